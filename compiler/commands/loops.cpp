@@ -1,0 +1,8 @@
+#include "compiler/passes.h"
+
+namespace kestrel {
+
+void CompileForLoops(CompilerState&) {}
+void CompileDoLoops(CompilerState&) {}
+
+}  // namespace kestrel

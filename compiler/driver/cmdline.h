@@ -1,0 +1,21 @@
+// The command line: switches, the source file name and the banner.
+#pragma once
+
+#include <string>
+
+#include "compiler/driver/state.h"
+
+namespace kestrel {
+
+// Reads the command tail (the words after the program name, joined by blanks), sets
+// SourceFile, SourceDir, OutputFile, CompilerDir, BatchFile and Verbose, clears the
+// screen unless /NC is given and prints the banner. Returns false when the run ends
+// here (licence or usage text shown, or the source file is missing); exitStatus then
+// holds the process's exit status.
+bool ParseCommandLine(CompilerState& s, const std::string& tail, int& exitStatus);
+
+// Finds the compiler's data folder: CompilerDir when it holds include/lowlevel.dat,
+// else the folder installed with the program.
+std::string FindDataDir(const CompilerState& s);
+
+}  // namespace kestrel

@@ -1,0 +1,279 @@
+#include "compiler/driver/driver.h"
+
+#include "compiler/driver/cmdline.h"
+#include "compiler/driver/files.h"
+#include "compiler/driver/linestore.h"
+#include "compiler/driver/report.h"
+#include "compiler/driver/text.h"
+#include "compiler/driver/writer.h"
+#include "compiler/passes.h"
+
+namespace kestrel {
+
+namespace {
+
+// A counted step: the message, then " (Found n)" once the pass has run.
+template <typename Pass>
+void CountedStep(CompilerState& s, const std::string& message, Pass pass) {
+  if (s.Verbose) s.console.Print("          " + message);
+  pass(s);
+  if (s.Verbose) s.console.PrintLine(" (Found" + StrInt(s.FoundCount) + ")");
+}
+
+void ClearScratchLists(CompilerState& s) {
+  s.ScratchLines.Clear();
+  s.ConditionLines.Clear();
+}
+
+void RunFrontEnd(CompilerState& s) {
+  FindSourceFiles(s);
+  LoadSourceFiles(s);
+  ReadDirectives(s);
+  AddDelayRoutines(s);
+  if (s.Verbose) s.console.PrintLine("     Running compiler scripts ...");
+  RunScripts(s);
+  if (s.Verbose) s.console.Print("     Replacing defines with values ...");
+  ReplaceDefines(s);
+  if (s.Verbose) s.console.EndLine();
+  if (s.Verbose) s.console.PrintLine("     Splitting lines with multiple commands ...");
+  SplitLines(s);
+}
+
+void RunCommandPasses(CompilerState& s) {
+  VerboseHeading(s, "Compiling commands ...");
+  struct Step {
+    const char* message;
+    void (*pass)(CompilerState&);
+  };
+  static const Step kSteps[] = {
+      {"POT ...", CompilePots},
+      {"DO ...", CompileDoLoops},
+      {"DIR ...", CompileDirs},
+      {"PULSEOUT ...", CompilePulseOuts},
+      {"WAIT ...", CompileWaits},
+      {"SET ...", CompileSets},
+      {"ROTATE ...", CompileRotates},
+      {"EXIT SUB/END ...", CompileExitSubAndEnd},
+      {"IF ...", CompileIfs},
+      {"Variable setting commands ...", CompileAssignments},
+  };
+  for (const Step& step : kSteps) {
+    CountedStep(s, step.message, step.pass);
+    SortVariables(s);
+  }
+  CountedStep(s, "GOSUB/RETURN ...", CompileGosubReturn);
+  CountedStep(s, "GOTO ...", CompileGotosAndLabels);
+}
+
+}  // namespace
+
+void CompileProgram(CompilerState& s) {
+  RunFrontEnd(s);
+  s.InputLineCount = s.ProgramLineCount;
+
+  VerboseHeading(s, "Building memory map of PIC ...");
+  BuildMemoryMap(s);
+  VerboseHeading(s, "Finding non-byte variables ...");
+  FindDeclaredVariables(s);
+  VerboseHeading(s, "Compiling functions ...");
+  CompileFunctions(s);
+  ClearScratchLists(s);
+  VerboseHeading(s, "Analysing subroutine usage ...");
+  AnalyseSubroutineUsage(s);
+
+  AppendProgramEnd(s);
+  if (s.StringCount != 0) {
+    VerboseHeading(s, "Adding string lookup tables ...");
+    AddStringLookupTables(s);
+  }
+  if (s.RequiredSubroutineCount > 0) {
+    VerboseHeading(s, "Adding required subroutines ...");
+    AddRequiredSubroutines(s);
+  }
+  ReleaseSubroutineStore(s);
+
+  VerboseHeading(s, "Removing #IFDEF commands ...");
+  RemoveIfdefs(s);
+  VerboseHeading(s, "Compiling FOR commands...");
+  CompileForLoops(s);
+  VerboseHeading(s, "Creating arrays ...");
+  CreateArrays(s);
+  VerboseHeading(s, "Setting subroutine parameters ...");
+  SetSubroutineParameters(s);
+  SortVariables(s);
+  VerboseHeading(s, "Processing array references ...");
+  ProcessArrayReferences(s);
+  s.ConstantTable.Clear();
+  ExpandPlusMinusEquals(s);
+
+  RunCommandPasses(s);
+
+  VerboseHeading(s, "Tidying code ...");
+  TidyVariables(s);
+  CheckVariableNames(s);
+  VerboseStep(s, "Calculating CONFIG ...");
+  CalculateConfig(s);
+  if (s.Verbose) s.console.Print("          Adding bank setting commands ...");
+  AddBankSelection(s);
+  if (s.Verbose) s.console.EndLine();
+  VerboseStep(s, "Optimising IFs ...");
+  OptimiseIfs(s);
+  VerboseStep(s, "Optimising variable clears ...");
+  OptimiseVariableClears(s);
+  VerboseStep(s, "Fixing functions ...");
+  FixFunctionCalls(s);
+
+  VerboseHeading(s, "Writing output to " + s.OutputFile + " ...");
+  WriteOutputFile(s);
+}
+
+int RunCompiler(CompilerState& s, const std::string& tail) {
+  if (FileExists("ERRORS.TXT")) DeleteFile("ERRORS.TXT");
+  s.StartTime = TimeOfDaySeconds();
+  if (s.ProgramDir.empty()) s.ProgramDir = ExecutableDirectory();
+  int exitStatus = 0;
+  if (!ParseCommandLine(s, tail, exitStatus)) return exitStatus;
+  CompileProgram(s);
+  return CompletionReport(s);
+}
+
+// ---- the driver's own passes -------------------------------------------------------------
+
+void AppendProgramEnd(CompilerState& s) {
+  for (const char* line : {"BASPROGRAMEND", " sleep", " goto $", ""}) AppendLine(s, line);
+}
+
+void AddStringLookupTables(CompilerState& s) {
+  if (s.StringCount <= 0) return;
+  s.VariableCount++;
+  s.VariableNames[s.VariableCount] = "StringPointer";
+  s.VariableTypes[s.VariableCount] = "";
+  AppendLine(s, s.StarLine);
+  AppendLine(s, "");
+  AppendLine(s, "; String Lookup Tables");
+  for (int n = 1; n <= s.StringCount; n++) {
+    const std::string& text = s.StringTable[n];
+    AppendLine(s, "StringLookup" + IntText(n));
+    AppendLine(s, " movf StringPointer, W");
+    AppendLine(s, " addwf PCL, F");
+    AppendLine(s, " retlw " + IntText(static_cast<long long>(text.size())));
+    for (unsigned char c : text)
+      AppendLine(s, " retlw " + IntText(c) + "\t;" + std::string(1, static_cast<char>(c)));
+    AppendLine(s, " return");
+    AppendLine(s, "");
+  }
+}
+
+void AddRequiredSubroutines(CompilerState& s) {
+  if (s.RequiredSubroutineCount <= 0) return;
+  AppendLine(s, s.StarLine);
+  AppendLine(s, ";Subroutines included in program");
+  AppendLine(s, s.StarLine);
+  for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
+    const std::string name = s.RequiredSubroutines(r, 1);
+    VerboseStep(s, name);
+    int row = ValInt(s.RequiredSubroutines(r, 2));
+    int first = ValInt(s.SubroutineTable(row, 2));
+    int last = ValInt(s.SubroutineTable(row, 3));
+    AppendLine(s, "");
+    AppendLine(s, name);
+    // Row 0 stands for a routine that no file defines: it gets an empty body.
+    if (row >= 1 && row <= s.SubroutineCount) {
+      if (first < 1) first = 1;
+      if (last > s.SubroutineLineCount) last = s.SubroutineLineCount;
+      for (int i = first; i <= last; i++) {
+        AppendLine(s, s.SubroutineLines[i]);
+        s.SubroutineLines[i].clear();
+      }
+    }
+    AppendLine(s, " return");
+    AppendLine(s, "");
+    AppendLine(s, s.StarLine);
+  }
+}
+
+void ReleaseSubroutineStore(CompilerState& s) {
+  s.SubroutineLines.Clear();
+  s.RequiredSubroutines.Clear();
+}
+
+void ExpandPlusMinusEquals(CompilerState& s) {
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    const std::string before = s.ProgramLines[i];
+    int plus = InStr(before, "+=");
+    if (plus > 0) {
+      std::string a = before.substr(0, plus - 1), b = before.substr(plus + 1);
+      s.ProgramLines[i] = a + "=" + a + "+" + b;
+    }
+    int minus = InStr(before, "-=");
+    if (minus > 0) {
+      std::string a = before.substr(0, minus - 1), b = before.substr(minus + 1);
+      s.ProgramLines[i] = a + "=" + a + "-" + b;
+    }
+  }
+}
+
+void CompileExitSubAndEnd(CompilerState& s) {
+  s.FoundCount = 0;
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    std::string upper = UCase(s.ProgramLines[i]);
+    if (upper == "EXIT SUB" || upper == "EXIT FUNCTION") {
+      s.ProgramLines[i] = " return";
+      s.FoundCount++;
+    } else if (upper == "END") {
+      s.ProgramLines[i] = " goto BASPROGRAMEND";
+      s.FoundCount++;
+    }
+  }
+}
+
+void CompileGosubReturn(CompilerState& s) {
+  s.FoundCount = 0;
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    std::string upper = UCase(s.ProgramLines[i]);
+    if (Left(upper, 6) == "GOSUB ") {
+      Replace(s.ProgramLines[i], "GOSUB", " call");
+      s.FoundCount++;
+    } else if (upper == "RETURN") {
+      s.ProgramLines[i] = " return";
+      s.FoundCount++;
+    }
+  }
+}
+
+void CompileGotosAndLabels(CompilerState& s) {
+  s.FoundCount = 0;
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    if (UCase(Left(s.ProgramLines[i], 4)) == "GOTO") {
+      Replace(s.ProgramLines[i], "GOTO", " goto");
+      s.FoundCount++;
+    }
+  }
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    std::string& line = s.ProgramLines[i];
+    if (!line.empty() && line.back() == ':') {
+      line.erase(line.find(':'), 1);
+      s.FoundCount++;
+    }
+  }
+}
+
+void CheckVariableNames(CompilerState& s) {
+  for (int i = 1; i <= s.VariableCount; i++)
+    if (Contains(s.VariableNames[i], " "))
+      AddError(s, "Invalid variable name: " + s.VariableNames[i]);
+}
+
+void OptimiseVariableClears(CompilerState& s) {
+  int i = 1;
+  while (i < s.ProgramLineCount) {
+    if (s.ProgramLines[i] == " movlw 0" && Left(s.ProgramLines[i + 1], 7) == " movwf ") {
+      s.ProgramLines[i] = " clrf" + Mid(s.ProgramLines[i + 1], 7);
+      DeleteLine(s, i + 1);
+      continue;
+    }
+    i++;
+  }
+}
+
+}  // namespace kestrel

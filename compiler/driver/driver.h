@@ -1,0 +1,27 @@
+// The compiler driver: one compilation as a fixed sequence of passes.
+#pragma once
+
+#include <string>
+
+#include "compiler/driver/state.h"
+
+namespace kestrel {
+
+// Runs a whole compilation for the command tail; returns the process's exit status.
+int RunCompiler(CompilerState& s, const std::string& tail);
+// Everything after the command line: front end, passes, output file. No report.
+void CompileProgram(CompilerState& s);
+
+// The driver's own small passes.
+void AppendProgramEnd(CompilerState& s);
+void AddStringLookupTables(CompilerState& s);
+void AddRequiredSubroutines(CompilerState& s);
+void ReleaseSubroutineStore(CompilerState& s);
+void ExpandPlusMinusEquals(CompilerState& s);
+void CompileExitSubAndEnd(CompilerState& s);
+void CompileGosubReturn(CompilerState& s);
+void CompileGotosAndLabels(CompilerState& s);
+void CheckVariableNames(CompilerState& s);
+void OptimiseVariableClears(CompilerState& s);
+
+}  // namespace kestrel

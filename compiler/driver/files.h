@@ -1,0 +1,34 @@
+// Host file access: DOS-style paths resolved on a case-sensitive file system, text
+// files read with either line end and written with CR LF.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kestrel {
+
+// The native directory separator.
+char PathSeparator();
+// Turns both "\" and "/" into the native separator.
+std::string NativeSeparators(const std::string& path);
+// Joins a directory and a name with the native separator.
+std::string JoinPath(const std::string& dir, const std::string& name);
+// Finds the path on disk: every existing component is matched without regard to letter
+// case. Returns the path as found, or the input (with native separators) when some
+// component does not exist.
+std::string ResolvePath(const std::string& path);
+bool FileExists(const std::string& path);  // a regular file, letter case ignored
+bool DirectoryExists(const std::string& path);
+std::string CurrentDirectory();
+// Folder of the running program, empty when unknown.
+std::string ExecutableDirectory();
+
+// Reads a text file into lines (CR LF, LF or a lone CR end a line). False when it
+// cannot be opened.
+bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
+// Writes lines, each ended with CR LF, through a temporary file renamed into place, so
+// that no half-written file is left behind. False on failure.
+bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+bool DeleteFile(const std::string& path);
+
+}  // namespace kestrel

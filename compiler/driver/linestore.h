@@ -1,0 +1,24 @@
+// Line store operations on the program lines and the subroutine store.
+#pragma once
+
+#include <string>
+
+#include "compiler/driver/state.h"
+
+namespace kestrel {
+
+// Stores text at position, moving the lines from position on one place down;
+// position = ProgramLineCount + 1 appends.
+void InsertLine(CompilerState& s, const std::string& text, int position);
+// Removes the line at position (1..ProgramLineCount), moving later lines up.
+void DeleteLine(CompilerState& s, int position);
+// Appends a line to the program.
+void AppendLine(CompilerState& s, const std::string& text);
+
+// As InsertLine and DeleteLine on the subroutine store, keeping the first and last line
+// numbers of every SubroutineTable row right: a line inserted directly after a
+// routine's last line becomes part of that routine.
+void InsertSubroutineLine(CompilerState& s, const std::string& text, int position);
+void DeleteSubroutineLine(CompilerState& s, int position);
+
+}  // namespace kestrel

@@ -1,0 +1,123 @@
+#include "compiler/driver/report.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "compiler/driver/files.h"
+#include "compiler/driver/text.h"
+
+namespace kestrel {
+
+float TimeOfDaySeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::tm local{};
+  time_t seconds = now.tv_sec;
+  localtime_r(&seconds, &local);
+  return static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec +
+                            now.tv_nsec / 1e9);
+}
+
+std::vector<std::string> WrapMessage(const std::string& message) {
+  std::vector<std::string> pieces;
+  std::string m = message;
+  while (true) {
+    if (m.size() <= 77) {
+      pieces.push_back("  " + m);
+      break;
+    }
+    size_t p = m.rfind(' ', 76);  // last blank among characters 2 to 77
+    if (p == std::string::npos || p < 1) {
+      pieces.push_back("  " + m);
+      break;
+    }
+    pieces.push_back("  " + m.substr(0, p + 1));
+    m = m.substr(p);
+  }
+  return pieces;
+}
+
+namespace {
+
+void PrintSummary(CompilerState& s) {
+  Console& c = s.console;
+  c.PrintLine();
+  c.PrintLine("Summary:");
+  c.PrintLine("     Read by KESTREL:");
+  c.PrintLine("          Input lines:" + StrInt(s.InputLineCount + s.SubroutineLineCount) + " (3000 max)");
+  c.PrintLine("          Variables:" + StrInt(s.VariableCount) + " (300 max)");
+  c.PrintLine("          Constants:" + StrInt(s.ConstantCount) + " (200 max)");
+  c.PrintLine("          Subroutines:" + StrInt(s.SubroutineCount) + " (200 max)");
+  c.PrintLine("     Assembly program lines written:" + StrInt(s.ProgramLineCount) + " (4000 max)");
+}
+
+std::string ErrorLogPath(const CompilerState& s) { return JoinPath(ResolvePath(s.CompilerDir), "ERRORS.TXT"); }
+
+void WriteErrorLog(CompilerState& s) {
+  std::vector<std::string> lines = {
+      "KESTREL error log for " + s.SourceFile + " and included files.",
+      "KESTREL version: " + s.Version, ""};
+  for (int i = 1; i <= s.ErrorCount; i++) lines.push_back(s.ErrorMessages[i]);
+  if (!WriteTextLines(ErrorLogPath(s), lines))
+    s.console.PrintLine("Cannot write the error log " + ErrorLogPath(s));
+}
+
+// Runs the batch file through the shell; a file that exists (found without regard to
+// letter case) is run by its path, so that one in the current folder is found too.
+void RunBatchFile(const CompilerState& s) {
+  std::string command = s.BatchFile;
+  if (FileExists(s.BatchFile)) {
+    std::string path = ResolvePath(s.BatchFile);
+    std::string quoted = "'";
+    for (char ch : path) quoted += (ch == '\'') ? std::string("'\\''") : std::string(1, ch);
+    quoted += "'";
+    struct stat info{};
+    bool executable = stat(path.c_str(), &info) == 0 && (info.st_mode & S_IXUSR);
+    if (!executable) command = "sh " + quoted;
+    else command = (path.find('/') == std::string::npos ? "./" : "") + quoted;
+  }
+  int ignored = std::system(command.c_str());
+  (void)ignored;
+}
+
+}  // namespace
+
+int CompletionReport(CompilerState& s) {
+  Console& c = s.console;
+  c.PrintLine();
+  if (s.ErrorCount == 0) {
+    c.Print("Program compiled successfully!");
+    if (s.Verbose == 0) {
+      c.EndLine();
+    } else {
+      float elapsed = TimeOfDaySeconds() - s.StartTime;
+      if (elapsed < 0) elapsed += 86400;  // the run passed midnight
+      c.PrintLine(" (Compile time: " + SingleText(elapsed) + " seconds)");
+      PrintSummary(s);
+    }
+  }
+  if (s.SeriousError == 1) c.SetColours(14, 4);
+  std::string heading = s.SeriousError == 1 ? "Serious error" : "Error";
+  heading += s.ErrorCount > 1 ? "s have" : " has";
+  if (s.ErrorCount > 0) {
+    c.PrintLine(heading + " been found:");
+    c.PrintLine();
+    for (int i = 1; i <= s.ErrorCount; i++)
+      for (const std::string& piece : WrapMessage("-" + s.ErrorMessages[i])) c.PrintLine(piece);
+    c.PrintLine();
+    c.PrintLine("This message has been logged to the file " + ErrorLogPath(s) + ".");
+    WriteErrorLog(s);
+  }
+  c.SetColours(7, 0);
+  if (!s.BatchFile.empty() && s.ErrorCount == 0) {
+    c.PrintLine();
+    c.PrintLine("Assembling and downloading program ...");
+    if (s.Verbose == 1) c.PrintLine("     Calling " + s.BatchFile);
+    RunBatchFile(s);
+  }
+  return s.ErrorCount == 0 ? 0 : 1;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,118 @@
+// The compiler state: every table, counter and setting of one compilation.
+//
+// The passes are plain functions over one CompilerState. A new object is a fresh run:
+// empty tables, counters at 0. Tables are numbered from 1 and grow as needed; each has
+// its own counter of the entries in use, and entries above the counter are empty.
+#pragma once
+
+#include <string>
+
+#include "compiler/driver/console.h"
+#include "compiler/driver/tables.h"
+
+namespace kestrel {
+
+struct CompilerState {
+  CompilerState();
+
+  // ---- program text -------------------------------------------------------------
+  TextList ProgramLines;
+  int ProgramLineCount = 0;
+  TextList SubroutineLines;
+  int SubroutineLineCount = 0;
+  // 1 name and parameters, 2 first line, 3 last line, 4 source file row (" n")
+  TextGrid<4> SubroutineTable;
+  int SubroutineCount = 0;
+  // 1 label name, 2 row of SubroutineTable
+  TextGrid<2> RequiredSubroutines;
+  int RequiredSubroutineCount = 0;
+  // 1 path as opened, 2 start-up routine (";" + name while not needed)
+  TextGrid<2> SourceFiles;
+  int SourceFileCount = 0;
+  TextList StringTable;
+  int StringCount = 0;
+  TextList ErrorMessages;
+  int ErrorCount = 0;
+
+  // ---- names ----------------------------------------------------------------------
+  // 1 name, 2 value, 3 source file row
+  TextGrid<3> ConstantTable;
+  int ConstantCount = 0;
+  TextList VariableNames;
+  TextList VariableTypes;
+  int VariableCount = 0;
+  IntList VariableAddresses;  // the free RAM addresses, ascending
+  int FreeRamCount = 0;
+  TextGrid<4> ArrayTable;
+  int ArrayCount = 0;
+  // 1 name, 2 address
+  TextGrid<2> ChipRegisters;
+  int ChipRegisterCount = 0;
+  TextList ConfigBitNames;
+  int ConfigBitCount = 0;
+  IntList MemoryMap;  // used/free flag per RAM address
+
+  // ---- scratch lists ----------------------------------------------------------------
+  TextList ScratchLines;
+  TextList ConditionLines;
+  int ConditionLineCount = 0;
+  TextList SpareList;
+
+  // ---- settings -----------------------------------------------------------------------
+  std::string SourceFile;   // upper case, blanks removed, as printed
+  std::string SourceDir;    // directory of the main source file, no trailing separator
+  std::string OutputFile;   // as printed
+  std::string CompilerDir;  // where ERRORS.TXT goes; the current directory unless /D:
+  std::string BatchFile;
+  int Verbose = 0;
+  std::string ChipName;
+  float ChipMHz = 0;
+  std::string Oscillator;
+  std::string ConfigSetting;
+  std::string InterruptSetting;
+  int RAMLimit = 0;
+  std::string Version;
+  std::string StarLine;
+  float StartTime = 0;
+  int SeriousError = 0;
+  int FoundCount = 0;
+  int InputLineCount = 0;
+  int UsesWordVariables = 0;
+
+  // Host side of the settings: the file names in the letter case the user typed (the
+  // files we create keep it), and the folder that holds the compiler's data
+  // (include/lowlevel.dat, the library, MPASM/), which is CompilerDir when that holds
+  // one and otherwise the folder the program was installed with.
+  std::string SourcePath;
+  std::string OutputPath;
+  std::string DataDir;
+  std::string ProgramDir;  // folder of the running executable, empty when unknown
+
+  // ---- expression engine ----------------------------------------------------------------
+  int CalcLineCount = 0;
+  int SysTempCount = 0;
+  int WordCalculation = 0;
+  int StringReadCount = 0;
+
+  // ---- command passes: label counters ---------------------------------------------------
+  int IfCount = 0;
+  int ForLoopCount = 0;
+  int DoLoopCount = 0;
+  int WaitLoopCount = 0;
+  int PotCount = 0;
+  int ArrayTempCount = 0;
+
+  // ---- console --------------------------------------------------------------------------
+  Console console;
+};
+
+// Appends a message to the error list.
+void AddError(CompilerState& s, const std::string& message);
+
+// Prints verbose progress: a pass heading (empty line, 5 blanks), a sub-step (10
+// blanks) or a detail line (15 blanks). Nothing is printed without /V.
+void VerboseHeading(CompilerState& s, const std::string& message);
+void VerboseStep(CompilerState& s, const std::string& message);
+void VerboseDetail(CompilerState& s, const std::string& message);
+
+}  // namespace kestrel

@@ -1,0 +1,75 @@
+// Growable 1-based tables of text and numbers.
+//
+// Entries are numbered from 1 (entry 0 exists and normally stays empty). Writing an
+// entry beyond the current end grows the table, so no table has a hard capacity; reading
+// an entry that was never written gives empty text (or 0) and never reads outside the
+// storage. The number of entries in use is kept by the owner in its own counter, as the
+// passes expect.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kestrel {
+
+class TextList {
+ public:
+  // Writable access; grows the list when needed. A negative index gives a scratch
+  // entry that is not part of the list.
+  std::string& operator[](int index);
+  // Read-only access; entries that do not exist read as empty text.
+  const std::string& operator[](int index) const;
+  const std::string& Get(int index) const { return (*this)[index]; }
+
+  // Inserts before index (1-based), moving later entries down; counter-aware callers
+  // use the line store operations instead.
+  void InsertAt(int index, std::string text);
+  void EraseAt(int index);
+  void Clear() { items_.clear(); }
+  int StoredSize() const { return static_cast<int>(items_.size()); }
+
+ private:
+  std::vector<std::string> items_;
+  std::string scratch_;
+};
+
+class IntList {
+ public:
+  int& operator[](int index);
+  int operator[](int index) const;
+  void Clear() { items_.clear(); }
+  void Resize(int size) { items_.assign(size > 0 ? size : 0, 0); }
+  int StoredSize() const { return static_cast<int>(items_.size()); }
+
+ private:
+  std::vector<int> items_;
+  int scratch_ = 0;
+};
+
+// Rows of Columns text columns, both numbered from 1 (row 0 and column 0 exist).
+template <int Columns>
+class TextGrid {
+ public:
+  std::string& operator()(int row, int column) {
+    if (row < 0 || column < 0 || column > Columns) {
+      scratch_.clear();
+      return scratch_;
+    }
+    if (row >= static_cast<int>(rows_.size())) rows_.resize(row + 1);
+    return rows_[row][column];
+  }
+  const std::string& operator()(int row, int column) const {
+    static const std::string empty;
+    if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0 || column > Columns)
+      return empty;
+    return rows_[row][column];
+  }
+  void Clear() { rows_.clear(); }
+
+ private:
+  std::vector<std::array<std::string, Columns + 1>> rows_;
+  std::string scratch_;
+};
+
+}  // namespace kestrel

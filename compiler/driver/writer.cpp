@@ -1,0 +1,91 @@
+#include "compiler/driver/writer.h"
+
+#include "compiler/driver/files.h"
+#include "compiler/driver/text.h"
+
+namespace kestrel {
+
+std::string FormatOutputLine(const std::string& line) {
+  if (!line.empty() && line[0] == ';') return line;
+  std::string result = line;
+  Replace(result, " ", "\t");
+  Replace(result, " ", "\t");
+  return result;
+}
+
+namespace {
+
+void AppendVariableBlock(const CompilerState& s, std::vector<std::string>& out) {
+  if (s.VariableCount <= 0) return;
+  out.push_back(";Set aside memory locations for variables");
+  for (int i = 1; i <= s.VariableCount; i++)
+    out.push_back(FormatOutputLine(s.VariableNames[i] + " equ " + IntText(s.VariableAddresses[i])));
+  out.push_back("");
+}
+
+void AppendInitialisation(const CompilerState& s, std::vector<std::string>& out) {
+  out.push_back(";Various initialisation routines, automatically called by KESTREL");
+  out.push_back("SystemInitialise");
+  for (int i = 1; i <= s.SourceFileCount; i++) {
+    std::string routine = Trim(s.SourceFiles(i, 2));
+    if (!routine.empty() && !Contains(routine, ";")) out.push_back("\tcall\t" + routine);
+  }
+  out.push_back("");
+  if (!s.InterruptSetting.empty()) {
+    out.push_back(";Initialise interrupt");
+    for (const char* line : {" clrf INTCON", " clrf TMR0", " banksel OPTION_REG",
+                             " bcf OPTION_REG, T0CS", " bcf OPTION_REG, PSA", " banksel INTCON",
+                             " bsf INTCON, T0IE", " bsf INTCON, GIE"})
+      out.push_back(FormatOutputLine(line));
+    out.push_back("");
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> BuildOutputLines(const CompilerState& s) {
+  std::vector<std::string> out = {
+      ";Program compiled by KESTREL, which is the best language for PICs, ever!",
+      ";Please report any problems with this program to kestrel-bugs@kestrel-basic.org",
+      ";KESTREL Version: " + s.Version,
+      "",
+      s.StarLine,
+      "",
+      ";Set up the assembler options (Chip type, clock source, other bits and pieces)",
+      " LIST p=" + s.ChipName + ", r=DEC",
+      "#include <P" + s.ChipName + ".inc>",
+      " __CONFIG " + s.ConfigSetting,
+      "",
+      s.StarLine,
+      "",
+  };
+  AppendVariableBlock(s, out);
+  for (const std::string& line :
+       {s.StarLine, std::string(), std::string(";Jump to initialisation code when PIC is reset"),
+        FormatOutputLine(" ORG 0"), FormatOutputLine(" goto SystemInitialise"), std::string(),
+        s.StarLine, std::string(), std::string(";Interrupt routine"), FormatOutputLine(" ORG 4"),
+        std::string("INTERRUPT"),
+        std::string(";Interrupt code will be inserted here in a later version"),
+        FormatOutputLine(" retfie"), std::string(), s.StarLine, std::string()})
+    out.push_back(line);
+  AppendInitialisation(s, out);
+  out.push_back(s.StarLine);
+  out.push_back("");
+  out.push_back(";Start of the main program");
+  for (int i = 1; i <= s.ProgramLineCount; i++) out.push_back(FormatOutputLine(s.ProgramLines[i]));
+  out.push_back("");
+  out.push_back(" END");
+  return out;
+}
+
+void WriteOutputFile(CompilerState& s) {
+  // The folder part is found without regard to case; the file keeps the name typed.
+  std::string path = NativeSeparators(s.OutputPath.empty() ? s.OutputFile : s.OutputPath);
+  size_t sep = path.rfind(PathSeparator());
+  if (sep != std::string::npos && sep > 0)
+    path = ResolvePath(path.substr(0, sep)) + path.substr(sep);
+  if (!WriteTextLines(path, BuildOutputLines(s)))
+    AddError(s, "Cannot write the output file " + s.OutputFile);
+}
+
+}  // namespace kestrel

@@ -1,0 +1,19 @@
+// The assembler file writer.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "compiler/driver/state.h"
+
+namespace kestrel {
+
+// The text printed for a program line: the first two blanks become TABs (a TAB is
+// appended for each blank missing); comment lines stay as they are.
+std::string FormatOutputLine(const std::string& line);
+// Every line of the assembler file, in order.
+std::vector<std::string> BuildOutputLines(const CompilerState& s);
+// Writes the assembler file to OutputPath; an error in the list when it cannot.
+void WriteOutputFile(CompilerState& s);
+
+}  // namespace kestrel

@@ -1,0 +1,8 @@
+#include "compiler/expr/constant.h"
+
+namespace kestrel {
+
+void EvaluateConstant(std::string&) {}
+void PlainNumberText(std::string&) {}
+
+}  // namespace kestrel

@@ -1,0 +1,7 @@
+#include "compiler/expr/instructions.h"
+
+namespace kestrel {
+
+void MarkAsmInstruction(CompilerState&, std::string&) {}
+
+}  // namespace kestrel

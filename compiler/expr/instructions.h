@@ -1,0 +1,14 @@
+// The PIC mid-range instruction table.
+#pragma once
+
+#include <string>
+
+#include "compiler/driver/state.h"
+
+namespace kestrel {
+
+// When line begins with a PIC instruction mnemonic followed by a blank, the mnemonic
+// becomes lower case and the line gets its leading blank (an assembler line).
+void MarkAsmInstruction(CompilerState& s, std::string& line);
+
+}  // namespace kestrel

@@ -1,0 +1,87 @@
+#include "compiler/expr/operands.h"
+
+#include <cmath>
+
+namespace kestrel {
+
+namespace {
+
+// True when the decimal reading of text, written back in the shortest form, is text.
+bool ReadsBackAsDecimal(const std::string& text) {
+  if (text.empty()) return false;
+  return SingleText(Val(text)) == text || LTrim(StrDouble(Val(text))) == text;
+}
+
+double ReadHexAfter(const std::string& upper, int at) {
+  double value = 0;
+  for (size_t i = at; i < upper.size(); i++) {
+    char c = upper[i];
+    if (c >= '0' && c <= '9') value = value * 16 + (c - '0');
+    else if (c >= 'A' && c <= 'F') value = value * 16 + (c - 'A' + 10);
+    else break;
+  }
+  return value;
+}
+
+double ReadBinaryBetween(const std::string& upper, int at) {
+  int end = InStr(upper, "'", at);
+  std::string digits = end > 0 ? upper.substr(at - 1, end - at) : upper.substr(at - 1);
+  double value = 0;
+  for (char c : digits) {
+    if (c == '0' || c == '1') value = value * 2 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+bool IsConstant(const std::string& text) {
+  std::string t = Trim(text);
+  if (!t.empty() && t[0] == '-') t = t.substr(1);
+  if (t.find_first_of("+-*/&|!#") != std::string::npos) return false;
+  if (ReadsBackAsDecimal(t)) return true;
+  std::string upper = UCase(t);
+  return Contains(upper, "B'") || Contains(upper, "0X");
+}
+
+double ConstantValue(const std::string& text) {
+  std::string upper = UCase(Trim(text));
+  bool negative = !upper.empty() && upper[0] == '-';
+  std::string body = negative ? upper.substr(1) : upper;
+  double value;
+  int hex = InStr(body, "0X");
+  int binary = InStr(body, "B'");
+  if (hex > 0) value = ReadHexAfter(body, hex + 2);
+  else if (ReadsBackAsDecimal(body)) value = Val(body);
+  else if (binary > 0) value = ReadBinaryBetween(body, binary + 2);
+  else value = Val(body);
+  return negative ? -value : value;
+}
+
+std::string OperandByte(const std::string& text, int part) {
+  if (!IsConstant(text)) return part == 0 ? text : text + "_H";
+  long long value = static_cast<long long>(std::nearbyint(ConstantValue(text)));
+  int32_t v = static_cast<int32_t>(value);
+  if (part == 0) return IntText(v & 255);
+  return IntText((v & 65280) / 256);
+}
+
+std::string VariableType(const CompilerState& s, const std::string& name) {
+  for (int i = 1; i <= s.VariableCount; i++) {
+    if (s.VariableNames[i] == name) {
+      const std::string& type = s.VariableTypes[i];
+      return type.empty() ? "BYTE" : type;
+    }
+  }
+  return "BYTE";
+}
+
+bool IsCalculation(const std::string& text) {
+  static const char* const kMarks[] = {"+", "-", "*", "/", "AND", "OR",
+                                       "NOT", "XOR", "&", "|", "!", "#"};
+  for (const char* mark : kMarks)
+    if (Contains(text, mark)) return true;
+  return false;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,27 @@
+// Tests on operand texts: constant or not, value and bytes, variable type,
+// calculation or not. (WholeWordMatch lives with the text helpers.)
+#pragma once
+
+#include <string>
+
+#include "compiler/driver/state.h"
+#include "compiler/driver/text.h"
+
+namespace kestrel {
+
+// A decimal number that reads back unchanged ("5", "1.5", ".5"; not "05"), or a text
+// holding "0x" or "b'"; never one holding an operator after a leading "-".
+bool IsConstant(const std::string& text);
+// The value of a constant: hexadecimal after "0X", decimal, or binary between "B'"
+// and the next "'".
+double ConstantValue(const std::string& text);
+// part 0 the low byte, 1 the high byte: for a variable its name or name + "_H", for a
+// constant the byte's value in decimal.
+std::string OperandByte(const std::string& text, int part);
+// The declared type of a variable (exact name), "BYTE" when absent or empty.
+std::string VariableType(const CompilerState& s, const std::string& name);
+// True when the text holds an arithmetic or bit operator, or one of the words AND, OR,
+// NOT, XOR anywhere (also inside a longer word).
+bool IsCalculation(const std::string& text);
+
+}  // namespace kestrel

@@ -1,0 +1,7 @@
+#include "compiler/passes.h"
+
+namespace kestrel {
+
+void FindSourceFiles(CompilerState&) {}
+
+}  // namespace kestrel

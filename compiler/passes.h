@@ -1,0 +1,50 @@
+// The passes of a compilation, in the order the driver runs them. Each takes the
+// compiler state and communicates only through its tables.
+#pragma once
+
+#include "compiler/driver/state.h"
+
+namespace kestrel {
+
+// front end
+void FindSourceFiles(CompilerState& s);
+void LoadSourceFiles(CompilerState& s);
+void ReadDirectives(CompilerState& s);
+void AddDelayRoutines(CompilerState& s);
+void RunScripts(CompilerState& s);
+void ReplaceDefines(CompilerState& s);
+void SplitLines(CompilerState& s);
+
+// chip and declarations
+void BuildMemoryMap(CompilerState& s);
+void FindDeclaredVariables(CompilerState& s);
+void SortVariables(CompilerState& s);
+void CompileFunctions(CompilerState& s);
+void AnalyseSubroutineUsage(CompilerState& s);
+
+// structure
+void RemoveIfdefs(CompilerState& s);
+void CompileForLoops(CompilerState& s);
+void CreateArrays(CompilerState& s);
+void SetSubroutineParameters(CompilerState& s);
+void ProcessArrayReferences(CompilerState& s);
+
+// commands
+void CompilePots(CompilerState& s);
+void CompileDoLoops(CompilerState& s);
+void CompileDirs(CompilerState& s);
+void CompilePulseOuts(CompilerState& s);
+void CompileWaits(CompilerState& s);
+void CompileSets(CompilerState& s);
+void CompileRotates(CompilerState& s);
+void CompileIfs(CompilerState& s);
+void CompileAssignments(CompilerState& s);
+
+// final passes
+void TidyVariables(CompilerState& s);
+void CalculateConfig(CompilerState& s);
+void AddBankSelection(CompilerState& s);
+void OptimiseIfs(CompilerState& s);
+void FixFunctionCalls(CompilerState& s);
+
+}  // namespace kestrel

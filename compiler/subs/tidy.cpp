@@ -1,0 +1,8 @@
+#include "compiler/passes.h"
+
+namespace kestrel {
+
+void TidyVariables(CompilerState&) {}
+void OptimiseIfs(CompilerState&) {}
+
+}  // namespace kestrel

@@ -1,0 +1,7 @@
+#include "compiler/passes.h"
+
+namespace kestrel {
+
+void AnalyseSubroutineUsage(CompilerState&) {}
+
+}  // namespace kestrel

@@ -1,0 +1,78 @@
+#include "compiler/driver/text.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrel {
+namespace {
+
+TEST(Replace, IgnoresCaseOfMatchAndKeepsRest) {
+  std::string line = "gosub Blink";
+  Replace(line, "GOSUB", " call");
+  EXPECT_EQ(line, " call Blink");
+}
+
+TEST(Replace, AppendsWhenAbsent) {
+  std::string line = "MAIN";
+  Replace(line, " ", "\t");
+  EXPECT_EQ(line, "MAIN\t");
+  std::string other = "abc";
+  Replace(other, "x", "");
+  EXPECT_EQ(other, "abc");
+}
+
+TEST(Replace, OnlyFirstOccurrence) {
+  std::string line = "A B C";
+  Replace(line, " ", "\t");
+  EXPECT_EQ(line, "A\tB C");
+}
+
+TEST(WholeWordMatch, JudgesFirstOccurrence) {
+  struct Case { const char* text; const char* word; int expected; };
+  const Case cases[] = {
+      {"PORTB.1", "PORTB", 2}, {"PORTBX", "PORTB", 1}, {"XPORTB", "PORTB", 1},
+      {"PORTBX = PORTB", "PORTB", 1}, {"A = B", "C", 0}, {"XAX", "A", 0},
+      {"SET(PORTB)", "PORTB", 2}, {"portb", "PORTB", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WholeWordMatch(c.text, c.word), c.expected) << c.text;
+}
+
+TEST(NumberText, SinglePrecisionLikeBasic) {
+  struct Case { double value; const char* text; };
+  const Case cases[] = {
+      {4, " 4"}, {0.5, " .5"}, {-3, "-3"}, {2.31, " 2.31"}, {1.5e-7, " 1.5E-07"},
+      {1e10, " 1E+10"}, {1234567, " 1234567"}, {12345678, " 1.234568E+07"},
+      {0.001, " .001"}, {-0.25, "-.25"}, {0, " 0"}, {65535, " 65535"}, {1.0 / 3, " .3333333"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StrSingle(c.value), c.text) << c.value;
+  EXPECT_EQ(SingleText(0.55), ".55");
+  EXPECT_EQ(StrDouble(1.5e-20), " 1.5D-20");
+  EXPECT_EQ(StrDouble(0.1), " .1");
+  EXPECT_EQ(StrInt(12), " 12");
+  EXPECT_EQ(StrInt(-2), "-2");
+}
+
+TEST(NumberText, ValReadsLikeBasic) {
+  struct Case { const char* text; double value; };
+  const Case cases[] = {
+      {"  12", 12}, {"12AB", 12}, {"", 0}, {"-3.5", -3.5}, {".5", 0.5}, {"1E3", 1000},
+      {"2E", 2}, {"&H1F", 31}, {"abc", 0}, {" 7 ", 7},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+  EXPECT_EQ(ValInt("2.5"), 2);
+  EXPECT_EQ(ValInt("3.5"), 4);
+}
+
+TEST(TextHelpers, SlicesNeverReadOutside) {
+  EXPECT_EQ(Left("abc", 10), "abc");
+  EXPECT_EQ(Right("abc", 10), "abc");
+  EXPECT_EQ(Mid("abc", 5), "");
+  EXPECT_EQ(Mid("abc", 2, 10), "bc");
+  EXPECT_EQ(Mid("abc", 0, 2), "ab");
+  EXPECT_EQ(InStr("abcabc", "c", 4), 6);
+  EXPECT_EQ(InStr("abc", "c", 9), 0);
+  EXPECT_EQ(InStrRev("a\\b\\c", "\\"), 4);
+  EXPECT_EQ(Trim("  a b  "), "a b");
+}
+
+}  // namespace
+}  // namespace kestrel
