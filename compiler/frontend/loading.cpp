@@ -21,15 +21,21 @@ void ReportMissingEndSub(CompilerState& s) {
                   " does not have a corresponding END SUB");
 }
 
-// The first string literal keeps the letter case it has in the source.
+// The first string literal keeps the letter case it has in the source. A literal
+// without its closing quote runs to the end of the line.
 void RestoreLiteralCase(std::string& line, const std::string& raw) {
   int open = InStr(line, "\"");
-  if (open == 0) return;
-  int close = InStr(line, "\"", open + 1);
   int rawOpen = InStr(raw, "\"");
-  int rawClose = rawOpen > 0 ? InStr(raw, "\"", rawOpen + 1) : 0;
-  if (close == 0 || rawClose == 0) return;
-  Replace(line, line.substr(open - 1, close - open + 1), raw.substr(rawOpen - 1, rawClose - rawOpen + 1));
+  if (open == 0 || rawOpen == 0) return;
+  int close = InStr(line, "\"", open + 1);
+  int rawClose = InStr(raw, "\"", rawOpen + 1);
+  if (close > 0 && rawClose > 0) {
+    Replace(line, line.substr(open - 1, close - open + 1),
+            raw.substr(rawOpen - 1, rawClose - rawOpen + 1));
+  } else if (close == 0) {
+    // Trimming and upper-casing keep the characters in step from the quote on.
+    line = line.substr(0, open - 1) + Mid(raw, rawOpen, static_cast<int>(line.size()) - open + 1);
+  }
 }
 
 // Cuts a comment at the first ";" and then the first "'" (from position 2 on). The
