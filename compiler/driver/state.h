@@ -51,6 +51,8 @@ struct CompilerState {
   TextList ConfigBitNames;
   int ConfigBitCount = 0;
   IntList MemoryMap;  // used/free flag per RAM address
+  int MaxRAM = 0;     // highest RAM address of the chip
+  int SFRTop = 0;     // last address of the register block at the start of bank 0
 
   // ---- scratch lists ----------------------------------------------------------------
   TextList ScratchLines;
