@@ -3,6 +3,7 @@
 // Whole scans of the program convert the outermost blocks they meet; the blocks nested
 // in them become outermost for the next scan. So outer blocks get the lower numbers.
 #include <string>
+#include <vector>
 
 #include "compiler/commands/statementtext.h"
 #include "compiler/driver/linestore.h"
@@ -29,9 +30,11 @@ std::string IfCondition(CompilerState& s, const std::string& line) {
 
 // Replaces the IF line at L by its condition code and the jump to its label; returns
 // the position of the jump line.
-int CompileIfLine(CompilerState& s, int L) {
+int CompileIfLine(CompilerState& s, int L, std::vector<std::string>& ifLines) {
+  ifLines.push_back(s.ProgramLines[L]);
   std::string condition = IfCondition(s, s.ProgramLines[L]);
   s.IfCount++;
+  s.ConditionLineCount = 0;  // the compiler resets it too; never count stale lines
   CompileCondition(s, condition, "FALSE");
   s.ConditionLineCount++;
   s.ConditionLines[s.ConditionLineCount] = " goto ENDIF" + IntText(s.IfCount);
@@ -39,14 +42,14 @@ int CompileIfLine(CompilerState& s, int L) {
 }
 
 // One scan; true when it converted an IF line.
-bool ConvertOutermostIfs(CompilerState& s) {
+bool ConvertOutermostIfs(CompilerState& s, std::vector<std::string>& ifLines) {
   int depth = 0;
   bool converted = false;
   for (int L = 1; L <= s.ProgramLineCount; L++) {
     if (UCase(Left(s.ProgramLines[L], 3)) == "IF ") {
       depth++;
       if (depth == 1) {
-        L = CompileIfLine(s, L);
+        L = CompileIfLine(s, L, ifLines);
         converted = true;
       }
     }
@@ -65,15 +68,36 @@ int CountIfLines(const CompilerState& s) {
   return count;
 }
 
+bool HasLine(const CompilerState& s, const std::string& text) {
+  for (int L = 1; L <= s.ProgramLineCount; L++)
+    if (s.ProgramLines[L] == text) return true;
+  return false;
+}
+
+// Unbalanced blocks leave jumps without labels or lines nobody compiles; the assembler
+// would only fail later, so name the statements here.
+void ReportUnbalancedBlocks(CompilerState& s, const std::vector<std::string>& ifLines) {
+  for (size_t k = 0; k < ifLines.size(); k++)
+    if (!HasLine(s, "ENDIF" + IntText(static_cast<long long>(k + 1))))
+      AddError(s, "No corresponding END IF for \"" + ifLines[k] + "\"");
+  for (int L = 1; L <= s.ProgramLineCount; L++) {
+    const std::string& line = s.ProgramLines[L];
+    if (Left(line, 6) == "END IF") AddError(s, "END IF without IF! Command:" + line);
+    if (UCase(Left(line, 3)) == "IF ") AddError(s, "IF not compiled, an END IF before it has no IF! Command:" + line);
+  }
+}
+
 }  // namespace
 
 void CompileIfs(CompilerState& s) {
   s.IfCount = 0;
+  std::vector<std::string> ifLines;
   // Every productive scan removes at least one IF line; the bound only guards against
   // condition code that would itself begin with "IF ".
   int scansLeft = CountIfLines(s) + 1;
-  while (scansLeft-- > 0 && ConvertOutermostIfs(s)) {
+  while (scansLeft-- > 0 && ConvertOutermostIfs(s, ifLines)) {
   }
+  ReportUnbalancedBlocks(s, ifLines);
   s.FoundCount = s.IfCount;
 }
 

@@ -135,6 +135,7 @@ bool SplitLoopCondition(const std::string& text, std::string& keyword, std::stri
 // Compiles the condition and returns its lines, with an optional jump line after them.
 std::vector<std::string> LoopCondition(CompilerState& s, std::string condition, const std::string& sense,
                                        const std::string& jump) {
+  s.ConditionLineCount = 0;  // the compiler resets it too; never count stale lines
   CompileCondition(s, condition, sense);
   std::vector<std::string> lines = ConditionCode(s);
   if (!jump.empty()) lines.push_back(jump);

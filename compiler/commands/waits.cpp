@@ -148,6 +148,7 @@ int CompileConditionalWait(CompilerState& s, int L, const std::string& upper, co
     return L;
   }
   const std::string n = IntText(++s.WaitLoopCount);
+  s.ConditionLineCount = 0;  // the compiler resets it too; never count stale lines
   CompileCondition(s, condition, keyword == "UNTIL" ? "FALSE" : "TRUE");
   std::vector<std::string> lines = {"SysWaitLoop" + n};
   for (const std::string& line : ConditionCode(s)) lines.push_back(line);
