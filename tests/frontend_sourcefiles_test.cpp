@@ -74,6 +74,18 @@ TEST_F(SourceFiles, BadIncludeLinesAreReportedNotGuessed) {
   EXPECT_EQ(f.Files(), (Lines{f.s.SourceFile, "#INCLUDE PLAIN.H"}));
 }
 
+TEST_F(SourceFiles, EmptyNamesNameAFolderThatIsReportedAndSkipped) {
+  f.WriteMain("#include \"\"\n#include <>\nx = 1\n");
+  f.dir.Write("include/lowlevel.dat", "lib.h\n");
+  f.dir.Write("include/lowlevel/lib.h/inner", "");  // a folder where a file is expected
+  FindSourceFiles(f.s);
+  EXPECT_EQ(f.s.SourceFileCount, 4);
+  EXPECT_EQ(f.Output(), "Cannot read " + Path("") + "\nCannot read " + Path("include/") +
+                            "\nCannot read " + Path("include/lowlevel/lib.h") + "\n");
+  LoadSourceFiles(f.s);
+  EXPECT_EQ(f.Program(), (Lines{"X = 1"}));
+}
+
 TEST_F(SourceFiles, MissingLibraryListIsAnError) {
   FrontEndFixture g;
   std::remove(g.dir.File("include/lowlevel.dat").c_str());

@@ -197,7 +197,8 @@ void RewriteStatements(CompilerState& s, LoadState& load, std::string statement)
 void LoadFile(CompilerState& s, LoadState& load) {
   std::vector<std::string> lines;
   // A missing file was reported when the files were listed.
-  if (!ReadTextLines(SourceFileOpenPath(s, load.file), lines)) return;
+  const std::string path = SourceFileOpenPath(s, load.file);
+  if (!FileExists(path) || !ReadTextLines(path, lines)) return;
   for (const std::string& raw : lines) {
     std::string line;
     if (CleanLine(s, raw, line)) RewriteStatements(s, load, line);
