@@ -101,6 +101,15 @@ TEST_F(Loading, ColonsSplitStatementsOutsideStrings) {
   EXPECT_EQ(f.s.StringTable[3], "P:Q");
 }
 
+TEST_F(Loading, LongLinesSplitIntoEveryStatement) {
+  std::string line;
+  for (int n = 1; n <= 200; n++) line += "x=" + std::to_string(n) + ":";
+  Load(line + "y=0\n");
+  ASSERT_EQ(f.s.ProgramLineCount, 201);
+  EXPECT_EQ(f.s.ProgramLines[200], "X=200");
+  EXPECT_EQ(f.s.ProgramLines[201], "Y=0");
+}
+
 TEST_F(Loading, SingleLineIfAndOperators) {
   Load(
       "if a = 1 then b = 2: c = 3\n"

@@ -166,8 +166,9 @@ void StoreStatement(CompilerState& s, const LoadState& load, const std::string& 
 
 // Steps 10 to 26 for one clean line and the statements split off it.
 void RewriteStatements(CompilerState& s, LoadState& load, std::string statement) {
-  // Every split shortens the text, so this ends; the bound is a guard only.
-  for (size_t guard = 0; !statement.empty() && guard <= statement.size() + 16; guard++) {
+  // Every split removes a colon, so this ends; the bound is a guard only.
+  const size_t limit = 4 * statement.size() + 64;
+  for (size_t guard = 0; !statement.empty() && guard < limit; guard++) {
     MoveStringLiteral(s, statement);
     if (Left(statement, 4) == "LET ") statement = Mid(statement, 5);
     int then = InStr(statement, "THEN");
