@@ -83,12 +83,14 @@ struct CompilerState {
 
   // Host side of the settings: the file names in the letter case the user typed (the
   // files we create keep it), and the folder that holds the compiler's data
-  // (include/lowlevel.dat, the library, MPASM/), which is CompilerDir when that holds
-  // one and otherwise the folder the program was installed with.
+  // (include/lowlevel.dat, the library, MPASM/): the same folder as CompilerDir.
   std::string SourcePath;
   std::string OutputPath;
+  std::string BatchPath;
   std::string DataDir;
-  std::string ProgramDir;  // folder of the running executable, empty when unknown
+  std::string ProgramDir;   // folder of the running executable, empty when unknown
+  std::string ErrorLogDir;  // where ERRORS.TXT is written: CompilerDir, or the current
+                            // directory when CompilerDir is the shipped data folder
 
   // ---- expression engine ----------------------------------------------------------------
   int CalcLineCount = 0;
