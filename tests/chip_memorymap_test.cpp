@@ -283,7 +283,7 @@ TEST(BuildMemoryMap, FoundHeaderEndsThePathLine) {
   quiet.console = Console(quietOut, false);
   folder.Setup(quiet, "16X");
   BuildMemoryMap(quiet);
-  EXPECT_EQ(quietOut.str(), "\n");
+  EXPECT_EQ(quietOut.str(), "");
 }
 
 // ---- the real gputils headers ----------------------------------------------------------
