@@ -53,7 +53,10 @@ void PrintSummary(CompilerState& s) {
   c.PrintLine("     Assembly program lines written:" + StrInt(s.ProgramLineCount) + " (4000 max)");
 }
 
-std::string ErrorLogPath(const CompilerState& s) { return JoinPath(ResolvePath(s.CompilerDir), "ERRORS.TXT"); }
+std::string ErrorLogPath(const CompilerState& s) {
+  const std::string& dir = s.ErrorLogDir.empty() ? s.CompilerDir : s.ErrorLogDir;
+  return JoinPath(ResolvePath(dir), "ERRORS.TXT");
+}
 
 void WriteErrorLog(CompilerState& s) {
   std::vector<std::string> lines = {
@@ -67,9 +70,9 @@ void WriteErrorLog(CompilerState& s) {
 // Runs the batch file through the shell; a file that exists (found without regard to
 // letter case) is run by its path, so that one in the current folder is found too.
 void RunBatchFile(const CompilerState& s) {
-  std::string command = s.BatchFile;
-  if (FileExists(s.BatchFile)) {
-    std::string path = ResolvePath(s.BatchFile);
+  std::string command = s.BatchPath.empty() ? s.BatchFile : s.BatchPath;
+  if (FileExists(command)) {
+    std::string path = ResolvePath(command);
     std::string quoted = "'";
     for (char ch : path) quoted += (ch == '\'') ? std::string("'\\''") : std::string(1, ch);
     quoted += "'";
