@@ -37,7 +37,7 @@ TEST(Cli, MissingSourceWritesNothing) {
 
 TEST(Cli, OutputBesideSourceInTypedCaseWithCrLf) {
   TempDir dir;
-  dir.Write("demo/blink.bas", "");
+  dir.Write("demo/blink.bas", "#CHIP 16F84, 4\n");
   auto r = RunCommand(Kestrel("/NC demo/blink.bas"), dir.path());
   EXPECT_EQ(r.status, 0) << r.output;
   ASSERT_TRUE(dir.Exists("demo/blink.asm")) << r.output;
@@ -49,7 +49,7 @@ TEST(Cli, OutputBesideSourceInTypedCaseWithCrLf) {
 TEST(Cli, OldErrorLogIsDeletedAndBatchFileRunsAfterSuccess) {
   TempDir dir;
   dir.Write("ERRORS.TXT", "old\n");
-  dir.Write("prog.bas", "");
+  dir.Write("prog.bas", "#chip 16F84, 4\n");
   dir.Write("after.sh", "echo ran > ran.txt\n");
   auto r = RunCommand(Kestrel("/NC /V /A:after.sh prog.bas"), dir.path());
   EXPECT_EQ(r.status, 0) << r.output;
