@@ -1,5 +1,6 @@
 #include "compiler/driver/driver.h"
 
+#include "compiler/chip/variables.h"
 #include "compiler/driver/cmdline.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/linestore.h"
@@ -111,6 +112,7 @@ void CompileProgram(CompilerState& s) {
   VerboseHeading(s, "Tidying code ...");
   TidyVariables(s);
   CheckVariableNames(s);
+  CheckVariableRoom(s);
   VerboseStep(s, "Calculating CONFIG ...");
   CalculateConfig(s);
   if (s.Verbose) s.console.Print("          Adding bank setting commands ...");
