@@ -51,6 +51,8 @@ struct CompilerState {
   TextList ConfigBitNames;
   int ConfigBitCount = 0;
   IntList MemoryMap;  // used/free flag per RAM address
+  TextList CircularDefines;  // defines whose values lead back to themselves: never substituted
+  int CircularDefineCount = 0;
 
   // ---- scratch lists ----------------------------------------------------------------
   TextList ScratchLines;
@@ -101,6 +103,9 @@ struct CompilerState {
   int WaitLoopCount = 0;
   int PotCount = 0;
   int ArrayTempCount = 0;
+
+  // ---- subroutine analysis ----------------------------------------------------------------
+  int PotSeen = 0;  // a POT command has required its delay routines
 
   // ---- console --------------------------------------------------------------------------
   Console console;
