@@ -2,6 +2,7 @@
 // RAM, registers, pins, cycle counts, logged writes and input stimuli, and the time
 // limits that keep a hanging tool from stalling the suite.
 #include "tests/support/bench.h"
+#include "tests/support/cases.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,54 @@ TEST(Bench, CommandsAreStoppedAtTheirTimeLimit) {
   EXPECT_FALSE(fine.timedOut);
   EXPECT_EQ(fine.status, 3);
   EXPECT_EQ(fine.output, "hello\n");
+}
+
+TEST(SimulationCases, ExpectationLinesAreRead) {
+  SimulationCase c = ParseCase(
+      "' comment\n"
+      "'@expect COUNTER = 0x1F\n"
+      "  '@expect word TOTAL >= 300\n"
+      ";@expect PORTB.7 = 1\n"
+      "'@expect cycles < 0b1000\n"
+      "'@expect writes portb = 1 0 1\n"
+      "'@expect error Duplicate definition for X\n"
+      "'@expect asm  movwf  PORTB\n"
+      "'@expect noend\n"
+      "'@cycles 5000\n"
+      "'@processor p16f84\n"
+      "'@script node nb0\n"
+      "'@switches /O:OUT.ASM\n"
+      "X = 1 '@expect is only read at the start of a line\n");
+  EXPECT_TRUE(c.problems.empty());
+  ASSERT_EQ(c.expectations.size(), 7u);
+  EXPECT_EQ(c.expectations[0].kind, Expectation::kValue);
+  EXPECT_EQ(c.expectations[0].name, "COUNTER");
+  EXPECT_EQ(c.expectations[0].value, 31);
+  EXPECT_EQ(c.expectations[1].kind, Expectation::kWord);
+  EXPECT_EQ(c.expectations[1].op, ">=");
+  EXPECT_EQ(c.expectations[2].kind, Expectation::kBit);
+  EXPECT_EQ(c.expectations[2].name, "PORTB");
+  EXPECT_EQ(c.expectations[2].bit, 7);
+  EXPECT_EQ(c.expectations[3].kind, Expectation::kCycles);
+  EXPECT_EQ(c.expectations[3].value, 8);
+  EXPECT_EQ(c.expectations[4].values, (std::vector<int>{1, 0, 1}));
+  EXPECT_EQ(c.expectations[5].text, "Duplicate definition for X");
+  EXPECT_EQ(c.expectations[6].kind, Expectation::kAsm);
+  EXPECT_FALSE(c.expectEnd);
+  EXPECT_EQ(c.options.cycleLimit, 5000);
+  EXPECT_EQ(c.options.processor, "p16f84");
+  EXPECT_EQ(c.options.setup, (std::vector<std::string>{"node nb0"}));
+  EXPECT_EQ(c.options.logWrites, (std::vector<std::string>{"portb"}));
+  EXPECT_EQ(c.switches, "/O:OUT.ASM");
+}
+
+TEST(SimulationCases, MisspeltLinesAreProblems) {
+  for (const char* line : {"'@expct X = 1", "'@expect X", "'@expect X = twelve", "'@expect X == 1",
+                           "'@expect PORTB.9 = 1", "'@expect writes portb = a", "'@cycles -5", "'@expect error"}) {
+    SimulationCase c = ParseCase(std::string(line) + "\n");
+    EXPECT_EQ(c.problems.size(), 1u) << line;
+    EXPECT_TRUE(c.expectations.empty()) << line;
+  }
 }
 
 }  // namespace
