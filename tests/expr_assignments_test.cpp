@@ -149,6 +149,22 @@ TEST(StringCopy, DimArray) {
   EXPECT_EQ(s.ErrorCount, 0);
 }
 
+TEST(StringCopy, StringVariableWithoutBrackets) {
+  CompilerState s;
+  s.StringTable[1] = "HI";
+  s.StringCount = 1;
+  s.ArrayCount = 1;
+  s.ArrayTable(1, 1) = "S";
+  s.ArrayTable(1, 2) = "40";
+  s.ArrayTable(1, 3) = "8";
+  s.ArrayTable(1, 4) = "DIM";
+  Lines out = Assign(s, {"S = %STRING1%"});
+  ASSERT_GE(out.size(), 4u);
+  EXPECT_EQ(out[1], " movlw 40");
+  EXPECT_EQ(out[4], "SysReadString1");
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
 TEST(StringCopy, HighArrayAndSubArray) {
   CompilerState s;
   s.StringTable[1] = "HI";

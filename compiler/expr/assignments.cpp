@@ -64,6 +64,14 @@ int FindArray(const CompilerState& s, const std::string& name) {
   return 0;
 }
 
+// "NAME() = %STRINGn%", or "NAME = %STRINGn%" for an array or string variable NAME.
+bool IsStringCopy(const CompilerState& s, const std::string& line) {
+  if (!Contains(line, "%STRING")) return false;
+  if (Contains(line, "()")) return true;
+  std::string name = RemoveBlanks(Left(line, InStr(line, "=") - 1));
+  return FindArray(s, name) > 0 || Left(UCase(VariableType(s, name)), 6) == "STRING";
+}
+
 // "NAME() = %STRINGn%": a loop that copies the length byte and the characters into the
 // array. Returns the index of the FSR line, which the pass compiles next.
 int CompileStringCopy(CompilerState& s, int L) {
@@ -71,7 +79,8 @@ int CompileStringCopy(CompilerState& s, int L) {
   std::string value = Trim(Mid(line, InStr(line, "=") + 1));
   int n = ValInt(Mid(value, 8));
   const std::string& text = s.StringTable[n];
-  std::string name = RTrim(Left(line, InStr(line, "(") - 1));
+  std::string name = RemoveBlanks(Left(line, InStr(line, "=") - 1));
+  if (Contains(name, "(")) name = Left(name, InStr(name, "(") - 1);
   int row = FindArray(s, name);
   if (row == 0) {
     AddError(s, "Array " + name +
@@ -291,7 +300,7 @@ void CompileAssignments(CompilerState& s) {
   for (int L = 1; L <= s.ProgramLineCount; L++) {
     const std::string& line = s.ProgramLines[L];
     if (!IsAssignmentLine(line)) continue;
-    if (Contains(line, "()") && Contains(line, "%STRING")) {
+    if (IsStringCopy(s, line)) {
       L = CompileStringCopy(s, L) - 1;  // the FSR line is compiled next
       continue;
     }
