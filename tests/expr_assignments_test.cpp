@@ -117,6 +117,32 @@ TEST(AssignmentPass, InstructionAndCommentLinesAreLeftAlone) {
   EXPECT_EQ(out, (Lines{" retlw 61\t;=", "; X = 1", " movlw 1", " movwf X"}));
 }
 
+TEST(AssignmentPass, BitAssignments) {
+  struct Case {
+    const char* line;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"PORTB.3 = 1", {" bsf PORTB,3"}},
+      {"PORTB.3 = 0", {" bcf PORTB,3"}},
+      {"SUM.9 = 1", {" bsf SUM_H,1"}},
+      {"FLAGS.0 = X", {" movf X,W", " btfsc STATUS, Z", " bcf FLAGS,0", " btfss STATUS, Z", " bsf FLAGS,0"}},
+      {"FLAGS.1 = SUM",
+       {" movf SUM,W", " iorwf SUM_H,W", " btfsc STATUS, Z", " bcf FLAGS,1", " btfss STATUS, Z", " bsf FLAGS,1"}},
+  };
+  for (const Case& c : cases) {
+    CompilerState s;
+    Declare(s, "SUM", "WORD");
+    EXPECT_EQ(Assign(s, {c.line}), c.lines) << c.line;
+    EXPECT_EQ(s.ErrorCount, 0) << c.line;
+  }
+  for (const char* bad : {"PORTB.X = 1", "PORTB.16 = 1", "X+1 = 5", "= 5"}) {
+    CompilerState s;
+    Assign(s, {bad});
+    EXPECT_EQ(s.ErrorCount, 1) << bad;
+  }
+}
+
 TEST(AssignmentPass, OtherTypesUnchanged) {
   CompilerState s;
   Declare(s, "T", "INTEGER");

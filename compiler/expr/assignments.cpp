@@ -1,11 +1,13 @@
 // The variable setting pass: every remaining "destination = expression" line becomes
 // PIC instructions.
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
+#include "compiler/expr/condition.h"
 #include "compiler/expr/operands.h"
 #include "compiler/passes.h"
 
@@ -268,6 +270,60 @@ int CompileExpressionAssignment(CompilerState& s, int L, const std::string& dest
   return PutLines(s, L, lines);
 }
 
+bool IsPlainName(const std::string& name) {
+  if (name.empty()) return false;
+  unsigned char first = static_cast<unsigned char>(name[0]);
+  if (!std::isalpha(first) && first != '_') return false;
+  for (unsigned char ch : name)
+    if (!std::isalnum(ch) && ch != '_') return false;
+  return true;
+}
+
+// "REG.n = value": the bit becomes 1 when the value is not zero, else 0. The bit is
+// written once, so an output pin does not glitch.
+int CompileBitAssignment(CompilerState& s, int L, const std::string& destination, std::string expression,
+                         const std::string& statement) {
+  int dot = InStr(destination, ".");
+  std::string reg = Left(destination, dot - 1);
+  std::string bit = Mid(destination, dot + 1);
+  bool digits = !bit.empty() && bit.find_first_not_of("0123456789") == std::string::npos;
+  if (!IsPlainName(reg) || !digits || ValInt(bit) > 15) {
+    AddError(s, "Invalid assignment: " + statement);
+    return L;
+  }
+  if (ValInt(bit) > 7) {
+    reg += "_H";
+    bit = IntText(ValInt(bit) - 8);
+  }
+  Register(s, reg);
+  const std::string target = reg + "," + bit;
+  s.FoundCount++;
+  if (IsConstant(expression))
+    return PutLines(s, L, {(ConstantValue(expression) != 0 ? " bsf " : " bcf ") + target});
+
+  int used = s.ScratchLines.StoredSize();
+  for (int i = 1; i <= std::max(100, used - 1); i++) s.ScratchLines[i].clear();
+  s.CalcLineCount = 0;
+  s.SysTempCount = 0;
+  s.WordCalculation = ContainsWordVariable(s, expression) ? 1 : 0;
+  CalculationOutcome outcome;
+  CompileCalculation(s, expression, statement, outcome);
+  std::vector<std::string> lines;
+  for (int i = 1; i <= s.CalcLineCount; i++) lines.push_back(s.ScratchLines[i]);
+  if (IsConstant(expression)) {
+    lines.push_back((ConstantValue(expression) != 0 ? " bsf " : " bcf ") + target);
+    return PutLines(s, L, lines);
+  }
+  lines.push_back(" movf " + expression + ",W");
+  Register(s, expression);
+  if (outcome.wordResult) {
+    lines.push_back(" iorwf " + expression + "_H,W");
+    Register(s, expression + "_H");
+  }
+  lines.insert(lines.end(), {" btfsc STATUS, Z", " bcf " + target, " btfss STATUS, Z", " bsf " + target});
+  return PutLines(s, L, lines);
+}
+
 // Returns the index of the last line that the statement became.
 int CompileAssignmentLine(CompilerState& s, int L) {
   std::string line = s.ProgramLines[L];
@@ -277,6 +333,11 @@ int CompileAssignmentLine(CompilerState& s, int L) {
   std::string destination = RemoveBlanks(Left(line, eq - 1));
   std::string expression = RemoveBlanks(expressionPart);
 
+  if (Contains(destination, ".")) return CompileBitAssignment(s, L, destination, expression, line);
+  if (!IsPlainName(destination)) {
+    AddError(s, "Invalid assignment: " + line);
+    return L;
+  }
   if (IsConstant(expression)) {
     std::string type = DestinationType(s, destination);
     bool handled;
