@@ -78,6 +78,18 @@ TEST(AssignmentGolden, WorkedExamples) {
        {" bcf STATUS, C", " movf SUM,W", " addwf SUMX,W", " movwf SysTemp1", " clrf SysTemp1_H",
         " btfsc STATUS,C", " incf SysTemp1_H,F", " movf SUMX_H,W", " addwf SysTemp1_H,F", " movf SUM_H,W",
         " addwf SysTemp1_H,F", " movf SysTemp1,W", " movwf SUM", " movf SysTemp1_H,W", " movwf SUM_H"}},
+      // a byte destination of a word expression: computed in 16 bits, low byte stored
+      {"X = V / 4",
+       {" movf V,W", " movwf SysCalcTempA", " movlw 4", " movwf SysCalcTempB", " movf V_H,W",
+        " movwf SysCalcTempA_H", " movlw 0", " movwf SysCalcTempB_H", " call SysDivSub16",
+        " movf SysCalcTempA_H,W", " movwf SysTemp1_H", " movf SysCalcTempA,W", " movwf X"}},
+      {"X = V + 1",
+       {" bcf STATUS, C", " movlw 1", " addwf V,W", " movwf SysTemp1", " clrf SysTemp1_H", " btfsc STATUS,C",
+        " incf SysTemp1_H,F", " movf V_H,W", " addwf SysTemp1_H,F", " movf SysTemp1,W", " movwf X"}},
+      {"X = V < 300",
+       {" movf V,W", " movwf SysCalcTempA_H", " movf V_H,W", " movwf SysCalcTempA", " movlw 44",
+        " movwf SysCalcTempB_H", " movlw 1", " movwf SysCalcTempB", " call SysCompLessThan16",
+        " movf SysCalcTempX,W", " movwf X"}},
       // a truth value stored in a word clears its high byte
       {"SUM = A = B",
        {" movf A,W", " movwf SysCalcTempA", " movf B,W", " movwf SysCalcTempB", " clrf SysCalcTempA_H",

@@ -237,7 +237,9 @@ int CompileExpressionAssignment(CompilerState& s, int L, const std::string& dest
   bool wide = type == "WORD";
   s.CalcLineCount = 0;
   s.SysTempCount = 0;
-  s.WordCalculation = wide ? 1 : 0;
+  // A word anywhere in the expression needs 16-bit arithmetic even for a byte
+  // destination: V / 4 divides all of V.
+  s.WordCalculation = wide || ContainsWordVariable(s, expression) ? 1 : 0;
   const std::string copy = expression;
   CalculationOutcome outcome;
   CompileCalculation(s, expression, statement, outcome);
@@ -245,7 +247,12 @@ int CompileExpressionAssignment(CompilerState& s, int L, const std::string& dest
 
   if (s.CalcLineCount > 0) {
     if (!wide) {
-      s.ScratchLines[s.CalcLineCount] = " movwf " + destination;
+      if (s.ScratchLines[s.CalcLineCount] == " movwf " + R) {
+        s.ScratchLines[s.CalcLineCount] = " movwf " + destination;
+      } else {
+        EmitScratch(s, " movf " + R + ",W");  // the low byte of a 16-bit result
+        EmitScratch(s, " movwf " + destination);
+      }
     } else if (!StandsAloneInExpression(copy, destination)) {
       RetargetWordResult(s, R, destination, outcome.wordResult);
     } else {
