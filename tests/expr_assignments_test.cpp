@@ -78,6 +78,18 @@ TEST(AssignmentGolden, WorkedExamples) {
        {" bcf STATUS, C", " movf SUM,W", " addwf SUMX,W", " movwf SysTemp1", " clrf SysTemp1_H",
         " btfsc STATUS,C", " incf SysTemp1_H,F", " movf SUMX_H,W", " addwf SysTemp1_H,F", " movf SUM_H,W",
         " addwf SysTemp1_H,F", " movf SysTemp1,W", " movwf SUM", " movf SysTemp1_H,W", " movwf SUM_H"}},
+      // a byte destination of a word expression: computed in 16 bits, low byte stored
+      {"X = V / 4",
+       {" movf V,W", " movwf SysCalcTempA", " movlw 4", " movwf SysCalcTempB", " movf V_H,W",
+        " movwf SysCalcTempA_H", " movlw 0", " movwf SysCalcTempB_H", " call SysDivSub16",
+        " movf SysCalcTempA_H,W", " movwf SysTemp1_H", " movf SysCalcTempA,W", " movwf X"}},
+      {"X = V + 1",
+       {" bcf STATUS, C", " movlw 1", " addwf V,W", " movwf SysTemp1", " clrf SysTemp1_H", " btfsc STATUS,C",
+        " incf SysTemp1_H,F", " movf V_H,W", " addwf SysTemp1_H,F", " movf SysTemp1,W", " movwf X"}},
+      {"X = V < 300",
+       {" movf V,W", " movwf SysCalcTempA_H", " movf V_H,W", " movwf SysCalcTempA", " movlw 44",
+        " movwf SysCalcTempB_H", " movlw 1", " movwf SysCalcTempB", " call SysCompLessThan16",
+        " movf SysCalcTempX,W", " movwf X"}},
       // a truth value stored in a word clears its high byte
       {"SUM = A = B",
        {" movf A,W", " movwf SysCalcTempA", " movf B,W", " movwf SysCalcTempB", " clrf SysCalcTempA_H",
@@ -117,6 +129,32 @@ TEST(AssignmentPass, InstructionAndCommentLinesAreLeftAlone) {
   EXPECT_EQ(out, (Lines{" retlw 61\t;=", "; X = 1", " movlw 1", " movwf X"}));
 }
 
+TEST(AssignmentPass, BitAssignments) {
+  struct Case {
+    const char* line;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"PORTB.3 = 1", {" bsf PORTB,3"}},
+      {"PORTB.3 = 0", {" bcf PORTB,3"}},
+      {"SUM.9 = 1", {" bsf SUM_H,1"}},
+      {"FLAGS.0 = X", {" movf X,W", " btfsc STATUS, Z", " bcf FLAGS,0", " btfss STATUS, Z", " bsf FLAGS,0"}},
+      {"FLAGS.1 = SUM",
+       {" movf SUM,W", " iorwf SUM_H,W", " btfsc STATUS, Z", " bcf FLAGS,1", " btfss STATUS, Z", " bsf FLAGS,1"}},
+  };
+  for (const Case& c : cases) {
+    CompilerState s;
+    Declare(s, "SUM", "WORD");
+    EXPECT_EQ(Assign(s, {c.line}), c.lines) << c.line;
+    EXPECT_EQ(s.ErrorCount, 0) << c.line;
+  }
+  for (const char* bad : {"PORTB.X = 1", "PORTB.16 = 1", "X+1 = 5", "= 5"}) {
+    CompilerState s;
+    Assign(s, {bad});
+    EXPECT_EQ(s.ErrorCount, 1) << bad;
+  }
+}
+
 TEST(AssignmentPass, OtherTypesUnchanged) {
   CompilerState s;
   Declare(s, "T", "INTEGER");
@@ -146,6 +184,22 @@ TEST(StringCopy, DimArray) {
                     " goto SysReadString1", " movlw 1",         " movwf B"};
   EXPECT_EQ(out, expected);
   EXPECT_EQ(s.StringReadCount, 1);
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST(StringCopy, StringVariableWithoutBrackets) {
+  CompilerState s;
+  s.StringTable[1] = "HI";
+  s.StringCount = 1;
+  s.ArrayCount = 1;
+  s.ArrayTable(1, 1) = "S";
+  s.ArrayTable(1, 2) = "40";
+  s.ArrayTable(1, 3) = "8";
+  s.ArrayTable(1, 4) = "DIM";
+  Lines out = Assign(s, {"S = %STRING1%"});
+  ASSERT_GE(out.size(), 4u);
+  EXPECT_EQ(out[1], " movlw 40");
+  EXPECT_EQ(out[4], "SysReadString1");
   EXPECT_EQ(s.ErrorCount, 0);
 }
 

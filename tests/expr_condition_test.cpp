@@ -99,6 +99,14 @@ TEST(ConditionForms, TwoOperatorsAreCalculated) {
   EXPECT_EQ(lines.back(), " btfss STATUS, Z");
 }
 
+TEST(ConditionForms, LowerCaseCalculatedConditionNamesUpperCaseVariables) {
+  CompilerState s;
+  Lines lines = Condition(s, "a + 1 = b", "TRUE");
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1], " addwf A,W");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), " movf B,W"), lines.end());
+}
+
 TEST(ConditionForms, WordOperatorsAreCompiled) {
   CompilerState s;
   Lines lines = Condition(s, "A = 1 AND B = 2", "TRUE");

@@ -126,8 +126,10 @@ TEST(ExprSimulation, ByteAssignments) {
   };
   CompilerState s;
   AddLines(s, {"A = 200", "Q = 100", "C9 = 255", "C9 = C9 + 1", "C10 = 0", "C10 = C10 - 1", "C13 = A",
-               "C13 = C13 + Q", "C20 = 7", "C20 = 1 + C20", "C21 = 3", "C21 = C21 - 1"});
-  std::vector<std::string> names = {"C9", "C10", "C13", "C20", "C21"};
+               "C13 = C13 + Q", "C20 = 7", "C20 = 1 + C20", "C21 = 3", "C21 = C21 - 1", "FLAGS = 0x40",
+               "FLAGS.3 = 1", "FLAGS.0 = Q", "FLAGS.7 = 1", "FLAGS.7 = 0", "NIL = 0", "FLAGS.6 = NIL",
+               "FLAGS.5 = A - 200"});
+  std::vector<std::string> names = {"C9", "C10", "C13", "C20", "C21", "FLAGS"};
   for (const Case& c : cases) {
     AddLines(s, {c.line});
     names.push_back(c.variable);
@@ -139,6 +141,7 @@ TEST(ExprSimulation, ByteAssignments) {
   EXPECT_EQ(sim.bytes["C13"], 44);    // folded store: addwf C13,F
   EXPECT_EQ(sim.bytes["C20"], 8);
   EXPECT_EQ(sim.bytes["C21"], 2);
+  EXPECT_EQ(sim.bytes["FLAGS"], 0b00001001);  // bits written from constants and values
   for (const Case& c : cases) EXPECT_EQ(sim.bytes[c.variable], c.expected) << c.line;
 }
 

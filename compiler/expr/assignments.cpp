@@ -1,11 +1,13 @@
 // The variable setting pass: every remaining "destination = expression" line becomes
 // PIC instructions.
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
+#include "compiler/expr/condition.h"
 #include "compiler/expr/operands.h"
 #include "compiler/passes.h"
 
@@ -64,6 +66,14 @@ int FindArray(const CompilerState& s, const std::string& name) {
   return 0;
 }
 
+// "NAME() = %STRINGn%", or "NAME = %STRINGn%" for an array or string variable NAME.
+bool IsStringCopy(const CompilerState& s, const std::string& line) {
+  if (!Contains(line, "%STRING")) return false;
+  if (Contains(line, "()")) return true;
+  std::string name = RemoveBlanks(Left(line, InStr(line, "=") - 1));
+  return FindArray(s, name) > 0 || Left(UCase(VariableType(s, name)), 6) == "STRING";
+}
+
 // "NAME() = %STRINGn%": a loop that copies the length byte and the characters into the
 // array. Returns the index of the FSR line, which the pass compiles next.
 int CompileStringCopy(CompilerState& s, int L) {
@@ -71,7 +81,8 @@ int CompileStringCopy(CompilerState& s, int L) {
   std::string value = Trim(Mid(line, InStr(line, "=") + 1));
   int n = ValInt(Mid(value, 8));
   const std::string& text = s.StringTable[n];
-  std::string name = RTrim(Left(line, InStr(line, "(") - 1));
+  std::string name = RemoveBlanks(Left(line, InStr(line, "=") - 1));
+  if (Contains(name, "(")) name = Left(name, InStr(name, "(") - 1);
   int row = FindArray(s, name);
   if (row == 0) {
     AddError(s, "Array " + name +
@@ -226,7 +237,9 @@ int CompileExpressionAssignment(CompilerState& s, int L, const std::string& dest
   bool wide = type == "WORD";
   s.CalcLineCount = 0;
   s.SysTempCount = 0;
-  s.WordCalculation = wide ? 1 : 0;
+  // A word anywhere in the expression needs 16-bit arithmetic even for a byte
+  // destination: V / 4 divides all of V.
+  s.WordCalculation = wide || ContainsWordVariable(s, expression) ? 1 : 0;
   const std::string copy = expression;
   CalculationOutcome outcome;
   CompileCalculation(s, expression, statement, outcome);
@@ -234,7 +247,12 @@ int CompileExpressionAssignment(CompilerState& s, int L, const std::string& dest
 
   if (s.CalcLineCount > 0) {
     if (!wide) {
-      s.ScratchLines[s.CalcLineCount] = " movwf " + destination;
+      if (s.ScratchLines[s.CalcLineCount] == " movwf " + R) {
+        s.ScratchLines[s.CalcLineCount] = " movwf " + destination;
+      } else {
+        EmitScratch(s, " movf " + R + ",W");  // the low byte of a 16-bit result
+        EmitScratch(s, " movwf " + destination);
+      }
     } else if (!StandsAloneInExpression(copy, destination)) {
       RetargetWordResult(s, R, destination, outcome.wordResult);
     } else {
@@ -259,6 +277,60 @@ int CompileExpressionAssignment(CompilerState& s, int L, const std::string& dest
   return PutLines(s, L, lines);
 }
 
+bool IsPlainName(const std::string& name) {
+  if (name.empty()) return false;
+  unsigned char first = static_cast<unsigned char>(name[0]);
+  if (!std::isalpha(first) && first != '_') return false;
+  for (unsigned char ch : name)
+    if (!std::isalnum(ch) && ch != '_') return false;
+  return true;
+}
+
+// "REG.n = value": the bit becomes 1 when the value is not zero, else 0. The bit is
+// written once, so an output pin does not glitch.
+int CompileBitAssignment(CompilerState& s, int L, const std::string& destination, std::string expression,
+                         const std::string& statement) {
+  int dot = InStr(destination, ".");
+  std::string reg = Left(destination, dot - 1);
+  std::string bit = Mid(destination, dot + 1);
+  bool digits = !bit.empty() && bit.find_first_not_of("0123456789") == std::string::npos;
+  if (!IsPlainName(reg) || !digits || ValInt(bit) > 15) {
+    AddError(s, "Invalid assignment: " + statement);
+    return L;
+  }
+  if (ValInt(bit) > 7) {
+    reg += "_H";
+    bit = IntText(ValInt(bit) - 8);
+  }
+  Register(s, reg);
+  const std::string target = reg + "," + bit;
+  s.FoundCount++;
+  if (IsConstant(expression))
+    return PutLines(s, L, {(ConstantValue(expression) != 0 ? " bsf " : " bcf ") + target});
+
+  int used = s.ScratchLines.StoredSize();
+  for (int i = 1; i <= std::max(100, used - 1); i++) s.ScratchLines[i].clear();
+  s.CalcLineCount = 0;
+  s.SysTempCount = 0;
+  s.WordCalculation = ContainsWordVariable(s, expression) ? 1 : 0;
+  CalculationOutcome outcome;
+  CompileCalculation(s, expression, statement, outcome);
+  std::vector<std::string> lines;
+  for (int i = 1; i <= s.CalcLineCount; i++) lines.push_back(s.ScratchLines[i]);
+  if (IsConstant(expression)) {
+    lines.push_back((ConstantValue(expression) != 0 ? " bsf " : " bcf ") + target);
+    return PutLines(s, L, lines);
+  }
+  lines.push_back(" movf " + expression + ",W");
+  Register(s, expression);
+  if (outcome.wordResult) {
+    lines.push_back(" iorwf " + expression + "_H,W");
+    Register(s, expression + "_H");
+  }
+  lines.insert(lines.end(), {" btfsc STATUS, Z", " bcf " + target, " btfss STATUS, Z", " bsf " + target});
+  return PutLines(s, L, lines);
+}
+
 // Returns the index of the last line that the statement became.
 int CompileAssignmentLine(CompilerState& s, int L) {
   std::string line = s.ProgramLines[L];
@@ -268,6 +340,11 @@ int CompileAssignmentLine(CompilerState& s, int L) {
   std::string destination = RemoveBlanks(Left(line, eq - 1));
   std::string expression = RemoveBlanks(expressionPart);
 
+  if (Contains(destination, ".")) return CompileBitAssignment(s, L, destination, expression, line);
+  if (!IsPlainName(destination)) {
+    AddError(s, "Invalid assignment: " + line);
+    return L;
+  }
   if (IsConstant(expression)) {
     std::string type = DestinationType(s, destination);
     bool handled;
@@ -291,7 +368,7 @@ void CompileAssignments(CompilerState& s) {
   for (int L = 1; L <= s.ProgramLineCount; L++) {
     const std::string& line = s.ProgramLines[L];
     if (!IsAssignmentLine(line)) continue;
-    if (Contains(line, "()") && Contains(line, "%STRING")) {
+    if (IsStringCopy(s, line)) {
       L = CompileStringCopy(s, L) - 1;  // the FSR line is compiled next
       continue;
     }

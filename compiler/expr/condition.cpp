@@ -90,7 +90,9 @@ void CompileCalculated(CompilerState& s, std::string& condition, bool senseTrue)
   condition = RemoveBlanks(condition);
   s.CalcLineCount = 0;
   s.WordCalculation = ContainsWordVariable(s, condition) ? 1 : 0;
-  std::string value = condition;
+  // Names in the code must match the variables' spelling: the DO pass hands over its
+  // condition in lower case.
+  std::string value = UCase(condition);
   CalculationOutcome outcome;
   CompileCalculation(s, value, condition, outcome);
   for (int i = 1; i <= s.CalcLineCount; i++) Emit(s, s.ScratchLines[i]);
