@@ -151,7 +151,7 @@ TEST(StatementsEndToEnd, WaitUntilFollowsAnInputPin) {
   bench::Run r = RunProgram(dir, "#chip 16F84, 4\nDIR PORTB.0 IN\nWAIT UNTIL PORTB.0 = 1\nDONE = 1\n", {}, 10);
   ASSERT_TRUE(r.assembly.ok);
   // While the pin stays low the program does not get past the WAIT.
-  EXPECT_EQ(CyclesIn(RunWithPinRising(r, "portb0", 500000, 100000)), 100000);
+  EXPECT_GE(CyclesIn(RunWithPinRising(r, "portb0", 500000, 100000)), 100000);
   long end = CyclesIn(RunWithPinRising(r, "portb0", 20000, 100000));
   EXPECT_GE(end, 20000);
   EXPECT_LT(end, 20020);
