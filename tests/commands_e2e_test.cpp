@@ -177,6 +177,61 @@ TEST(StatementsEndToEnd, PotCountsUntilThePinRises) {
   EXPECT_LE(level, 45);
 }
 
+TEST(StatementsEndToEnd, DirSetAndRotateOnPortsBytesAndWords) {
+  REQUIRE_PIPELINE();
+  bench::TempDir dir;
+  bench::Run r = RunProgram(dir,
+                            "#chip 16F84, 4\nDIM WV AS WORD\n"
+                            "DIR PORTB B'11110000'\nDIR PORTB.6 OUT\nDIR PORTB.2 IN\nDIR PORTA.1 OUT\n"
+                            "SET PORTB.0 1\nSET PORTB.6 1\nSET PORTB.0 0\nSET PORTB.1 1\nSET PORTA.1 1\n"
+                            "BV = 129\nWV = 384\nSET STATUS.0 0\n"
+                            "ROTATE BV LEFT\n"    // 2, carry 1
+                            "ROTATE WV LEFT\n"    // 769, carry 0
+                            "ROTATE WV RIGHT\n"   // 384, carry 1
+                            "ROTATE BV RIGHT\n",  // 129, carry 0
+                            {"BV", "WV", "WV_H"});
+  EXPECT_EQ(r.values["BV"], 129);
+  EXPECT_EQ(r.values["WV"], 0x80);
+  EXPECT_EQ(r.values["WV_H"], 0x01);
+  std::string out = bench::Simulate(r.assembly.codPath, {"break e BASPROGRAMEND", "break c 100000", "run", "trisb",
+                                                         "trisa", "portb", "porta", "status"});
+  auto named = [&](const std::string& name) {
+    size_t at = out.rfind(name + " = 0x");
+    return at == std::string::npos ? -1 : std::stoi(out.substr(at + name.size() + 5), nullptr, 16);
+  };
+  EXPECT_EQ(named("trisb"), 0b10110100);
+  EXPECT_EQ(named("trisa") & 0b10, 0);
+  EXPECT_EQ(named("portb") & 0b01000011, 0b01000010);
+  EXPECT_EQ(named("porta") & 0b10, 0b10);
+  EXPECT_EQ(named("status") & 1, 0);  // the last rotation shifted a 0 out
+}
+
+TEST(StatementsEndToEnd, PulseOutDrivesThePinForItsLength) {
+  REQUIRE_PIPELINE();
+  bench::TempDir dir;
+  bench::Run r = RunProgram(dir, "#chip 16F84, 4\nDIR PORTB.1 OUT\nSET PORTB.1 0\nPULSEOUT PORTB.1, 50 10US\n", {},
+                            100000);
+  ASSERT_TRUE(r.assembly.ok);
+  bench::Simulate(r.assembly.codPath,
+                  {"log on " + dir.File("pins.log"), "log w portb", "break e BASPROGRAMEND", "break c 100000", "run"});
+  std::ifstream log(dir.File("pins.log"));
+  std::string line;
+  long cycle = 0, rise = -1, fall = -1;
+  while (std::getline(log, line)) {
+    if (line.rfind("0x", 0) == 0) cycle = std::stol(line.substr(0, line.find(' ')), nullptr, 16);
+    size_t wrote = line.find("Wrote: 0x");
+    if (wrote == std::string::npos || line.find("to portb") == std::string::npos) continue;
+    int value = std::stoi(line.substr(wrote + 9, 4), nullptr, 16);
+    if ((value & 2) && rise < 0) rise = cycle;
+    if (!(value & 2) && rise >= 0 && fall < 0) fall = cycle;
+  }
+  ASSERT_GE(rise, 0);
+  ASSERT_GT(fall, rise);
+  // 50 units of 13 cycles at 4 MHz (the counter load, call and return come on top).
+  EXPECT_GE(fall - rise, 650);
+  EXPECT_LE(fall - rise, 665);
+}
+
 // ---- the example programs ---------------------------------------------------------------------
 
 struct PinWrite {
