@@ -194,9 +194,12 @@ TEST(CompileWaits, LoopLabelsAreNumberedOverTheWholeCompilation) {
 
 TEST(CompileWaits, ConditionalWaitWithoutConditionIsReported) {
   CompilerState s;
-  EXPECT_EQ(RunWaits(s, {"WAIT WHILE", "WAIT UNTIL "}), (Lines{";WAIT WHILE", ";WAIT UNTIL "}));
-  EXPECT_EQ(testing::ErrorsOf(s), (Lines{"Missing condition in WAIT WHILE command! Command:WAIT WHILE",
-                                         "Missing condition in WAIT UNTIL command! Command:WAIT UNTIL "}));
+  EXPECT_EQ(RunWaits(s, {"WAIT WHILE", "WAIT UNTIL ", "WAIT", "WAITING = 1"}),
+            (Lines{";WAIT WHILE", ";WAIT UNTIL ", ";WAIT", "WAITING = 1"}));
+  EXPECT_EQ(testing::ErrorsOf(s),
+            (Lines{"Missing condition in WAIT WHILE command! Command:WAIT WHILE",
+                   "Missing condition in WAIT UNTIL command! Command:WAIT UNTIL ",
+                   "WAIT needs a length and a unit, or WHILE or UNTIL and a condition! Command:WAIT"}));
   EXPECT_EQ(s.FoundCount, 0);
   EXPECT_EQ(s.WaitLoopCount, 0);
 }
