@@ -207,7 +207,9 @@ TEST(CompileWaits, ConditionalWaitWithoutConditionIsReported) {
 TEST(CompileWaits, GoldenConditionCode) {
   REQUIRE_CONDITION_COMPILER();
   CompilerState s;
-  EXPECT_EQ(RunWaits(s, {"WAIT UNTIL PORTA.0 1"}), (Lines{"SysWaitLoop1", " btfss PORTA,0", "goto SysWaitLoop1"}));
+  EXPECT_EQ(RunWaits(s, {"WAIT UNTIL PORTA.0 1", "WAIT WHILE A < 10"}),
+            (Lines{"SysWaitLoop1", " btfss PORTA,0", "goto SysWaitLoop1",  //
+                   "SysWaitLoop2", " movlw 10", " subwf A,W", " btfss STATUS, C", "goto SysWaitLoop2"}));
 }
 
 }  // namespace
