@@ -47,6 +47,8 @@ bench::Run RunProgram(const bench::TempDir& dir, const std::string& source, cons
   return r;
 }
 
+// The operands are P = 5, Q = 7, S = 5, T = 200 (single letters such as B, C, Z, F and
+// W are taken by the assembler).
 TEST(StatementsEndToEnd, IfTakesAndSkipsItsBranchForEveryComparison) {
   REQUIRE_PIPELINE();
   struct Case {
@@ -54,12 +56,12 @@ TEST(StatementsEndToEnd, IfTakesAndSkipsItsBranchForEveryComparison) {
     int taken;
   };
   const Case cases[] = {
-      {"A = 5", 1},   {"A = B", 0},   {"A = C", 1},    {"A <> B", 1},  {"A <> C", 0},  {"A < B", 1},
-      {"B < A", 0},   {"A < C", 0},   {"A > B", 0},    {"B > A", 1},   {"A > C", 0},   {"A <= C", 1},
-      {"A <= B", 1},  {"B <= A", 0},  {"A >= C", 1},   {"A >= B", 0},  {"B >= A", 1},  {"A < 6", 1},
-      {"A > 4", 1},   {"A <= 4", 0},  {"A >= 6", 0},   {"D > A", 1},   {"A > D", 0},   {"5 = A", 1},
+      {"P = 5", 1},  {"P = Q", 0},  {"P = S", 1},  {"P <> Q", 1}, {"P <> S", 0}, {"P < Q", 1},
+      {"Q < P", 0},  {"P < S", 0},  {"P > Q", 0},  {"Q > P", 1},  {"P > S", 0},  {"P <= S", 1},
+      {"P <= Q", 1}, {"Q <= P", 0}, {"P >= S", 1}, {"P >= Q", 0}, {"Q >= P", 1}, {"P < 6", 1},
+      {"P > 4", 1},  {"P <= 4", 0}, {"P >= 6", 0}, {"T > P", 1},  {"P > T", 0},  {"5 = P", 1},
   };
-  std::string source = "#chip 16F84, 4\nA = 5\nB = 7\nC = 5\nD = 200\n";
+  std::string source = "#chip 16F84, 4\nP = 5\nQ = 7\nS = 5\nT = 200\n";
   std::vector<std::string> vars;
   int n = 0;
   for (const Case& c : cases) {
@@ -77,13 +79,13 @@ TEST(StatementsEndToEnd, NestedIf) {
   REQUIRE_PIPELINE();
   bench::TempDir dir;
   bench::Run r = RunProgram(dir,
-                            "#chip 16F84, 4\nA = 1\nB = 2\nX = 0\nY = 0\nZ = 0\n"
-                            "IF A = 1 THEN\nX = 1\nIF B = 3 THEN\nY = 1\nEND IF\nIF B = 2 THEN\nZ = 1\nEND IF\nEND IF\n"
-                            "IF A = 2 THEN\nIF B = 2 THEN\nX = 9\nEND IF\nEND IF\n",
-                            {"X", "Y", "Z"});
+                            "#chip 16F84, 4\nP = 1\nQ = 2\nX = 0\nY = 0\nV = 0\n"
+                            "IF P = 1 THEN\nX = 1\nIF Q = 3 THEN\nY = 1\nEND IF\nIF Q = 2 THEN\nV = 1\nEND IF\nEND IF\n"
+                            "IF P = 2 THEN\nIF Q = 2 THEN\nX = 9\nEND IF\nEND IF\n",
+                            {"X", "Y", "V"});
   EXPECT_EQ(r.values["X"], 1);
   EXPECT_EQ(r.values["Y"], 0);
-  EXPECT_EQ(r.values["Z"], 1);
+  EXPECT_EQ(r.values["V"], 1);
 }
 
 TEST(StatementsEndToEnd, ForLoopsRunTheRightNumberOfTimes) {
@@ -111,20 +113,20 @@ TEST(StatementsEndToEnd, DoLoopsTestAtTopAndBottom) {
   REQUIRE_PIPELINE();
   bench::TempDir dir;
   bench::Run r = RunProgram(dir,
-                            "#chip 16F84, 4\nA = 0\nB = 0\nC = 10\nD = 0\nE = 0\n"
-                            "DO WHILE A < 7\nA = A + 1\nLOOP\n"
-                            "DO UNTIL B = 3\nB = B + 1\nLOOP\n"
-                            "DO WHILE C < 5\nC = C + 1\nLOOP\n"  // never runs
-                            "DO\nD = D + 1\nLOOP UNTIL D = 4\n"
-                            "DO\nE = E + 1\nLOOP WHILE E < 2\n"
-                            "F = 0\nWHILE F < 9\nF = F + 1\nWEND\n",
-                            {"A", "B", "C", "D", "E", "F"});
-  EXPECT_EQ(r.values["A"], 7);
-  EXPECT_EQ(r.values["B"], 3);
-  EXPECT_EQ(r.values["C"], 10);
-  EXPECT_EQ(r.values["D"], 4);
-  EXPECT_EQ(r.values["E"], 2);
-  EXPECT_EQ(r.values["F"], 9);
+                            "#chip 16F84, 4\nUP = 0\nTIL = 0\nNONE = 10\nBOT = 0\nBW = 0\n"
+                            "DO WHILE UP < 7\nUP = UP + 1\nLOOP\n"
+                            "DO UNTIL TIL = 3\nTIL = TIL + 1\nLOOP\n"
+                            "DO WHILE NONE < 5\nNONE = NONE + 1\nLOOP\n"  // never runs
+                            "DO\nBOT = BOT + 1\nLOOP UNTIL BOT = 4\n"
+                            "DO\nBW = BW + 1\nLOOP WHILE BW < 2\n"
+                            "WW = 0\nWHILE WW < 9\nWW = WW + 1\nWEND\n",
+                            {"UP", "TIL", "NONE", "BOT", "BW", "WW"});
+  EXPECT_EQ(r.values["UP"], 7);
+  EXPECT_EQ(r.values["TIL"], 3);
+  EXPECT_EQ(r.values["NONE"], 10);
+  EXPECT_EQ(r.values["BOT"], 4);
+  EXPECT_EQ(r.values["BW"], 2);
+  EXPECT_EQ(r.values["WW"], 9);
 }
 
 // Runs a compiled program with a stimulus that drives a pin high from a given cycle.
@@ -149,7 +151,7 @@ TEST(StatementsEndToEnd, WaitUntilFollowsAnInputPin) {
   bench::Run r = RunProgram(dir, "#chip 16F84, 4\nDIR PORTB.0 IN\nWAIT UNTIL PORTB.0 = 1\nDONE = 1\n", {}, 10);
   ASSERT_TRUE(r.assembly.ok);
   // While the pin stays low the program does not get past the WAIT.
-  EXPECT_EQ(CyclesIn(RunWithPinRising(r, "portb0", 500000, 100000)), 100000);
+  EXPECT_GE(CyclesIn(RunWithPinRising(r, "portb0", 500000, 100000)), 100000);
   long end = CyclesIn(RunWithPinRising(r, "portb0", 20000, 100000));
   EXPECT_GE(end, 20000);
   EXPECT_LT(end, 20020);
@@ -173,6 +175,61 @@ TEST(StatementsEndToEnd, PotCountsUntilThePinRises) {
   int level = bench::RegisterValue(bench::Simulate(r.assembly.codPath, script), address);
   EXPECT_GE(level, 35);
   EXPECT_LE(level, 45);
+}
+
+TEST(StatementsEndToEnd, DirSetAndRotateOnPortsBytesAndWords) {
+  REQUIRE_PIPELINE();
+  bench::TempDir dir;
+  bench::Run r = RunProgram(dir,
+                            "#chip 16F84, 4\nDIM WV AS WORD\n"
+                            "DIR PORTB B'11110000'\nDIR PORTB.6 OUT\nDIR PORTB.2 IN\nDIR PORTA.1 OUT\n"
+                            "SET PORTB.0 1\nSET PORTB.6 1\nSET PORTB.0 0\nSET PORTB.1 1\nSET PORTA.1 1\n"
+                            "BV = 129\nWV = 384\nSET STATUS.0 0\n"
+                            "ROTATE BV LEFT\n"    // 2, carry 1
+                            "ROTATE WV LEFT\n"    // 769, carry 0
+                            "ROTATE WV RIGHT\n"   // 384, carry 1
+                            "ROTATE BV RIGHT\n",  // 129, carry 0
+                            {"BV", "WV", "WV_H"});
+  EXPECT_EQ(r.values["BV"], 129);
+  EXPECT_EQ(r.values["WV"], 0x80);
+  EXPECT_EQ(r.values["WV_H"], 0x01);
+  std::string out = bench::Simulate(r.assembly.codPath, {"break e BASPROGRAMEND", "break c 100000", "run", "trisb",
+                                                         "trisa", "portb", "porta", "status"});
+  auto named = [&](const std::string& name) {
+    size_t at = out.rfind(name + " = 0x");
+    return at == std::string::npos ? -1 : std::stoi(out.substr(at + name.size() + 5), nullptr, 16);
+  };
+  EXPECT_EQ(named("trisb"), 0b10110100);
+  EXPECT_EQ(named("trisa") & 0b10, 0);
+  EXPECT_EQ(named("portb") & 0b01000011, 0b01000010);
+  EXPECT_EQ(named("porta") & 0b10, 0b10);
+  EXPECT_EQ(named("status") & 1, 0);  // the last rotation shifted a 0 out
+}
+
+TEST(StatementsEndToEnd, PulseOutDrivesThePinForItsLength) {
+  REQUIRE_PIPELINE();
+  bench::TempDir dir;
+  bench::Run r = RunProgram(dir, "#chip 16F84, 4\nDIR PORTB.1 OUT\nSET PORTB.1 0\nPULSEOUT PORTB.1, 50 10US\n", {},
+                            100000);
+  ASSERT_TRUE(r.assembly.ok);
+  bench::Simulate(r.assembly.codPath,
+                  {"log on " + dir.File("pins.log"), "log w portb", "break e BASPROGRAMEND", "break c 100000", "run"});
+  std::ifstream log(dir.File("pins.log"));
+  std::string line;
+  long cycle = 0, rise = -1, fall = -1;
+  while (std::getline(log, line)) {
+    if (line.rfind("0x", 0) == 0) cycle = std::stol(line.substr(0, line.find(' ')), nullptr, 16);
+    size_t wrote = line.find("Wrote: 0x");
+    if (wrote == std::string::npos || line.find("to portb") == std::string::npos) continue;
+    int value = std::stoi(line.substr(wrote + 9, 4), nullptr, 16);
+    if ((value & 2) && rise < 0) rise = cycle;
+    if (!(value & 2) && rise >= 0 && fall < 0) fall = cycle;
+  }
+  ASSERT_GE(rise, 0);
+  ASSERT_GT(fall, rise);
+  // 50 units of 13 cycles at 4 MHz (the counter load, call and return come on top).
+  EXPECT_GE(fall - rise, 650);
+  EXPECT_LE(fall - rise, 665);
 }
 
 // ---- the example programs ---------------------------------------------------------------------

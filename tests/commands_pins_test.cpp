@@ -75,6 +75,27 @@ TEST(CompileDirs, InvalidPortsAndMissingPartsAreReported) {
   }
 }
 
+TEST(PinCommands, KeywordAloneIsReported) {
+  struct Case {
+    void (*pass)(CompilerState&);
+    const char *line, *result, *message;
+  };
+  const Case cases[] = {
+      {CompileDirs, "DIR", ";DIR", "DIR needs a port and a value (DIR port value)! Command:DIR"},
+      {CompileSets, "SET", "SET", "Missing . in SET command! Command:SET"},
+      {CompileRotates, "ROTATE", ";ROTATE", "ROTATE needs a variable and a direction (LEFT or RIGHT)! Command:ROTATE"},
+      {CompilePots, "POT", ";POT", "POT needs a pin and a variable (POT pin, variable)! Command:POT"},
+      {CompilePulseOuts, "PULSEOUT", ";PULSEOUT",
+       "PULSEOUT needs a pin and a length (PULSEOUT pin, length unit)! Command:PULSEOUT"},
+  };
+  for (const Case& c : cases) {
+    CompilerState s;
+    s.ChipName = "16F84";
+    EXPECT_EQ(RunPass(c.pass, s, {c.line, "POTS = 1"}), (Lines{c.result, "POTS = 1"})) << c.line;
+    EXPECT_EQ(testing::ErrorsOf(s), (Lines{c.message})) << c.line;
+  }
+}
+
 TEST(CompileDirs, PinFormWithoutDirectionWord) {
   // "INPUT" holds "IN", so this is a pin form; the direction test finds IN.
   CompilerState s;

@@ -194,9 +194,12 @@ TEST(CompileWaits, LoopLabelsAreNumberedOverTheWholeCompilation) {
 
 TEST(CompileWaits, ConditionalWaitWithoutConditionIsReported) {
   CompilerState s;
-  EXPECT_EQ(RunWaits(s, {"WAIT WHILE", "WAIT UNTIL "}), (Lines{";WAIT WHILE", ";WAIT UNTIL "}));
-  EXPECT_EQ(testing::ErrorsOf(s), (Lines{"Missing condition in WAIT WHILE command! Command:WAIT WHILE",
-                                         "Missing condition in WAIT UNTIL command! Command:WAIT UNTIL "}));
+  EXPECT_EQ(RunWaits(s, {"WAIT WHILE", "WAIT UNTIL ", "WAIT", "WAITING = 1"}),
+            (Lines{";WAIT WHILE", ";WAIT UNTIL ", ";WAIT", "WAITING = 1"}));
+  EXPECT_EQ(testing::ErrorsOf(s),
+            (Lines{"Missing condition in WAIT WHILE command! Command:WAIT WHILE",
+                   "Missing condition in WAIT UNTIL command! Command:WAIT UNTIL ",
+                   "WAIT needs a length and a unit, or WHILE or UNTIL and a condition! Command:WAIT"}));
   EXPECT_EQ(s.FoundCount, 0);
   EXPECT_EQ(s.WaitLoopCount, 0);
 }
@@ -204,7 +207,9 @@ TEST(CompileWaits, ConditionalWaitWithoutConditionIsReported) {
 TEST(CompileWaits, GoldenConditionCode) {
   REQUIRE_CONDITION_COMPILER();
   CompilerState s;
-  EXPECT_EQ(RunWaits(s, {"WAIT UNTIL PORTA.0 1"}), (Lines{"SysWaitLoop1", " btfss PORTA,0", "goto SysWaitLoop1"}));
+  EXPECT_EQ(RunWaits(s, {"WAIT UNTIL PORTA.0 1", "WAIT WHILE A < 10"}),
+            (Lines{"SysWaitLoop1", " btfss PORTA,0", "goto SysWaitLoop1",  //
+                   "SysWaitLoop2", " movlw 10", " subwf A,W", " btfss STATUS, C", "goto SysWaitLoop2"}));
 }
 
 }  // namespace
