@@ -96,7 +96,7 @@ std::string FindChipHeader(CompilerState& s) {
       }
     }
     if (FileExists(places[i])) {
-      s.console.EndLine();
+      if (s.Verbose) s.console.EndLine();
       return ResolvePath(places[i]);
     }
   }

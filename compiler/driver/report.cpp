@@ -67,8 +67,9 @@ void WriteErrorLog(CompilerState& s) {
     s.console.PrintLine("Cannot write the error log " + ErrorLogPath(s));
 }
 
-// Runs the batch file through the shell; a file that exists (found without regard to
-// letter case) is run by its path, so that one in the current folder is found too.
+// Runs the batch file through the shell and waits for it; a file that exists (found
+// without regard to letter case) is run by its path, so that one in the current folder
+// is found too. KESTREL_OUTPUT and KESTREL_CHIP name the assembler file and the chip.
 void RunBatchFile(const CompilerState& s) {
   std::string command = s.BatchPath.empty() ? s.BatchFile : s.BatchPath;
   if (FileExists(command)) {
@@ -81,6 +82,9 @@ void RunBatchFile(const CompilerState& s) {
     if (!executable) command = "sh " + quoted;
     else command = (path.find('/') == std::string::npos ? "./" : "") + quoted;
   }
+  // The batch file gets no arguments; it finds the output through the environment.
+  setenv("KESTREL_OUTPUT", s.OutputPath.empty() ? s.OutputFile.c_str() : s.OutputPath.c_str(), 1);
+  setenv("KESTREL_CHIP", s.ChipName.c_str(), 1);
   int ignored = std::system(command.c_str());
   (void)ignored;
 }
