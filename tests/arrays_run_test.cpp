@@ -30,27 +30,33 @@ std::vector<int> Ram(const bench::Run& run, int first, int count, const std::str
 }
 
 TEST(ArraysRun, ElementsWithConstantAndVariableIndexes) {
-  bench::TempDir dir;
-  bench::Run run = bench::CompileAndRun(dir,
-                                 "#chip 16F84, 4\n"
-                                 "dim BUF(10)\n"
-                                 "I = 3\n"
-                                 "BUF(0) = 7\n"
-                                 "BUF(I) = 9\n"
-                                 "BUF(I + 1) = BUF(0) + BUF(3)\n"
-                                 "X = BUF(3)\n"
-                                 "Y = BUF(I + 1)\n"
-                                 "BUF(BUF(0)) = 42\n",
-                                 {"X", "Y"});
-  REQUIRE_RUN(run);
-  EXPECT_EQ(run.values["X"], 9);
-  EXPECT_EQ(run.values["Y"], 16);
-  // 0x0C..0x4F is free: BUF takes 0x45..0x4E, the 10 bytes below the top byte.
-  std::vector<int> buf = Ram(run, 0x45, 10, "");
-  EXPECT_EQ(buf[0], 7);
-  EXPECT_EQ(buf[3], 9);
-  EXPECT_EQ(buf[4], 16);
-  EXPECT_EQ(buf[7], 42);  // BUF(BUF(0))
+  struct Chip {
+    const char* name;
+    const char* processor;
+    int base;  // BUF takes the 10 bytes below the top free byte
+  };
+  // PIC16F84: free RAM 0x0C..0x4F. PIC16F877A: the top is bank 3 (0x190..0x1EF), above 255.
+  const Chip chips[] = {{"16F84", "", 0x45}, {"16F877A", "p16f877a", 0x1E5}};
+  for (const Chip& chip : chips) {
+    SCOPED_TRACE(chip.name);
+    bench::TempDir dir;
+    bench::Run run = bench::CompileAndRun(dir,
+                                          std::string("#chip ") + chip.name + ", 4\n"
+                                          "dim BUF(10)\n"
+                                          "I = 3\n"
+                                          "BUF(0) = 7\n"
+                                          "BUF(I) = 9\n"
+                                          "BUF(I + 1) = BUF(0) + BUF(3)\n"
+                                          "X = BUF(3)\n"
+                                          "Y = BUF(I + 1)\n"
+                                          "BUF(BUF(0)) = 42\n",
+                                          {"X", "Y"}, 2000000, chip.processor);
+    REQUIRE_RUN(run);
+    EXPECT_EQ(run.values["X"], 9);
+    EXPECT_EQ(run.values["Y"], 16);
+    std::vector<int> buf = Ram(run, chip.base, 10, chip.processor);
+    EXPECT_EQ(buf, (std::vector<int>{7, 0, 0, 9, 16, 0, 0, 42, 0, 0}));
+  }
 }
 
 TEST(ArraysRun, StringConstantIntoStringVariable) {
