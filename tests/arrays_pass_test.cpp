@@ -341,3 +341,43 @@ TEST_F(References, ArrayTooLargeForRamUsesBaseZero) {
 
 }  // namespace
 }  // namespace kestrel
+
+namespace kestrel {
+namespace {
+
+// Arbitrary fragments of calls, declarations and references: the passes must finish,
+// stay within a bounded number of lines and never read outside a line.
+TEST(ArrayPassesOnOddInput, FinishWithoutCrashingOrLooping) {
+  const std::vector<std::string> pieces = {"BUF", "(", ")", "()", " ", "=", ",", "X", "1", "+", "*",
+                                           " call ", "SHOW", "%STRING1%", "#NR", "DIM ", " AS ", ";",
+                                           "SET ", "IF ", "P", "Q(", "))", "(("};
+  unsigned seed = 12345;
+  auto next = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7fff;
+  };
+  for (int trial = 0; trial < 300; trial++) {
+    CompilerState s;
+    s.SubroutineTable(++s.SubroutineCount, 1) = "SHOW(A, B(), C AS WORD)";
+    s.SubroutineTable(++s.SubroutineCount, 1) = "SHOWX";
+    s.StringTable[++s.StringCount] = "text";
+    for (int a = 32; a <= 60; a++) s.VariableAddresses[++s.FreeRamCount] = a;
+    Lines program;
+    for (int l = 0; l < 6; l++) {
+      std::string line = next() % 3 == 0 ? " call SHOW" : (next() % 4 == 0 ? "DIM " : "");
+      const int count = 1 + next() % 8;
+      for (int k = 0; k < count; k++) line += pieces[next() % pieces.size()];
+      program.push_back(line);
+    }
+    program.push_back("DIM BUF(4)");
+    program.push_back("DIM P(2)");
+    SetProgram(s, program);
+    CreateArrays(s);
+    SetSubroutineParameters(s);
+    ProcessArrayReferences(s);
+    EXPECT_LT(s.ProgramLineCount, 400);
+  }
+}
+
+}  // namespace
+}  // namespace kestrel
