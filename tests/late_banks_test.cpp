@@ -227,3 +227,41 @@ TEST(BankSelectionSim, LoopTouchingEveryBankLeavesRightValues) {
 
 }  // namespace
 }  // namespace kestrel::late
+
+namespace kestrel::late {
+namespace {
+
+// The whole compiler: declared variables fill bank 0 and bank 1, so B001/B002 land in
+// bank 1 and C001 in bank 2; the loop counts down in bank 1 and jumps back to a head
+// that works in bank 0.
+std::string EveryBankProgram(const std::string& chip) {
+  std::string source = "#CHIP " + chip + ", 4\n";
+  for (auto [prefix, count] : std::vector<std::pair<char, int>>{{'A', 48}, {'B', 40}, {'C', 1}})
+    for (int k = 1; k <= count; k++) {
+      char name[16];
+      std::snprintf(name, sizeof name, "%c%03d", prefix, k);
+      source += std::string("DIM ") + name + " AS BYTE\n";
+    }
+  for (const char* line : {"CLRF A001", "CLRF B001", "CLRF C001", "MOVLW 100", "MOVWF B002", "HEAD:", "INCF A001, F",
+                           "MOVF A001, W", "MOVWF PORTB", "MOVLW 15", "MOVWF TRISB", "INCF C001, F", "INCF B001, F",
+                           "DECFSZ B002, F", "GOTO HEAD"})
+    source += std::string(line) + "\n";
+  return source;
+}
+
+TEST(BankSelectionEndToEnd, LoopOverThreeBanksRunsRight) {
+  for (const char* chip : {"16F628A", "16F877A"}) {
+    bench::TempDir dir;
+    bench::Run run = bench::CompileAndRun(dir, EveryBankProgram(chip), {"A001", "B001", "B002", "C001"});
+    ASSERT_TRUE(run.assembly.ok) << chip << run.assembly.output << run.compilation.run.output;
+    EXPECT_EQ(bench::VariableAddress(run.compilation.asmText, "B001") & 0x180, 0x80) << chip;
+    EXPECT_EQ(bench::VariableAddress(run.compilation.asmText, "C001") & 0x180, 0x100) << chip;
+    EXPECT_EQ(run.values["A001"], 100) << chip;
+    EXPECT_EQ(run.values["B001"], 100) << chip;
+    EXPECT_EQ(run.values["B002"], 0) << chip;
+    EXPECT_EQ(run.values["C001"], 100) << chip;
+  }
+}
+
+}  // namespace
+}  // namespace kestrel::late
