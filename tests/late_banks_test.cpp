@@ -109,6 +109,10 @@ TEST(BankSelection, NothingBetweenSkipAndSkippedInstruction) {
   // A skipped instruction that touches only STATUS needs no bank at all.
   EXPECT_EQ(Banked({" bcf STATUS, IRP", " btfsc FAR_H,0", " bsf STATUS, IRP", " movwf FAR"}),
             (Lines_{" bcf STATUS, IRP", " banksel FAR_H", " btfsc FAR_H,0", " bsf STATUS, IRP", " movwf FAR"}));
+  // Two skips in a row: the bank of the first is the bank of all three.
+  EXPECT_EQ(Banked({" movwf TRISB", " btfsc STATUS, Z", " btfss STATUS, C", " incf COUNTER, F"}),
+            (Lines_{" banksel TRISB", " movwf TRISB", " banksel STATUS", " btfsc STATUS, Z", " btfss STATUS, C",
+                    " incf COUNTER, F"}));
   // A call after a skip: bank 0 is selected before the skip.
   EXPECT_EQ(Banked({" movwf TRISB", " btfsc STATUS, Z", " call X"}),
             (Lines_{" banksel TRISB", " movwf TRISB", " banksel STATUS", " btfsc STATUS, Z", " call X"}));
@@ -118,8 +122,16 @@ TEST(BankSelection, SkipAndSkippedInDifferentBanksIsReported) {
   CompilerState s = SmallChip();
   SetLines(s, {" btfss TRISB, 0", " incf COUNTER, F"});
   AddBankSelection(s);
+  EXPECT_EQ(Lines(s), (Lines_{" banksel TRISB", " btfss TRISB, 0", " incf COUNTER, F"}));
   ASSERT_EQ(s.ErrorCount, 1);
   EXPECT_NE(s.ErrorMessages[1].find("btfss TRISB, 0"), std::string::npos);
+
+  // A skipped skip cannot have a bank selected before it either.
+  CompilerState chain = SmallChip();
+  SetLines(chain, {" btfsc COUNTER, 0", " btfss STATUS, C", " incf FAR, F"});
+  AddBankSelection(chain);
+  EXPECT_EQ(Lines(chain), (Lines_{" btfsc COUNTER, 0", " btfss STATUS, C", " incf FAR, F"}));
+  EXPECT_EQ(chain.ErrorCount, 1);
 }
 
 TEST(BankSelection, FunctionLoopHeadSelectsBankZeroInsideTheLoop) {

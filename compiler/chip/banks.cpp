@@ -314,13 +314,16 @@ class BankSelector {
           if (!dj.banksel.empty()) {
             const LineFacts& skipped = lines_[j];
             bool callOrReturn = skipped.mnemonic == "call" || skipped.mnemonic == "return";
+            // The skip itself may be a skipped instruction: then nothing may go before it.
+            bool hoist = WorksInBank(lines_[i], dj.after) && (!forced[i] || bank == dj.after);
             if (!callOrReturn && TouchesOnlyCoreRegisters(skipped)) {
               dj = {"", d.after};
-            } else if (WorksInBank(lines_[i], dj.after)) {
+            } else if (hoist) {
               d = {bank == dj.after ? "" : dj.banksel, dj.after};
               dj = Decide(skipped, d.after);
             } else {
               conflict_[i] = true;
+              dj = {"", d.after};
             }
           }
           forced[j] = true;
