@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "compiler/passes.h"
 #include "tests/late_support.h"
 
@@ -272,6 +274,136 @@ TEST(BankSelectionEndToEnd, LoopOverThreeBanksRunsRight) {
     EXPECT_EQ(run.values["B001"], 100) << chip;
     EXPECT_EQ(run.values["B002"], 0) << chip;
     EXPECT_EQ(run.values["C001"], 100) << chip;
+  }
+}
+
+}  // namespace
+}  // namespace kestrel::late
+
+namespace kestrel::late {
+namespace {
+
+// Runs the lines with a real bank register, taking skips and not at random, and
+// reports the first access made in a wrong bank.
+class BankChecker {
+ public:
+  BankChecker(const CompilerState& s, unsigned seed) : s_(s), random_(seed) {
+    for (int i = 1; i <= s.ProgramLineCount; i++) {
+      const std::string& line = s.ProgramLines[i];
+      if (!line.empty() && line[0] != ' ') labels_[line] = i;
+    }
+  }
+
+  std::string Run(int steps) {
+    int pc = 1, bank = 0;
+    std::vector<int> stack;
+    for (int step = 0; step < steps && pc >= 1 && pc <= s_.ProgramLineCount; step++) {
+      const std::string line = s_.ProgramLines[pc];
+      if (line.empty() || line[0] != ' ') {
+        pc++;
+        continue;
+      }
+      std::string mnemonic = Trim(line).substr(0, Trim(line).find(' '));
+      std::string operand = Trim(Mid(Trim(line), static_cast<int>(mnemonic.size()) + 1));
+      if (mnemonic == "banksel") {
+        bank = BankOf(operand);
+        pc++;
+        continue;
+      }
+      for (const char* name : {"COUNTER", "FAR", "HIGH3", "TRISB", "PORTB", "EEDATA"})
+        if (WholeWordMatch(line, name) == 2 && BankOf(name) != bank)
+          return "line " + std::to_string(pc) + " (" + line + ") in bank " + std::to_string(bank);
+      if (mnemonic == "goto") {
+        pc = labels_[operand];
+      } else if (mnemonic == "call") {
+        stack.push_back(pc + 1);
+        pc = labels_[operand];
+      } else if (mnemonic == "return") {
+        if (stack.empty()) return "";
+        pc = stack.back();
+        stack.pop_back();
+      } else if (mnemonic == "btfsc" || mnemonic == "btfss") {
+        pc++;
+        if (random_() % 2) {
+          if (Left(s_.ProgramLines[pc], 9) == " banksel ") return "banksel skipped at line " + std::to_string(pc);
+          pc++;
+        }
+      } else {
+        pc++;
+      }
+    }
+    return "";
+  }
+
+ private:
+  int BankOf(const std::string& name) const {
+    for (int r = 1; r <= s_.ChipRegisterCount; r++)
+      if (s_.ChipRegisters(r, 1) == name) return ValInt("&H" + s_.ChipRegisters(r, 2)) & 0x180;
+    for (int v = 1; v <= s_.VariableCount; v++)
+      if (s_.VariableNames[v] == name) return s_.VariableAddresses[v] & 0x180;
+    return -1;
+  }
+
+  const CompilerState& s_;
+  std::mt19937 random_;
+  std::map<std::string, int> labels_;
+};
+
+// Random programs of labels, jumps, skips, calls and accesses in four banks: every run
+// through them, whichever way the skips go, makes each access in its own bank.
+TEST(BankSelection, RandomProgramsAccessEveryRegisterInItsBank) {
+  std::mt19937 random(12345);
+  const char* accesses[] = {" incf COUNTER, F", " incf FAR, F", " incf HIGH3, F", " movwf TRISB",
+                            " movwf PORTB",     " movf EEDATA, W", " bcf STATUS, C", " clrw"};
+  for (int program = 0; program < 300; program++) {
+    const int labels = 2 + static_cast<int>(random() % 8);
+    auto anyLabel = [&] { return "L" + std::to_string(1 + random() % labels); };
+    auto instruction = [&](std::vector<std::string>& out, bool inSub) {
+      switch (random() % 10) {
+        case 0: out.push_back(" goto " + anyLabel()); break;
+        case 1:
+          out.push_back(random() % 2 ? " btfsc STATUS, Z" : " btfss FAR, 0");
+          out.push_back(" goto " + anyLabel());
+          break;
+        case 2:
+          out.push_back(" btfsc STATUS, C");
+          out.push_back(accesses[random() % 8]);
+          break;
+        case 3:
+          if (!inSub) out.push_back(" call SUB1");
+          break;
+        default: out.push_back(accesses[random() % 8]);
+      }
+    };
+    std::vector<std::string> lines;
+    for (int l = 1; l <= labels; l++) {
+      lines.push_back("L" + std::to_string(l));
+      for (int k = random() % 5; k >= 0; k--) instruction(lines, false);
+    }
+    lines.push_back("DONE");
+    lines.push_back(" goto DONE");
+    lines.push_back("SUB1");
+    for (int k = random() % 4; k >= 0; k--) instruction(lines, true);
+    lines.push_back(" return");
+
+    CompilerState s = SmallChip();
+    SetLines(s, lines);
+    // Jumps inside SUB1 must stay inside it: its labels get their own names.
+    bool inSub = false;
+    for (int i = 1; i <= s.ProgramLineCount; i++) {
+      if (s.ProgramLines[i] == "SUB1") inSub = true;
+      if (inSub && Left(s.ProgramLines[i], 6) == " goto ") s.ProgramLines[i] = " goto SUB1";
+    }
+    AddBankSelection(s);
+    EXPECT_EQ(s.ErrorCount, 0) << "program " << program;
+    for (unsigned run = 0; run < 20; run++) {
+      std::string fault = BankChecker(s, run).Run(400);
+      if (!fault.empty()) {
+        std::string listing;
+        for (const std::string& line : Lines(s)) listing += line + "\n";
+        FAIL() << "program " << program << ": " << fault << "\n" << listing;
+      }
+    }
   }
 }
 
