@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "compiler/passes.h"
 #include "tests/late_support.h"
 
@@ -70,6 +72,9 @@ TEST(BankSelection, StraightLineRules) {
       {"a label nothing jumps to keeps the bank",
        {" movwf TRISB", "HERE", " movwf OPTION_REG"},
        {" banksel TRISB", " movwf TRISB", "HERE", " movwf OPTION_REG"}},
+      {"tab-indented instructions and comments",
+       {"\tmovwf\tTRISB ; to bank 1", "\tcall\tX"},
+       {" banksel TRISB", "\tmovwf\tTRISB ; to bank 1", " banksel STATUS", "\tcall\tX"}},
       {"a banksel already written is followed, not repeated",
        {" banksel TRISB", " movwf TRISB", " bcf STATUS, RP0", " movwf PORTB"},
        {" banksel TRISB", " movwf TRISB", " bcf STATUS, RP0", " movwf PORTB"}},
@@ -109,6 +114,10 @@ TEST(BankSelection, NothingBetweenSkipAndSkippedInstruction) {
   // A skipped instruction that touches only STATUS needs no bank at all.
   EXPECT_EQ(Banked({" bcf STATUS, IRP", " btfsc FAR_H,0", " bsf STATUS, IRP", " movwf FAR"}),
             (Lines_{" bcf STATUS, IRP", " banksel FAR_H", " btfsc FAR_H,0", " bsf STATUS, IRP", " movwf FAR"}));
+  // Two skips in a row: the bank of the first is the bank of all three.
+  EXPECT_EQ(Banked({" movwf TRISB", " btfsc STATUS, Z", " btfss STATUS, C", " incf COUNTER, F"}),
+            (Lines_{" banksel TRISB", " movwf TRISB", " banksel STATUS", " btfsc STATUS, Z", " btfss STATUS, C",
+                    " incf COUNTER, F"}));
   // A call after a skip: bank 0 is selected before the skip.
   EXPECT_EQ(Banked({" movwf TRISB", " btfsc STATUS, Z", " call X"}),
             (Lines_{" banksel TRISB", " movwf TRISB", " banksel STATUS", " btfsc STATUS, Z", " call X"}));
@@ -118,8 +127,16 @@ TEST(BankSelection, SkipAndSkippedInDifferentBanksIsReported) {
   CompilerState s = SmallChip();
   SetLines(s, {" btfss TRISB, 0", " incf COUNTER, F"});
   AddBankSelection(s);
+  EXPECT_EQ(Lines(s), (Lines_{" banksel TRISB", " btfss TRISB, 0", " incf COUNTER, F"}));
   ASSERT_EQ(s.ErrorCount, 1);
   EXPECT_NE(s.ErrorMessages[1].find("btfss TRISB, 0"), std::string::npos);
+
+  // A skipped skip cannot have a bank selected before it either.
+  CompilerState chain = SmallChip();
+  SetLines(chain, {" btfsc COUNTER, 0", " btfss STATUS, C", " incf FAR, F"});
+  AddBankSelection(chain);
+  EXPECT_EQ(Lines(chain), (Lines_{" btfsc COUNTER, 0", " btfss STATUS, C", " incf FAR, F"}));
+  EXPECT_EQ(chain.ErrorCount, 1);
 }
 
 TEST(BankSelection, FunctionLoopHeadSelectsBankZeroInsideTheLoop) {
@@ -221,6 +238,174 @@ TEST(BankSelectionSim, LoopTouchingEveryBankLeavesRightValues) {
     }
     if (c.bank3) {
       EXPECT_EQ(r.values[c.bank3], 100) << c.chip;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestrel::late
+
+namespace kestrel::late {
+namespace {
+
+// The whole compiler: declared variables fill bank 0 and bank 1, so B001/B002 land in
+// bank 1 and C001 in bank 2; the loop counts down in bank 1 and jumps back to a head
+// that works in bank 0.
+std::string EveryBankProgram(const std::string& chip) {
+  std::string source = "#CHIP " + chip + ", 4\n";
+  for (auto [prefix, count] : std::vector<std::pair<char, int>>{{'A', 48}, {'B', 40}, {'C', 1}})
+    for (int k = 1; k <= count; k++) {
+      char name[16];
+      std::snprintf(name, sizeof name, "%c%03d", prefix, k);
+      source += std::string("DIM ") + name + " AS BYTE\n";
+    }
+  for (const char* line : {"CLRF A001", "CLRF B001", "CLRF C001", "MOVLW 100", "MOVWF B002", "HEAD:", "INCF A001, F",
+                           "MOVF A001, W", "MOVWF PORTB", "MOVLW 15", "MOVWF TRISB", "INCF C001, F", "INCF B001, F",
+                           "DECFSZ B002, F", "GOTO HEAD"})
+    source += std::string(line) + "\n";
+  return source;
+}
+
+TEST(BankSelectionEndToEnd, LoopOverThreeBanksRunsRight) {
+  for (const char* chip : {"16F628A", "16F877A"}) {
+    bench::TempDir dir;
+    bench::Run run = bench::CompileAndRun(dir, EveryBankProgram(chip), {"A001", "B001", "B002", "C001"});
+    ASSERT_TRUE(run.assembly.ok) << chip << run.assembly.output << run.compilation.run.output;
+    EXPECT_EQ(bench::VariableAddress(run.compilation.asmText, "B001") & 0x180, 0x80) << chip;
+    EXPECT_EQ(bench::VariableAddress(run.compilation.asmText, "C001") & 0x180, 0x100) << chip;
+    EXPECT_EQ(run.values["A001"], 100) << chip;
+    EXPECT_EQ(run.values["B001"], 100) << chip;
+    EXPECT_EQ(run.values["B002"], 0) << chip;
+    EXPECT_EQ(run.values["C001"], 100) << chip;
+  }
+}
+
+}  // namespace
+}  // namespace kestrel::late
+
+namespace kestrel::late {
+namespace {
+
+// Runs the lines with a real bank register, taking skips and not at random, and
+// reports the first access made in a wrong bank.
+class BankChecker {
+ public:
+  BankChecker(const CompilerState& s, unsigned seed) : s_(s), random_(seed) {
+    for (int i = 1; i <= s.ProgramLineCount; i++) {
+      const std::string& line = s.ProgramLines[i];
+      if (!line.empty() && line[0] != ' ') labels_[line] = i;
+    }
+  }
+
+  std::string Run(int steps) {
+    int pc = 1, bank = 0;
+    std::vector<int> stack;
+    for (int step = 0; step < steps && pc >= 1 && pc <= s_.ProgramLineCount; step++) {
+      const std::string line = s_.ProgramLines[pc];
+      if (line.empty() || line[0] != ' ') {
+        pc++;
+        continue;
+      }
+      std::string mnemonic = Trim(line).substr(0, Trim(line).find(' '));
+      std::string operand = Trim(Mid(Trim(line), static_cast<int>(mnemonic.size()) + 1));
+      if (mnemonic == "banksel") {
+        bank = BankOf(operand);
+        pc++;
+        continue;
+      }
+      for (const char* name : {"COUNTER", "FAR", "HIGH3", "TRISB", "PORTB", "EEDATA"})
+        if (WholeWordMatch(line, name) == 2 && BankOf(name) != bank)
+          return "line " + std::to_string(pc) + " (" + line + ") in bank " + std::to_string(bank);
+      if (mnemonic == "goto") {
+        pc = labels_[operand];
+      } else if (mnemonic == "call") {
+        stack.push_back(pc + 1);
+        pc = labels_[operand];
+      } else if (mnemonic == "return") {
+        if (stack.empty()) return "";
+        pc = stack.back();
+        stack.pop_back();
+      } else if (mnemonic == "btfsc" || mnemonic == "btfss") {
+        pc++;
+        if (random_() % 2) {
+          if (Left(s_.ProgramLines[pc], 9) == " banksel ") return "banksel skipped at line " + std::to_string(pc);
+          pc++;
+        }
+      } else {
+        pc++;
+      }
+    }
+    return "";
+  }
+
+ private:
+  int BankOf(const std::string& name) const {
+    for (int r = 1; r <= s_.ChipRegisterCount; r++)
+      if (s_.ChipRegisters(r, 1) == name) return ValInt("&H" + s_.ChipRegisters(r, 2)) & 0x180;
+    for (int v = 1; v <= s_.VariableCount; v++)
+      if (s_.VariableNames[v] == name) return s_.VariableAddresses[v] & 0x180;
+    return -1;
+  }
+
+  const CompilerState& s_;
+  std::mt19937 random_;
+  std::map<std::string, int> labels_;
+};
+
+// Random programs of labels, jumps, skips, calls and accesses in four banks: every run
+// through them, whichever way the skips go, makes each access in its own bank.
+TEST(BankSelection, RandomProgramsAccessEveryRegisterInItsBank) {
+  std::mt19937 random(12345);
+  const char* accesses[] = {" incf COUNTER, F", " incf FAR, F", " incf HIGH3, F", " movwf TRISB",
+                            " movwf PORTB",     " movf EEDATA, W", " bcf STATUS, C", " clrw"};
+  for (int program = 0; program < 300; program++) {
+    const int labels = 2 + static_cast<int>(random() % 8);
+    auto anyLabel = [&] { return "L" + std::to_string(1 + random() % labels); };
+    auto instruction = [&](std::vector<std::string>& out, bool inSub) {
+      switch (random() % 10) {
+        case 0: out.push_back(" goto " + anyLabel()); break;
+        case 1:
+          out.push_back(random() % 2 ? " btfsc STATUS, Z" : " btfss FAR, 0");
+          out.push_back(" goto " + anyLabel());
+          break;
+        case 2:
+          out.push_back(" btfsc STATUS, C");
+          out.push_back(accesses[random() % 8]);
+          break;
+        case 3:
+          if (!inSub) out.push_back(" call SUB1");
+          break;
+        default: out.push_back(accesses[random() % 8]);
+      }
+    };
+    std::vector<std::string> lines;
+    for (int l = 1; l <= labels; l++) {
+      lines.push_back("L" + std::to_string(l));
+      for (int k = random() % 5; k >= 0; k--) instruction(lines, false);
+    }
+    lines.push_back("DONE");
+    lines.push_back(" goto DONE");
+    lines.push_back("SUB1");
+    for (int k = random() % 4; k >= 0; k--) instruction(lines, true);
+    lines.push_back(" return");
+
+    CompilerState s = SmallChip();
+    SetLines(s, lines);
+    // Jumps inside SUB1 must stay inside it: its labels get their own names.
+    bool inSub = false;
+    for (int i = 1; i <= s.ProgramLineCount; i++) {
+      if (s.ProgramLines[i] == "SUB1") inSub = true;
+      if (inSub && Left(s.ProgramLines[i], 6) == " goto ") s.ProgramLines[i] = " goto SUB1";
+    }
+    AddBankSelection(s);
+    EXPECT_EQ(s.ErrorCount, 0) << "program " << program;
+    for (unsigned run = 0; run < 20; run++) {
+      std::string fault = BankChecker(s, run).Run(400);
+      if (!fault.empty()) {
+        std::string listing;
+        for (const std::string& line : Lines(s)) listing += line + "\n";
+        FAIL() << "program " << program << ": " << fault << "\n" << listing;
+      }
     }
   }
 }

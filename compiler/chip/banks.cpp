@@ -125,18 +125,20 @@ class BankSelector {
       if (!IsInstructionLine(text)) continue;
       LineFacts& f = lines_[i];
       f.instruction = true;
-      std::string body = Trim(text);
-      for (char& c : body)
+      // A TAB separates words like a blank.
+      std::string spaced = text;
+      for (char& c : spaced)
         if (c == '\t') c = ' ';
+      std::string body = Trim(spaced);
       size_t semi = body.find(';');
       if (semi != std::string::npos) body = RTrim(body.substr(0, semi));
       size_t blank = body.find(' ');
       f.mnemonic = LCase(blank == std::string::npos ? body : body.substr(0, blank));
       f.operands = blank == std::string::npos ? "" : Trim(body.substr(blank + 1));
       for (const BankedName& r : registers_)
-        if (WholeWordMatch(text, r.name) == 2) f.registers.push_back(&r);
+        if (WholeWordMatch(spaced, r.name) == 2) f.registers.push_back(&r);
       for (const BankedName& v : variables_)
-        if (WholeWordMatch(text, v.name) == 2) f.variables.push_back(&v);
+        if (WholeWordMatch(spaced, v.name) == 2) f.variables.push_back(&v);
       ClassifyFlow(f);
       ClassifyBankControl(f);
     }
@@ -314,13 +316,16 @@ class BankSelector {
           if (!dj.banksel.empty()) {
             const LineFacts& skipped = lines_[j];
             bool callOrReturn = skipped.mnemonic == "call" || skipped.mnemonic == "return";
+            // The skip itself may be a skipped instruction: then nothing may go before it.
+            bool hoist = WorksInBank(lines_[i], dj.after) && (!forced[i] || bank == dj.after);
             if (!callOrReturn && TouchesOnlyCoreRegisters(skipped)) {
               dj = {"", d.after};
-            } else if (WorksInBank(lines_[i], dj.after)) {
+            } else if (hoist) {
               d = {bank == dj.after ? "" : dj.banksel, dj.after};
               dj = Decide(skipped, d.after);
             } else {
               conflict_[i] = true;
+              dj = {"", d.after};
             }
           }
           forced[j] = true;
