@@ -193,9 +193,9 @@ int CompileRotateLine(CompilerState& s, int L) {
     RejectLine(s, L, "ROTATE needs a variable and a direction (LEFT or RIGHT)! Command:" + s.ProgramLines[L]);
     return L;
   }
+  bool word = VariableType(s, variable) == "WORD";
   AddVariableName(s, variable);
   s.FoundCount++;
-  bool word = VariableType(s, variable) == "WORD";
   if (word && direction == "RIGHT") {
     // The high byte goes first so its low bit carries into the low byte.
     s.ProgramLines[L] = " rrf " + variable + ",F";
