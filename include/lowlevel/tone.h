@@ -32,15 +32,16 @@ sub Tone(#NR ToneValue as word, ToneLength as word)
 
   dir SoundOut out
 
-  ' Registers of the routine (each assignment also declares the byte)
+  ' Registers of the routine (each assignment also declares the byte). The parameters
+  ' are copied with BASIC lines: instruction lines name only the routine's own bytes.
+  ToneQ0 = ToneLength
+  ToneQ0_H = ToneLength_H
   ToneR = 0
   ToneR_H = 0
   ToneR_U = 0
   ToneR_X = 0
   ToneQ = 16
   ToneQ_H = 0
-  ToneQ0 = 0
-  ToneQ0_H = 0
   ToneBits = 24
   TonePhase = 0
   ToneH = 0
@@ -48,8 +49,8 @@ sub Tone(#NR ToneValue as word, ToneLength as word)
   ToneH_U = 0
 
   ' Nothing to play
-  movf ToneLength,W
-  iorwf ToneLength_H,W
+  movf ToneQ0,W
+  iorwf ToneQ0_H,W
   btfsc STATUS,Z
   goto ToneDone
 
@@ -68,8 +69,8 @@ ToneMulLoop:
   rlf ToneR_H,F
   rlf ToneR_U,F
   rlf ToneR_X,F
-  rlf ToneLength,F
-  rlf ToneLength_H,F
+  rlf ToneQ0,F
+  rlf ToneQ0_H,F
   btfsc STATUS,C
   goto ToneMulAdd
   goto ToneMulPad1
@@ -102,8 +103,10 @@ ToneMulNext:
   goto ToneMulLoop
 
   ' ---- Half period: ToneH (24 bits) = (ToneHalfK + value / 2) / value ------------
-  ' Restoring division, 24 steps; both paths of a step take the same time. A value
-  ' of 0 gives an all-ones quotient, which the rest handling below replaces.
+  ' Restoring division by ToneQ0 (the value), 24 steps; both paths of a step take the
+  ' same time. A value of 0 gives an all-ones quotient, replaced below for a rest.
+  ToneQ0 = ToneValue
+  ToneQ0_H = ToneValue_H
   movlw low ToneHalfK
   movwf ToneH
   movlw high ToneHalfK
@@ -111,9 +114,9 @@ ToneMulNext:
   movlw upper ToneHalfK
   movwf ToneH_U
   bcf STATUS,C
-  rrf ToneValue_H,W
+  rrf ToneQ0_H,W
   movwf ToneQ_H
-  rrf ToneValue,W
+  rrf ToneQ0,W
   addwf ToneH,F
   movf ToneQ_H,W
   btfsc STATUS,C
@@ -132,11 +135,11 @@ ToneDivLoop:
   rlf ToneQ_H,F
   clrf TonePhase
   rlf TonePhase,F
-  movf ToneValue,W
+  movf ToneQ0,W
   subwf ToneQ,F
-  movf ToneValue_H,W
+  movf ToneQ0_H,W
   btfss STATUS,C
-  incfsz ToneValue_H,W
+  incfsz ToneQ0_H,W
   subwf ToneQ_H,F
   btfsc TonePhase,0
   bsf STATUS,C
@@ -151,11 +154,11 @@ ToneDivPad2:
 ToneDivPad3:
   goto ToneDivNext
 ToneDivRestore:
-  movf ToneValue,W
+  movf ToneQ0,W
   addwf ToneQ,F
-  movf ToneValue_H,W
+  movf ToneQ0_H,W
   btfsc STATUS,C
-  incfsz ToneValue_H,W
+  incfsz ToneQ0_H,W
   addwf ToneQ_H,F
   goto ToneDivNext
 ToneDivNext:
@@ -163,28 +166,36 @@ ToneDivNext:
   goto ToneDivLoop
 
   ' ---- Sound or rest ------------------------------------------------------------
-  ' ToneValue now holds the phase mask: 1 toggles the pin, 0 keeps it low (a rest,
-  ' timed with a half period of 1024 cycles).
+  ' ToneValue_H, free now, holds the phase mask: 1 toggles the pin, 0 keeps it low
+  ' (a rest, timed with a half period of 1024 cycles).
   clrf TonePhase
-  movf ToneValue,W
-  iorwf ToneValue_H,W
+  movf ToneQ0,W
+  iorwf ToneQ0_H,W
   movlw 1
   btfss STATUS,Z
-  goto ToneSounding
+  goto ToneSoundPad1
   movwf TonePhase
   clrf ToneH
   movlw 4
   movwf ToneH_H
   clrf ToneH_U
   movlw 0
+  goto ToneSounding
+ToneSoundPad1:
+  goto ToneSoundPad2
+ToneSoundPad2:
+  goto ToneSoundPad3
+ToneSoundPad3:
+  movlw 1
+  goto ToneSounding
 ToneSounding:
-  movwf ToneValue
+  movwf ToneValue_H
 
   ' ---- Budget less the set-up time ------------------------------------------------
   ' The set-up from the first line of the routine to the first half period, and the
-  ' exit step of the loop, take 1233 cycles with the call; subtracting them makes the
+  ' exit step of the loop, take 1245 cycles with the call; subtracting them makes the
   ' whole call last the requested time. A budget below that plays nothing.
-  movlw 209
+  movlw 221
   subwf ToneR,F
   movlw 4
   btfss STATUS,C
@@ -266,7 +277,7 @@ ToneLowEdge:
   set SoundOut 0
   goto ToneEdged
 ToneEdged:
-  movf ToneValue,W
+  movf ToneValue_H,W
   xorwf TonePhase,F
   ' Delay: 8 * ToneQ0 + 7 cycles, then ToneBits (0 to 7) more
   movf ToneQ0,W
