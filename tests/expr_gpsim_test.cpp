@@ -132,6 +132,7 @@ TEST(ExprSimulation, ByteAssignments) {
       {"C17 = 0x1F", "C17", 31},
       {"C18 = b'1010'", "C18", 10},
       {"C19 = Q", "C19", 100},
+      {"C22 = FLAGS.3 + FLAGS.0 + FLAGS.1", "C22", 2},  // FLAGS is 9 by then
   };
   CompilerState s;
   AddLines(s, {"A = 200", "Q = 100", "C9 = 255", "C9 = C9 + 1", "C10 = 0", "C10 = C10 - 1", "C13 = A",
@@ -418,6 +419,9 @@ TEST(ExprSimulation, CalculatedConditions) {
       {{"P = 300", "A = 5"}, "P { 300", true},
       {{"P = 300", "A = 5"}, "A } P", false},
       {{"P = 300", "A = 5"}, "P / 100 = 3", true},
+      {{"FLAGS = 8"}, "FLAGS.3 = 1 AND FLAGS.2 = 0", true},
+      {{"FLAGS = 8"}, "FLAGS.3 = 1 AND FLAGS.2 = 1", false},
+      {{"P = 300"}, "P.8 = 1 AND P.0 = 0", true},
   };
   ExpectConditions(cases, {"P"}, true);
 }
