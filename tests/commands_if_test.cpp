@@ -122,5 +122,16 @@ TEST(CompileIfs, GoldenConditionCode) {
                              " btfss PORTB,3", " goto ENDIF2", "ENDIF2"}));
 }
 
+// The FOR worked example after the IF pass.
+TEST(CompileIfs, GoldenForLoopBlock) {
+  REQUIRE_CONDITION_COMPILER();
+  IfRun r;
+  testing::LoadProgram(r.s, {"FOR I = 1 TO 10", "B = B + I", "NEXT I"});
+  CompileForLoops(r.s);
+  CompileIfs(r.s);
+  EXPECT_EQ(testing::ProgramOf(r.s), (Lines{"I=1-1", "SysForLoop1", "I=I+1", "B = B + I", " movlw 10", " subwf I,W",
+                                            " btfsc STATUS, C", " goto ENDIF1", " goto SysForLoop1", "ENDIF1"}));
+}
+
 }  // namespace
 }  // namespace kestrel

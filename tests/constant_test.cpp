@@ -41,7 +41,7 @@ TEST(EvaluateConstant, FoldsExpressionsInPrecedenceOrder) {
       // functions
       {"sqr(16)", " 4"}, {"abs(0-7)", " 7"}, {"sgn(-3)", " -1"}, {"int(2.7)", " 2"},
       {"INT(-2.5)", " -3"}, {"sqr(9)+sqr(16)", " 7"}, {"atn(0)", " 0"}, {"log(1)", " 0"},
-      {"sin(0)*5", " 0"}, {"abs(sgn(-2)*3)", " 3"},
+      {"sin(0)*5", " 0"}, {"abs(sgn(-2)*3)", " 3"}, {"2^1000+1", " 1"},
       // operands without digits
       {"a*2", " a0"}, {"a+2", " a+2"},
   };

@@ -139,7 +139,10 @@ TEST(DriverPasses, VerboseCountedStepsPrintFoundCounts) {
   EXPECT_NE(text.find("          EXIT SUB/END ... (Found 1)\n"), std::string::npos);
   EXPECT_NE(text.find("          GOTO ... (Found 1)\n"), std::string::npos);
   EXPECT_NE(text.find("     Compiling FOR commands...\n"), std::string::npos);
-  EXPECT_NE(text.find("          Adding bank setting commands ...\n"), std::string::npos);
+  // Bank selection prints its progress at column 60 of its heading line.
+  size_t banks = text.find("          Adding bank setting commands ...");
+  ASSERT_NE(banks, std::string::npos);
+  EXPECT_EQ(text.substr(banks + 59, 5), "100%\n");
   EXPECT_NE(text.find("     Writing output to /nonexistent-dir/x.asm ...\n"), std::string::npos);
   // The output file could not be written: that is an error naming the path.
   ASSERT_GE(s.ErrorCount, 1);

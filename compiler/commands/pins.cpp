@@ -193,9 +193,9 @@ int CompileRotateLine(CompilerState& s, int L) {
     RejectLine(s, L, "ROTATE needs a variable and a direction (LEFT or RIGHT)! Command:" + s.ProgramLines[L]);
     return L;
   }
+  bool word = VariableType(s, variable) == "WORD";
   AddVariableName(s, variable);
   s.FoundCount++;
-  bool word = VariableType(s, variable) == "WORD";
   if (word && direction == "RIGHT") {
     // The high byte goes first so its low bit carries into the low byte.
     s.ProgramLines[L] = " rrf " + variable + ",F";
@@ -216,19 +216,19 @@ int CompileRotateLine(CompilerState& s, int L) {
 void CompilePots(CompilerState& s) {
   s.FoundCount = 0;
   for (int L = 1; L <= s.ProgramLineCount; L++)
-    if (BeginsWith(s.ProgramLines[L], "POT ")) L = CompilePotLine(s, L);
+    if (IsCommand(s.ProgramLines[L], "POT")) L = CompilePotLine(s, L);
 }
 
 void CompilePulseOuts(CompilerState& s) {
   s.FoundCount = 0;
   for (int L = 1; L <= s.ProgramLineCount; L++)
-    if (BeginsWith(s.ProgramLines[L], "PULSEOUT ")) L = CompilePulseOutLine(s, L);
+    if (IsCommand(s.ProgramLines[L], "PULSEOUT")) L = CompilePulseOutLine(s, L);
 }
 
 void CompileDirs(CompilerState& s) {
   s.FoundCount = 0;
   for (int L = 1; L <= s.ProgramLineCount; L++) {
-    if (!BeginsWith(s.ProgramLines[L], "DIR ")) continue;
+    if (!IsCommand(s.ProgramLines[L], "DIR")) continue;
     s.FoundCount++;
     std::string upper = UCase(s.ProgramLines[L]);
     if (Contains(upper, "IN") || Contains(upper, "OUT"))
@@ -242,13 +242,13 @@ void CompileSets(CompilerState& s) {
   s.FoundCount = 0;
   const int lineCount = s.ProgramLineCount;
   for (int L = 1; L <= lineCount; L++)
-    if (BeginsWith(s.ProgramLines[L], "SET ")) CompileSetLine(s, L);
+    if (IsCommand(s.ProgramLines[L], "SET")) CompileSetLine(s, L);
 }
 
 void CompileRotates(CompilerState& s) {
   s.FoundCount = 0;
   for (int L = 1; L <= s.ProgramLineCount; L++)
-    if (BeginsWith(s.ProgramLines[L], "ROTATE ")) L = CompileRotateLine(s, L);
+    if (IsCommand(s.ProgramLines[L], "ROTATE")) L = CompileRotateLine(s, L);
 }
 
 }  // namespace kestrel

@@ -12,6 +12,10 @@ namespace kestrel {
 // trailing blank where one is needed, as in "FOR ").
 bool BeginsWith(const std::string& line, const std::string& keyword);
 
+// True for a line that begins with the keyword and a blank, or is the keyword alone
+// (which the pass then reports as incomplete).
+bool IsCommand(const std::string& line, const std::string& keyword);
+
 // Appends a name with an empty (byte) type to the variable list; SortVariables merges
 // repeats later.
 void AddVariableName(CompilerState& s, const std::string& name);

@@ -164,6 +164,11 @@ void CompileWaits(CompilerState& s) {
   s.FoundCount = 0;
   for (int L = 1; L <= s.ProgramLineCount; L++) {
     std::string upper = UCase(s.ProgramLines[L]);
+    if (Trim(upper) == "WAIT") {
+      AddError(s, "WAIT needs a length and a unit, or WHILE or UNTIL and a condition! Command:" + upper);
+      s.ProgramLines[L] = ";" + s.ProgramLines[L];
+      continue;
+    }
     if (Left(upper, 5) != "WAIT ") continue;
     std::string argument = Mid(upper, 6);
     // "WAIT WHILE" alone is a conditional wait that lacks its condition.

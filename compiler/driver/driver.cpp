@@ -7,6 +7,7 @@
 #include "compiler/driver/report.h"
 #include "compiler/driver/text.h"
 #include "compiler/driver/writer.h"
+#include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -33,6 +34,7 @@ void RunFrontEnd(CompilerState& s) {
   AddDelayRoutines(s);
   if (s.Verbose) s.console.PrintLine("     Running compiler scripts ...");
   RunScripts(s);
+  KeepPlainIfdefNames(s);
   if (s.Verbose) s.console.Print("     Replacing defines with values ...");
   ReplaceDefines(s);
   if (s.Verbose) s.console.EndLine();

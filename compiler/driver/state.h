@@ -53,6 +53,8 @@ struct CompilerState {
   IntList MemoryMap;  // used/free flag per RAM address
   int MaxRAM = 0;     // highest RAM address of the chip
   int SFRTop = 0;     // last address of the register block at the start of bank 0
+  TextList CircularDefines;  // defines whose values lead back to themselves: never substituted
+  int CircularDefineCount = 0;
 
   // ---- scratch lists ----------------------------------------------------------------
   TextList ScratchLines;
@@ -105,6 +107,9 @@ struct CompilerState {
   int WaitLoopCount = 0;
   int PotCount = 0;
   int ArrayTempCount = 0;
+
+  // ---- subroutine analysis ----------------------------------------------------------------
+  int PotSeen = 0;  // a POT command has required its delay routines
 
   // ---- console --------------------------------------------------------------------------
   Console console;

@@ -1,6 +1,7 @@
 #include "compiler/expr/constant.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "compiler/driver/text.h"
@@ -50,8 +51,10 @@ size_t ClosingParenthesis(const std::string& text, size_t open) {
   return std::string::npos;
 }
 
-// A single-precision result as plain digits without blanks.
+// A single-precision result as plain digits without blanks; a result beyond the
+// single-precision range becomes 0.
 std::string SingleResult(float value) {
+  if (!std::isfinite(value)) return "0";
   std::string text = StrSingle(value);
   PlainNumberText(text);
   return RemoveSpaces(text);
@@ -103,7 +106,11 @@ size_t LeftmostOf(const std::string& text, const std::string& operators) {
   return text.find_first_of(operators);
 }
 
-float Operand(const std::string& text) { return static_cast<float>(Val(text)); }
+float Operand(const std::string& text) {
+  const double value = Val(text);
+  const double limit = std::numeric_limits<float>::max();
+  return static_cast<float>(value > limit ? limit : (value < -limit ? -limit : value));
+}
 int IntegerOperand(const std::string& text) { return RoundToInt(Val(text)); }
 
 std::string Fold(char op, const Operation& o) {

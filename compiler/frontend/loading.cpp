@@ -21,15 +21,21 @@ void ReportMissingEndSub(CompilerState& s) {
                   " does not have a corresponding END SUB");
 }
 
-// The first string literal keeps the letter case it has in the source.
+// The first string literal keeps the letter case it has in the source. A literal
+// without its closing quote runs to the end of the line.
 void RestoreLiteralCase(std::string& line, const std::string& raw) {
   int open = InStr(line, "\"");
-  if (open == 0) return;
-  int close = InStr(line, "\"", open + 1);
   int rawOpen = InStr(raw, "\"");
-  int rawClose = rawOpen > 0 ? InStr(raw, "\"", rawOpen + 1) : 0;
-  if (close == 0 || rawClose == 0) return;
-  Replace(line, line.substr(open - 1, close - open + 1), raw.substr(rawOpen - 1, rawClose - rawOpen + 1));
+  if (open == 0 || rawOpen == 0) return;
+  int close = InStr(line, "\"", open + 1);
+  int rawClose = InStr(raw, "\"", rawOpen + 1);
+  if (close > 0 && rawClose > 0) {
+    Replace(line, line.substr(open - 1, close - open + 1),
+            raw.substr(rawOpen - 1, rawClose - rawOpen + 1));
+  } else if (close == 0) {
+    // Trimming and upper-casing keep the characters in step from the quote on.
+    line = line.substr(0, open - 1) + Mid(raw, rawOpen, static_cast<int>(line.size()) - open + 1);
+  }
 }
 
 // Cuts a comment at the first ";" and then the first "'" (from position 2 on). The
@@ -160,8 +166,9 @@ void StoreStatement(CompilerState& s, const LoadState& load, const std::string& 
 
 // Steps 10 to 26 for one clean line and the statements split off it.
 void RewriteStatements(CompilerState& s, LoadState& load, std::string statement) {
-  // Every split shortens the text, so this ends; the bound is a guard only.
-  for (size_t guard = 0; !statement.empty() && guard <= statement.size() + 16; guard++) {
+  // Every split removes a colon, so this ends; the bound is a guard only.
+  const size_t limit = 4 * statement.size() + 64;
+  for (size_t guard = 0; !statement.empty() && guard < limit; guard++) {
     MoveStringLiteral(s, statement);
     if (Left(statement, 4) == "LET ") statement = Mid(statement, 5);
     int then = InStr(statement, "THEN");
@@ -191,7 +198,8 @@ void RewriteStatements(CompilerState& s, LoadState& load, std::string statement)
 void LoadFile(CompilerState& s, LoadState& load) {
   std::vector<std::string> lines;
   // A missing file was reported when the files were listed.
-  if (!ReadTextLines(SourceFileOpenPath(s, load.file), lines)) return;
+  const std::string path = SourceFileOpenPath(s, load.file);
+  if (!FileExists(path) || !ReadTextLines(path, lines)) return;
   for (const std::string& raw : lines) {
     std::string line;
     if (CleanLine(s, raw, line)) RewriteStatements(s, load, line);

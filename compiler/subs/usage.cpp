@@ -1,7 +1,348 @@
+// Subroutine usage analysis: decides which routines of the subroutine store reach the
+// output. The main program's calls, the library routines that the code generators will
+// call (comparisons, multiplication, division, delays), the start-up routines of the
+// files in use, and everything those routines need in turn.
+#include "compiler/subs/usage.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+#include "compiler/driver/text.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
 
-void AnalyseSubroutineUsage(CompilerState&) {}
+namespace {
+
+// Guard against a closure that would not end (each round needs a new routine).
+constexpr int kMaxRounds = 10000;
+
+// The text cut before its first "(" and then before its first blank, trimmed: the base
+// name of a routine declaration, or the first word of a line (empty for an
+// instruction line, which begins with a blank).
+std::string FirstWord(const std::string& text) {
+  std::string word = text.substr(0, text.find('('));
+  word = word.substr(0, word.find(' '));
+  return Trim(word);
+}
+
+std::string BaseName(const CompilerState& s, int row) { return FirstWord(s.SubroutineTable(row, 1)); }
+
+int FindRoutineExact(const CompilerState& s, const std::string& name) {
+  for (int row = 1; row <= s.SubroutineCount; row++)
+    if (BaseName(s, row) == name) return row;
+  return 0;
+}
+
+int FindRoutineNoCase(const CompilerState& s, const std::string& name) {
+  const std::string upper = UCase(name);
+  for (int row = 1; row <= s.SubroutineCount; row++)
+    if (UCase(BaseName(s, row)) == upper) return row;
+  return 0;
+}
+
+// Characters that the condition compiler counts as operators.
+int OperatorCount(const std::string& line) {
+  int count = 0;
+  for (char c : line)
+    if (c != '\0' && std::strchr("=~<>{}+-*/&|#!", c)) count++;
+  return count;
+}
+
+// True when a variable of type WORD stands as a whole word in the line.
+bool PassesWordTest(const CompilerState& s, const std::string& line) {
+  const std::string upper = UCase(line);
+  for (int i = 1; i <= s.VariableCount; i++)
+    if (s.VariableTypes[i] == "WORD" && WholeWordMatch(upper, UCase(s.VariableNames[i])) == 2)
+      return true;
+  return false;
+}
+
+// The start-up routine of a source file is needed: its ";" goes.
+void ActivateStartup(CompilerState& s, int file) {
+  if (file < 1 || file > s.SourceFileCount) return;
+  std::string& routine = s.SourceFiles(file, 2);
+  size_t mark = routine.find(';');
+  if (mark != std::string::npos) routine.erase(mark, 1);
+}
+
+// Start-up marker rule: every ";STARTUP" + file number activates that file's start-up
+// routine; the line loses the markers.
+void ApplyStartupMarkers(CompilerState& s, std::string& line) {
+  static const std::string kMarker = ";STARTUP";
+  size_t first = line.find(kMarker);
+  if (first == std::string::npos) return;
+  for (size_t at = first; at != std::string::npos; at = line.find(kMarker, at + 1))
+    ActivateStartup(s, ValInt(line.substr(at + kMarker.size())));
+  line.erase(first);
+}
+
+// Comparison rule: each comparison operator of the line requires its routine once.
+void ApplyComparisonRule(CompilerState& s, const std::string& line) {
+  static const char kOperators[] = "=~<>{}";
+  static const char* const kRoutines[] = {"SysCompEqual",    "SysCompNotEqual",
+                                          "SysCompLessThan", "SysCompMoreThan",
+                                          "SysCompLessOrEqual", "SysCompMoreOrEqual"};
+  std::string copy = line;
+  // An assignment's "=" is no comparison. A removed operator leaves a blank, so the
+  // names on both sides of it stay whole words for the word test.
+  if (Left(copy, 5) != "WAIT " && Left(copy, 3) != "DO " && Left(copy, 3) != "IF ") {
+    size_t assign = copy.find('=');
+    if (assign != std::string::npos) copy[assign] = ' ';
+  }
+  bool qualifies = (OperatorCount(line) >= 2 && line.find_first_of(kOperators) != std::string::npos) ||
+                   PassesWordTest(s, line);
+  if (!qualifies) return;
+  for (;;) {
+    int last = -1;
+    for (int k = 0; k < 6; k++)
+      if (copy.find(kOperators[k]) != std::string::npos) last = k;
+    if (last < 0) return;
+    std::string name = UCase(std::string(kRoutines[last]) + (PassesWordTest(s, copy) ? "16" : ""));
+    Require(s, name, FindRoutineExact(s, name));
+    copy[copy.find(kOperators[last])] = ' ';
+  }
+}
+
+struct DelayUnit {
+  const char* words[2];
+  const char* routine;
+};
+
+const DelayUnit kDelayUnits[] = {
+    {{"us", "usec"}, "Delay_US"},   {{"10us", "10usec"}, "Delay_10US"},
+    {{"ms", "msec"}, "Delay_MS"},   {{"10ms", "10msec"}, "Delay_10MS"},
+    {{"s", "sec"}, "Delay_S"},      {{"m", "min"}, "Delay_M"},
+    {{"h", "hour"}, "Delay_H"},
+};
+
+// Delay rule: a timed WAIT (or a PULSEOUT) requires the delay routine of its unit. The
+// unit is read as the WAIT pass reads it: the word after the last blank, with "second"
+// standing for "s". A conditional wait (WAIT WHILE, WAIT UNTIL) calls no delay routine.
+// Returns true when the line is a wait or a pulse.
+bool ApplyDelayRule(CompilerState& s, const std::string& line) {
+  std::string amount;
+  if (Left(line, 5) == "WAIT ") {
+    amount = Mid(line, 6);
+    std::string upper = UCase(LTrim(amount));
+    if (Left(upper, 6) == "WHILE " || Left(upper, 6) == "UNTIL ") return true;
+  } else if (Left(line, 9) == "PULSEOUT ") {
+    size_t comma = line.find(',');
+    amount = comma == std::string::npos ? std::string() : LTrim(line.substr(comma + 1));
+  } else {
+    return false;
+  }
+  amount = Trim(amount);
+  size_t blank = amount.rfind(' ');
+  if (blank == std::string::npos) return true;
+  std::string unit = LCase(Trim(amount.substr(blank + 1)));
+  size_t second = unit.find("second");
+  if (second != std::string::npos) unit.replace(second, 6, "s");
+  for (const DelayUnit& d : kDelayUnits) {
+    if (unit == d.words[0] || unit == d.words[1]) {
+      Require(s, d.routine, FindRoutineNoCase(s, d.routine));
+      break;
+    }
+  }
+  return true;
+}
+
+// POT rule: the first POT command of the program requires the delays it uses.
+void ApplyPotRule(CompilerState& s, const std::string& line) {
+  if (s.PotSeen != 0 || Left(line, 4) != "POT ") return;
+  s.PotSeen = 1;
+  Require(s, "Delay_MS", FindRoutineNoCase(s, "Delay_MS"));
+  Require(s, "Delay_10US", FindRoutineNoCase(s, "Delay_10US"));
+}
+
+// Arithmetic rule for "*" or "/". A main-program line requires the routine only when
+// the store has it; a subroutine line requires it in any case.
+void ApplyArithmeticRule(CompilerState& s, const std::string& line, char op, bool inSubroutine) {
+  if (line.find(op) == std::string::npos) return;
+  std::string name = op == '*' ? "SYSMULTSUB" : "SYSDIVSUB";
+  if (PassesWordTest(s, line)) name += "16";
+  int row = FindRoutineExact(s, name);
+  if (row == 0 && !inSubroutine) return;
+  Require(s, name, row);
+}
+
+// Call rule: a line whose first word names store routines requires them and activates
+// their files' start-up routines; returns true when the line is a call.
+bool ApplyCallRule(CompilerState& s, const std::string& line) {
+  std::string word = UCase(FirstWord(line));
+  if (word.empty()) return false;
+  bool matched = false;
+  for (int row = 1; row <= s.SubroutineCount; row++) {
+    std::string base = BaseName(s, row);
+    if (UCase(base) != word) continue;
+    Require(s, base, row);
+    ActivateStartup(s, ValInt(s.SubroutineTable(row, 4)));
+    matched = true;
+  }
+  return matched;
+}
+
+void AnalyseMainProgram(CompilerState& s) {
+  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyStartupMarkers(s, s.ProgramLines[i]);
+
+  // Calls, routine by routine; a rewritten line has no first word any more.
+  for (int row = 1; row <= s.SubroutineCount; row++) {
+    const std::string base = BaseName(s, row);
+    if (base.empty()) continue;
+    for (int i = 1; i <= s.ProgramLineCount; i++) {
+      std::string& line = s.ProgramLines[i];
+      if (UCase(FirstWord(line)) != UCase(base)) continue;
+      Require(s, base, row);
+      ActivateStartup(s, ValInt(s.SubroutineTable(row, 4)));
+      line = " call " + line;
+    }
+  }
+
+  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyComparisonRule(s, s.ProgramLines[i]);
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    ApplyPotRule(s, s.ProgramLines[i]);
+    ApplyDelayRule(s, s.ProgramLines[i]);
+  }
+  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyArithmeticRule(s, s.ProgramLines[i], '*', false);
+  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyArithmeticRule(s, s.ProgramLines[i], '/', false);
+}
+
+void AnalyseBody(CompilerState& s, int row) {
+  int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
+  int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
+  for (int j = first; j <= last; j++) {
+    std::string& line = s.SubroutineLines[j];
+    ApplyStartupMarkers(s, line);
+    ApplyPotRule(s, UCase(line));
+    ApplyDelayRule(s, UCase(line));
+    ApplyComparisonRule(s, line);
+    ApplyArithmeticRule(s, line, '*', true);
+    ApplyArithmeticRule(s, line, '/', true);
+    if (ApplyCallRule(s, line)) line = " call " + line;
+  }
+}
+
+// Lists the start-up routines of the files in use, each once.
+void RequireActiveStartups(CompilerState& s, std::vector<char>& done) {
+  done.resize(s.SourceFileCount + 1, 0);
+  for (int file = 1; file <= s.SourceFileCount; file++) {
+    std::string name = Trim(s.SourceFiles(file, 2));
+    if (name.empty() || Contains(name, ";") || done[file]) continue;
+    done[file] = 1;
+    Require(s, name, FindRoutineExact(s, name));
+  }
+}
+
+// The closure: bodies of the listed routines, round after round, until a round lists
+// nothing new. A routine's body is examined once.
+void AnalyseRequiredBodies(CompilerState& s) {
+  std::vector<char> examined(s.SubroutineCount + 1, 0);
+  std::vector<char> startupsDone;
+  int from = 1;
+  for (int round = 0; round < kMaxRounds; round++) {
+    const int to = s.RequiredSubroutineCount;
+    for (int r = from; r <= to; r++) {
+      int row = ValInt(s.RequiredSubroutines(r, 2));
+      if (row < 1 || row > s.SubroutineCount || examined[row]) continue;
+      examined[row] = 1;
+      AnalyseBody(s, row);
+    }
+    RequireActiveStartups(s, startupsDone);
+    if (s.RequiredSubroutineCount == to) return;
+    from = to + 1;
+  }
+}
+
+// Names compare by character code; a prefix comes first.
+void SortRequiredSubroutines(CompilerState& s) {
+  bool exchanged = true;
+  for (int pass = 0; exchanged && pass <= s.RequiredSubroutineCount; pass++) {
+    exchanged = false;
+    for (int r = 1; r < s.RequiredSubroutineCount; r++) {
+      if (s.RequiredSubroutines(r, 1) <= s.RequiredSubroutines(r + 1, 1)) continue;
+      std::swap(s.RequiredSubroutines(r, 1), s.RequiredSubroutines(r + 1, 1));
+      std::swap(s.RequiredSubroutines(r, 2), s.RequiredSubroutines(r + 1, 2));
+      exchanged = true;
+    }
+  }
+  // Equal neighbours merge into the later row.
+  int r = 1;
+  while (r < s.RequiredSubroutineCount) {
+    if (s.RequiredSubroutines(r, 1) != s.RequiredSubroutines(r + 1, 1)) {
+      r++;
+      continue;
+    }
+    for (int k = r; k < s.RequiredSubroutineCount; k++) {
+      s.RequiredSubroutines(k, 1) = s.RequiredSubroutines(k + 1, 1);
+      s.RequiredSubroutines(k, 2) = s.RequiredSubroutines(k + 1, 2);
+    }
+    s.RequiredSubroutines(s.RequiredSubroutineCount, 1).clear();
+    s.RequiredSubroutines(s.RequiredSubroutineCount, 2).clear();
+    s.RequiredSubroutineCount--;
+  }
+}
+
+// Instructions whose first operand is a file register.
+bool TakesFileRegister(const std::string& mnemonic) {
+  static const char* const kMnemonics[] = {
+      "addwf", "andwf", "clrf",  "comf",  "decf",  "decfsz", "incf",  "incfsz", "iorwf", "movf",
+      "movwf", "rlf",   "rrf",   "subwf", "swapf", "xorwf",  "bcf",   "bsf",    "btfsc", "btfss"};
+  for (const char* m : kMnemonics)
+    if (mnemonic == m) return true;
+  return false;
+}
+
+bool IsPlainName(const std::string& text) {
+  if (text.empty() || !(std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_')) return false;
+  for (char c : text)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+  return true;
+}
+
+// The file registers that the instruction lines of the included routines name become
+// variables, so that a routine which reaches the output without being called (its
+// working variables then registered by no generated line) still assembles. Names of
+// the chip's own registers are removed again by the tidying pass.
+void RegisterRoutineVariables(CompilerState& s) {
+  for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
+    int row = ValInt(s.RequiredSubroutines(r, 2));
+    if (row < 1 || row > s.SubroutineCount) continue;
+    int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
+    int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
+    for (int j = first; j <= last; j++) {
+      const std::string& line = s.SubroutineLines[j];
+      if (line.size() < 2 || line[0] != ' ' || !std::islower(static_cast<unsigned char>(line[1]))) continue;
+      std::string body = Mid(line, 2);
+      size_t blank = body.find(' ');
+      if (blank == std::string::npos || !TakesFileRegister(body.substr(0, blank))) continue;
+      std::string operand = Trim(body.substr(blank + 1));
+      operand = Trim(operand.substr(0, operand.find(',')));
+      if (!IsPlainName(operand)) continue;
+      s.VariableCount++;
+      s.VariableNames[s.VariableCount] = operand;
+      s.VariableTypes[s.VariableCount] = "";
+    }
+  }
+}
+
+}  // namespace
+
+void Require(CompilerState& s, const std::string& name, int row) {
+  const std::string upper = UCase(name);
+  for (int r = 1; r <= s.RequiredSubroutineCount; r++)
+    if (UCase(s.RequiredSubroutines(r, 1)) == upper) return;
+  s.RequiredSubroutineCount++;
+  s.RequiredSubroutines(s.RequiredSubroutineCount, 1) = name;
+  s.RequiredSubroutines(s.RequiredSubroutineCount, 2) = IntText(row);
+}
+
+void AnalyseSubroutineUsage(CompilerState& s) {
+  AnalyseMainProgram(s);
+  AnalyseRequiredBodies(s);
+  SortRequiredSubroutines(s);
+  RegisterRoutineVariables(s);
+}
 
 }  // namespace kestrel
