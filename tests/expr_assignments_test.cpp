@@ -252,7 +252,8 @@ TEST(StringCopy, Errors) {
   t.ArrayTable(1, 3) = "8";
   t.ArrayTable(1, 4) = "DIM";
   Assign(t, {"S() = %STRING1%"});
-  EXPECT_EQ(t.ErrorCount, 1);
+  ASSERT_EQ(t.ErrorCount, 1);
+  EXPECT_EQ(t.ErrorMessages[1], "String \"TOO LONG FOR IT\" is too long for S (at most 7 characters)");
 }
 
 }  // namespace

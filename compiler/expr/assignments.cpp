@@ -107,7 +107,8 @@ int CompileStringCopy(CompilerState& s, int L) {
     // The length byte and the characters must fit the array, or the copy would run over
     // the bytes that follow it.
     if (size > 0 && length + 1 > size)
-      AddError(s, "String is too long for " + name + ": " + line);
+      AddError(s, "String \"" + text + "\" is too long for " + name + " (at most " + IntText(size - 1) +
+                      " characters)");
   }
   s.ProgramLines[L] = "FSR = " + target;
   for (size_t i = 0; i < before.size(); i++) InsertLine(s, before[i], L + static_cast<int>(i));
