@@ -80,7 +80,9 @@ TEST(LibraryBenchmark, PrintsCyclesAndSizeOfEveryRoutine) {
   EXPECT_LT(rows["SYSMULTSUB16"].worst, 400);
   EXPECT_LT(rows["SYSDIVSUB16"].worst, 500);
   for (const auto& [name, row] : rows) {
-    if (name.rfind("SYSCOMP", 0) == 0) EXPECT_LT(row.worst, 20) << name;
+    if (name.rfind("SYSCOMP", 0) == 0) {
+      EXPECT_LT(row.worst, 20) << name;
+    }
   }
 }
 
