@@ -162,3 +162,41 @@ TEST(ArraysRun, ReportsUndeclaredArrayAndWrongParameterCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// An element as argument is copied in and back; an array parameter handed on to another
+// SUB keeps pointing at the caller's array; function arguments go the same way.
+TEST(ArraysRun, ElementArgumentForwardedArrayAndFunctionArguments) {
+  bench::TempDir dir;
+  bench::Run run = bench::CompileAndRun(dir,
+                                        "#chip 16F877A, 4\n"
+                                        "dim BUF(5)\n"
+                                        "dim OTHER(4)\n"
+                                        "BUF(2) = 20\n"
+                                        "DOUBLE BUF(2)\n"
+                                        "OUTER OTHER()\n"
+                                        "XV = 4\n"
+                                        "YV = ADD(XV, 2)\n"
+                                        "sub DOUBLE(N)\n"
+                                        " N = N + N\n"
+                                        "end sub\n"
+                                        "sub OUTER(A())\n"
+                                        " A(1) = 11\n"
+                                        " INNER A()\n"
+                                        "end sub\n"
+                                        "sub INNER(Q())\n"
+                                        " Q(2) = Q(1) + 1\n"
+                                        "end sub\n"
+                                        "function ADD(AA, BB)\n"
+                                        " ADD = AA + BB\n"
+                                        "end function\n",
+                                        {"YV"}, 2000000, "p16f877a");
+  REQUIRE_RUN(run);
+  EXPECT_EQ(run.values["YV"], 6);
+  // BUF (5) at 0x1EA..0x1EE, OTHER (4) at 0x1E5..0x1E8, both in bank 3.
+  EXPECT_EQ(Ram(run, 0x1EA, 5, "p16f877a"), (std::vector<int>{0, 0, 40, 0, 0}));
+  EXPECT_EQ(Ram(run, 0x1E5, 4, "p16f877a"), (std::vector<int>{0, 11, 12, 0}));
+}
+
+}  // namespace
