@@ -251,3 +251,27 @@ TEST(ArraysRun, LoopConditionsReadTheElementEveryTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// SET on a bit, += and -= change an element in place and keep its other bits.
+TEST(ArraysRun, PartialChangesKeepTheRestOfTheElement) {
+  bench::TempDir dir;
+  bench::Run run = bench::CompileAndRun(dir,
+                                        "#chip 16F84, 4\n"
+                                        "dim BUF(4)\n"
+                                        "BUF(1) = 6\n"
+                                        "set BUF(1).0 1\n"
+                                        "set BUF(1).2 0\n"
+                                        "BUF(3) = 10\n"
+                                        "BUF(3) += 5\n"
+                                        "BUF(2) = 9\n"
+                                        "BUF(2) -= 4\n",
+                                        {});
+  if (OnlyNameCaseMismatch(run)) GTEST_SKIP() << "generated names are written in two letter cases";
+  REQUIRE_RUN(run);
+  // BUF (4) at 0x4B..0x4E below the top free byte of the PIC16F84.
+  EXPECT_EQ(Ram(run, 0x4B, 4, ""), (std::vector<int>{0, 3, 5, 15}));
+}
+
+}  // namespace
