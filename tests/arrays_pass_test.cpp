@@ -353,6 +353,15 @@ TEST_F(References, ArrayNameWithoutIndexIsReported) {
   EXPECT_EQ(Errors(s), (Lines{"Array BUF is used without an index: X = BUF + 1"}));
 }
 
+// The array parameter P has only a handler, so a variable P is something else.
+TEST_F(References, ParameterNameWithoutIndexIsAnotherVariable) {
+  EXPECT_EQ(Run({"X = P + P(1)"}),
+            (Lines{"FSR = SysPHandler+1", " bcf STATUS, IRP", " btfsc SysPHandler_H,0", " bsf STATUS, IRP",
+                   "SysArrayTemp1 = INDF", "X = P + SysArrayTemp1"}));
+  EXPECT_EQ(Run({"P = 4"}), (Lines{"P = 4"}));
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
 TEST_F(References, ArrayTooLargeForRamUsesBaseZero) {
   AddArray(s, "NOROOM", "", 500);
   EXPECT_EQ(Run({"X = NOROOM(3)"}),

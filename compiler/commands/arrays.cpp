@@ -153,9 +153,16 @@ int CodeLength(const std::string& line) {
   return semicolon > 0 ? semicolon - 1 : static_cast<int>(line.size());
 }
 
+// True when a "(" follows position after (blanks allowed between).
+bool BracketFollows(const std::string& text, int after, int limit) {
+  while (after <= limit && text[after - 1] == ' ') after++;
+  return after <= limit && text[after - 1] == '(';
+}
+
 // First occurrence of name in text[1..limit] that is bounded on both sides and is not
-// a whole array handed on ("name()"); 0 when there is none.
-int FindBoundedName(const std::string& text, const std::string& name, int limit) {
+// a whole array handed on ("name()"); 0 when there is none. With indexOnly, only an
+// occurrence followed by an index counts.
+int FindBoundedName(const std::string& text, const std::string& name, int limit, bool indexOnly) {
   const int length = static_cast<int>(name.size());
   int at = InStr(text, name);
   while (at > 0 && at + length - 1 <= limit) {
@@ -163,7 +170,8 @@ int FindBoundedName(const std::string& text, const std::string& name, int limit)
     const bool boundBefore = at == 1 || IsReferenceBound(text[at - 2]);
     const bool boundAfter = after > limit || IsReferenceBound(text[after - 1]);
     const bool wholeArray = Mid(text, after, 2) == "()";
-    if (boundBefore && boundAfter && !wholeArray) return at;
+    if (boundBefore && boundAfter && !wholeArray && (!indexOnly || BracketFollows(text, after, limit)))
+      return at;
     at = InStr(text, name, at + 1);
   }
   return 0;
@@ -182,7 +190,9 @@ bool FindReference(const CompilerState& s, const std::string& text, int limit, R
   for (int r = 1; r <= s.ArrayCount; r++) {
     const std::string& name = s.ArrayTable(r, 1);
     if (name.empty()) continue;
-    const int at = FindBoundedName(text, name, limit);
+    // An array parameter has no storage of its own, so its name may also be a plain
+    // variable elsewhere; only a DIM'd array used without an index is a fault.
+    const int at = FindBoundedName(text, name, limit, s.ArrayTable(r, 4) == "SUB");
     if (at > 0) {
       ref = Reference{};
       ref.row = r;
