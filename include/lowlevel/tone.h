@@ -5,8 +5,8 @@
 ' value is the frequency in tens of hertz (44 plays 440 Hz, 0 is a rest: the pin stays
 ' low); duration is the length in 10 ms units (33 plays for 330 ms; 0 returns at once).
 ' Both may be constants or variables, bytes or words. The pin is toggled with exact
-' cycle counting, so the pitch is right to within a cycle of the chip clock, and the
-' note lasts the requested time, the set-up included. The highest pitch is reached
+' cycle counting: each half period is the nearest whole number of instruction cycles,
+' and the note lasts the requested time, the set-up included. The highest pitch is reached
 ' when a half period is 44 instruction cycles (about 11 kHz at 4 MHz); higher values
 ' play at that pitch. tuneconv turns a tune exported as NQC into Tone and Wait lines.
 '
