@@ -13,6 +13,7 @@
 ' The sound pin is PORTB.1. A program chooses another pin by defining SoundOut itself,
 ' for example
 '   #define SoundOut PORTA.2
+' (on a chip without PORTB, such as the 12F675, a GPIO pin: #define SoundOut GPIO.2).
 ' The routine makes the pin an output each time it plays.
 '
 ' The timing assumes that the routine's variables lie in bank 0, which they always do
