@@ -76,3 +76,19 @@ TEST(TextHelpers, SlicesNeverReadOutside) {
 
 }  // namespace
 }  // namespace kestrel
+
+namespace kestrel {
+namespace {
+
+TEST(StandsAloneInExpression, LooksAtEveryOccurrence) {
+  EXPECT_TRUE(StandsAloneInExpression("COUNTER>COUNT", "COUNT"));
+  EXPECT_FALSE(StandsAloneInExpression("COUNTER>COUNT_H", "COUNT"));
+  EXPECT_TRUE(StandsAloneInExpression("A&W", "W"));
+  EXPECT_TRUE(StandsAloneInExpression("W~5", "W"));
+  EXPECT_TRUE(StandsAloneInExpression("W", "W"));
+  EXPECT_FALSE(StandsAloneInExpression("XW", "W"));
+  EXPECT_FALSE(StandsAloneInExpression("abc", ""));
+}
+
+}  // namespace
+}  // namespace kestrel

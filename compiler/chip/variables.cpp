@@ -1,8 +1,133 @@
+// Variable discovery: DIM ... AS declarations, the system word variables, and the upkeep
+// of the variable table (sorted by name, one entry per name).
+#include "compiler/chip/variables.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "compiler/driver/linestore.h"
+#include "compiler/driver/text.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
 
-void FindDeclaredVariables(CompilerState&) {}
-void SortVariables(CompilerState&) {}
+namespace {
+
+// The variables word arithmetic works with: operands and result of calculations, and
+// those of the library's multiplication and division routines.
+const char* const kSystemWordVariables[] = {"SYSCALCTEMPA", "SYSCALCTEMPB", "SYSCALCTEMPX",
+                                            "SYSDIVMULTA",  "SYSDIVMULTB",  "SYSDIVMULTX"};
+
+void AppendVariable(CompilerState& s, const std::string& name, const std::string& type) {
+  s.VariableCount++;
+  s.VariableNames[s.VariableCount] = name;
+  s.VariableTypes[s.VariableCount] = type;
+}
+
+// Row of the first entry named exactly name, 0 when there is none.
+int FindVariable(const CompilerState& s, const std::string& name) {
+  for (int i = 1; i <= s.VariableCount; i++)
+    if (s.VariableNames[i] == name) return i;
+  return 0;
+}
+
+// A string is stored as an array of its length: 20 unless "STRING * n" says otherwise.
+void DeclareStringStorage(CompilerState& s, const std::string& name, const std::string& type) {
+  int length = 20;
+  int star = InStr(type, "*");
+  if (star > 0) length = ValInt(Mid(type, star + 1));
+  InsertLine(s, "DIM " + name + "(" + IntText(length) + ")", 1);
+}
+
+void Declare(CompilerState& s, const std::string& name, const std::string& type) {
+  int existing = FindVariable(s, name);
+  if (existing != 0) {
+    if (s.VariableTypes[existing] != type) AddError(s, "Duplicate definition for " + name);
+    return;
+  }
+  if (type == "WORD") s.UsesWordVariables = 1;
+  AppendVariable(s, name, type);
+  AppendVariable(s, name + "_H", "");
+}
+
+void RemoveVariable(CompilerState& s, int row) {
+  for (int i = row; i < s.VariableCount; i++) {
+    s.VariableNames[i] = s.VariableNames[i + 1];
+    s.VariableTypes[i] = s.VariableTypes[i + 1];
+  }
+  s.VariableNames[s.VariableCount].clear();
+  s.VariableTypes[s.VariableCount].clear();
+  s.VariableCount--;
+}
+
+}  // namespace
+
+void FindDeclaredVariables(CompilerState& s) {
+  int index = 0;
+  do {
+    index++;
+    const std::string line = s.ProgramLines[index];
+    if (Left(line, 4) != "DIM " || !Contains(line, " AS ")) continue;
+    DeleteLine(s, index);
+    index--;
+    std::string name = Trim(Mid(line, 5));
+    int blank = InStr(name, " ");
+    if (blank > 0) name = Trim(Left(name, blank - 1));
+    const std::string type = Trim(Mid(line, InStr(line, " AS ") + 4));
+    if (Left(type, 6) == "STRING") {
+      DeclareStringStorage(s, name, type);
+      index++;  // the inserted line pushed the next line down by one
+    }
+    Declare(s, name, type);
+  } while (index < s.ProgramLineCount);
+
+  if (s.UsesWordVariables == 1) {
+    for (const char* name : kSystemWordVariables) {
+      AppendVariable(s, name, "WORD");
+      AppendVariable(s, std::string(name) + "_H", "");
+    }
+  }
+}
+
+void SortVariables(CompilerState& s) {
+  if (s.VariableCount <= 0) return;
+  // A stable sort on the upper-cased names: names equal apart from case keep their
+  // order, as with exchanging neighbours until none is out of order.
+  std::vector<int> order(s.VariableCount);
+  std::iota(order.begin(), order.end(), 1);
+  std::vector<std::string> keys(s.VariableCount + 1);
+  for (int i = 1; i <= s.VariableCount; i++) keys[i] = UCase(s.VariableNames[i]);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys[a] < keys[b]; });
+  std::vector<std::string> names, types;
+  for (int row : order) {
+    names.push_back(s.VariableNames[row]);
+    types.push_back(s.VariableTypes[row]);
+  }
+  for (int i = 1; i <= s.VariableCount; i++) {
+    s.VariableNames[i] = names[i - 1];
+    s.VariableTypes[i] = types[i - 1];
+  }
+
+  // Merge: the later spelling stays and inherits a type that it lacks.
+  int j = 1;
+  while (j < s.VariableCount) {
+    if (UCase(s.VariableNames[j]) != UCase(s.VariableNames[j + 1])) {
+      j++;
+      continue;
+    }
+    if (s.VariableTypes[j + 1].empty() && !s.VariableTypes[j].empty())
+      s.VariableTypes[j + 1] = s.VariableTypes[j];
+    RemoveVariable(s, j);
+  }
+}
+
+void CheckVariableRoom(CompilerState& s) {
+  if (s.MemoryMap.StoredSize() == 0) return;  // no chip model: already reported
+  const int missing = s.VariableCount - s.FreeRamCount;
+  if (missing <= 0) return;
+  AddError(s, "Not enough RAM for all variables: " + IntText(missing) + " byte" +
+                  (missing == 1 ? "" : "s") + " missing");
+}
 
 }  // namespace kestrel

@@ -1,8 +1,403 @@
+// Arrays: reserving RAM for DIM'd arrays, and turning element references into
+// indirect accesses through FSR and INDF.
+#include "compiler/commands/arrays.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "compiler/driver/linestore.h"
+#include "compiler/driver/text.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
 
-void CreateArrays(CompilerState&) {}
-void ProcessArrayReferences(CompilerState&) {}
+int FindArray(const CompilerState& s, const std::string& name) {
+  for (int r = 1; r <= s.ArrayCount; r++)
+    if (s.ArrayTable(r, 1) == name) return r;
+  return 0;
+}
+
+std::string ArrayHandlerName(const std::string& name) { return "Sys" + name + "Handler"; }
+
+void AddVariableOnce(CompilerState& s, const std::string& name) {
+  const std::string upper = UCase(name);
+  for (int i = 1; i <= s.VariableCount; i++)
+    if (UCase(s.VariableNames[i]) == upper) return;
+  s.VariableCount++;
+  s.VariableNames[s.VariableCount] = name;
+  s.VariableTypes[s.VariableCount] = "";
+}
+
+namespace {
+
+// ---- CreateArrays ------------------------------------------------------------------------
+
+// The numbers n of the "%STRINGn%" markers in a line.
+std::vector<int> StringMarkers(const std::string& line) {
+  std::vector<int> numbers;
+  int at = InStr(line, "%STRING");
+  while (at > 0) {
+    numbers.push_back(ValInt(Mid(line, at + 7)));
+    at = InStr(line, "%STRING", at + 7);
+  }
+  return numbers;
+}
+
+// A string constant outside an assignment is handed to a subroutine through the system
+// array, which must exist and hold the longest such constant with its length byte.
+void DeclareSystemParameterArray(CompilerState& s) {
+  bool needed = false;
+  int size = kSystemParameterArraySize;
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    const std::string& line = s.ProgramLines[i];
+    if (!Contains(line, "%STRING") || Contains(line, "=")) continue;
+    needed = true;
+    for (int n : StringMarkers(line))
+      size = std::max(size, static_cast<int>(s.StringTable[n].size()) + 1);
+  }
+  if (needed)
+    InsertLine(s, "DIM " + std::string(kSystemParameterArray) + "(" + IntText(size) + ")", 1);
+}
+
+// Records one DIM declaration (the text after "DIM ").
+void RecordArray(CompilerState& s, const std::string& declaration) {
+  const int open = InStr(declaration, "(");
+  if (open == 0) {
+    // DIM X without a size: a plain byte variable.
+    if (!Trim(declaration).empty()) AddVariableOnce(s, Trim(declaration));
+    return;
+  }
+  const std::string name = Trim(Left(declaration, open - 1));
+  const std::string sizeText = LTrim(Mid(declaration, open + 1));
+  const int size = RoundToInt(Val(sizeText));
+  const bool sizeIsNumber = !sizeText.empty() && std::isdigit(static_cast<unsigned char>(sizeText[0]));
+  if (name.empty() || !sizeIsNumber || size < 1) {
+    AddError(s, "Invalid array declaration: DIM " + declaration +
+                    ". The size must be a number of at least 1");
+    return;
+  }
+  const int row = FindArray(s, name);
+  if (row > 0) {
+    if (size > ValInt(s.ArrayTable(row, 3))) s.ArrayTable(row, 3) = IntText(size);
+    return;
+  }
+  s.ArrayCount++;
+  s.ArrayTable(s.ArrayCount, 1) = name;
+  s.ArrayTable(s.ArrayCount, 2) = "";
+  s.ArrayTable(s.ArrayCount, 3) = IntText(size);
+  s.ArrayTable(s.ArrayCount, 4) = "DIM";
+}
+
+void SwapArrayRows(CompilerState& s, int a, int b) {
+  for (int c = 1; c <= 4; c++) std::swap(s.ArrayTable(a, c), s.ArrayTable(b, c));
+}
+
+// Largest first; equal sizes keep their order.
+void SortArraysBySize(CompilerState& s) {
+  for (int pass = 1; pass <= s.ArrayCount; pass++) {
+    bool swapped = false;
+    for (int r = 1; r < s.ArrayCount; r++) {
+      if (ValInt(s.ArrayTable(r, 3)) < ValInt(s.ArrayTable(r + 1, 3))) {
+        SwapArrayRows(s, r, r + 1);
+        swapped = true;
+      }
+    }
+    if (!swapped) break;
+  }
+}
+
+// Gives an array the highest run of consecutive free addresses that fits it.
+void PlaceArray(CompilerState& s, int row) {
+  const IntList& free = s.VariableAddresses;
+  const int size = ValInt(s.ArrayTable(row, 3));
+  const int count = s.FreeRamCount;
+  int first = 0;
+  for (int j = count - size; j >= 1; j--) {
+    if (free[j + size] - free[j] == size) {
+      first = j;
+      break;
+    }
+  }
+  if (first == 0) {
+    AddError(s, "The array " + s.ArrayTable(row, 1) +
+                    " is too large to fit in the available memory of the PIC. Please reduce the "
+                    "size of this array, or any arrays that are larger.");
+    return;
+  }
+  s.ArrayTable(row, 2) = IntText(free[first]);
+  for (int k = first; k <= count - size; k++) s.VariableAddresses[k] = free[k + size];
+  for (int k = count - size + 1; k <= count; k++) s.VariableAddresses[k] = 0;
+  s.FreeRamCount -= size;
+}
+
+// ---- ProcessArrayReferences ------------------------------------------------------------------
+
+// Characters that may stand on either side of an array name in a reference: the word
+// bounds plus the operators of compiled conditions and bit operations.
+bool IsReferenceBound(char c) {
+  if (IsWordDelimiter(c)) return true;
+  switch (c) {
+    case '~': case '{': case '}': case '&': case '|': case '#':
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The part of a line that can hold references: an assembler comment (the string
+// lookup tables write the characters there) is left alone.
+int CodeLength(const std::string& line) {
+  const int semicolon = InStr(line, ";");
+  return semicolon > 0 ? semicolon - 1 : static_cast<int>(line.size());
+}
+
+// First occurrence of name in text[1..limit] that is bounded on both sides and is not
+// a whole array handed on ("name()"); 0 when there is none.
+int FindBoundedName(const std::string& text, const std::string& name, int limit) {
+  const int length = static_cast<int>(name.size());
+  int at = InStr(text, name);
+  while (at > 0 && at + length - 1 <= limit) {
+    const int after = at + length;  // 1-based position of the character after the name
+    const bool boundBefore = at == 1 || IsReferenceBound(text[at - 2]);
+    const bool boundAfter = after > limit || IsReferenceBound(text[after - 1]);
+    const bool wholeArray = Mid(text, after, 2) == "()";
+    if (boundBefore && boundAfter && !wholeArray) return at;
+    at = InStr(text, name, at + 1);
+  }
+  return 0;
+}
+
+struct Reference {
+  int row = 0;
+  int start = 0;  // position of the name
+  int open = 0;   // position of its "("
+  int close = 0;  // position of the ")" that closes it
+  bool nested = false;
+};
+
+// The first array (in table order) with a reference in text[1..limit].
+bool FindReference(const CompilerState& s, const std::string& text, int limit, Reference& ref) {
+  for (int r = 1; r <= s.ArrayCount; r++) {
+    const std::string& name = s.ArrayTable(r, 1);
+    if (name.empty()) continue;
+    const int at = FindBoundedName(text, name, limit);
+    if (at > 0) {
+      ref = Reference{};
+      ref.row = r;
+      ref.start = at;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Position of the "(" that follows the name (blanks allowed between), 0 when another
+// character follows.
+int OpeningBracket(const std::string& line, const Reference& ref, const std::string& name, int limit) {
+  int at = ref.start + static_cast<int>(name.size());
+  while (at <= limit && line[at - 1] == ' ') at++;
+  return at <= limit && line[at - 1] == '(' ? at : 0;
+}
+
+// Position of the ")" closing the "(" at open; 0 when the code ends first, with the
+// number of missing brackets.
+int ClosingBracket(const std::string& line, int open, int limit, int& missing) {
+  int depth = 0;
+  for (int at = open; at <= limit; at++) {
+    if (line[at - 1] == '(') depth++;
+    if (line[at - 1] == ')' && --depth == 0) return at;
+  }
+  missing = depth;
+  return 0;
+}
+
+// The words that may stand directly before a grouping bracket.
+bool IsOperatorWord(const std::string& word) {
+  return word == "AND" || word == "OR" || word == "NOT" || word == "XOR";
+}
+
+// A "(" directly after a name that is no array: an undeclared array or function. A "("
+// after a blank or an operator only groups an expression.
+void ReportUndeclaredArray(CompilerState& s, const std::string& line, int limit) {
+  if (!Contains(line, "(") || Contains(line, "()")) return;
+  // Assembler lines (other than calls) may use brackets in their operand expressions.
+  if (line.size() > 1 && line[0] == ' ' && std::islower(static_cast<unsigned char>(line[1])) &&
+      Left(line, 6) != " call ")
+    return;
+  for (int at = 1; at <= limit; at++) {
+    if (line[at - 1] != '(') continue;
+    int begin = at;
+    while (begin > 1 && IsNameChar(line[begin - 2])) begin--;
+    const std::string name = Mid(line, begin, at - begin);
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || IsOperatorWord(name))
+      continue;
+    AddError(s, "Array/Function " + name + " has not been declared");
+    return;
+  }
+}
+
+enum class Access { Read, Write, ReadWrite };
+
+bool StartsWith(const std::string& line, const std::string& word) { return Left(line, static_cast<int>(word.size())) == word; }
+
+// How the line uses the element at ref.start.
+Access DirectionOf(const std::string& line, const Reference& ref) {
+  if (ref.nested) return Access::Read;  // an index is only ever read
+  if (StartsWith(line, "IF ") || StartsWith(line, "DO ") || StartsWith(line, "WAIT ")) return Access::Read;
+  // Commands that change part of the element (a bit, a rotation, += and -=) read it first.
+  if (StartsWith(line, "SET ") || StartsWith(line, "ROTATE ")) return Access::ReadWrite;
+  const int equals = InStr(line, "=");
+  if (equals > 0 && ref.start < equals) {
+    const char before = equals > 1 ? line[equals - 2] : ' ';
+    return before == '+' || before == '-' ? Access::ReadWrite : Access::Write;
+  }
+  if (StartsWith(LCase(LTrim(line)), "movwf ")) return Access::Write;
+  // POT pin, variable: the measurement is stored in the variable.
+  if (StartsWith(line, "POT ")) {
+    const int comma = InStr(line, ",");
+    if (comma > 0 && ref.start > comma) return Access::Write;
+  }
+  return Access::Read;
+}
+
+// The lines that load the element into T (read) and store T back (write).
+struct AccessLines {
+  std::vector<std::string> read;
+  std::vector<std::string> write;
+};
+
+AccessLines LinesFor(CompilerState& s, int row, const std::string& index, const std::string& temp) {
+  AccessLines lines;
+  if (s.ArrayTable(row, 4) == "SUB") {
+    const std::string handler = ArrayHandlerName(s.ArrayTable(row, 1));
+    AddVariableOnce(s, handler);
+    AddVariableOnce(s, handler + "_H");
+    const std::vector<std::string> setup = {"FSR = " + handler + "+" + index, " bcf STATUS, IRP",
+                                            " btfsc " + handler + "_H,0", " bsf STATUS, IRP"};
+    lines.read = setup;
+    lines.read.push_back(temp + " = INDF");
+    lines.write = setup;
+    lines.write.push_back("INDF = " + temp);
+    return lines;
+  }
+  const int address = ValInt(s.ArrayTable(row, 2));
+  const std::string base = IntText(address & 255);
+  const std::string bank = address > 255 ? " bsf STATUS, IRP" : " bcf STATUS, IRP";
+  lines.read = {"FSR = " + base + "+" + index, bank, temp + " = INDF"};
+  lines.write = {bank, "FSR = " + base + "+" + index, "INDF = " + temp};
+  return lines;
+}
+
+// The number of brackets open in front of position at.
+int BracketDepth(const std::string& line, int at) {
+  int depth = 0;
+  for (int i = 1; i < at; i++) {
+    if (line[i - 1] == '(') depth++;
+    if (line[i - 1] == ')') depth--;
+  }
+  return depth;
+}
+
+// Locates the brackets of a reference; reports what is wrong with it. May append
+// missing brackets to the line. False when the reference cannot be compiled.
+bool ResolveExtent(CompilerState& s, std::string& line, int& limit, Reference& ref) {
+  const std::string& name = s.ArrayTable(ref.row, 1);
+  ref.open = OpeningBracket(line, ref, name, limit);
+  if (ref.open == 0) {
+    AddError(s, "Array " + name + " is used without an index: " + line);
+    return false;
+  }
+  int missing = 0;
+  ref.close = ClosingBracket(line, ref.open, limit, missing);
+  if (ref.close == 0) {
+    AddError(s, "Incorrect number of brackets: " + line);
+    line.insert(static_cast<size_t>(limit), std::string(missing, ')'));
+    limit += missing;
+    ref.close = ClosingBracket(line, ref.open, limit, missing);
+  }
+  return ref.close > 0;
+}
+
+// Replaces the innermost reference found at ref (an element used in the index of
+// another is taken first). False when the line has a fault that was reported.
+bool InnermostReference(CompilerState& s, std::string& line, int& limit, Reference& ref) {
+  for (int depth = 0; depth <= limit; depth++) {
+    if (!ResolveExtent(s, line, limit, ref)) return false;
+    const std::string index = Mid(line, ref.open + 1, ref.close - ref.open - 1);
+    Reference inner;
+    if (!FindReference(s, index, static_cast<int>(index.size()), inner)) return true;
+    inner.start += ref.open;
+    inner.nested = true;
+    ref = inner;
+  }
+  return false;
+}
+
+// Compiles every reference of the line at L; returns the line to look at next.
+int ProcessReferencesInLine(CompilerState& s, int L) {
+  if (Left(s.ProgramLines[L], 1) == ";") return L + 1;
+  s.ArrayTempCount = 0;
+  int linesAfter = 0;
+  // Each round replaces one reference, so a line has no more rounds than characters.
+  const int rounds = static_cast<int>(s.ProgramLines[L].size()) + 1;
+  for (int round = 0; round < rounds; round++) {
+    std::string line = s.ProgramLines[L];
+    int limit = CodeLength(line);
+    Reference ref;
+    if (!FindReference(s, line, limit, ref)) {
+      ReportUndeclaredArray(s, line, limit);
+      break;
+    }
+    // An element inside any brackets (an index, a grouped expression) is only read.
+    ref.nested = BracketDepth(line, ref.start) > 0;
+    const bool ok = InnermostReference(s, line, limit, ref);
+    s.ProgramLines[L] = line;
+    if (!ok) break;
+
+    const Access access = DirectionOf(line, ref);
+    s.ArrayTempCount++;
+    const std::string temp = "SysArrayTemp" + IntText(s.ArrayTempCount);
+    AddVariableOnce(s, temp);
+    const std::string index = Mid(line, ref.open + 1, ref.close - ref.open - 1);
+    s.ProgramLines[L] = Left(line, ref.start - 1) + temp + Mid(line, ref.close + 1);
+
+    const AccessLines lines = LinesFor(s, ref.row, index, temp);
+    if (access != Access::Write) {
+      for (const std::string& text : lines.read) InsertLine(s, text, L++);
+    }
+    if (access != Access::Read) {
+      int at = L + 1;
+      for (const std::string& text : lines.write) InsertLine(s, text, at++);
+      linesAfter += static_cast<int>(lines.write.size());
+    }
+  }
+  return L + 1 + linesAfter;
+}
+
+}  // namespace
+
+void CreateArrays(CompilerState& s) {
+  DeclareSystemParameterArray(s);
+  int L = 1;
+  while (L <= s.ProgramLineCount) {
+    const std::string line = s.ProgramLines[L];
+    if (Left(line, 4) == "DIM " && !Contains(line, " AS ")) {
+      RecordArray(s, Mid(line, 5));
+      DeleteLine(s, L);
+      continue;
+    }
+    L++;
+  }
+  SortArraysBySize(s);
+  for (int r = 1; r <= s.ArrayCount; r++)
+    if (s.ArrayTable(r, 4) == "DIM") PlaceArray(s, r);
+}
+
+void ProcessArrayReferences(CompilerState& s) {
+  int L = 1;
+  while (L <= s.ProgramLineCount) L = ProcessReferencesInLine(s, L);
+}
 
 }  // namespace kestrel

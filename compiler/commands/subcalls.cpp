@@ -1,7 +1,264 @@
+// Subroutine calls with parameters: each parameter is a global variable of the SUB,
+// set before the call and copied back after it; an array parameter is reached through
+// a handler variable that the caller loads with the array's address.
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "compiler/commands/arrays.h"
+#include "compiler/driver/linestore.h"
+#include "compiler/driver/text.h"
+#include "compiler/expr/operands.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
 
-void SetSubroutineParameters(CompilerState&) {}
+namespace {
+
+enum class ArgumentKind { Variable = 0, Literal = 1, Expression = 2, Array = 3, StringConstant = 4 };
+
+// " call NAME X, 5" becomes " call NAME (X, 5)"; calls already in brackets stay.
+std::string BracketArguments(const std::string& line) {
+  if (!Contains(Mid(line, 7), " ")) return line;
+  const int space = InStr(line, " ", 7);
+  const int open = InStr(line, "(");
+  if (open == 0 || open > space + 1) return Left(line, space) + "(" + Mid(line, space + 1) + ")";
+  return line;
+}
+
+int SubroutineRow(const CompilerState& s, const std::string& name) {
+  for (int r = 1; r <= s.SubroutineCount; r++) {
+    const std::string& declared = s.SubroutineTable(r, 1);
+    const int open = InStr(declared, "(");
+    const std::string declaredName = Trim(open > 0 ? Left(declared, open - 1) : declared);
+    if (declaredName == name) return r;
+  }
+  return 0;
+}
+
+int ParameterCount(const std::string& text) {
+  int count = Contains(text, "(") ? 1 : 0;
+  for (char c : text)
+    if (c == ',') count++;
+  return count;
+}
+
+std::string WithoutSpaces(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ') out += c;
+  return out;
+}
+
+std::string WithoutFinalBracket(std::string text) {
+  if (!text.empty() && text.back() == ')') text.pop_back();
+  return text;
+}
+
+// The parts of a parameter list between its commas, trimmed.
+std::vector<std::string> SplitAtCommas(const std::string& list) {
+  std::vector<std::string> parts;
+  std::string rest = list;
+  for (int comma = InStr(rest, ","); comma > 0; comma = InStr(rest, ",")) {
+    parts.push_back(Trim(Left(rest, comma - 1)));
+    rest = Mid(rest, comma + 1);
+  }
+  parts.push_back(Trim(rest));
+  return parts;
+}
+
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// True when the argument computes a value rather than naming a variable or an array
+// element: an operator outside index brackets, or a logic word standing alone (a
+// variable such as COLOR is still a variable).
+bool IsExpressionArgument(const std::string& argument) {
+  if (!IsCalculation(argument)) return false;
+  int depth = 0;
+  std::string word;
+  auto isLogicWord = [](const std::string& w) { return w == "AND" || w == "OR" || w == "NOT" || w == "XOR"; };
+  for (char c : argument) {
+    if (c == '(') depth++;
+    if (c == ')') depth--;
+    if (depth > 0) continue;
+    if (IsNameChar(c)) {
+      word += c;
+      continue;
+    }
+    if (isLogicWord(word)) return true;
+    word.clear();
+    if (c == '+' || c == '-' || c == '*' || c == '/' || c == '&' || c == '|' || c == '!' || c == '#')
+      return true;
+  }
+  return isLogicWord(word);
+}
+
+ArgumentKind Classify(const std::string& argument, const std::string& declaration) {
+  ArgumentKind kind = ArgumentKind::Variable;
+  if (IsConstant(argument)) kind = ArgumentKind::Literal;
+  if (IsExpressionArgument(argument)) kind = ArgumentKind::Expression;
+  if (Contains(declaration, "()")) kind = ArgumentKind::Array;
+  if (Contains(argument, "%STRING")) kind = ArgumentKind::StringConstant;
+  return kind;
+}
+
+// Registers a word parameter once; reports a clash with a variable of another type.
+void DeclareWordParameter(CompilerState& s, const std::string& name) {
+  const std::string upper = UCase(name);
+  for (int i = 1; i <= s.VariableCount; i++) {
+    if (UCase(s.VariableNames[i]) != upper) continue;
+    if (s.VariableTypes[i] != "WORD") AddError(s, "Duplicate definition for " + name);
+    return;
+  }
+  s.VariableCount++;
+  s.VariableNames[s.VariableCount] = name;
+  s.VariableTypes[s.VariableCount] = "WORD";
+  s.VariableCount++;
+  s.VariableNames[s.VariableCount] = name + "_H";
+  s.VariableTypes[s.VariableCount] = "";
+  s.UsesWordVariables = 1;
+}
+
+// The lines being written around one call: before it (in order) and after it.
+struct CallSite {
+  int at = 0;          // the call line
+  int linesAfter = 0;  // copy-back lines below it
+};
+
+void InsertBefore(CompilerState& s, CallSite& call, const std::string& text) {
+  InsertLine(s, text, call.at);
+  call.at++;
+}
+
+// Copy-back lines go directly below the call, so they end up in reverse order.
+void InsertAfter(CompilerState& s, CallSite& call, const std::string& text) {
+  InsertLine(s, text, call.at + 1);
+  call.linesAfter++;
+}
+
+void PassValue(CompilerState& s, CallSite& call, const std::string& argument,
+               const std::string& declaration, ArgumentKind kind, bool copyBack) {
+  const int as = InStr(declaration, " AS ");
+  const std::string name = Trim(as > 0 ? Left(declaration, as - 1) : declaration);
+  const std::string type = as > 0 ? Trim(Mid(declaration, as + 4)) : "";
+  if (type == "WORD") DeclareWordParameter(s, name);
+  InsertBefore(s, call, name + " = " + argument);
+  if (kind == ArgumentKind::Variable && copyBack) InsertAfter(s, call, argument + " = " + name);
+}
+
+std::string TextBeforeBracket(const std::string& text) {
+  const int open = InStr(text, "(");
+  return Trim(open > 0 ? Left(text, open - 1) : text);
+}
+
+// Loads the handler of the parameter array with the address of the caller's array.
+void PassArray(CompilerState& s, CallSite& call, const std::string& argument,
+               const std::string& declaration) {
+  const std::string callerArray = TextBeforeBracket(argument);
+  const std::string parameter = TextBeforeBracket(declaration);
+  const int callerRow = FindArray(s, callerArray);
+  if (FindArray(s, parameter) == 0) {
+    s.ArrayCount++;
+    s.ArrayTable(s.ArrayCount, 1) = parameter;
+    s.ArrayTable(s.ArrayCount, 4) = "SUB";
+  }
+  const std::string handler = ArrayHandlerName(parameter);
+  AddVariableOnce(s, handler);
+  AddVariableOnce(s, handler + "_H");
+  if (callerRow == 0) {
+    AddError(s, "Array " + callerArray +
+                    " has not been declared. Please use DIM to declare the size of this array before using it!");
+    return;
+  }
+  if (s.ArrayTable(callerRow, 4) == "SUB") {
+    // The caller's array is itself a parameter: hand its address on.
+    if (callerArray == parameter) return;
+    const std::string callerHandler = ArrayHandlerName(callerArray);
+    InsertBefore(s, call, " movf " + callerHandler + ",W");
+    InsertBefore(s, call, " movwf " + handler);
+    InsertBefore(s, call, " movf " + callerHandler + "_H,W");
+    InsertBefore(s, call, " movwf " + handler + "_H");
+    return;
+  }
+  const int address = ValInt(s.ArrayTable(callerRow, 2));
+  InsertBefore(s, call, " movlw " + IntText(address & 255));
+  InsertBefore(s, call, " movwf " + handler);
+  InsertBefore(s, call, (address > 255 ? " bsf " : " bcf ") + handler + "_H,0");
+}
+
+// Rewrites the call at L; returns the line to look at next.
+int PassParameters(CompilerState& s, int L) {
+  std::string line = s.ProgramLines[L];
+  if (Left(line, 6) != " call ") return L + 1;
+  if (!Contains(line, "(") && !Contains(Mid(line, 7), " ")) return L + 1;
+  line = BracketArguments(line);
+  s.ProgramLines[L] = line;
+
+  const int open = InStr(line, "(");
+  const std::string name = WithoutSpaces(Mid(line, 7, open - 7));
+  const int row = SubroutineRow(s, name);
+  if (row == 0) return L + 1;
+  const std::string declaration = s.SubroutineTable(row, 1);
+
+  std::string calls = WithoutFinalBracket(Trim(Mid(line, open + 1)));
+  std::string declared = Mid(declaration, InStr(declaration, "(") + 1);
+  if (!Contains(declaration, "(")) declared.clear();
+  const bool copyBack = !Contains(declared, "#NR");
+  if (Contains(declared, "#NR")) Replace(declared, "#NR", "");
+  declared = WithoutFinalBracket(Trim(declared));
+
+  // Empty lists on both sides make a plain call; one empty side is a wrong count.
+  const bool noArguments = Trim(calls).empty(), noParameters = Trim(declared).empty();
+  if (ParameterCount(line) != ParameterCount(declaration) || noArguments != noParameters) {
+    AddError(s, "Incorrect number of parameters: " + line + ". Correct syntax: " + declaration);
+    return L + 1;
+  }
+  s.ProgramLines[L] = Left(line, open - 1);
+  if (noArguments) return L + 1;
+
+  const std::vector<std::string> arguments = SplitAtCommas(calls);
+  const std::vector<std::string> parameters = SplitAtCommas(declared);
+  const int count = static_cast<int>(std::min(arguments.size(), parameters.size()));
+  s.SpareList.Clear();
+  for (int p = 1; p <= count; p++) {
+    s.SpareList[p] = arguments[p - 1];
+    s.SpareList[count + p] = parameters[p - 1];
+  }
+
+  CallSite call{L, 0};
+  for (int p = 1; p <= count; p++) {
+    std::string argument = s.SpareList[p];
+    const std::string parameter = s.SpareList[count + p];
+    ArgumentKind kind = Classify(argument, parameter);
+    if (kind == ArgumentKind::StringConstant) {
+      if (!Contains(parameter, "()")) {
+        AddError(s, "A string constant cannot be passed to the parameter " + parameter + " of " + name +
+                        ", which is not an array. Correct syntax: " + declaration);
+        continue;
+      }
+      InsertBefore(s, call, std::string(kSystemParameterArray) + "()=" + argument);
+      argument = std::string(kSystemParameterArray) + "()";
+      kind = ArgumentKind::Array;
+    }
+    if (kind == ArgumentKind::Array) {
+      PassArray(s, call, argument, parameter);
+      continue;
+    }
+    if (Contains(argument, "()")) {
+      AddError(s, "The array " + argument + " cannot be passed to the parameter " + parameter + " of " +
+                      name + ", which is not an array. Correct syntax: " + declaration);
+      continue;
+    }
+    PassValue(s, call, argument, parameter, kind, copyBack);
+  }
+  return call.at + 1 + call.linesAfter;
+}
+
+}  // namespace
+
+void SetSubroutineParameters(CompilerState& s) {
+  int L = 1;
+  while (L <= s.ProgramLineCount) L = PassParameters(s, L);
+}
 
 }  // namespace kestrel

@@ -1,8 +1,186 @@
+// WAIT: timed waits call the generated delay routines; WAIT WHILE / WAIT UNTIL loop on
+// a condition. The delay routines' loop counts are worked out from the clock.
+#include <string>
+#include <vector>
+
+#include "compiler/commands/statementtext.h"
+#include "compiler/commands/waits.h"
+#include "compiler/driver/linestore.h"
+#include "compiler/driver/text.h"
+#include "compiler/expr/condition.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
 
-void AddDelayRoutines(CompilerState&) {}
-void CompileWaits(CompilerState&) {}
+// ---- delay routines --------------------------------------------------------------------
+
+namespace {
+
+// The loop counters are single bytes.
+constexpr int kLargestCount = 255;
+
+int BoundedCount(double value, int lowest) {
+  int count = RoundToInt(value);
+  return count < lowest ? lowest : count;
+}
+
+void AddRoutine(CompilerState& s, const std::string& name, const std::vector<std::string>& body) {
+  int first = s.SubroutineLineCount + 1;
+  for (const std::string& line : body) {
+    s.SubroutineLineCount++;
+    s.SubroutineLines[s.SubroutineLineCount] = line;
+  }
+  s.SubroutineCount++;
+  s.SubroutineTable(s.SubroutineCount, 1) = name;
+  s.SubroutineTable(s.SubroutineCount, 2) = IntText(first);
+  s.SubroutineTable(s.SubroutineCount, 3) = IntText(s.SubroutineLineCount);
+  s.SubroutineTable(s.SubroutineCount, 4) = "";
+}
+
+}  // namespace
+
+DelayCounts DelayCountsFor(double mhz) {
+  DelayCounts c;
+  c.us = BoundedCount(mhz / 4 - 3, 0);
+  c.tenUs = BoundedCount(mhz * 10 / 12 - 0.5, 1);
+  if (mhz < 31) {
+    c.ms = BoundedCount(mhz * 100 / 12 - 0.5, 1);
+    c.msOuter = 10;
+  }
+  if (mhz > 30) {
+    c.ms = BoundedCount(mhz * 50 / 12 - 2.5, 1);
+    c.msOuter = 20;
+  }
+  return c;
+}
+
+void AddDelayRoutines(CompilerState& s) {
+  DelayCounts c = DelayCountsFor(static_cast<double>(s.ChipMHz));
+  // A clock far above any PIC's would need loop counts that do not fit a byte: the
+  // delays would come out short, so say so and keep the counts in range.
+  if (c.us > kLargestCount || c.tenUs > kLargestCount || c.ms > kLargestCount) {
+    AddError(s, "Clock speed too high for the delay routines, WAIT times will be too short! MHz:" +
+                    SingleText(s.ChipMHz));
+    if (c.us > kLargestCount) c.us = kLargestCount;
+    if (c.tenUs > kLargestCount) c.tenUs = kLargestCount;
+    if (c.ms > kLargestCount) c.ms = kLargestCount;
+  }
+
+  std::vector<std::string> us = {"DUS_START"};
+  for (int k = 0; k < c.us; k++) us.push_back(" nop");
+  us.push_back(" decfsz SysWaitTempUS, F");
+  us.push_back(" goto DUS_START");
+  AddRoutine(s, "Delay_US", us);
+
+  AddRoutine(s, "Delay_10US",
+             {"D10US_START", "DELAYTEMP = " + IntText(c.tenUs), "D10US_LOOP", " decfsz DELAYTEMP, F",
+              " goto D10US_LOOP", " decfsz SysWaitTemp10US, F", " goto D10US_START"});
+  AddRoutine(s, "Delay_MS",
+             {"DMS_START", "DELAYTEMP2 = " + IntText(c.msOuter), "DMS_OUTER", "DELAYTEMP = " + IntText(c.ms),
+              "DMS_INNER", " decfsz DELAYTEMP, F", " goto DMS_INNER", " decfsz DELAYTEMP2, F",
+              " goto DMS_OUTER", " decfsz SysWaitTempMS, F", " goto DMS_START"});
+  AddRoutine(s, "Delay_10MS",
+             {"D10MS_START", "SysWaitTempMS = 10", "Delay_MS", " decfsz SysWaitTemp10MS, F",
+              " goto D10MS_START"});
+  AddRoutine(s, "Delay_S",
+             {"DS_START", "DELAYTEMP4 = 10", "DS_OUTER", "SysWaitTempMS = 100", "Delay_MS",
+              " decfsz DELAYTEMP4, F", " goto DS_OUTER", " decfsz SysWaitTempS, F", " goto DS_START"});
+  AddRoutine(s, "Delay_M",
+             {"DMIN_START", "SysWaitTempS = 60", "Delay_S", " decfsz SysWaitTempM, F", " goto DMIN_START"});
+  AddRoutine(s, "Delay_H",
+             {"DHOUR_START", "SysWaitTempM = 60", "Delay_M", " decfsz SysWaitTempH, F", " goto DHOUR_START"});
+}
+
+// ---- WAIT --------------------------------------------------------------------------------
+
+namespace {
+
+// The delay routine for a unit word (lower case); empty when the unit is unknown.
+std::string DelayRoutineFor(std::string unit) {
+  if (Contains(unit, "second")) Replace(unit, "second", "s");
+  struct Unit {
+    const char* word;
+    const char* routine;
+  };
+  static const Unit kUnits[] = {
+      {"us", "Delay_US"},    {"usec", "Delay_US"},    {"10us", "Delay_10US"}, {"10usec", "Delay_10US"},
+      {"ms", "Delay_MS"},    {"msec", "Delay_MS"},    {"10ms", "Delay_10MS"}, {"10msec", "Delay_10MS"},
+      {"s", "Delay_S"},      {"sec", "Delay_S"},      {"m", "Delay_M"},       {"min", "Delay_M"},
+      {"h", "Delay_H"},      {"hour", "Delay_H"},
+  };
+  for (const Unit& u : kUnits)
+    if (unit == u.word) return u.routine;
+  return "";
+}
+
+// Rewrites a timed WAIT at L; returns the last line it handled and whether it counts.
+int CompileTimedWait(CompilerState& s, int L, const std::string& upper, const std::string& argument,
+                     bool& counted) {
+  std::string text = Trim(argument);
+  int lastBlank = InStrRev(text, " ");
+  std::string unit = lastBlank > 0 ? LCase(Trim(Mid(text, lastBlank + 1))) : "";
+  std::string length = lastBlank > 0 ? Trim(Left(text, lastBlank - 1)) : text;
+
+  std::string routine = DelayRoutineFor(unit);
+  if (routine.empty()) AddError(s, "Delay units not defined! Command:" + upper);
+  std::string suffix = Mid(routine, 7);
+
+  if (Trim(length) == "0" || Val(length) < 0) {
+    DeleteLine(s, L);
+    counted = false;
+    return L - 1;
+  }
+  s.ProgramLines[L] = "SysWaitTemp" + suffix + "=" + length;
+  InsertLine(s, " call " + routine, L + 1);
+  counted = true;
+  return L + 1;
+}
+
+int CompileConditionalWait(CompilerState& s, int L, const std::string& upper, const std::string& argument,
+                           bool& counted) {
+  int blank = InStr(argument, " ");
+  std::string keyword = blank > 0 ? Left(argument, blank - 1) : argument;
+  std::string condition = blank > 0 ? Mid(argument, blank + 1) : "";
+  if (Trim(condition).empty()) {
+    AddError(s, "Missing condition in WAIT " + keyword + " command! Command:" + upper);
+    s.ProgramLines[L] = ";" + s.ProgramLines[L];
+    counted = false;
+    return L;
+  }
+  const std::string n = IntText(++s.WaitLoopCount);
+  s.ConditionLineCount = 0;  // the compiler resets it too; never count stale lines
+  CompileCondition(s, condition, keyword == "UNTIL" ? "FALSE" : "TRUE");
+  std::vector<std::string> lines = {"SysWaitLoop" + n};
+  for (const std::string& line : ConditionCode(s)) lines.push_back(line);
+  // No leading blank: the GOTO pass turns this into an instruction line.
+  lines.push_back("goto SysWaitLoop" + n);
+  counted = true;
+  return L + ReplaceLineBy(s, L, lines) - 1;
+}
+
+}  // namespace
+
+void CompileWaits(CompilerState& s) {
+  s.FoundCount = 0;
+  for (int L = 1; L <= s.ProgramLineCount; L++) {
+    std::string upper = UCase(s.ProgramLines[L]);
+    if (Trim(upper) == "WAIT") {
+      AddError(s, "WAIT needs a length and a unit, or WHILE or UNTIL and a condition! Command:" + upper);
+      s.ProgramLines[L] = ";" + s.ProgramLines[L];
+      continue;
+    }
+    if (Left(upper, 5) != "WAIT ") continue;
+    std::string argument = Mid(upper, 6);
+    // "WAIT WHILE" alone is a conditional wait that lacks its condition.
+    bool conditional = Left(argument, 6) == "WHILE " || Left(argument, 6) == "UNTIL " ||
+                       argument == "WHILE" || argument == "UNTIL";
+    bool counted = false;
+    if (conditional)
+      L = CompileConditionalWait(s, L, upper, argument, counted);
+    else
+      L = CompileTimedWait(s, L, upper, argument, counted);
+    if (counted) s.FoundCount++;
+  }
+}
 
 }  // namespace kestrel

@@ -7,6 +7,8 @@
 
 namespace kestrel {
 
+const char* const kContactAddress = "kestrel-bugs@kestrel-basic.org";
+
 namespace {
 
 // The tail is handled upper-cased, as the switches and the printed names need, while a
@@ -62,7 +64,7 @@ std::string DefaultOutputName(const std::string& source) {
 void PrintLicence(CompilerState& s) {
   static const char* const kLines[] = {
       "Kestrel BASIC " ,
-      "Copyright (C) 2026 The Kestrel developers",
+      "Copyright (C) 2026 the Kestrel developers",
       "",
       "This program is free software; you can redistribute it and/or modify it under",
       "the terms of the GNU General Public License as published by the Free Software",
@@ -73,11 +75,12 @@ void PrintLicence(CompilerState& s) {
       "WARRANTY; without even the implied warranty of MERCHANTABILITY or FITNESS FOR A",
       "PARTICULAR PURPOSE. See the GNU General Public License for more details.",
       "",
-      "Please report problems to kestrel-bugs@kestrel-basic.org",
+      "Please report problems to ",
   };
   for (const char* line : kLines) {
     std::string text = line;
     if (text == "Kestrel BASIC ") text += "(" + s.Version + ")";
+    if (text == "Please report problems to ") text += kContactAddress;
     s.console.PrintLine(text);
   }
 }
@@ -111,19 +114,30 @@ void PrintUsage(CompilerState& s) {
 
 }  // namespace
 
-std::string FindDataDir(const CompilerState& s) {
-  auto holdsData = [](const std::string& dir) {
-    return !dir.empty() && FileExists(JoinPath(dir, "include/lowlevel.dat"));
-  };
-  if (holdsData(s.CompilerDir)) return ResolvePath(s.CompilerDir);
-  if (!s.ProgramDir.empty()) {
-    const std::string candidates[] = {s.ProgramDir, JoinPath(s.ProgramDir, ".."),
-                                      JoinPath(s.ProgramDir, "../share/kestrel")};
-    for (const std::string& dir : candidates)
-      if (holdsData(dir)) return ResolvePath(dir);
-  }
-  return s.CompilerDir;
+std::string FindShippedDataDir(const std::string& programDir) {
+  if (programDir.empty()) return std::string();
+  const std::string candidates[] = {programDir, JoinPath(programDir, ".."),
+                                    JoinPath(programDir, "../share/kestrel")};
+  for (const std::string& dir : candidates)
+    if (FileExists(JoinPath(dir, "include/lowlevel.dat"))) return ResolvePath(dir);
+  return std::string();
 }
+
+namespace {
+
+// CompilerDir is the current directory when that holds an include folder, else the
+// data folder shipped with the program; the error log then stays in the current
+// directory.
+void ChooseCompilerDir(CompilerState& s, bool givenOnCommandLine) {
+  s.ErrorLogDir = s.CompilerDir;
+  if (!givenOnCommandLine && !DirectoryExists(JoinPath(s.CompilerDir, "include"))) {
+    std::string shipped = FindShippedDataDir(s.ProgramDir);
+    if (!shipped.empty()) s.CompilerDir = shipped;
+  }
+  s.DataDir = s.CompilerDir;
+}
+
+}  // namespace
 
 bool ParseCommandLine(CompilerState& s, const std::string& rawTail, int& exitStatus) {
   Tail tail{UCase(rawTail), rawTail};
@@ -143,9 +157,15 @@ bool ParseCommandLine(CompilerState& s, const std::string& rawTail, int& exitSta
     s.OutputPath = typedValue;
   }
   s.BatchFile.clear();
-  if (tail.TakeValue("/A:", upperValue, typedValue)) s.BatchFile = typedValue;
+  s.BatchPath.clear();
+  if (tail.TakeValue("/A:", upperValue, typedValue)) {
+    s.BatchFile = upperValue;
+    s.BatchPath = typedValue;
+  }
   s.CompilerDir = CurrentDirectory();
-  if (tail.TakeValue("/D:", upperValue, typedValue)) s.CompilerDir = typedValue;
+  bool dirGiven = tail.TakeValue("/D:", upperValue, typedValue);
+  if (dirGiven) s.CompilerDir = typedValue;
+  ChooseCompilerDir(s, dirGiven);
 
   if (!Contains(tail.upper, "/NC")) s.console.ClearScreen();
   tail.TakeFlag("/NC");
@@ -186,7 +206,6 @@ bool ParseCommandLine(CompilerState& s, const std::string& rawTail, int& exitSta
     exitStatus = 1;
     return false;
   }
-  s.DataDir = FindDataDir(s);
   return true;
 }
 

@@ -14,8 +14,11 @@ namespace kestrel {
 // holds the process's exit status.
 bool ParseCommandLine(CompilerState& s, const std::string& tail, int& exitStatus);
 
-// Finds the compiler's data folder: CompilerDir when it holds include/lowlevel.dat,
-// else the folder installed with the program.
-std::string FindDataDir(const CompilerState& s);
+// The data folder shipped with the program (holding include/), found relative to the
+// executable in the build tree and when installed; empty when there is none.
+std::string FindShippedDataDir(const std::string& programDir);
+
+// The contact address printed in the licence text and the output file's header.
+extern const char* const kContactAddress;
 
 }  // namespace kestrel

@@ -1,11 +1,13 @@
 #include "compiler/driver/driver.h"
 
+#include "compiler/chip/variables.h"
 #include "compiler/driver/cmdline.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/report.h"
 #include "compiler/driver/text.h"
 #include "compiler/driver/writer.h"
+#include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -32,6 +34,7 @@ void RunFrontEnd(CompilerState& s) {
   AddDelayRoutines(s);
   if (s.Verbose) s.console.PrintLine("     Running compiler scripts ...");
   RunScripts(s);
+  KeepPlainIfdefNames(s);
   if (s.Verbose) s.console.Print("     Replacing defines with values ...");
   ReplaceDefines(s);
   if (s.Verbose) s.console.EndLine();
@@ -111,6 +114,7 @@ void CompileProgram(CompilerState& s) {
   VerboseHeading(s, "Tidying code ...");
   TidyVariables(s);
   CheckVariableNames(s);
+  CheckVariableRoom(s);
   VerboseStep(s, "Calculating CONFIG ...");
   CalculateConfig(s);
   if (s.Verbose) s.console.Print("          Adding bank setting commands ...");

@@ -99,6 +99,8 @@ std::string ExecutableDirectory() {
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();
+  // A folder opens as a stream on some systems and then fails while reading.
+  if (!FileExists(path)) return false;
   std::ifstream in(ResolvePath(path), std::ios::binary);
   if (!in) return false;
   std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

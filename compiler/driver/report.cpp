@@ -53,7 +53,10 @@ void PrintSummary(CompilerState& s) {
   c.PrintLine("     Assembly program lines written:" + StrInt(s.ProgramLineCount) + " (4000 max)");
 }
 
-std::string ErrorLogPath(const CompilerState& s) { return JoinPath(ResolvePath(s.CompilerDir), "ERRORS.TXT"); }
+std::string ErrorLogPath(const CompilerState& s) {
+  const std::string& dir = s.ErrorLogDir.empty() ? s.CompilerDir : s.ErrorLogDir;
+  return JoinPath(ResolvePath(dir), "ERRORS.TXT");
+}
 
 void WriteErrorLog(CompilerState& s) {
   std::vector<std::string> lines = {
@@ -64,12 +67,13 @@ void WriteErrorLog(CompilerState& s) {
     s.console.PrintLine("Cannot write the error log " + ErrorLogPath(s));
 }
 
-// Runs the batch file through the shell; a file that exists (found without regard to
-// letter case) is run by its path, so that one in the current folder is found too.
+// Runs the batch file through the shell and waits for it; a file that exists (found
+// without regard to letter case) is run by its path, so that one in the current folder
+// is found too. KESTREL_OUTPUT and KESTREL_CHIP name the assembler file and the chip.
 void RunBatchFile(const CompilerState& s) {
-  std::string command = s.BatchFile;
-  if (FileExists(s.BatchFile)) {
-    std::string path = ResolvePath(s.BatchFile);
+  std::string command = s.BatchPath.empty() ? s.BatchFile : s.BatchPath;
+  if (FileExists(command)) {
+    std::string path = ResolvePath(command);
     std::string quoted = "'";
     for (char ch : path) quoted += (ch == '\'') ? std::string("'\\''") : std::string(1, ch);
     quoted += "'";
@@ -78,6 +82,9 @@ void RunBatchFile(const CompilerState& s) {
     if (!executable) command = "sh " + quoted;
     else command = (path.find('/') == std::string::npos ? "./" : "") + quoted;
   }
+  // The batch file gets no arguments; it finds the output through the environment.
+  setenv("KESTREL_OUTPUT", s.OutputPath.empty() ? s.OutputFile.c_str() : s.OutputPath.c_str(), 1);
+  setenv("KESTREL_CHIP", s.ChipName.c_str(), 1);
   int ignored = std::system(command.c_str());
   (void)ignored;
 }

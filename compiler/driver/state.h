@@ -51,6 +51,8 @@ struct CompilerState {
   TextList ConfigBitNames;
   int ConfigBitCount = 0;
   IntList MemoryMap;  // used/free flag per RAM address
+  int MaxRAM = 0;     // highest RAM address of the chip
+  int SFRTop = 0;     // last address of the register block at the start of bank 0
   TextList CircularDefines;  // defines whose values lead back to themselves: never substituted
   int CircularDefineCount = 0;
 
@@ -83,12 +85,14 @@ struct CompilerState {
 
   // Host side of the settings: the file names in the letter case the user typed (the
   // files we create keep it), and the folder that holds the compiler's data
-  // (include/lowlevel.dat, the library, MPASM/), which is CompilerDir when that holds
-  // one and otherwise the folder the program was installed with.
+  // (include/lowlevel.dat, the library, MPASM/): the same folder as CompilerDir.
   std::string SourcePath;
   std::string OutputPath;
+  std::string BatchPath;
   std::string DataDir;
-  std::string ProgramDir;  // folder of the running executable, empty when unknown
+  std::string ProgramDir;   // folder of the running executable, empty when unknown
+  std::string ErrorLogDir;  // where ERRORS.TXT is written: CompilerDir, or the current
+                            // directory when CompilerDir is the shipped data folder
 
   // ---- expression engine ----------------------------------------------------------------
   int CalcLineCount = 0;

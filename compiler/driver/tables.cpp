@@ -1,5 +1,7 @@
 #include "compiler/driver/tables.h"
 
+#include <algorithm>
+
 namespace kestrel {
 
 std::string& TextList::operator[](int index) {
@@ -7,25 +9,59 @@ std::string& TextList::operator[](int index) {
     scratch_.clear();
     return scratch_;
   }
-  if (index >= static_cast<int>(items_.size())) items_.resize(index + 1);
-  return items_[index];
+  while (index >= StoredSize()) InsertAt(StoredSize(), std::string());
+  return items_[Physical(index)];
 }
 
 const std::string& TextList::operator[](int index) const {
   static const std::string empty;
-  if (index < 0 || index >= static_cast<int>(items_.size())) return empty;
-  return items_[index];
+  if (index < 0 || index >= StoredSize()) return empty;
+  return items_[Physical(index)];
+}
+
+void TextList::MoveGapTo(size_t position) {
+  // Without a gap nothing moves (and a string must not be moved onto itself).
+  if (gapLength_ == 0) {
+    gapStart_ = position;
+    return;
+  }
+  if (position < gapStart_) {
+    std::move_backward(items_.begin() + position, items_.begin() + gapStart_,
+                       items_.begin() + gapStart_ + gapLength_);
+  } else if (position > gapStart_) {
+    std::move(items_.begin() + gapStart_ + gapLength_, items_.begin() + position + gapLength_,
+              items_.begin() + gapStart_);
+  }
+  gapStart_ = position;
+}
+
+void TextList::WidenGap() {
+  size_t extra = std::max<size_t>(16, items_.size() / 2);
+  items_.insert(items_.begin() + gapStart_, extra, std::string());
+  gapLength_ += extra;
 }
 
 void TextList::InsertAt(int index, std::string text) {
-  if (index < 1) index = 1;
-  if (index > static_cast<int>(items_.size())) items_.resize(index);
-  items_.insert(items_.begin() + index, std::move(text));
+  if (index < 0) index = 0;
+  while (index > StoredSize()) InsertAt(StoredSize(), std::string());
+  MoveGapTo(static_cast<size_t>(index));
+  if (gapLength_ == 0) WidenGap();
+  items_[gapStart_] = std::move(text);
+  gapStart_++;
+  gapLength_--;
 }
 
 void TextList::EraseAt(int index) {
-  if (index < 0 || index >= static_cast<int>(items_.size())) return;
-  items_.erase(items_.begin() + index);
+  if (index < 0 || index >= StoredSize()) return;
+  MoveGapTo(static_cast<size_t>(index));
+  items_[gapStart_ + gapLength_].clear();
+  gapLength_++;
+}
+
+void TextList::Clear() {
+  items_.clear();
+  gapStart_ = 0;
+  gapLength_ = 0;
 }
 
 int& IntList::operator[](int index) {

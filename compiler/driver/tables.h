@@ -22,15 +22,26 @@ class TextList {
   const std::string& operator[](int index) const;
   const std::string& Get(int index) const { return (*this)[index]; }
 
-  // Inserts before index (1-based), moving later entries down; counter-aware callers
-  // use the line store operations instead.
+  // Inserts before index, moving later entries down; EraseAt moves them up. The
+  // entries are kept in a gap buffer, so a pass that inserts or deletes as it walks
+  // down the list pays for the distance between edits, not for the whole list.
   void InsertAt(int index, std::string text);
   void EraseAt(int index);
-  void Clear() { items_.clear(); }
-  int StoredSize() const { return static_cast<int>(items_.size()); }
+  void Clear();
+  // Number of entries stored (entry 0 included).
+  int StoredSize() const { return static_cast<int>(items_.size() - gapLength_); }
 
  private:
+  size_t Physical(int index) const {
+    size_t i = static_cast<size_t>(index);
+    return i < gapStart_ ? i : i + gapLength_;
+  }
+  void MoveGapTo(size_t position);
+  void WidenGap();
+
   std::vector<std::string> items_;
+  size_t gapStart_ = 0;   // logical position of the gap
+  size_t gapLength_ = 0;  // unused entries in items_ at gapStart_
   std::string scratch_;
 };
 

@@ -109,6 +109,18 @@ int WholeWordMatch(const std::string& text, const std::string& word) {
   return count;
 }
 
+bool StandsAloneInExpression(const std::string& text, const std::string& word) {
+  if (word.empty()) return false;
+  auto bounds = [](char c) {
+    return IsWordDelimiter(c) || c == '&' || c == '|' || c == '#' || c == '~' || c == '{' || c == '}';
+  };
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    size_t end = at + word.size();
+    if ((at == 0 || bounds(text[at - 1])) && (end >= text.size() || bounds(text[end]))) return true;
+  }
+  return false;
+}
+
 // ---- numbers ------------------------------------------------------------------------------
 
 namespace {

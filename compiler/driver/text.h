@@ -44,6 +44,11 @@ void Replace(std::string& text, const std::string& find, const std::string& repl
 // one after it, so 2 means the word stands alone.
 int WholeWordMatch(const std::string& text, const std::string& word);
 bool IsWordDelimiter(char c);
+// True when some occurrence of word (exact case) in an expression text stands alone:
+// bounded by the text's edges, the delimiters of WholeWordMatch or the operator
+// characters "&", "|", "#", "~", "{", "}". Unlike WholeWordMatch it looks at every
+// occurrence, so COUNT is found in "COUNTER>COUNT".
+bool StandsAloneInExpression(const std::string& text, const std::string& word);
 
 // ---- numbers and text ------------------------------------------------------------------
 

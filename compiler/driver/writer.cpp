@@ -1,5 +1,6 @@
 #include "compiler/driver/writer.h"
 
+#include "compiler/driver/cmdline.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/text.h"
 
@@ -46,7 +47,7 @@ void AppendInitialisation(const CompilerState& s, std::vector<std::string>& out)
 std::vector<std::string> BuildOutputLines(const CompilerState& s) {
   std::vector<std::string> out = {
       ";Program compiled by KESTREL, which is the best language for PICs, ever!",
-      ";Please report any problems with this program to kestrel-bugs@kestrel-basic.org",
+      std::string(";Please report any problems with this program to ") + kContactAddress,
       ";KESTREL Version: " + s.Version,
       "",
       s.StarLine,
@@ -85,7 +86,7 @@ void WriteOutputFile(CompilerState& s) {
   if (sep != std::string::npos && sep > 0)
     path = ResolvePath(path.substr(0, sep)) + path.substr(sep);
   if (!WriteTextLines(path, BuildOutputLines(s)))
-    AddError(s, "Cannot write the output file " + s.OutputFile);
+    AddError(s, "Cannot write the output file " + path);
 }
 
 }  // namespace kestrel

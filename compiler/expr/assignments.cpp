@@ -1,7 +1,379 @@
+// The variable setting pass: every remaining "destination = expression" line becomes
+// PIC instructions.
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "compiler/driver/linestore.h"
+#include "compiler/driver/text.h"
+#include "compiler/expr/calculation.h"
+#include "compiler/expr/condition.h"
+#include "compiler/expr/operands.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
 
-void CompileAssignments(CompilerState&) {}
+namespace {
+
+void Register(CompilerState& s, const std::string& name, const std::string& type = "") {
+  s.VariableCount++;
+  s.VariableNames[s.VariableCount] = name;
+  s.VariableTypes[s.VariableCount] = type;
+}
+
+bool IsRegisteredNoCase(const CompilerState& s, const std::string& name) {
+  std::string upper = UCase(name);
+  for (int i = 1; i <= s.VariableCount; i++)
+    if (UCase(s.VariableNames[i]) == upper) return true;
+  return false;
+}
+
+// The destination's type; an unknown destination becomes a byte variable.
+std::string DestinationType(CompilerState& s, const std::string& destination) {
+  if (!IsRegisteredNoCase(s, destination)) {
+    Register(s, destination, "BYTE");
+    return "BYTE";
+  }
+  return VariableType(s, destination);
+}
+
+// Instruction, label and comment lines may hold "=" (a string table's " retlw 61\t;="),
+// but they are never assignments.
+bool IsAssignmentLine(const std::string& line) {
+  if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';') return false;
+  return Contains(line, "=");
+}
+
+std::string RemoveBlanks(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ') out += c;
+  return out;
+}
+
+// Replaces line L by the given lines; returns the index of the last of them.
+int PutLines(CompilerState& s, int L, const std::vector<std::string>& lines) {
+  if (lines.empty()) return L;
+  s.ProgramLines[L] = lines[0];
+  for (size_t i = 1; i < lines.size(); i++) InsertLine(s, lines[i], L + static_cast<int>(i));
+  return L + static_cast<int>(lines.size()) - 1;
+}
+
+int FindArray(const CompilerState& s, const std::string& name) {
+  std::string upper = UCase(name);
+  for (int r = 1; r <= s.ArrayCount; r++)
+    if (UCase(s.ArrayTable(r, 1)) == upper) return r;
+  return 0;
+}
+
+// "NAME() = %STRINGn%", or "NAME = %STRINGn%" for an array or string variable NAME.
+bool IsStringCopy(const CompilerState& s, const std::string& line) {
+  if (!Contains(line, "%STRING")) return false;
+  if (Contains(line, "()")) return true;
+  std::string name = RemoveBlanks(Left(line, InStr(line, "=") - 1));
+  return FindArray(s, name) > 0 || Left(UCase(VariableType(s, name)), 6) == "STRING";
+}
+
+// "NAME() = %STRINGn%": a loop that copies the length byte and the characters into the
+// array. Returns the index of the FSR line, which the pass compiles next.
+int CompileStringCopy(CompilerState& s, int L) {
+  const std::string line = s.ProgramLines[L];
+  std::string value = Trim(Mid(line, InStr(line, "=") + 1));
+  int n = ValInt(Mid(value, 8));
+  const std::string& text = s.StringTable[n];
+  std::string name = RemoveBlanks(Left(line, InStr(line, "=") - 1));
+  if (Contains(name, "(")) name = Left(name, InStr(name, "(") - 1);
+  int row = FindArray(s, name);
+  if (row == 0) {
+    AddError(s, "Array " + name +
+                    " has not been declared. Please use DIM to declare the size of this array before using it!");
+    s.SeriousError = 1;
+    // Nothing can be copied: keep the statement visible as a comment.
+    s.ProgramLines[L] = ";" + line;
+    return L + 1;
+  }
+  int length = static_cast<int>(text.size());
+  std::vector<std::string> before;
+  std::string target;
+  if (UCase(s.ArrayTable(row, 4)) == "SUB") {
+    target = "Sys" + s.ArrayTable(row, 1) + "Handler";
+    Register(s, target);
+    before = {" bcf STATUS, IRP", " btfsc " + target + "_H,0", " bsf STATUS, IRP"};
+  } else {
+    int address = ValInt(s.ArrayTable(row, 2));
+    target = IntText(address & 255);
+    before = {address < 256 ? " bcf STATUS, IRP" : " bsf STATUS, IRP"};
+    int size = ValInt(s.ArrayTable(row, 3));
+    // The length byte and the characters must fit the array, or the copy would run over
+    // the bytes that follow it.
+    if (size > 0 && length + 1 > size)
+      AddError(s, "String is too long for " + name + ": " + line);
+  }
+  s.ProgramLines[L] = "FSR = " + target;
+  for (size_t i = 0; i < before.size(); i++) InsertLine(s, before[i], L + static_cast<int>(i));
+  int fsrLine = L + static_cast<int>(before.size());
+
+  s.StringReadCount++;
+  std::string k = IntText(s.StringReadCount);
+  const std::vector<std::string> loop = {" clrf StringPointer",
+                                         "SysReadString" + k,
+                                         " call StringLookup" + IntText(n),
+                                         " movwf INDF",
+                                         " incf StringPointer, F",
+                                         " incf FSR, F",
+                                         " movf StringPointer, W",
+                                         " sublw " + IntText(length + 1),
+                                         " btfss STATUS, Z",
+                                         " goto SysReadString" + k};
+  for (size_t i = 0; i < loop.size(); i++) InsertLine(s, loop[i], fsrLine + 1 + static_cast<int>(i));
+  return fsrLine;
+}
+
+std::vector<std::string> ConstantLines(CompilerState& s, const std::string& destination, const std::string& value,
+                                       const std::string& type, bool& handled) {
+  handled = true;
+  if (type == "BYTE") {
+    s.FoundCount++;
+    if (value == "0") return {" clrf " + destination};
+    return {" movlw " + value, " movwf " + destination};
+  }
+  if (type == "WORD") {
+    std::vector<std::string> lines;
+    std::string high = OperandByte(value, 1), low = OperandByte(value, 0);
+    if (high == "0") {
+      lines.push_back(" clrf " + destination + "_H");
+    } else {
+      lines.push_back(" movlw " + high);
+      lines.push_back(" movwf " + destination + "_H");
+    }
+    if (low == "0") {
+      lines.push_back(" clrf " + destination);
+    } else {
+      lines.push_back(" movlw " + low);
+      lines.push_back(" movwf " + destination);
+    }
+    return lines;
+  }
+  handled = false;
+  return {};
+}
+
+// The file register an instruction line names: "A" in " addwf A,W".
+std::string FileOperand(const std::string& line) {
+  std::string t = Trim(line);
+  size_t blank = t.find(' ');
+  if (blank == std::string::npos) return "";
+  std::string rest = Trim(t.substr(blank + 1));
+  return Trim(rest.substr(0, rest.find(',')));
+}
+
+void EmitScratch(CompilerState& s, const std::string& line) {
+  s.CalcLineCount++;
+  s.ScratchLines[s.CalcLineCount] = line;
+}
+
+// Removes the first entry of name (exact) from the variable table.
+void Unregister(CompilerState& s, const std::string& name) {
+  for (int i = 1; i <= s.VariableCount; i++) {
+    if (s.VariableNames[i] != name) continue;
+    s.VariableNames[i] = s.VariableNames[s.VariableCount];
+    s.VariableTypes[i] = s.VariableTypes[s.VariableCount];
+    s.VariableNames[s.VariableCount].clear();
+    s.VariableTypes[s.VariableCount].clear();
+    s.VariableCount--;
+    return;
+  }
+}
+
+// 16-bit result computed straight into the destination: the result temporary's name
+// is replaced by the destination's in every line.
+void RetargetWordResult(CompilerState& s, const std::string& R, const std::string& destination, bool wordResult) {
+  for (int i = 1; i <= s.CalcLineCount; i++) {
+    std::string& line = s.ScratchLines[i];
+    if (WholeWordMatch(line, R) == 2 || WholeWordMatch(line, R + "_H") == 2) Replace(line, R, destination);
+  }
+  Unregister(s, R);
+  Unregister(s, R + "_H");
+  // A truth value is one byte: the high byte of the destination becomes 0.
+  if (!wordResult) EmitScratch(s, " clrf " + destination + "_H");
+}
+
+void CopyResult(CompilerState& s, const std::string& R, const std::string& destination, bool wide) {
+  if (IsConstant(R)) {
+    EmitScratch(s, " movlw " + OperandByte(R, 0));
+  } else {
+    EmitScratch(s, " movf " + R + ",W");
+    Register(s, R);
+  }
+  EmitScratch(s, " movwf " + destination);
+  if (!wide) return;
+  if (IsConstant(R)) {
+    EmitScratch(s, " movlw " + OperandByte(R, 1));
+  } else if (VariableType(s, R) == "WORD") {
+    EmitScratch(s, " movf " + R + "_H,W");
+  } else {
+    EmitScratch(s, " clrw");
+  }
+  EmitScratch(s, " movwf " + destination + "_H");
+}
+
+// A = A + B ends "addwf A,F" instead of "addwf A,W" and "movwf A".
+void FoldStore(CompilerState& s, const std::string& destination) {
+  if (s.CalcLineCount < 2) return;
+  std::string& line = s.ScratchLines[s.CalcLineCount - 1];
+  if (FileOperand(line) != destination || !Contains(line, "wf") || Right(line, 2) != ",W") return;
+  s.ScratchLines[s.CalcLineCount].clear();
+  s.CalcLineCount--;
+  line = Left(line, static_cast<int>(line.size()) - 2) + ",F";
+}
+
+// The general form. Returns the index of the last line written.
+int CompileExpressionAssignment(CompilerState& s, int L, const std::string& destination, std::string expression,
+                                const std::string& statement) {
+  int used = s.ScratchLines.StoredSize();
+  for (int i = 1; i <= std::max(100, used - 1); i++) s.ScratchLines[i].clear();
+  std::string type = DestinationType(s, destination);
+  if (s.VariableCount > 325) SortVariables(s);
+  bool wide = type == "WORD";
+  s.CalcLineCount = 0;
+  s.SysTempCount = 0;
+  // A word anywhere in the expression needs 16-bit arithmetic even for a byte
+  // destination: V / 4 divides all of V.
+  s.WordCalculation = wide || ContainsWordVariable(s, expression) ? 1 : 0;
+  const std::string copy = expression;
+  CalculationOutcome outcome;
+  CompileCalculation(s, expression, statement, outcome);
+  const std::string R = expression;
+
+  if (s.CalcLineCount > 0) {
+    if (!wide) {
+      if (s.ScratchLines[s.CalcLineCount] == " movwf " + R) {
+        s.ScratchLines[s.CalcLineCount] = " movwf " + destination;
+      } else {
+        EmitScratch(s, " movf " + R + ",W");  // the low byte of a 16-bit result
+        EmitScratch(s, " movwf " + destination);
+      }
+    } else if (!StandsAloneInExpression(copy, destination)) {
+      RetargetWordResult(s, R, destination, outcome.wordResult);
+    } else {
+      // The destination is read by the calculation: compute into the temporary and copy.
+      EmitScratch(s, " movf " + R + ",W");
+      EmitScratch(s, " movwf " + destination);
+      if (outcome.wordResult) {
+        EmitScratch(s, " movf " + R + "_H,W");
+        EmitScratch(s, " movwf " + destination + "_H");
+      } else {
+        EmitScratch(s, " clrf " + destination + "_H");
+      }
+    }
+  } else {
+    CopyResult(s, R, destination, wide);
+  }
+  FoldStore(s, destination);
+
+  std::vector<std::string> lines;
+  for (int i = 1; i <= s.CalcLineCount; i++) lines.push_back(s.ScratchLines[i]);
+  s.FoundCount++;
+  return PutLines(s, L, lines);
+}
+
+bool IsPlainName(const std::string& name) {
+  if (name.empty()) return false;
+  unsigned char first = static_cast<unsigned char>(name[0]);
+  if (!std::isalpha(first) && first != '_') return false;
+  for (unsigned char ch : name)
+    if (!std::isalnum(ch) && ch != '_') return false;
+  return true;
+}
+
+// "REG.n = value": the bit becomes 1 when the value is not zero, else 0. The bit is
+// written once, so an output pin does not glitch.
+int CompileBitAssignment(CompilerState& s, int L, const std::string& destination, std::string expression,
+                         const std::string& statement) {
+  int dot = InStr(destination, ".");
+  std::string reg = Left(destination, dot - 1);
+  std::string bit = Mid(destination, dot + 1);
+  bool digits = !bit.empty() && bit.find_first_not_of("0123456789") == std::string::npos;
+  if (!IsPlainName(reg) || !digits || ValInt(bit) > 15) {
+    AddError(s, "Invalid assignment: " + statement);
+    return L;
+  }
+  if (ValInt(bit) > 7) {
+    reg += "_H";
+    bit = IntText(ValInt(bit) - 8);
+  }
+  Register(s, reg);
+  const std::string target = reg + "," + bit;
+  s.FoundCount++;
+  if (IsConstant(expression))
+    return PutLines(s, L, {(ConstantValue(expression) != 0 ? " bsf " : " bcf ") + target});
+
+  int used = s.ScratchLines.StoredSize();
+  for (int i = 1; i <= std::max(100, used - 1); i++) s.ScratchLines[i].clear();
+  s.CalcLineCount = 0;
+  s.SysTempCount = 0;
+  s.WordCalculation = ContainsWordVariable(s, expression) ? 1 : 0;
+  CalculationOutcome outcome;
+  CompileCalculation(s, expression, statement, outcome);
+  std::vector<std::string> lines;
+  for (int i = 1; i <= s.CalcLineCount; i++) lines.push_back(s.ScratchLines[i]);
+  if (IsConstant(expression)) {
+    lines.push_back((ConstantValue(expression) != 0 ? " bsf " : " bcf ") + target);
+    return PutLines(s, L, lines);
+  }
+  lines.push_back(" movf " + expression + ",W");
+  Register(s, expression);
+  if (outcome.wordResult) {
+    lines.push_back(" iorwf " + expression + "_H,W");
+    Register(s, expression + "_H");
+  }
+  lines.insert(lines.end(), {" btfsc STATUS, Z", " bcf " + target, " btfss STATUS, Z", " bsf " + target});
+  return PutLines(s, L, lines);
+}
+
+// Returns the index of the last line that the statement became.
+int CompileAssignmentLine(CompilerState& s, int L) {
+  std::string line = s.ProgramLines[L];
+  int eq = InStr(line, "=");
+  std::string expressionPart = Mid(line, eq + 1);
+  TranslateWordOperators(expressionPart);
+  std::string destination = RemoveBlanks(Left(line, eq - 1));
+  std::string expression = RemoveBlanks(expressionPart);
+
+  if (Contains(destination, ".")) return CompileBitAssignment(s, L, destination, expression, line);
+  if (!IsPlainName(destination)) {
+    AddError(s, "Invalid assignment: " + line);
+    return L;
+  }
+  if (IsConstant(expression)) {
+    std::string type = DestinationType(s, destination);
+    bool handled;
+    std::vector<std::string> lines = ConstantLines(s, destination, expression, type, handled);
+    return handled ? PutLines(s, L, lines) : L;
+  }
+  if (VariableType(s, destination) == "BYTE" &&
+      (expression == destination + "+1" || expression == destination + "-1")) {
+    s.ProgramLines[L] = (expression == destination + "+1" ? " incf " : " decf ") + destination + ",F";
+    Register(s, destination);
+    s.FoundCount++;
+    return L;
+  }
+  return CompileExpressionAssignment(s, L, destination, expression, line);
+}
+
+}  // namespace
+
+void CompileAssignments(CompilerState& s) {
+  s.FoundCount = 0;
+  for (int L = 1; L <= s.ProgramLineCount; L++) {
+    const std::string& line = s.ProgramLines[L];
+    if (!IsAssignmentLine(line)) continue;
+    if (IsStringCopy(s, line)) {
+      L = CompileStringCopy(s, L) - 1;  // the FSR line is compiled next
+      continue;
+    }
+    L = CompileAssignmentLine(s, L);
+  }
+}
 
 }  // namespace kestrel

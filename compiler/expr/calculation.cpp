@@ -1,7 +1,533 @@
 #include "compiler/expr/calculation.h"
 
+#include <cctype>
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "compiler/driver/text.h"
+#include "compiler/expr/operands.h"
+
 namespace kestrel {
 
-void CompileCalculation(CompilerState&, std::string&) {}
+namespace {
+
+const std::string kOperatorChars = "{}=~<>*/+-&|#!";
+
+// The precedence classes, highest first.
+const char* const kClasses[] = {"*/", "+-", "=~<>{}", "&|#!"};
+
+// One top-level calculation: the recursive calls for parenthesised groups share it.
+struct Calc {
+  Calc(CompilerState& state, std::string text) : s(state), statement(std::move(text)) {}
+  CompilerState& s;
+  std::string statement;
+  bool failed = false;
+  std::set<std::string> temps;      // temporaries made by this calculation (upper case)
+  std::set<std::string> wordTemps;  // those that hold a 16-bit value
+};
+
+bool Wide(const Calc& c) { return c.s.WordCalculation == 1; }
+
+void Emit(Calc& c, const std::string& line) {
+  c.s.CalcLineCount++;
+  c.s.ScratchLines[c.s.CalcLineCount] = line;
+}
+
+void Register(CompilerState& s, const std::string& name, const std::string& type = "") {
+  s.VariableCount++;
+  s.VariableNames[s.VariableCount] = name;
+  s.VariableTypes[s.VariableCount] = type;
+}
+
+std::string NewTemp(Calc& c) {
+  c.s.SysTempCount++;
+  std::string name = "SysTemp" + IntText(c.s.SysTempCount);
+  c.temps.insert(UCase(name));
+  return name;
+}
+
+// Registers T as the result of an operation, a word in 16-bit mode.
+void RegisterResult(Calc& c, const std::string& t, bool word) {
+  Register(c.s, t, word ? "WORD" : "");
+  if (word) c.wordTemps.insert(UCase(t));
+}
+
+void Fail(Calc& c, const std::string& what) {
+  if (c.failed) return;
+  c.failed = true;
+  AddError(c.s, what + c.statement);
+}
+
+// A temporary of this calculation is a word when it was made as one; anything else is
+// a word when it is declared so.
+bool IsWordOperand(const Calc& c, const std::string& op) {
+  if (IsConstant(op)) return false;
+  std::string upper = UCase(op);
+  if (c.temps.count(upper)) return c.wordTemps.count(upper) > 0;
+  return VariableType(c.s, op) == "WORD";
+}
+
+// An operand is a constant or a plain name.
+bool IsUsableOperand(const std::string& op) {
+  if (op.empty()) return false;
+  if (IsConstant(op)) return true;
+  unsigned char first = static_cast<unsigned char>(op[0]);
+  if (!std::isalpha(first) && first != '_') return false;
+  for (unsigned char ch : op)
+    if (!std::isalnum(ch) && ch != '_') return false;
+  return true;
+}
+
+// Whole values as plain digits, so that no exponent (with its "+" or "-") ever enters
+// the expression text.
+std::string NumberText(double value) {
+  if (value == std::floor(value) && std::fabs(value) < 1e15) return IntText(static_cast<long long>(value));
+  return SingleText(value);
+}
+
+// ---- loading operands ------------------------------------------------------------------
+
+// W = low byte of op; a variable is registered.
+void LoadLow(Calc& c, const std::string& op) {
+  if (IsConstant(op)) {
+    Emit(c, " movlw " + OperandByte(op, 0));
+  } else {
+    Emit(c, " movf " + op + ",W");
+    Register(c.s, op);
+  }
+}
+
+void LoadLowInto(Calc& c, const std::string& op, const std::string& target) {
+  LoadLow(c, op);
+  Emit(c, " movwf " + target);
+}
+
+void LoadHighInto(Calc& c, const std::string& op, const std::string& target) {
+  if (IsConstant(op)) {
+    Emit(c, " movlw " + OperandByte(op, 1));
+    Emit(c, " movwf " + target);
+  } else if (IsWordOperand(c, op)) {
+    Emit(c, " movf " + op + "_H,W");
+    Emit(c, " movwf " + target);
+  } else {
+    Emit(c, " clrf " + target);
+  }
+}
+
+void RegisterWorkingRegisters(Calc& c, bool division) {
+  if (c.s.UsesWordVariables == 0) {
+    for (const char* name : {"SysCalcTempA", "SysCalcTempB", "SysCalcTempX"}) {
+      Register(c.s, name);
+      // A 16-bit calculation without declared words still needs the high bytes.
+      if (Wide(c)) Register(c.s, std::string(name) + "_H");
+    }
+  }
+  if (division) Register(c.s, "SysDivLoop");
+}
+
+// ---- folding -----------------------------------------------------------------------------
+
+// The folded text of two constants, or empty when the operation is never folded.
+std::string Fold(Calc& c, char op, const std::string& left, const std::string& right) {
+  double a = ConstantValue(left), b = ConstantValue(right);
+  switch (op) {
+    case '*':
+      return NumberText(static_cast<float>(a * b));
+    case '/':
+      if (b == 0) {
+        Fail(c, "Division by zero: ");
+        return "0";
+      }
+      return NumberText(std::floor(static_cast<float>(a / b)));
+    case '+':
+    case '-': {
+      double v = static_cast<float>(op == '+' ? a + b : a - b);
+      // A negative result is written as its two's complement in the width of the
+      // calculation.
+      if (v < 0) {
+        double span = Wide(c) ? 65536 : 256;
+        v = std::fmod(v, span);
+        if (v < 0) v += span;
+      }
+      return NumberText(v);
+    }
+    default:
+      return "";
+  }
+}
+
+// ---- code for each operator class -----------------------------------------------------------
+
+std::string CompileMultiplyDivide(Calc& c, char op, const std::string& left, const std::string& right) {
+  bool divide = op == '/';
+  RegisterWorkingRegisters(c, divide);
+  LoadLowInto(c, left, "SysCalcTempA");
+  LoadLowInto(c, right, "SysCalcTempB");
+  if (Wide(c)) {
+    LoadHighInto(c, left, "SysCalcTempA_H");
+    LoadHighInto(c, right, "SysCalcTempB_H");
+  }
+  Emit(c, std::string(divide ? " call SysDivSub" : " call SysMultSub") + (Wide(c) ? "16" : ""));
+  std::string t = NewTemp(c);
+  std::string result = divide ? "SysCalcTempA" : "SysCalcTempX";
+  if (Wide(c)) {
+    Emit(c, " movf " + result + "_H,W");
+    Emit(c, " movwf " + t + "_H");
+    Register(c.s, t + "_H");
+  }
+  Emit(c, " movf " + result + ",W");
+  Emit(c, " movwf " + t);
+  RegisterResult(c, t, Wide(c));
+  return t;
+}
+
+std::string CompileAddSubtract(Calc& c, char op, const std::string& left, const std::string& right) {
+  bool add = op == '+';
+  std::string low = left, rlow = right;
+  if (Wide(c)) {
+    Emit(c, " bcf STATUS, C");
+    low = OperandByte(left, 0);
+    rlow = OperandByte(right, 0);
+  }
+  if (IsConstant(left)) {
+    std::string l = NewTemp(c);
+    Emit(c, " movlw " + low);
+    Emit(c, " movwf " + l);
+    Register(c.s, l);
+    low = l;
+  }
+  if (IsConstant(right)) {
+    Emit(c, " movlw " + rlow);
+  } else {
+    Emit(c, " movf " + rlow + ",W");
+    Register(c.s, rlow);
+  }
+  Register(c.s, low);
+  Emit(c, std::string(add ? " addwf " : " subwf ") + low + ",W");
+  std::string t = NewTemp(c);
+  Emit(c, " movwf " + t);
+  RegisterResult(c, t, Wide(c));
+  if (!Wide(c)) return t;
+
+  const std::string th = t + "_H";
+  Register(c.s, th);
+  Emit(c, " clrf " + th);
+  if (add) {
+    Emit(c, " btfsc STATUS,C");
+    Emit(c, " incf " + th + ",F");
+  } else {
+    Emit(c, " btfss STATUS,C");
+    Emit(c, " decf " + th + ",F");
+  }
+  if (IsConstant(left)) {
+    Emit(c, " movlw " + OperandByte(left, 1));
+    Emit(c, " addwf " + th + ",F");
+  } else if (IsWordOperand(c, left)) {
+    Emit(c, " movf " + left + "_H,W");
+    Emit(c, " addwf " + th + ",F");
+    Register(c.s, left + "_H");
+  }
+  if (IsConstant(right)) {
+    std::string high = OperandByte(right, 1);
+    if (high != "0") {
+      if (add) {
+        Emit(c, " movf " + th + ", W");
+        Emit(c, " addlw " + high);
+        Emit(c, " movwf " + th);
+      } else {
+        Emit(c, " movlw " + high);
+        Emit(c, " subwf " + th + ",F");
+      }
+    }
+  } else if (IsWordOperand(c, right)) {
+    Emit(c, " movf " + right + "_H,W");
+    Emit(c, std::string(add ? " addwf " : " subwf ") + th + ",F");
+    Register(c.s, right + "_H");
+  }
+  return t;
+}
+
+std::string ComparisonRoutine(char op) {
+  switch (op) {
+    case '=': return "SysCompEqual";
+    case '~': return "SysCompNotEqual";
+    case '<': return "SysCompLessThan";
+    case '>': return "SysCompMoreThan";
+    case '{': return "SysCompLessOrEqual";
+    default: return "SysCompMoreOrEqual";
+  }
+}
+
+// 16-bit ordered comparisons take the low byte in the _H register and the high byte in
+// the plain one.
+void LoadCrosswise(Calc& c, const std::string& op, const std::string& reg) {
+  if (IsConstant(op)) {
+    Emit(c, " movlw " + OperandByte(op, 0));
+    Emit(c, " movwf " + reg + "_H");
+    Emit(c, " movlw " + OperandByte(op, 1));
+    Emit(c, " movwf " + reg);
+    return;
+  }
+  Emit(c, " movf " + op + ",W");
+  Emit(c, " movwf " + reg + "_H");
+  Register(c.s, op);
+  if (IsWordOperand(c, op)) {
+    Emit(c, " movf " + op + "_H,W");
+    Emit(c, " movwf " + reg);
+    Register(c.s, op + "_H");
+  } else {
+    Emit(c, " clrf " + reg);
+  }
+}
+
+std::string CompileComparison(Calc& c, char op, const std::string& left, const std::string& right) {
+  RegisterWorkingRegisters(c, false);
+  bool ordered = op != '=' && op != '~';
+  if (Wide(c) && ordered) {
+    LoadCrosswise(c, left, "SysCalcTempA");
+    LoadCrosswise(c, right, "SysCalcTempB");
+  } else {
+    LoadLowInto(c, left, "SysCalcTempA");
+    LoadLowInto(c, right, "SysCalcTempB");
+    if (Wide(c)) {
+      LoadHighInto(c, left, "SysCalcTempA_H");
+      LoadHighInto(c, right, "SysCalcTempB_H");
+    }
+  }
+  Emit(c, " call " + ComparisonRoutine(op) + (Wide(c) ? "16" : ""));
+  Emit(c, " movf SysCalcTempX,W");
+  std::string t = NewTemp(c);
+  Emit(c, " movwf " + t);
+  RegisterResult(c, t, false);  // a truth value is one byte in both modes
+  return t;
+}
+
+std::string BitwiseMnemonic(char op) {
+  switch (op) {
+    case '&': return " andwf ";
+    case '|': return " iorwf ";
+    case '#': return " xorwf ";
+    default: return " comf ";
+  }
+}
+
+std::string BitwiseLiteralWithZero(char op) {
+  switch (op) {
+    case '&': return " andlw 0";
+    case '|': return " iorlw 0";
+    default: return " xorlw 0";
+  }
+}
+
+std::string CompileBitwise(Calc& c, char op, const std::string& left, const std::string& right) {
+  bool isNot = op == '!';
+  std::string r = right;
+  if (IsConstant(right)) {
+    r = NewTemp(c);
+    Emit(c, " movlw " + OperandByte(right, 0));
+    Emit(c, " movwf " + r);
+    Register(c.s, r);
+  }
+  if (!isNot) LoadLow(c, left);
+  Register(c.s, r);
+  Emit(c, BitwiseMnemonic(op) + r + ",W");
+  std::string t = NewTemp(c);
+  Emit(c, " movwf " + t);
+  RegisterResult(c, t, Wide(c));
+  if (!Wide(c)) return t;
+
+  // The high bytes. A byte operand's high byte is 0.
+  std::string rightHigh;
+  if (IsConstant(right)) {
+    Emit(c, " movlw " + OperandByte(right, 1));
+    Emit(c, " movwf " + r + "_H");
+    Register(c.s, r + "_H");
+    rightHigh = r + "_H";
+  } else if (IsWordOperand(c, right)) {
+    rightHigh = right + "_H";
+  }
+  if (isNot) {
+    if (rightHigh.empty()) {
+      Emit(c, " movlw 255");
+    } else {
+      Register(c.s, rightHigh);
+      Emit(c, " comf " + rightHigh + ",W");
+    }
+  } else {
+    if (IsConstant(left)) {
+      Emit(c, " movlw " + OperandByte(left, 1));
+    } else if (IsWordOperand(c, left)) {
+      Emit(c, " movf " + left + "_H,W");
+      Register(c.s, left + "_H");
+    } else {
+      Emit(c, " clrw");
+    }
+    if (rightHigh.empty()) {
+      // Combine with 0 by a literal, so that no register is needed for it.
+      Emit(c, BitwiseLiteralWithZero(op));
+    } else {
+      Register(c.s, rightHigh);
+      Emit(c, BitwiseMnemonic(op) + rightHigh + ",W");
+    }
+  }
+  Emit(c, " movwf " + t + "_H");
+  Register(c.s, t + "_H");
+  return t;
+}
+
+// ---- the text walk ----------------------------------------------------------------------------
+
+// Compiles the operation whose operator stands at index at of S and replaces it in S
+// by its result.
+void CompileOperation(Calc& c, std::string& S, size_t at) {
+  char op = S[at];
+  size_t leftStart = at;
+  while (leftStart > 0 && !IsExpressionOperator(S[leftStart - 1])) leftStart--;
+  size_t rightEnd = at + 1;
+  while (rightEnd < S.size() && !IsExpressionOperator(S[rightEnd])) rightEnd++;
+  std::string left = S.substr(leftStart, at - leftStart);
+  std::string right = S.substr(at + 1, rightEnd - at - 1);
+
+  // A NOT directly after an operator belongs to the right operand: compile it first.
+  if (right.empty() && at + 1 < S.size() && S[at + 1] == '!') {
+    CompileOperation(c, S, at + 1);
+    return;
+  }
+  if (op == '!') {
+    if (!left.empty()) return Fail(c, "Invalid expression: ");
+  } else if (!IsUsableOperand(left)) {
+    return Fail(c, "Invalid expression: ");
+  }
+  if (!IsUsableOperand(right)) return Fail(c, "Invalid expression: ");
+
+  std::string result;
+  if (op != '!' && IsConstant(left) && IsConstant(right)) result = Fold(c, op, left, right);
+  if (c.failed) return;
+  if (result.empty()) {
+    switch (op) {
+      case '*': case '/': result = CompileMultiplyDivide(c, op, left, right); break;
+      case '+': case '-': result = CompileAddSubtract(c, op, left, right); break;
+      case '&': case '|': case '#': case '!': result = CompileBitwise(c, op, left, right); break;
+      default: result = CompileComparison(c, op, left, right); break;
+    }
+  }
+  S = S.substr(0, leftStart) + result + S.substr(rightEnd);
+}
+
+void ReplaceAll(std::string& text, const std::string& find, const std::string& repl) {
+  size_t at;
+  while ((at = text.find(find)) != std::string::npos) text.replace(at, find.size(), repl);
+}
+
+size_t CountOperators(const std::string& S) {
+  size_t n = 0;
+  for (char ch : S) n += IsExpressionOperator(ch) ? 1 : 0;
+  return n;
+}
+
+void CompileExpression(Calc& c, std::string& S) {
+  // Sign pairs; each replacement shortens the text, so this ends.
+  while (S.find("--") != std::string::npos || S.find("+-") != std::string::npos) {
+    ReplaceAll(S, "--", "+");
+    ReplaceAll(S, "+-", "-");
+  }
+
+  // Parenthesised groups, innermost results first.
+  size_t open;
+  while (!c.failed && (open = S.find('(')) != std::string::npos) {
+    int depth = 0;
+    size_t close = std::string::npos;
+    for (size_t i = open; i < S.size(); i++) {
+      if (S[i] == '(') depth++;
+      if (S[i] == ')' && --depth == 0) {
+        close = i;
+        break;
+      }
+    }
+    if (close == std::string::npos) return Fail(c, "Invalid expression: ");
+    std::string inner = S.substr(open + 1, close - open - 1);
+    CompileExpression(c, inner);
+    if (c.failed) return;
+    S = S.substr(0, open) + inner + S.substr(close + 1);
+  }
+  if (S.find(')') != std::string::npos) return Fail(c, "Invalid expression: ");
+
+  for (const char* opClass : kClasses) {
+    // Every round removes at least one operator, so their number bounds the rounds.
+    const size_t operators = CountOperators(S);
+    for (size_t round = 0; !c.failed && round <= operators; round++) {
+      size_t at = S.find_first_of(opClass);
+      if (at == std::string::npos) break;
+      CompileOperation(c, S, at);
+    }
+    if (c.failed) return;
+  }
+  if (!IsUsableOperand(S)) Fail(c, "Invalid expression: ");
+}
+
+bool IsWordChar(char ch) {
+  unsigned char u = static_cast<unsigned char>(ch);
+  return std::isalnum(u) || ch == '_';
+}
+
+}  // namespace
+
+bool IsExpressionOperator(char c) { return c != '\0' && kOperatorChars.find(c) != std::string::npos; }
+
+void TranslateWordOperators(std::string& text) {
+  static const struct {
+    const char* word;
+    const char* symbol;
+  } kWords[] = {{"AND", "&"}, {"XOR", "#"}, {"OR", "|"}, {"NOT", "!"}};
+  std::string out;
+  bool quoted = false;
+  size_t i = 0;
+  while (i < text.size()) {
+    char ch = text[i];
+    if (ch == '"') quoted = !quoted;
+    if (!quoted && IsWordChar(ch) && (i == 0 || !IsWordChar(text[i - 1]))) {
+      size_t end = i;
+      while (end < text.size() && IsWordChar(text[end])) end++;
+      std::string word = UCase(text.substr(i, end - i));
+      const char* symbol = nullptr;
+      for (const auto& w : kWords)
+        if (word == w.word) symbol = w.symbol;
+      out += symbol ? std::string(symbol) : text.substr(i, end - i);
+      i = end;
+      continue;
+    }
+    out += ch;
+    i++;
+  }
+  text = out;
+}
+
+void CompileCalculation(CompilerState& s, std::string& expression) {
+  CalculationOutcome outcome;
+  CompileCalculation(s, expression, "", outcome);
+}
+
+void CompileCalculation(CompilerState& s, std::string& expression, const std::string& statement,
+                        CalculationOutcome& outcome) {
+  Calc c(s, statement.empty() ? expression : statement);
+  int firstLine = s.CalcLineCount;
+  // Callers remove the blanks; a text that still has some is taken word by word first.
+  if (expression.find(' ') != std::string::npos) {
+    TranslateWordOperators(expression);
+    ReplaceAll(expression, " ", "");
+  }
+  if (expression.empty()) Fail(c, "Invalid expression: ");
+  if (!c.failed) CompileExpression(c, expression);
+  outcome.failed = c.failed;
+  if (c.failed) {
+    for (int i = firstLine + 1; i <= s.CalcLineCount; i++) s.ScratchLines[i].clear();
+    s.CalcLineCount = firstLine;
+    expression = "0";
+    outcome.wordResult = false;
+    return;
+  }
+  outcome.wordResult = s.WordCalculation == 1 && IsWordOperand(c, expression);
+}
 
 }  // namespace kestrel

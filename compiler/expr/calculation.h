@@ -12,4 +12,23 @@ namespace kestrel {
 // caller.
 void CompileCalculation(CompilerState& s, std::string& expression);
 
+// What a calculation left behind, for callers that need more than the result operand.
+struct CalculationOutcome {
+  bool failed = false;      // an error was reported; expression holds "0", no lines added
+  bool wordResult = false;  // 16-bit mode and the result operand has a high byte
+};
+
+// As above; statement is the text quoted in error messages (the expression itself when
+// empty).
+void CompileCalculation(CompilerState& s, std::string& expression, const std::string& statement,
+                        CalculationOutcome& outcome);
+
+// Rewrites the words AND, OR, XOR and NOT (any letter case, whole words only, never
+// inside double quotes) as the operator characters "&", "|", "#" and "!". Must run
+// while the blanks between words are still there.
+void TranslateWordOperators(std::string& text);
+
+// True when the text holds one of the operator characters of compiled expressions.
+bool IsExpressionOperator(char c);
+
 }  // namespace kestrel

@@ -1,9 +1,242 @@
 #include "compiler/expr/condition.h"
 
+#include <algorithm>
+
+#include "compiler/driver/text.h"
+#include "compiler/expr/calculation.h"
+#include "compiler/expr/operands.h"
+
 namespace kestrel {
 
-void CompileCondition(CompilerState&, std::string&, const std::string&) {}
-int CountOccurrences(const std::string&, const std::string&) { return 0; }
-int ContainsWordVariable(const CompilerState&, const std::string&) { return 0; }
+namespace {
+
+void Register(CompilerState& s, const std::string& name) {
+  s.VariableCount++;
+  s.VariableNames[s.VariableCount] = name;
+  s.VariableTypes[s.VariableCount] = "";
+}
+
+void Emit(CompilerState& s, const std::string& line) {
+  s.ConditionLineCount++;
+  s.ConditionLines[s.ConditionLineCount] = line;
+}
+
+void ResetConditionLines(CompilerState& s) {
+  int used = s.ConditionLines.StoredSize();
+  for (int i = 1; i <= std::max(100, used - 1); i++) s.ConditionLines[i].clear();
+  s.ConditionLineCount = 0;
+}
+
+std::string RemoveBlanks(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != ' ') out += c;
+  return out;
+}
+
+// The skip that lets the caller's next line run when the value tested is not zero
+// (sense TRUE) or zero (sense FALSE).
+std::string NonZeroSkip(bool senseTrue) { return senseTrue ? " btfss STATUS, Z" : " btfsc STATUS, Z"; }
+
+// The value written after a bit selector: after "=" (or "~", which inverts it), else
+// after the first blank. ON and OFF are read as 1 and 0.
+int ExpectedBitValue(const std::string& condition) {
+  std::string valueText;
+  bool invert = false;
+  int eq = InStr(condition, "=");
+  int ne = InStr(condition, "~");
+  if (eq > 0) {
+    valueText = Mid(condition, eq + 1);
+  } else if (ne > 0) {
+    valueText = Mid(condition, ne + 1);
+    invert = true;
+  } else {
+    int blank = InStr(condition, " ");
+    valueText = blank > 0 ? Mid(condition, blank + 1) : "";
+  }
+  valueText = UCase(Trim(valueText));
+  int value;
+  if (valueText == "ON") value = 1;
+  else if (valueText == "OFF") value = 0;
+  else value = ValInt(valueText) == 1 ? 1 : 0;
+  return invert ? 1 - value : value;
+}
+
+void CompileBitTest(CompilerState& s, const std::string& condition, bool senseTrue) {
+  int dot = InStr(condition, ".");
+  std::string reg = UCase(Trim(Left(condition, dot - 1)));
+  std::string after = Mid(condition, dot + 1);
+  // The bit number ends at the first blank or operator.
+  size_t end = 0;
+  while (end < after.size() && after[end] != ' ' && !IsExpressionOperator(after[end])) end++;
+  std::string bit = Trim(after.substr(0, end));
+  int number = ValInt(bit);
+  if (number > 7) {
+    bit = IntText(number - 8);
+    reg += "_H";
+  }
+  bool setExpected = ExpectedBitValue(condition) == 1;
+  bool skipWhenClear = senseTrue == setExpected;
+  Emit(s, std::string(skipWhenClear ? " btfsc " : " btfss ") + reg + "," + bit);
+  Register(s, reg);
+}
+
+enum class Form { Plain, Simple, Calculated };
+
+// Compiles the whole condition with the calculation compiler and tests its value.
+void CompileCalculated(CompilerState& s, std::string& condition, bool senseTrue) {
+  int used = s.ScratchLines.StoredSize();
+  for (int i = 1; i <= std::max(100, used - 1); i++) s.ScratchLines[i].clear();
+  condition = RemoveBlanks(condition);
+  s.CalcLineCount = 0;
+  s.WordCalculation = ContainsWordVariable(s, condition) ? 1 : 0;
+  // Names in the code must match the variables' spelling: the DO pass hands over its
+  // condition in lower case.
+  std::string value = UCase(condition);
+  CalculationOutcome outcome;
+  CompileCalculation(s, value, condition, outcome);
+  for (int i = 1; i <= s.CalcLineCount; i++) Emit(s, s.ScratchLines[i]);
+
+  if (outcome.failed) {
+    // The error is reported; leave a skip so that the caller's code stays well formed.
+  } else if (IsConstant(value)) {
+    // Loading a constant sets no flag: test the stored value.
+    Emit(s, std::string(" movlw ") + (ConstantValue(value) != 0 ? "1" : "0"));
+    Emit(s, " movwf SysIFTemp");
+    Emit(s, " movf SysIFTemp,F");
+  } else if (outcome.wordResult) {
+    // A 16-bit value is true when either byte is not zero.
+    Emit(s, " movf " + value + ",W");
+    Emit(s, " iorwf " + value + "_H,W");
+    Emit(s, " movwf SysIFTemp");
+    Register(s, value);
+    Register(s, value + "_H");
+  } else if (s.ConditionLineCount > 0 && s.ConditionLines[s.ConditionLineCount] == " movwf " + value) {
+    // The flag already reflects the instruction that computed the value.
+    s.ConditionLines[s.ConditionLineCount] = " movwf SysIFTemp";
+  } else {
+    Emit(s, " movf " + value + ",W");
+    Emit(s, " movwf SysIFTemp");
+    Register(s, value);
+  }
+  Emit(s, NonZeroSkip(senseTrue));
+  Register(s, "SysIFTemp");
+}
+
+void CompilePlain(CompilerState& s, std::string& condition, bool senseTrue) {
+  std::string value = UCase(Trim(condition));
+  if (ContainsWordVariable(s, value)) return CompileCalculated(s, condition, senseTrue);
+  if (IsConstant(RemoveBlanks(value))) {
+    value = ConstantValue(RemoveBlanks(value)) != 0 ? "1" : "0";
+    Emit(s, "SysIFTemp=" + value);
+    Emit(s, " movf SysIFTemp,F");
+  } else {
+    Emit(s, "SysIFTemp=" + value);
+  }
+  Emit(s, NonZeroSkip(senseTrue));
+  Register(s, "SysIFTemp");
+}
+
+// Loads a constant left operand through SysIFTemp; returns the operand to subtract from.
+std::string ConstantLeftThroughTemp(CompilerState& s, const std::string& left) {
+  if (!IsConstant(left)) return left;
+  Emit(s, " movlw " + left);
+  Emit(s, " movwf SysIFTemp");
+  Register(s, "SysIFTemp");
+  return "SysIFTemp";
+}
+
+void LoadRight(CompilerState& s, const std::string& right) {
+  Emit(s, IsConstant(right) ? " movlw " + right : " movf " + right + ",W");
+}
+
+// False when the comparison needs the calculated form.
+bool CompileSimple(CompilerState& s, std::string& condition, bool senseTrue) {
+  char op = 0;
+  for (char candidate : std::string("=~.<>{}"))
+    if (condition.find(candidate) != std::string::npos) op = candidate;
+  if (op == '.') {
+    CompileBitTest(s, condition, senseTrue);
+    return true;
+  }
+  size_t at = condition.find(op);
+  std::string left = UCase(RemoveBlanks(condition.substr(0, at)));
+  std::string right = UCase(RemoveBlanks(condition.substr(at + 1)));
+  if (VariableType(s, left) != "BYTE" || VariableType(s, right) != "BYTE") return false;
+  if (left.empty() || right.empty()) return false;  // the calculated form reports it
+  if (!IsConstant(left)) Register(s, left);
+  if (!IsConstant(right)) Register(s, right);
+
+  if (op == '=' || op == '~') {
+    if (IsConstant(left) && !IsConstant(right)) std::swap(left, right);
+    left = ConstantLeftThroughTemp(s, left);
+    LoadRight(s, right);
+    Emit(s, " subwf " + left + ",W");
+    bool skipWhenClear = (op == '=') == senseTrue;
+    Emit(s, skipWhenClear ? " btfsc STATUS, Z" : " btfss STATUS, Z");
+    return true;
+  }
+  // Ordered comparisons subtract right from left: C is clear exactly when left < right.
+  bool lessForm = op == '<' || op == '>';
+  if (op == '>' || op == '{') std::swap(left, right);
+  left = ConstantLeftThroughTemp(s, left);
+  LoadRight(s, right);
+  Emit(s, " subwf " + left + ",W");
+  bool skipWhenSet = lessForm == senseTrue;
+  Emit(s, skipWhenSet ? " btfss STATUS, C" : " btfsc STATUS, C");
+  return true;
+}
+
+}  // namespace
+
+void CompileCondition(CompilerState& s, std::string& condition, const std::string& sense) {
+  ResetConditionLines(s);
+  s.SysTempCount = 0;
+  bool senseTrue = ContainsNoCase(sense, "TRUE");
+  TranslateWordOperators(condition);
+
+  Form form = Form::Simple;
+  if (CountOccurrences(condition, "';=~<>{}.") == 0) form = Form::Plain;
+  if (CountOccurrences(condition, "';=~<>{}+-*/&|#!") >= 2) form = Form::Calculated;
+
+  switch (form) {
+    case Form::Plain:
+      CompilePlain(s, condition, senseTrue);
+      break;
+    case Form::Simple:
+      if (CompileSimple(s, condition, senseTrue)) break;
+      ResetConditionLines(s);
+      CompileCalculated(s, condition, senseTrue);
+      break;
+    case Form::Calculated:
+      CompileCalculated(s, condition, senseTrue);
+      break;
+  }
+}
+
+int CountOccurrences(const std::string& text, const std::string& pattern) {
+  int count = 0;
+  if (Left(pattern, 2) == "';") {
+    std::string set = UCase(pattern.substr(2));
+    for (char c : UCase(text))
+      if (set.find(c) != std::string::npos) count++;
+    return count;
+  }
+  if (pattern.empty()) return 0;
+  std::string upperText = UCase(text), upperPattern = UCase(pattern);
+  for (size_t at = upperText.find(upperPattern); at != std::string::npos;
+       at = upperText.find(upperPattern, at + 1))
+    count++;
+  return count;
+}
+
+int ContainsWordVariable(const CompilerState& s, const std::string& text) {
+  std::string upper = UCase(text);
+  for (int i = 1; i <= s.VariableCount; i++) {
+    if (s.VariableTypes[i] != "WORD") continue;
+    if (StandsAloneInExpression(upper, UCase(s.VariableNames[i]))) return -1;
+  }
+  return 0;
+}
 
 }  // namespace kestrel

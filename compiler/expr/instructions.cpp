@@ -1,7 +1,41 @@
 #include "compiler/expr/instructions.h"
 
+#include "compiler/driver/text.h"
+
 namespace kestrel {
 
-void MarkAsmInstruction(CompilerState&, std::string&) {}
+namespace {
+
+// The mid-range (14-bit) instruction set without GOTO, which stays a BASIC command.
+// RETURN is listed twice; the second entry never matches, since the first wins.
+const char* const kMnemonics[] = {
+    "ADDWF", "ANDWF", "CLRF",  "CLRW",  "COMF",   "DECF",  "DECFSZ", "INCF",  "INCFSZ",
+    "IORWF", "MOVF",  "MOVWF", "NOP",   "RLF",    "RRF",   "SUBWF",  "SWAPF", "XORWF",
+    "BCF",   "BSF",   "BTFSC", "BTFSS", "ADDLW",  "ANDLW", "CALL",   "CLRWDT", "IORLW",
+    "MOVLW", "RETFIE", "RETLW", "RETURN", "SLEEP", "SUBLW", "XORLW", "RETURN",
+};
+
+// Instructions without operands that are also taken when they stand alone on a line.
+// RETURN alone is not among them: it is the BASIC RETURN.
+const char* const kAloneMnemonics[] = {"NOP", "CLRW", "CLRWDT", "RETFIE", "SLEEP"};
+
+}  // namespace
+
+void MarkAsmInstruction(CompilerState&, std::string& line) {
+  for (const char* entry : kMnemonics) {
+    const std::string mnemonic = entry;
+    const int length = static_cast<int>(mnemonic.size());
+    if (Left(line, length + 1) == mnemonic + " ") {
+      line = " " + LCase(mnemonic) + Mid(line, length + 1);
+      return;
+    }
+  }
+  for (const char* entry : kAloneMnemonics) {
+    if (line == entry) {
+      line = " " + LCase(line);
+      return;
+    }
+  }
+}
 
 }  // namespace kestrel

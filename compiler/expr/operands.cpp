@@ -51,7 +51,7 @@ double ConstantValue(const std::string& text) {
   double value;
   int hex = InStr(body, "0X");
   int binary = InStr(body, "B'");
-  if (hex > 0) value = ReadHexAfter(body, hex + 2);
+  if (hex > 0) value = ReadHexAfter(body, hex + 1);  // 0-based index of the first digit
   else if (ReadsBackAsDecimal(body)) value = Val(body);
   else if (binary > 0) value = ReadBinaryBetween(body, binary + 2);
   else value = Val(body);

@@ -1,7 +1,137 @@
+#include "compiler/frontend/directives.h"
+
+#include "compiler/driver/linestore.h"
+#include "compiler/driver/text.h"
+#include "compiler/expr/constant.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
 
-void ReadDirectives(CompilerState&) {}
+namespace {
+
+bool IsDirectiveLine(const std::string& line) {
+  if (line.empty() || line[0] != '#') return false;
+  for (const char* kept : {"IFDEF", "ENDIF", "SCRIPT", "ENDSCRIPT"})
+    if (Contains(line, kept)) return false;
+  return true;
+}
+
+bool IsDefined(const CompilerState& s, const std::string& name) {
+  for (int row = 1; row <= s.ConstantCount; row++)
+    if (s.ConstantTable(row, 1) == name) return true;
+  return false;
+}
+
+void AddConstant(CompilerState& s, const std::string& name, const std::string& value,
+                 const std::string& file) {
+  s.ConstantCount++;
+  s.ConstantTable(s.ConstantCount, 1) = name;
+  s.ConstantTable(s.ConstantCount, 2) = value;
+  s.ConstantTable(s.ConstantCount, 3) = file;
+}
+
+// #DEFINE name [value]': file. The first definition of a name wins.
+void ReadDefine(CompilerState& s, const std::string& line) {
+  int blank = InStr(line, " ");
+  const std::string v = blank > 0 ? Trim(Mid(line, blank + 1)) : std::string();
+  int apostrophe = InStr(v, "'");
+  const std::string n = RTrim(apostrophe > 0 ? Left(v, apostrophe - 1) : v);
+  std::string name, value, file;
+  if (!Contains(n, " ")) {
+    name = n;
+  } else {
+    int nameEnd = InStr(v, " ");
+    name = Left(v, nameEnd - 1);
+    const std::string valueText = Mid(v, nameEnd + 1);
+    int marker = InStr(valueText, "':");
+    if (marker > 0) {
+      file = Trim(Mid(valueText, marker + 2));
+      value = Trim(Left(valueText, marker - 1));
+    } else {
+      value = Trim(valueText);
+    }
+    if (!value.empty() && value[0] == '=') {
+      value = value.substr(1);
+      EvaluateConstant(value);
+      value = Trim(value);
+    }
+  }
+  if (name.empty() || IsDefined(s, name)) return;
+  AddConstant(s, name, value, file);
+}
+
+// #CHIP model, MHz: the model loses a "PIC" or "P" in front. Without a comma the
+// whole text is the model and the clock stays 0.
+void ReadChip(CompilerState& s, const std::string& line) {
+  if (!s.ChipName.empty()) return;
+  const std::string t = Mid(line, 6);
+  int comma = InStr(t, ",");
+  std::string name;
+  if (comma > 0) {
+    s.ChipMHz = static_cast<float>(Val(Mid(t, comma + 1)));
+    name = Trim(Left(t, comma - 1));
+  } else {
+    s.ChipMHz = 0;
+    name = Trim(t);
+  }
+  if (UCase(Left(name, 3)) == "PIC") name = Mid(name, 4);
+  if (UCase(Left(name, 1)) == "P") name = Mid(name, 2);
+  s.ChipName = name;
+}
+
+void ApplyDirective(CompilerState& s, const std::string& line) {
+  if (Left(line, 7) == "#DEFINE") ReadDefine(s, line);
+  if (Left(line, 5) == "#CHIP") ReadChip(s, line);
+  if (Left(line, 4) == "#OSC" && s.Oscillator.empty()) s.Oscillator = Trim(Mid(line, 5));
+  if (Left(line, 4) == "#INT" && s.InterruptSetting.empty())
+    s.InterruptSetting = Trim(Mid(line, 5));
+  if (Left(line, 7) == "#CONFIG") {
+    if (!s.ConfigSetting.empty()) s.ConfigSetting += ",";
+    s.ConfigSetting += Trim(Mid(line, 8));
+  }
+  if (Left(line, 4) == "#RAM" && s.RAMLimit == 0) s.RAMLimit = ValInt(Mid(line, 5));
+}
+
+void PrintProgress(CompilerState& s, int j) {
+  if (!s.Verbose) return;
+  long long percent = s.ProgramLineCount > 0 ? j * 100LL / s.ProgramLineCount : 100;
+  if (percent > 100) percent = 100;
+  s.console.PrintAtColumn(60, IntText(percent) + "%");
+}
+
+}  // namespace
+
+// The clock as the chip settings and the CHIPMHZ define write it: "4", ".5", "20".
+std::string ChipMHzText(const CompilerState& s) { return SingleText(s.ChipMHz); }
+
+void ReadDirectives(CompilerState& s) {
+  if (s.Verbose) {
+    s.console.EndLine();
+    s.console.Print("     Reading compiler directives ...");
+  }
+  int j = 0;
+  do {
+    j++;
+    const std::string line = s.ProgramLines[j];
+    if (IsDirectiveLine(line)) {
+      DeleteLine(s, j);
+      j--;
+      ApplyDirective(s, line);
+    }
+    PrintProgress(s, j);
+  } while (s.ProgramLineCount > j);
+
+  if (s.Oscillator.empty() && !Contains(s.ConfigSetting, "_OSC")) s.Oscillator = "HS_OSC";
+  if (s.Verbose) {
+    s.console.EndLine();
+    VerboseStep(s, "Chip Settings:");
+    VerboseDetail(s, "Chip Model: " + s.ChipName);
+    VerboseDetail(s, "Clock MHz:  " + ChipMHzText(s));
+    VerboseDetail(s, "Oscillator: " + s.Oscillator);
+  }
+  AddConstant(s, "CHIPNAME", s.ChipName, "");
+  AddConstant(s, "CHIPMHZ", ChipMHzText(s), "");
+  AddConstant(s, "OSC", s.Oscillator, "");
+}
 
 }  // namespace kestrel

@@ -1,7 +1,225 @@
+#include <vector>
+
+#include "compiler/driver/files.h"
+#include "compiler/driver/linestore.h"
+#include "compiler/driver/text.h"
+#include "compiler/expr/instructions.h"
+#include "compiler/frontend/sourcefiles.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
 
-void LoadSourceFiles(CompilerState&) {}
+namespace {
+
+struct LoadState {
+  int file = 0;   // row of SourceFiles being read
+  bool inSub = false;
+};
+
+void ReportMissingEndSub(CompilerState& s) {
+  AddError(s, "Subroutine " + s.SubroutineTable(s.SubroutineCount, 1) +
+                  " does not have a corresponding END SUB");
+}
+
+// The first string literal keeps the letter case it has in the source. A literal
+// without its closing quote runs to the end of the line.
+void RestoreLiteralCase(std::string& line, const std::string& raw) {
+  int open = InStr(line, "\"");
+  int rawOpen = InStr(raw, "\"");
+  if (open == 0 || rawOpen == 0) return;
+  int close = InStr(line, "\"", open + 1);
+  int rawClose = InStr(raw, "\"", rawOpen + 1);
+  if (close > 0 && rawClose > 0) {
+    Replace(line, line.substr(open - 1, close - open + 1),
+            raw.substr(rawOpen - 1, rawClose - rawOpen + 1));
+  } else if (close == 0) {
+    // Trimming and upper-casing keep the characters in step from the quote on.
+    line = line.substr(0, open - 1) + Mid(raw, rawOpen, static_cast<int>(line.size()) - open + 1);
+  }
+}
+
+// Cuts a comment at the first ";" and then the first "'" (from position 2 on). The
+// apostrophes of a binary number B'0101' are hidden from the cut.
+void RemoveComment(std::string& line) {
+  if (Contains(line, "B'")) {
+    Replace(line, "B'", "%B%");
+    Replace(line, "'", "%S%");
+  }
+  int semicolon = InStr(line, ";");
+  if (semicolon >= 2) line = Left(line, semicolon - 1);
+  int apostrophe = InStr(line, "'");
+  if (apostrophe >= 2) line = Left(line, apostrophe - 1);
+  if (Contains(line, "%B%")) {
+    Replace(line, "%B%", "B'");
+    Replace(line, "%S%", "'");
+  }
+  line = RTrim(line);
+}
+
+bool IsDroppedLine(const std::string& line) {
+  return line.empty() || line[0] == ';' || line[0] == '\'' || Left(line, 4) == "REM " ||
+         line == "REM" || Left(line, 8) == "#INCLUDE";
+}
+
+// Steps 1 to 9: the line as read becomes a clean upper-case line; false when nothing of
+// it is kept.
+bool CleanLine(CompilerState& s, const std::string& raw, std::string& line) {
+  line = raw;
+  for (char& c : line)
+    if (c == '\t') c = ' ';
+  line = UCase(Trim(line));
+  RestoreLiteralCase(line, raw);
+  RemoveComment(line);
+  if (IsDroppedLine(line)) return false;
+  MarkAsmInstruction(s, line);
+  return true;
+}
+
+// Moves the first string literal into the string table. A literal without its
+// closing quote runs to the end of the statement.
+void MoveStringLiteral(CompilerState& s, std::string& statement) {
+  int open = InStr(statement, "\"");
+  if (open == 0) return;
+  int close = InStr(statement, "\"", open + 1);
+  std::string text = close > 0 ? statement.substr(open, close - open - 1) : statement.substr(open);
+  s.StringCount++;
+  s.StringTable[s.StringCount] = text;
+  const std::string marker = "%STRING" + IntText(s.StringCount) + "%";
+  if (close > 0) Replace(statement, "\"" + text + "\"", marker);
+  else statement = statement.substr(0, open - 1) + marker;
+}
+
+void CodeComparisonOperators(std::string& statement) {
+  static const char* const kOperators[][2] = {
+      {"<>", "~"}, {"=>", "}"}, {">=", "}"}, {"=<", "{"}, {"<=", "{"}};
+  for (const auto& op : kOperators)
+    if (Contains(statement, op[0])) Replace(statement, op[0], op[1]);
+}
+
+// FUNCTION blocks become SUB blocks, WHILE/WEND becomes DO/LOOP, "$" becomes "()".
+void RewriteBlockWords(std::string& statement) {
+  if (Left(statement, 9) == "FUNCTION ") statement = "SUB FN_" + Trim(Mid(statement, 10));
+  if (statement == "END FUNCTION") statement = "END SUB";
+  if (statement == "EXIT FUNCTION") statement = "EXIT SUB";
+  if (Left(statement, 6) == "WHILE ") statement = "DO " + statement;
+  if (statement == "WEND") statement = "LOOP";
+  std::string out;
+  for (char c : statement) {
+    if (c == '$') out += "()";
+    else out += c;
+  }
+  statement = out;
+}
+
+// SUB, END SUB and #STARTUP lines are bookkeeping: true when the statement was one.
+bool HandleBookkeeping(CompilerState& s, LoadState& load, const std::string& statement) {
+  if (Left(statement, 4) == "SUB ") {
+    if (load.inSub) ReportMissingEndSub(s);
+    load.inSub = true;
+    s.SubroutineCount++;
+    s.SubroutineTable(s.SubroutineCount, 1) = Mid(statement, 5);
+    s.SubroutineTable(s.SubroutineCount, 2) = IntText(s.SubroutineLineCount + 1);
+    s.SubroutineTable(s.SubroutineCount, 4) = " " + IntText(load.file);
+    return true;
+  }
+  if (Left(statement, 7) == "END SUB") {
+    load.inSub = false;
+    s.SubroutineTable(s.SubroutineCount, 3) = IntText(s.SubroutineLineCount);
+    return true;
+  }
+  if (Left(statement, 8) == "#STARTUP") {
+    s.SourceFiles(load.file, 2) = ";" + Trim(Mid(statement, 9));
+    return true;
+  }
+  return false;
+}
+
+bool GoesToProgram(const std::string& statement) {
+  for (const char* prefix : {"#DEFINE ", "#OSC ", "#CONFIG ", "DIM "}) {
+    const std::string p = prefix;
+    if (Left(statement, static_cast<int>(p.size())) == p) return true;
+  }
+  return false;
+}
+
+// The statement is cut at its first colon unless that colon lies between two quotes.
+bool SplitAtColon(std::string& statement, std::string& rest) {
+  int colon = InStr(statement, ":");
+  if (colon == 0 || statement.back() == ':' || Left(statement, 8) == "#DEFINE ") return false;
+  int quote = InStr(statement, "\"");
+  if (quote > 0 && quote < colon && InStr(statement, "\"", colon) > 0) return false;
+  rest = LTrim(Mid(statement, colon + 1));
+  statement = RTrim(Left(statement, colon - 1));
+  return true;
+}
+
+void StoreStatement(CompilerState& s, const LoadState& load, const std::string& statement,
+                    bool toProgram) {
+  if (statement.empty()) return;
+  if (!load.inSub || toProgram) {
+    AppendLine(s, statement);
+  } else {
+    s.SubroutineLineCount++;
+    s.SubroutineLines[s.SubroutineLineCount] = statement;
+  }
+}
+
+// Steps 10 to 26 for one clean line and the statements split off it.
+void RewriteStatements(CompilerState& s, LoadState& load, std::string statement) {
+  // Every split removes a colon, so this ends; the bound is a guard only.
+  const size_t limit = 4 * statement.size() + 64;
+  for (size_t guard = 0; !statement.empty() && guard < limit; guard++) {
+    MoveStringLiteral(s, statement);
+    if (Left(statement, 4) == "LET ") statement = Mid(statement, 5);
+    int then = InStr(statement, "THEN");
+    if (Contains(statement, "IF") && then > 0 && static_cast<int>(statement.size()) > then + 3) {
+      Replace(statement, "THEN", "THEN:");
+      statement += ": END IF";
+    }
+    CodeComparisonOperators(statement);
+    RewriteBlockWords(statement);
+    if (HandleBookkeeping(s, load, statement)) return;
+    if (Left(statement, 7) == "#DEFINE") statement += "': " + IntText(load.file);
+
+    const bool toProgram = GoesToProgram(statement);
+    std::string rest;
+    if (Left(statement, 4) == "DIM " && Contains(statement, ":")) {
+      int colon = InStr(statement, ":");
+      rest = LTrim(Mid(statement, colon + 1));
+      statement = RTrim(Left(statement, colon - 1));
+    } else {
+      SplitAtColon(statement, rest);
+    }
+    StoreStatement(s, load, statement, toProgram);
+    statement = rest;
+  }
+}
+
+void LoadFile(CompilerState& s, LoadState& load) {
+  std::vector<std::string> lines;
+  // A missing file was reported when the files were listed.
+  const std::string path = SourceFileOpenPath(s, load.file);
+  if (!FileExists(path) || !ReadTextLines(path, lines)) return;
+  for (const std::string& raw : lines) {
+    std::string line;
+    if (CleanLine(s, raw, line)) RewriteStatements(s, load, line);
+  }
+  if (load.inSub) {
+    ReportMissingEndSub(s);
+    load.inSub = false;
+  }
+}
+
+}  // namespace
+
+void LoadSourceFiles(CompilerState& s) {
+  if (s.Verbose) s.console.Print("     Loading source files ...");
+  LoadState load;
+  for (load.file = 1; load.file <= s.SourceFileCount; load.file++) {
+    LoadFile(s, load);
+    if (s.Verbose)
+      s.console.PrintAtColumn(60, IntText(load.file * 100LL / s.SourceFileCount) + "% ");
+  }
+}
 
 }  // namespace kestrel

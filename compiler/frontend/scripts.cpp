@@ -1,7 +1,233 @@
+// Compiler scripts. A #SCRIPT block is taken out of the program (or out of a library
+// routine) and run at once: it tests defines, adds error messages and sets defines,
+// before the defines are substituted into the program.
+#include "compiler/frontend/scripts.h"
+
+#include <vector>
+
+#include "compiler/driver/linestore.h"
+#include "compiler/driver/text.h"
+#include "compiler/expr/constant.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
 
-void RunScripts(CompilerState&) {}
+void ReplaceDefinesInLine(CompilerState& s, std::string& line);
+
+namespace {
+
+// Defines are substituted into the operands, not into string literals: a literal is
+// held in SpareList and stands in the line as "%q%" meanwhile. Both the double-quoted
+// literals of the line and the "%STRINGn%" markers loading left in place of them count
+// as literals (a marker gives the literal's text as written).
+std::string HideLiterals(CompilerState& s, const std::string& line) {
+  s.SpareList.Clear();
+  int count = 0;
+  std::string out;
+  size_t i = 0;
+  while (i < line.size()) {
+    std::string literal;
+    size_t next;
+    if (line[i] == '"') {
+      size_t close = line.find('"', i + 1);
+      if (close == std::string::npos) close = line.size();
+      literal = line.substr(i + 1, close - i - 1);
+      next = close + 1;
+    } else if (line.compare(i, 7, "%STRING") == 0 && line.find('%', i + 1) != std::string::npos) {
+      size_t close = line.find('%', i + 1);
+      std::string number = line.substr(i + 7, close - i - 7);
+      if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) {
+        out += line[i++];
+        continue;
+      }
+      literal = s.StringTable[ValInt(number)];
+      next = close + 1;
+    } else {
+      out += line[i++];
+      continue;
+    }
+    s.SpareList[++count] = literal;
+    out += "%" + IntText(count) + "%";
+    i = next;
+  }
+  return out;
+}
+
+// Puts the literals back. Only this line's own placeholders are replaced; any other "%"
+// stays as it is.
+std::string RestoreLiterals(const CompilerState& s, const std::string& line) {
+  std::string out;
+  size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == '%') {
+      size_t close = line.find('%', i + 1);
+      if (close != std::string::npos && close > i + 1) {
+        std::string number = line.substr(i + 1, close - i - 1);
+        int q = number.find_first_not_of("0123456789") == std::string::npos ? ValInt(number) : 0;
+        if (q >= 1 && q <= s.SpareList.StoredSize() - 1) {
+          out += s.SpareList[q];
+          i = close + 1;
+          continue;
+        }
+      }
+    }
+    out += line[i++];
+  }
+  return out;
+}
+
+bool HasArithmetic(const std::string& text) {
+  return Contains(Mid(text, 2), "-") || Contains(text, "+") || Contains(text, "*") ||
+         Contains(text, "/") || Contains(text, "AND") || Contains(text, "OR") || Contains(text, "XOR");
+}
+
+// A condition operand is used as written when it is a number or starts with one
+// (16F84); anything that computes is folded first.
+std::string ConditionOperand(const std::string& text) {
+  bool plain = Left(text, static_cast<int>(IntText(ValInt(text)).size())) == IntText(ValInt(text));
+  if (plain && !HasArithmetic(text)) return text;
+  std::string folded = text;
+  EvaluateConstant(folded);
+  return Trim(folded);
+}
+
+// The condition of an IF line (text after substitution); -1 when it has no operator.
+int ConditionHolds(const std::string& t) {
+  std::string c = Mid(t, 4);
+  int then = InStr(c, "THEN");
+  if (then) c = Left(c, then - 1);
+  c = Trim(c);
+  std::string op;
+  for (const char* candidate : {"=", "!", "<", ">"})
+    if (Contains(c, candidate)) op = candidate;
+  if (op.empty()) return -1;
+  int at = InStr(c, op);
+  std::string a = ConditionOperand(RTrim(Left(c, at - 1)));
+  std::string b = ConditionOperand(LTrim(Mid(c, at + 1)));
+  if (op == "=") return a == b;
+  if (op == "!") return a != b;
+  if (op == "<") return Val(a) < Val(b);
+  return Val(a) > Val(b);
+}
+
+// The line of the END IF that closes the IF at line j; 0 when there is none.
+int MatchingEndIf(const CompilerState& s, int j, int lineCount) {
+  int depth = 1;
+  for (int k = j + 1; k <= lineCount; k++) {
+    const std::string& line = s.ScratchLines[k];
+    if (Left(line, 3) == "IF ") depth++;
+    if (Left(line, 6) == "END IF") depth--;
+    if (depth == 0) return k;
+  }
+  return 0;
+}
+
+void AssignDefine(CompilerState& s, const std::string& line, const std::string& substituted) {
+  std::string name = Trim(Left(line, InStr(line, "=") - 1));
+  std::string value = Trim(Mid(substituted, InStr(substituted, "=") + 1));
+  std::string number = Trim(StrDouble(Val(value)));
+  if (Left(value, static_cast<int>(number.size())) != number || HasArithmetic(value))
+    EvaluateConstant(value);
+  value = Trim(UCase(value));
+  for (int k = 1; k <= s.ConstantCount; k++)
+    if (s.ConstantTable(k, 1) == name) {
+      s.ConstantTable(k, 2) = value;
+      return;
+    }
+  s.ConstantCount++;
+  s.ConstantTable(s.ConstantCount, 1) = name;
+  s.ConstantTable(s.ConstantCount, 2) = value;
+  s.ConstantTable(s.ConstantCount, 3) = "";
+}
+
+struct LineStore {
+  TextList& lines;
+  int& count;
+  void (*remove)(CompilerState&, int);
+};
+
+void RunScriptsIn(CompilerState& s, LineStore store) {
+  int i = 0;
+  while (store.count > i) {
+    i++;
+    if (store.lines[i] != "#SCRIPT") continue;
+    int end = 0;
+    for (int k = i + 1; k <= store.count && !end; k++)
+      if (store.lines[k] == "#ENDSCRIPT") end = k;
+    if (!end) {
+      // Without its end the script would swallow the rest of the file: only the
+      // #SCRIPT line goes, and nothing is run.
+      AddError(s, "#SCRIPT without #ENDSCRIPT");
+      store.remove(s, i);
+      i--;
+      continue;
+    }
+    s.ScratchLines.Clear();
+    int n = 0;
+    for (int k = i + 1; k < end; k++) s.ScratchLines[++n] = store.lines[k];
+    for (int k = end; k >= i; k--) store.remove(s, k);
+    RunScript(s, n);
+    i--;
+  }
+}
+
+}  // namespace
+
+void RunScript(CompilerState& s, int lineCount) {
+  int j = 1;
+  while (j <= lineCount) {
+    std::string line = s.ScratchLines[j];
+    int semi = InStr(line, ";");
+    if (semi) line = Left(line, semi - 1);
+    std::string t = HideLiterals(s, line);
+    ReplaceDefinesInLine(s, t);
+    t = RestoreLiterals(s, t);
+
+    if (Left(line, 3) == "IF ") {
+      int holds = ConditionHolds(t);
+      if (holds < 0) AddError(s, "Script condition without =, !, < or >: " + Trim(line));
+      if (holds != 1) {
+        int endIf = MatchingEndIf(s, j, lineCount);
+        if (!endIf) {
+          AddError(s, "Script IF without END IF: " + Trim(line));
+          return;
+        }
+        j = endIf + 1;
+        continue;
+      }
+    }
+    if (Left(line, 6) == "ERROR ") AddError(s, Mid(t, 7));
+    if (Contains(line, "=") && Left(line, 3) != "IF ") AssignDefine(s, line, t);
+    j++;
+  }
+}
+
+void RunScripts(CompilerState& s) {
+  RunScriptsIn(s, {s.ProgramLines, s.ProgramLineCount, DeleteLine});
+  RunScriptsIn(s, {s.SubroutineLines, s.SubroutineLineCount, DeleteSubroutineLine});
+}
+
+// Stand-in for the define substitution of the front end, used only while that is not
+// linked in: every whole-word use of a define is replaced by its value.
+__attribute__((weak)) void ReplaceDefinesInLine(CompilerState& s, std::string& line) {
+  static const std::string kBefore = " (),.:+-*/=!<>";
+  static const std::string kAfter = " (),.:;+-*/=!<>";
+  for (int k = 1; k <= s.ConstantCount; k++) {
+    const std::string& name = s.ConstantTable(k, 1);
+    if (name.empty()) continue;
+    size_t from = 0, at;
+    while ((at = line.find(name, from)) != std::string::npos) {
+      size_t end = at + name.size();
+      bool left = at == 0 || kBefore.find(line[at - 1]) != std::string::npos;
+      bool right = end >= line.size() || kAfter.find(line[end]) != std::string::npos;
+      if (left && right) {
+        line.replace(at, name.size(), s.ConstantTable(k, 2));
+        from = at + s.ConstantTable(k, 2).size();
+      } else {
+        from = end;
+      }
+    }
+  }
+}
 
 }  // namespace kestrel

@@ -1,7 +1,135 @@
+#include "compiler/frontend/sourcefiles.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "compiler/driver/files.h"
+#include "compiler/driver/text.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
 
-void FindSourceFiles(CompilerState&) {}
+namespace {
+
+// A key that is equal for two spellings of the same file: absolute, normalised and
+// upper-cased, since names are matched without regard to letter case.
+std::string PathKey(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path p(NativeSeparators(path));
+  fs::path absolute = fs::absolute(p, ec);
+  if (ec) absolute = p;
+  return UCase(absolute.lexically_normal().string());
+}
+
+bool IsListed(const CompilerState& s, const std::string& path) {
+  const std::string key = PathKey(path);
+  for (int row = 1; row <= s.SourceFileCount; row++)
+    if (PathKey(SourceFileOpenPath(s, row)) == key) return true;
+  return false;
+}
+
+void AddSourceFile(CompilerState& s, const std::string& path) {
+  s.SourceFileCount++;
+  s.SourceFiles(s.SourceFileCount, 1) = path;
+}
+
+std::string IncludeDir(const CompilerState& s) { return JoinPath(LibraryDataDir(s), "include"); }
+
+// The file an #INCLUDE line (trimmed, upper case) names; false with a message when its
+// name is not closed.
+bool IncludedPath(CompilerState& s, const std::string& line, std::string& path) {
+  int quote = InStr(line, "\"");
+  std::string text = line;
+  if (quote > 0) {
+    int close = InStr(line, "\"", quote + 1);
+    if (close == 0) {
+      AddError(s, "Missing closing \" in " + line);
+      return false;
+    }
+    text = line.substr(quote, close - quote - 1);
+    path = JoinPath(s.SourceDir, text);
+  }
+  int open = InStr(text, "<");
+  if (open > 0) {
+    int close = InStr(text, ">", open + 1);
+    if (close == 0) {
+      AddError(s, "Missing closing > in " + line);
+      return false;
+    }
+    path = JoinPath(IncludeDir(s), text.substr(open, close - open - 1));
+    return true;
+  }
+  // Neither form: the line itself stands for the path and is reported as missing.
+  if (quote == 0) path = line;
+  return true;
+}
+
+void ScanForIncludes(CompilerState& s, int row) {
+  const std::string path = s.SourceFiles(row, 1);
+  if (s.Verbose) s.console.Print("          " + path);
+  std::vector<std::string> lines;
+  if (!FileExists(SourceFileOpenPath(s, row)) || !ReadTextLines(SourceFileOpenPath(s, row), lines)) {
+    if (s.Verbose) s.console.PrintLine(": NOT FOUND!");
+    else s.console.PrintLine("Cannot read " + path);
+    return;
+  }
+  for (std::string line : lines) {
+    for (char& c : line)
+      if (c == '\t') c = ' ';
+    line = UCase(Trim(line));
+    if (Left(line, 8) != "#INCLUDE") continue;
+    std::string included;
+    if (IncludedPath(s, line, included) && !IsListed(s, included)) AddSourceFile(s, included);
+  }
+  if (s.Verbose) s.console.PrintLine(": found");
+}
+
+void AddLibraryFiles(CompilerState& s) {
+  const std::string listPath = JoinPath(IncludeDir(s), "lowlevel.dat");
+  std::vector<std::string> lines;
+  if (!FileExists(listPath) || !ReadTextLines(listPath, lines)) {
+    AddError(s, "Cannot read the library list " + listPath);
+    return;
+  }
+  const std::string libraryDir = JoinPath(IncludeDir(s), "lowlevel");
+  for (const std::string& raw : lines) {
+    std::string name = Trim(raw);
+    if (name.empty() || name[0] == '\'') continue;
+    std::string path = JoinPath(libraryDir, name);
+    if (IsListed(s, path)) continue;
+    AddSourceFile(s, path);
+    bool exists = FileExists(path);
+    if (s.Verbose) s.console.PrintLine("          " + path + (exists ? ": found" : ": NOT FOUND!"));
+    else if (!exists) s.console.PrintLine("Cannot read " + path);
+  }
+}
+
+}  // namespace
+
+std::string SourceFileOpenPath(const CompilerState& s, int row) {
+  if (row == 1 && !s.SourcePath.empty()) return s.SourcePath;
+  return s.SourceFiles(row, 1);
+}
+
+std::string LibraryDataDir(const CompilerState& s) {
+  return s.DataDir.empty() ? s.CompilerDir : s.DataDir;
+}
+
+void FindSourceFiles(CompilerState& s) {
+  VerboseHeading(s, "Finding source files:");
+  s.SourceFileCount = 1;
+  s.SourceFiles(1, 1) = s.SourceFile;
+  // Breadth first: each sweep scans the rows the previous sweep added. Every row is a
+  // new file, so the sweeps end once no file names one that is not yet listed.
+  int scanned = 0;
+  while (scanned < s.SourceFileCount) {
+    const int last = s.SourceFileCount;
+    for (int row = scanned + 1; row <= last; row++) ScanForIncludes(s, row);
+    scanned = last;
+  }
+  AddLibraryFiles(s);
+}
 
 }  // namespace kestrel

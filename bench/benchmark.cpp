@@ -1,0 +1,264 @@
+// The benchmark: compile speed and scale against gpasm, and the cost of generated code.
+//
+//     build/kestrel_benchmark [--quick]
+//
+// prints two tables. Compile speed: for generated programs of 500, 2,000, 4,000 and
+// 40,000 lines, kestrel's median compile time and peak memory, gpasm's median time to
+// assemble the output, their ratio, and the growth from 4,000 to 40,000 lines. Code
+// cost: for small programs on the PIC16F84 and PIC16F877A, the program size in words
+// (gpasm's listing), the cycles to run it (gpsim), and the cycles and words of the
+// library routine it exercises. It only prints; it never fails on a figure.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/program_generator.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Measured {
+  double seconds = 0;
+  long peakKiB = 0;
+  int status = -1;
+};
+
+// Runs a program (argv) in dir with output to /dev/null; wall time and peak memory.
+Measured RunMeasured(const std::vector<std::string>& argv, const std::string& dir) {
+  Measured m;
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(dir.c_str()) != 0) _exit(127);
+    FILE* null = std::fopen("/dev/null", "w");
+    if (null) {
+      dup2(fileno(null), 1);
+      dup2(fileno(null), 2);
+    }
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execvp(args[0], args.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  m.peakKiB = usage.ru_maxrss;
+  m.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return m;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string Capture(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return out;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  pclose(pipe);
+  return out;
+}
+
+int CountLines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+// ---- compile speed ------------------------------------------------------------------------
+
+struct SpeedRow {
+  int lines;
+  double compile, assemble;
+  long peakKiB;
+  int asmLines, errors;
+};
+
+SpeedRow MeasureSize(const std::string& kestrel, const std::string& dir, int lines, int runs) {
+  std::string name = "bench" + std::to_string(lines);
+  std::ofstream(dir + "/" + name + ".bas") << kestrel_bench::GenerateProgram(lines);
+  SpeedRow row{lines, 0, 0, 0, 0, 0};
+  std::vector<double> compiles, assembles;
+  for (int i = 0; i < runs; i++) {
+    Measured m = RunMeasured({kestrel, "/NC", name + ".bas"}, dir);
+    compiles.push_back(m.seconds);
+    row.peakKiB = std::max(row.peakKiB, m.peakKiB);
+  }
+  std::string errors = fs::exists(dir + "/ERRORS.TXT") ? ReadFile(dir + "/ERRORS.TXT") : "";
+  row.errors = errors.empty() ? 0 : CountLines(errors) - 3;
+  row.asmLines = CountLines(ReadFile(dir + "/" + name + ".asm"));
+  for (int i = 0; i < runs; i++) assembles.push_back(RunMeasured({"gpasm", "-q", name + ".asm"}, dir).seconds);
+  row.compile = Median(compiles);
+  row.assemble = Median(assembles);
+  return row;
+}
+
+void PrintSpeedTable(const std::vector<SpeedRow>& rows) {
+  std::printf("Compile speed (PIC16F877A programs from the generator; medians)\n\n");
+  std::printf("| source lines | asm lines | kestrel ms | peak MB | gpasm ms | kestrel/gpasm | errors |\n");
+  std::printf("|---:|---:|---:|---:|---:|---:|---:|\n");
+  for (const SpeedRow& r : rows)
+    std::printf("| %d | %d | %.1f | %.1f | %.1f | %.2f | %d |\n", r.lines, r.asmLines, r.compile * 1000,
+                r.peakKiB / 1024.0, r.assemble * 1000, r.assemble > 0 ? r.compile / r.assemble : 0, r.errors);
+  const SpeedRow* at4k = nullptr;
+  const SpeedRow* at40k = nullptr;
+  for (const SpeedRow& r : rows) {
+    if (r.lines == 4000) at4k = &r;
+    if (r.lines == 40000) at40k = &r;
+  }
+  if (at4k && at40k && at4k->compile > 0)
+    std::printf("\nGrowth from 4,000 to 40,000 lines: compile %.1fx, gpasm %.1fx\n", at40k->compile / at4k->compile,
+                at4k->assemble > 0 ? at40k->assemble / at4k->assemble : 0);
+}
+
+// ---- generated-code cost ---------------------------------------------------------------------
+
+struct CostCase {
+  const char* work;
+  const char* body;       // program lines after #CHIP
+  const char* baseline;   // the same program without the work measured, or ""
+  const char* routine;    // library routine whose size is reported, or ""
+};
+
+const CostCase kCostCases[] = {
+    {"blink (SET and WAIT 1 S, one period)", "DIR PORTB.0 OUT\nSET PORTB.0 ON\nWAIT 1 S\nSET PORTB.0 OFF\nWAIT 1 S\n", "", "Delay_S"},
+    {"8-bit counter loop to 100", "DIM C AS BYTE\nFOR C = 1 TO 100\nNEXT\n", "", ""},
+    {"16-bit sum of an 8-byte array", "DIM SUM AS WORD\nDIM A(8)\nFOR I = 1 TO 8\nA(I) = I * 30\nNEXT\nSUM = 0\nFOR I = 1 TO 8\nSUM = SUM + A(I)\nNEXT\n", "", ""},
+    {"8x8 multiply", "A = 213\nB = 187\nC = A * B\n", "A = 213\nB = 187\nC = A\n", "SysMultSub"},
+    {"16x16 multiply", "DIM A AS WORD\nDIM B AS WORD\nDIM C AS WORD\nA = 1234\nB = 53\nC = A * B\n", "DIM A AS WORD\nDIM B AS WORD\nDIM C AS WORD\nA = 1234\nB = 53\nC = A\n", "SysMultSub16"},
+    {"8/8 divide", "A = 213\nB = 7\nC = A / B\n", "A = 213\nB = 7\nC = A\n", "SysDivSub"},
+    {"16/16 divide", "DIM A AS WORD\nDIM B AS WORD\nDIM C AS WORD\nA = 54321\nB = 123\nC = A / B\n", "DIM A AS WORD\nDIM B AS WORD\nDIM C AS WORD\nA = 54321\nB = 123\nC = A\n", "SysDivSub16"},
+    {"16-bit add", "DIM A AS WORD\nDIM B AS WORD\nDIM C AS WORD\nA = 1234\nB = 4321\nC = A + B\n", "DIM A AS WORD\nDIM B AS WORD\nDIM C AS WORD\nA = 1234\nB = 4321\nC = A\n", ""},
+    {"string copy (5 characters)", "DIM S AS STRING\nS = \"Hello\"\n", "DIM S AS STRING\n", ""},
+};
+
+struct Cost {
+  int words = -1;
+  long cycles = -1;
+  int routineWords = -1;
+};
+
+// Program words and label addresses from a gpasm listing.
+void ReadListing(const std::string& lst, int& words, std::map<std::string, int>& labels) {
+  std::istringstream in(lst);
+  std::string line;
+  std::regex code("^([0-9A-F]{4})   [0-9A-F]{4} ");
+  std::regex label("^([0-9A-F]{4})\\s+[0-9]{5} ([A-Za-z_][A-Za-z0-9_]*)\\s*$");
+  words = 0;
+  std::smatch m;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (std::regex_search(line, m, code)) words++;
+    else if (std::regex_match(line, m, label)) labels[m[2].str()] = std::stoi(m[1].str(), nullptr, 16);
+  }
+}
+
+int RoutineWords(const std::map<std::string, int>& labels, const std::string& routine) {
+  auto it = labels.find(routine);
+  if (it == labels.end()) return -1;
+  int next = -1;
+  for (const auto& [name, address] : labels)
+    if (address > it->second && (next < 0 || address < next)) next = address;
+  return next < 0 ? -1 : next - it->second;
+}
+
+long CyclesToEnd(const std::string& dir, const std::string& name, const std::string& chip) {
+  std::ofstream(dir + "/" + name + ".stc") << (chip == "16F84" ? "processor p16f84\n" : "")
+                                           << "load \"" << name << ".cod\"\nbreak e BASPROGRAMEND\n"
+                                           << "break c 50000000\nrun\ncycles\nquit\nquit\n";
+  std::string out = Capture("cd " + dir + " && timeout 120 gpsim -i -S disable -c " + name + ".stc </dev/null 2>&1");
+  std::smatch m;
+  std::regex cycles("\\n(?:\\*\\*gpsim> )*([0-9]+) = 0x[0-9A-Fa-f]+");
+  long last = -1;
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), cycles); it != std::sregex_iterator(); ++it)
+    last = std::stol((*it)[1].str());
+  return last;
+}
+
+Cost MeasureProgram(const std::string& kestrel, const std::string& dir, const std::string& name,
+                    const std::string& chip, const std::string& body, const std::string& routine) {
+  Cost c;
+  std::ofstream(dir + "/" + name + ".bas") << "#CHIP " << chip << ", 4\n" << body;
+  if (RunMeasured({kestrel, "/NC", name + ".bas"}, dir).status != 0) return c;
+  if (RunMeasured({"gpasm", "-q", name + ".asm"}, dir).status != 0) return c;
+  std::map<std::string, int> labels;
+  ReadListing(ReadFile(dir + "/" + name + ".lst"), c.words, labels);
+  if (!routine.empty()) c.routineWords = RoutineWords(labels, routine);
+  c.cycles = CyclesToEnd(dir, name, chip);
+  return c;
+}
+
+void PrintCostTable(const std::string& kestrel, const std::string& dir) {
+  std::printf("\nGenerated-code cost at 4 MHz (program words and cycles from reset to the program's end;\n"
+              "work cycles = cycles minus those of the same program without the work)\n\n");
+  std::printf("| work | chip | program words | cycles | work cycles | routine | routine words |\n");
+  std::printf("|---|---|---:|---:|---:|---|---:|\n");
+  int n = 0;
+  for (const CostCase& cc : kCostCases) {
+    for (const char* chip : {"16F84", "16F877A"}) {
+      std::string name = "cost" + std::to_string(n++);
+      Cost full = MeasureProgram(kestrel, dir, name, chip, cc.body, cc.routine);
+      long work = -1;
+      if (*cc.baseline) {
+        Cost base = MeasureProgram(kestrel, dir, name + "b", chip, cc.baseline, "");
+        if (full.cycles >= 0 && base.cycles >= 0) work = full.cycles - base.cycles;
+      }
+      auto num = [](long v) { return v < 0 ? std::string("n/a") : std::to_string(v); };
+      std::printf("| %s | PIC%s | %s | %s | %s | %s | %s |\n", cc.work, chip, num(full.words).c_str(),
+                  num(full.cycles).c_str(), num(work).c_str(), *cc.routine ? cc.routine : "-",
+                  num(full.routineWords).c_str());
+    }
+  }
+}
+
+std::string KestrelPath(const char* argv0) {
+  fs::path self = fs::absolute(argv0).parent_path();
+  for (const fs::path& candidate : {self / "kestrel", self.parent_path() / "kestrel"})
+    if (fs::exists(candidate)) return candidate.string();
+  return "kestrel";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+  std::string kestrel = KestrelPath(argv[0]);
+  std::string dir = (fs::temp_directory_path() / ("kestrel-bench-" + std::to_string(getpid()))).string();
+  fs::create_directories(dir);
+
+  std::printf("kestrel: %s\nmachine: %s\n\n", kestrel.c_str(),
+              Capture("sh -c 'nproc; grep -m1 \"model name\" /proc/cpuinfo | cut -d: -f2' | tr '\\n' ' '").c_str());
+  std::vector<SpeedRow> rows;
+  for (int lines : {500, 2000, 4000, 40000}) {
+    if (quick && lines > 4000) continue;
+    rows.push_back(MeasureSize(kestrel, dir, lines, lines >= 40000 ? 3 : 5));
+  }
+  PrintSpeedTable(rows);
+  PrintCostTable(kestrel, dir);
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  return 0;
+}

@@ -1,0 +1,16 @@
+// The files that make up a program: the main file, its includes and the library.
+#pragma once
+
+#include <string>
+
+#include "compiler/driver/state.h"
+
+namespace kestrel {
+
+// The path to open for a row of SourceFiles: the main file in the letter case the
+// user typed, every other row as listed.
+std::string SourceFileOpenPath(const CompilerState& s, int row);
+// The folder that holds include/ and include/lowlevel/.
+std::string LibraryDataDir(const CompilerState& s);
+
+}  // namespace kestrel

@@ -1,0 +1,383 @@
+// The array passes on hand-built compiler states: RAM placement of DIM'd arrays and
+// the FSR/INDF lines written for element references.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "compiler/driver/state.h"
+#include "compiler/passes.h"
+
+namespace kestrel {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+void SetProgram(CompilerState& s, const Lines& lines) {
+  s.ProgramLineCount = 0;
+  for (const std::string& line : lines) s.ProgramLines[++s.ProgramLineCount] = line;
+}
+
+Lines Program(const CompilerState& s) {
+  Lines lines;
+  for (int i = 1; i <= s.ProgramLineCount; i++) lines.push_back(s.ProgramLines[i]);
+  return lines;
+}
+
+Lines Errors(const CompilerState& s) {
+  Lines errors;
+  for (int i = 1; i <= s.ErrorCount; i++) errors.push_back(s.ErrorMessages[i]);
+  return errors;
+}
+
+void AddFreeRam(CompilerState& s, int first, int last) {
+  for (int a = first; a <= last; a++) s.VariableAddresses[++s.FreeRamCount] = a;
+}
+
+std::vector<int> FreeRam(const CompilerState& s) {
+  std::vector<int> free;
+  for (int i = 1; i <= s.FreeRamCount; i++) free.push_back(s.VariableAddresses[i]);
+  return free;
+}
+
+void AddArray(CompilerState& s, const std::string& name, const std::string& address, int size,
+              const std::string& marker = "DIM") {
+  s.ArrayCount++;
+  s.ArrayTable(s.ArrayCount, 1) = name;
+  s.ArrayTable(s.ArrayCount, 2) = address;
+  s.ArrayTable(s.ArrayCount, 3) = std::to_string(size);
+  s.ArrayTable(s.ArrayCount, 4) = marker;
+}
+
+bool HasVariable(const CompilerState& s, const std::string& name) {
+  for (int i = 1; i <= s.VariableCount; i++)
+    if (s.VariableNames[i] == name) return true;
+  return false;
+}
+
+// ---- CreateArrays -----------------------------------------------------------------------------
+
+TEST(CreateArrays, PlacesArrayAtHighestFreeRunAndRemovesDim) {
+  CompilerState s;
+  SetProgram(s, {"DIM BUF(10)", "X = 1"});
+  AddFreeRam(s, 32, 111);
+  CreateArrays(s);
+  EXPECT_EQ(Program(s), (Lines{"X = 1"}));
+  ASSERT_EQ(s.ArrayCount, 1);
+  EXPECT_EQ(s.ArrayTable(1, 1), "BUF");
+  EXPECT_EQ(s.ArrayTable(1, 2), "101");
+  EXPECT_EQ(s.ArrayTable(1, 3), "10");
+  EXPECT_EQ(s.ArrayTable(1, 4), "DIM");
+  // 101..110 taken, 111 still free, everything below untouched.
+  std::vector<int> expected;
+  for (int a = 32; a <= 100; a++) expected.push_back(a);
+  expected.push_back(111);
+  EXPECT_EQ(FreeRam(s), expected);
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST(CreateArrays, LargestFirstEachInHighestRunThatFits) {
+  CompilerState s;
+  SetProgram(s, {"DIM A(5)", "DIM B(20)", "DIM C(5)"});
+  AddFreeRam(s, 32, 111);
+  CreateArrays(s);
+  ASSERT_EQ(s.ArrayCount, 3);
+  // Sorted by size, equal sizes in declaration order.
+  EXPECT_EQ(s.ArrayTable(1, 1), "B");
+  EXPECT_EQ(s.ArrayTable(2, 1), "A");
+  EXPECT_EQ(s.ArrayTable(3, 1), "C");
+  EXPECT_EQ(s.ArrayTable(1, 2), "91");  // 91..110
+  EXPECT_EQ(s.ArrayTable(2, 2), "85");  // 85..89: the run must be followed by a free byte
+  EXPECT_EQ(s.ArrayTable(3, 2), "79");  // 79..83
+  EXPECT_EQ(s.FreeRamCount, 80 - 30);
+  EXPECT_TRUE(Program(s).empty());
+}
+
+TEST(CreateArrays, RepeatedDeclarationKeepsLargestSize) {
+  CompilerState s;
+  SetProgram(s, {"DIM X(10)", "Y = 2", "DIM X(10)", "DIM Z(20)", "DIM Z(4)", "DIM W(3)", "DIM W(8)"});
+  AddFreeRam(s, 32, 111);
+  CreateArrays(s);
+  EXPECT_EQ(Program(s), (Lines{"Y = 2"}));
+  ASSERT_EQ(s.ArrayCount, 3);
+  EXPECT_EQ(s.ArrayTable(1, 1), "Z");
+  EXPECT_EQ(s.ArrayTable(1, 3), "20");
+  EXPECT_EQ(s.ArrayTable(2, 1), "X");
+  EXPECT_EQ(s.ArrayTable(2, 3), "10");
+  EXPECT_EQ(s.ArrayTable(3, 1), "W");
+  EXPECT_EQ(s.ArrayTable(3, 3), "8");
+}
+
+TEST(CreateArrays, DeclarationsWithAsAreLeftForVariables) {
+  CompilerState s;
+  SetProgram(s, {"DIM N AS WORD", "DIM T(4)"});
+  AddFreeRam(s, 32, 47);
+  CreateArrays(s);
+  EXPECT_EQ(Program(s), (Lines{"DIM N AS WORD"}));
+  EXPECT_EQ(s.ArrayCount, 1);
+}
+
+TEST(CreateArrays, RunsNeverSpanGapsBetweenBanks) {
+  CompilerState s;
+  SetProgram(s, {"DIM SMALL(10)", "DIM BIG(20)"});
+  AddFreeRam(s, 32, 47);    // 16 bytes in bank 0
+  AddFreeRam(s, 272, 287);  // 16 bytes in bank 2
+  CreateArrays(s);
+  ASSERT_EQ(s.ArrayCount, 2);
+  EXPECT_EQ(s.ArrayTable(1, 1), "BIG");
+  EXPECT_EQ(s.ArrayTable(1, 2), "");
+  EXPECT_EQ(s.ArrayTable(2, 1), "SMALL");
+  EXPECT_EQ(s.ArrayTable(2, 2), "277");
+  EXPECT_EQ(Errors(s), (Lines{"The array BIG is too large to fit in the available memory of the PIC. "
+                              "Please reduce the size of this array, or any arrays that are larger."}));
+  EXPECT_EQ(s.FreeRamCount, 22);
+}
+
+TEST(CreateArrays, StringConstantOutsideAssignmentCreatesSystemArray) {
+  CompilerState s;
+  SetProgram(s, {" call SHOWTEXT %STRING1%"});
+  s.StringTable[++s.StringCount] = "Hello";
+  AddFreeRam(s, 32, 111);
+  CreateArrays(s);
+  ASSERT_EQ(s.ArrayCount, 1);
+  EXPECT_EQ(s.ArrayTable(1, 1), "SYSTEMPARRAY");
+  EXPECT_EQ(s.ArrayTable(1, 3), "20");
+  EXPECT_EQ(s.ArrayTable(1, 2), "91");
+  EXPECT_EQ(Program(s), (Lines{" call SHOWTEXT %STRING1%"}));
+}
+
+TEST(CreateArrays, SystemArrayHoldsTheLongestConstantPassed) {
+  CompilerState s;
+  SetProgram(s, {" call SHOWTEXT %STRING1%", " call SHOWTEXT %STRING2%"});
+  s.StringTable[++s.StringCount] = "short";
+  s.StringTable[++s.StringCount] = std::string(30, 'x');
+  AddFreeRam(s, 32, 111);
+  CreateArrays(s);
+  ASSERT_EQ(s.ArrayCount, 1);
+  EXPECT_EQ(s.ArrayTable(1, 3), "31");  // length byte + 30 characters
+}
+
+TEST(CreateArrays, StringAssignmentNeedsNoSystemArray) {
+  CompilerState s;
+  SetProgram(s, {"DIM TEXT(20)", "TEXT() = %STRING1%"});
+  s.StringTable[++s.StringCount] = "Hello";
+  AddFreeRam(s, 32, 111);
+  CreateArrays(s);
+  ASSERT_EQ(s.ArrayCount, 1);
+  EXPECT_EQ(s.ArrayTable(1, 1), "TEXT");
+}
+
+TEST(CreateArrays, ReportsDeclarationsWithoutUsableSize) {
+  CompilerState s;
+  SetProgram(s, {"DIM A(0)", "DIM B(N)", "DIM (5)", "DIM C(2)"});
+  AddFreeRam(s, 32, 111);
+  CreateArrays(s);
+  EXPECT_EQ(Errors(s), (Lines{"Invalid array declaration: DIM A(0). The size must be a number of at least 1",
+                              "Invalid array declaration: DIM B(N). The size must be a number of at least 1",
+                              "Invalid array declaration: DIM (5). The size must be a number of at least 1"}));
+  ASSERT_EQ(s.ArrayCount, 1);
+  EXPECT_EQ(s.ArrayTable(1, 1), "C");
+  EXPECT_TRUE(Program(s).empty());
+}
+
+// ---- ProcessArrayReferences -------------------------------------------------------------------
+
+struct ReferenceCase {
+  const char* line;
+  Lines expected;
+};
+
+class References : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AddArray(s, "BUF", "101", 10);
+    AddArray(s, "HIGH", "272", 8);
+    AddArray(s, "P", "", 0, "SUB");
+  }
+  Lines Run(const Lines& lines) {
+    SetProgram(s, lines);
+    ProcessArrayReferences(s);
+    return Program(s);
+  }
+  CompilerState s;
+};
+
+TEST_F(References, WriteAndReadOfDimArray) {
+  EXPECT_EQ(Run({"BUF(I) = 5"}),
+            (Lines{"SysArrayTemp1 = 5", " bcf STATUS, IRP", "FSR = 101+I", "INDF = SysArrayTemp1"}));
+  EXPECT_EQ(Run({"X = BUF(2)"}),
+            (Lines{"FSR = 101+2", " bcf STATUS, IRP", "SysArrayTemp1 = INDF", "X = SysArrayTemp1"}));
+  EXPECT_TRUE(HasVariable(s, "SysArrayTemp1"));
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST_F(References, ArrayAboveAddress255SelectsUpperBanks) {
+  EXPECT_EQ(Run({"X = HIGH(J)"}),
+            (Lines{"FSR = 16+J", " bsf STATUS, IRP", "SysArrayTemp1 = INDF", "X = SysArrayTemp1"}));
+  EXPECT_EQ(Run({"HIGH(0) = X"}),
+            (Lines{"SysArrayTemp1 = X", " bsf STATUS, IRP", "FSR = 16+0", "INDF = SysArrayTemp1"}));
+}
+
+TEST_F(References, ArrayParameterGoesThroughHandler) {
+  EXPECT_EQ(Run({"X = P(2)"}),
+            (Lines{"FSR = SysPHandler+2", " bcf STATUS, IRP", " btfsc SysPHandler_H,0", " bsf STATUS, IRP",
+                   "SysArrayTemp1 = INDF", "X = SysArrayTemp1"}));
+  EXPECT_EQ(Run({"P(K) = 7"}),
+            (Lines{"SysArrayTemp1 = 7", "FSR = SysPHandler+K", " bcf STATUS, IRP", " btfsc SysPHandler_H,0",
+                   " bsf STATUS, IRP", "INDF = SysArrayTemp1"}));
+  EXPECT_TRUE(HasVariable(s, "SysPHandler"));
+  EXPECT_TRUE(HasVariable(s, "SysPHandler_H"));
+}
+
+TEST_F(References, DirectionOfEachCommand) {
+  const Lines read = {"FSR = 101+1", " bcf STATUS, IRP", "SysArrayTemp1 = INDF"};
+  const Lines write = {" bcf STATUS, IRP", "FSR = 101+1", "INDF = SysArrayTemp1"};
+  auto around = [&](const Lines& before, const std::string& line, const Lines& after) {
+    Lines all = before;
+    all.push_back(line);
+    all.insert(all.end(), after.begin(), after.end());
+    return all;
+  };
+  const ReferenceCase cases[] = {
+      {"IF BUF(1) = 3 THEN", around(read, "IF SysArrayTemp1 = 3 THEN", {})},
+      {"DO WHILE BUF(1) = 0", around(read, "DO WHILE SysArrayTemp1 = 0", {})},
+      {"WAIT UNTIL BUF(1) = 0", around(read, "WAIT UNTIL SysArrayTemp1 = 0", {})},
+      {"Y = BUF(1) + 1", around(read, "Y = SysArrayTemp1 + 1", {})},
+      {" movwf BUF(1)", around({}, " movwf SysArrayTemp1", write)},
+      {"POT PORTA.0, BUF(1)", around({}, "POT PORTA.0, SysArrayTemp1", write)},
+      // Changing part of the element keeps the rest of it.
+      {"SET BUF(1).0 1", around(read, "SET SysArrayTemp1.0 1", write)},
+      {"ROTATE BUF(1) LEFT", around(read, "ROTATE SysArrayTemp1 LEFT", write)},
+      {"BUF(1) += 2", around(read, "SysArrayTemp1 += 2", write)},
+      // After a comparison operator written as one character.
+      {"IF 3~BUF(1) THEN", around(read, "IF 3~SysArrayTemp1 THEN", {})},
+  };
+  for (const ReferenceCase& c : cases) EXPECT_EQ(Run({c.line}), c.expected) << c.line;
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST_F(References, TwoReferencesOnOneLineAndCounterPerLine) {
+  AddArray(s, "A", "40", 4);
+  AddArray(s, "B", "50", 4);
+  EXPECT_EQ(Run({"A(1) = B(2)", "X = A(3)"}),
+            (Lines{"FSR = 50+2", " bcf STATUS, IRP", "SysArrayTemp2 = INDF", "SysArrayTemp1 = SysArrayTemp2",
+                   " bcf STATUS, IRP", "FSR = 40+1", "INDF = SysArrayTemp1",
+                   "FSR = 40+3", " bcf STATUS, IRP", "SysArrayTemp1 = INDF", "X = SysArrayTemp1"}));
+  EXPECT_EQ(Run({"BUF(I) = BUF(J) + BUF(K)"}),
+            (Lines{"FSR = 101+J", " bcf STATUS, IRP", "SysArrayTemp2 = INDF",
+                   "FSR = 101+K", " bcf STATUS, IRP", "SysArrayTemp3 = INDF",
+                   "SysArrayTemp1 = SysArrayTemp2 + SysArrayTemp3",
+                   " bcf STATUS, IRP", "FSR = 101+I", "INDF = SysArrayTemp1"}));
+}
+
+TEST_F(References, ElementInsideAnotherIndexIsReadFirst) {
+  AddArray(s, "Y", "60", 4);  // after BUF in table order
+  EXPECT_EQ(Run({"X = BUF(Y(1))"}),
+            (Lines{"FSR = 60+1", " bcf STATUS, IRP", "SysArrayTemp1 = INDF",
+                   "FSR = 101+SysArrayTemp1", " bcf STATUS, IRP", "SysArrayTemp2 = INDF",
+                   "X = SysArrayTemp2"}));
+  // The inner element of a written element is read, whichever array comes first.
+  const Lines written = {"FSR = 60+1", " bcf STATUS, IRP", "SysArrayTemp1 = INDF", "SysArrayTemp2 = 5",
+                         " bcf STATUS, IRP", "FSR = 101+SysArrayTemp1", "INDF = SysArrayTemp2"};
+  EXPECT_EQ(Run({"BUF(Y(1)) = 5"}), written);
+  CompilerState other;
+  AddArray(other, "Y", "60", 4);
+  AddArray(other, "BUF", "101", 10);
+  SetProgram(other, {"BUF(Y(1)) = 5"});
+  ProcessArrayReferences(other);
+  EXPECT_EQ(Program(other), written);
+}
+
+TEST_F(References, NameInsideLongerWordIsSkipped) {
+  AddArray(s, "X", "70", 4);
+  EXPECT_EQ(Run({"MAX = X(1)"}),
+            (Lines{"FSR = 70+1", " bcf STATUS, IRP", "SysArrayTemp1 = INDF", "MAX = SysArrayTemp1"}));
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST_F(References, UndeclaredArraysAndFunctions) {
+  struct Case {
+    const char* line;
+    const char* error;  // nullptr: no message
+  };
+  const Case cases[] = {
+      {"X = F(2)", "Array/Function F has not been declared"},
+      {"X = (A+1)*G(2)", "Array/Function G has not been declared"},
+      {" call NOSUCH(X)", "Array/Function NOSUCH has not been declared"},
+      {"X = B*(C+1)", nullptr},      // a bracket after an operator groups
+      {"IF (A = 1) THEN", nullptr},  // and so does one after a blank
+      {"X = A AND(B)", nullptr},
+      {"FILL BUF()", nullptr},       // a whole array
+      {" retlw 40\t;(", nullptr},    // a character of a string table
+      {" movlw LOW(TABLE)", nullptr},
+  };
+  for (const Case& c : cases) {
+    CompilerState t;
+    AddArray(t, "BUF", "101", 10);
+    SetProgram(t, {c.line});
+    ProcessArrayReferences(t);
+    EXPECT_EQ(Program(t), (Lines{c.line})) << c.line;
+    EXPECT_EQ(Errors(t), c.error ? Lines{c.error} : Lines{}) << c.line;
+  }
+}
+
+TEST_F(References, UnbalancedBracketsAreReported) {
+  Lines out = Run({"X = BUF(2"});
+  EXPECT_EQ(Errors(s), (Lines{"Incorrect number of brackets: X = BUF(2"}));
+  EXPECT_EQ(out.back(), "X = SysArrayTemp1");
+}
+
+TEST_F(References, ArrayNameWithoutIndexIsReported) {
+  Lines out = Run({"X = BUF + 1"});
+  EXPECT_EQ(out, (Lines{"X = BUF + 1"}));
+  EXPECT_EQ(Errors(s), (Lines{"Array BUF is used without an index: X = BUF + 1"}));
+}
+
+TEST_F(References, ArrayTooLargeForRamUsesBaseZero) {
+  AddArray(s, "NOROOM", "", 500);
+  EXPECT_EQ(Run({"X = NOROOM(3)"}),
+            (Lines{"FSR = 0+3", " bcf STATUS, IRP", "SysArrayTemp1 = INDF", "X = SysArrayTemp1"}));
+}
+
+}  // namespace
+}  // namespace kestrel
+
+namespace kestrel {
+namespace {
+
+// Arbitrary fragments of calls, declarations and references: the passes must finish,
+// stay within a bounded number of lines and never read outside a line.
+TEST(ArrayPassesOnOddInput, FinishWithoutCrashingOrLooping) {
+  const std::vector<std::string> pieces = {"BUF", "(", ")", "()", " ", "=", ",", "X", "1", "+", "*",
+                                           " call ", "SHOW", "%STRING1%", "#NR", "DIM ", " AS ", ";",
+                                           "SET ", "IF ", "P", "Q(", "))", "(("};
+  unsigned seed = 12345;
+  auto next = [&seed]() {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) & 0x7fff;
+  };
+  for (int trial = 0; trial < 300; trial++) {
+    CompilerState s;
+    s.SubroutineTable(++s.SubroutineCount, 1) = "SHOW(A, B(), C AS WORD)";
+    s.SubroutineTable(++s.SubroutineCount, 1) = "SHOWX";
+    s.StringTable[++s.StringCount] = "text";
+    for (int a = 32; a <= 60; a++) s.VariableAddresses[++s.FreeRamCount] = a;
+    Lines program;
+    for (int l = 0; l < 6; l++) {
+      std::string line = next() % 3 == 0 ? " call SHOW" : (next() % 4 == 0 ? "DIM " : "");
+      const int count = 1 + next() % 8;
+      for (int k = 0; k < count; k++) line += pieces[next() % pieces.size()];
+      program.push_back(line);
+    }
+    program.push_back("DIM BUF(4)");
+    program.push_back("DIM P(2)");
+    SetProgram(s, program);
+    CreateArrays(s);
+    SetSubroutineParameters(s);
+    ProcessArrayReferences(s);
+    EXPECT_LT(s.ProgramLineCount, 400);
+  }
+}
+
+}  // namespace
+}  // namespace kestrel

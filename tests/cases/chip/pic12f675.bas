@@ -1,0 +1,46 @@
+' Directives, a word variable, labels, GOTO and inline instructions on the PIC12F675.
+' Its pins power up as analog inputs: ANSEL and the comparator are switched off first.
+'@expect asm __CONFIG _MCLRE_ON & _PWRTE_ON & _INTRC_OSC_NOCLKOUT & _WDT_OFF
+'@expect word COUNTER = 263
+'@expect TALLY = 3
+'@expect LOOPS = 0
+'@expect TRISIO = 0x08
+'@expect GPIO.0 = 1
+'@expect GPIO.1 = 1
+'@expect GPIO.2 = 0
+'@expect GPIO.4 = 1
+'@expect GPIO.5 = 1
+'@expect cycles < 70
+#CHIP 12F675, 4
+#OSC INTRC_OSC_NOCLKOUT
+#CONFIG MCLRE_ON, _PWRTE_ON
+DIM COUNTER AS WORD
+DIM TALLY AS BYTE
+DIM LOOPS AS BYTE
+BSF STATUS,RP0
+CLRF ANSEL
+MOVLW 8
+MOVWF TRISIO
+BCF STATUS,RP0
+MOVLW 7
+MOVWF CMCON
+MOVLW 5
+MOVWF COUNTER
+MOVLW 1
+MOVWF COUNTER_H
+GOTO SKIP
+INCF COUNTER,F
+SKIP:
+INCF COUNTER,F
+INCF COUNTER,F
+CLRF TALLY
+MOVLW 3
+MOVWF LOOPS
+AGAIN:
+INCF TALLY,F
+DECFSZ LOOPS,F
+GOTO AGAIN
+MOVLW 3
+MOVWF GPIO
+BSF GPIO,4
+BSF GPIO,5

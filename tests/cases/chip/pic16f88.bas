@@ -1,0 +1,39 @@
+' Directives, a word variable, labels, GOTO and inline instructions on the PIC16F88.
+' RB6 and RB7 are analog inputs until ANSEL is cleared.
+'@expect asm __CONFIG _PWRTE_ON & _HS_OSC & _WDT_OFF & _LVP_OFF
+'@expect word COUNTER = 263
+'@expect TALLY = 3
+'@expect LOOPS = 0
+'@expect PORTB = 0x8F
+'@expect PORTB.7 = 1
+'@expect PORTB.6 = 0
+'@expect TRISB = 0
+'@expect cycles < 60
+#CHIP 16F88, 20
+#CONFIG PWRTE_ON
+DIM COUNTER AS WORD
+DIM TALLY AS BYTE
+DIM LOOPS AS BYTE
+BSF STATUS,RP0
+CLRF TRISB
+CLRF ANSEL
+BCF STATUS,RP0
+MOVLW 5
+MOVWF COUNTER
+MOVLW 1
+MOVWF COUNTER_H
+GOTO SKIP
+INCF COUNTER,F
+SKIP:
+INCF COUNTER,F
+INCF COUNTER,F
+CLRF TALLY
+MOVLW 3
+MOVWF LOOPS
+AGAIN:
+INCF TALLY,F
+DECFSZ LOOPS,F
+GOTO AGAIN
+MOVLW 15
+MOVWF PORTB
+BSF PORTB,7

@@ -1,0 +1,209 @@
+// Variable discovery (DIM ... AS), the system word variables, sorting and merging of the
+// variable table, and the check that every variable gets a RAM address.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "compiler/chip/variables.h"
+#include "compiler/passes.h"
+
+namespace kestrel {
+namespace {
+
+using Entry = std::pair<std::string, std::string>;  // name, type
+
+void SetProgram(CompilerState& s, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) s.ProgramLines[++s.ProgramLineCount] = line;
+}
+
+std::vector<std::string> Program(const CompilerState& s) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= s.ProgramLineCount; i++) lines.push_back(s.ProgramLines[i]);
+  return lines;
+}
+
+void SetTable(CompilerState& s, const std::vector<Entry>& entries) {
+  for (const Entry& e : entries) {
+    s.VariableCount++;
+    s.VariableNames[s.VariableCount] = e.first;
+    s.VariableTypes[s.VariableCount] = e.second;
+  }
+}
+
+std::vector<Entry> Table(const CompilerState& s) {
+  std::vector<Entry> entries;
+  for (int i = 1; i <= s.VariableCount; i++) entries.push_back({s.VariableNames[i], s.VariableTypes[i]});
+  return entries;
+}
+
+std::vector<std::string> Errors(const CompilerState& s) {
+  std::vector<std::string> errors;
+  for (int i = 1; i <= s.ErrorCount; i++) errors.push_back(s.ErrorMessages[i]);
+  return errors;
+}
+
+TEST(FindDeclaredVariables, WorkedExampleWordAndString) {
+  CompilerState s;
+  SetProgram(s, {"DIM COUNTER AS WORD", "DIM NAME AS STRING * 8", "COUNTER = 5"});
+  FindDeclaredVariables(s);
+  EXPECT_EQ(Program(s), (std::vector<std::string>{"DIM NAME(8)", "COUNTER = 5"}));
+  std::vector<Entry> expected = {{"COUNTER", "WORD"}, {"COUNTER_H", ""}, {"NAME", "STRING * 8"}, {"NAME_H", ""}};
+  for (const char* sys : {"SYSCALCTEMPA", "SYSCALCTEMPB", "SYSCALCTEMPX", "SYSDIVMULTA", "SYSDIVMULTB",
+                          "SYSDIVMULTX"}) {
+    expected.push_back({sys, "WORD"});
+    expected.push_back({std::string(sys) + "_H", ""});
+  }
+  EXPECT_EQ(Table(s), expected);
+  EXPECT_EQ(s.VariableCount, 16);
+  EXPECT_EQ(s.UsesWordVariables, 1);
+  EXPECT_TRUE(Errors(s).empty());
+}
+
+TEST(FindDeclaredVariables, DeclarationsAndWhatTheyLeave) {
+  struct Case {
+    std::vector<std::string> program;
+    std::vector<std::string> programAfter;
+    std::vector<Entry> table;
+    std::vector<std::string> errors;
+  };
+  const std::vector<Case> cases = {
+      // a byte declaration also gets its _H entry, and no system word variables
+      {{"DIM X AS BYTE", "X = 1"}, {"X = 1"}, {{"X", "BYTE"}, {"X_H", ""}}, {}},
+      // the same word twice: one pair, no message (the system variables follow)
+      {{"DIM X AS WORD", "DIM X AS WORD"}, {}, {{"X", "WORD"}, {"X_H", ""}}, {}},
+      {{"DIM X AS WORD", "DIM X AS BYTE"}, {}, {{"X", "WORD"}, {"X_H", ""}}, {"Duplicate definition for X"}},
+      // string lengths: default 20, after "*", and the whole text is the type
+      {{"DIM S AS STRING"}, {"DIM S(20)"}, {{"S", "STRING"}, {"S_H", ""}}, {}},
+      {{"DIM S AS STRING*10"}, {"DIM S(10)"}, {{"S", "STRING*10"}, {"S_H", ""}}, {}},
+      {{"DIM S AS STRING", "DIM S AS STRING*10"}, {"DIM S(10)", "DIM S(20)"}, {{"S", "STRING"}, {"S_H", ""}},
+       {"Duplicate definition for S"}},
+      // several strings go to the top in reverse order; other lines keep their order
+      {{"A = 1", "DIM P AS STRING * 4", "B = 2", "DIM Q AS STRING * 6", "C = 3"},
+       {"DIM Q(6)", "DIM P(4)", "A = 1", "B = 2", "C = 3"},
+       {{"P", "STRING * 4"}, {"P_H", ""}, {"Q", "STRING * 6"}, {"Q_H", ""}},
+       {}},
+      // an array declaration has no " AS " and stays for the array pass
+      {{"DIM TABLE(10)", "DIM  Y   AS  LONG  "}, {"DIM TABLE(10)"}, {{"Y", "LONG"}, {"Y_H", ""}}, {}},
+      // consecutive declarations are all seen after each deletion
+      {{"DIM A AS BYTE", "DIM B AS BYTE", "DIM C AS BYTE"}, {},
+       {{"A", "BYTE"}, {"A_H", ""}, {"B", "BYTE"}, {"B_H", ""}, {"C", "BYTE"}, {"C_H", ""}}, {}},
+      // "DIM" needs its blank, and a lower-case line is no declaration
+      {{"DIMX AS WORD", "dim x as word"}, {"DIMX AS WORD", "dim x as word"}, {}, {}},
+      {{}, {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    CompilerState s;
+    SetProgram(s, c.program);
+    FindDeclaredVariables(s);
+    SCOPED_TRACE(c.program.empty() ? "(empty program)" : c.program.front());
+    EXPECT_EQ(Program(s), c.programAfter);
+    std::vector<Entry> table = Table(s);
+    // Only compare the declared part; system word variables are checked separately.
+    if (table.size() > c.table.size() && s.UsesWordVariables) table.resize(table.size() - 12);
+    EXPECT_EQ(table, c.table);
+    EXPECT_EQ(Errors(s), c.errors);
+  }
+}
+
+TEST(FindDeclaredVariables, SystemWordVariablesOnlyWithAWord) {
+  CompilerState withWord;
+  SetProgram(withWord, {"DIM X AS WORD"});
+  FindDeclaredVariables(withWord);
+  ASSERT_EQ(withWord.VariableCount, 14);
+  EXPECT_EQ(withWord.VariableNames[3], "SYSCALCTEMPA");
+  EXPECT_EQ(withWord.VariableTypes[3], "WORD");
+  EXPECT_EQ(withWord.VariableNames[14], "SYSDIVMULTX_H");
+
+  CompilerState withoutWord;
+  SetProgram(withoutWord, {"DIM X AS BYTE", "DIM S AS STRING"});
+  FindDeclaredVariables(withoutWord);
+  EXPECT_EQ(withoutWord.UsesWordVariables, 0);
+  EXPECT_EQ(withoutWord.VariableCount, 4);
+}
+
+TEST(SortVariables, SortsMergesAndKeepsTypes) {
+  struct Case {
+    std::vector<Entry> before;
+    std::vector<Entry> after;
+  };
+  const std::vector<Case> cases = {
+      {{}, {}},
+      {{{"B", ""}, {"a", ""}, {"A", "WORD"}}, {{"A", "WORD"}, {"B", ""}}},
+      {{{"X", "WORD"}, {"X", ""}}, {{"X", "WORD"}}},
+      {{{"X", ""}, {"X", "WORD"}}, {{"X", "WORD"}}},
+      // the later spelling stays; of several types the last non-empty one wins
+      {{{"SysTemp1", ""}, {"SYSTEMP1", ""}}, {{"SYSTEMP1", ""}}},
+      {{{"V", "WORD"}, {"v", ""}, {"V", "BYTE"}, {"v", ""}}, {{"v", "BYTE"}}},
+      // character codes: digits before "_", a prefix before its extensions
+      {{{"X_H", ""}, {"X1", ""}, {"X", "WORD"}}, {{"X", "WORD"}, {"X1", ""}, {"X_H", ""}}},
+      {{{"COUNTER", ""}, {"COUNT", ""}, {"C", ""}, {"COUNT", ""}}, {{"C", ""}, {"COUNT", ""}, {"COUNTER", ""}}},
+      // lower-case names sort as upper case ("_" lies between "Z" and "a")
+      {{{"b", ""}, {"A_", ""}, {"AZ", ""}}, {{"AZ", ""}, {"A_", ""}, {"b", ""}}},
+      {{{"Z", ""}, {"Z", ""}, {"Z", ""}}, {{"Z", ""}}},
+  };
+  for (const Case& c : cases) {
+    CompilerState s;
+    SetTable(s, c.before);
+    SortVariables(s);
+    EXPECT_EQ(Table(s), c.after) << "first entry: " << (c.before.empty() ? "" : c.before[0].first);
+    EXPECT_EQ(s.VariableCount, static_cast<int>(c.after.size()));
+    // Entries past the count are empty again.
+    for (size_t i = c.after.size() + 1; i <= c.before.size(); i++) {
+      EXPECT_EQ(s.VariableNames[static_cast<int>(i)], "");
+      EXPECT_EQ(s.VariableTypes[static_cast<int>(i)], "");
+    }
+  }
+}
+
+TEST(SortVariables, LargeTableEndsSortedWithoutRepeats) {
+  CompilerState s;
+  // 600 entries, each name three times in mixed case, in a scrambled order.
+  for (int k = 0; k < 600; k++) {
+    int n = (k * 37) % 200;
+    std::string name = "VAR" + std::to_string(n);
+    if (k % 3 == 1) name = "var" + std::to_string(n);
+    SetTable(s, {{name, n == 7 && k % 3 == 2 ? "WORD" : ""}});
+  }
+  SortVariables(s);
+  ASSERT_EQ(s.VariableCount, 200);
+  for (int i = 1; i < s.VariableCount; i++) {
+    std::string a = s.VariableNames[i], b = s.VariableNames[i + 1];
+    for (char& ch : a) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (char& ch : b) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    EXPECT_LT(a, b);
+  }
+  std::vector<std::string> words;
+  for (int i = 1; i <= s.VariableCount; i++)
+    if (s.VariableTypes[i] == "WORD") words.push_back(s.VariableNames[i]);
+  EXPECT_EQ(words, (std::vector<std::string>{"VAR7"}));
+}
+
+TEST(CheckVariableRoom, ReportsMissingBytesOnly) {
+  CompilerState s;
+  s.MemoryMap.Resize(80);
+  s.FreeRamCount = 2;
+  SetTable(s, {{"A", ""}, {"B", ""}});
+  CheckVariableRoom(s);
+  EXPECT_TRUE(Errors(s).empty());
+  SetTable(s, {{"C", ""}, {"D", ""}, {"E", ""}});
+  CheckVariableRoom(s);
+  EXPECT_EQ(Errors(s), (std::vector<std::string>{"Not enough RAM for all variables: 3 bytes missing"}));
+
+  CompilerState one;
+  one.MemoryMap.Resize(80);
+  SetTable(one, {{"A", ""}});
+  CheckVariableRoom(one);
+  EXPECT_EQ(Errors(one), (std::vector<std::string>{"Not enough RAM for all variables: 1 byte missing"}));
+
+  // Without a chip model the missing header has been reported already.
+  CompilerState noChip;
+  SetTable(noChip, {{"A", ""}});
+  CheckVariableRoom(noChip);
+  EXPECT_TRUE(Errors(noChip).empty());
+}
+
+}  // namespace
+}  // namespace kestrel

@@ -1,0 +1,185 @@
+// FOR ... NEXT rewriting and DO ... LOOP compilation.
+#include <gtest/gtest.h>
+
+#include "compiler/passes.h"
+#include "tests/commands_fixture.h"
+
+namespace kestrel {
+namespace {
+
+using testing::ConditionFor;
+using testing::Join;
+using testing::Lines;
+
+Lines RunFor(CompilerState& s, const Lines& program) {
+  testing::LoadProgram(s, program);
+  CompileForLoops(s);
+  return testing::ProgramOf(s);
+}
+
+Lines RunDo(CompilerState& s, const Lines& program) {
+  testing::LoadProgram(s, program);
+  CompileDoLoops(s);
+  return testing::ProgramOf(s);
+}
+
+// ---- FOR -----------------------------------------------------------------------------------
+
+TEST(CompileForLoops, WorkedExample) {
+  CompilerState s;
+  EXPECT_EQ(RunFor(s, {"FOR I = 1 TO 10", "B = B + I", "NEXT I"}),
+            (Lines{"I=1-1", "SysForLoop1", "I=I+1", "B = B + I", "IF I < 10 THEN", " goto SysForLoop1", "END IF"}));
+  EXPECT_EQ(s.FoundCount, 1);
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST(CompileForLoops, BoundsAndSteps) {
+  struct Case {
+    const char* line;
+    const char *start, *increment, *test;
+  };
+  const Case cases[] = {
+      {"FOR I = 10 TO 1", "I=10--1", "I=I+-1", "IF I > 1 THEN"},
+      {"FOR J = 0 TO N STEP 4", "J=0-4", "J=J+4", "IF J < N THEN"},
+      {"FOR I = 1 TO 10 STEP 2", "I=1-2", "I=I+2", "IF I < 10 THEN"},
+      {"FOR I = 10 TO 1 STEP 2", "I=10--2", "I=I+-2", "IF I > 1 THEN"},
+      {"FOR I = 10 TO 0 STEP -3", "I=10--3", "I=I+-3", "IF I > 0 THEN"},
+      // An end that is not a literal never turns the step round.
+      {"FOR I = 1 TO N", "I=1-1", "I=I+1", "IF I < N THEN"},
+      {"FOR I = 200 TO N", "I=200-1", "I=I+1", "IF I < N THEN"},
+      // Only the STEP keyword separates the step: expressions in the bounds stay whole.
+      {"FOR I = 1 TO N+1", "I=1-1", "I=I+1", "IF I < N+1 THEN"},
+      {"FOR I = N+1 TO 10", "I=N+1-1", "I=I+1", "IF I < 10 THEN"},
+      {"FOR I = 1 TO N + 1 STEP 2", "I=1-2", "I=I+2", "IF I < N+1 THEN"},
+      {"FOR I = 0X10 TO 0X01", "I=0X10--1", "I=I+-1", "IF I > 0X01 THEN"},
+  };
+  for (const Case& c : cases) {
+    CompilerState s;
+    EXPECT_EQ(RunFor(s, {c.line, "NEXT"}),
+              (Lines{c.start, "SysForLoop1", c.increment, c.test, " goto SysForLoop1", "END IF"}))
+        << c.line;
+  }
+}
+
+TEST(CompileForLoops, NestedLoopsPairWithTheirOwnNext) {
+  CompilerState s;
+  EXPECT_EQ(RunFor(s, {"FOR I = 1 TO 3", "FOR J = 1 TO 4", "X = X + 1", "NEXT J", "NEXT I", "FOR K = 5 TO 6",
+                       "NEXT"}),
+            (Lines{"I=1-1", "SysForLoop1", "I=I+1",                                                  //
+                   "J=1-1", "SysForLoop2", "J=J+1", "X = X + 1",                                     //
+                   "IF J < 4 THEN", " goto SysForLoop2", "END IF",                                   //
+                   "IF I < 3 THEN", " goto SysForLoop1", "END IF",                                   //
+                   "K=5-1", "SysForLoop3", "K=K+1", "IF K < 6 THEN", " goto SysForLoop3", "END IF"}));
+  EXPECT_EQ(s.FoundCount, 3);
+}
+
+TEST(CompileForLoops, MissingNextIsReportedAndLinesStay) {
+  CompilerState s;
+  // NEXTI is not a NEXT.
+  EXPECT_EQ(RunFor(s, {"FOR I = 1 TO 10", "NEXTI"}), (Lines{"I=1-1", "SysForLoop1", "I=I+1", "NEXTI"}));
+  ASSERT_EQ(s.ErrorCount, 1);
+  EXPECT_EQ(s.ErrorMessages[1], "No corresponding NEXT for \"FOR I = 1 TO 10\"");
+  EXPECT_EQ(s.FoundCount, 1);
+}
+
+TEST(CompileForLoops, StrayNextIsLeftAlone) {
+  CompilerState s;
+  EXPECT_EQ(RunFor(s, {"NEXT I", "A = 1"}), (Lines{"NEXT I", "A = 1"}));
+  EXPECT_EQ(s.ErrorCount, 0);
+  EXPECT_EQ(s.FoundCount, 0);
+}
+
+TEST(CompileForLoops, MalformedForLinesAreReported) {
+  CompilerState s;
+  // Without TO the end is empty; without "=" nothing can be made of the line.
+  EXPECT_EQ(RunFor(s, {"FOR I = 1", "NEXT", "FOR I 1 TO 3", "NEXT"}),
+            (Lines{"I=1-1", "SysForLoop1", "I=I+1", "IF I <  THEN", " goto SysForLoop1", "END IF",  //
+                   ";FOR I 1 TO 3", ";NEXT"}));
+  EXPECT_EQ(testing::ErrorsOf(s), (Lines{"Missing TO in FOR command! Command:FOR I = 1",
+                                         "Missing = in FOR command! Command:FOR I 1 TO 3"}));
+}
+
+// ---- DO ------------------------------------------------------------------------------------
+
+TEST(CompileDoLoops, ThreeForms) {
+  CompilerState s;
+  Lines result = RunDo(s, {"DO WHILE A < 10", "A = A + 1", "LOOP",  //
+                           "DO", "A = A + 1", "LOOP UNTIL A = 10",   //
+                           "DO", "A = A + 1", "LOOP"});
+  EXPECT_EQ(result, Join({{"SysDoLoop_S1"}, ConditionFor("a < 10", "FALSE"),
+                          {" goto SysDoLoop_E1", "A = A + 1", " goto SysDoLoop_S1", "SysDoLoop_E1"},
+                          {"SysDoLoop_S2", "A = A + 1"}, ConditionFor("a = 10", "FALSE"),
+                          {" goto SysDoLoop_S2", "SysDoLoop_E2"},
+                          {"SysDoLoop_S3", "A = A + 1", " goto SysDoLoop_S3"}}));
+  EXPECT_EQ(s.FoundCount, 3);
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST(CompileDoLoops, SenseOfEachKeyword) {
+  CompilerState s;
+  Lines result = RunDo(s, {"DO UNTIL X = 1", "LOOP", "DO", "LOOP WHILE X = 2"});
+  EXPECT_EQ(result, Join({{"SysDoLoop_S1"}, ConditionFor("x = 1", "TRUE"),
+                          {" goto SysDoLoop_E1", " goto SysDoLoop_S1", "SysDoLoop_E1", "SysDoLoop_S2"},
+                          ConditionFor("x = 2", "TRUE"), {" goto SysDoLoop_S2", "SysDoLoop_E2"}}));
+}
+
+TEST(CompileDoLoops, NestedLoopsInsideBothKinds) {
+  CompilerState s;
+  Lines result = RunDo(s, {"DO", "DO WHILE B = 1", "LOOP", "LOOP UNTIL A = 1", "DO WHILE C = 1", "DO", "LOOP",
+                           "LOOP"});
+  EXPECT_EQ(result, Join({{"SysDoLoop_S1", "SysDoLoop_S2"}, ConditionFor("b = 1", "FALSE"),
+                          {" goto SysDoLoop_E2", " goto SysDoLoop_S2", "SysDoLoop_E2"},
+                          ConditionFor("a = 1", "FALSE"), {" goto SysDoLoop_S1", "SysDoLoop_E1", "SysDoLoop_S3"},
+                          ConditionFor("c = 1", "FALSE"),
+                          {" goto SysDoLoop_E3", "SysDoLoop_S4", " goto SysDoLoop_S4", " goto SysDoLoop_S3",
+                           "SysDoLoop_E3"}}));
+  EXPECT_EQ(s.FoundCount, 4);
+}
+
+TEST(CompileDoLoops, CountRestartsWithEachRun) {
+  CompilerState s;
+  s.DoLoopCount = 5;
+  EXPECT_EQ(RunDo(s, {"DO", "LOOP"}), (Lines{"SysDoLoop_S1", " goto SysDoLoop_S1"}));
+}
+
+TEST(CompileDoLoops, DoWithoutLoopIsReportedAndLeftAlone) {
+  CompilerState s;
+  EXPECT_EQ(RunDo(s, {"DO WHILE A = 1", "DO", "LOOP"}),
+            (Lines{"DO WHILE A = 1", "SysDoLoop_S2", " goto SysDoLoop_S2"}));
+  EXPECT_EQ(testing::ErrorsOf(s), (Lines{"No corresponding LOOP for \"DO WHILE A = 1\""}));
+}
+
+TEST(CompileDoLoops, StrayLoopIsLeftAlone) {
+  CompilerState s;
+  EXPECT_EQ(RunDo(s, {"LOOP", "A = 1"}), (Lines{"LOOP", "A = 1"}));
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST(CompileDoLoops, ConditionWithoutKeywordSplitIsReported) {
+  CompilerState s;
+  // Reported, and compiled as a loop without a condition.
+  EXPECT_EQ(RunDo(s, {"DO FOREVER", "LOOP", "DO", "LOOP WHILE"}),
+            (Lines{"SysDoLoop_S1", " goto SysDoLoop_S1", "SysDoLoop_S2", " goto SysDoLoop_S2"}));
+  EXPECT_EQ(testing::ErrorsOf(s),
+            (Lines{"DO condition not understood, expected WHILE or UNTIL and a condition! Command:DO FOREVER",
+                   "LOOP condition not understood, expected WHILE or UNTIL and a condition! Command:LOOP WHILE"}));
+}
+
+TEST(CompileDoLoops, ConditionsAtBothEndsAreReported) {
+  CompilerState s;
+  EXPECT_EQ(RunDo(s, {"DO WHILE A = 1", "LOOP UNTIL B = 2"}),
+            Join({{"SysDoLoop_S1"}, ConditionFor("b = 2", "FALSE"), {" goto SysDoLoop_S1", "SysDoLoop_E1"}}));
+  EXPECT_EQ(testing::ErrorsOf(s),
+            (Lines{"DO loop with conditions at both ends, only the LOOP condition is used! Command:DO WHILE A = 1"}));
+}
+
+TEST(CompileDoLoops, GoldenConditionCode) {
+  REQUIRE_CONDITION_COMPILER();
+  CompilerState s;
+  EXPECT_EQ(RunDo(s, {"DO WHILE A < 10", "A = A + 1", "LOOP"}),
+            (Lines{"SysDoLoop_S1", " movlw 10", " subwf A,W", " btfsc STATUS, C", " goto SysDoLoop_E1", "A = A + 1",
+                   " goto SysDoLoop_S1", "SysDoLoop_E1"}));
+}
+
+}  // namespace
+}  // namespace kestrel

@@ -1,0 +1,216 @@
+// The generated delay routines and the WAIT pass.
+#include <gtest/gtest.h>
+
+#include "compiler/commands/waits.h"
+#include "compiler/driver/text.h"
+#include "compiler/passes.h"
+#include "tests/commands_fixture.h"
+
+namespace kestrel {
+namespace {
+
+using testing::ConditionFor;
+using testing::Join;
+using testing::Lines;
+
+// The body of a generated routine, found by name in the subroutine store.
+Lines RoutineBody(const CompilerState& s, const std::string& name) {
+  for (int r = 1; r <= s.SubroutineCount; r++) {
+    if (s.SubroutineTable(r, 1) != name) continue;
+    Lines body;
+    for (int i = ValInt(s.SubroutineTable(r, 2)); i <= ValInt(s.SubroutineTable(r, 3)); i++)
+      body.push_back(s.SubroutineLines[i]);
+    return body;
+  }
+  return {};
+}
+
+CompilerState WithDelayRoutines(float mhz) {
+  CompilerState s;
+  s.ChipMHz = mhz;
+  AddDelayRoutines(s);
+  return s;
+}
+
+Lines MsBody(int outer, int inner) {
+  return {"DMS_START", "DELAYTEMP2 = " + IntText(outer), "DMS_OUTER", "DELAYTEMP = " + IntText(inner), "DMS_INNER",
+          " decfsz DELAYTEMP, F", " goto DMS_INNER", " decfsz DELAYTEMP2, F", " goto DMS_OUTER",
+          " decfsz SysWaitTempMS, F", " goto DMS_START"};
+}
+
+Lines TenUsBody(int count) {
+  return {"D10US_START", "DELAYTEMP = " + IntText(count), "D10US_LOOP", " decfsz DELAYTEMP, F", " goto D10US_LOOP",
+          " decfsz SysWaitTemp10US, F", " goto D10US_START"};
+}
+
+Lines UsBody(int nops) {
+  Lines body = {"DUS_START"};
+  for (int k = 0; k < nops; k++) body.push_back(" nop");
+  body.push_back(" decfsz SysWaitTempUS, F");
+  body.push_back(" goto DUS_START");
+  return body;
+}
+
+TEST(AddDelayRoutines, SevenRoutinesInOrderWithTheirRanges) {
+  CompilerState s = WithDelayRoutines(4);
+  ASSERT_EQ(s.SubroutineCount, 7);
+  const char* names[] = {"Delay_US", "Delay_10US", "Delay_MS", "Delay_10MS", "Delay_S", "Delay_M", "Delay_H"};
+  int expectedFirst = 1;
+  for (int r = 1; r <= 7; r++) {
+    EXPECT_EQ(s.SubroutineTable(r, 1), names[r - 1]);
+    EXPECT_EQ(s.SubroutineTable(r, 2), IntText(expectedFirst)) << names[r - 1];
+    EXPECT_EQ(s.SubroutineTable(r, 4), "");
+    expectedFirst = ValInt(s.SubroutineTable(r, 3)) + 1;
+  }
+  EXPECT_EQ(s.SubroutineTable(7, 3), IntText(s.SubroutineLineCount));
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST(AddDelayRoutines, BodiesAt4And20And32MHz) {
+  struct Case {
+    float mhz;
+    int nops, tenUs, outer, ms;
+  };
+  for (const Case& c : {Case{4, 0, 3, 10, 33}, Case{20, 2, 16, 10, 166}, Case{32, 5, 26, 20, 131}}) {
+    CompilerState s = WithDelayRoutines(c.mhz);
+    EXPECT_EQ(RoutineBody(s, "Delay_US"), UsBody(c.nops)) << c.mhz;
+    EXPECT_EQ(RoutineBody(s, "Delay_10US"), TenUsBody(c.tenUs)) << c.mhz;
+    EXPECT_EQ(RoutineBody(s, "Delay_MS"), MsBody(c.outer, c.ms)) << c.mhz;
+    EXPECT_EQ(RoutineBody(s, "Delay_10MS"), (Lines{"D10MS_START", "SysWaitTempMS = 10", "Delay_MS",
+                                                   " decfsz SysWaitTemp10MS, F", " goto D10MS_START"}));
+    EXPECT_EQ(RoutineBody(s, "Delay_S"),
+              (Lines{"DS_START", "DELAYTEMP4 = 10", "DS_OUTER", "SysWaitTempMS = 100", "Delay_MS",
+                     " decfsz DELAYTEMP4, F", " goto DS_OUTER", " decfsz SysWaitTempS, F", " goto DS_START"}));
+    EXPECT_EQ(RoutineBody(s, "Delay_M"), (Lines{"DMIN_START", "SysWaitTempS = 60", "Delay_S",
+                                                " decfsz SysWaitTempM, F", " goto DMIN_START"}));
+    EXPECT_EQ(RoutineBody(s, "Delay_H"), (Lines{"DHOUR_START", "SysWaitTempM = 60", "Delay_M",
+                                                " decfsz SysWaitTempH, F", " goto DHOUR_START"}));
+  }
+}
+
+TEST(AddDelayRoutines, TellingValues) {
+  struct Case {
+    float mhz;
+    int nops, tenUs, ms, outer;
+  };
+  const Case cases[] = {{4, 0, 3, 33, 10},    {8, 0, 6, 66, 10},    {12, 0, 10, 100, 10}, {20, 2, 16, 166, 10},
+                        {30, 4, 24, 250, 10}, {32, 5, 26, 131, 20}, {40, 7, 33, 164, 20},
+                        // 30.5 MHz: both rules apply, the second wins.
+                        {30.5f, 5, 25, 125, 20},
+                        // No clock: every count at its lower bound.
+                        {0, 0, 1, 1, 10}};
+  for (const Case& c : cases) {
+    CompilerState s = WithDelayRoutines(c.mhz);
+    EXPECT_EQ(RoutineBody(s, "Delay_US"), UsBody(c.nops)) << c.mhz;
+    EXPECT_EQ(RoutineBody(s, "Delay_10US"), TenUsBody(c.tenUs)) << c.mhz;
+    EXPECT_EQ(RoutineBody(s, "Delay_MS"), MsBody(c.outer, c.ms)) << c.mhz;
+    EXPECT_EQ(s.ErrorCount, 0) << c.mhz;
+  }
+}
+
+TEST(AddDelayRoutines, CountsBeyondAByteAreReportedAndLimited) {
+  CompilerState s = WithDelayRoutines(80);  // n_ms would be 331
+  EXPECT_EQ(RoutineBody(s, "Delay_MS"), MsBody(20, 255));
+  EXPECT_EQ(RoutineBody(s, "Delay_10US"), TenUsBody(66));
+  EXPECT_EQ(testing::ErrorsOf(s),
+            (Lines{"Clock speed too high for the delay routines, WAIT times will be too short! MHz:80"}));
+  // An absurd clock must not produce millions of lines either.
+  CompilerState huge = WithDelayRoutines(1e30f);
+  EXPECT_EQ(RoutineBody(huge, "Delay_US").size(), 255u + 3);
+  EXPECT_EQ(huge.ErrorCount, 1);
+}
+
+// ---- WAIT -------------------------------------------------------------------------------
+
+Lines RunWaits(CompilerState& s, const Lines& program) {
+  testing::LoadProgram(s, program);
+  CompileWaits(s);
+  return testing::ProgramOf(s);
+}
+
+TEST(CompileWaits, TimedWaitsCallTheirRoutine) {
+  struct Case {
+    const char *line, *assignment, *call;
+  };
+  const Case cases[] = {
+      {"WAIT 100 ms", "SysWaitTempMS=100", " call Delay_MS"},
+      {"WAIT 2 s", "SysWaitTempS=2", " call Delay_S"},
+      {"WAIT 10 10us", "SysWaitTemp10US=10", " call Delay_10US"},
+      {"WAIT X + 1 MS", "SysWaitTempMS=X + 1", " call Delay_MS"},
+      {"WAIT 3 MS", "SysWaitTempMS=3", " call Delay_MS"},
+      {"WAIT 1 second", "SysWaitTempS=1", " call Delay_S"},
+      {"WAIT 7 US", "SysWaitTempUS=7", " call Delay_US"},
+      {"WAIT 7 USEC", "SysWaitTempUS=7", " call Delay_US"},
+      {"WAIT 5 10MSEC", "SysWaitTemp10MS=5", " call Delay_10MS"},
+      {"WAIT 4 SEC", "SysWaitTempS=4", " call Delay_S"},
+      {"WAIT 2 MIN", "SysWaitTempM=2", " call Delay_M"},
+      {"WAIT 1 HOUR", "SysWaitTempH=1", " call Delay_H"},
+      {"WAIT 1 H", "SysWaitTempH=1", " call Delay_H"},
+      {"WAIT X MS", "SysWaitTempMS=X", " call Delay_MS"},
+  };
+  for (const Case& c : cases) {
+    CompilerState s;
+    EXPECT_EQ(RunWaits(s, {c.line, "A = 1"}), (Lines{c.assignment, c.call, "A = 1"})) << c.line;
+    EXPECT_EQ(s.FoundCount, 1) << c.line;
+    EXPECT_EQ(s.ErrorCount, 0) << c.line;
+  }
+}
+
+TEST(CompileWaits, ZeroAndNegativeLengthsRemoveTheLine) {
+  CompilerState s;
+  EXPECT_EQ(RunWaits(s, {"WAIT 0 ms", "WAIT -3 ms", "WAIT 1 ms", "WAIT 0 S"}),
+            (Lines{"SysWaitTempMS=1", " call Delay_MS"}));
+  EXPECT_EQ(s.FoundCount, 1);
+}
+
+TEST(CompileWaits, UnknownOrMissingUnitsAreReported) {
+  CompilerState s;
+  EXPECT_EQ(RunWaits(s, {"WAIT 1 ms", "WAIT 5", "WAIT 1 seconds", "WAIT UNTILX = 1"}),
+            (Lines{"SysWaitTempMS=1", " call Delay_MS", "SysWaitTemp=5", " call ", "SysWaitTemp=1", " call ",
+                   "SysWaitTemp=UNTILX =", " call "}));
+  EXPECT_EQ(testing::ErrorsOf(s), (Lines{"Delay units not defined! Command:WAIT 5",
+                                         "Delay units not defined! Command:WAIT 1 SECONDS",
+                                         "Delay units not defined! Command:WAIT UNTILX = 1"}));
+}
+
+TEST(CompileWaits, ConditionalWaitsLoopOnTheirCondition) {
+  CompilerState s;
+  s.WaitLoopCount = 0;
+  Lines result = RunWaits(s, {"WAIT UNTIL PORTA.0 = 1", "X = 1", "WAIT WHILE PORTB.1 ON", "WAIT 1 MS"});
+  EXPECT_EQ(result, Join({{"SysWaitLoop1"}, ConditionFor("PORTA.0 = 1", "FALSE"), {"goto SysWaitLoop1", "X = 1"},
+                          {"SysWaitLoop2"}, ConditionFor("PORTB.1 ON", "TRUE"),
+                          {"goto SysWaitLoop2", "SysWaitTempMS=1", " call Delay_MS"}}));
+  EXPECT_EQ(s.FoundCount, 3);
+  EXPECT_EQ(s.WaitLoopCount, 2);
+}
+
+TEST(CompileWaits, LoopLabelsAreNumberedOverTheWholeCompilation) {
+  CompilerState s;
+  s.WaitLoopCount = 4;  // from an earlier run of the pass in the same compilation
+  Lines result = RunWaits(s, {"WAIT WHILE A = 1"});
+  EXPECT_EQ(result.front(), "SysWaitLoop5");
+  EXPECT_EQ(result.back(), "goto SysWaitLoop5");
+}
+
+TEST(CompileWaits, ConditionalWaitWithoutConditionIsReported) {
+  CompilerState s;
+  EXPECT_EQ(RunWaits(s, {"WAIT WHILE", "WAIT UNTIL ", "WAIT", "WAITING = 1"}),
+            (Lines{";WAIT WHILE", ";WAIT UNTIL ", ";WAIT", "WAITING = 1"}));
+  EXPECT_EQ(testing::ErrorsOf(s),
+            (Lines{"Missing condition in WAIT WHILE command! Command:WAIT WHILE",
+                   "Missing condition in WAIT UNTIL command! Command:WAIT UNTIL ",
+                   "WAIT needs a length and a unit, or WHILE or UNTIL and a condition! Command:WAIT"}));
+  EXPECT_EQ(s.FoundCount, 0);
+  EXPECT_EQ(s.WaitLoopCount, 0);
+}
+
+TEST(CompileWaits, GoldenConditionCode) {
+  REQUIRE_CONDITION_COMPILER();
+  CompilerState s;
+  EXPECT_EQ(RunWaits(s, {"WAIT UNTIL PORTA.0 1", "WAIT WHILE A < 10"}),
+            (Lines{"SysWaitLoop1", " btfss PORTA,0", "goto SysWaitLoop1",  //
+                   "SysWaitLoop2", " movlw 10", " subwf A,W", " btfss STATUS, C", "goto SysWaitLoop2"}));
+}
+
+}  // namespace
+}  // namespace kestrel

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "compiler/driver/driver.h"
+#include "compiler/driver/linestore.h"
+#include "compiler/driver/state.h"
+
+namespace kestrel {
+namespace {
+
+std::vector<std::string> Lines(const CompilerState& s) {
+  std::vector<std::string> out;
+  for (int i = 1; i <= s.ProgramLineCount; i++) out.push_back(s.ProgramLines[i]);
+  return out;
+}
+
+CompilerState WithLines(const std::vector<std::string>& lines) {
+  CompilerState s;
+  for (const std::string& line : lines) AppendLine(s, line);
+  return s;
+}
+
+TEST(DriverPasses, ProgramEndLines) {
+  CompilerState s = WithLines({"X = 1"});
+  AppendProgramEnd(s);
+  EXPECT_EQ(Lines(s), (std::vector<std::string>{"X = 1", "BASPROGRAMEND", " sleep", " goto $", ""}));
+}
+
+TEST(DriverPasses, StringLookupTableForHi) {
+  CompilerState s;
+  s.StringCount = 1;
+  s.StringTable[1] = "Hi";
+  AddStringLookupTables(s);
+  EXPECT_EQ(Lines(s), (std::vector<std::string>{
+                          s.StarLine, "", "; String Lookup Tables", "StringLookup1",
+                          " movf StringPointer, W", " addwf PCL, F", " retlw 2", " retlw 72\t;H",
+                          " retlw 105\t;i", " return", ""}));
+  ASSERT_EQ(s.VariableCount, 1);
+  EXPECT_EQ(s.VariableNames[1], "StringPointer");
+  EXPECT_EQ(s.VariableTypes[1], "");
+}
+
+TEST(DriverPasses, RequiredSubroutinesAreCopiedAndEmptied) {
+  CompilerState s;
+  s.SubroutineLines[1] = " movlw 1";
+  s.SubroutineLines[2] = " movwf X";
+  s.SubroutineLineCount = 2;
+  s.SubroutineCount = 1;
+  s.SubroutineTable(1, 1) = "SETX";
+  s.SubroutineTable(1, 2) = "1";
+  s.SubroutineTable(1, 3) = "2";
+  s.RequiredSubroutineCount = 2;
+  s.RequiredSubroutines(1, 1) = "SETX";
+  s.RequiredSubroutines(1, 2) = "1";
+  // Listed twice: the second copy gets an empty body, as the first emptied the lines.
+  s.RequiredSubroutines(2, 1) = "SETX";
+  s.RequiredSubroutines(2, 2) = "1";
+  AddRequiredSubroutines(s);
+  std::vector<std::string> expected = {s.StarLine, ";Subroutines included in program", s.StarLine,
+                                       "", "SETX", " movlw 1", " movwf X", " return", "", s.StarLine,
+                                       "", "SETX", "", "", " return", "", s.StarLine};
+  EXPECT_EQ(Lines(s), expected);
+}
+
+TEST(DriverPasses, RequiredSubroutineWithoutStoreRowGetsEmptyBody) {
+  CompilerState s;
+  s.RequiredSubroutineCount = 1;
+  s.RequiredSubroutines(1, 1) = "SYSMISSING";
+  s.RequiredSubroutines(1, 2) = "0";
+  AddRequiredSubroutines(s);
+  EXPECT_EQ(Lines(s), (std::vector<std::string>{s.StarLine, ";Subroutines included in program", s.StarLine,
+                                                "", "SYSMISSING", " return", "", s.StarLine}));
+}
+
+TEST(DriverPasses, PlusMinusEqualsExpansion) {
+  CompilerState s = WithLines({"COUNT += 1", "X -= Y", "A += B -= C", "PLAIN"});
+  ExpandPlusMinusEquals(s);
+  EXPECT_EQ(Lines(s), (std::vector<std::string>{"COUNT =COUNT + 1", "X =X - Y",
+                                                "A += B =A += B - C", "PLAIN"}));
+}
+
+TEST(DriverPasses, ExitSubAndEndAreCounted) {
+  CompilerState s = WithLines({"exit sub", "EXIT FUNCTION", "END", "END IF", "x = 1"});
+  CompileExitSubAndEnd(s);
+  EXPECT_EQ(Lines(s), (std::vector<std::string>{" return", " return", " goto BASPROGRAMEND", "END IF", "x = 1"}));
+  EXPECT_EQ(s.FoundCount, 3);
+}
+
+TEST(DriverPasses, GosubNeedsBlankAndReturnWholeLine) {
+  CompilerState s = WithLines({"gosub Blink", "GOSUBX", "RETURN", "RETURN X"});
+  CompileGosubReturn(s);
+  EXPECT_EQ(Lines(s), (std::vector<std::string>{" call Blink", "GOSUBX", " return", "RETURN X"}));
+  EXPECT_EQ(s.FoundCount, 2);
+}
+
+TEST(DriverPasses, GotoAndLabelsShareOneCount) {
+  CompilerState s = WithLines({"GOTO MAIN", "goto2", "MAIN:", "A:B:", "X = 1"});
+  CompileGotosAndLabels(s);
+  EXPECT_EQ(Lines(s), (std::vector<std::string>{" goto MAIN", " goto2", "MAIN", "AB:", "X = 1"}));
+  EXPECT_EQ(s.FoundCount, 4);
+}
+
+TEST(DriverPasses, VariableNameCheck) {
+  CompilerState s;
+  s.VariableCount = 2;
+  s.VariableNames[1] = "GOOD";
+  s.VariableNames[2] = "BAD NAME";
+  CheckVariableNames(s);
+  ASSERT_EQ(s.ErrorCount, 1);
+  EXPECT_EQ(s.ErrorMessages[1], "Invalid variable name: BAD NAME");
+}
+
+TEST(DriverPasses, VariableClearsRewriteOnlyFirstStore) {
+  CompilerState s = WithLines({" movlw 0", " movwf A", " movwf B", " movlw 0", " movwf C", " MOVLW 0", " movwf D"});
+  OptimiseVariableClears(s);
+  EXPECT_EQ(Lines(s), (std::vector<std::string>{" clrf A", " movwf B", " clrf C", " MOVLW 0", " movwf D"}));
+}
+
+TEST(DriverPasses, VariableClearAtLastLineIsLeft) {
+  CompilerState s = WithLines({" movlw 0"});
+  OptimiseVariableClears(s);
+  EXPECT_EQ(Lines(s), (std::vector<std::string>{" movlw 0"}));
+}
+
+TEST(DriverPasses, VerboseCountedStepsPrintFoundCounts) {
+  std::ostringstream out;
+  CompilerState s;
+  s.console = Console(out, false);
+  s.Verbose = 1;
+  AppendLine(s, "END");
+  AppendLine(s, "GOTO X");
+  s.OutputFile = "/nonexistent-dir/x.asm";
+  s.OutputPath = s.OutputFile;
+  CompileProgram(s);
+  std::string text = out.str();
+  EXPECT_NE(text.find("\n     Compiling commands ...\n"), std::string::npos);
+  EXPECT_NE(text.find("          EXIT SUB/END ... (Found 1)\n"), std::string::npos);
+  EXPECT_NE(text.find("          GOTO ... (Found 1)\n"), std::string::npos);
+  EXPECT_NE(text.find("     Compiling FOR commands...\n"), std::string::npos);
+  // Bank selection prints its progress at column 60 of its heading line.
+  size_t banks = text.find("          Adding bank setting commands ...");
+  ASSERT_NE(banks, std::string::npos);
+  EXPECT_EQ(text.substr(banks + 59, 5), "100%\n");
+  EXPECT_NE(text.find("     Writing output to /nonexistent-dir/x.asm ...\n"), std::string::npos);
+  // The output file could not be written: that is an error naming the path.
+  ASSERT_GE(s.ErrorCount, 1);
+  EXPECT_NE(s.ErrorMessages[s.ErrorCount].find("/nonexistent-dir/x.asm"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kestrel

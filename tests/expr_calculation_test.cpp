@@ -1,0 +1,261 @@
+#include "compiler/expr/calculation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "compiler/driver/text.h"
+
+namespace kestrel {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+void DeclareWord(CompilerState& s, const std::string& name) {
+  s.VariableNames[++s.VariableCount] = name;
+  s.VariableTypes[s.VariableCount] = "WORD";
+  s.VariableNames[++s.VariableCount] = name + "_H";
+  s.UsesWordVariables = 1;
+}
+
+bool IsRegistered(const CompilerState& s, const std::string& name) {
+  for (int i = 1; i <= s.VariableCount; i++)
+    if (s.VariableNames[i] == name) return true;
+  return false;
+}
+
+struct Result {
+  Lines lines;
+  std::string operand;
+};
+
+Result Calculate(CompilerState& s, const std::string& expression, int wide = 0) {
+  s.CalcLineCount = 0;
+  s.SysTempCount = 0;
+  s.WordCalculation = wide;
+  std::string text = expression;
+  CompileCalculation(s, text);
+  Result r;
+  for (int i = 1; i <= s.CalcLineCount; i++) r.lines.push_back(s.ScratchLines[i]);
+  r.operand = text;
+  return r;
+}
+
+TEST(CalculationGolden, WorkedExamples) {
+  struct Case {
+    const char* expression;
+    Lines lines;
+    const char* operand;
+  };
+  const Case cases[] = {
+      {"A+B", {" movf B,W", " addwf A,W", " movwf SysTemp1"}, "SysTemp1"},
+      {"A*3+1",
+       {" movf A,W", " movwf SysCalcTempA", " movlw 3", " movwf SysCalcTempB", " call SysMultSub",
+        " movf SysCalcTempX,W", " movwf SysTemp1", " movlw 1", " addwf SysTemp1,W", " movwf SysTemp2"},
+       "SysTemp2"},
+      {"5-X", {" movlw 5", " movwf SysTemp1", " movf X,W", " subwf SysTemp1,W", " movwf SysTemp2"}, "SysTemp2"},
+      {"A/B",
+       {" movf A,W", " movwf SysCalcTempA", " movf B,W", " movwf SysCalcTempB", " call SysDivSub",
+        " movf SysCalcTempA,W", " movwf SysTemp1"},
+       "SysTemp1"},
+      {"2*3+1", {}, "7"},
+      {"3-5", {}, "254"},
+      {"7/2", {}, "3"},
+      {"0x10*2", {}, "32"},
+      {"b'101'+1", {}, "6"},
+      // sign pairs
+      {"A--B", {" movf B,W", " addwf A,W", " movwf SysTemp1"}, "SysTemp1"},
+      {"A+-B", {" movf B,W", " subwf A,W", " movwf SysTemp1"}, "SysTemp1"},
+      // constants of + and - are loaded as written in 8-bit mode
+      {"A+0x10", {" movlw 0x10", " addwf A,W", " movwf SysTemp1"}, "SysTemp1"},
+      {"!A", {" comf A,W", " movwf SysTemp1"}, "SysTemp1"},
+      {"!5", {" movlw 5", " movwf SysTemp1", " comf SysTemp1,W", " movwf SysTemp2"}, "SysTemp2"},
+      {"A&0x0F", {" movlw 15", " movwf SysTemp1", " movf A,W", " andwf SysTemp1,W", " movwf SysTemp2"}, "SysTemp2"},
+      {"A|B", {" movf A,W", " iorwf B,W", " movwf SysTemp1"}, "SysTemp1"},
+      {"A#B", {" movf A,W", " xorwf B,W", " movwf SysTemp1"}, "SysTemp1"},
+      {"X", {}, "X"},
+      // a comparison of two constants still calls the library
+      {"3=3",
+       {" movlw 3", " movwf SysCalcTempA", " movlw 3", " movwf SysCalcTempB", " call SysCompEqual",
+        " movf SysCalcTempX,W", " movwf SysTemp1"},
+       "SysTemp1"},
+  };
+  for (const Case& c : cases) {
+    CompilerState s;
+    Result r = Calculate(s, c.expression);
+    EXPECT_EQ(r.lines, c.lines) << c.expression;
+    EXPECT_EQ(r.operand, c.operand) << c.expression;
+  }
+}
+
+TEST(CalculationGolden, RegistersWorkingRegistersAndOperands) {
+  CompilerState s;
+  Calculate(s, "A/B");
+  for (const char* name : {"SysCalcTempA", "SysCalcTempB", "SysCalcTempX", "SysDivLoop", "A", "B", "SysTemp1"})
+    EXPECT_TRUE(IsRegistered(s, name)) << name;
+}
+
+TEST(CalculationGolden, WordAddWithConstant) {
+  CompilerState s;
+  DeclareWord(s, "V");
+  Result r = Calculate(s, "V+300", 1);
+  Lines expected = {" bcf STATUS, C",  " movlw 44",          " addwf V,W",        " movwf SysTemp1",
+                    " clrf SysTemp1_H", " btfsc STATUS,C",    " incf SysTemp1_H,F", " movf V_H,W",
+                    " addwf SysTemp1_H,F", " movf SysTemp1_H, W", " addlw 1",           " movwf SysTemp1_H"};
+  EXPECT_EQ(r.lines, expected);
+  EXPECT_EQ(r.operand, "SysTemp1");
+  EXPECT_TRUE(IsRegistered(s, "SysTemp1_H"));
+}
+
+TEST(CalculationGolden, WordSubtractHighBytes) {
+  CompilerState s;
+  DeclareWord(s, "V");
+  DeclareWord(s, "W");
+  // The left constant's high byte is added even when it is 0; a right byte variable
+  // adds nothing.
+  Result r = Calculate(s, "5-B", 1);
+  Lines expected = {" bcf STATUS, C", " movlw 5",        " movwf SysTemp1",    " movf B,W",
+                    " subwf SysTemp1,W", " movwf SysTemp2", " clrf SysTemp2_H", " btfss STATUS,C",
+                    " decf SysTemp2_H,F", " movlw 0",       " addwf SysTemp2_H,F"};
+  EXPECT_EQ(r.lines, expected);
+  r = Calculate(s, "V-W", 1);
+  expected = {" bcf STATUS, C",   " movf W,W",          " subwf V,W",  " movwf SysTemp1",
+              " clrf SysTemp1_H", " btfss STATUS,C",    " decf SysTemp1_H,F", " movf V_H,W",
+              " addwf SysTemp1_H,F", " movf W_H,W",     " subwf SysTemp1_H,F"};
+  EXPECT_EQ(r.lines, expected);
+}
+
+TEST(CalculationGolden, WordMultiplyLoadsHighBytes) {
+  CompilerState s;
+  DeclareWord(s, "V");
+  Result r = Calculate(s, "V*B", 1);
+  Lines expected = {" movf V,W",          " movwf SysCalcTempA",   " movf B,W",           " movwf SysCalcTempB",
+                    " movf V_H,W",        " movwf SysCalcTempA_H", " clrf SysCalcTempB_H", " call SysMultSub16",
+                    " movf SysCalcTempX_H,W", " movwf SysTemp1_H", " movf SysCalcTempX,W", " movwf SysTemp1"};
+  EXPECT_EQ(r.lines, expected);
+}
+
+TEST(CalculationGolden, WordOrderedComparisonLoadsCrosswise) {
+  CompilerState s;
+  DeclareWord(s, "V");
+  Result r = Calculate(s, "V<300", 1);
+  Lines expected = {" movf V,W",    " movwf SysCalcTempA_H", " movf V_H,W",  " movwf SysCalcTempA",
+                    " movlw 44",    " movwf SysCalcTempB_H", " movlw 1",     " movwf SysCalcTempB",
+                    " call SysCompLessThan16", " movf SysCalcTempX,W", " movwf SysTemp1"};
+  EXPECT_EQ(r.lines, expected);
+  r = Calculate(s, "V=B", 1);
+  expected = {" movf V,W",   " movwf SysCalcTempA",   " movf B,W",           " movwf SysCalcTempB",
+              " movf V_H,W", " movwf SysCalcTempA_H", " clrf SysCalcTempB_H", " call SysCompEqual16",
+              " movf SysCalcTempX,W", " movwf SysTemp1"};
+  EXPECT_EQ(r.lines, expected);
+}
+
+TEST(CalculationGolden, WordBitwiseHighBytes) {
+  CompilerState s;
+  DeclareWord(s, "V");
+  DeclareWord(s, "W");
+  Result r = Calculate(s, "V&W", 1);
+  Lines expected = {" movf V,W", " andwf W,W", " movwf SysTemp1", " movf V_H,W", " andwf W_H,W", " movwf SysTemp1_H"};
+  EXPECT_EQ(r.lines, expected);
+  r = Calculate(s, "V|0x1234", 1);
+  expected = {" movlw 52",  " movwf SysTemp1", " movf V,W",         " iorwf SysTemp1,W", " movwf SysTemp2",
+              " movlw 18",  " movwf SysTemp1_H", " movf V_H,W",     " iorwf SysTemp1_H,W", " movwf SysTemp2_H"};
+  EXPECT_EQ(r.lines, expected);
+  // A byte right operand has the high byte 0: combined by a literal, no temporary.
+  r = Calculate(s, "V#B", 1);
+  expected = {" movf V,W", " xorwf B,W", " movwf SysTemp1", " movf V_H,W", " xorlw 0", " movwf SysTemp1_H"};
+  EXPECT_EQ(r.lines, expected);
+  r = Calculate(s, "!B", 1);
+  expected = {" comf B,W", " movwf SysTemp1", " movlw 255", " movwf SysTemp1_H"};
+  EXPECT_EQ(r.lines, expected);
+}
+
+TEST(CalculationGolden, WordResultOfComparisonIsOneByte) {
+  // (A=B)+V: the comparison's temporary has no high byte to read.
+  CompilerState s;
+  DeclareWord(s, "V");
+  Result r = Calculate(s, "(A=B)+V", 1);
+  for (const std::string& line : r.lines) EXPECT_EQ(line.find("SysTemp1_H"), std::string::npos) << line;
+  EXPECT_EQ(r.lines.back(), " addwf SysTemp2_H,F");
+}
+
+TEST(CalculationGolden, NegativeFoldInWordModeWrapsToSixteenBits) {
+  CompilerState s;
+  EXPECT_EQ(Calculate(s, "3-5", 1).operand, "65534");
+  EXPECT_EQ(Calculate(s, "0-300", 0).operand, "212");
+}
+
+TEST(CalculationOrder, GroupsFirstThenLeftToRight) {
+  CompilerState s;
+  Result r = Calculate(s, "(A+B)*C");
+  ASSERT_GE(r.lines.size(), 4u);
+  EXPECT_EQ(r.lines[0], " movf B,W");
+  EXPECT_EQ(r.lines[3], " movf SysTemp1,W");  // the group's temporary is the left factor
+  EXPECT_EQ(r.operand, "SysTemp2");
+
+  r = Calculate(s, "A-B-C");
+  Lines expected = {" movf B,W", " subwf A,W", " movwf SysTemp1", " movf C,W", " subwf SysTemp1,W", " movwf SysTemp2"};
+  EXPECT_EQ(r.lines, expected);
+
+  // comparisons bind tighter than the bit operators
+  r = Calculate(s, "A=1&B=2");
+  int calls = 0;
+  for (const std::string& line : r.lines) calls += line == " call SysCompEqual";
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(r.lines[r.lines.size() - 2], " andwf SysTemp2,W");
+  EXPECT_EQ(r.operand, "SysTemp3");
+}
+
+TEST(CalculationOrder, NotAfterAnOperatorTakesTheNextOperand) {
+  CompilerState s;
+  Result r = Calculate(s, "A&!B");
+  Lines expected = {" comf B,W", " movwf SysTemp1", " movf A,W", " andwf SysTemp1,W", " movwf SysTemp2"};
+  EXPECT_EQ(r.lines, expected);
+}
+
+TEST(CalculationErrors, ReportedNotCompiled) {
+  const char* bad[] = {"-A", "A+", "A*-B", "(A+B", "A+B)", "A!B", "", "()", "A+%STRING1%"};
+  for (const char* expression : bad) {
+    CompilerState s;
+    Result r = Calculate(s, expression);
+    EXPECT_TRUE(r.lines.empty()) << expression;
+    EXPECT_EQ(r.operand, "0") << expression;
+    ASSERT_EQ(s.ErrorCount, 1) << expression;
+    EXPECT_EQ(s.ErrorMessages[1], "Invalid expression: " + std::string(expression));
+  }
+  CompilerState s;
+  Result r = Calculate(s, "5/0");
+  ASSERT_EQ(s.ErrorCount, 1);
+  EXPECT_EQ(s.ErrorMessages[1], "Division by zero: 5/0");
+}
+
+TEST(CalculationLimits, LongExpressionGrowsScratchList) {
+  std::string expression = "A";
+  for (int i = 0; i < 60; i++) expression += "+B";
+  CompilerState s;
+  Result r = Calculate(s, expression);
+  EXPECT_EQ(r.lines.size(), 180u);
+  EXPECT_EQ(r.operand, "SysTemp60");
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST(WordOperators, WholeWordsOnly) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"A AND B", "A & B"},   {"a or b", "a | b"},        {"A XOR B", "A # B"},
+      {"NOT A", "! A"},       {"ANDY + ORB", "ANDY + ORB"}, {"A AND(B OR C)", "A &(B | C)"},
+      {"\"A AND B\"", "\"A AND B\""}, {"X=NOT(A)", "X=!(A)"},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.in;
+    TranslateWordOperators(text);
+    EXPECT_EQ(text, c.out) << c.in;
+  }
+}
+
+}  // namespace
+}  // namespace kestrel

@@ -1,0 +1,126 @@
+// Whole programs through kestrel, gpasm and gpsim: assignments and conditions as the
+// pipeline carries them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/bench.h"
+
+namespace {
+
+TEST(ExprProgram, AssignmentsAndConditionsLeaveTheRightValues) {
+  const std::string source =
+      "#chip 16F84, 4\n"
+      "dim SUM as word\n"
+      "dim DV as word\n"
+      "dim V as word\n"
+      "A = 200\n"
+      "Q = 100\n"
+      "C1 = A + Q\n"
+      "C2 = Q - A\n"
+      "C3 = A AND Q\n"
+      "C4 = A OR Q\n"
+      "C5 = A XOR Q\n"
+      "C6 = NOT A\n"
+      "C7 = (A + Q) AND 0xF0\n"
+      "SUM = 0x00FF\n"
+      "SUM = SUM + 1\n"
+      "DV = 0x0100\n"
+      "DV = DV - 1\n"
+      "V = 1000\n"
+      "V = V + b'1000'\n"
+      "N = 0\n"
+      "if A > Q then N = N + 1\n"
+      "if A < Q then N = N + 16\n"
+      "do while A > 195\n"
+      "  A = A - 1\n"
+      "loop\n"
+      "N += 4\n";
+  std::vector<std::string> names = {"A", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "SUM", "SUM_H",
+                                    "DV", "DV_H", "V", "V_H", "N"};
+  bench::TempDir dir;
+  bench::Run run = bench::CompileAndRun(dir, source, names);
+  ASSERT_TRUE(run.assembly.ok) << run.compilation.run.output << run.assembly.output;
+  EXPECT_EQ(run.values["A"], 195);
+  EXPECT_EQ(run.values["C1"], 44);
+  EXPECT_EQ(run.values["C2"], 156);
+  EXPECT_EQ(run.values["C3"], 200 & 100);
+  EXPECT_EQ(run.values["C4"], 200 | 100);
+  EXPECT_EQ(run.values["C5"], 200 ^ 100);
+  EXPECT_EQ(run.values["C6"], 55);
+  EXPECT_EQ(run.values["C7"], 32);
+  EXPECT_EQ(run.values["SUM"] + 256 * run.values["SUM_H"], 256);
+  EXPECT_EQ(run.values["DV"] + 256 * run.values["DV_H"], 255);
+  EXPECT_EQ(run.values["V"] + 256 * run.values["V_H"], 1008);
+  EXPECT_EQ(run.values["N"], 5);
+}
+
+// Multiplication, division and comparisons call the low-level library.
+bool LibraryPresent() {
+  namespace fs = std::filesystem;
+  return fs::exists(fs::path(KESTREL_BINARY).parent_path() / "include" / "lowlevel" / "math.h");
+}
+
+TEST(ExprProgram, LibraryOperationsLeaveTheRightValues) {
+  if (!LibraryPresent()) GTEST_SKIP() << "the low-level library is not in the data folder yet";
+  const std::string source =
+      "#chip 16F84, 4\n"
+      "dim P as word\n"
+      "dim PQ as word\n"
+      "dim PE as word\n"
+      "A = 13\n"
+      "Q = 7\n"
+      "M1 = A * Q\n"
+      "M2 = A / Q\n"
+      "M3 = A * 3 + 1\n"
+      "E1 = A = 13\n"
+      "E2 = A < Q\n"
+      "E3 = A > Q AND Q = 7\n"
+      "E4 = NOT (A = Q)\n"
+      "P = 300\n"
+      "PQ = P * 3\n"
+      "PE = P / 7\n"
+      "N = 0\n"
+      "if P = 300 then N = N + 1\n"
+      "if P > 299 and A < 14 then N = N + 2\n"
+      "if PQ < P then N = N + 16\n"
+      "if A - 1 < Q + 6 then N = N + 4\n";
+  std::vector<std::string> names = {"M1", "M2", "M3", "E1", "E2", "E3", "E4", "PQ", "PQ_H", "PE", "PE_H", "N"};
+  bench::TempDir dir;
+  bench::Run run = bench::CompileAndRun(dir, source, names);
+  ASSERT_TRUE(run.assembly.ok) << run.compilation.run.output << run.assembly.output;
+  EXPECT_EQ(run.values["M1"], 91);
+  EXPECT_EQ(run.values["M2"], 1);
+  EXPECT_EQ(run.values["M3"], 40);
+  EXPECT_NE(run.values["E1"], 0);
+  EXPECT_EQ(run.values["E2"], 0);
+  EXPECT_NE(run.values["E3"], 0);
+  EXPECT_NE(run.values["E4"], 0);
+  EXPECT_EQ(run.values["PQ"] + 256 * run.values["PQ_H"], 900);
+  EXPECT_EQ(run.values["PE"] + 256 * run.values["PE_H"], 42);
+  EXPECT_EQ(run.values["N"], 7);
+}
+
+TEST(ExprProgram, WordOperatorsNeverBecomeVariables) {
+  bench::TempDir dir;
+  bench::Compilation c = bench::Compile(dir,
+                                        "#chip 16F84, 4\n"
+                                        "X = A AND B\n"
+                                        "ANDY = 1\n"
+                                        "Y = ANDY OR X\n");
+  EXPECT_EQ(bench::VariableAddress(c.asmText, "BANDC"), -1);
+  EXPECT_EQ(bench::VariableAddress(c.asmText, "AANDB"), -1);
+  EXPECT_GE(bench::VariableAddress(c.asmText, "ANDY"), 0);
+  EXPECT_NE(c.asmText.find("andwf\tB,W"), std::string::npos);
+  EXPECT_NE(c.asmText.find("iorwf\tX,W"), std::string::npos);
+}
+
+TEST(ExprProgram, InvalidExpressionIsReported) {
+  bench::TempDir dir;
+  bench::Compilation c = bench::Compile(dir, "#chip 16F84, 4\nX = -A\n");
+  EXPECT_NE(c.errorLog.find("Invalid expression: X = -A"), std::string::npos) << c.run.output;
+}
+
+}  // namespace

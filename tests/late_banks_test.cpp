@@ -1,0 +1,414 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "compiler/passes.h"
+#include "tests/late_support.h"
+
+namespace kestrel::late {
+namespace {
+
+using Lines_ = std::vector<std::string>;
+
+// A small chip: PORTB and STATUS in bank 0, TRISB and OPTION_REG in bank 1, EEDATA in
+// bank 2; the variable COUNTER at 12 (bank 0), FAR at H'A0' (bank 1), HIGH3 at H'190'.
+CompilerState SmallChip() {
+  CompilerState s;
+  const std::pair<const char*, const char*> rows[] = {
+      {"STATUS", "0003"}, {"PORTB", "0006"},  {"INTCON", "000B"},  {"OPTION_REG", "0081"},
+      {"TRISB", "0086"},  {"EEDATA", "010C"}, {"EECON1", "018C"},
+  };
+  for (const auto& [name, address] : rows) {
+    s.ChipRegisterCount++;
+    s.ChipRegisters(s.ChipRegisterCount, 1) = name;
+    s.ChipRegisters(s.ChipRegisterCount, 2) = address;
+  }
+  SetVariables(s, {{"COUNTER", 12}, {"FAR", 0xA0}, {"FAR_H", 0xA1}, {"HIGH3", 0x190}});
+  return s;
+}
+
+Lines_ Banked(const Lines_& lines) {
+  CompilerState s = SmallChip();
+  SetLines(s, lines);
+  AddBankSelection(s);
+  return Lines(s);
+}
+
+TEST(BankSelection, WorkedExample) {
+  EXPECT_EQ(Banked({" movlw 255", " movwf TRISB", " movf COUNTER, W", " return"}),
+            (Lines_{" movlw 255", " banksel TRISB", " movwf TRISB", " banksel COUNTER", " movf COUNTER, W",
+                    " return"}));
+  EXPECT_EQ(Banked({" movlw 255", " movwf TRISB", " return"}),
+            (Lines_{" movlw 255", " banksel TRISB", " movwf TRISB", " banksel STATUS", " return"}));
+}
+
+TEST(BankSelection, StraightLineRules) {
+  struct Case {
+    const char* what;
+    Lines_ before, after;
+  } cases[] = {
+      {"STATUS counts as bank 0 after a bank-1 access",
+       {" bsf TRISB,1", " bcf STATUS, C"},
+       {" banksel TRISB", " bsf TRISB,1", " banksel STATUS", " bcf STATUS, C"}},
+      {"two accesses to one bank select it once",
+       {" movwf TRISB", " movwf OPTION_REG", " movwf FAR"},
+       {" banksel TRISB", " movwf TRISB", " movwf OPTION_REG", " movwf FAR"}},
+      {"two registers of other banks: the first in table order",
+       {" movf COUNTER, W", " movlw EEDATA+TRISB"},
+       {" movf COUNTER, W", " banksel TRISB", " movlw EEDATA+TRISB"}},
+      {"a bit reference names its register",
+       {" bsf TRISB.1", " bcf PORTB.1"},
+       {" banksel TRISB", " bsf TRISB.1", " banksel PORTB", " bcf PORTB.1"}},
+      {"a longer name is not the register",
+       {" movwf TRISBX"}, {" movwf TRISBX"}},
+      {"a call outside bank 0 gets bank 0 first",
+       {" movwf HIGH3", " call Delay_MS", " movwf COUNTER"},
+       {" banksel HIGH3", " movwf HIGH3", " banksel STATUS", " call Delay_MS", " movwf COUNTER"}},
+      {"bank 0 throughout is left alone",
+       {" movlw 5", " movwf COUNTER", "LOOP", " incf COUNTER, F", " btfss STATUS, Z", " goto LOOP", " call X",
+        " return"},
+       {" movlw 5", " movwf COUNTER", "LOOP", " incf COUNTER, F", " btfss STATUS, Z", " goto LOOP", " call X",
+        " return"}},
+      {"a label nothing jumps to keeps the bank",
+       {" movwf TRISB", "HERE", " movwf OPTION_REG"},
+       {" banksel TRISB", " movwf TRISB", "HERE", " movwf OPTION_REG"}},
+      {"tab-indented instructions and comments",
+       {"\tmovwf\tTRISB ; to bank 1", "\tcall\tX"},
+       {" banksel TRISB", "\tmovwf\tTRISB ; to bank 1", " banksel STATUS", "\tcall\tX"}},
+      {"a banksel already written is followed, not repeated",
+       {" banksel TRISB", " movwf TRISB", " bcf STATUS, RP0", " movwf PORTB"},
+       {" banksel TRISB", " movwf TRISB", " bcf STATUS, RP0", " movwf PORTB"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Banked(c.before), c.after) << c.what;
+}
+
+TEST(BankSelection, LoopBackToBankZeroHeadSelectsAgain) {
+  // The straight walk would enter LOOP in bank 1 on the second pass without a banksel.
+  EXPECT_EQ(Banked({"LOOP", " incf COUNTER, F", " movwf TRISB", " goto LOOP"}),
+            (Lines_{"LOOP", " banksel COUNTER", " incf COUNTER, F", " banksel TRISB", " movwf TRISB",
+                    " goto LOOP"}));
+  // A jump arriving in the bank the head expects needs nothing more.
+  EXPECT_EQ(Banked({"LOOP", " movwf TRISB", " incf FAR, F", " goto LOOP"}),
+            (Lines_{"LOOP", " banksel TRISB", " movwf TRISB", " incf FAR, F", " goto LOOP"}));
+}
+
+TEST(BankSelection, IfEndWhereBanksDifferSelectsAgain) {
+  // After ENDIF1 the bank is 0 (jump) or 1 (the block ran): the next access selects.
+  EXPECT_EQ(Banked({" btfss COUNTER, 0", " goto ENDIF1", " incf FAR, F", "ENDIF1", " incf COUNTER, F", " call X"}),
+            (Lines_{" btfss COUNTER, 0", " goto ENDIF1", " banksel FAR", " incf FAR, F", "ENDIF1",
+                    " banksel COUNTER", " incf COUNTER, F", " call X"}));
+  // A call or return reached in an unknown bank selects bank 0.
+  EXPECT_EQ(Banked({" btfss COUNTER, 0", " goto ENDIF1", " incf FAR, F", "ENDIF1", " return"}),
+            (Lines_{" btfss COUNTER, 0", " goto ENDIF1", " banksel FAR", " incf FAR, F", "ENDIF1",
+                    " banksel STATUS", " return"}));
+}
+
+TEST(BankSelection, NothingBetweenSkipAndSkippedInstruction) {
+  // Word carry: the skip tests STATUS, which every bank has, so the skipped increment's
+  // bank is selected before the skip (here it is already selected).
+  EXPECT_EQ(Banked({" movlw 7", " addwf FAR, F", " btfsc STATUS,C", " incf FAR_H,F", " movwf PORTB"}),
+            (Lines_{" movlw 7", " banksel FAR", " addwf FAR, F", " btfsc STATUS,C", " incf FAR_H,F",
+                    " banksel PORTB", " movwf PORTB"}));
+  EXPECT_EQ(Banked({" movwf HIGH3", " btfsc STATUS,C", " incf FAR_H,F"}),
+            (Lines_{" banksel HIGH3", " movwf HIGH3", " banksel FAR_H", " btfsc STATUS,C", " incf FAR_H,F"}));
+  // A skipped instruction that touches only STATUS needs no bank at all.
+  EXPECT_EQ(Banked({" bcf STATUS, IRP", " btfsc FAR_H,0", " bsf STATUS, IRP", " movwf FAR"}),
+            (Lines_{" bcf STATUS, IRP", " banksel FAR_H", " btfsc FAR_H,0", " bsf STATUS, IRP", " movwf FAR"}));
+  // Two skips in a row: the bank of the first is the bank of all three.
+  EXPECT_EQ(Banked({" movwf TRISB", " btfsc STATUS, Z", " btfss STATUS, C", " incf COUNTER, F"}),
+            (Lines_{" banksel TRISB", " movwf TRISB", " banksel STATUS", " btfsc STATUS, Z", " btfss STATUS, C",
+                    " incf COUNTER, F"}));
+  // A call after a skip: bank 0 is selected before the skip.
+  EXPECT_EQ(Banked({" movwf TRISB", " btfsc STATUS, Z", " call X"}),
+            (Lines_{" banksel TRISB", " movwf TRISB", " banksel STATUS", " btfsc STATUS, Z", " call X"}));
+}
+
+TEST(BankSelection, SkipAndSkippedInDifferentBanksIsReported) {
+  CompilerState s = SmallChip();
+  SetLines(s, {" btfss TRISB, 0", " incf COUNTER, F"});
+  AddBankSelection(s);
+  EXPECT_EQ(Lines(s), (Lines_{" banksel TRISB", " btfss TRISB, 0", " incf COUNTER, F"}));
+  ASSERT_EQ(s.ErrorCount, 1);
+  EXPECT_NE(s.ErrorMessages[1].find("btfss TRISB, 0"), std::string::npos);
+
+  // A skipped skip cannot have a bank selected before it either.
+  CompilerState chain = SmallChip();
+  SetLines(chain, {" btfsc COUNTER, 0", " btfss STATUS, C", " incf FAR, F"});
+  AddBankSelection(chain);
+  EXPECT_EQ(Lines(chain), (Lines_{" btfsc COUNTER, 0", " btfss STATUS, C", " incf FAR, F"}));
+  EXPECT_EQ(chain.ErrorCount, 1);
+}
+
+TEST(BankSelection, FunctionLoopHeadSelectsBankZeroInsideTheLoop) {
+  // The function fix will move SysDoLoop_S1 above the call (and its banksel), so the
+  // jump back arrives at the call: it must select bank 0 there.
+  CompilerState s = SmallChip();
+  SetLines(s, {" call FN_READKEY", "SysDoLoop_S1", " movf READKEY, W", " btfss STATUS, Z", " goto SysDoLoop_E1",
+               " incf FAR, F", " goto SysDoLoop_S1", "SysDoLoop_E1"});
+  AddBankSelection(s);
+  FixFunctionCalls(s);
+  EXPECT_EQ(Lines(s), (Lines_{"SysDoLoop_S1", " banksel STATUS", " call FN_READKEY", " movf READKEY, W",
+                              " btfss STATUS, Z", " goto SysDoLoop_E1", " banksel FAR", " incf FAR, F",
+                              " goto SysDoLoop_S1", "SysDoLoop_E1"}));
+}
+
+TEST(BankSelection, ManyLabelsAndJumpsSettle) {
+  // Jumps in both directions between heads of different banks must neither hang nor
+  // leave any head without a selection.
+  Lines_ lines;
+  for (int k = 1; k <= 60; k++) {
+    lines.push_back("L" + std::to_string(k));
+    lines.push_back(k % 2 ? " incf FAR, F" : " incf COUNTER, F");
+    lines.push_back(k % 2 ? " btfsc FAR, 0" : " btfsc COUNTER, 0");
+    lines.push_back(" goto L" + std::to_string(61 - k));
+  }
+  Lines_ after = Banked(lines);
+  // Every head is reached from a block of the other bank.
+  for (size_t i = 0; i + 1 < after.size(); i++) {
+    if (after[i][0] == 'L') {
+      EXPECT_EQ(after[i + 1].rfind(" banksel ", 0), 0u) << after[i];
+    }
+  }
+}
+
+// ---- in gpsim ------------------------------------------------------------------------
+
+struct ChipCase {
+  const char* chip;
+  int bank0, bank1, bank2, bank3;  // a free RAM byte in each bank (0: none)
+};
+
+// A DO WHILE loop of 100 passes whose head reads a bank-0 variable, whose body writes
+// PORTB, TRISB and a variable in every bank, increments a 16-bit counter in bank 1
+// with a skipped carry, calls a routine that works in the highest bank, and holds a
+// one-instruction IF on a bank-1 variable.
+Lines_ LoopProgram(const ChipCase& c) {
+  Lines_ lines = {
+      " clrf V0", " clrf V1", " clrf W1", " clrf W1_H", " clrf ODD1", " clrf AFTER0",
+      "SysDoLoop_S1",
+      " movlw 100", " subwf V0, W", " btfsc STATUS, C", " goto SysDoLoop_E1",
+      " incf V0, F", " movf V0, W", " movwf PORTB",
+      " btfss V0, 0", " goto ENDIF1", " incf ODD1, F", "ENDIF1",
+      " incf AFTER0, F",
+      " movlw 7", " addwf W1, F", " btfsc STATUS, C", " incf W1_H, F",
+      " movlw 15", " movwf TRISB",
+      " call BUMP",
+      " incf V1, F",
+      " goto SysDoLoop_S1",
+      "SysDoLoop_E1",
+      "BASPROGRAMEND", " sleep", " goto $", "",
+      "BUMP"};
+  if (c.bank2) lines.push_back(" incf V2, F");
+  if (c.bank3) lines.push_back(" incf V3, F");
+  lines.push_back(" return");
+  return lines;
+}
+
+TEST(BankSelectionSim, LoopTouchingEveryBankLeavesRightValues) {
+  const ChipCase chips[] = {{"16F877A", 0x20, 0xA0, 0x110, 0x190}, {"16F628A", 0x20, 0xA0, 0x120, 0}};
+  for (const ChipCase& c : chips) {
+    CompilerState s = StateFor(c.chip);
+    std::vector<std::pair<std::string, int>> vars = {{"V0", c.bank0},          {"AFTER0", c.bank0 + 1},
+                                                     {"V1", c.bank1},          {"W1", c.bank1 + 1},
+                                                     {"W1_H", c.bank1 + 2},    {"ODD1", c.bank1 + 3}};
+    if (c.bank2) vars.push_back({"V2", c.bank2});
+    if (c.bank3) vars.push_back({"V3", c.bank3});
+    SetVariables(s, vars);
+    SetLines(s, LoopProgram(c));
+    AddBankSelection(s);
+    OptimiseIfs(s);
+    FixFunctionCalls(s);
+    EXPECT_EQ(s.ErrorCount, 0) << c.chip;
+    std::vector<int> addresses = {c.bank0, c.bank0 + 1, c.bank1, c.bank1 + 1, c.bank1 + 2, c.bank1 + 3,
+                                  };
+    if (c.bank2) addresses.push_back(c.bank2);
+    if (c.bank3) addresses.push_back(c.bank3);
+    SimResult r = AssembleAndRun(s, addresses, {"trisb", "portb"});
+    ASSERT_TRUE(r.assembled) << c.chip << "\n" << r.gpasmOutput;
+    EXPECT_EQ(r.values[c.bank0], 100) << c.chip;
+    EXPECT_EQ(r.values[c.bank0 + 1], 100) << c.chip;
+    EXPECT_EQ(r.values[c.bank1], 100) << c.chip;
+    EXPECT_EQ(r.values[c.bank1 + 1], 700 % 256) << c.chip;
+    EXPECT_EQ(r.values[c.bank1 + 2], 700 / 256) << c.chip;
+    EXPECT_EQ(r.values[c.bank1 + 3], 50) << c.chip;
+    EXPECT_EQ(r.named["trisb"], 15) << c.chip;
+    EXPECT_EQ(r.named["portb"], 100) << c.chip;
+    if (c.bank2) {
+      EXPECT_EQ(r.values[c.bank2], 100) << c.chip;
+    }
+    if (c.bank3) {
+      EXPECT_EQ(r.values[c.bank3], 100) << c.chip;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestrel::late
+
+namespace kestrel::late {
+namespace {
+
+// The whole compiler: declared variables fill bank 0 and bank 1, so B001/B002 land in
+// bank 1 and C001 in bank 2; the loop counts down in bank 1 and jumps back to a head
+// that works in bank 0.
+std::string EveryBankProgram(const std::string& chip) {
+  std::string source = "#CHIP " + chip + ", 4\n";
+  for (auto [prefix, count] : std::vector<std::pair<char, int>>{{'A', 48}, {'B', 40}, {'C', 1}})
+    for (int k = 1; k <= count; k++) {
+      char name[16];
+      std::snprintf(name, sizeof name, "%c%03d", prefix, k);
+      source += std::string("DIM ") + name + " AS BYTE\n";
+    }
+  for (const char* line : {"CLRF A001", "CLRF B001", "CLRF C001", "MOVLW 100", "MOVWF B002", "HEAD:", "INCF A001, F",
+                           "MOVF A001, W", "MOVWF PORTB", "MOVLW 15", "MOVWF TRISB", "INCF C001, F", "INCF B001, F",
+                           "DECFSZ B002, F", "GOTO HEAD"})
+    source += std::string(line) + "\n";
+  return source;
+}
+
+TEST(BankSelectionEndToEnd, LoopOverThreeBanksRunsRight) {
+  for (const char* chip : {"16F628A", "16F877A"}) {
+    bench::TempDir dir;
+    bench::Run run = bench::CompileAndRun(dir, EveryBankProgram(chip), {"A001", "B001", "B002", "C001"});
+    ASSERT_TRUE(run.assembly.ok) << chip << run.assembly.output << run.compilation.run.output;
+    EXPECT_EQ(bench::VariableAddress(run.compilation.asmText, "B001") & 0x180, 0x80) << chip;
+    EXPECT_EQ(bench::VariableAddress(run.compilation.asmText, "C001") & 0x180, 0x100) << chip;
+    EXPECT_EQ(run.values["A001"], 100) << chip;
+    EXPECT_EQ(run.values["B001"], 100) << chip;
+    EXPECT_EQ(run.values["B002"], 0) << chip;
+    EXPECT_EQ(run.values["C001"], 100) << chip;
+  }
+}
+
+}  // namespace
+}  // namespace kestrel::late
+
+namespace kestrel::late {
+namespace {
+
+// Runs the lines with a real bank register, taking skips and not at random, and
+// reports the first access made in a wrong bank.
+class BankChecker {
+ public:
+  BankChecker(const CompilerState& s, unsigned seed) : s_(s), random_(seed) {
+    for (int i = 1; i <= s.ProgramLineCount; i++) {
+      const std::string& line = s.ProgramLines[i];
+      if (!line.empty() && line[0] != ' ') labels_[line] = i;
+    }
+  }
+
+  std::string Run(int steps) {
+    int pc = 1, bank = 0;
+    std::vector<int> stack;
+    for (int step = 0; step < steps && pc >= 1 && pc <= s_.ProgramLineCount; step++) {
+      const std::string line = s_.ProgramLines[pc];
+      if (line.empty() || line[0] != ' ') {
+        pc++;
+        continue;
+      }
+      std::string mnemonic = Trim(line).substr(0, Trim(line).find(' '));
+      std::string operand = Trim(Mid(Trim(line), static_cast<int>(mnemonic.size()) + 1));
+      if (mnemonic == "banksel") {
+        bank = BankOf(operand);
+        pc++;
+        continue;
+      }
+      for (const char* name : {"COUNTER", "FAR", "HIGH3", "TRISB", "PORTB", "EEDATA"})
+        if (WholeWordMatch(line, name) == 2 && BankOf(name) != bank)
+          return "line " + std::to_string(pc) + " (" + line + ") in bank " + std::to_string(bank);
+      if (mnemonic == "goto") {
+        pc = labels_[operand];
+      } else if (mnemonic == "call") {
+        stack.push_back(pc + 1);
+        pc = labels_[operand];
+      } else if (mnemonic == "return") {
+        if (stack.empty()) return "";
+        pc = stack.back();
+        stack.pop_back();
+      } else if (mnemonic == "btfsc" || mnemonic == "btfss") {
+        pc++;
+        if (random_() % 2) {
+          if (Left(s_.ProgramLines[pc], 9) == " banksel ") return "banksel skipped at line " + std::to_string(pc);
+          pc++;
+        }
+      } else {
+        pc++;
+      }
+    }
+    return "";
+  }
+
+ private:
+  int BankOf(const std::string& name) const {
+    for (int r = 1; r <= s_.ChipRegisterCount; r++)
+      if (s_.ChipRegisters(r, 1) == name) return ValInt("&H" + s_.ChipRegisters(r, 2)) & 0x180;
+    for (int v = 1; v <= s_.VariableCount; v++)
+      if (s_.VariableNames[v] == name) return s_.VariableAddresses[v] & 0x180;
+    return -1;
+  }
+
+  const CompilerState& s_;
+  std::mt19937 random_;
+  std::map<std::string, int> labels_;
+};
+
+// Random programs of labels, jumps, skips, calls and accesses in four banks: every run
+// through them, whichever way the skips go, makes each access in its own bank.
+TEST(BankSelection, RandomProgramsAccessEveryRegisterInItsBank) {
+  std::mt19937 random(12345);
+  const char* accesses[] = {" incf COUNTER, F", " incf FAR, F", " incf HIGH3, F", " movwf TRISB",
+                            " movwf PORTB",     " movf EEDATA, W", " bcf STATUS, C", " clrw"};
+  for (int program = 0; program < 300; program++) {
+    const int labels = 2 + static_cast<int>(random() % 8);
+    auto anyLabel = [&] { return "L" + std::to_string(1 + random() % labels); };
+    auto instruction = [&](std::vector<std::string>& out, bool inSub) {
+      switch (random() % 10) {
+        case 0: out.push_back(" goto " + anyLabel()); break;
+        case 1:
+          out.push_back(random() % 2 ? " btfsc STATUS, Z" : " btfss FAR, 0");
+          out.push_back(" goto " + anyLabel());
+          break;
+        case 2:
+          out.push_back(" btfsc STATUS, C");
+          out.push_back(accesses[random() % 8]);
+          break;
+        case 3:
+          if (!inSub) out.push_back(" call SUB1");
+          break;
+        default: out.push_back(accesses[random() % 8]);
+      }
+    };
+    std::vector<std::string> lines;
+    for (int l = 1; l <= labels; l++) {
+      lines.push_back("L" + std::to_string(l));
+      for (int k = random() % 5; k >= 0; k--) instruction(lines, false);
+    }
+    lines.push_back("DONE");
+    lines.push_back(" goto DONE");
+    lines.push_back("SUB1");
+    for (int k = random() % 4; k >= 0; k--) instruction(lines, true);
+    lines.push_back(" return");
+
+    CompilerState s = SmallChip();
+    SetLines(s, lines);
+    // Jumps inside SUB1 must stay inside it: its labels get their own names.
+    bool inSub = false;
+    for (int i = 1; i <= s.ProgramLineCount; i++) {
+      if (s.ProgramLines[i] == "SUB1") inSub = true;
+      if (inSub && Left(s.ProgramLines[i], 6) == " goto ") s.ProgramLines[i] = " goto SUB1";
+    }
+    AddBankSelection(s);
+    EXPECT_EQ(s.ErrorCount, 0) << "program " << program;
+    for (unsigned run = 0; run < 20; run++) {
+      std::string fault = BankChecker(s, run).Run(400);
+      if (!fault.empty()) {
+        std::string listing;
+        for (const std::string& line : Lines(s)) listing += line + "\n";
+        FAIL() << "program " << program << ": " << fault << "\n" << listing;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestrel::late

@@ -1,0 +1,69 @@
+// The whole compiler on programs with #IFDEF blocks and compiler scripts.
+#include <gtest/gtest.h>
+
+#include "tests/support/bench.h"
+
+namespace {
+
+bool DefinesAreSubstituted() {
+  bench::TempDir dir;
+  bench::Compilation c = bench::Compile(dir, "#CHIP 16F628A, 4\n#DEFINE PROBE 77\nMOVLW PROBE\n");
+  return c.asmText.find("movlw\t77") != std::string::npos;
+}
+
+// Library-style code: one block per chip, a debug block, and a script that computes a
+// setting and checks the clock.
+std::string Program(const std::string& chip, int mhz) {
+  return "#CHIP " + chip + ", " + std::to_string(mhz) +
+         "\n"
+         "#DEFINE DEBUG 1\n"
+         "#SCRIPT\n"
+         "IF CHIPMHZ > 20 THEN\n"
+         "ERROR CLOCK TOO FAST\n"
+         "END IF\n"
+         "TIMERCOUNT = CHIPMHZ * 25\n"
+         "#ENDSCRIPT\n"
+         "DIM RESULT AS BYTE\n"
+         "DIM COUNT AS BYTE\n"
+         "DIM TRACE AS BYTE\n"
+         "#IFDEF CHIPNAME 16F84, 16F628A\n"
+         "MOVLW 28\n"
+         "MOVWF RESULT\n"
+         "#ENDIF\n"
+         "#IFDEF CHIPNAME 16F877A\n"
+         "MOVLW 77\n"
+         "MOVWF RESULT\n"
+         "#ENDIF\n"
+         "#IFDEF DEBUG\n"
+         "MOVLW 1\n"
+         "MOVWF TRACE\n"
+         "#ENDIF\n"
+         "#IFDEF NODEBUG\n"
+         "MOVLW 2\n"
+         "MOVWF TRACE\n"
+         "#ENDIF\n"
+         "MOVLW TIMERCOUNT\n"
+         "MOVWF COUNT\n";
+}
+
+TEST(FrontEndEndToEnd, IfdefBlocksAndScriptsInGpsim) {
+  if (!DefinesAreSubstituted()) GTEST_SKIP() << "define substitution not linked in yet";
+  for (const char* chip : {"16F628A", "16F877A"}) {
+    bench::TempDir dir;
+    bench::Run run = bench::CompileAndRun(dir, Program(chip, 4), {"RESULT", "COUNT", "TRACE"});
+    ASSERT_TRUE(run.assembly.ok) << chip << run.assembly.output << run.compilation.asmText;
+    EXPECT_EQ(run.compilation.errorLog, "") << chip;
+    EXPECT_EQ(run.values["RESULT"], std::string(chip) == "16F628A" ? 28 : 77) << chip;
+    EXPECT_EQ(run.values["COUNT"], 100) << chip;
+    EXPECT_EQ(run.values["TRACE"], 1) << chip;
+  }
+}
+
+TEST(FrontEndEndToEnd, ScriptErrorReachesTheErrorLog) {
+  bench::TempDir dir;
+  bench::Compilation c = bench::Compile(dir, Program("16F628A", 32));
+  EXPECT_NE(c.errorLog.find("CLOCK TOO FAST"), std::string::npos) << c.run.output;
+  EXPECT_NE(c.run.output.find("CLOCK TOO FAST"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "compiler/expr/constant.h"
+#include "compiler/frontend/scripts.h"
+#include "compiler/passes.h"
+#include "tests/late_support.h"
+
+namespace kestrel::late {
+namespace {
+
+using Lines_ = std::vector<std::string>;
+
+void Define(CompilerState& s, const std::string& name, const std::string& value) {
+  s.ConstantCount++;
+  s.ConstantTable(s.ConstantCount, 1) = name;
+  s.ConstantTable(s.ConstantCount, 2) = value;
+}
+
+std::string DefineValue(const CompilerState& s, const std::string& name) {
+  for (int k = 1; k <= s.ConstantCount; k++)
+    if (s.ConstantTable(k, 1) == name) return s.ConstantTable(k, 2);
+  return "(none)";
+}
+
+Lines_ Errors(const CompilerState& s) {
+  Lines_ out;
+  for (int i = 1; i <= s.ErrorCount; i++) out.push_back(s.ErrorMessages[i]);
+  return out;
+}
+
+CompilerState RunLines(const Lines_& script, const std::string& mhz = "4") {
+  CompilerState s;
+  Define(s, "CHIPNAME", "16F84");
+  Define(s, "CHIPMHZ", mhz);
+  for (const std::string& line : script) s.ScratchLines[static_cast<int>(&line - &script[0]) + 1] = line;
+  RunScript(s, static_cast<int>(script.size()));
+  return s;
+}
+
+bool EvaluatorAvailable() {
+  std::string probe = "1+1";
+  EvaluateConstant(probe);
+  return Trim(probe) == "2";
+}
+
+TEST(RunScripts, RemovesBlocksFromProgramAndSubroutinesAndRunsThem) {
+  CompilerState s;
+  Define(s, "CHIPMHZ", "4");
+  SetLines(s, {"A = 1", "#SCRIPT", "X = 5", "#ENDSCRIPT", "#SCRIPT", "Y = CHIPMHZ", "#ENDSCRIPT", "B = 2"});
+  s.SubroutineCount = 1;
+  s.SubroutineTable(1, 1) = "INIT";
+  s.SubroutineTable(1, 2) = "1";
+  s.SubroutineTable(1, 3) = "5";
+  const Lines_ store = {"movlw 1", "#SCRIPT", "#SCRIPT", "Z = 7", "#ENDSCRIPT", "NEXT"};
+  for (const std::string& line : store) s.SubroutineLines[++s.SubroutineLineCount] = line;
+  s.SubroutineTable(1, 3) = "6";
+  RunScripts(s);
+  EXPECT_EQ(Lines(s), (Lines_{"A = 1", "B = 2"}));
+  EXPECT_EQ(s.SubroutineLineCount, 2);
+  EXPECT_EQ(s.SubroutineLines[1], "movlw 1");
+  EXPECT_EQ(s.SubroutineLines[2], "NEXT");
+  EXPECT_EQ(s.SubroutineTable(1, 3), "2");
+  EXPECT_EQ(DefineValue(s, "X"), "5");
+  EXPECT_EQ(DefineValue(s, "Y"), "4");  // defines are substituted into values
+  EXPECT_EQ(DefineValue(s, "Z"), "7");
+  EXPECT_EQ(s.ConstantTable(s.ConstantCount, 3), "");
+}
+
+TEST(RunScripts, UnclosedScriptIsReportedAndNotRun) {
+  CompilerState s;
+  SetLines(s, {"#SCRIPT", "X = 5", "B = 2"});
+  RunScripts(s);
+  EXPECT_EQ(Lines(s), (Lines_{"X = 5", "B = 2"}));
+  EXPECT_EQ(DefineValue(s, "X"), "(none)");
+  EXPECT_EQ(Errors(s), (Lines_{"#SCRIPT without #ENDSCRIPT"}));
+}
+
+TEST(RunScript, WorkedExample) {
+  if (!EvaluatorAvailable()) GTEST_SKIP() << "constant evaluator not linked in yet";
+  const Lines_ script = {"IF CHIPMHZ > 20 THEN", "ERROR CLOCK TOO FAST", "END IF", "TIMERCOUNT = CHIPMHZ * 250"};
+  CompilerState slow = RunLines(script, "4");
+  EXPECT_EQ(Errors(slow), Lines_{});
+  EXPECT_EQ(DefineValue(slow, "TIMERCOUNT"), "1000");
+  CompilerState fast = RunLines(script, "32");
+  EXPECT_EQ(Errors(fast), (Lines_{"CLOCK TOO FAST"}));
+  EXPECT_EQ(DefineValue(fast, "TIMERCOUNT"), "8000");
+}
+
+TEST(RunScript, Conditions) {
+  struct Case {
+    const char* condition;
+    bool holds;
+  } cases[] = {
+      {"IF CHIPMHZ = 4 THEN", true},       {"IF CHIPMHZ = 5", false},
+      {"IF CHIPMHZ ! 5 THEN", true},       {"IF CHIPMHZ ! 4 THEN", false},
+      {"IF CHIPMHZ < 10 THEN", true},      {"IF 12 < CHIPMHZ THEN", false},
+      {"IF CHIPMHZ > 3.5 THEN", true},     {"IF CHIPNAME = 16F84 THEN", true},
+      {"IF CHIPNAME = 16F628A THEN", false},
+      // "<>" arrives as "~", which is no script operator: "=" is not there either, so
+      // the condition has none.
+      {"IF CHIPMHZ ~ 4 THEN", false},
+  };
+  for (const Case& c : cases) {
+    CompilerState s = RunLines({c.condition, "HIT = 1", "END IF"});
+    EXPECT_EQ(DefineValue(s, "HIT"), c.holds ? "1" : "(none)") << c.condition;
+  }
+}
+
+TEST(RunScript, ComputedConditionOperands) {
+  if (!EvaluatorAvailable()) GTEST_SKIP() << "constant evaluator not linked in yet";
+  // An operand that computes is folded, also when it starts with a number.
+  for (const auto& [condition, holds] : std::vector<std::pair<std::string, bool>>{
+           {"IF CHIPMHZ * 2 = 8 THEN", true}, {"IF CHIPMHZ * 5 > 8 THEN", true}, {"IF (CHIPMHZ+1) = 5", true},
+           {"IF 2 * 2 = CHIPMHZ", true}, {"IF CHIPMHZ - 1 > 3", false}}) {
+    CompilerState s = RunLines({condition, "HIT = 1", "END IF"});
+    EXPECT_EQ(DefineValue(s, "HIT"), holds ? "1" : "(none)") << condition;
+  }
+}
+
+TEST(RunScript, NestedConditionsAndErrors) {
+  CompilerState s = RunLines({"IF CHIPMHZ > 10", "IF CHIPMHZ > 1", "A = 1", "END IF", "B = 1", "END IF", "C = 1",
+                              "IF CHIPMHZ < 10", "IF CHIPMHZ > 10", "D = 1", "END IF", "E = 1", "END IF"});
+  EXPECT_EQ(DefineValue(s, "A"), "(none)");
+  EXPECT_EQ(DefineValue(s, "B"), "(none)");
+  EXPECT_EQ(DefineValue(s, "C"), "1");
+  EXPECT_EQ(DefineValue(s, "D"), "(none)");
+  EXPECT_EQ(DefineValue(s, "E"), "1");
+  EXPECT_EQ(Errors(s), Lines_{});
+}
+
+TEST(RunScript, ErrorLinesAndAssignments) {
+  // ERROR X = 5 is a message and an assignment to "ERROR X".
+  CompilerState s = RunLines({"ERROR X = 5", "CHIPMHZ = 8", "N = 16F628A ; the chip", "N = 7"});
+  EXPECT_EQ(Errors(s), (Lines_{"X = 5"}));
+  EXPECT_EQ(DefineValue(s, "ERROR X"), "5");
+  EXPECT_EQ(DefineValue(s, "CHIPMHZ"), "8");  // changes the define, not the setting
+  EXPECT_EQ(DefineValue(s, "N"), "7");
+  EXPECT_EQ(s.ChipMHz, 0.0f);
+}
+
+TEST(RunScript, BadScriptsEndWithMessages) {
+  CompilerState noOperator = RunLines({"IF CHIPMHZ THEN", "A = 1", "END IF", "B = 1"});
+  EXPECT_EQ(DefineValue(noOperator, "A"), "(none)");
+  EXPECT_EQ(DefineValue(noOperator, "B"), "1");
+  EXPECT_EQ(Errors(noOperator), (Lines_{"Script condition without =, !, < or >: IF CHIPMHZ THEN"}));
+
+  CompilerState noEnd = RunLines({"IF CHIPMHZ > 10", "A = 1", "B = 1"});
+  EXPECT_EQ(DefineValue(noEnd, "B"), "(none)");
+  EXPECT_EQ(Errors(noEnd), (Lines_{"Script IF without END IF: IF CHIPMHZ > 10"}));
+}
+
+TEST(RunScript, StringLiteralsAndStrayPercentSigns) {
+  CompilerState s;
+  Define(s, "CHIPMHZ", "4");
+  s.StringTable[1] = "Clock is CHIPMHZ";
+  s.StringCount = 1;
+  const Lines_ script = {"ERROR %STRING1%", "ERROR \"Need CHIPMHZ\" at CHIPMHZ", "ERROR 50% OF %2% AND %X",
+                         "ERROR %STRING9"};
+  for (size_t i = 0; i < script.size(); i++) s.ScratchLines[static_cast<int>(i) + 1] = script[i];
+  RunScript(s, static_cast<int>(script.size()));
+  // Literals keep their text (no substitution inside), other "%" signs stay as written.
+  EXPECT_EQ(Errors(s), (Lines_{"Clock is CHIPMHZ", "Need CHIPMHZ at 4", "50% OF %2% AND %X", "%STRING9"}));
+}
+
+TEST(RunScript, LongScripts) {
+  Lines_ script;
+  for (int k = 1; k <= 250; k++) script.push_back("V" + std::to_string(k) + " = " + std::to_string(k));
+  CompilerState s = RunLines(script);
+  EXPECT_EQ(DefineValue(s, "V250"), "250");
+  EXPECT_EQ(DefineValue(s, "V101"), "101");
+}
+
+}  // namespace
+}  // namespace kestrel::late

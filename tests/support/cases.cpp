@@ -1,0 +1,299 @@
+// Reads simulation case files, runs them through kestrel, gpasm and gpsim, and registers
+// every file under tests/cases/ as one test.
+#include "tests/support/cases.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace bench {
+
+namespace {
+
+std::string TrimText(const std::string& text) {
+  size_t a = text.find_first_not_of(" \t\r");
+  if (a == std::string::npos) return "";
+  size_t b = text.find_last_not_of(" \t\r");
+  return text.substr(a, b - a + 1);
+}
+
+std::string UpperText(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// "12", "0x1F", "0b101"; false when the text is no such number.
+bool ReadNumber(const std::string& text, long& value) {
+  std::string t = TrimText(text);
+  int base = 10;
+  std::string digits = t;
+  if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) base = 16, digits = t.substr(2);
+  else if (t.size() > 2 && t[0] == '0' && (t[1] == 'b' || t[1] == 'B')) base = 2, digits = t.substr(2);
+  if (digits.empty()) return false;
+  try {
+    size_t used = 0;
+    value = std::stol(digits, &used, base);
+    return used == digits.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+// Runs of blanks and tabs become one blank, as gpasm reads them.
+std::string Collapse(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    bool blank = c == ' ' || c == '\t';
+    if (blank && !out.empty() && out.back() == ' ') continue;
+    out += blank ? ' ' : c;
+  }
+  return out;
+}
+
+bool Compare(long actual, const std::string& op, long expected) {
+  if (op == "=") return actual == expected;
+  if (op == "<>") return actual != expected;
+  if (op == "<") return actual < expected;
+  if (op == "<=") return actual <= expected;
+  if (op == ">") return actual > expected;
+  if (op == ">=") return actual >= expected;
+  return false;
+}
+
+// "NAME OP VALUE" with OP one of = <> < <= > >=.
+bool SplitComparison(const std::string& text, std::string& name, std::string& op, long& value) {
+  size_t at = text.find_first_of("=<>");
+  if (at == std::string::npos) return false;
+  size_t end = text.find_first_not_of("=<>", at);
+  if (end == std::string::npos) return false;
+  name = TrimText(text.substr(0, at));
+  op = text.substr(at, end - at);
+  if (op != "=" && op != "<>" && op != "<" && op != "<=" && op != ">" && op != ">=") return false;
+  return !name.empty() && ReadNumber(text.substr(end), value);
+}
+
+bool ParseExpectation(const std::string& body, Expectation& e, bool& expectEnd) {
+  std::string upper = UpperText(body);
+  if (upper == "NOEND") {
+    expectEnd = false;
+    return false;  // no check of its own
+  }
+  if (upper.rfind("ASM ", 0) == 0) {
+    e.kind = Expectation::kAsm;
+    e.text = TrimText(body.substr(4));
+    return !e.text.empty();
+  }
+  if (upper.rfind("ERROR ", 0) == 0) {
+    e.kind = Expectation::kError;
+    e.text = TrimText(body.substr(6));
+    return !e.text.empty();
+  }
+  if (upper.rfind("WRITES ", 0) == 0) {
+    e.kind = Expectation::kWrites;
+    size_t eq = body.find('=');
+    if (eq == std::string::npos) return false;
+    e.name = TrimText(body.substr(7, eq - 7));
+    std::istringstream in(body.substr(eq + 1));
+    std::string word;
+    while (in >> word) {
+      long v;
+      if (!ReadNumber(word, v)) return false;
+      e.values.push_back(static_cast<int>(v));
+    }
+    return !e.name.empty();
+  }
+  std::string rest = body;
+  if (upper.rfind("WORD ", 0) == 0) {
+    e.kind = Expectation::kWord;
+    rest = body.substr(5);
+  }
+  if (!SplitComparison(rest, e.name, e.op, e.value)) return false;
+  if (e.kind == Expectation::kWord) return true;
+  if (UpperText(e.name) == "CYCLES") {
+    e.kind = Expectation::kCycles;
+    return true;
+  }
+  size_t dot = e.name.find('.');
+  if (dot != std::string::npos) {
+    long bit;
+    if (!ReadNumber(e.name.substr(dot + 1), bit) || bit < 0 || bit > 7) return false;
+    e.kind = Expectation::kBit;
+    e.bit = static_cast<int>(bit);
+    e.name = e.name.substr(0, dot);
+  }
+  return true;
+}
+
+// A variable by its equ line, otherwise a special register of the chip.
+long ReadNamed(const Run& r, const std::string& name) {
+  if (VariableAddress(r.compilation.asmText, name) >= 0) return r.Variable(name);
+  return r.sim.Register(name);
+}
+
+std::string CheckOne(const Run& r, const Expectation& e) {
+  long actual = -1;
+  switch (e.kind) {
+    case Expectation::kError:
+      return r.compilation.errorLog.find(e.text) != std::string::npos ? "" : "no error containing \"" + e.text + "\"";
+    case Expectation::kAsm:
+      return Collapse(r.compilation.asmText).find(Collapse(e.text)) != std::string::npos ? "" : "not in the .asm file";
+    case Expectation::kWrites: {
+      std::vector<int> got = r.sim.WritesTo(e.name);
+      if (got == e.values) return "";
+      std::string list;
+      for (int v : got) list += " " + std::to_string(v);
+      return "writes to " + e.name + " were:" + (list.empty() ? " none" : list);
+    }
+    case Expectation::kCycles:
+      actual = r.sim.cycles;
+      break;
+    case Expectation::kWord:
+      actual = r.Word(e.name);
+      break;
+    case Expectation::kValue:
+      actual = ReadNamed(r, e.name);
+      break;
+    case Expectation::kBit:
+      actual = ReadNamed(r, e.name);
+      if (actual >= 0) actual = (actual >> e.bit) & 1;
+      break;
+  }
+  if (actual < 0) return "no value for " + e.name;
+  if (Compare(actual, e.op, e.value)) return "";
+  return "got " + std::to_string(actual);
+}
+
+}  // namespace
+
+SimulationCase ParseCase(const std::string& source) {
+  SimulationCase c;
+  c.source = source;
+  std::istringstream in(source);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::string t = TrimText(line);
+    if (t.size() < 2 || (t[0] != '\'' && t[0] != ';') || t[1] != '@') continue;
+    std::string directive = t.substr(2);
+    size_t blank = directive.find(' ');
+    std::string word = UpperText(directive.substr(0, blank));
+    std::string arg = blank == std::string::npos ? "" : TrimText(directive.substr(blank + 1));
+    bool ok = true;
+    if (word == "EXPECT") {
+      Expectation e;
+      e.line = t;
+      bool expectEnd = true;
+      bool isCheck = ParseExpectation(arg, e, expectEnd);
+      if (!expectEnd) c.expectEnd = false;
+      else if (isCheck) c.expectations.push_back(e);
+      else ok = false;
+    } else if (word == "CYCLES") {
+      long limit;
+      ok = ReadNumber(arg, limit) && limit > 0;
+      if (ok) c.options.cycleLimit = limit;
+    } else if (word == "PROCESSOR") {
+      ok = !arg.empty();
+      c.options.processor = arg;
+    } else if (word == "SCRIPT") {
+      ok = !arg.empty();
+      c.options.setup.push_back(arg);
+    } else if (word == "SWITCHES") {
+      c.switches = arg;
+    } else {
+      ok = false;
+    }
+    if (!ok) c.problems.push_back("cannot read: " + t);
+  }
+  for (const Expectation& e : c.expectations)
+    if (e.kind == Expectation::kWrites) c.options.logWrites.push_back(e.name);
+  return c;
+}
+
+std::vector<std::string> CheckCase(const SimulationCase& c) {
+  std::vector<std::string> failures = c.problems;
+  bool expectsError = false, needsRun = false;
+  for (const Expectation& e : c.expectations) {
+    if (e.kind == Expectation::kError) expectsError = true;
+    else if (e.kind != Expectation::kAsm) needsRun = true;
+  }
+
+  TempDir dir;
+  Run r;
+  r.compilation = Compile(dir, c.source, "prog.bas", c.switches);
+  if (r.compilation.hung) {
+    failures.push_back("kestrel did not finish within 30 s");
+    return failures;
+  }
+  if (!expectsError && !r.CompiledCleanly()) failures.push_back("compile errors:\n" + r.compilation.errorLog);
+  if (expectsError && !needsRun) {
+    for (const Expectation& e : c.expectations) {
+      std::string f = CheckOne(r, e);
+      if (!f.empty()) failures.push_back(e.line + ": " + f + "\n" + r.compilation.errorLog);
+    }
+    return failures;
+  }
+  if (!r.compilation.asmText.empty()) r.assembly = Assemble(r.compilation.asmPath);
+  if (!r.Built()) {
+    failures.push_back(r.Diagnosis());
+    return failures;
+  }
+  r.sim = RunProgram(r.assembly.codPath, c.options);
+  if (!r.sim.ok) {
+    failures.push_back("gpsim: " + r.sim.problem);
+    return failures;
+  }
+  if (c.expectEnd && !r.sim.reachedEnd)
+    failures.push_back("did not reach BASPROGRAMEND within " + std::to_string(c.options.cycleLimit) + " cycles");
+  if (!c.expectEnd && r.sim.reachedEnd) failures.push_back("reached BASPROGRAMEND, '@expect noend says it should not");
+  for (const Expectation& e : c.expectations) {
+    std::string f = CheckOne(r, e);
+    if (!f.empty()) failures.push_back(e.line + ": " + f);
+  }
+  if (failures.size() > c.problems.size()) failures.push_back("program:\n" + r.compilation.asmText);
+  return failures;
+}
+
+namespace {
+
+std::string CasesFolder() { return std::string(KESTREL_SOURCE_DIR) + "/tests/cases"; }
+
+std::vector<std::string> FindCaseFiles() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> files;
+  std::error_code ec;
+  if (!fs::is_directory(CasesFolder(), ec)) return files;
+  for (auto it = fs::recursive_directory_iterator(CasesFolder(), ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    if (it->is_regular_file() && it->path().extension() == ".bas")
+      files.push_back(fs::relative(it->path(), CasesFolder()).generic_string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+std::string TestNameOf(const ::testing::TestParamInfo<std::string>& info) {
+  std::string name;
+  for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return name;
+}
+
+class SimulationCaseTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SimulationCaseTest, Runs) {
+  std::ifstream in(CasesFolder() + "/" + GetParam(), std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  SimulationCase c = ParseCase(text.str());
+  ASSERT_FALSE(c.expectations.empty() && c.problems.empty()) << GetParam() << " expects nothing";
+  for (const std::string& failure : CheckCase(c)) ADD_FAILURE() << GetParam() << ": " << failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SimulationCaseTest, ::testing::ValuesIn(FindCaseFiles()), TestNameOf);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SimulationCaseTest);
+
+}  // namespace
+
+}  // namespace bench

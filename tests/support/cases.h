@@ -1,0 +1,59 @@
+// Simulation cases: a BASIC program with its expected results written in comment lines
+// that begin with '@. Every file under tests/cases/ (any depth) ending in .bas is one
+// CTest test, named Cases/SimulationCase.Runs/<path>, e.g. chip_pic16f84_bas.
+//
+//   '@expect COUNTER = 7            byte variable (by its equ line), special register
+//                                   (PORTB, TRISB, STATUS ...) or W; values are decimal,
+//                                   0x.. hexadecimal or 0b.. binary
+//   '@expect word COUNTER = 263     word variable: COUNTER + 256 * COUNTER_H
+//   '@expect PORTB.7 = 1            one bit of a variable or register (a port pin)
+//   '@expect cycles <= 40           the cycle count when the run stopped (= < <= > >= <>)
+//   '@expect writes PORTB = 15 143  the values written to a register, in order
+//   '@expect noend                  the run is not expected to reach BASPROGRAMEND
+//   '@expect asm TEXT               the .asm file holds TEXT (blanks and tabs alike)
+//   '@expect error TEXT             ERRORS.TXT has a line containing TEXT; without any
+//                                   other expectation nothing is assembled or run
+//   '@cycles 5000                   cycle limit (default 2000000)
+//   '@processor p16f84              gpsim model, when not the program's own chip
+//   '@script LINE                   a gpsim command run before the program starts,
+//                                   such as the lines of a pin stimulus
+//   '@switches /O:OTHER.ASM         extra kestrel switches
+//
+// Without '@expect error the compilation must leave no errors, and without '@expect
+// noend the program must reach BASPROGRAMEND. A line beginning '@ that is none of these
+// makes the case fail, so that a misspelt expectation is never silently ignored.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/bench.h"
+
+namespace bench {
+
+struct Expectation {
+  enum Kind { kValue, kWord, kBit, kCycles, kWrites, kError, kAsm } kind = kValue;
+  std::string name;        // variable, register or logged register
+  int bit = -1;            // kBit
+  std::string op = "=";    // comparison for kValue, kWord, kBit, kCycles
+  long value = 0;
+  std::vector<int> values; // kWrites
+  std::string text;        // kError, kAsm
+  std::string line;        // the line as written, for messages
+};
+
+struct SimulationCase {
+  std::string source;
+  std::vector<Expectation> expectations;
+  bool expectEnd = true;
+  SimOptions options;
+  std::string switches;
+  std::vector<std::string> problems;  // lines that could not be read
+};
+
+SimulationCase ParseCase(const std::string& source);
+
+// Compiles and runs a case; returns one message per unmet expectation (empty: passed).
+std::vector<std::string> CheckCase(const SimulationCase& c);
+
+}  // namespace bench
