@@ -58,7 +58,7 @@ TEST(StructureUsage, WorkedExampleGivesTheSortedTableCallsAndStartUp) {
 
   // Ascending character codes: capitals before "e", so DISPSETUP comes first.
   EXPECT_EQ(p.Required(), Lines({Entry(p, "DISPSETUP"), Entry(p, "Delay_10US"), Entry(p, "Delay_MS"),
-                                 Entry(p, "STARTDISP"), Entry(p, "SysCompMoreThan"), Entry(p, "SysMultSub")}));
+                                 Entry(p, "STARTDISP"), Entry(p, "SYSCOMPMORETHAN"), Entry(p, "SYSMULTSUB")}));
   EXPECT_EQ(p.ProgramText(), Lines({" call STARTDISP", "IF COUNT + 1 > LIMIT THEN", "WAIT 10 MS", "X = A * B"}));
   EXPECT_EQ(p.s.SourceFiles(2, 2), "DISPSETUP");
   EXPECT_EQ(p.s.SourceFiles(3, 2), "");
@@ -87,18 +87,18 @@ TEST_P(ImplicitNeeds, RequireTheRoutinesTheCodeWillCall) {
 INSTANTIATE_TEST_SUITE_P(
     Structure, ImplicitNeeds,
     ::testing::Values(
-        NeedCase{{"IF A + 1 > B AND C = D THEN"}, {"SysCompEqual", "SysCompMoreThan"}},
+        NeedCase{{"IF A + 1 > B AND C = D THEN"}, {"SYSCOMPEQUAL", "SYSCOMPMORETHAN"}},
         NeedCase{{"X = A + B", "X = A + B + C"}, {}},
-        NeedCase{{"X = A = B"}, {"SysCompEqual"}},
+        NeedCase{{"X = A = B"}, {"SYSCOMPEQUAL"}},
         NeedCase{{"X = A ~ B + 1", "X = (A { B) + (C } D) + (A < B)"},
-                 {"SysCompLessOrEqual", "SysCompLessThan", "SysCompMoreOrEqual", "SysCompNotEqual"}},
+                 {"SYSCOMPLESSOREQUAL", "SYSCOMPLESSTHAN", "SYSCOMPMOREOREQUAL", "SYSCOMPNOTEQUAL"}},
         NeedCase{{"IF A > B THEN", "DO WHILE A = 1", "WAIT UNTIL A = 1"}, {}},
-        NeedCase{{"IF W = 5 THEN"}, {"SysCompEqual16"}},
+        NeedCase{{"IF W = 5 THEN"}, {"SYSCOMPEQUAL16"}},
         // Both comparisons of a line with a word variable are word comparisons, also when
         // the operators stand without blanks.
-        NeedCase{{"IF W<B AND C=D THEN"}, {"SysCompEqual16", "SysCompLessThan16"}},
-        NeedCase{{"X = A * 2", "W = W * 3"}, {"SysMultSub", "SysMultSub16"}},
-        NeedCase{{"X = A / 2", "W = W / B"}, {"SysDivSub", "SysDivSub16"}},
+        NeedCase{{"IF W<B AND C=D THEN"}, {"SYSCOMPEQUAL16", "SYSCOMPLESSTHAN16"}},
+        NeedCase{{"X = A * 2", "W = W * 3"}, {"SYSMULTSUB", "SYSMULTSUB16"}},
+        NeedCase{{"X = A / 2", "W = W / B"}, {"SYSDIVSUB", "SYSDIVSUB16"}},
         NeedCase{{"WAIT 100 MS", "PULSEOUT PORTB.1, 10 10US", "WAIT 5 US"}, {"Delay_10US", "Delay_MS", "Delay_US"}},
         NeedCase{{"WAIT 1 second", "WAIT X + 1 MS", "WAIT 2 min", "WAIT 1 HOUR"},
                  {"Delay_H", "Delay_M", "Delay_MS", "Delay_S"}},
@@ -113,7 +113,7 @@ TEST(StructureUsage, ArithmeticInTheMainProgramNeedsTheRoutineInTheStore) {
   kestrel::AnalyseSubroutineUsage(p.s);
   // A comparison routine is listed even without a body; the driver then writes an
   // empty one.
-  EXPECT_EQ(p.Required(), Lines({"SysCompEqual 0"}));
+  EXPECT_EQ(p.Required(), Lines({"SYSCOMPEQUAL 0"}));
 }
 
 TEST(StructureUsage, ArithmeticInASubroutineIsRequiredEvenWithoutTheRoutine) {
@@ -122,7 +122,7 @@ TEST(StructureUsage, ArithmeticInASubroutineIsRequiredEvenWithoutTheRoutine) {
   int calc = p.Routine("CALC", {"X = A * B", "Y = A / B"}, 1);
   p.Lines({"CALC"});
   kestrel::AnalyseSubroutineUsage(p.s);
-  EXPECT_EQ(p.Required(), Lines({"CALC " + kestrel::IntText(calc), "SysDivSub 0", "SysMultSub 0"}));
+  EXPECT_EQ(p.Required(), Lines({"CALC " + kestrel::IntText(calc), "SYSDIVSUB 0", "SYSMULTSUB 0"}));
   EXPECT_EQ(p.Body(calc), Lines({"X = A * B", "Y = A / B"}));
 }
 
@@ -197,20 +197,8 @@ TEST(StructureUsage, RequireListsANameOnceWhateverItsLetterCase) {
   Program p;
   kestrel::Require(p.s, "Delay_MS", 3);
   kestrel::Require(p.s, "DELAY_MS", 4);
-  kestrel::Require(p.s, "SysCompEqual", 0);
-  EXPECT_EQ(p.Required(), Lines({"Delay_MS 3", "SysCompEqual 0"}));
-}
-
-TEST(StructureUsage, IncludedLibraryRoutinesNameTheWorkingVariablesAsTheGeneratedCodeDoes) {
-  // The calculation code calls SysMultSub and loads SysCalcTempA; the assembler tells
-  // letter cases apart.
-  Program p;
-  p.Files({"", ""});
-  AddLibrary(p, 2);
-  p.Lines({"X = A * B"});
-  kestrel::AnalyseSubroutineUsage(p.s);
-  ASSERT_EQ(p.RequiredNames(), Lines({"SysMultSub"}));
-  EXPECT_EQ(p.Body(RowOf(p, "SYSMULTSUB")), Lines({" movf SysCalcTempA,0", " movwf SysCalcTempX"}));
+  kestrel::Require(p.s, "SYSCOMPEQUAL", 0);
+  EXPECT_EQ(p.Required(), Lines({"Delay_MS 3", "SYSCOMPEQUAL 0"}));
 }
 
 TEST(StructureUsage, FileRegistersOfIncludedRoutinesBecomeVariables) {
@@ -221,11 +209,11 @@ TEST(StructureUsage, FileRegistersOfIncludedRoutinesBecomeVariables) {
   AddLibrary(p, 2);
   p.Lines({"X = 2 * 3"});
   kestrel::AnalyseSubroutineUsage(p.s);
-  ASSERT_EQ(p.RequiredNames(), Lines({"SysMultSub"}));
+  ASSERT_EQ(p.RequiredNames(), Lines({"SYSMULTSUB"}));
   std::vector<std::string> names;
   for (int i = 1; i <= p.s.VariableCount; i++) names.push_back(p.s.VariableNames[i]);
-  EXPECT_NE(std::find(names.begin(), names.end(), "SysCalcTempA"), names.end());
-  EXPECT_NE(std::find(names.begin(), names.end(), "SysCalcTempX"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "SYSCALCTEMPA"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "SYSCALCTEMPX"), names.end());
 }
 
 }  // namespace

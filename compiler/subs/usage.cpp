@@ -100,8 +100,8 @@ void ApplyComparisonRule(CompilerState& s, const std::string& line) {
     for (int k = 0; k < 6; k++)
       if (copy.find(kOperators[k]) != std::string::npos) last = k;
     if (last < 0) return;
-    std::string name = std::string(kRoutines[last]) + (PassesWordTest(s, copy) ? "16" : "");
-    Require(s, name, FindRoutineNoCase(s, name));
+    std::string name = UCase(std::string(kRoutines[last]) + (PassesWordTest(s, copy) ? "16" : ""));
+    Require(s, name, FindRoutineExact(s, name));
     copy[copy.find(kOperators[last])] = ' ';
   }
 }
@@ -161,9 +161,9 @@ void ApplyPotRule(CompilerState& s, const std::string& line) {
 // the store has it; a subroutine line requires it in any case.
 void ApplyArithmeticRule(CompilerState& s, const std::string& line, char op, bool inSubroutine) {
   if (line.find(op) == std::string::npos) return;
-  std::string name = op == '*' ? "SysMultSub" : "SysDivSub";
+  std::string name = op == '*' ? "SYSMULTSUB" : "SYSDIVSUB";
   if (PassesWordTest(s, line)) name += "16";
-  int row = FindRoutineNoCase(s, name);
+  int row = FindRoutineExact(s, name);
   if (row == 0 && !inSubroutine) return;
   Require(s, name, row);
 }
@@ -284,37 +284,6 @@ void SortRequiredSubroutines(CompilerState& s) {
   }
 }
 
-// The working variables of the library, in the spelling of the code that the
-// calculation compiler writes around the library calls (SysCalcTempA, call SysMultSub).
-// Loading upper-cases the library's lines, and the assembler tells letter cases apart,
-// so the included routines get this spelling back. (The library routines themselves are
-// listed under the same spelling, so their labels match the calls.)
-const char* const kWorkingNames[] = {
-    "SysCalcTempA", "SysCalcTempA_H", "SysCalcTempB", "SysCalcTempB_H", "SysCalcTempX",
-    "SysCalcTempX_H", "SysDivLoop", "SysDivMultA", "SysDivMultA_H", "SysDivMultB",
-    "SysDivMultB_H", "SysDivMultX", "SysDivMultX_H"};
-
-// Replaces every whole-word occurrence of find in line by repl.
-void ReplaceWholeWords(std::string& line, const std::string& find, const std::string& repl) {
-  for (size_t pos = line.find(find); pos != std::string::npos; pos = line.find(find, pos + 1)) {
-    bool left = pos == 0 || IsWordDelimiter(line[pos - 1]);
-    size_t end = pos + find.size();
-    bool right = end >= line.size() || IsWordDelimiter(line[end]);
-    if (left && right) line.replace(pos, find.size(), repl);
-  }
-}
-
-void RestoreWorkingNameSpelling(CompilerState& s) {
-  for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
-    int row = ValInt(s.RequiredSubroutines(r, 2));
-    if (row < 1 || row > s.SubroutineCount) continue;
-    int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
-    int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
-    for (int j = first; j <= last; j++)
-      for (const char* name : kWorkingNames) ReplaceWholeWords(s.SubroutineLines[j], UCase(name), name);
-  }
-}
-
 // Instructions whose first operand is a file register.
 bool TakesFileRegister(const std::string& mnemonic) {
   static const char* const kMnemonics[] = {
@@ -373,7 +342,6 @@ void AnalyseSubroutineUsage(CompilerState& s) {
   AnalyseMainProgram(s);
   AnalyseRequiredBodies(s);
   SortRequiredSubroutines(s);
-  RestoreWorkingNameSpelling(s);
   RegisterRoutineVariables(s);
 }
 
