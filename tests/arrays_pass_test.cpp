@@ -167,6 +167,20 @@ TEST(CreateArrays, StringAssignmentNeedsNoSystemArray) {
   EXPECT_EQ(s.ArrayTable(1, 1), "TEXT");
 }
 
+TEST(CreateArrays, SizeMayBeAConstantExpression) {
+  CompilerState s;
+  SetProgram(s, {"DIM A(0x10)", "DIM B(4*5)", "DIM C(3 )"});
+  AddFreeRam(s, 32, 111);
+  CreateArrays(s);
+  ASSERT_EQ(s.ArrayCount, 3);
+  EXPECT_EQ(s.ArrayTable(1, 1), "B");
+  EXPECT_EQ(s.ArrayTable(1, 3), "20");
+  EXPECT_EQ(s.ArrayTable(2, 1), "A");
+  EXPECT_EQ(s.ArrayTable(2, 3), "16");
+  EXPECT_EQ(s.ArrayTable(3, 3), "3");
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
 TEST(CreateArrays, ReportsDeclarationsWithoutUsableSize) {
   CompilerState s;
   SetProgram(s, {"DIM A(0)", "DIM B(N)", "DIM (5)", "DIM C(2)"});

@@ -7,6 +7,8 @@
 
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
+#include "compiler/expr/constant.h"
+#include "compiler/expr/operands.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -59,6 +61,27 @@ void DeclareSystemParameterArray(CompilerState& s) {
     InsertLine(s, "DIM " + std::string(kSystemParameterArray) + "(" + IntText(size) + ")", 1);
 }
 
+// The size written after the "(" of a declaration: a number ("10)"), or a constant
+// expression such as 0x10 or 4*5. False when there is no number.
+bool ReadArraySize(const std::string& afterBracket, int& size) {
+  const std::string text = LTrim(afterBracket);
+  if (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) && !IsCalculation(text) &&
+      !ContainsNoCase(Left(text, 2), "0X")) {
+    size = RoundToInt(Val(text));
+    return true;
+  }
+  const int close = InStr(text, ")");
+  std::string expression = Trim(close > 0 ? Left(text, close - 1) : text);
+  if (expression.empty()) return false;
+  if (!IsConstant(expression)) {
+    EvaluateConstant(expression);
+    expression = Trim(expression);
+    if (!IsConstant(expression)) return false;
+  }
+  size = RoundToInt(ConstantValue(expression));
+  return true;
+}
+
 // Records one DIM declaration (the text after "DIM ").
 void RecordArray(CompilerState& s, const std::string& declaration) {
   const int open = InStr(declaration, "(");
@@ -68,9 +91,8 @@ void RecordArray(CompilerState& s, const std::string& declaration) {
     return;
   }
   const std::string name = Trim(Left(declaration, open - 1));
-  const std::string sizeText = LTrim(Mid(declaration, open + 1));
-  const int size = RoundToInt(Val(sizeText));
-  const bool sizeIsNumber = !sizeText.empty() && std::isdigit(static_cast<unsigned char>(sizeText[0]));
+  int size = 0;
+  const bool sizeIsNumber = ReadArraySize(Mid(declaration, open + 1), size);
   if (name.empty() || !sizeIsNumber || size < 1) {
     AddError(s, "Invalid array declaration: DIM " + declaration +
                     ". The size must be a number of at least 1");
