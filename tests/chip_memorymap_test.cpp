@@ -342,3 +342,29 @@ TEST(BuildMemoryMap, RealHeaderRegisterTable) {
 
 }  // namespace
 }  // namespace kestrel
+
+namespace kestrel {
+namespace {
+
+// The compiler run by the user: /V names the places searched, in order.
+TEST(BuildMemoryMap, VerboseCompileNamesThePlacesSearched) {
+  bench::TempDir dir;
+  bench::Compilation c = bench::Compile(dir, "#CHIP 16F628A, 4\nDIM X AS WORD\n", "prog.bas", "/V");
+  const std::string& out = c.run.output;
+  size_t heading = out.find("     Building memory map of PIC ...");
+  size_t step = out.find("          Finding and reading chip header file ...");
+  size_t mpasm = out.find("/MPASM/P16F628A.inc - not found");
+  size_t gputils = out.find("               /usr/share/gputils/header/P16F628A.inc\n");
+  ASSERT_NE(heading, std::string::npos) << out;
+  ASSERT_NE(step, std::string::npos) << out;
+  ASSERT_NE(mpasm, std::string::npos) << out;
+  ASSERT_NE(gputils, std::string::npos) << out;
+  EXPECT_LT(heading, step);
+  EXPECT_LT(step, mpasm);
+  EXPECT_LT(mpasm, gputils);
+  EXPECT_EQ(out.find("/usr/local/share/gputils"), std::string::npos);  // found before it
+  EXPECT_GE(bench::VariableAddress(c.asmText, "X"), 0x20);
+}
+
+}  // namespace
+}  // namespace kestrel

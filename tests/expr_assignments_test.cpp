@@ -57,6 +57,10 @@ TEST(AssignmentGolden, WorkedExamples) {
       {"B = AB + 1", {" movlw 1", " addwf AB,W", " movwf B"}},
       {"X = Y", {" movf Y,W", " movwf X"}},
       {"X = 2*3+1", {" movlw 7", " movwf X"}},
+      {"X = (0x10)", {" movlw 16", " movwf X"}},
+      {"X = A < 0x10",
+       {" movf A,W", " movwf SysCalcTempA", " movlw 16", " movwf SysCalcTempB", " call SysCompLessThan",
+        " movf SysCalcTempX,W", " movwf X"}},
       {"X = A AND B", {" movf A,W", " andwf B,W", " movwf X"}},
       {"SUM = 300", {" movlw 1", " movwf SUM_H", " movlw 44", " movwf SUM"}},
       {"SUM = 0x1234", {" movlw 18", " movwf SUM_H", " movlw 52", " movwf SUM"}},
@@ -248,7 +252,8 @@ TEST(StringCopy, Errors) {
   t.ArrayTable(1, 3) = "8";
   t.ArrayTable(1, 4) = "DIM";
   Assign(t, {"S() = %STRING1%"});
-  EXPECT_EQ(t.ErrorCount, 1);
+  ASSERT_EQ(t.ErrorCount, 1);
+  EXPECT_EQ(t.ErrorMessages[1], "String \"TOO LONG FOR IT\" is too long for S (at most 7 characters)");
 }
 
 }  // namespace

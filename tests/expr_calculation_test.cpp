@@ -214,6 +214,22 @@ TEST(CalculationOrder, NotAfterAnOperatorTakesTheNextOperand) {
   EXPECT_EQ(r.lines, expected);
 }
 
+TEST(CalculationOperands, BitsAreLoadedAsZeroOrOne) {
+  CompilerState s;
+  DeclareWord(s, "COUNT");
+  Result r = Calculate(s, "PORTA.0=1&COUNT.9");
+  ASSERT_GE(r.lines.size(), 6u);
+  EXPECT_EQ(r.lines[0], " clrf SysTemp1");
+  EXPECT_EQ(r.lines[1], " btfsc PORTA,0");
+  EXPECT_EQ(r.lines[2], " incf SysTemp1,F");
+  EXPECT_EQ(r.lines[4], " btfsc COUNT_H,1");
+  EXPECT_EQ(r.lines[6], " movf SysTemp1,W");  // the comparison reads the bit's temporary
+  EXPECT_EQ(Calculate(s, "1.5+A").lines[0], " movlw 1.5");  // a decimal point is no bit
+  EXPECT_EQ(s.ErrorCount, 0);
+  Calculate(s, "PORTA.X+1");
+  EXPECT_EQ(s.ErrorCount, 1);
+}
+
 TEST(CalculationErrors, ReportedNotCompiled) {
   const char* bad[] = {"-A", "A+", "A*-B", "(A+B", "A+B)", "A!B", "", "()", "A+%STRING1%"};
   for (const char* expression : bad) {

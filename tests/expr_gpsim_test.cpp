@@ -13,6 +13,7 @@
 #include "compiler/driver/text.h"
 #include "compiler/expr/condition.h"
 #include "compiler/passes.h"
+#include "tests/expr_standin_routines.h"
 #include "tests/support/bench.h"
 
 namespace kestrel {
@@ -34,13 +35,19 @@ class Frame {
  public:
   // Gives each variable (merged without regard to case) an address from 0x0C and writes
   // the assembler file; every spelling in use gets its own equ line.
-  std::string Write(const CompilerState& s) {
+  // With routines, the stand-ins for the library's routines follow the program.
+  std::string Write(const CompilerState& s, bool routines = false) {
     std::ostringstream out;
     out << "\tlist p=16f84, r=DEC\n#include <p16f84.inc>\n";
     int next = 0x0C;
     std::set<std::string> spellings;
-    for (int i = 1; i <= s.VariableCount; i++) {
-      const std::string& name = s.VariableNames[i];
+    std::vector<std::string> names;
+    for (int i = 1; i <= s.VariableCount; i++) names.push_back(s.VariableNames[i]);
+    if (routines)
+      for (const char* name : {"SysCalcTempA", "SysCalcTempA_H", "SysCalcTempB", "SysCalcTempB_H", "SysCalcTempX",
+                               "SysCalcTempX_H", "SysDivLoop"})
+        names.push_back(name);
+    for (const std::string& name : names) {
       std::string upper = UCase(name);
       if (name.empty() || kChipRegisters.count(upper)) continue;
       if (!addresses_.count(upper)) addresses_[upper] = next++;
@@ -49,6 +56,7 @@ class Frame {
     EXPECT_LE(next, 0x50) << "the frame's RAM is full";
     out << "\torg 0\n";
     for (int i = 1; i <= s.ProgramLineCount; i++) out << s.ProgramLines[i] << "\n";
+    if (routines) out << test::kStandInRoutines;
     out << "\tend\n";
     return out.str();
   }
@@ -70,22 +78,23 @@ struct Simulation {
 
 // Appends the program end (and string tables), runs the assignment pass, assembles,
 // runs to the end and reads the named byte variables.
-Simulation CompileAndSimulate(CompilerState& s, const std::vector<std::string>& variables) {
+Simulation CompileAndSimulate(CompilerState& s, const std::vector<std::string>& variables, bool routines = false) {
   AppendProgramEnd(s);
   AddStringLookupTables(s);
   CompileAssignments(s);
   EXPECT_EQ(s.ErrorCount, 0) << s.ErrorMessages[1];
   bench::TempDir dir;
   Frame frame;
-  dir.Write("prog.asm", frame.Write(s));
+  const std::string asmText = frame.Write(s, routines);
+  dir.Write("prog.asm", asmText);
   Simulation sim;
   bench::Assembly assembly = bench::Assemble(dir.File("prog.asm"));
-  sim.assemblerOutput = assembly.output;
+  sim.assemblerOutput = assembly.output + (assembly.ok ? "" : "\n" + asmText);
   sim.assembled = assembly.ok;
   if (!assembly.ok) return sim;
   std::vector<int> addresses;
   for (const std::string& v : variables) addresses.push_back(frame.Address(v));
-  std::map<int, int> values = bench::RunAndReadRegisters(assembly.codPath, addresses, 200000);
+  std::map<int, int> values = bench::RunAndReadRegisters(assembly.codPath, addresses, 2000000);
   for (size_t i = 0; i < variables.size(); i++)
     sim.bytes[variables[i]] = addresses[i] < 0 ? -1 : values[addresses[i]];
   return sim;
@@ -123,6 +132,7 @@ TEST(ExprSimulation, ByteAssignments) {
       {"C17 = 0x1F", "C17", 31},
       {"C18 = b'1010'", "C18", 10},
       {"C19 = Q", "C19", 100},
+      {"C22 = FLAGS.3 + FLAGS.0 + FLAGS.1", "C22", 2},  // FLAGS is 9 by then
   };
   CompilerState s;
   AddLines(s, {"A = 200", "Q = 100", "C9 = 255", "C9 = C9 + 1", "C10 = 0", "C10 = C10 - 1", "C13 = A",
@@ -228,7 +238,8 @@ struct ConditionCase {
 
 // Each case's jump sets one bit of a result byte; the bit must be set exactly when the
 // condition has the truth value of the sense.
-void ExpectConditions(const std::vector<ConditionCase>& cases, const std::vector<std::string>& words = {}) {
+void ExpectConditions(const std::vector<ConditionCase>& cases, const std::vector<std::string>& words = {},
+                      bool routines = false) {
   for (const char* sense : {"TRUE", "FALSE"}) {
     CompilerState s;
     for (const std::string& w : words) DeclareWord(s, w);
@@ -245,7 +256,7 @@ void ExpectConditions(const std::vector<ConditionCase>& cases, const std::vector
     }
     std::vector<std::string> names;
     for (int r = 0; r < resultBytes; r++) names.push_back("RES" + std::to_string(r));
-    Simulation sim = CompileAndSimulate(s, names);
+    Simulation sim = CompileAndSimulate(s, names, routines);
     ASSERT_TRUE(sim.assembled) << sim.assemblerOutput;
     bool senseTrue = std::string(sense) == "TRUE";
     for (size_t k = 0; k < cases.size(); k++) {
@@ -309,6 +320,110 @@ TEST(ExprSimulation, BitTestsPlainAndCalculatedConditions) {
       {{"COUNT = 0x00FF"}, "COUNT + 1", true},
   };
   ExpectConditions(cases, {"COUNT"});
+}
+
+// ---- library calls, against the stand-in routines ---------------------------------------------
+
+struct ValueCase {
+  const char* line;
+  const char* variable;
+  int expected;
+  bool word;
+};
+
+void ExpectValues(const std::vector<std::string>& words, const std::vector<std::string>& setup,
+                  const std::vector<ValueCase>& cases) {
+  CompilerState s;
+  for (const std::string& w : words) DeclareWord(s, w);
+  AddLines(s, setup);
+  std::vector<std::string> names;
+  for (const ValueCase& c : cases) {
+    AddLines(s, {c.line});
+    names.push_back(c.variable);
+    if (c.word) names.push_back(std::string(c.variable) + "_H");
+  }
+  Simulation sim = CompileAndSimulate(s, names, true);
+  ASSERT_TRUE(sim.assembled) << sim.assemblerOutput;
+  for (const ValueCase& c : cases)
+    EXPECT_EQ(c.word ? Word(sim, c.variable) : sim.bytes[c.variable], c.expected) << c.line;
+}
+
+TEST(ExprSimulation, ByteLibraryCalls) {
+  ExpectValues({}, {"A = 13", "Q = 7"},
+               {
+                   {"M1 = A * Q", "M1", 91, false},
+                   {"M2 = A / Q", "M2", 1, false},
+                   {"M3 = A * 3 + 1", "M3", 40, false},
+                   {"M4 = (A + 2) * (Q - 4)", "M4", 45, false},
+                   {"M5 = 200 / A", "M5", 15, false},
+                   {"M6 = A * Q / 10", "M6", 9, false},
+                   {"E1 = A = 13", "E1", 255, false},
+                   {"E2 = A < Q", "E2", 0, false},
+                   {"E3 = A > Q AND Q = 7", "E3", 255, false},
+                   {"E4 = NOT (A = Q)", "E4", 255, false},
+                   {"E5 = A { 13", "E5", 255, false},
+                   {"E6 = A } 14", "E6", 0, false},
+                   {"E7 = Q ~ 7", "E7", 0, false},
+                   {"E8 = 3 = 3", "E8", 255, false},
+               });
+}
+
+TEST(ExprSimulation, WordLibraryCalls) {
+  ExpectValues({"P", "V", "PQ", "PE", "PF", "PM", "P2", "P3", "PB", "P4", "P5"},
+               {"P = 300", "V = 1000", "Q = 7", "P2 = 0x12FF", "P3 = 0x1300", "P4 = 0x1210", "P5 = 0x1220"},
+               {
+                   {"PQ = P * 3", "PQ", 900, true},
+                   {"PE = P / 7", "PE", 42, true},
+                   {"PF = V / P", "PF", 3, true},
+                   {"PM = P * Q", "PM", 2100, true},
+                   {"PB = P = 300", "PB", 255, true},  // a truth value: high byte 0
+                   {"X1 = V / 4", "X1", 250, false},   // byte destination, 16-bit division
+                   {"X2 = P < V", "X2", 255, false},
+                   {"X3 = P > V", "X3", 0, false},
+                   {"X4 = V = 1000", "X4", 255, false},
+                   {"X5 = V ~ 1000", "X5", 0, false},
+                   {"X6 = P2 < P3", "X6", 255, false},
+                   {"X7 = P3 { P2", "X7", 0, false},
+                   {"X8 = P2 } P2", "X8", 255, false},
+                   {"X9 = P3 > P2", "X9", 255, false},
+                   {"X10 = P2 < 0x1300", "X10", 255, false},
+                   {"X11 = 0x1300 { P2", "X11", 0, false},
+                   {"X12 = P = 44", "X12", 0, false},  // same low byte, other high byte
+                   // equal high bytes: the low bytes decide
+                   {"X13 = P4 < P5", "X13", 255, false},
+                   {"X14 = P5 < P4", "X14", 0, false},
+                   {"X15 = P5 > P4", "X15", 255, false},
+                   {"X16 = P4 > P5", "X16", 0, false},
+                   {"X17 = P5 { P4", "X17", 0, false},
+                   {"X18 = P4 } P5", "X18", 0, false},
+                   {"X19 = P4 < 0x1220", "X19", 255, false},
+                   {"X20 = 0x1220 > P4", "X20", 255, false},
+                   {"X21 = Q < P - 293", "X21", 0, false},  // a byte against a word: 7 < 7
+               });
+}
+
+TEST(ExprSimulation, CalculatedConditions) {
+  std::vector<ConditionCase> cases = {
+      {{"A = 5", "Q = 12"}, "A + 7 = Q", true},
+      {{"A = 5", "Q = 12"}, "A + 1 = Q", false},
+      {{"A = 5", "Q = 12"}, "A - 1 < Q", true},
+      {{"A = 5", "Q = 12"}, "A * 3 > Q", true},
+      {{"A = 5", "Q = 12"}, "A = 5 AND Q = 12", true},
+      {{"A = 5", "Q = 12"}, "A = 5 AND Q = 11", false},
+      {{"A = 5", "Q = 12"}, "A = 4 OR Q = 12", true},
+      {{"A = 5", "Q = 12"}, "NOT A = 5", false},
+      {{"P = 300", "A = 5"}, "P = 300", true},
+      {{"P = 300", "A = 5"}, "P = 44", false},
+      {{"P = 300", "A = 5"}, "P > A", true},
+      {{"P = 300", "A = 5"}, "P < 256", false},
+      {{"P = 300", "A = 5"}, "P { 300", true},
+      {{"P = 300", "A = 5"}, "A } P", false},
+      {{"P = 300", "A = 5"}, "P / 100 = 3", true},
+      {{"FLAGS = 8"}, "FLAGS.3 = 1 AND FLAGS.2 = 0", true},
+      {{"FLAGS = 8"}, "FLAGS.3 = 1 AND FLAGS.2 = 1", false},
+      {{"P = 300"}, "P.8 = 1 AND P.0 = 0", true},
+  };
+  ExpectConditions(cases, {"P"}, true);
 }
 
 }  // namespace

@@ -103,6 +103,24 @@ TEST(ExprProgram, LibraryOperationsLeaveTheRightValues) {
   EXPECT_EQ(run.values["N"], 7);
 }
 
+TEST(ExprProgram, StringConstantIntoStringVariable) {
+  bench::TempDir dir;
+  bench::Run run = bench::CompileAndRun(dir,
+                                        "#chip 16F84, 4\n"
+                                        "dim S as string * 8\n"
+                                        "S$ = \"HI=\"\n"
+                                        "L0 = S(0)\n"
+                                        "L1 = S(1)\n"
+                                        "L2 = S(2)\n"
+                                        "L3 = S(3)\n",
+                                        {"L0", "L1", "L2", "L3"});
+  ASSERT_TRUE(run.assembly.ok) << run.compilation.run.output << run.assembly.output;
+  EXPECT_EQ(run.values["L0"], 3);  // the length byte
+  EXPECT_EQ(run.values["L1"], 'H');
+  EXPECT_EQ(run.values["L2"], 'I');
+  EXPECT_EQ(run.values["L3"], '=');
+}
+
 TEST(ExprProgram, WordOperatorsNeverBecomeVariables) {
   bench::TempDir dir;
   bench::Compilation c = bench::Compile(dir,

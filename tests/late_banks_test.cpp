@@ -266,6 +266,53 @@ std::string EveryBankProgram(const std::string& chip) {
   return source;
 }
 
+// The same in BASIC: a DO WHILE loop whose head tests a bank-0 variable and whose body
+// writes PORTB, TRISB bits (DIR) and a variable in every bank with RAM.
+TEST(BankSelectionEndToEnd, BasicLoopWritesPortTrisAndEveryBank) {
+  struct Chip {
+    const char* name;
+    bool bank3;
+  } chips[] = {{"16F628A", false}, {"16F877A", true}};
+  for (const Chip& chip : chips) {
+    std::string source = "#CHIP " + std::string(chip.name) + ", 4\n";
+    for (auto [prefix, count] : std::vector<std::pair<char, int>>{{'A', 48}, {'B', 40}, {'C', chip.bank3 ? 48 : 1}})
+      for (int k = 1; k <= count; k++) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%c%03d", prefix, k);
+        source += std::string("DIM ") + name + " AS BYTE\n";
+      }
+    if (chip.bank3) source += "DIM D001 AS BYTE\nD001 = 0\n";
+    // The loop is entered in bank 0 and jumped back to from a higher bank.
+    source += "B001 = 0\nC001 = 0\nA001 = 0\nDO WHILE A001 < 100\nA001 = A001 + 1\nPORTB = A001\n"
+              "DIR PORTB.1 IN\nDIR PORTB.2 OUT\nB001 = B001 + 1\nC001 = C001 + 2\n";
+    if (chip.bank3) source += "D001 = D001 + 3\n";
+    source += "LOOP\n";
+    bench::TempDir dir;
+    bench::Compilation c = bench::Compile(dir, source);
+    bench::Assembly a = bench::Assemble(c.asmPath);
+    ASSERT_TRUE(a.ok) << chip.name << a.output << c.run.output;
+    std::vector<std::string> names = {"A001", "B001", "C001"};
+    if (chip.bank3) names.push_back("D001");
+    std::vector<std::string> script = {"break e BASPROGRAMEND", "break c 200000", "run", "trisb", "portb"};
+    for (const std::string& name : names) {
+      char line[32];
+      std::snprintf(line, sizeof line, "reg(0x%03x)", bench::VariableAddress(c.asmText, name));
+      script.push_back(line);
+    }
+    std::string out = bench::Simulate(a.codPath, script);
+    EXPECT_EQ(bench::VariableAddress(c.asmText, "C001") & 0x180, 0x100) << chip.name;
+    EXPECT_EQ(bench::RegisterValue(out, bench::VariableAddress(c.asmText, "A001")), 100) << chip.name;
+    EXPECT_EQ(bench::RegisterValue(out, bench::VariableAddress(c.asmText, "B001")), 100) << chip.name;
+    EXPECT_EQ(bench::RegisterValue(out, bench::VariableAddress(c.asmText, "C001")), 200) << chip.name;
+    if (chip.bank3) {
+      EXPECT_EQ(bench::VariableAddress(c.asmText, "D001") & 0x180, 0x180);
+      EXPECT_EQ(bench::RegisterValue(out, bench::VariableAddress(c.asmText, "D001")), 300 % 256);
+    }
+    EXPECT_EQ(NamedRegisterValue(out, "trisb"), 0xFB) << chip.name;
+    EXPECT_EQ(NamedRegisterValue(out, "portb"), 100) << chip.name;
+  }
+}
+
 TEST(BankSelectionEndToEnd, LoopOverThreeBanksRunsRight) {
   for (const char* chip : {"16F628A", "16F877A"}) {
     bench::TempDir dir;

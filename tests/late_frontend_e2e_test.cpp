@@ -67,3 +67,35 @@ TEST(FrontEndEndToEnd, ScriptErrorReachesTheErrorLog) {
 }
 
 }  // namespace
+
+namespace {
+
+// DO WHILE READKEY = 0 with READKEY a function: the function runs before every test of
+// the loop, also when the loop body and the function's result live in bank 1 (the
+// filler declarations push them there).
+TEST(FunctionLoopEndToEnd, FunctionInLoopHeadRunsOnEveryTest) {
+  for (const char* chip : {"16F628A", "16F877A"}) {
+    std::string source = "#CHIP " + std::string(chip) + ", 4\n";
+    for (int k = 1; k <= 48; k++) source += "DIM M" + std::to_string(100 + k) + " AS BYTE\n";
+    source +=
+        "CALLS = 0\n"
+        "TESTS = 0\n"
+        "DO WHILE READKEY = 0\n"
+        "  TESTS = TESTS + 1\n"
+        "LOOP\n"
+        "FUNCTION READKEY\n"
+        "  CALLS = CALLS + 1\n"
+        "  READKEY = 0\n"
+        "  IF CALLS = 5 THEN READKEY = 1\n"
+        "END FUNCTION\n";
+    bench::TempDir dir;
+    bench::Run run = bench::CompileAndRun(dir, source, {"CALLS", "TESTS", "READKEY"}, 100000);
+    ASSERT_TRUE(run.assembly.ok) << chip << run.assembly.output << run.compilation.run.output;
+    EXPECT_EQ(bench::VariableAddress(run.compilation.asmText, "TESTS") & 0x180, 0x80) << chip;
+    EXPECT_EQ(run.values["CALLS"], 5) << chip << run.compilation.asmText;
+    EXPECT_EQ(run.values["TESTS"], 4) << chip;
+    EXPECT_EQ(run.values["READKEY"], 1) << chip;
+  }
+}
+
+}  // namespace

@@ -67,7 +67,7 @@ void FindDeclaredVariables(CompilerState& s) {
   int index = 0;
   do {
     index++;
-    const std::string line = s.ProgramLines[index];
+    const std::string line = s.ProgramLines.Get(index);
     if (Left(line, 4) != "DIM " || !Contains(line, " AS ")) continue;
     DeleteLine(s, index);
     index--;

@@ -107,7 +107,8 @@ int CompileStringCopy(CompilerState& s, int L) {
     // The length byte and the characters must fit the array, or the copy would run over
     // the bytes that follow it.
     if (size > 0 && length + 1 > size)
-      AddError(s, "String is too long for " + name + ": " + line);
+      AddError(s, "String \"" + text + "\" is too long for " + name + " (at most " + IntText(size - 1) +
+                      " characters)");
   }
   s.ProgramLines[L] = "FSR = " + target;
   for (size_t i = 0; i < before.size(); i++) InsertLine(s, before[i], L + static_cast<int>(i));
@@ -277,6 +278,12 @@ int CompileExpressionAssignment(CompilerState& s, int L, const std::string& dest
   return PutLines(s, L, lines);
 }
 
+// A whole expression that is one constant. The operand test takes any text holding
+// "0x" or "b'" for a constant, so comparisons and groups are ruled out here.
+bool IsWholeConstant(const std::string& expression) {
+  return IsConstant(expression) && expression.find_first_of("=~<>{}()") == std::string::npos;
+}
+
 bool IsPlainName(const std::string& name) {
   if (name.empty()) return false;
   unsigned char first = static_cast<unsigned char>(name[0]);
@@ -305,7 +312,7 @@ int CompileBitAssignment(CompilerState& s, int L, const std::string& destination
   Register(s, reg);
   const std::string target = reg + "," + bit;
   s.FoundCount++;
-  if (IsConstant(expression))
+  if (IsWholeConstant(expression))
     return PutLines(s, L, {(ConstantValue(expression) != 0 ? " bsf " : " bcf ") + target});
 
   int used = s.ScratchLines.StoredSize();
@@ -345,7 +352,7 @@ int CompileAssignmentLine(CompilerState& s, int L) {
     AddError(s, "Invalid assignment: " + line);
     return L;
   }
-  if (IsConstant(expression)) {
+  if (IsWholeConstant(expression)) {
     std::string type = DestinationType(s, destination);
     bool handled;
     std::vector<std::string> lines = ConstantLines(s, destination, expression, type, handled);

@@ -420,6 +420,37 @@ void ReplaceAll(std::string& text, const std::string& find, const std::string& r
   while ((at = text.find(find)) != std::string::npos) text.replace(at, find.size(), repl);
 }
 
+// Every operand written REG.n (a bit of a register or variable) becomes a temporary
+// that holds 0 or 1. Bits 8 to 15 are bits of a word's high byte.
+void LoadBitOperands(Calc& c, std::string& S) {
+  size_t start = 0;
+  while (start < S.size()) {
+    size_t end = start;
+    while (end < S.size() && !IsExpressionOperator(S[end])) end++;
+    std::string operand = S.substr(start, end - start);
+    size_t dot = operand.find('.');
+    if (dot != std::string::npos && !IsConstant(operand)) {
+      std::string reg = operand.substr(0, dot), bit = operand.substr(dot + 1);
+      bool digits = !bit.empty() && bit.find_first_not_of("0123456789") == std::string::npos;
+      if (!IsUsableOperand(reg) || IsConstant(reg) || !digits || ValInt(bit) > 15)
+        return Fail(c, "Invalid expression: ");
+      if (ValInt(bit) > 7) {
+        reg += "_H";
+        bit = IntText(ValInt(bit) - 8);
+      }
+      std::string t = NewTemp(c);
+      Emit(c, " clrf " + t);
+      Emit(c, " btfsc " + reg + "," + bit);
+      Emit(c, " incf " + t + ",F");
+      Register(c.s, reg);
+      Register(c.s, t);
+      S = S.substr(0, start) + t + S.substr(end);
+      end = start + t.size();
+    }
+    start = end + 1;
+  }
+}
+
 size_t CountOperators(const std::string& S) {
   size_t n = 0;
   for (char ch : S) n += IsExpressionOperator(ch) ? 1 : 0;
@@ -452,6 +483,8 @@ void CompileExpression(Calc& c, std::string& S) {
     S = S.substr(0, open) + inner + S.substr(close + 1);
   }
   if (S.find(')') != std::string::npos) return Fail(c, "Invalid expression: ");
+  LoadBitOperands(c, S);
+  if (c.failed) return;
 
   for (const char* opClass : kClasses) {
     // Every round removes at least one operator, so their number bounds the rounds.

@@ -1,0 +1,563 @@
+' Every byte of the PIC16F628A's free RAM holds a variable of its own: 224 variables,
+' set by assignments in every bank and read back.
+'@expect R000 = 11
+'@expect R000_H = 48
+'@expect R001 = 85
+'@expect R001_H = 122
+'@expect R002 = 159
+'@expect R002_H = 196
+'@expect R003 = 233
+'@expect R003_H = 14
+'@expect R004 = 51
+'@expect R004_H = 88
+'@expect R005 = 125
+'@expect R005_H = 162
+'@expect R006 = 199
+'@expect R006_H = 236
+'@expect R007 = 17
+'@expect R007_H = 54
+'@expect R008 = 91
+'@expect R008_H = 128
+'@expect R009 = 165
+'@expect R009_H = 202
+'@expect R010 = 239
+'@expect R010_H = 20
+'@expect R011 = 57
+'@expect R011_H = 94
+'@expect R012 = 131
+'@expect R012_H = 168
+'@expect R013 = 205
+'@expect R013_H = 242
+'@expect R014 = 23
+'@expect R014_H = 60
+'@expect R015 = 97
+'@expect R015_H = 134
+'@expect R016 = 171
+'@expect R016_H = 208
+'@expect R017 = 245
+'@expect R017_H = 26
+'@expect R018 = 63
+'@expect R018_H = 100
+'@expect R019 = 137
+'@expect R019_H = 174
+'@expect R020 = 211
+'@expect R020_H = 248
+'@expect R021 = 29
+'@expect R021_H = 66
+'@expect R022 = 103
+'@expect R022_H = 140
+'@expect R023 = 177
+'@expect R023_H = 214
+'@expect R024 = 251
+'@expect R024_H = 32
+'@expect R025 = 69
+'@expect R025_H = 106
+'@expect R026 = 143
+'@expect R026_H = 180
+'@expect R027 = 217
+'@expect R027_H = 254
+'@expect R028 = 35
+'@expect R028_H = 72
+'@expect R029 = 109
+'@expect R029_H = 146
+'@expect R030 = 183
+'@expect R030_H = 220
+'@expect R031 = 1
+'@expect R031_H = 38
+'@expect R032 = 75
+'@expect R032_H = 112
+'@expect R033 = 149
+'@expect R033_H = 186
+'@expect R034 = 223
+'@expect R034_H = 4
+'@expect R035 = 41
+'@expect R035_H = 78
+'@expect R036 = 115
+'@expect R036_H = 152
+'@expect R037 = 189
+'@expect R037_H = 226
+'@expect R038 = 7
+'@expect R038_H = 44
+'@expect R039 = 81
+'@expect R039_H = 118
+'@expect R040 = 155
+'@expect R040_H = 192
+'@expect R041 = 229
+'@expect R041_H = 10
+'@expect R042 = 47
+'@expect R042_H = 84
+'@expect R043 = 121
+'@expect R043_H = 158
+'@expect R044 = 195
+'@expect R044_H = 232
+'@expect R045 = 13
+'@expect R045_H = 50
+'@expect R046 = 87
+'@expect R046_H = 124
+'@expect R047 = 161
+'@expect R047_H = 198
+'@expect R048 = 235
+'@expect R048_H = 16
+'@expect R049 = 53
+'@expect R049_H = 90
+'@expect R050 = 127
+'@expect R050_H = 164
+'@expect R051 = 201
+'@expect R051_H = 238
+'@expect R052 = 19
+'@expect R052_H = 56
+'@expect R053 = 93
+'@expect R053_H = 130
+'@expect R054 = 167
+'@expect R054_H = 204
+'@expect R055 = 241
+'@expect R055_H = 22
+'@expect R056 = 59
+'@expect R056_H = 96
+'@expect R057 = 133
+'@expect R057_H = 170
+'@expect R058 = 207
+'@expect R058_H = 244
+'@expect R059 = 25
+'@expect R059_H = 62
+'@expect R060 = 99
+'@expect R060_H = 136
+'@expect R061 = 173
+'@expect R061_H = 210
+'@expect R062 = 247
+'@expect R062_H = 28
+'@expect R063 = 65
+'@expect R063_H = 102
+'@expect R064 = 139
+'@expect R064_H = 176
+'@expect R065 = 213
+'@expect R065_H = 250
+'@expect R066 = 31
+'@expect R066_H = 68
+'@expect R067 = 105
+'@expect R067_H = 142
+'@expect R068 = 179
+'@expect R068_H = 216
+'@expect R069 = 253
+'@expect R069_H = 34
+'@expect R070 = 71
+'@expect R070_H = 108
+'@expect R071 = 145
+'@expect R071_H = 182
+'@expect R072 = 219
+'@expect R072_H = 0
+'@expect R073 = 37
+'@expect R073_H = 74
+'@expect R074 = 111
+'@expect R074_H = 148
+'@expect R075 = 185
+'@expect R075_H = 222
+'@expect R076 = 3
+'@expect R076_H = 40
+'@expect R077 = 77
+'@expect R077_H = 114
+'@expect R078 = 151
+'@expect R078_H = 188
+'@expect R079 = 225
+'@expect R079_H = 6
+'@expect R080 = 43
+'@expect R080_H = 80
+'@expect R081 = 117
+'@expect R081_H = 154
+'@expect R082 = 191
+'@expect R082_H = 228
+'@expect R083 = 9
+'@expect R083_H = 46
+'@expect R084 = 83
+'@expect R084_H = 120
+'@expect R085 = 157
+'@expect R085_H = 194
+'@expect R086 = 231
+'@expect R086_H = 12
+'@expect R087 = 49
+'@expect R087_H = 86
+'@expect R088 = 123
+'@expect R088_H = 160
+'@expect R089 = 197
+'@expect R089_H = 234
+'@expect R090 = 15
+'@expect R090_H = 52
+'@expect R091 = 89
+'@expect R091_H = 126
+'@expect R092 = 163
+'@expect R092_H = 200
+'@expect R093 = 237
+'@expect R093_H = 18
+'@expect R094 = 55
+'@expect R094_H = 92
+'@expect R095 = 129
+'@expect R095_H = 166
+'@expect R096 = 203
+'@expect R096_H = 240
+'@expect R097 = 21
+'@expect R097_H = 58
+'@expect R098 = 95
+'@expect R098_H = 132
+'@expect R099 = 169
+'@expect R099_H = 206
+'@expect R100 = 243
+'@expect R100_H = 24
+'@expect R101 = 61
+'@expect R101_H = 98
+'@expect R102 = 135
+'@expect R102_H = 172
+'@expect R103 = 209
+'@expect R103_H = 246
+'@expect R104 = 27
+'@expect R104_H = 64
+'@expect R105 = 101
+'@expect R105_H = 138
+'@expect R106 = 175
+'@expect R106_H = 212
+'@expect R107 = 249
+'@expect R107_H = 30
+'@expect R108 = 67
+'@expect R108_H = 104
+'@expect R109 = 141
+'@expect R109_H = 178
+'@expect R110 = 215
+'@expect R110_H = 252
+'@expect R111 = 33
+'@expect R111_H = 70
+#CHIP 16F628A, 4
+DIM R000 AS BYTE
+DIM R001 AS BYTE
+DIM R002 AS BYTE
+DIM R003 AS BYTE
+DIM R004 AS BYTE
+DIM R005 AS BYTE
+DIM R006 AS BYTE
+DIM R007 AS BYTE
+DIM R008 AS BYTE
+DIM R009 AS BYTE
+DIM R010 AS BYTE
+DIM R011 AS BYTE
+DIM R012 AS BYTE
+DIM R013 AS BYTE
+DIM R014 AS BYTE
+DIM R015 AS BYTE
+DIM R016 AS BYTE
+DIM R017 AS BYTE
+DIM R018 AS BYTE
+DIM R019 AS BYTE
+DIM R020 AS BYTE
+DIM R021 AS BYTE
+DIM R022 AS BYTE
+DIM R023 AS BYTE
+DIM R024 AS BYTE
+DIM R025 AS BYTE
+DIM R026 AS BYTE
+DIM R027 AS BYTE
+DIM R028 AS BYTE
+DIM R029 AS BYTE
+DIM R030 AS BYTE
+DIM R031 AS BYTE
+DIM R032 AS BYTE
+DIM R033 AS BYTE
+DIM R034 AS BYTE
+DIM R035 AS BYTE
+DIM R036 AS BYTE
+DIM R037 AS BYTE
+DIM R038 AS BYTE
+DIM R039 AS BYTE
+DIM R040 AS BYTE
+DIM R041 AS BYTE
+DIM R042 AS BYTE
+DIM R043 AS BYTE
+DIM R044 AS BYTE
+DIM R045 AS BYTE
+DIM R046 AS BYTE
+DIM R047 AS BYTE
+DIM R048 AS BYTE
+DIM R049 AS BYTE
+DIM R050 AS BYTE
+DIM R051 AS BYTE
+DIM R052 AS BYTE
+DIM R053 AS BYTE
+DIM R054 AS BYTE
+DIM R055 AS BYTE
+DIM R056 AS BYTE
+DIM R057 AS BYTE
+DIM R058 AS BYTE
+DIM R059 AS BYTE
+DIM R060 AS BYTE
+DIM R061 AS BYTE
+DIM R062 AS BYTE
+DIM R063 AS BYTE
+DIM R064 AS BYTE
+DIM R065 AS BYTE
+DIM R066 AS BYTE
+DIM R067 AS BYTE
+DIM R068 AS BYTE
+DIM R069 AS BYTE
+DIM R070 AS BYTE
+DIM R071 AS BYTE
+DIM R072 AS BYTE
+DIM R073 AS BYTE
+DIM R074 AS BYTE
+DIM R075 AS BYTE
+DIM R076 AS BYTE
+DIM R077 AS BYTE
+DIM R078 AS BYTE
+DIM R079 AS BYTE
+DIM R080 AS BYTE
+DIM R081 AS BYTE
+DIM R082 AS BYTE
+DIM R083 AS BYTE
+DIM R084 AS BYTE
+DIM R085 AS BYTE
+DIM R086 AS BYTE
+DIM R087 AS BYTE
+DIM R088 AS BYTE
+DIM R089 AS BYTE
+DIM R090 AS BYTE
+DIM R091 AS BYTE
+DIM R092 AS BYTE
+DIM R093 AS BYTE
+DIM R094 AS BYTE
+DIM R095 AS BYTE
+DIM R096 AS BYTE
+DIM R097 AS BYTE
+DIM R098 AS BYTE
+DIM R099 AS BYTE
+DIM R100 AS BYTE
+DIM R101 AS BYTE
+DIM R102 AS BYTE
+DIM R103 AS BYTE
+DIM R104 AS BYTE
+DIM R105 AS BYTE
+DIM R106 AS BYTE
+DIM R107 AS BYTE
+DIM R108 AS BYTE
+DIM R109 AS BYTE
+DIM R110 AS BYTE
+DIM R111 AS BYTE
+R000 = 11
+R000_H = 48
+R001 = 85
+R001_H = 122
+R002 = 159
+R002_H = 196
+R003 = 233
+R003_H = 14
+R004 = 51
+R004_H = 88
+R005 = 125
+R005_H = 162
+R006 = 199
+R006_H = 236
+R007 = 17
+R007_H = 54
+R008 = 91
+R008_H = 128
+R009 = 165
+R009_H = 202
+R010 = 239
+R010_H = 20
+R011 = 57
+R011_H = 94
+R012 = 131
+R012_H = 168
+R013 = 205
+R013_H = 242
+R014 = 23
+R014_H = 60
+R015 = 97
+R015_H = 134
+R016 = 171
+R016_H = 208
+R017 = 245
+R017_H = 26
+R018 = 63
+R018_H = 100
+R019 = 137
+R019_H = 174
+R020 = 211
+R020_H = 248
+R021 = 29
+R021_H = 66
+R022 = 103
+R022_H = 140
+R023 = 177
+R023_H = 214
+R024 = 251
+R024_H = 32
+R025 = 69
+R025_H = 106
+R026 = 143
+R026_H = 180
+R027 = 217
+R027_H = 254
+R028 = 35
+R028_H = 72
+R029 = 109
+R029_H = 146
+R030 = 183
+R030_H = 220
+R031 = 1
+R031_H = 38
+R032 = 75
+R032_H = 112
+R033 = 149
+R033_H = 186
+R034 = 223
+R034_H = 4
+R035 = 41
+R035_H = 78
+R036 = 115
+R036_H = 152
+R037 = 189
+R037_H = 226
+R038 = 7
+R038_H = 44
+R039 = 81
+R039_H = 118
+R040 = 155
+R040_H = 192
+R041 = 229
+R041_H = 10
+R042 = 47
+R042_H = 84
+R043 = 121
+R043_H = 158
+R044 = 195
+R044_H = 232
+R045 = 13
+R045_H = 50
+R046 = 87
+R046_H = 124
+R047 = 161
+R047_H = 198
+R048 = 235
+R048_H = 16
+R049 = 53
+R049_H = 90
+R050 = 127
+R050_H = 164
+R051 = 201
+R051_H = 238
+R052 = 19
+R052_H = 56
+R053 = 93
+R053_H = 130
+R054 = 167
+R054_H = 204
+R055 = 241
+R055_H = 22
+R056 = 59
+R056_H = 96
+R057 = 133
+R057_H = 170
+R058 = 207
+R058_H = 244
+R059 = 25
+R059_H = 62
+R060 = 99
+R060_H = 136
+R061 = 173
+R061_H = 210
+R062 = 247
+R062_H = 28
+R063 = 65
+R063_H = 102
+R064 = 139
+R064_H = 176
+R065 = 213
+R065_H = 250
+R066 = 31
+R066_H = 68
+R067 = 105
+R067_H = 142
+R068 = 179
+R068_H = 216
+R069 = 253
+R069_H = 34
+R070 = 71
+R070_H = 108
+R071 = 145
+R071_H = 182
+R072 = 219
+R072_H = 0
+R073 = 37
+R073_H = 74
+R074 = 111
+R074_H = 148
+R075 = 185
+R075_H = 222
+R076 = 3
+R076_H = 40
+R077 = 77
+R077_H = 114
+R078 = 151
+R078_H = 188
+R079 = 225
+R079_H = 6
+R080 = 43
+R080_H = 80
+R081 = 117
+R081_H = 154
+R082 = 191
+R082_H = 228
+R083 = 9
+R083_H = 46
+R084 = 83
+R084_H = 120
+R085 = 157
+R085_H = 194
+R086 = 231
+R086_H = 12
+R087 = 49
+R087_H = 86
+R088 = 123
+R088_H = 160
+R089 = 197
+R089_H = 234
+R090 = 15
+R090_H = 52
+R091 = 89
+R091_H = 126
+R092 = 163
+R092_H = 200
+R093 = 237
+R093_H = 18
+R094 = 55
+R094_H = 92
+R095 = 129
+R095_H = 166
+R096 = 203
+R096_H = 240
+R097 = 21
+R097_H = 58
+R098 = 95
+R098_H = 132
+R099 = 169
+R099_H = 206
+R100 = 243
+R100_H = 24
+R101 = 61
+R101_H = 98
+R102 = 135
+R102_H = 172
+R103 = 209
+R103_H = 246
+R104 = 27
+R104_H = 64
+R105 = 101
+R105_H = 138
+R106 = 175
+R106_H = 212
+R107 = 249
+R107_H = 30
+R108 = 67
+R108_H = 104
+R109 = 141
+R109_H = 178
+R110 = 215
+R110_H = 252
+R111 = 33
+R111_H = 70
