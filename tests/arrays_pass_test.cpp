@@ -376,6 +376,13 @@ TEST_F(References, ParameterNameWithoutIndexIsAnotherVariable) {
   EXPECT_EQ(s.ErrorCount, 0);
 }
 
+TEST_F(References, ConstantIndexOutsideTheArrayIsReported) {
+  Run({"BUF(9) = 1", "X = BUF(0)", "BUF(10) = 1", "X = HIGH(8) + BUF(-1)", "X = P(200)"});
+  EXPECT_EQ(Errors(s), (Lines{"Index 10 is outside the array BUF (elements 0 to 9): BUF(10) = 1",
+                              "Index -1 is outside the array BUF (elements 0 to 9): X = HIGH(8) + BUF(-1)",
+                              "Index 8 is outside the array HIGH (elements 0 to 7): X = HIGH(8) + BUF(-1)"}));
+}
+
 TEST_F(References, ArrayTooLargeForRamUsesBaseZero) {
   AddArray(s, "NOROOM", "", 500);
   EXPECT_EQ(Run({"X = NOROOM(3)"}),

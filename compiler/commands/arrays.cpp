@@ -409,12 +409,24 @@ int RereadInLoopHead(CompilerState& s, int L, const std::vector<std::string>& re
   return 0;
 }
 
+// A DIM'd array of size S holds the elements 0 to S - 1: a constant index outside them
+// would reach another variable's byte.
+void CheckConstantIndex(CompilerState& s, int row, const std::string& index, const std::string& line) {
+  if (s.ArrayTable(row, 4) != "DIM" || !IsConstant(Trim(index))) return;
+  const int size = ValInt(s.ArrayTable(row, 3));
+  const double value = ConstantValue(Trim(index));
+  if (value >= 0 && value < size) return;
+  AddError(s, "Index " + Trim(index) + " is outside the array " + s.ArrayTable(row, 1) + " (elements 0 to " +
+                  IntText(size - 1) + "): " + line);
+}
+
 // Compiles every reference of the line at L; returns the line to look at next.
 int ProcessReferencesInLine(CompilerState& s, int L) {
   if (Left(s.ProgramLines[L], 1) == ";") return L + 1;
   s.ArrayTempCount = 0;
   int linesAfter = 0;
   std::vector<std::string> reads;  // every read set-up line written before the line
+  const std::string source = s.ProgramLines[L];
   // Each round replaces one reference, so a line has no more rounds than characters.
   const int rounds = static_cast<int>(s.ProgramLines[L].size()) + 1;
   for (int round = 0; round < rounds; round++) {
@@ -436,6 +448,7 @@ int ProcessReferencesInLine(CompilerState& s, int L) {
     const std::string temp = "SysArrayTemp" + IntText(s.ArrayTempCount);
     AddVariableOnce(s, temp);
     const std::string index = Mid(line, ref.open + 1, ref.close - ref.open - 1);
+    CheckConstantIndex(s, ref.row, index, source);
     s.ProgramLines[L] = Left(line, ref.start - 1) + temp + Mid(line, ref.close + 1);
 
     const AccessLines lines = LinesFor(s, ref.row, index, temp);
