@@ -254,3 +254,39 @@ TEST(ArraysRun, PartialChangesKeepTheRestOfTheElement) {
 }
 
 }  // namespace
+
+namespace {
+
+// A SUB sorts the caller's array in place through its array parameter.
+TEST(ArraysRun, SubSortsCallersArrayInPlace) {
+  bench::TempDir dir;
+  bench::Run run = bench::CompileAndRun(dir,
+                                        "#chip 16F877A, 4\n"
+                                        "dim VALUES(8)\n"
+                                        "VALUES(0) = 50\n"
+                                        "VALUES(1) = 3\n"
+                                        "VALUES(2) = 200\n"
+                                        "VALUES(3) = 7\n"
+                                        "VALUES(4) = 7\n"
+                                        "VALUES(5) = 99\n"
+                                        "VALUES(6) = 1\n"
+                                        "VALUES(7) = 120\n"
+                                        "SORT VALUES()\n"
+                                        "sub SORT(ITEMS())\n"
+                                        " for PASS = 1 to 8\n"
+                                        "  for J = 1 to 7\n"
+                                        "   if ITEMS(J - 1) > ITEMS(J) then\n"
+                                        "    TMP = ITEMS(J)\n"
+                                        "    ITEMS(J) = ITEMS(J - 1)\n"
+                                        "    ITEMS(J - 1) = TMP\n"
+                                        "   end if\n"
+                                        "  next\n"
+                                        " next\n"
+                                        "end sub\n",
+                                        {}, 2000000, "p16f877a");
+  REQUIRE_RUN(run);
+  // VALUES at 0x1E7..0x1EE, the top of bank 3.
+  EXPECT_EQ(Ram(run, 0x1E7, 8, "p16f877a"), (std::vector<int>{1, 3, 7, 7, 50, 99, 120, 200}));
+}
+
+}  // namespace
