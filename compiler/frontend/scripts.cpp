@@ -8,11 +8,10 @@
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/constant.h"
+#include "compiler/frontend/defines.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
-
-void ReplaceDefinesInLine(CompilerState& s, std::string& line);
 
 namespace {
 
@@ -205,29 +204,6 @@ void RunScript(CompilerState& s, int lineCount) {
 void RunScripts(CompilerState& s) {
   RunScriptsIn(s, {s.ProgramLines, s.ProgramLineCount, DeleteLine});
   RunScriptsIn(s, {s.SubroutineLines, s.SubroutineLineCount, DeleteSubroutineLine});
-}
-
-// Stand-in for the define substitution of the front end, used only while that is not
-// linked in: every whole-word use of a define is replaced by its value.
-__attribute__((weak)) void ReplaceDefinesInLine(CompilerState& s, std::string& line) {
-  static const std::string kBefore = " (),.:+-*/=!<>";
-  static const std::string kAfter = " (),.:;+-*/=!<>";
-  for (int k = 1; k <= s.ConstantCount; k++) {
-    const std::string& name = s.ConstantTable(k, 1);
-    if (name.empty()) continue;
-    size_t from = 0, at;
-    while ((at = line.find(name, from)) != std::string::npos) {
-      size_t end = at + name.size();
-      bool left = at == 0 || kBefore.find(line[at - 1]) != std::string::npos;
-      bool right = end >= line.size() || kAfter.find(line[end]) != std::string::npos;
-      if (left && right) {
-        line.replace(at, name.size(), s.ConstantTable(k, 2));
-        from = at + s.ConstantTable(k, 2).size();
-      } else {
-        from = end;
-      }
-    }
-  }
 }
 
 }  // namespace kestrel
