@@ -172,3 +172,23 @@ TEST(RunScript, LongScripts) {
 
 }  // namespace
 }  // namespace kestrel::late
+
+namespace kestrel::late {
+namespace {
+
+TEST(RunScripts, StringsOnlyAScriptUsedLeaveTheStringTable) {
+  CompilerState s;
+  Define(s, "CHIPMHZ", "32");
+  for (const char* text : {"Hello", "Clock too fast", "Bye"}) s.StringTable[++s.StringCount] = text;
+  SetLines(s, {"A() = %STRING1%", "#SCRIPT", "IF CHIPMHZ > 20", "ERROR %STRING2%", "END IF", "#ENDSCRIPT",
+               "B() = %STRING3%"});
+  RunScripts(s);
+  EXPECT_EQ(Errors(s), (Lines_{"Clock too fast"}));
+  EXPECT_EQ(Lines(s), (Lines_{"A() = %STRING1%", "B() = %STRING2%"}));
+  ASSERT_EQ(s.StringCount, 2);
+  EXPECT_EQ(s.StringTable[1], "Hello");
+  EXPECT_EQ(s.StringTable[2], "Bye");
+}
+
+}  // namespace
+}  // namespace kestrel::late
