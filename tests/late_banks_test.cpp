@@ -131,6 +131,20 @@ TEST(BankSelection, SkipAndSkippedInDifferentBanksIsReported) {
   ASSERT_EQ(s.ErrorCount, 1);
   EXPECT_NE(s.ErrorMessages[1].find("btfss TRISB, 0"), std::string::npos);
 
+  // A label between a skip and its instruction: the jumps to it decide the bank, and a
+  // selection needed there is reported.
+  CompilerState label = SmallChip();
+  SetLines(label, {" movwf TRISB", " btfsc STATUS, Z", "HERE", " incf COUNTER, F", " goto HERE"});
+  AddBankSelection(label);
+  EXPECT_EQ(Lines(label), (Lines_{" banksel TRISB", " movwf TRISB", " banksel STATUS", " btfsc STATUS, Z", "HERE",
+                                  " incf COUNTER, F", " goto HERE"}));
+  EXPECT_EQ(label.ErrorCount, 0);
+  CompilerState far = SmallChip();
+  SetLines(far, {" btfsc STATUS, Z", "HERE", " incf FAR, F", " goto HERE"});
+  AddBankSelection(far);
+  EXPECT_EQ(Lines(far), (Lines_{" btfsc STATUS, Z", "HERE", " banksel FAR", " incf FAR, F", " goto HERE"}));
+  EXPECT_EQ(far.ErrorCount, 1);
+
   // A skipped skip cannot have a bank selected before it either.
   CompilerState chain = SmallChip();
   SetLines(chain, {" btfsc COUNTER, 0", " btfss STATUS, C", " incf FAR, F"});
