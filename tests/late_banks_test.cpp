@@ -386,7 +386,7 @@ class BankChecker {
         if (stack.empty()) return "";
         pc = stack.back();
         stack.pop_back();
-      } else if (mnemonic == "btfsc" || mnemonic == "btfss") {
+      } else if (mnemonic == "btfsc" || mnemonic == "btfss" || mnemonic == "incfsz" || mnemonic == "decfsz") {
         pc++;
         if (random_() % 2) {
           if (Left(s_.ProgramLines[pc], 9) == " banksel ") return "banksel skipped at line " + std::to_string(pc);
@@ -436,6 +436,14 @@ TEST(BankSelection, RandomProgramsAccessEveryRegisterInItsBank) {
         case 3:
           if (!inSub) out.push_back(" call SUB1");
           break;
+        case 4: {
+          // carry into a multi-byte sum: a skip that skips a skip
+          const char* name = random() % 2 ? "FAR" : "HIGH3";
+          out.push_back(" btfsc STATUS, C");
+          out.push_back(std::string(" incfsz ") + name + ", W");
+          out.push_back(std::string(" addwf ") + name + ", F");
+          break;
+        }
         default: out.push_back(accesses[random() % 8]);
       }
     };
