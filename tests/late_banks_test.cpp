@@ -153,6 +153,19 @@ TEST(BankSelection, SkipAndSkippedInDifferentBanksIsReported) {
   EXPECT_EQ(chain.ErrorCount, 1);
 }
 
+TEST(BankSelection, RelativeJumpOverABankSelectionIsReported) {
+  CompilerState s = SmallChip();
+  SetLines(s, {" btfsc STATUS, Z", " goto $+3", " incf COUNTER, F", " movwf TRISB", " clrw", " goto $-2"});
+  AddBankSelection(s);
+  ASSERT_EQ(s.ErrorCount, 2);
+  EXPECT_EQ(s.ErrorMessages[1], "A bank selection lies within the reach of the relative jump: goto $+3");
+  EXPECT_EQ(s.ErrorMessages[2], "A bank selection lies within the reach of the relative jump: goto $-2");
+  CompilerState fine = SmallChip();
+  SetLines(fine, {" movwf TRISB", " btfsc FAR, 0", " goto $+2", " incf FAR, F", " goto $"});
+  AddBankSelection(fine);
+  EXPECT_EQ(fine.ErrorCount, 0);
+}
+
 TEST(BankSelection, FunctionLoopHeadSelectsBankZeroInsideTheLoop) {
   // The function fix will move SysDoLoop_S1 above the call (and its banksel), so the
   // jump back arrives at the call: it must select bank 0 there.

@@ -363,7 +363,24 @@ class BankSelector {
     }
   }
 
+  // A jump by a number of words ("goto $+3") no longer reaches its line once a banksel
+  // stands in its way.
+  void CheckRelativeJumps() {
+    for (int i = 1; i <= n_; i++) {
+      const std::string& target = lines_[i].jumpTarget;
+      if (target.size() < 2 || target[0] != '$') continue;
+      int to = TargetLine(target, i);
+      int first = to > i ? i + 1 : to, last = to > i ? to : i;
+      for (int k = first; to && k <= last; k++)
+        if (!decisions_[k].banksel.empty()) {
+          AddError(s_, "A bank selection lies within the reach of the relative jump: " + Trim(s_.ProgramLines[i]));
+          break;
+        }
+    }
+  }
+
   void Insert() {
+    CheckRelativeJumps();
     int inserted = 0;
     for (int i = 1; i <= n_; i++) {
       int at = i + inserted;
