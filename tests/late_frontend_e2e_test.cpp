@@ -9,12 +9,6 @@
 
 namespace {
 
-bool DefinesAreSubstituted() {
-  bench::TempDir dir;
-  bench::Compilation c = bench::Compile(dir, "#CHIP 16F628A, 4\n#DEFINE PROBE 77\nMOVLW PROBE\n");
-  return c.asmText.find("movlw\t77") != std::string::npos;
-}
-
 // Library-style code: one block per chip, a debug block, and a script that computes a
 // setting and checks the clock.
 std::string Program(const std::string& chip, int mhz) {
@@ -51,7 +45,6 @@ std::string Program(const std::string& chip, int mhz) {
 }
 
 TEST(FrontEndEndToEnd, IfdefBlocksAndScriptsInGpsim) {
-  if (!DefinesAreSubstituted()) GTEST_SKIP() << "define substitution not linked in yet";
   for (const char* chip : {"16F628A", "16F877A"}) {
     bench::TempDir dir;
     bench::Run run = bench::CompileAndRun(dir, Program(chip, 4), {"RESULT", "COUNT", "TRACE"});

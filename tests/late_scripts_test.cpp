@@ -37,12 +37,6 @@ CompilerState RunLines(const Lines_& script, const std::string& mhz = "4") {
   return s;
 }
 
-bool EvaluatorAvailable() {
-  std::string probe = "1+1";
-  EvaluateConstant(probe);
-  return Trim(probe) == "2";
-}
-
 TEST(RunScripts, RemovesBlocksFromProgramAndSubroutinesAndRunsThem) {
   CompilerState s;
   Define(s, "CHIPMHZ", "4");
@@ -76,7 +70,6 @@ TEST(RunScripts, UnclosedScriptIsReportedAndNotRun) {
 }
 
 TEST(RunScript, WorkedExample) {
-  if (!EvaluatorAvailable()) GTEST_SKIP() << "constant evaluator not linked in yet";
   const Lines_ script = {"IF CHIPMHZ > 20 THEN", "ERROR CLOCK TOO FAST", "END IF", "TIMERCOUNT = CHIPMHZ * 250"};
   CompilerState slow = RunLines(script, "4");
   EXPECT_EQ(Errors(slow), Lines_{});
@@ -107,7 +100,6 @@ TEST(RunScript, Conditions) {
 }
 
 TEST(RunScript, ComputedConditionOperands) {
-  if (!EvaluatorAvailable()) GTEST_SKIP() << "constant evaluator not linked in yet";
   // An operand that computes is folded, also when it starts with a number.
   for (const auto& [condition, holds] : std::vector<std::pair<std::string, bool>>{
            {"IF CHIPMHZ * 2 = 8 THEN", true}, {"IF CHIPMHZ * 5 > 8 THEN", true}, {"IF (CHIPMHZ+1) = 5", true},
