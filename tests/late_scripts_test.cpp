@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "compiler/expr/constant.h"
 #include "compiler/frontend/scripts.h"
 #include "compiler/passes.h"
 #include "tests/late_support.h"
