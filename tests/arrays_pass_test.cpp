@@ -241,7 +241,7 @@ TEST_F(References, DirectionOfEachCommand) {
   const ReferenceCase cases[] = {
       {"IF BUF(1) = 3 THEN", around(read, "IF SysArrayTemp1 = 3 THEN", {})},
       {"DO WHILE BUF(1) = 0", around(read, "DO WHILE SysArrayTemp1 = 0", {})},
-      {"WAIT UNTIL BUF(1) = 0", around(read, "WAIT UNTIL SysArrayTemp1 = 0", {})},
+      {"WAIT 5 MS", around({}, "WAIT 5 MS", {})},
       {"Y = BUF(1) + 1", around(read, "Y = SysArrayTemp1 + 1", {})},
       {" movwf BUF(1)", around({}, " movwf SysArrayTemp1", write)},
       {"POT PORTA.0, BUF(1)", around({}, "POT PORTA.0, SysArrayTemp1", write)},
@@ -254,6 +254,26 @@ TEST_F(References, DirectionOfEachCommand) {
   };
   for (const ReferenceCase& c : cases) EXPECT_EQ(Run({c.line}), c.expected) << c.line;
   EXPECT_EQ(s.ErrorCount, 0);
+}
+
+// A loop that tests its condition at the head reads the elements again for every test.
+TEST_F(References, LoopHeadsReadElementsOnEveryTest) {
+  const Lines read = {"FSR = 101+I", " bcf STATUS, IRP", "SysArrayTemp1 = INDF"};
+  auto join = [](std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  EXPECT_EQ(Run({"DO WHILE BUF(I) ~ 0", "I = I + 1", "DO", "LOOP", "LOOP", "X = 1"}),
+            join({read, {"DO WHILE SysArrayTemp1 ~ 0", "I = I + 1", "DO", "LOOP"}, read, {"LOOP", "X = 1"}}));
+  EXPECT_EQ(Run({"WAIT UNTIL BUF(I) = 0", "X = 1"}),
+            join({read, {"DO UNTIL SysArrayTemp1 = 0"}, read, {"LOOP", "X = 1"}}));
+  EXPECT_EQ(Run({"WAIT WHILE BUF(I) = 0"}), join({read, {"DO WHILE SysArrayTemp1 = 0"}, read, {"LOOP"}}));
+  // Tested at the bottom: the reads stand inside the loop already.
+  EXPECT_EQ(Run({"DO", "I = I + 1", "LOOP UNTIL BUF(I) = 0"}),
+            join({{"DO", "I = I + 1"}, read, {"LOOP UNTIL SysArrayTemp1 = 0"}}));
+  EXPECT_EQ(Run({"DO WHILE BUF(I) = 0", "LOOP UNTIL X = 1"}),
+            join({read, {"DO WHILE SysArrayTemp1 = 0", "LOOP UNTIL X = 1"}}));
 }
 
 TEST_F(References, TwoReferencesOnOneLineAndCounterPerLine) {
@@ -331,6 +351,15 @@ TEST_F(References, ArrayNameWithoutIndexIsReported) {
   Lines out = Run({"X = BUF + 1"});
   EXPECT_EQ(out, (Lines{"X = BUF + 1"}));
   EXPECT_EQ(Errors(s), (Lines{"Array BUF is used without an index: X = BUF + 1"}));
+}
+
+// The array parameter P has only a handler, so a variable P is something else.
+TEST_F(References, ParameterNameWithoutIndexIsAnotherVariable) {
+  EXPECT_EQ(Run({"X = P + P(1)"}),
+            (Lines{"FSR = SysPHandler+1", " bcf STATUS, IRP", " btfsc SysPHandler_H,0", " bsf STATUS, IRP",
+                   "SysArrayTemp1 = INDF", "X = P + SysArrayTemp1"}));
+  EXPECT_EQ(Run({"P = 4"}), (Lines{"P = 4"}));
+  EXPECT_EQ(s.ErrorCount, 0);
 }
 
 TEST_F(References, ArrayTooLargeForRamUsesBaseZero) {

@@ -153,9 +153,16 @@ int CodeLength(const std::string& line) {
   return semicolon > 0 ? semicolon - 1 : static_cast<int>(line.size());
 }
 
+// True when a "(" follows position after (blanks allowed between).
+bool BracketFollows(const std::string& text, int after, int limit) {
+  while (after <= limit && text[after - 1] == ' ') after++;
+  return after <= limit && text[after - 1] == '(';
+}
+
 // First occurrence of name in text[1..limit] that is bounded on both sides and is not
-// a whole array handed on ("name()"); 0 when there is none.
-int FindBoundedName(const std::string& text, const std::string& name, int limit) {
+// a whole array handed on ("name()"); 0 when there is none. With indexOnly, only an
+// occurrence followed by an index counts.
+int FindBoundedName(const std::string& text, const std::string& name, int limit, bool indexOnly) {
   const int length = static_cast<int>(name.size());
   int at = InStr(text, name);
   while (at > 0 && at + length - 1 <= limit) {
@@ -163,7 +170,8 @@ int FindBoundedName(const std::string& text, const std::string& name, int limit)
     const bool boundBefore = at == 1 || IsReferenceBound(text[at - 2]);
     const bool boundAfter = after > limit || IsReferenceBound(text[after - 1]);
     const bool wholeArray = Mid(text, after, 2) == "()";
-    if (boundBefore && boundAfter && !wholeArray) return at;
+    if (boundBefore && boundAfter && !wholeArray && (!indexOnly || BracketFollows(text, after, limit)))
+      return at;
     at = InStr(text, name, at + 1);
   }
   return 0;
@@ -182,7 +190,9 @@ bool FindReference(const CompilerState& s, const std::string& text, int limit, R
   for (int r = 1; r <= s.ArrayCount; r++) {
     const std::string& name = s.ArrayTable(r, 1);
     if (name.empty()) continue;
-    const int at = FindBoundedName(text, name, limit);
+    // An array parameter has no storage of its own, so its name may also be a plain
+    // variable elsewhere; only a DIM'd array used without an index is a fault.
+    const int at = FindBoundedName(text, name, limit, s.ArrayTable(r, 4) == "SUB");
     if (at > 0) {
       ref = Reference{};
       ref.row = r;
@@ -245,7 +255,10 @@ bool StartsWith(const std::string& line, const std::string& word) { return Left(
 // How the line uses the element at ref.start.
 Access DirectionOf(const std::string& line, const Reference& ref) {
   if (ref.nested) return Access::Read;  // an index is only ever read
-  if (StartsWith(line, "IF ") || StartsWith(line, "DO ") || StartsWith(line, "WAIT ")) return Access::Read;
+  // Conditions only read, the one at the foot of a loop too.
+  if (StartsWith(line, "IF ") || StartsWith(line, "DO ") || StartsWith(line, "WAIT ") ||
+      StartsWith(line, "LOOP "))
+    return Access::Read;
   // Commands that change part of the element (a bit, a rotation, += and -=) read it first.
   if (StartsWith(line, "SET ") || StartsWith(line, "ROTATE ")) return Access::ReadWrite;
   const int equals = InStr(line, "=");
@@ -335,11 +348,51 @@ bool InnermostReference(CompilerState& s, std::string& line, int& limit, Referen
   return false;
 }
 
+bool IsDoLine(const std::string& line) { return line == "DO" || StartsWith(line, "DO "); }
+bool IsLoopLine(const std::string& line) { return line == "LOOP" || StartsWith(line, "LOOP "); }
+
+// The LOOP line that closes the DO at L; 0 when there is none.
+int MatchingLoop(const CompilerState& s, int L) {
+  int depth = 1;
+  for (int j = L + 1; j <= s.ProgramLineCount; j++) {
+    const std::string& line = s.ProgramLines[j];
+    if (IsLoopLine(line)) depth--;
+    if (IsDoLine(line)) depth++;
+    if (depth == 0) return j;
+  }
+  return 0;
+}
+
+// A loop tested at its head jumps back to a label that the DO and WAIT passes put in
+// place of the head line, after the elements were read: the elements of its condition
+// are read again at the end of every round. Returns the number of lines added directly
+// after the head line.
+int RereadInLoopHead(CompilerState& s, int L, const std::vector<std::string>& reads) {
+  if (reads.empty()) return 0;
+  std::string& head = s.ProgramLines[L];
+  if (StartsWith(head, "WAIT WHILE ") || StartsWith(head, "WAIT UNTIL ")) {
+    // A conditional wait is a DO loop with an empty body.
+    head = "DO " + Mid(head, 6);
+    int at = L + 1;
+    for (const std::string& text : reads) InsertLine(s, text, at++);
+    InsertLine(s, "LOOP", at);
+    return static_cast<int>(reads.size()) + 1;
+  }
+  if (!StartsWith(head, "DO WHILE ") && !StartsWith(head, "DO UNTIL ")) return 0;
+  const int loop = MatchingLoop(s, L);
+  // LOOP WHILE/UNTIL takes the place of the head's condition.
+  if (loop == 0 || s.ProgramLines[loop] != "LOOP") return 0;
+  int at = loop;
+  for (const std::string& text : reads) InsertLine(s, text, at++);
+  return 0;
+}
+
 // Compiles every reference of the line at L; returns the line to look at next.
 int ProcessReferencesInLine(CompilerState& s, int L) {
   if (Left(s.ProgramLines[L], 1) == ";") return L + 1;
   s.ArrayTempCount = 0;
   int linesAfter = 0;
+  std::vector<std::string> reads;  // every read set-up line written before the line
   // Each round replaces one reference, so a line has no more rounds than characters.
   const int rounds = static_cast<int>(s.ProgramLines[L].size()) + 1;
   for (int round = 0; round < rounds; round++) {
@@ -366,6 +419,7 @@ int ProcessReferencesInLine(CompilerState& s, int L) {
     const AccessLines lines = LinesFor(s, ref.row, index, temp);
     if (access != Access::Write) {
       for (const std::string& text : lines.read) InsertLine(s, text, L++);
+      reads.insert(reads.end(), lines.read.begin(), lines.read.end());
     }
     if (access != Access::Read) {
       int at = L + 1;
@@ -373,6 +427,7 @@ int ProcessReferencesInLine(CompilerState& s, int L) {
       linesAfter += static_cast<int>(lines.write.size());
     }
   }
+  linesAfter += RereadInLoopHead(s, L, reads);
   return L + 1 + linesAfter;
 }
 

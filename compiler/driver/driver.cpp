@@ -5,6 +5,7 @@
 #include "compiler/driver/files.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/report.h"
+#include "compiler/driver/symbolcase.h"
 #include "compiler/driver/text.h"
 #include "compiler/driver/writer.h"
 #include "compiler/frontend/ifdefs.h"
@@ -127,6 +128,7 @@ void CompileProgram(CompilerState& s) {
   VerboseStep(s, "Fixing functions ...");
   FixFunctionCalls(s);
 
+  UnifySymbolCase(s);
   VerboseHeading(s, "Writing output to " + s.OutputFile + " ...");
   WriteOutputFile(s);
 }

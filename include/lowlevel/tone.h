@@ -5,14 +5,15 @@
 ' value is the frequency in tens of hertz (44 plays 440 Hz, 0 is a rest: the pin stays
 ' low); duration is the length in 10 ms units (33 plays for 330 ms; 0 returns at once).
 ' Both may be constants or variables, bytes or words. The pin is toggled with exact
-' cycle counting, so the pitch is right to within a cycle of the chip clock, and the
-' note lasts the requested time, the set-up included. The highest pitch is reached
+' cycle counting: each half period is the nearest whole number of instruction cycles,
+' and the note lasts the requested time, the set-up included. The highest pitch is reached
 ' when a half period is 44 instruction cycles (about 11 kHz at 4 MHz); higher values
 ' play at that pitch. tuneconv turns a tune exported as NQC into Tone and Wait lines.
 '
 ' The sound pin is PORTB.1. A program chooses another pin by defining SoundOut itself,
 ' for example
 '   #define SoundOut PORTA.2
+' (on a chip without PORTB, such as the 12F675, a GPIO pin: #define SoundOut GPIO.2).
 ' The routine makes the pin an output each time it plays.
 '
 ' The timing assumes that the routine's variables lie in bank 0, which they always do

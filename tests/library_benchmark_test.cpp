@@ -1,0 +1,89 @@
+// The benchmark of the low-level library: cycles (best and worst, from the call to the
+// return) and size in words of every routine, over the operand sets of the correctness
+// tests (all byte pairs; word edges and 10,000 random word pairs). Prints the table that
+// BENCHMARKS.md records:
+//   build/tests/kestrel_tests --gtest_filter='LibraryBenchmark.*'
+#include <climits>
+#include <future>
+#include <iostream>
+#include <random>
+
+#include "tests/library_frame.h"
+
+namespace {
+
+using namespace libframe;
+
+struct Row {
+  std::string name;
+  int words = 0;
+  long best = LONG_MAX, worst = 0;
+  std::string error;
+};
+
+std::vector<Case> ByteCases() {
+  std::vector<Case> cases;
+  for (int a = 0; a < 256; a++)
+    for (int b = 0; b < 256; b++) cases.push_back(Case{{{kA, a}, {kB, b}}});
+  return cases;
+}
+
+// Word operands; for the crosswise routines the bytes only change places, which does
+// not change the set of operand pairs.
+std::vector<Case> WordCases() {
+  static const int kEdges[] = {0, 1, 255, 256, 32767, 32768, 65535};
+  std::vector<std::pair<int, int>> pairs;
+  for (int a : kEdges)
+    for (int b : kEdges) pairs.push_back({a, b});
+  std::mt19937 random(20261222);
+  std::uniform_int_distribution<int> word(0, 65535);
+  for (int i = 0; i < 10000; i++) pairs.push_back({word(random), word(random)});
+  std::vector<Case> cases;
+  for (const auto& [a, b] : pairs)
+    cases.push_back(Case{{{kA, a & 255}, {kAH, a >> 8}, {kB, b & 255}, {kBH, b >> 8}}});
+  return cases;
+}
+
+Row Measure(const Routine& r) {
+  bool word = r.name.size() > 2 && r.name.substr(r.name.size() - 2) == "16";
+  Outcome outcome = RunCases(r, word ? WordCases() : ByteCases(), {kX});
+  Row row;
+  row.name = r.name;
+  row.words = r.Words();
+  row.error = outcome.error;
+  for (long c : outcome.cycles) {
+    row.best = std::min(row.best, c);
+    row.worst = std::max(row.worst, c);
+  }
+  return row;
+}
+
+TEST(LibraryBenchmark, PrintsCyclesAndSizeOfEveryRoutine) {
+  const std::map<std::string, Routine> library = LoadLibrary();
+  ASSERT_FALSE(library.empty());
+  std::vector<std::future<Row>> pending;
+  for (const auto& [name, routine] : library)
+    pending.push_back(std::async(std::launch::async, Measure, std::cref(routine)));
+  std::map<std::string, Row> rows;
+  for (auto& p : pending) {
+    Row row = p.get();
+    EXPECT_TRUE(row.error.empty()) << row.name << ": " << row.error;
+    rows[row.name] = row;
+  }
+  std::cout << "| Routine | Cycles (best) | Cycles (worst) | Words |\n|---|---|---|---|\n";
+  for (const auto& [name, row] : rows)
+    std::cout << "| " << name << " | " << row.best << " | " << row.worst << " | " << row.words << " |\n";
+
+  // The targets of the classic PIC16 routines.
+  EXPECT_LT(rows["SYSMULTSUB"].worst, 100);
+  EXPECT_LT(rows["SYSDIVSUB"].worst, 150);
+  EXPECT_LT(rows["SYSMULTSUB16"].worst, 400);
+  EXPECT_LT(rows["SYSDIVSUB16"].worst, 500);
+  for (const auto& [name, row] : rows) {
+    if (name.rfind("SYSCOMP", 0) == 0) {
+      EXPECT_LT(row.worst, 20) << name;
+    }
+  }
+}
+
+}  // namespace

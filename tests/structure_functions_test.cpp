@@ -1,0 +1,74 @@
+// Functions: uses taken out of lines into call lines, over hand-made program text.
+#include "compiler/passes.h"
+#include "tests/structure_fixture.h"
+
+namespace {
+
+using structure::Lines;
+using structure::Program;
+
+struct FunctionCase {
+  const char* line;
+  Lines expected;
+};
+
+// ADD(A, B) and READKEY, in that order in the subroutine table.
+class FunctionUse : public ::testing::TestWithParam<FunctionCase> {};
+
+TEST_P(FunctionUse, PutsACallLineInFrontOfTheLineForEachUse) {
+  Program p;
+  p.Routine("FN_ADD(A, B)", {"ADD = A + B"}, 1);
+  p.Routine("FN_READKEY", {"READKEY = PORTB"}, 1);
+  p.Lines({GetParam().line});
+  kestrel::CompileFunctions(p.s);
+  EXPECT_EQ(p.ProgramText(), GetParam().expected);
+  EXPECT_EQ(p.s.ErrorCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Structure, FunctionUse,
+    ::testing::Values(
+        FunctionCase{"Y = ADD(1, 2) + 3", {"FN_ADD(1, 2)", "Y = ADD + 3"}},
+        FunctionCase{"Z = ADD(X, 1) + ADD(Y, 2)", {"FN_ADD(X, 1)", "FN_ADD(Y, 2)", "Z = ADD + ADD"}},
+        FunctionCase{"IF READKEY = 5 THEN", {"FN_READKEY", "IF READKEY = 5 THEN"}},
+        FunctionCase{"Q = PADDLE + ADD(1, 2)", {"FN_ADD(1, 2)", "Q = PADDLE + ADD"}},
+        FunctionCase{"X = READKEYS + PADDLE", {"X = READKEYS + PADDLE"}},
+        FunctionCase{"X = READKEY + ADD(1, 2)", {"FN_ADD(1, 2)", "FN_READKEY", "X = READKEY + ADD"}},
+        // A name bounded on one side only does not end the search.
+        FunctionCase{"Q = ADDR + ADD(1, 2)", {"FN_ADD(1, 2)", "Q = ADDR + ADD"}},
+        // A use inside another use's arguments is computed first, whatever the order.
+        FunctionCase{"Y = ADD(ADD(1, 2), 3)", {"FN_ADD(1, 2)", "FN_ADD(ADD, 3)", "Y = ADD"}},
+        FunctionCase{"Y = ADD(READKEY, 3)", {"FN_READKEY", "FN_ADD(READKEY, 3)", "Y = ADD"}},
+        FunctionCase{"Y = ADD (1, (2)) * 2", {"FN_ADD (1, (2))", "Y = ADD * 2"}}));
+
+TEST(StructureFunctions, UsesInSubroutinesStayInTheirRoutineAndTheBodyMaySetItsResult) {
+  Program p;
+  int add = p.Routine("FN_ADD(A, B)", {"ADD = A + B"}, 1);
+  int show = p.Routine("SHOW", {"X = ADD(1, 2)", "Y = X"}, 1);
+  int twice = p.Routine("FN_TWICE(N)", {"TWICE = ADD(N, N)"}, 1);
+  kestrel::CompileFunctions(p.s);
+  EXPECT_EQ(p.Body(add), Lines({"ADD = A + B"}));
+  EXPECT_EQ(p.Body(show), Lines({"FN_ADD(1, 2)", "X = ADD", "Y = X"}));
+  EXPECT_EQ(p.Body(twice), Lines({"FN_ADD(N, N)", "TWICE = ADD"}));
+  EXPECT_EQ(p.s.SubroutineLineCount, 6);
+}
+
+TEST(StructureFunctions, AFunctionWithParametersUsedWithoutThemIsReported) {
+  Program p;
+  p.Routine("FN_ADD(A, B)", {"ADD = A + B"}, 1);
+  p.Lines({"Y = ADD + 1"});
+  kestrel::CompileFunctions(p.s);
+  EXPECT_EQ(p.ProgramText(), Lines({"FN_ADD", "Y = ADD + 1"}));
+  EXPECT_EQ(p.Errors(), Lines({"Missing parameters for function ADD: Y = ADD + 1"}));
+}
+
+TEST(StructureFunctions, WithoutFunctionsNothingChanges) {
+  Program p;
+  p.Routine("SHOW", {"X = ADD(1, 2)"}, 1);
+  p.Lines({"Y = ADD(1, 2)"});
+  kestrel::CompileFunctions(p.s);
+  EXPECT_EQ(p.ProgramText(), Lines({"Y = ADD(1, 2)"}));
+  EXPECT_EQ(p.SubroutineText(), Lines({"X = ADD(1, 2)"}));
+}
+
+}  // namespace

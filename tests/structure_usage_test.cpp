@@ -1,0 +1,215 @@
+// Subroutine usage analysis over hand-made program text and subroutine store.
+#include <algorithm>
+
+#include "compiler/passes.h"
+#include "compiler/subs/usage.h"
+#include "tests/structure_fixture.h"
+
+namespace {
+
+using structure::Lines;
+using structure::Program;
+
+// The seven generated delay routines, in the order the WAIT family adds them.
+void AddDelayRoutines(Program& p) {
+  p.Routine("Delay_US", {"DUS_START", " nop", " decfsz SysWaitTempUS, F", " goto DUS_START"});
+  p.Routine("Delay_10US", {"D10US_START", "DELAYTEMP = 3", " decfsz SysWaitTemp10US, F"});
+  p.Routine("Delay_MS", {"DMS_START", "DELAYTEMP2 = 10", " decfsz SysWaitTempMS, F"});
+  p.Routine("Delay_10MS", {"D10MS_START", "SysWaitTempMS = 10", "Delay_MS", " decfsz SysWaitTemp10MS, F"});
+  p.Routine("Delay_S", {"DS_START", "SysWaitTempMS = 100", "Delay_MS", " decfsz SysWaitTempS, F"});
+  p.Routine("Delay_M", {"DMIN_START", "SysWaitTempS = 60", "Delay_S", " decfsz SysWaitTempM, F"});
+  p.Routine("Delay_H", {"DHOUR_START", "SysWaitTempM = 60", "Delay_M", " decfsz SysWaitTempH, F"});
+}
+
+// The library routines, each with a body that names its working variables.
+void AddLibrary(Program& p, int file) {
+  for (const char* name : {"SYSMULTSUB", "SYSMULTSUB16", "SYSDIVSUB", "SYSDIVSUB16"})
+    p.Routine(name, {" movf SYSCALCTEMPA,0", " movwf SYSCALCTEMPX"}, file);
+  for (const char* base : {"SYSCOMPEQUAL", "SYSCOMPNOTEQUAL", "SYSCOMPLESSTHAN", "SYSCOMPMORETHAN",
+                           "SYSCOMPLESSOREQUAL", "SYSCOMPMOREOREQUAL"}) {
+    p.Routine(base, {" movf SYSCALCTEMPB,0", " subwf SYSCALCTEMPA,0", " movwf SYSCALCTEMPX"}, file);
+    p.Routine(std::string(base) + "16", {" movf SYSCALCTEMPB_H,0", " movwf SYSCALCTEMPX"}, file);
+  }
+}
+
+int RowOf(const Program& p, const std::string& name) {
+  for (int row = 1; row <= p.s.SubroutineCount; row++)
+    if (p.s.SubroutineTable(row, 1) == name) return row;
+  return -1;
+}
+
+std::string Entry(const Program& p, const std::string& name) {
+  return name + " " + kestrel::IntText(RowOf(p, name));
+}
+
+TEST(StructureUsage, WorkedExampleGivesTheSortedTableCallsAndStartUp) {
+  Program p;
+  p.Files({"", ";DISPSETUP", ""});
+  AddDelayRoutines(p);
+  p.Routine("STARTDISP", {"WAIT 5 10US"}, 2);
+  p.Routine("DISPSETUP", {"X = 1"}, 2);
+  AddLibrary(p, 3);
+  p.Lines({"STARTDISP", "IF COUNT + 1 > LIMIT THEN", "WAIT 10 MS", "X = A * B"});
+  kestrel::AnalyseSubroutineUsage(p.s);
+
+  // Ascending character codes: capitals before "e", so DISPSETUP comes first.
+  EXPECT_EQ(p.Required(), Lines({Entry(p, "DISPSETUP"), Entry(p, "Delay_10US"), Entry(p, "Delay_MS"),
+                                 Entry(p, "STARTDISP"), Entry(p, "SYSCOMPMORETHAN"), Entry(p, "SYSMULTSUB")}));
+  EXPECT_EQ(p.ProgramText(), Lines({" call STARTDISP", "IF COUNT + 1 > LIMIT THEN", "WAIT 10 MS", "X = A * B"}));
+  EXPECT_EQ(p.s.SourceFiles(2, 2), "DISPSETUP");
+  EXPECT_EQ(p.s.SourceFiles(3, 2), "");
+}
+
+struct NeedCase {
+  Lines program;
+  Lines required;  // sorted names
+};
+
+// One word variable W; A, B, C, D, X are bytes.
+class ImplicitNeeds : public ::testing::TestWithParam<NeedCase> {};
+
+TEST_P(ImplicitNeeds, RequireTheRoutinesTheCodeWillCall) {
+  Program p;
+  p.Files({"", ""});
+  AddDelayRoutines(p);
+  AddLibrary(p, 2);
+  p.Variable("W", "WORD");
+  p.Variable("W_H");
+  p.Lines(GetParam().program);
+  kestrel::AnalyseSubroutineUsage(p.s);
+  EXPECT_EQ(p.RequiredNames(), GetParam().required);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Structure, ImplicitNeeds,
+    ::testing::Values(
+        NeedCase{{"IF A + 1 > B AND C = D THEN"}, {"SYSCOMPEQUAL", "SYSCOMPMORETHAN"}},
+        NeedCase{{"X = A + B", "X = A + B + C"}, {}},
+        NeedCase{{"X = A = B"}, {"SYSCOMPEQUAL"}},
+        NeedCase{{"X = A ~ B + 1", "X = (A { B) + (C } D) + (A < B)"},
+                 {"SYSCOMPLESSOREQUAL", "SYSCOMPLESSTHAN", "SYSCOMPMOREOREQUAL", "SYSCOMPNOTEQUAL"}},
+        NeedCase{{"IF A > B THEN", "DO WHILE A = 1", "WAIT UNTIL A = 1"}, {}},
+        NeedCase{{"IF W = 5 THEN"}, {"SYSCOMPEQUAL16"}},
+        // Both comparisons of a line with a word variable are word comparisons, also when
+        // the operators stand without blanks.
+        NeedCase{{"IF W<B AND C=D THEN"}, {"SYSCOMPEQUAL16", "SYSCOMPLESSTHAN16"}},
+        NeedCase{{"X = A * 2", "W = W * 3"}, {"SYSMULTSUB", "SYSMULTSUB16"}},
+        NeedCase{{"X = A / 2", "W = W / B"}, {"SYSDIVSUB", "SYSDIVSUB16"}},
+        NeedCase{{"WAIT 100 MS", "PULSEOUT PORTB.1, 10 10US", "WAIT 5 US"}, {"Delay_10US", "Delay_MS", "Delay_US"}},
+        NeedCase{{"WAIT 1 second", "WAIT X + 1 MS", "WAIT 2 min", "WAIT 1 HOUR"},
+                 {"Delay_H", "Delay_M", "Delay_MS", "Delay_S"}},
+        NeedCase{{"WAIT 10 10ms"}, {"Delay_10MS", "Delay_MS"}},
+        // No unit, an unknown unit and a conditional wait call no delay routine.
+        NeedCase{{"WAIT 100", "WAIT 3 ticks", "WAIT WHILE H", "WAIT UNTIL PORTA.0 = 1"}, {}},
+        NeedCase{{"POT PORTB.1, X", "POT PORTB.2, Y"}, {"Delay_10US", "Delay_MS"}}));
+
+TEST(StructureUsage, ArithmeticInTheMainProgramNeedsTheRoutineInTheStore) {
+  Program p;
+  p.Lines({"X = A * B", "Y = A / B", "IF A + 1 = B THEN"});
+  kestrel::AnalyseSubroutineUsage(p.s);
+  // A comparison routine is listed even without a body; the driver then writes an
+  // empty one.
+  EXPECT_EQ(p.Required(), Lines({"SYSCOMPEQUAL 0"}));
+}
+
+TEST(StructureUsage, ArithmeticInASubroutineIsRequiredEvenWithoutTheRoutine) {
+  Program p;
+  p.Files({""});
+  int calc = p.Routine("CALC", {"X = A * B", "Y = A / B"}, 1);
+  p.Lines({"CALC"});
+  kestrel::AnalyseSubroutineUsage(p.s);
+  EXPECT_EQ(p.Required(), Lines({"CALC " + kestrel::IntText(calc), "SYSDIVSUB 0", "SYSMULTSUB 0"}));
+  EXPECT_EQ(p.Body(calc), Lines({"X = A * B", "Y = A / B"}));
+}
+
+TEST(StructureUsage, RoutinesReachedThroughOtherRoutinesAreRequiredAndUnreachedOnesAreNot) {
+  Program p;
+  p.Files({"", ";LIBSTART", ";OTHERSTART"});
+  AddDelayRoutines(p);
+  int outer = p.Routine("OUTER(N)", {"INNER N", "WAIT 1 S"}, 1);
+  int inner = p.Routine("INNER(K)", {"X = K", "INNER2"}, 1);
+  int inner2 = p.Routine("INNER2", {" nop"}, 2);
+  p.Routine("LIBSTART", {" nop"}, 2);
+  p.Routine("UNUSED", {"WAIT 1 H"}, 3);
+  p.Routine("OTHERSTART", {" nop"}, 3);
+  p.Lines({"OUTER 5", "OUTER(6)"});
+  kestrel::AnalyseSubroutineUsage(p.s);
+
+  EXPECT_EQ(p.RequiredNames(),
+            Lines({"Delay_MS", "Delay_S", "INNER", "INNER2", "LIBSTART", "OUTER"}));
+  EXPECT_EQ(p.ProgramText(), Lines({" call OUTER 5", " call OUTER(6)"}));
+  EXPECT_EQ(p.Body(outer), Lines({" call INNER N", "WAIT 1 S"}));
+  EXPECT_EQ(p.Body(inner), Lines({"X = K", " call INNER2"}));
+  EXPECT_EQ(p.Body(inner2), Lines({" nop"}));
+  // The library file is in use through INNER2; the file of UNUSED is not.
+  EXPECT_EQ(p.s.SourceFiles(2, 2), "LIBSTART");
+  EXPECT_EQ(p.s.SourceFiles(3, 2), ";OTHERSTART");
+}
+
+TEST(StructureUsage, ADefineFromAFileActivatesItsStartUpRoutineAndTheMarkerGoes) {
+  Program p;
+  p.Files({"", ";INITLCD", ";INITSERIAL"});
+  p.Routine("INITLCD", {" nop"}, 2);
+  p.Routine("INITSERIAL", {" nop"}, 3);
+  p.Lines({"SET PORTB.0 1;STARTUP2;STARTUP2", "X = 1"});
+  kestrel::AnalyseSubroutineUsage(p.s);
+  EXPECT_EQ(p.ProgramText(), Lines({"SET PORTB.0 1", "X = 1"}));
+  EXPECT_EQ(p.s.SourceFiles(2, 2), "INITLCD");
+  EXPECT_EQ(p.s.SourceFiles(3, 2), ";INITSERIAL");
+  EXPECT_EQ(p.RequiredNames(), Lines({"INITLCD"}));
+}
+
+TEST(StructureUsage, EveryCallLineIsRewrittenThoughTheRoutineIsListedOnce) {
+  Program p;
+  p.Files({""});
+  int blink = p.Routine("BLINK", {" nop"}, 1);
+  p.Lines({"BLINK", "X = 1", "blink", "BLINKER = 2"});
+  kestrel::AnalyseSubroutineUsage(p.s);
+  EXPECT_EQ(p.ProgramText(), Lines({" call BLINK", "X = 1", " call blink", "BLINKER = 2"}));
+  EXPECT_EQ(p.Required(), Lines({"BLINK " + kestrel::IntText(blink)}));
+}
+
+TEST(StructureUsage, FunctionCallLinesBecomeCalls) {
+  Program p;
+  p.Files({""});
+  int add = p.Routine("FN_ADD(A, B)", {"ADD = A + B"}, 1);
+  p.Lines({"FN_ADD(1, 2)", "Y = ADD + 3"});
+  kestrel::AnalyseSubroutineUsage(p.s);
+  EXPECT_EQ(p.ProgramText(), Lines({" call FN_ADD(1, 2)", "Y = ADD + 3"}));
+  EXPECT_EQ(p.Required(), Lines({"FN_ADD " + kestrel::IntText(add)}));
+}
+
+TEST(StructureUsage, OrderIsByCharacterCode) {
+  Program p;
+  p.Files({""});
+  AddDelayRoutines(p);
+  p.Routine("DELAYX", {" nop"}, 1);
+  p.Lines({"WAIT 1 MS", "WAIT 1 10US", "DELAYX"});
+  kestrel::AnalyseSubroutineUsage(p.s);
+  EXPECT_EQ(p.RequiredNames(), Lines({"DELAYX", "Delay_10US", "Delay_MS"}));
+}
+
+TEST(StructureUsage, RequireListsANameOnceWhateverItsLetterCase) {
+  Program p;
+  kestrel::Require(p.s, "Delay_MS", 3);
+  kestrel::Require(p.s, "DELAY_MS", 4);
+  kestrel::Require(p.s, "SYSCOMPEQUAL", 0);
+  EXPECT_EQ(p.Required(), Lines({"Delay_MS 3", "SYSCOMPEQUAL 0"}));
+}
+
+TEST(StructureUsage, FileRegistersOfIncludedRoutinesBecomeVariables) {
+  // A routine that reaches the output without being called (X = 2 * 3 is folded at
+  // compile time) must still assemble: its working variables need addresses.
+  Program p;
+  p.Files({"", ""});
+  AddLibrary(p, 2);
+  p.Lines({"X = 2 * 3"});
+  kestrel::AnalyseSubroutineUsage(p.s);
+  ASSERT_EQ(p.RequiredNames(), Lines({"SYSMULTSUB"}));
+  std::vector<std::string> names;
+  for (int i = 1; i <= p.s.VariableCount; i++) names.push_back(p.s.VariableNames[i]);
+  EXPECT_NE(std::find(names.begin(), names.end(), "SYSCALCTEMPA"), names.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "SYSCALCTEMPX"), names.end());
+}
+
+}  // namespace
