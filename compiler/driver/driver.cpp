@@ -162,9 +162,18 @@ void AddStringLookupTables(CompilerState& s) {
   AppendLine(s, "; String Lookup Tables");
   for (int n = 1; n <= s.StringCount; n++) {
     const std::string& text = s.StringTable[n];
+    // The computed jump goes through PCLATH: the table may lie above address 255 or
+    // cross a 256-word boundary, where "addwf PCL, F" alone would land in the wrong place.
+    const std::string data = "SysStringTable" + IntText(n);
     AppendLine(s, "StringLookup" + IntText(n));
-    AppendLine(s, " movf StringPointer, W");
-    AppendLine(s, " addwf PCL, F");
+    AppendLine(s, " movlw high " + data);
+    AppendLine(s, " movwf PCLATH");
+    AppendLine(s, " movlw low " + data);
+    AppendLine(s, " addwf StringPointer, W");
+    AppendLine(s, " btfsc STATUS, C");
+    AppendLine(s, " incf PCLATH, F");
+    AppendLine(s, " movwf PCL");
+    AppendLine(s, data);
     AppendLine(s, " retlw " + IntText(static_cast<long long>(text.size())));
     for (unsigned char c : text)
       AppendLine(s, " retlw " + IntText(c) + "\t;" + std::string(1, static_cast<char>(c)));
