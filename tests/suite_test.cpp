@@ -104,6 +104,8 @@ struct SuiteRun {
   std::string chip;
 };
 
+void PrintTo(const SuiteRun& run, std::ostream* out) { *out << run.file << " on PIC" << run.chip; }
+
 std::vector<SuiteRun> FindSuiteRuns() {
   std::vector<SuiteRun> runs;
   std::error_code ec;

@@ -2,9 +2,9 @@
 ' GOTO out of an endless loop, and a loop that never runs.
 '@chips 16F84 16F628A 16F877A 12F675 16F88
 '@expect A = 10
-'@expect B = 1
-'@expect C = 32
-'@expect D = 0
+'@expect BB = 1
+'@expect CC = 32
+'@expect DN = 0
 '@expect STEPS = 24
 '@expect E = 42
 '@cycles 20000
@@ -15,19 +15,19 @@ DO WHILE A < 10
   A = A + 1
   STEPS += 1
 LOOP
-B = 100
+BB = 100
 DO
-  B = B - 11
+  BB = BB - 11
   STEPS += 1
-LOOP UNTIL B < 11
-C = 1
-WHILE C <> 32
-  C = C + C
+LOOP UNTIL BB < 11
+CC = 1
+WHILE CC <> 32
+  CC = CC + CC
   STEPS = STEPS + 1
 WEND
-D = 0
-DO WHILE D > 0
-  D = D - 1
+DN = 0
+DO WHILE DN > 0
+  DN = DN - 1
   STEPS = STEPS + 50
 LOOP
 E = 0
