@@ -251,6 +251,7 @@ std::vector<std::string> CheckCase(const SimulationCase& c) {
   }
 
   TempDir dir;
+  for (const auto& [name, content] : c.files) dir.Write(name, content);
   Run r;
   r.compilation = Compile(dir, c.source, "prog.bas", c.switches);
   if (r.compilation.hung) {
@@ -269,6 +270,13 @@ std::vector<std::string> CheckCase(const SimulationCase& c) {
   if (!r.Built()) {
     failures.push_back(r.Diagnosis());
     return failures;
+  }
+  if (c.noAssemblerWarnings) {
+    std::istringstream messages(r.assembly.output);
+    std::string message;
+    while (std::getline(messages, message))
+      if (message.find("Warning[") != std::string::npos && message.find("Warning[231]") == std::string::npos)
+        failures.push_back("gpasm: " + message);
   }
   r.sim = RunProgram(r.assembly.codPath, c.options);
   if (!r.sim.ok) {

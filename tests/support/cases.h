@@ -28,6 +28,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/bench.h"
@@ -52,6 +53,12 @@ struct SimulationCase {
   SimOptions options;
   std::string switches;
   std::vector<std::string> problems;  // lines that could not be read
+  // Further files written beside prog.bas before compiling (name, content), such as the
+  // files that the program includes.
+  std::vector<std::pair<std::string, std::string>> files;
+  // gpasm's warnings count as failures, except the one about the letter case of the
+  // include file's name.
+  bool noAssemblerWarnings = false;
 };
 
 SimulationCase ParseCase(const std::string& source);
