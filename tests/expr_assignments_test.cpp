@@ -6,19 +6,14 @@
 #include "compiler/driver/state.h"
 #include "compiler/passes.h"
 
+#include "tests/expr_fixture.h"
+
 namespace kestrel {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-void Declare(CompilerState& s, const std::string& name, const std::string& type = "") {
-  s.VariableNames[++s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = type;
-  if (type == "WORD") {
-    s.VariableNames[++s.VariableCount] = name + "_H";
-    s.UsesWordVariables = 1;
-  }
-}
+using test::Declare;
 
 Lines Program(const CompilerState& s) {
   Lines lines;

@@ -7,17 +7,14 @@
 
 #include "compiler/driver/text.h"
 
+#include "tests/expr_fixture.h"
+
 namespace kestrel {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-void DeclareWord(CompilerState& s, const std::string& name) {
-  s.VariableNames[++s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = "WORD";
-  s.VariableNames[++s.VariableCount] = name + "_H";
-  s.UsesWordVariables = 1;
-}
+using test::DeclareWord;
 
 bool IsRegistered(const CompilerState& s, const std::string& name) {
   for (int i = 1; i <= s.VariableCount; i++)

@@ -13,6 +13,7 @@
 #include "compiler/driver/text.h"
 #include "compiler/expr/condition.h"
 #include "compiler/passes.h"
+#include "tests/expr_fixture.h"
 #include "tests/expr_standin_routines.h"
 #include "tests/support/bench.h"
 
@@ -23,12 +24,7 @@ const std::set<std::string> kChipRegisters = {"W",     "F",     "INDF",   "TMR0"
                                               "FSR",   "PORTA", "PORTB",  "EEDATA", "EEADR",      "PCLATH",
                                               "INTCON", "TRISA", "TRISB", "EECON1", "OPTION_REG", "EECON2"};
 
-void DeclareWord(CompilerState& s, const std::string& name) {
-  s.VariableNames[++s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = "WORD";
-  s.VariableNames[++s.VariableCount] = name + "_H";
-  s.UsesWordVariables = 1;
-}
+using test::DeclareWord;
 
 // A compiled program framed for the simulator, with the RAM address of every variable.
 class Frame {

@@ -16,9 +16,7 @@ namespace kestrel {
 namespace {
 
 void Register(CompilerState& s, const std::string& name, const std::string& type = "") {
-  s.VariableCount++;
-  s.VariableNames[s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = type;
+  RegisterVariable(s, name, type);
 }
 
 bool IsRegisteredNoCase(const CompilerState& s, const std::string& name) {
@@ -231,8 +229,7 @@ void FoldStore(CompilerState& s, const std::string& destination) {
 // The general form. Returns the index of the last line written.
 int CompileExpressionAssignment(CompilerState& s, int L, const std::string& destination, std::string expression,
                                 const std::string& statement) {
-  int used = s.ScratchLines.StoredSize();
-  for (int i = 1; i <= std::max(100, used - 1); i++) s.ScratchLines[i].clear();
+  ClearList(s.ScratchLines);
   std::string type = DestinationType(s, destination);
   if (s.VariableCount > 325) SortVariables(s);
   bool wide = type == "WORD";
@@ -315,8 +312,7 @@ int CompileBitAssignment(CompilerState& s, int L, const std::string& destination
   if (IsWholeConstant(expression))
     return PutLines(s, L, {(ConstantValue(expression) != 0 ? " bsf " : " bcf ") + target});
 
-  int used = s.ScratchLines.StoredSize();
-  for (int i = 1; i <= std::max(100, used - 1); i++) s.ScratchLines[i].clear();
+  ClearList(s.ScratchLines);
   s.CalcLineCount = 0;
   s.SysTempCount = 0;
   s.WordCalculation = ContainsWordVariable(s, expression) ? 1 : 0;

@@ -1,5 +1,6 @@
 #include "compiler/expr/calculation.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -35,9 +36,7 @@ void Emit(Calc& c, const std::string& line) {
 }
 
 void Register(CompilerState& s, const std::string& name, const std::string& type = "") {
-  s.VariableCount++;
-  s.VariableNames[s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = type;
+  RegisterVariable(s, name, type);
 }
 
 std::string NewTemp(Calc& c) {
@@ -505,6 +504,17 @@ bool IsWordChar(char ch) {
 }
 
 }  // namespace
+
+void RegisterVariable(CompilerState& s, const std::string& name, const std::string& type) {
+  s.VariableCount++;
+  s.VariableNames[s.VariableCount] = name;
+  s.VariableTypes[s.VariableCount] = type;
+}
+
+void ClearList(TextList& list) {
+  int last = std::max(100, list.StoredSize() - 1);
+  for (int i = 1; i <= last; i++) list[i].clear();
+}
 
 bool IsExpressionOperator(char c) { return c != '\0' && kOperatorChars.find(c) != std::string::npos; }
 

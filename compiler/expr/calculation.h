@@ -28,7 +28,12 @@ void CompileCalculation(CompilerState& s, std::string& expression, const std::st
 // while the blanks between words are still there.
 void TranslateWordOperators(std::string& text);
 
-// True when the text holds one of the operator characters of compiled expressions.
+// True when c is one of the operator characters of compiled expressions.
 bool IsExpressionOperator(char c);
+
+// Appends a name to the variable table (duplicates are merged later by SortVariables).
+void RegisterVariable(CompilerState& s, const std::string& name, const std::string& type = "");
+// Empties every line of a scratch list (at least entries 1 to 100).
+void ClearList(TextList& list);
 
 }  // namespace kestrel
