@@ -90,10 +90,10 @@ TEST(AssignmentGolden, WorkedExamples) {
        {" movf V,W", " movwf SysCalcTempA_H", " movf V_H,W", " movwf SysCalcTempA", " movlw 44",
         " movwf SysCalcTempB_H", " movlw 1", " movwf SysCalcTempB", " call SysCompLessThan16",
         " movf SysCalcTempX,W", " movwf X"}},
-      // a truth value stored in a word clears its high byte
+      // a truth value stored in a word fills both bytes
       {"SUM = A = B",
        {" movf A,W", " movwf SysCalcTempA", " movf B,W", " movwf SysCalcTempB", " clrf SysCalcTempA_H",
-        " clrf SysCalcTempB_H", " call SysCompEqual16", " movf SysCalcTempX,W", " movwf SUM", " clrf SUM_H"}},
+        " clrf SysCalcTempB_H", " call SysCompEqual16", " movf SysCalcTempX,W", " movwf SUM", " movwf SUM_H"}},
   };
   for (const Case& c : cases) {
     CompilerState s;

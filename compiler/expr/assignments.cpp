@@ -193,8 +193,8 @@ void RetargetWordResult(CompilerState& s, const std::string& R, const std::strin
   }
   Unregister(s, R);
   Unregister(s, R + "_H");
-  // A truth value is one byte: the high byte of the destination becomes 0.
-  if (!wordResult) EmitScratch(s, " clrf " + destination + "_H");
+  // A truth value fills both bytes (true is 65535); W still holds it.
+  if (!wordResult) EmitScratch(s, " movwf " + destination + "_H");
 }
 
 void CopyResult(CompilerState& s, const std::string& R, const std::string& destination, bool wide) {
@@ -261,7 +261,7 @@ int CompileExpressionAssignment(CompilerState& s, int L, const std::string& dest
         EmitScratch(s, " movf " + R + "_H,W");
         EmitScratch(s, " movwf " + destination + "_H");
       } else {
-        EmitScratch(s, " clrf " + destination + "_H");
+        EmitScratch(s, " movwf " + destination + "_H");  // a truth value fills both bytes
       }
     }
   } else {

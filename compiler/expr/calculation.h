@@ -15,7 +15,8 @@ void CompileCalculation(CompilerState& s, std::string& expression);
 // What a calculation left behind, for callers that need more than the result operand.
 struct CalculationOutcome {
   bool failed = false;      // an error was reported; expression holds "0", no lines added
-  bool wordResult = false;  // 16-bit mode and the result operand has a high byte
+  bool wordResult = false;   // 16-bit mode and the result operand has a high byte
+  bool truthResult = false;  // the result is a comparison's truth value (255 or 0)
 };
 
 // As above; statement is the text quoted in error messages (the expression itself when
