@@ -220,6 +220,7 @@ void CopyResult(CompilerState& s, const std::string& R, const std::string& desti
 void FoldStore(CompilerState& s, const std::string& destination) {
   if (s.CalcLineCount < 2) return;
   std::string& line = s.ScratchLines[s.CalcLineCount - 1];
+  if (s.ScratchLines[s.CalcLineCount] != " movwf " + destination) return;
   if (FileOperand(line) != destination || !Contains(line, "wf") || Right(line, 2) != ",W") return;
   s.ScratchLines[s.CalcLineCount].clear();
   s.CalcLineCount--;
