@@ -1,5 +1,10 @@
 #include "compiler/driver/driver.h"
 
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "compiler/chip/memorymap.h"
 #include "compiler/chip/variables.h"
 #include "compiler/driver/cmdline.h"
 #include "compiler/driver/files.h"
@@ -159,9 +164,18 @@ void AddStringLookupTables(CompilerState& s) {
   AppendLine(s, "; String Lookup Tables");
   for (int n = 1; n <= s.StringCount; n++) {
     const std::string& text = s.StringTable[n];
+    // The computed jump goes through PCLATH: the table may lie above address 255 or
+    // cross a 256-word boundary, where "addwf PCL, F" alone would land in the wrong place.
+    const std::string data = "SysStringTable" + IntText(n);
     AppendLine(s, "StringLookup" + IntText(n));
-    AppendLine(s, " movf StringPointer, W");
-    AppendLine(s, " addwf PCL, F");
+    AppendLine(s, " movlw high " + data);
+    AppendLine(s, " movwf PCLATH");
+    AppendLine(s, " movlw low " + data);
+    AppendLine(s, " addwf StringPointer, W");
+    AppendLine(s, " btfsc STATUS, C");
+    AppendLine(s, " incf PCLATH, F");
+    AppendLine(s, " movwf PCL");
+    AppendLine(s, data);
     AppendLine(s, " retlw " + IntText(static_cast<long long>(text.size())));
     for (unsigned char c : text)
       AppendLine(s, " retlw " + IntText(c) + "\t;" + std::string(1, static_cast<char>(c)));
@@ -264,10 +278,60 @@ void CompileGotosAndLabels(CompilerState& s) {
   }
 }
 
+namespace {
+
+// Words that gpasm reads as instructions, pseudo-instructions or directives: a variable
+// of such a name makes its equ line unreadable.
+const std::set<std::string>& AssemblerWords() {
+  static const std::set<std::string> words = {
+      "ADDWF", "ANDWF", "CLRF", "CLRW", "COMF", "DECF", "DECFSZ", "INCF", "INCFSZ", "IORWF", "MOVF",
+      "MOVWF", "NOP", "RLF", "RRF", "SUBWF", "SWAPF", "XORWF", "BCF", "BSF", "BTFSC", "BTFSS",
+      "ADDLW", "ANDLW", "CALL", "CLRWDT", "GOTO", "IORLW", "MOVLW", "RETFIE", "RETLW", "RETURN",
+      "SLEEP", "SUBLW", "XORLW", "OPTION", "TRIS", "B", "BC", "BZ", "BNC", "BNZ", "BDC", "BNDC",
+      "SKPC", "SKPNC", "SKPZ", "SKPNZ", "SKPDC", "SKPNDC", "CLRC", "SETC", "CLRZ", "SETZ", "CLRDC",
+      "SETDC", "MOVFW", "TSTF", "NEGF", "ADDCF", "SUBCF", "ADDDCF", "SUBDCF", "LCALL", "LGOTO",
+      "END", "ORG", "EQU", "LIST", "NOLIST", "HIGH", "LOW", "UPPER", "DT", "DW", "DA", "DB", "DE",
+      "DATA", "CBLOCK", "ENDC", "IF", "IFDEF", "IFNDEF", "ELSE", "ENDIF", "WHILE", "ENDW", "MACRO",
+      "ENDM", "LOCAL", "EXITM", "ERROR", "MESSG", "PAGE", "TITLE", "SUBTITLE", "SPACE", "CONSTANT",
+      "VARIABLE", "SET", "RES", "CODE", "UDATA", "IDATA", "EXTERN", "GLOBAL", "BANKSEL", "PAGESEL",
+      "BANKISEL", "PROCESSOR", "RADIX", "EXPAND", "NOEXPAND", "INCLUDE", "FILL", "ERRORLEVEL",
+      "IDLOCS", "UDATA_SHR", "UDATA_OVR", "UDATA_ACS", "CODE_PACK", "__CONFIG", "__IDLOCS",
+      "__BADRAM", "__MAXRAM"};
+  return words;
+}
+
+// Every name that the chip's include file defines with EQU (registers, bits, W and F),
+// in the letter case of the file, as gpasm compares them.
+std::set<std::string> ChipIncludeSymbols(const CompilerState& s, std::string& fileName) {
+  std::set<std::string> symbols;
+  if (s.ChipName.empty()) return symbols;
+  for (const std::string& place : ChipHeaderPlaces(s)) {
+    std::vector<std::string> lines;
+    if (!FileExists(place) || !ReadTextLines(place, lines)) continue;
+    fileName = "P" + s.ChipName + ".inc";
+    for (const std::string& raw : lines) {
+      std::istringstream words(raw);
+      std::string name, directive;
+      if (words >> name >> directive && UCase(directive) == "EQU" && name[0] != ';') symbols.insert(name);
+    }
+    break;
+  }
+  return symbols;
+}
+
+}  // namespace
+
 void CheckVariableNames(CompilerState& s) {
-  for (int i = 1; i <= s.VariableCount; i++)
-    if (Contains(s.VariableNames[i], " "))
-      AddError(s, "Invalid variable name: " + s.VariableNames[i]);
+  std::string includeFile;
+  const std::set<std::string> chipSymbols = ChipIncludeSymbols(s, includeFile);
+  for (int i = 1; i <= s.VariableCount; i++) {
+    const std::string& name = s.VariableNames[i];
+    if (Contains(name, " ")) AddError(s, "Invalid variable name: " + name);
+    else if (chipSymbols.count(name))
+      AddError(s, "Invalid variable name: " + name + " (" + includeFile + " already defines " + name + ")");
+    else if (AssemblerWords().count(UCase(name)))
+      AddError(s, "Invalid variable name: " + name + " (the assembler reserves this word)");
+  }
 }
 
 void OptimiseVariableClears(CompilerState& s) {
