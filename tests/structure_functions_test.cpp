@@ -53,6 +53,17 @@ TEST(StructureFunctions, UsesInSubroutinesStayInTheirRoutineAndTheBodyMaySetItsR
   EXPECT_EQ(p.s.SubroutineLineCount, 6);
 }
 
+TEST(StructureFunctions, FunctionParametersAreNotCopiedBack) {
+  Program p;
+  int add = p.Routine("FN_ADD(A, B)", {"ADD = A + B"}, 1);
+  int five = p.Routine("FN_FIVE", {"FIVE = 5"}, 1);
+  int show = p.Routine("SHOW(X)", {"X = 1"}, 1);
+  kestrel::CompileFunctions(p.s);
+  EXPECT_EQ(p.s.SubroutineTable(add, 1), "FN_ADD(#NR A, B)");
+  EXPECT_EQ(p.s.SubroutineTable(five, 1), "FN_FIVE");
+  EXPECT_EQ(p.s.SubroutineTable(show, 1), "SHOW(X)");
+}
+
 TEST(StructureFunctions, AFunctionWithParametersUsedWithoutThemIsReported) {
   Program p;
   p.Routine("FN_ADD(A, B)", {"ADD = A + B"}, 1);
