@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A use inside another use's arguments is computed first, whatever the order.
         FunctionCase{"Y = ADD(ADD(1, 2), 3)", {"FN_ADD(1, 2)", "FN_ADD(ADD, 3)", "Y = ADD"}},
         FunctionCase{"Y = ADD(READKEY, 3)", {"FN_READKEY", "FN_ADD(READKEY, 3)", "Y = ADD"}},
-        FunctionCase{"Y = ADD (1, (2)) * 2", {"FN_ADD (1, (2))", "Y = ADD * 2"}}));
+        FunctionCase{"Y = ADD (1, (2)) * 2", {"FN_ADD (1, (2))", "Y = ADD * 2"}},
+        // A define's start-up tag right after a use.
+        FunctionCase{"X = 42 + READKEY;STARTUP2", {"FN_READKEY", "X = 42 + READKEY;STARTUP2"}}));
 
 TEST(StructureFunctions, UsesInSubroutinesStayInTheirRoutineAndTheBodyMaySetItsResult) {
   Program p;

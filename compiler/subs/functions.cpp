@@ -52,10 +52,13 @@ std::vector<Function> ListFunctions(const CompilerState& s) {
   return functions;
 }
 
+// A ";" after a name also ends it: the define substitution may have tagged the line
+// with ";STARTUP" + a file number (X = 42 + FIVE;STARTUP2), which the usage analysis
+// removes only later.
 bool IsBounded(const std::string& text, size_t pos, size_t length) {
   bool left = pos == 0 || IsWordDelimiter(text[pos - 1]);
   size_t end = pos + length;
-  bool right = end >= text.size() || IsWordDelimiter(text[end]);
+  bool right = end >= text.size() || IsWordDelimiter(text[end]) || text[end] == ';';
   return left && right;
 }
 
