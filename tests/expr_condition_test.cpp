@@ -48,6 +48,8 @@ TEST(ConditionGolden, WorkedExamples) {
       {"PORTA.0 = 1", "TRUE", {" btfsc PORTA,0"}},
       {"PORTA.0=0", "TRUE", {" btfss PORTA,0"}},
       {"PORTA.0 ON", "TRUE", {" btfsc PORTA,0"}},
+      {"PORTA.0", "TRUE", {" btfsc PORTA,0"}},
+      {"PORTA.0 ~ 1", "TRUE", {" btfss PORTA,0"}},
       {"3 = 3", "TRUE", {" movlw 3", " movwf SysIFTemp", " movlw 3", " subwf SysIFTemp,W", " btfsc STATUS, Z"}},
       {"A+1 = B",
        "FALSE",

@@ -301,6 +301,8 @@ TEST(ExprSimulation, BitTestsPlainAndCalculatedConditions) {
       {{"FLAGS = 8"}, "FLAGS.2 off", true},
       {{"FLAGS = 8"}, "FLAGS.3 = 1", true},
       {{"FLAGS = 8"}, "FLAGS.3 = 0", false},
+      {{"FLAGS = 8"}, "FLAGS.3", true},
+      {{"FLAGS = 8"}, "FLAGS.2", false},
       {{"COUNT = 0x0200"}, "COUNT.9 1", true},
       {{"COUNT = 0x0200"}, "COUNT.8 1", false},
       {{"X = 0"}, "X", false},

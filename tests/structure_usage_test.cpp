@@ -38,8 +38,12 @@ int RowOf(const Program& p, const std::string& name) {
   return -1;
 }
 
+// "label row": the label as listed and the row of the store routine of that name (the
+// library's routines stand in the store upper-cased, as loading leaves them).
 std::string Entry(const Program& p, const std::string& name) {
-  return name + " " + kestrel::IntText(RowOf(p, name));
+  int row = RowOf(p, name);
+  if (row < 0) row = RowOf(p, kestrel::UCase(name));
+  return name + " " + kestrel::IntText(row);
 }
 
 TEST(StructureUsage, WorkedExampleGivesTheSortedTableCallsAndStartUp) {

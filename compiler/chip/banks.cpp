@@ -180,6 +180,12 @@ class BankSelector {
     return 0;
   }
 
+  bool LabelBetween(int from, int to) const {
+    for (int k = from + 1; k < to; k++)
+      if (IsLabelLine(s_.ProgramLines[k])) return true;
+    return false;
+  }
+
   int TargetLine(const std::string& target, int from) const {
     if (target.empty()) return 0;
     if (target[0] == '$') {
@@ -296,6 +302,7 @@ class BankSelector {
     bool changed = false;
     std::vector<bool> forced(n_ + 2, false);
     std::vector<Decision> forcedDecision(n_ + 2);
+    std::vector<int> skippedFrom(n_ + 2, 0);
     for (int i = 1; i <= n_; i++) {
       int bank = stuck_[i] ? kUnknownBank : BankOnEntry(i);
       if (bank != in_[i]) {
@@ -309,9 +316,14 @@ class BankSelector {
       }
       Decision d = forced[i] ? forcedDecision[i] : Decide(lines_[i], bank);
       conflict_[i] = false;
+      if (skippedFrom[i] && !d.banksel.empty()) conflict_[skippedFrom[i]] = true;
       if (lines_[i].skip) {
         int j = NextInstruction(i);
-        if (j) {
+        if (j && LabelBetween(i, j)) {
+          // Jumps arrive between the skip and its instruction: that instruction's bank
+          // is its own, and selecting it there cannot be done safely.
+          skippedFrom[j] = i;
+        } else if (j) {
           Decision dj = Decide(lines_[j], d.after);
           if (!dj.banksel.empty()) {
             const LineFacts& skipped = lines_[j];
@@ -351,7 +363,24 @@ class BankSelector {
     }
   }
 
+  // A jump by a number of words ("goto $+3") no longer reaches its line once a banksel
+  // stands in its way.
+  void CheckRelativeJumps() {
+    for (int i = 1; i <= n_; i++) {
+      const std::string& target = lines_[i].jumpTarget;
+      if (target.size() < 2 || target[0] != '$') continue;
+      int to = TargetLine(target, i);
+      int first = to > i ? i + 1 : to, last = to > i ? to : i;
+      for (int k = first; to && k <= last; k++)
+        if (!decisions_[k].banksel.empty()) {
+          AddError(s_, "A bank selection lies within the reach of the relative jump: " + Trim(s_.ProgramLines[i]));
+          break;
+        }
+    }
+  }
+
   void Insert() {
+    CheckRelativeJumps();
     int inserted = 0;
     for (int i = 1; i <= n_; i++) {
       int at = i + inserted;

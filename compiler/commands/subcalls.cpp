@@ -186,6 +186,33 @@ void PassArray(CompilerState& s, CallSite& call, const std::string& argument,
   InsertBefore(s, call, (address > 255 ? " bsf " : " bcf ") + handler + "_H,0");
 }
 
+// Writes the lines that hand one argument to its parameter.
+void PassParameter(CompilerState& s, CallSite& call, const std::string& name, const std::string& declaration,
+                   std::string argument, const std::string& parameter, bool copyBack) {
+  ArgumentKind kind = Classify(argument, parameter);
+  if (kind == ArgumentKind::StringConstant) {
+    if (!Contains(parameter, "()")) {
+      AddError(s, "A string constant cannot be passed to the parameter " + parameter + " of " + name +
+                      ", which is not an array. Correct syntax: " + declaration);
+      return;
+    }
+    // The constant is copied into the system array, whose address is passed.
+    InsertBefore(s, call, std::string(kSystemParameterArray) + "()=" + argument);
+    argument = std::string(kSystemParameterArray) + "()";
+    kind = ArgumentKind::Array;
+  }
+  if (kind == ArgumentKind::Array) {
+    PassArray(s, call, argument, parameter);
+    return;
+  }
+  if (Contains(argument, "()")) {
+    AddError(s, "The array " + argument + " cannot be passed to the parameter " + parameter + " of " + name +
+                    ", which is not an array. Correct syntax: " + declaration);
+    return;
+  }
+  PassValue(s, call, argument, parameter, kind, copyBack);
+}
+
 // Rewrites the call at L; returns the line to look at next.
 int PassParameters(CompilerState& s, int L) {
   std::string line = s.ProgramLines[L];
@@ -226,31 +253,8 @@ int PassParameters(CompilerState& s, int L) {
   }
 
   CallSite call{L, 0};
-  for (int p = 1; p <= count; p++) {
-    std::string argument = s.SpareList[p];
-    const std::string parameter = s.SpareList[count + p];
-    ArgumentKind kind = Classify(argument, parameter);
-    if (kind == ArgumentKind::StringConstant) {
-      if (!Contains(parameter, "()")) {
-        AddError(s, "A string constant cannot be passed to the parameter " + parameter + " of " + name +
-                        ", which is not an array. Correct syntax: " + declaration);
-        continue;
-      }
-      InsertBefore(s, call, std::string(kSystemParameterArray) + "()=" + argument);
-      argument = std::string(kSystemParameterArray) + "()";
-      kind = ArgumentKind::Array;
-    }
-    if (kind == ArgumentKind::Array) {
-      PassArray(s, call, argument, parameter);
-      continue;
-    }
-    if (Contains(argument, "()")) {
-      AddError(s, "The array " + argument + " cannot be passed to the parameter " + parameter + " of " +
-                      name + ", which is not an array. Correct syntax: " + declaration);
-      continue;
-    }
-    PassValue(s, call, argument, parameter, kind, copyBack);
-  }
+  for (int p = 1; p <= count; p++)
+    PassParameter(s, call, name, declaration, s.SpareList[p], s.SpareList[count + p], copyBack);
   return call.at + 1 + call.linesAfter;
 }
 

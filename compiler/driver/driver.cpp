@@ -13,6 +13,7 @@
 #include "compiler/driver/files.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/report.h"
+#include "compiler/driver/symbolcase.h"
 #include "compiler/driver/text.h"
 #include "compiler/driver/writer.h"
 #include "compiler/frontend/ifdefs.h"
@@ -136,6 +137,7 @@ void CompileProgram(CompilerState& s) {
   FixFunctionCalls(s);
   CheckProgramSize(s);
 
+  UnifySymbolCase(s);
   VerboseHeading(s, "Writing output to " + s.OutputFile + " ...");
   WriteOutputFile(s);
 }

@@ -39,7 +39,7 @@ std::string RemoveBlanks(const std::string& text) {
 std::string NonZeroSkip(bool senseTrue) { return senseTrue ? " btfss STATUS, Z" : " btfsc STATUS, Z"; }
 
 // The value written after a bit selector: after "=" (or "~", which inverts it), else
-// after the first blank. ON and OFF are read as 1 and 0.
+// after the first blank. ON and OFF are read as 1 and 0, no value at all as 1.
 int ExpectedBitValue(const std::string& condition) {
   std::string valueText;
   bool invert = false;
@@ -56,7 +56,9 @@ int ExpectedBitValue(const std::string& condition) {
   }
   valueText = UCase(Trim(valueText));
   int value;
-  if (valueText == "ON") value = 1;
+  // A bit written alone (IF PORTA.0 THEN) is true when it is set.
+  if (valueText.empty()) value = 1;
+  else if (valueText == "ON") value = 1;
   else if (valueText == "OFF") value = 0;
   else value = ValInt(valueText) == 1 ? 1 : 0;
   return invert ? 1 - value : value;

@@ -195,6 +195,20 @@ std::map<std::string, int> ChipRegisterAddresses(const std::string& chip) {
   return registers;
 }
 
+std::vector<std::string> PinStimulus(const std::string& pin, const std::vector<std::pair<long, int>>& changes,
+                                     int initialLevel, long period) {
+  const std::string name = Lower(pin);
+  // Without a period the pattern must not come round again within any run.
+  const long every = period > 0 ? period : 1000000000000L;
+  std::string edges = "{ ";
+  for (size_t i = 0; i < changes.size(); i++)
+    edges += (i ? ", " : "") + std::to_string(changes[i].first) + ", " + std::to_string(changes[i].second ? 1 : 0);
+  edges += " }";
+  return {"stimulus asynchronous_stimulus", "initial_state " + std::to_string(initialLevel ? 1 : 0),
+          "start_cycle 0", "period " + std::to_string(every), edges, "name drive_" + name, "end",
+          "node node_" + name, "attach node_" + name + " " + name + " drive_" + name};
+}
+
 int LabelAddress(const std::string& listing, const std::string& label) {
   const std::regex symbol("^" + label + R"(\s+([0-9A-Fa-f]{8})\s*$)");
   for (const std::string& line : SplitLines(listing)) {

@@ -17,6 +17,9 @@
 //   '@processor p16f84              gpsim model, when not the program's own chip
 //   '@script LINE                   a gpsim command run before the program starts,
 //                                   such as the lines of a pin stimulus
+//   '@drive portb0 500=1 900=0 period 1000 initial 0
+//                                   drives an input pin: level changes at these cycles,
+//                                   repeated every period cycles (period, initial optional)
 //   '@switches /O:OTHER.ASM         extra kestrel switches
 //
 // Without '@expect error the compilation must leave no errors, and without '@expect
