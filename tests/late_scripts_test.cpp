@@ -134,7 +134,7 @@ TEST(RunScript, NamesAreStoredAsWritten) {
   CompilerState s = RunLines({"LEDS = PORTB", "PIN = GPIO.2", "BOTH = 2 OR 4"});
   EXPECT_EQ(DefineValue(s, "LEDS"), "PORTB");
   EXPECT_EQ(DefineValue(s, "PIN"), "GPIO.2");
-  if (EvaluatorAvailable()) EXPECT_EQ(DefineValue(s, "BOTH"), "6");
+  EXPECT_EQ(DefineValue(s, "BOTH"), "6");
 }
 
 TEST(RunScript, BadScriptsEndWithMessages) {
