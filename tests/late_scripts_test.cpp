@@ -129,6 +129,14 @@ TEST(RunScript, ErrorLinesAndAssignments) {
   EXPECT_EQ(s.ChipMHz, 0.0f);
 }
 
+TEST(RunScript, NamesAreStoredAsWritten) {
+  // PORTB holds OR and GPIO holds PI: neither may be folded as an expression.
+  CompilerState s = RunLines({"LEDS = PORTB", "PIN = GPIO.2", "BOTH = 2 OR 4"});
+  EXPECT_EQ(DefineValue(s, "LEDS"), "PORTB");
+  EXPECT_EQ(DefineValue(s, "PIN"), "GPIO.2");
+  EXPECT_EQ(DefineValue(s, "BOTH"), "6");
+}
+
 TEST(RunScript, BadScriptsEndWithMessages) {
   CompilerState noOperator = RunLines({"IF CHIPMHZ THEN", "A = 1", "END IF", "B = 1"});
   EXPECT_EQ(DefineValue(noOperator, "A"), "(none)");

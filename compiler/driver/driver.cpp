@@ -1,5 +1,8 @@
 #include "compiler/driver/driver.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -132,6 +135,7 @@ void CompileProgram(CompilerState& s) {
   OptimiseVariableClears(s);
   VerboseStep(s, "Fixing functions ...");
   FixFunctionCalls(s);
+  CheckProgramSize(s);
 
   UnifySymbolCase(s);
   VerboseHeading(s, "Writing output to " + s.OutputFile + " ...");
@@ -320,6 +324,73 @@ std::set<std::string> ChipIncludeSymbols(const CompilerState& s, std::string& fi
 }
 
 }  // namespace
+
+namespace {
+
+// The chip's include file as found on disk, "" when none.
+std::string ChipHeaderPath(const CompilerState& s) {
+  if (s.ChipName.empty()) return "";
+  for (const std::string& place : ChipHeaderPlaces(s))
+    if (FileExists(place)) return place;
+  return "";
+}
+
+// Words of program memory, by the chip's linker script (the end of its last code page
+// that is not protected); 0 when unknown.
+int ProgramMemoryWords(const CompilerState& s) {
+  const std::string header = ChipHeaderPath(s);
+  if (header.empty()) return 0;
+  const std::string script = FindLinkerScript(header, s.ChipName);
+  std::vector<std::string> lines;
+  if (script.empty() || !ReadTextLines(script, lines)) return 0;
+  long words = 0;
+  for (const std::string& line : lines) {
+    std::string upper = UCase(line);
+    if (Left(Trim(upper), 8) != "CODEPAGE" || Contains(upper, "PROTECTED")) continue;
+    size_t end = upper.find("END=");
+    if (end != std::string::npos) words = std::max(words, std::strtol(upper.c_str() + end + 4, nullptr, 0) + 1);
+  }
+  return static_cast<int>(std::min(words, 65536L));
+}
+
+// The highest program address the assembler file fills, plus one: every instruction
+// line of the output after its ORG; banksel is as many bcf/bsf lines as the chip has
+// bank bits.
+int ProgramWords(const CompilerState& s) {
+  const int bankselWords = s.MaxRAM > 0xFF ? 2 : 1;
+  int address = 0, top = 0;
+  for (const std::string& line : BuildOutputLines(s)) {
+    if (line.size() < 2 || line[0] != '\t') continue;
+    std::istringstream words(line);
+    std::string word, operand;
+    words >> word >> operand;
+    if (word == "ORG") {
+      address = static_cast<int>(std::strtol(operand.c_str(), nullptr, 0));
+      continue;
+    }
+    if (word.empty() || !std::islower(static_cast<unsigned char>(word[0]))) continue;
+    address += word == "banksel" ? bankselWords : 1;
+    top = std::max(top, address);
+  }
+  return top;
+}
+
+}  // namespace
+
+// Calls and jumps are written without page selection, so the whole program must lie in
+// the first 2048-word page of program memory (and fit the chip's memory at all).
+void CheckProgramSize(CompilerState& s) {
+  const int kPageWords = 2048;
+  const int words = ProgramWords(s);
+  const int memory = ProgramMemoryWords(s);
+  if (memory > 0 && words > memory)
+    AddError(s, "Program is too large for the " + s.ChipName + ": it needs " + IntText(words) +
+                    " words of program memory, the chip has " + IntText(memory));
+  else if (words > kPageWords)
+    AddError(s, "Program is too large: it needs " + IntText(words) +
+                    " words of program memory, but calls and jumps only reach the first " +
+                    IntText(kPageWords) + " (one page)");
+}
 
 void CheckVariableNames(CompilerState& s) {
   std::string includeFile;

@@ -4,6 +4,7 @@
 #include "compiler/frontend/scripts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "compiler/driver/linestore.h"
@@ -122,11 +123,20 @@ int MatchingEndIf(const CompilerState& s, int j, int lineCount) {
   return 0;
 }
 
+// A register, pin or other name such as PORTB, GPIO or PORTB.0: the evaluator would
+// take the OR in PORTB and the PI in GPIO for an operator and a constant.
+bool IsPlainName(const std::string& text) {
+  if (text.empty() || !(std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_')) return false;
+  for (char c : text)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.')) return false;
+  return true;
+}
+
 void AssignDefine(CompilerState& s, const std::string& line, const std::string& substituted) {
   std::string name = Trim(Left(line, InStr(line, "=") - 1));
   std::string value = Trim(Mid(substituted, InStr(substituted, "=") + 1));
   std::string number = Trim(StrDouble(Val(value)));
-  if (Left(value, static_cast<int>(number.size())) != number || HasArithmetic(value))
+  if (!IsPlainName(value) && (Left(value, static_cast<int>(number.size())) != number || HasArithmetic(value)))
     EvaluateConstant(value);
   value = Trim(UCase(value));
   for (int k = 1; k <= s.ConstantCount; k++)

@@ -1,5 +1,6 @@
 #include "tests/support/bench.h"
 
+#include <algorithm>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -273,13 +274,23 @@ long FirstNumberBefore(const std::string& text, const std::regex& pattern) {
 
 void ParseWriteLog(const std::string& log, std::vector<RegisterWrite>& writes) {
   static const std::regex cycleLine(R"(^0x([0-9A-Fa-f]+)\s)");
-  static const std::regex wrote(R"(Wrote:\s*0x([0-9A-Fa-f]+)\s+to\s+(\w+)\()");
+  // gpsim prints "?" for the bits a register does not have (GPIO of the PIC12F675: 0x00?4).
+  static const std::regex wrote(R"(Wrote:\s*0x([0-9A-Fa-f?]+)\s+to\s+(\w+)\()");
   long cycle = 0;
   for (const std::string& line : SplitLines(log)) {
     std::smatch m;
     if (std::regex_search(line, m, cycleLine)) cycle = std::stol(m[1].str(), nullptr, 16);
-    if (std::regex_search(line, m, wrote))
-      writes.push_back({cycle, Lower(m[2].str()), std::stoi(m[1].str(), nullptr, 16)});
+    if (!std::regex_search(line, m, wrote)) continue;
+    std::string digits = m[1].str();
+    std::replace(digits.begin(), digits.end(), '?', '0');
+    RegisterWrite w{cycle, Lower(m[2].str()), std::stoi(digits, nullptr, 16)};
+    // gpsim logs the last instruction before a breakpoint a second time, with the same
+    // cycle: one instruction never writes one register twice in one cycle.
+    bool repeated = false;
+    for (auto o = writes.rbegin(); o != writes.rend() && o->cycle == w.cycle; ++o)
+      repeated = repeated || (o->reg == w.reg && o->value == w.value);
+    if (repeated) continue;
+    writes.push_back(w);
   }
 }
 
