@@ -148,6 +148,7 @@ class BankSelector {
       if (IsLabelLine(text)) {
         std::string label = FirstWord(text);
         if (!label.empty() && !labels_.count(label)) labels_[label] = i;
+        if (!label.empty()) upperLabels_.emplace(UCase(label), i);
         continue;
       }
       if (!IsInstructionLine(text)) continue;
@@ -236,9 +237,9 @@ class BankSelector {
     }
     auto found = labels_.find(target);
     if (found == labels_.end()) {
-      for (auto& [name, index] : labels_)
-        if (UCase(name) == UCase(target)) return Redirect(index);
-      return 0;
+      // The assembler's own spelling is fixed later, so a label matches in any case.
+      auto upper = upperLabels_.find(UCase(target));
+      return upper == upperLabels_.end() ? 0 : Redirect(upper->second);
     }
     return Redirect(found->second);
   }
@@ -436,6 +437,7 @@ class BankSelector {
   std::vector<BankedName> registers_, variables_;
   std::vector<LineFacts> lines_;
   std::map<std::string, int> labels_;
+  std::unordered_map<std::string, int> upperLabels_;  // first label of each upper-cased name
   NameIndex registerIndex_;
   NameIndex variableIndex_;
   std::vector<std::vector<int>> from_;  // jumps and skips arriving at each line
