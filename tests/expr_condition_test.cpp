@@ -37,6 +37,7 @@ TEST(ConditionGolden, WorkedExamples) {
       {"A > 10", "FALSE", {" movlw 10", " movwf SysIFTemp", " movf A,W", " subwf SysIFTemp,W", " btfsc STATUS, C"}},
       {"A { B", "TRUE", {" movf A,W", " subwf B,W", " btfsc STATUS, C"}},
       {"a } b", "true", {" movf B,W", " subwf A,W", " btfsc STATUS, C"}},
+      {"A = B", "when False", {" movf B,W", " subwf A,W", " btfss STATUS, Z"}},  // sense word anywhere
       {"portb.3 off", "TRUE", {" btfss PORTB,3"}},
       {"PORTB.3 1", "TRUE", {" btfsc PORTB,3"}},
       {"PORTB.3 1", "FALSE", {" btfss PORTB,3"}},
