@@ -147,6 +147,16 @@ TEST(ConditionForms, ResetsLinesAndTemporaries) {
   EXPECT_EQ(third[2], " movwf SysTemp1");
 }
 
+TEST(ConditionForms, BracketsGoThroughTheCalculation) {
+  CompilerState s;
+  Lines lines = Condition(s, "(A = 5)", "TRUE");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), " call SysCompEqual"), lines.end());
+  for (const std::string& line : lines) EXPECT_EQ(line.find('('), std::string::npos) << line;
+  EXPECT_EQ(s.ErrorCount, 0);
+  Condition(s, "(A = 5", "TRUE");
+  EXPECT_EQ(s.ErrorCount, 1);
+}
+
 TEST(ConditionErrors, MissingOperandIsReported) {
   CompilerState s;
   Lines lines = Condition(s, "A = ", "TRUE");
