@@ -2,22 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "tests/expr_fixture.h"
 
 namespace kestrel {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-void Declare(CompilerState& s, const std::string& name, const std::string& type = "") {
-  s.VariableNames[++s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = type;
-  if (type == "WORD") {
-    s.VariableNames[++s.VariableCount] = name + "_H";
-    s.UsesWordVariables = 1;
-  }
-}
+using test::Declare;
 
 Lines Condition(CompilerState& s, const std::string& condition, const std::string& sense) {
   std::string text = condition;

@@ -2,7 +2,6 @@
 // pipeline carries them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -58,13 +57,7 @@ TEST(ExprProgram, AssignmentsAndConditionsLeaveTheRightValues) {
 }
 
 // Multiplication, division and comparisons call the low-level library.
-bool LibraryPresent() {
-  namespace fs = std::filesystem;
-  return fs::exists(fs::path(KESTREL_BINARY).parent_path() / "include" / "lowlevel" / "math.h");
-}
-
 TEST(ExprProgram, LibraryOperationsLeaveTheRightValues) {
-  if (!LibraryPresent()) GTEST_SKIP() << "the low-level library is not in the data folder yet";
   const std::string source =
       "#chip 16F84, 4\n"
       "dim P as word\n"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "compiler/driver/files.h"
 #include "compiler/expr/instructions.h"
 #include "compiler/passes.h"
 #include "tests/frontend_fixture.h"
@@ -216,7 +217,7 @@ TEST_F(Loading, FilesLoadInTableOrderAndMissingOnesAreSkipped) {
   EXPECT_EQ(f.s.SourceFileCount, 4);
   EXPECT_EQ(f.Program(), (Lines{"MAIN = 1", "INC = 1"}));
   EXPECT_EQ(f.s.SubroutineTable(1, 4), " 4");
-  EXPECT_TRUE(f.Errors().empty());
+  EXPECT_EQ(f.Errors(), (Lines{"Cannot read " + kestrel::JoinPath(f.dir.path(), "GONE.H")}));
 }
 
 TEST_F(Loading, VerboseProgress) {

@@ -63,13 +63,15 @@ TEST_F(SourceFiles, MissingIncludeIsReportedOnceAndKept) {
   FindSourceFiles(f.s);
   EXPECT_EQ(f.Files(), (Lines{f.s.SourceFile, Path("GONE.H"), Path("OTHER.H")}));
   EXPECT_EQ(f.Output(), "Cannot read " + Path("GONE.H") + "\n");
-  EXPECT_TRUE(f.Errors().empty());
+  // The program is incomplete: the run must not end as a success.
+  EXPECT_EQ(f.Errors(), (Lines{"Cannot read " + Path("GONE.H")}));
 }
 
 TEST_F(SourceFiles, BadIncludeLinesAreReportedNotGuessed) {
   f.WriteMain("#include \"open.h\n#include <open.h\n#include plain.h\n");
   FindSourceFiles(f.s);
-  EXPECT_EQ(f.Errors(), (Lines{"Missing closing \" in #INCLUDE \"OPEN.H", "Missing closing > in #INCLUDE <OPEN.H"}));
+  EXPECT_EQ(f.Errors(), (Lines{"Missing closing \" in #INCLUDE \"OPEN.H", "Missing closing > in #INCLUDE <OPEN.H",
+                               "Cannot read #INCLUDE PLAIN.H"}));
   // Neither form: the line stands for the path and is reported as not found.
   EXPECT_EQ(f.Files(), (Lines{f.s.SourceFile, "#INCLUDE PLAIN.H"}));
 }
@@ -124,16 +126,16 @@ TEST_F(SourceFiles, VerboseReport) {
   EXPECT_EQ(f.Output(), expected);
 }
 
-TEST(SourceFilesEndToEnd, MissingIncludeReportedOnceWhileTheRestCompiles) {
+TEST(SourceFilesEndToEnd, MissingIncludeIsAnErrorWhileTheRestCompiles) {
   bench::TempDir dir;
   dir.Write("include/lowlevel.dat", "");
   dir.Write("Parts.H", "sub Helper\nnop\nend sub\n");
   bench::Compilation c = bench::Compile(dir, "#chip 16F84, 4\n#include \"parts.h\"\n#include \"gone.h\"\nmovlw 1\n");
-  EXPECT_EQ(c.run.status, 0) << c.run.output;
-  size_t first = c.run.output.find("Cannot read ");
+  EXPECT_EQ(c.run.status, 1) << c.run.output;
+  size_t first = c.errorLog.find("Cannot read ");
   ASSERT_NE(first, std::string::npos) << c.run.output;
-  EXPECT_NE(c.run.output.find("GONE.H", first), std::string::npos);
-  EXPECT_EQ(c.run.output.find("Cannot read ", first + 1), std::string::npos) << c.run.output;
+  EXPECT_NE(c.errorLog.find("GONE.H", first), std::string::npos);
+  EXPECT_EQ(c.errorLog.find("Cannot read ", first + 1), std::string::npos) << c.errorLog;
   EXPECT_NE(c.asmText.find("movlw"), std::string::npos);
 }
 

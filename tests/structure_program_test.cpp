@@ -74,6 +74,28 @@ TEST(StructureProgram, SubFunctionAndLibraryRoutineWithStartUpRunAndUnusedSubIsL
   EXPECT_EQ(text.find("NOTHING"), std::string::npos);
 }
 
+TEST(StructureProgram, FunctionsNestAndTakeTheirParametersByValue) {
+  const std::string source =
+      "#chip 16F84, 4\n"
+      "function Add(P, Q)\n  Add = P + Q\nend function\n"
+      "function Five\n  Five = 5\nend function\n"
+      "function Bump(N)\n  N = N + 1\n  Bump = N\nend function\n"
+      "Y = Add(Add(1, 2), 3)\n"
+      "V = Add(Five, Five) * 2\n"
+      "X = 4\n"
+      "WB = Bump(X)\n"
+      "if Add(1, 1) = 2 then R = 9\n"
+      "end\n";
+  bench::TempDir dir;
+  bench::Run run = bench::CompileAndRun(dir, source, {"Y", "V", "X", "WB", "R"});
+  ASSERT_RAN(run);
+  EXPECT_EQ(run.values["Y"], 6);
+  EXPECT_EQ(run.values["V"], 20);
+  EXPECT_EQ(run.values["X"], 4);  // the function changed its own parameter only
+  EXPECT_EQ(run.values["WB"], 5);
+  EXPECT_EQ(run.values["R"], 9);
+}
+
 TEST(StructureProgram, AStartUpRoutineRunsOnlyWhenSomethingFromItsFileIsUsed) {
   bench::TempDir dir;
   dir.Write("mylib.h", kLibraryWithStartup);

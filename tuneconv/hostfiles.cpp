@@ -98,8 +98,12 @@ bool ReadInputFile(const std::string& name, std::vector<std::string>& lines, std
     error = "Cannot read " + name;
     return false;
   }
-  std::string text = content.str();
-  lines.clear();
+  lines = SplitTextLines(content.str());
+  return true;
+}
+
+std::vector<std::string> SplitTextLines(const std::string& text) {
+  std::vector<std::string> lines;
   std::string line;
   for (size_t i = 0; i < text.size(); i++) {
     char c = text[i];
@@ -112,7 +116,7 @@ bool ReadInputFile(const std::string& name, std::vector<std::string>& lines, std
     }
   }
   if (!line.empty()) lines.push_back(line);
-  return true;
+  return lines;
 }
 
 bool WriteSongFile(const std::string& path, const std::vector<std::string>& lines) {

@@ -49,6 +49,10 @@ Conversion ConvertLines(const std::vector<std::string>& input);
 // A directory that already ends with the separator (a drive root) shows it doubled.
 std::string OutputMessage(const std::string& currentDir, char separator);
 
+// Splits text into lines; CR LF, LF and a lone CR all end a line, and a last line
+// without an end counts when it is not empty.
+std::vector<std::string> SplitTextLines(const std::string& text);
+
 // Reads a text file into lines; CR LF, LF and a lone CR all end a line. The name is
 // tried as given first and then with every path component matched without regard to
 // letter case ("\" and "/" both separate). False when the file cannot be read.

@@ -3,6 +3,7 @@
 // Whole scans of the program convert the outermost blocks they meet; the blocks nested
 // in them become outermost for the next scan. So outer blocks get the lower numbers.
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "compiler/commands/statementtext.h"
@@ -41,19 +42,35 @@ int CompileIfLine(CompilerState& s, int L, std::vector<std::string>& ifLines) {
   return L + ReplaceLineBy(s, L, ConditionCode(s)) - 1;
 }
 
-// One scan; true when it converted an IF line.
-bool ConvertOutermostIfs(CompilerState& s, std::vector<std::string>& ifLines) {
+// "IF " at the start of a line, in any letter case (tested without copying the line:
+// a scan looks at every line of the program).
+bool IsIfLine(const std::string& line) {
+  return line.size() >= 3 && (line[0] == 'I' || line[0] == 'i') && (line[1] == 'F' || line[1] == 'f') &&
+         line[2] == ' ';
+}
+
+bool IsEndIfLine(const std::string& line) { return line.compare(0, 6, "END IF") == 0; }
+
+// One scan from line start; true when it converted an IF line. start moves on to the
+// first IF or END IF line met: the lines before it hold neither, and later scans leave
+// them as they are, so they need not be looked at again.
+bool ConvertOutermostIfs(CompilerState& s, std::vector<std::string>& ifLines, int& start) {
   int depth = 0;
   bool converted = false;
-  for (int L = 1; L <= s.ProgramLineCount; L++) {
-    if (UCase(Left(s.ProgramLines[L], 3)) == "IF ") {
+  bool startFound = false;
+  for (int L = start; L <= s.ProgramLineCount; L++) {
+    if (!startFound && (IsIfLine(s.ProgramLines[L]) || IsEndIfLine(s.ProgramLines[L]))) {
+      start = L;
+      startFound = true;
+    }
+    if (IsIfLine(s.ProgramLines[L])) {
       depth++;
       if (depth == 1) {
         L = CompileIfLine(s, L, ifLines);
         converted = true;
       }
     }
-    if (Left(s.ProgramLines[L], 6) == "END IF") {
+    if (IsEndIfLine(s.ProgramLines[L])) {
       depth--;
       if (depth == 0) s.ProgramLines[L] = "ENDIF" + IntText(s.IfCount);
     }
@@ -68,17 +85,13 @@ int CountIfLines(const CompilerState& s) {
   return count;
 }
 
-bool HasLine(const CompilerState& s, const std::string& text) {
-  for (int L = 1; L <= s.ProgramLineCount; L++)
-    if (s.ProgramLines[L] == text) return true;
-  return false;
-}
-
 // Unbalanced blocks leave jumps without labels or lines nobody compiles; the assembler
 // would only fail later, so name the statements here.
 void ReportUnbalancedBlocks(CompilerState& s, const std::vector<std::string>& ifLines) {
+  std::unordered_set<std::string> lines;
+  for (int L = 1; L <= s.ProgramLineCount; L++) lines.insert(s.ProgramLines[L]);
   for (size_t k = 0; k < ifLines.size(); k++)
-    if (!HasLine(s, "ENDIF" + IntText(static_cast<long long>(k + 1))))
+    if (!lines.count("ENDIF" + IntText(static_cast<long long>(k + 1))))
       AddError(s, "No corresponding END IF for \"" + ifLines[k] + "\"");
   for (int L = 1; L <= s.ProgramLineCount; L++) {
     const std::string& line = s.ProgramLines[L];
@@ -95,7 +108,8 @@ void CompileIfs(CompilerState& s) {
   // Every productive scan removes at least one IF line; the bound only guards against
   // condition code that would itself begin with "IF ".
   int scansLeft = CountIfLines(s) + 1;
-  while (scansLeft-- > 0 && ConvertOutermostIfs(s, ifLines)) {
+  int start = 1;
+  while (scansLeft-- > 0 && ConvertOutermostIfs(s, ifLines, start)) {
   }
   ReportUnbalancedBlocks(s, ifLines);
   s.FoundCount = s.IfCount;

@@ -10,11 +10,7 @@ namespace kestrel {
 
 namespace {
 
-void Register(CompilerState& s, const std::string& name) {
-  s.VariableCount++;
-  s.VariableNames[s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = "";
-}
+void Register(CompilerState& s, const std::string& name) { RegisterVariable(s, name); }
 
 void Emit(CompilerState& s, const std::string& line) {
   s.ConditionLineCount++;
@@ -22,8 +18,7 @@ void Emit(CompilerState& s, const std::string& line) {
 }
 
 void ResetConditionLines(CompilerState& s) {
-  int used = s.ConditionLines.StoredSize();
-  for (int i = 1; i <= std::max(100, used - 1); i++) s.ConditionLines[i].clear();
+  ClearList(s.ConditionLines);
   s.ConditionLineCount = 0;
 }
 
@@ -87,8 +82,7 @@ enum class Form { Plain, Simple, Calculated };
 
 // Compiles the whole condition with the calculation compiler and tests its value.
 void CompileCalculated(CompilerState& s, std::string& condition, bool senseTrue) {
-  int used = s.ScratchLines.StoredSize();
-  for (int i = 1; i <= std::max(100, used - 1); i++) s.ScratchLines[i].clear();
+  ClearList(s.ScratchLines);
   condition = RemoveBlanks(condition);
   s.CalcLineCount = 0;
   s.WordCalculation = ContainsWordVariable(s, condition) ? 1 : 0;
@@ -166,6 +160,9 @@ bool CompileSimple(CompilerState& s, std::string& condition, bool senseTrue) {
   std::string right = UCase(RemoveBlanks(condition.substr(at + 1)));
   if (VariableType(s, left) != "BYTE" || VariableType(s, right) != "BYTE") return false;
   if (left.empty() || right.empty()) return false;  // the calculated form reports it
+  // Unbalanced brackets would pass into the instructions as they stand ("subwf (X,W").
+  if (std::count(condition.begin(), condition.end(), '(') != std::count(condition.begin(), condition.end(), ')'))
+    return false;
   if (!IsConstant(left)) Register(s, left);
   if (!IsConstant(right)) Register(s, right);
 

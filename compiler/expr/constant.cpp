@@ -1,5 +1,6 @@
 #include "compiler/expr/constant.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -344,7 +345,9 @@ void PlainNumberText(std::string& number) {
   if ((e > 0 || d > 0) && IsExponentForm(upper)) {
     const int at = e > 0 ? e : d;
     std::string mantissa = Left(text, at - 1);
-    const int exponent = RoundToInt(Val(Mid(text, at + 1)));
+    // No number the conversion writes has an exponent beyond a few hundred; a longer
+    // one written by hand would ask for a text of billions of digits.
+    const int exponent = std::clamp(RoundToInt(Val(Mid(text, at + 1))), -400, 400);
     const bool negative = Contains(mantissa, "-");
     std::string unsignedMantissa;
     for (char c : mantissa)

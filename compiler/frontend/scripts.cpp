@@ -205,9 +205,14 @@ void RunScriptsIn(CompilerState& s, LineStore store) {
   while (store.count > i) {
     i++;
     if (store.lines[i] != "#SCRIPT") continue;
+    // Blocks do not nest: another #SCRIPT before the end means this one was left
+    // open (else it would swallow the lines up to a library file's script).
     int end = 0;
-    for (int k = i + 1; k <= store.count && !end; k++)
+    bool reopened = false;
+    for (int k = i + 1; k <= store.count && !end && !reopened; k++) {
       if (store.lines[k] == "#ENDSCRIPT") end = k;
+      reopened = store.lines[k] == "#SCRIPT";
+    }
     if (!end) {
       // Without its end the script would swallow the rest of the file: only the
       // #SCRIPT line goes, and nothing is run.

@@ -73,6 +73,8 @@ void ScanForIncludes(CompilerState& s, int row) {
   if (!FileExists(SourceFileOpenPath(s, row)) || !ReadTextLines(SourceFileOpenPath(s, row), lines)) {
     if (s.Verbose) s.console.PrintLine(": NOT FOUND!");
     else s.console.PrintLine("Cannot read " + path);
+    // The program is incomplete without it: the run must not end as a success.
+    AddError(s, "Cannot read " + path);
     return;
   }
   for (std::string line : lines) {

@@ -1,0 +1,4 @@
+FSR = 70+1
+ bcf STATUS, IRP
+SysArrayTemp1 = INDF
+MAX = SysArrayTemp1

@@ -1,0 +1,5 @@
+ btfsc STATUS, C
+ goto ENDIF3
+ goto SysForLoop1
+ENDIF3
+ clrf A

@@ -1,0 +1,4 @@
+LOOP
+ movwf TRISB
+ incf FAR, F
+ goto LOOP

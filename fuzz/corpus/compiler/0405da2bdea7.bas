@@ -1,0 +1,3 @@
+#CHIP 16F84, 4
+ call FN_A
+SysDoLoop_E1

@@ -1,0 +1,6 @@
+#CHIP 16F84, 4
+ movlw 5
+ movwf SysTemp1
+ movf X,W
+ subwf SysTemp1,W
+ movwf SysTemp2

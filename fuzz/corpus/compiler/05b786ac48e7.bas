@@ -1,0 +1,3 @@
+VALUE = X
+LEN = 5
+ call SHOWNUM 

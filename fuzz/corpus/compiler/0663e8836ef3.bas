@@ -1,0 +1,5 @@
+#CHIP 16F84, 4
+ goto ENDIF1
+ENDIF
+B = 1
+ENDIF1

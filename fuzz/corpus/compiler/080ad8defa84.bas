@@ -1,0 +1,3 @@
+ movf B,W
+ subwf A,W
+ movwf B

@@ -1,0 +1,2 @@
+X = F(2)
+Array/Function F has not been declared

@@ -1,0 +1,3 @@
+ goto ENDIF1
+ incf A, F
+ENDIF1

@@ -1,0 +1,5 @@
+#CHIP 16F84, 4
+COUNT += 1
+X -= Y
+A += B -= C
+PLAIN

@@ -1,0 +1,6 @@
+#CHIP 16F84, 4
+DHOUR_START
+SysWaitTempM = 60
+Delay_M
+ decfsz SysWaitTempH, F
+ goto DHOUR_START

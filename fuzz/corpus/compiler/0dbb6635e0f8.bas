@@ -1,0 +1,4 @@
+X = 1
+#CHIP 16F628, 4
+#INT ON
+#RAM 64

@@ -1,0 +1,8 @@
+#CHIP 16F84, 4
+ btfss COUNTER, 0
+ goto ENDIF1
+ banksel FAR
+ incf FAR, F
+ENDIF1
+ banksel STATUS
+ return

@@ -1,0 +1,3 @@
+#CHIP 16F84, 4
+HIGH() = %STRING1%
+A() = %STRING2%

@@ -1,0 +1,9 @@
+#CHIP 16F84, 4
+ btfss COUNTER, 0
+ goto ENDIF1
+ banksel FAR
+ incf FAR, F
+ENDIF1
+ banksel COUNTER
+ incf COUNTER, F
+ call X

@@ -1,0 +1,4 @@
+I=1-1
+SysForLoop1
+I=I+1
+NEXTI

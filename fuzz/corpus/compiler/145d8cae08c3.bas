@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+VALUE = X
+LEN = 5
+ call SHOWNUM 

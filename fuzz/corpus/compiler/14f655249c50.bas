@@ -1,0 +1,6 @@
+#CHIP 16F84, 4
+exit sub
+EXIT FUNCTION
+END
+END IF
+x = 1

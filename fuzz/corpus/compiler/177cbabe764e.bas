@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+ goto ENDIF2
+D = 1
+ENDIF2

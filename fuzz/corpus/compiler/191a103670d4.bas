@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+ goto SysDoLoop_S1
+SysDoLoop_E1
+SysDoLoop_S3

@@ -1,0 +1,3 @@
+#CHIP 16F84, 4
+ goto ENDIF1
+B = 1

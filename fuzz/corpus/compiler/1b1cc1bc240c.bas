@@ -1,0 +1,3 @@
+I=1-1
+SysForLoop1
+I=I+1

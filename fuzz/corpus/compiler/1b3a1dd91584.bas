@@ -1,0 +1,5 @@
+ goto ENDIF4
+X = 1
+ENDIF4
+ENDIF3
+ENDIF1

@@ -1,0 +1,4 @@
+LOOP
+ incf COUNTER, F
+ movwf TRISB
+ goto LOOP

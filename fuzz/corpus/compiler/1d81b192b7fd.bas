@@ -1,0 +1,6 @@
+ movlw 5
+ movwf  PORTB
+ bsf STATUS, RP0
+ nop
+RETURN
+CALLER = 5

@@ -1,0 +1,6 @@
+movlw 1
+#SCRIPT
+#SCRIPT
+Z = 7
+#ENDSCRIPT
+NEXT

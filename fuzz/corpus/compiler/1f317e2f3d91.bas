@@ -1,0 +1,3 @@
+#CHIP 16F84, 4
+DIM X AS BYTE
+X = 1

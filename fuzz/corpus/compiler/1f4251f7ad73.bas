@@ -1,0 +1,2 @@
+ goto SysDoLoop_S1
+SysDoLoop_E1

@@ -1,0 +1,3 @@
+WAIT 4 SEC
+SysWaitTempS=4
+ call Delay_S

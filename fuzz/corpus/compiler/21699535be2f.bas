@@ -1,0 +1,6 @@
+#CHIP 16F84, 4
+X = 5
+Y = X + Z
+X = X + 1
+LOOP1
+ movlw 3

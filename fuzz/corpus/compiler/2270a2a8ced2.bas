@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+WAIT 4 SEC
+SysWaitTempS=4
+ call Delay_S

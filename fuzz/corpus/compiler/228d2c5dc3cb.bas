@@ -1,0 +1,5 @@
+DMIN_START
+SysWaitTempS = 60
+Delay_S
+ decfsz SysWaitTempM, F
+ goto DMIN_START

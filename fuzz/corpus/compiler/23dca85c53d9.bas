@@ -1,0 +1,5 @@
+ btfss STATUS, Z
+ goto ENDIF1
+ banksel TRISB
+ bsf TRISB, 1
+ENDIF1

@@ -1,0 +1,2 @@
+ call FN_A
+SysDoLoop_E1

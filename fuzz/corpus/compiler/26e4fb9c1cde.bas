@@ -1,0 +1,6 @@
+LOOP
+ banksel COUNTER
+ incf COUNTER, F
+ banksel TRISB
+ movwf TRISB
+ goto LOOP

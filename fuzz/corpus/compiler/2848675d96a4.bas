@@ -1,0 +1,7 @@
+#CHIP 16F84, 4
+movlw 1
+#SCRIPT
+#SCRIPT
+Z = 7
+#ENDSCRIPT
+NEXT

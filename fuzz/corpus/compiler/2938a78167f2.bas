@@ -1,0 +1,4 @@
+ goto SysDoLoop_E1
+ goto SysDoLoop_S1
+SysDoLoop_E1
+SysDoLoop_S2

@@ -1,0 +1,2 @@
+SysDoLoop_S1
+ goto SysDoLoop_S1

@@ -1,0 +1,5 @@
+LOOP
+ banksel TRISB
+ movwf TRISB
+ incf FAR, F
+ goto LOOP

@@ -1,0 +1,5 @@
+GOTO MAIN
+goto2
+MAIN:
+A:B:
+X = 1

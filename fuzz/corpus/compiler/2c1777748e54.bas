@@ -1,0 +1,3 @@
+IF CHIPMHZ > 10
+A = 1
+B = 1

@@ -1,0 +1,3 @@
+#CHIP 16F84, 4
+Incorrect number of parameters:  call INIT(). Correct syntax: INIT
+Incorrect number of parameters:  call SETUP(). Correct syntax: SETUP(A)

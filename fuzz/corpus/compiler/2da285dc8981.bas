@@ -1,0 +1,3 @@
+#CHIP 16F84, 4
+SysIFTemp=X + 1
+ btfsc STATUS, Z

@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+ goto SysDoLoop_E2
+ goto SysDoLoop_S2
+SysDoLoop_E2

@@ -1,0 +1,4 @@
+ call OTHER(X)
+X = 5
+ movlw 3
+ call SHOWX(1)

@@ -1,0 +1,3 @@
+ movf A,W
+ subwf B,W
+ btfsc STATUS, C

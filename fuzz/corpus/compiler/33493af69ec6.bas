@@ -1,0 +1,4 @@
+WAIT 0 ms
+WAIT -3 ms
+WAIT 1 ms
+WAIT 0 S

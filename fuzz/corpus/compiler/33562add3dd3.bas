@@ -1,0 +1,2 @@
+DIM TEXT(20)
+TEXT() = %STRING1%

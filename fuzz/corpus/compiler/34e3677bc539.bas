@@ -1,0 +1,2 @@
+DIM SMALL(10)
+DIM BIG(20)

@@ -1,0 +1,2 @@
+ goto ENDIF1
+ENDIF1

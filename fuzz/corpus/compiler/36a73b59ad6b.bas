@@ -1,0 +1,3 @@
+#CHIP 16F84, 4
+MAIN = 1
+INC = 1

@@ -1,0 +1,3 @@
+Missing . in SET command! Command:SET PORTB 1
+Missing value in SET command! Command:SET PORTB.3
+Missing bit number in SET command! Command:SET PORTB. 1

@@ -1,0 +1,3 @@
+DO WHILE A < 10
+A = A + 1
+LOOP

@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+#SCRIPT
+X = 5
+B = 2

@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+SysDoLoop_S1
+ call FN_READKEY
+ movf READKEY, W

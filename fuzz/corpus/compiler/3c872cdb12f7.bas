@@ -1,0 +1,5 @@
+ movlw 10
+ movwf SysIFTemp
+ movf A,W
+ subwf SysIFTemp,W
+ btfsc STATUS, C

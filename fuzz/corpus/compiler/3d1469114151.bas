@@ -1,0 +1,3 @@
+ goto ENDIF1
+ goto SysForLoop1
+ENDIF1

@@ -1,0 +1,2 @@
+HIGH() = %STRING1%
+A() = %STRING2%

@@ -1,0 +1,5 @@
+#CHIP 16F84, 4
+#IFDEF 1
+A
+#ENDIF
+B

@@ -1,0 +1,2 @@
+Subroutine ONE: X = 1 does not have a corresponding END SUB
+Subroutine UNCLOSED does not have a corresponding END SUB

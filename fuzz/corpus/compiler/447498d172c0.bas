@@ -1,0 +1,4 @@
+#IFDEF 16F628 
+A
+#ENDIF
+B

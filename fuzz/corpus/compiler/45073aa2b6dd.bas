@@ -1,0 +1,4 @@
+FOR I = 1 TO N
+I=1-1
+I=I+1
+IF I < N THEN

@@ -1,0 +1,5 @@
+#CHIP 16F84, 4
+FOR J = 0 TO N STEP 4
+J=0-4
+J=J+4
+IF J < N THEN

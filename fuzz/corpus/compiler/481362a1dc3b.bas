@@ -1,0 +1,3 @@
+DIM A(5)
+DIM B(20)
+DIM C(5)

@@ -1,0 +1,4 @@
+VALUE = X
+LEN = 5
+ call SHOWNUM 
+X = VALUE

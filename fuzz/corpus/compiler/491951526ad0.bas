@@ -1,0 +1,4 @@
+#chip 16F84, 4
+#include "parts.h"
+#include "gone.h"
+movlw 1

@@ -1,0 +1,6 @@
+#CHIP 16F84, 4
+SYSTEMPARRAY()=%STRING1%
+ movlw 80
+ movwf SysTHandler
+ bcf SysTHandler_H,0
+ call SHOWTEXT 

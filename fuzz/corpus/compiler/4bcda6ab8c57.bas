@@ -1,0 +1,3 @@
+SET PORTB.3 1
+ bsf PORTB,3
+PORTB

@@ -1,0 +1,3 @@
+SET COUNT.9 1
+ bsf COUNT_H,1
+COUNT_H

@@ -1,0 +1,3 @@
+WAIT X + 1 MS
+SysWaitTempMS=X + 1
+ call Delay_MS

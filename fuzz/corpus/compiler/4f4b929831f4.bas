@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+WAIT 5 10MSEC
+SysWaitTemp10MS=5
+ call Delay_10MS

@@ -1,0 +1,3 @@
+ goto ENDIF1
+B = 1
+ENDIF1

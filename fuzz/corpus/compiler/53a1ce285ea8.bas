@@ -1,0 +1,3 @@
+SysIFTemp=1
+ movf SysIFTemp,F
+ btfss STATUS, Z

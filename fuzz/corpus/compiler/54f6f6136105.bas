@@ -1,0 +1,3 @@
+SET PORTA.0 OFF
+ bsf PORTA,0
+PORTA

@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+FSR = 101+1
+ bcf STATUS, IRP
+SysArrayTemp1 = INDF

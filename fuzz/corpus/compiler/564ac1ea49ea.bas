@@ -1,0 +1,2 @@
+ call READKEY
+SysDoLoop_S1

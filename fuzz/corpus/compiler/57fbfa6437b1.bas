@@ -1,0 +1,4 @@
+DO UNTIL X = 1
+LOOP
+DO
+LOOP WHILE X = 2

@@ -1,0 +1,5 @@
+#CHIP 16F84, 4
+gosub Blink
+GOSUBX
+RETURN
+RETURN X

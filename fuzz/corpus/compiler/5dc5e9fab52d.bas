@@ -1,0 +1,3 @@
+WAIT X MS
+SysWaitTempMS=X
+ call Delay_MS

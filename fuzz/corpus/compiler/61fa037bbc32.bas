@@ -1,0 +1,2 @@
+SysIFTemp=X
+ btfss STATUS, Z

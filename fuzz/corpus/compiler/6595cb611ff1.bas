@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+ bcf STATUS, IRP
+FSR = 101+1
+INDF = SysArrayTemp1

@@ -1,0 +1,3 @@
+Delay units not defined! Command:WAIT 5
+Delay units not defined! Command:WAIT 1 SECONDS
+Delay units not defined! Command:WAIT UNTILX = 1

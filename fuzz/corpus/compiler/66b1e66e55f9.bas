@@ -1,0 +1,3 @@
+ btfss STATUS, C
+ goto SysForLoop1
+ clrf A

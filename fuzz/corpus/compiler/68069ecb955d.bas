@@ -1,0 +1,7 @@
+#CHIP 16F84, 4
+ btfss COUNTER, 0
+ goto ENDIF1
+ incf FAR, F
+ENDIF1
+ incf COUNTER, F
+ call X

@@ -1,0 +1,6 @@
+#CHIP 16F84, 4
+ btfss COUNTER, 0
+ goto ENDIF1
+ incf FAR, F
+ENDIF1
+ return

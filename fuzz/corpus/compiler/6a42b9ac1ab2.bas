@@ -1,0 +1,5 @@
+#CHIP 16F84, 4
+ goto SysDoLoop_E1
+ goto SysDoLoop_S1
+SysDoLoop_E1
+SysDoLoop_S2

@@ -1,0 +1,2 @@
+DIMX AS WORD
+dim x as word

@@ -1,0 +1,5 @@
+IF A = 1
+B = 1
+END IF
+IF C = 2 THEN
+END IF

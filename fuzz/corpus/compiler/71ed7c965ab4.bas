@@ -1,0 +1,4 @@
+SysArrayTemp1 = 5
+ bcf STATUS, IRP
+FSR = 101+I
+INDF = SysArrayTemp1

@@ -1,0 +1,3 @@
+SysWaitLoop1
+ btfss PORTA,0
+goto SysWaitLoop1

@@ -1,0 +1,5 @@
+ return
+ return
+ goto BASPROGRAMEND
+END IF
+x = 1

@@ -1,0 +1,4 @@
+FOR I = N+1 TO 10
+I=N+1-1
+I=I+1
+IF I < 10 THEN

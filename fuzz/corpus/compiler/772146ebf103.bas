@@ -1,0 +1,4 @@
+END IF
+IF A = 1 THEN
+B = 1
+END IF

@@ -1,0 +1,2 @@
+DIM NAME(8)
+COUNTER = 5

@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+PART = 1
+OTHER = 1
+X = 1

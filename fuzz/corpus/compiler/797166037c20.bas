@@ -1,0 +1,3 @@
+SET PORTA.1 ON
+ bsf PORTA,1
+PORTA

@@ -1,0 +1,5 @@
+ btfss STATUS, Z
+ goto ENDIF1
+ incf A, F
+ incf B, F
+ENDIF1

@@ -1,0 +1,8 @@
+A() = %STRING1%
+A() = %STRING2%
+B() = %STRING3%
+PRINT %STRING4%, "B"
+C() = %STRING5%
+D() = %STRING6%
+E() = %STRING7%
+F() = %STRING8%

@@ -1,0 +1,9 @@
+#CHIP 16F84, 4
+SysWaitTempMS=1
+ call Delay_MS
+SysWaitTemp=5
+ call 
+SysWaitTemp=1
+ call 
+SysWaitTemp=UNTILX =
+ call 

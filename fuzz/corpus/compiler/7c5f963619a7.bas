@@ -1,0 +1,3 @@
+#CHIP 16F84, 4
+IF A = 1 THEN
+END IF

@@ -1,0 +1,5 @@
+ goto MAIN
+ goto2
+MAIN
+AB:
+X = 1

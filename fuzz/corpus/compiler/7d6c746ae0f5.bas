@@ -1,0 +1,6 @@
+ btfss COUNTER, 0
+ goto ENDIF1
+ incf FAR, F
+ENDIF1
+ incf COUNTER, F
+ call X

@@ -1,0 +1,4 @@
+WAIT 1 ms
+WAIT 5
+WAIT 1 seconds
+WAIT UNTILX = 1

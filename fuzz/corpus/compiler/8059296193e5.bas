@@ -1,0 +1,4 @@
+ call Blink
+GOSUBX
+ return
+RETURN X

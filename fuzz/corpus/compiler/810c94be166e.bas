@@ -1,0 +1,6 @@
+#CHIP 16F84, 4
+ movlw 44
+ movwf SysBUFHandler
+ bsf SysBUFHandler_H,0
+N = 3
+ call FILL 

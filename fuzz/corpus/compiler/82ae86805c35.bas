@@ -1,0 +1,2 @@
+IF A = 1 THEN
+END IF

@@ -1,0 +1,5 @@
+#CHIP 16F84, 4
+DIM A(0)
+DIM B(N)
+DIM (5)
+DIM C(2)

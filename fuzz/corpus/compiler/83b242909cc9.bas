@@ -1,0 +1,4 @@
+#IFDEF 1
+A
+#ENDIF
+B

@@ -1,0 +1,4 @@
+#IFDEF debug
+A
+#ENDIF
+B

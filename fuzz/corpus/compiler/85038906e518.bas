@@ -1,0 +1,3 @@
+FOR I = 1 TO 10
+B = B + I
+NEXT I

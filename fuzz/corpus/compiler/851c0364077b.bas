@@ -1,0 +1,4 @@
+IF CHIPMHZ THEN
+A = 1
+END IF
+B = 1

@@ -1,0 +1,3 @@
+WAIT 2 MIN
+SysWaitTempM=2
+ call Delay_M

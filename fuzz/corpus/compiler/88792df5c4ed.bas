@@ -1,0 +1,5 @@
+ clrf A
+SysDoLoop_S3
+ call FN_A
+ call FN_B
+ movf A, W

@@ -1,0 +1,5 @@
+ goto SysDoLoop_E3
+SysDoLoop_S4
+ goto SysDoLoop_S4
+ goto SysDoLoop_S3
+SysDoLoop_E3

@@ -1,0 +1,4 @@
+ goto ENDIF3
+C = 3
+ENDIF3
+ENDIF1

@@ -1,0 +1,2 @@
+SysIFTemp=X + 1
+ btfsc STATUS, Z

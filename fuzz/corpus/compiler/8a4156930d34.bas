@@ -1,0 +1,8 @@
+SysWaitTempMS=1
+ call Delay_MS
+SysWaitTemp=5
+ call 
+SysWaitTemp=1
+ call 
+SysWaitTemp=UNTILX =
+ call 

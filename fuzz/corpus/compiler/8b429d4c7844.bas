@@ -1,0 +1,4 @@
+IF A = 1 THEN
+ENDIF
+B = 1
+END IF 'done

@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+SET X.15 0
+ bcf X_H,7
+X_H

@@ -1,0 +1,3 @@
+#CHIP 16F84, 4
+Missing condition in WAIT WHILE command! Command:WAIT WHILE
+Missing condition in WAIT UNTIL command! Command:WAIT UNTIL 

@@ -1,0 +1,3 @@
+SysDoLoop_S1
+ call FN_READKEY
+ movf READKEY, W

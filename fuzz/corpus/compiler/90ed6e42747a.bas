@@ -1,0 +1,5 @@
+IF A = 1 THEN
+B = 1
+IF C = 1 THEN
+D = 1
+END IF

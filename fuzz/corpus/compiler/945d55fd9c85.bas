@@ -1,0 +1,3 @@
+SysIFTemp=0
+ movf SysIFTemp,F
+ btfsc STATUS, Z

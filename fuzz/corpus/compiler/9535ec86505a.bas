@@ -1,0 +1,2 @@
+ goto ENDIF2
+ENDIF2

@@ -1,0 +1,20 @@
+#chip 16F84, 4
+A = 1
+B = 2
+X = 0
+Y = 0
+Z = 0
+IF A = 1 THEN
+X = 1
+IF B = 3 THEN
+Y = 1
+END IF
+IF B = 2 THEN
+Z = 1
+END IF
+END IF
+IF A = 2 THEN
+IF B = 2 THEN
+X = 9
+END IF
+END IF

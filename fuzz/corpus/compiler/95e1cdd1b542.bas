@@ -1,0 +1,4 @@
+gosub Blink
+GOSUBX
+RETURN
+RETURN X

@@ -1,0 +1,3 @@
+ bcf STATUS, IRP
+FSR = 101+1
+INDF = SysArrayTemp1

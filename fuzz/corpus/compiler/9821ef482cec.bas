@@ -1,0 +1,4 @@
+A = 1
+ENDIF
+IFX = 2
+ goto MAIN

@@ -1,0 +1,3 @@
+goto SysWaitLoop2
+SysWaitTempMS=1
+ call Delay_MS

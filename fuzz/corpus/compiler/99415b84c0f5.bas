@@ -1,0 +1,4 @@
+DIM A(0)
+DIM B(N)
+DIM (5)
+DIM C(2)

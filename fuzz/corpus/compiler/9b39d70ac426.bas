@@ -1,0 +1,4 @@
+ goto ENDIF1
+ENDIF
+B = 1
+ENDIF1

@@ -1,0 +1,2 @@
+goto SysWaitLoop1
+X = 1

@@ -1,0 +1,5 @@
+ movlw 32
+ movwf SysBUFHandler
+ bcf SysBUFHandler_H,0
+N = 10
+ call FILL 

@@ -1,0 +1,7 @@
+FOR I = 1 TO 3
+FOR J = 1 TO 4
+X = X + 1
+NEXT J
+NEXT I
+FOR K = 5 TO 6
+NEXT

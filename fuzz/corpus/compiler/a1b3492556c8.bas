@@ -1,0 +1,2 @@
+ call SWAP X, Y
+Z = 1

@@ -1,0 +1,4 @@
+COUNT += 1
+X -= Y
+A += B -= C
+PLAIN

@@ -1,0 +1,3 @@
+#CHIP 16F84, 4
+X = (A+1)*G(2)
+Array/Function G has not been declared

@@ -1,0 +1,5 @@
+#CHIP 16F84, 4
+FOR I = 1 TO N+1
+I=1-1
+I=I+1
+IF I < N+1 THEN

@@ -1,0 +1,6 @@
+#CHIP 16F84, 4
+X = 1
+DO WHILE X < 5
+X = X + 1
+LOOP
+NAME() = OTHER()

@@ -1,0 +1,92 @@
+// Inputs the fuzz targets found faults with (fuzz/regressions/<target>-<what>), replayed
+// through the code they broke, and the faults themselves as unit tests. Under the
+// sanitizer build a fault still present fails the run outright.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "compiler/chip/memorymap.h"
+#include "compiler/driver/state.h"
+#include "compiler/expr/constant.h"
+#include "tests/support/bench.h"
+
+namespace kestrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The regression inputs of one target.
+std::vector<fs::path> Regressions(const std::string& target) {
+  std::vector<fs::path> found;
+  const fs::path dir = fs::path(KESTREL_SOURCE_DIR) / "fuzz" / "regressions";
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().filename().string().rfind(target + "-", 0) == 0) found.push_back(entry.path());
+  return found;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+TEST(FuzzRegressions, ConstantInputsFold) {
+  for (const fs::path& path : Regressions("constant")) {
+    std::string expression = ReadBytes(path), number = expression;
+    EvaluateConstant(expression);
+    PlainNumberText(number);
+    EXPECT_LT(number.size(), 1000u) << path;
+  }
+}
+
+TEST(FuzzRegressions, ChipHeaderInputsAreRead) {
+  for (const fs::path& path : Regressions("chipheader")) {
+    const std::string text = ReadBytes(path);
+    const size_t marker = text.find("\n%%LKR\n");
+    CompilerState s;
+    s.ChipName = "16F84";
+    ReadChipModel(s, SplitLines(text.substr(0, marker)),
+                  marker == std::string::npos ? std::vector<std::string>{} : SplitLines(text.substr(marker + 7)));
+    EXPECT_GE(s.MaxRAM, 0) << path;
+  }
+}
+
+TEST(FuzzRegressions, CompilerInputsCompileWithoutHanging) {
+  for (const fs::path& path : Regressions("compiler")) {
+    bench::TempDir dir;
+    bench::Compilation c = bench::Compile(dir, ReadBytes(path));
+    EXPECT_FALSE(c.hung) << path;
+    // Finished of its own accord: a crash shows as a status other than 0 or 1.
+    EXPECT_TRUE(c.run.status == 0 || c.run.status == 1) << path << "\n" << c.run.output;
+  }
+}
+
+// ---- the faults -----------------------------------------------------------------------------
+
+TEST(FuzzRegressions, AnExponentOfManyDigitsGivesAShortNumber) {
+  // The exponent once became a count of billions of zeros (and overflowed on negation).
+  std::string small = "1.5E-07" + std::string(40, '4');
+  PlainNumberText(small);
+  EXPECT_EQ(small.substr(0, 4), "0.00");
+  EXPECT_LT(small.size(), 500u);
+  std::string large = "1E+99999999999";
+  PlainNumberText(large);
+  EXPECT_EQ(large.substr(0, 2), "10");
+  EXPECT_LT(large.size(), 500u);
+}
+
+}  // namespace
+}  // namespace kestrel

@@ -1,0 +1,188 @@
+// Hostile input: each program goes through the real kestrel binary, which must finish
+// (no crash, no hang), name the fault in ERRORS.TXT and on the console, and still write
+// its output file. Below the table, the faults those inputs found, as unit tests.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "compiler/driver/state.h"
+#include "compiler/expr/condition.h"
+#include "compiler/passes.h"
+#include "tests/support/bench.h"
+
+namespace kestrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kChip = "#CHIP 16F84, 4\n";
+
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  out.reserve(text.size() * times);
+  for (int i = 0; i < times; i++) out += text;
+  return out;
+}
+
+std::string BinaryData() {
+  std::mt19937 random(12);
+  std::string bytes;
+  for (int i = 0; i < 4000; i++) bytes += static_cast<char>(random() & 0xFF);
+  return bytes;
+}
+
+struct HostileCase {
+  const char* name;
+  std::string source;
+  // The message ERRORS.TXT must hold; empty when the program is valid and must compile
+  // without errors.
+  std::string message;
+  std::string switches = "";
+  std::function<void(const bench::TempDir&)> setup = nullptr;
+  // Where the output goes when not prog.asm (the case that cannot be written has none).
+  std::string outputFile = "prog.asm";
+  // Text the output must hold to show the program was compiled, not dropped.
+  std::string mustHold = "";
+  int mustHoldTimes = 1;
+};
+
+std::vector<HostileCase> HostileCases() {
+  const std::string longLabel(10000, 'L');
+  const std::string longName(10000, 'N');
+  return {
+      {"unbalanced parentheses", kChip + "X = (1 + (2\nY = 3)\n", "Invalid expression: X = (1 + (2"},
+      {"unbalanced parentheses in a condition", kChip + "IF (X = 1 THEN\nY = 2\nEND IF\n",
+       "Invalid expression: (X=1"},
+      {"unbalanced brackets", kChip + "DIM A(4)\nA(1 = 2\n", "Incorrect number of brackets: A(1 = 2"},
+      {"unclosed quote in a condition", kChip + "IF X = \"A THEN Y = 1\n", "Missing THEN in IF command!"},
+      {"unclosed quote in an include", kChip + "#INCLUDE \"foo.h\nX = 1\n", "Missing closing \" in #INCLUDE \"FOO.H"},
+      {"self-referential define", kChip + "#DEFINE A A+1\nX = A\n", "Circular definition for A"},
+      {"defines that name each other", kChip + "#DEFINE B C\n#DEFINE C B\nY = B\n", "Circular definition for B"},
+      {"#IFDEF without #ENDIF", kChip + "#IFDEF FOO\nX = 1\n", "#IFDEF without #ENDIF"},
+      {"#SCRIPT without #ENDSCRIPT", kChip + "X = 1\n#SCRIPT\nA = 1\n", "#SCRIPT without #ENDSCRIPT"},
+      {"FOR without NEXT", kChip + "FOR I = 1 TO 10\nX = I\n", "No corresponding NEXT for \"FOR I = 1 TO 10\""},
+      {"DO without LOOP", kChip + "DO\nX = 1\n", "No corresponding LOOP for \"DO\""},
+      {"END IF without IF", kChip + "X = 1\nEND IF\n", "END IF without IF! Command:END IF"},
+      {"label of 10,000 characters", kChip + "GOTO " + longLabel + "\n" + longLabel + ":\nX = 1\n", "", "",
+       nullptr, "prog.asm", longLabel},
+      {"variable name of 10,000 characters", kChip + longName + " = 5\nX = " + longName + " + 1\n", "", "",
+       nullptr, "prog.asm", longName},
+      {"10,000 nested IFs", kChip + Repeat("IF X = 1 THEN\n", 10000) + "Y = 1\n" + Repeat("END IF\n", 10000), "",
+       "", nullptr, "prog.asm", "ENDIF10000"},
+      {"1,000 statements on one line", kChip + "X = 0" + Repeat(": X = X + 1", 1000) + "\n", "", "", nullptr,
+       "prog.asm", "\tincf\tX,F", 1000},
+      {"1,000 colons in a row", kChip + "X = 1" + std::string(1000, ':') + "Y = 2\n", "", "", nullptr, "prog.asm",
+       "movwf\tY"},
+      {"binary data as source", BinaryData(), "Chip definition files could not be found!"},
+      {"missing chip header", "#CHIP 16F999, 4\nX = 1\n", "Chip definition files could not be found!"},
+      {"missing include file", kChip + "#INCLUDE \"gone.h\"\nX = 1\n", "Cannot read"},
+      {"include naming a folder", kChip + "#INCLUDE \"parts\"\nX = 1\n", "Cannot read",
+       "", [](const bench::TempDir& dir) { dir.Write("parts/inner.h", "Y = 1\n"); }},
+      {"output folder that does not exist", kChip + "X = 1\n", "Cannot write the output file", "/O:nowhere/out.asm",
+       nullptr, ""},
+      {"output path that is a folder", kChip + "X = 1\n", "Cannot write the output file", "/O:taken",
+       [](const bench::TempDir& dir) { dir.Write("taken/keep.txt", "x"); }, ""},
+  };
+}
+
+// The first words of a message: the console wraps long lines.
+std::string MessageStart(const std::string& message) { return message.substr(0, std::min<size_t>(message.size(), 40)); }
+
+int Occurrences(const std::string& text, const std::string& part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) count++;
+  return count;
+}
+
+bool LeftTemporaryFiles(const bench::TempDir& dir) {
+  for (const auto& entry : fs::recursive_directory_iterator(dir.path()))
+    if (entry.path().filename().string().find(".tmp") != std::string::npos) return true;
+  return false;
+}
+
+TEST(HostileInput, EveryCaseFinishesReportsAndWritesItsOutput) {
+  for (const HostileCase& c : HostileCases()) {
+    SCOPED_TRACE(c.name);
+    bench::TempDir dir;
+    if (c.setup) c.setup(dir);
+    bench::Compilation result = bench::Compile(dir, c.source, "prog.bas", c.switches);
+    // The bench stops a compile after 30 seconds: that is a hang, whatever else it did.
+    ASSERT_FALSE(result.hung) << "no result within 30 seconds";
+    ASSERT_TRUE(result.run.status == 0 || result.run.status == 1)
+        << "status " << result.run.status << "\n" << result.run.output.substr(0, 2000);
+    if (c.message.empty()) {
+      EXPECT_EQ(result.run.status, 0) << result.errorLog.substr(0, 2000);
+      EXPECT_EQ(result.errorLog, "");
+    } else {
+      EXPECT_EQ(result.run.status, 1);
+      EXPECT_NE(result.errorLog.find(c.message), std::string::npos) << result.errorLog.substr(0, 2000);
+      EXPECT_NE(result.run.output.find(MessageStart(c.message)), std::string::npos)
+          << result.run.output.substr(0, 2000);
+    }
+    if (c.outputFile.empty()) {
+      EXPECT_FALSE(dir.Exists("prog.asm"));
+    } else {
+      ASSERT_TRUE(dir.Exists(c.outputFile));
+      const std::string output = dir.Read(c.outputFile);
+      EXPECT_NE(output.find(" END"), std::string::npos) << "output file incomplete";
+      if (!c.mustHold.empty()) {
+        EXPECT_GE(Occurrences(output, c.mustHold), c.mustHoldTimes) << c.mustHold.substr(0, 40);
+      }
+    }
+    EXPECT_FALSE(LeftTemporaryFiles(dir));
+  }
+}
+
+TEST(HostileInput, UnreadableIncludeFileIsAnError) {
+  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+  bench::TempDir dir;
+  dir.Write("locked.h", "Y = 1\n");
+  fs::permissions(dir.File("locked.h"), fs::perms::none);
+  bench::Compilation result = bench::Compile(dir, kChip + "#INCLUDE \"locked.h\"\nX = 1\n");
+  fs::permissions(dir.File("locked.h"), fs::perms::owner_all);
+  ASSERT_FALSE(result.hung);
+  EXPECT_EQ(result.run.status, 1);
+  EXPECT_NE(result.errorLog.find("Cannot read"), std::string::npos) << result.errorLog;
+  EXPECT_TRUE(dir.Exists("prog.asm"));
+}
+
+// ---- the faults ---------------------------------------------------------------------------------
+
+TEST(HostileInput, AScriptLeftOpenDoesNotSwallowTheNextScript) {
+  CompilerState s;
+  for (const char* line : {"X = 1", "#SCRIPT", "A = 1", "#SCRIPT", "B = 2", "#ENDSCRIPT", "Y = 2"})
+    s.ProgramLines[++s.ProgramLineCount] = line;
+  RunScripts(s);
+  ASSERT_EQ(s.ErrorCount, 1);
+  EXPECT_EQ(s.ErrorMessages[1], "#SCRIPT without #ENDSCRIPT");
+  // The open block's lines stay program lines; the closed block still runs.
+  ASSERT_EQ(s.ProgramLineCount, 3);
+  EXPECT_EQ(s.ProgramLines[1], "X = 1");
+  EXPECT_EQ(s.ProgramLines[2], "A = 1");
+  EXPECT_EQ(s.ProgramLines[3], "Y = 2");
+  bool defined = false;
+  for (int k = 1; k <= s.ConstantCount; k++) defined |= s.ConstantTable(k, 1) == "B" && s.ConstantTable(k, 2) == "2";
+  EXPECT_TRUE(defined);
+}
+
+TEST(HostileInput, AConditionWithUnbalancedBracketsIsReportedNotPassedOn) {
+  for (std::string condition : {"(X = 1", "X = 1)", "(X = (1)"}) {
+    CompilerState s;
+    s.VariableNames[++s.VariableCount] = "X";
+    const std::string original = condition;
+    CompileCondition(s, condition, "FALSE");
+    EXPECT_GE(s.ErrorCount, 1) << original;
+    for (int i = 1; i <= s.ConditionLineCount; i++)
+      EXPECT_EQ(s.ConditionLines[i].find_first_of("()"), std::string::npos) << original << ": " << s.ConditionLines[i];
+  }
+}
+
+}  // namespace
+}  // namespace kestrel
