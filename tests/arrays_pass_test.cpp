@@ -367,6 +367,12 @@ TEST_F(References, ArrayNameWithoutIndexIsReported) {
   EXPECT_EQ(Errors(s), (Lines{"Array BUF is used without an index: X = BUF + 1"}));
 }
 
+// A string constant copied into the whole array is the assignment pass's string copy.
+TEST_F(References, StringConstantIntoWholeArrayIsLeftForTheStringCopy) {
+  EXPECT_EQ(Run({"BUF = %STRING1%"}), (Lines{"BUF = %STRING1%"}));
+  EXPECT_EQ(Errors(s), Lines{});
+}
+
 // The array parameter P has only a handler, so a variable P is something else.
 TEST_F(References, ParameterNameWithoutIndexIsAnotherVariable) {
   EXPECT_EQ(Run({"X = P + P(1)"}),

@@ -207,11 +207,19 @@ struct Reference {
   bool nested = false;
 };
 
+// NAME = "text": a string constant copied into a whole array, which the assignment
+// pass compiles; the name stands there without an index on purpose.
+bool IsStringCopyInto(const std::string& text, const std::string& name) {
+  const int equals = InStr(text, "=");
+  if (equals == 0 || Trim(Left(text, equals - 1)) != name) return false;
+  return Left(Trim(Mid(text, equals + 1)), 7) == "%STRING";
+}
+
 // The first array (in table order) with a reference in text[1..limit].
 bool FindReference(const CompilerState& s, const std::string& text, int limit, Reference& ref) {
   for (int r = 1; r <= s.ArrayCount; r++) {
     const std::string& name = s.ArrayTable(r, 1);
-    if (name.empty()) continue;
+    if (name.empty() || IsStringCopyInto(text, name)) continue;
     // An array parameter has no storage of its own, so its name may also be a plain
     // variable elsewhere; only a DIM'd array used without an index is a fault.
     const int at = FindBoundedName(text, name, limit, s.ArrayTable(r, 4) == "SUB");
