@@ -51,6 +51,11 @@ struct Example {
   std::string source;  // as written in the guide
 };
 
+// Shown by gtest for a failing case instead of the object's bytes.
+void PrintTo(const Example& example, std::ostream* os) {
+  *os << example.name << " (docs/guide.md:" << example.line << ")";
+}
+
 std::string TestNameFrom(const std::string& heading, int number) {
   std::string name;
   for (char c : heading)
