@@ -86,6 +86,11 @@ std::string Capture(const std::string& command) {
   return out;
 }
 
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
 int CountLines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 // ---- compile speed ------------------------------------------------------------------------
@@ -145,14 +150,14 @@ struct CostCase {
 
 const CostCase kCostCases[] = {
     {"blink (SET and WAIT 1 S, one period)", "DIR PORTB.0 OUT\nSET PORTB.0 ON\nWAIT 1 S\nSET PORTB.0 OFF\nWAIT 1 S\n", "", "Delay_S"},
-    {"8-bit counter loop to 100", "DIM C AS BYTE\nFOR C = 1 TO 100\nNEXT\n", "", ""},
-    {"16-bit sum of an 8-byte array", "DIM SUM AS WORD\nDIM A(8)\nFOR I = 1 TO 8\nA(I) = I * 30\nNEXT\nSUM = 0\nFOR I = 1 TO 8\nSUM = SUM + A(I)\nNEXT\n", "", ""},
-    {"8x8 multiply", "A = 213\nB = 187\nC = A * B\n", "A = 213\nB = 187\nC = A\n", "SysMultSub"},
-    {"16x16 multiply", "DIM A AS WORD\nDIM B AS WORD\nDIM C AS WORD\nA = 1234\nB = 53\nC = A * B\n", "DIM A AS WORD\nDIM B AS WORD\nDIM C AS WORD\nA = 1234\nB = 53\nC = A\n", "SysMultSub16"},
-    {"8/8 divide", "A = 213\nB = 7\nC = A / B\n", "A = 213\nB = 7\nC = A\n", "SysDivSub"},
-    {"16/16 divide", "DIM A AS WORD\nDIM B AS WORD\nDIM C AS WORD\nA = 54321\nB = 123\nC = A / B\n", "DIM A AS WORD\nDIM B AS WORD\nDIM C AS WORD\nA = 54321\nB = 123\nC = A\n", "SysDivSub16"},
-    {"16-bit add", "DIM A AS WORD\nDIM B AS WORD\nDIM C AS WORD\nA = 1234\nB = 4321\nC = A + B\n", "DIM A AS WORD\nDIM B AS WORD\nDIM C AS WORD\nA = 1234\nB = 4321\nC = A\n", ""},
-    {"string copy (5 characters)", "DIM S AS STRING\nS = \"Hello\"\n", "DIM S AS STRING\n", ""},
+    {"8-bit counter loop to 100", "DIM COUNTER AS BYTE\nFOR COUNTER = 1 TO 100\nNEXT\n", "", ""},
+    {"16-bit sum of an 8-byte array", "DIM SUM AS WORD\nDIM VALUES(9)\nFOR I = 1 TO 8\nVALUES(I) = I * 30\nNEXT\nSUM = 0\nFOR I = 1 TO 8\nSUM = SUM + VALUES(I)\nNEXT\n", "", ""},
+    {"8x8 multiply", "NA = 213\nNB = 187\nNC = NA * NB\n", "NA = 213\nNB = 187\nNC = NA\n", "SysMultSub"},
+    {"16x16 multiply", "DIM NA AS WORD\nDIM NB AS WORD\nDIM NC AS WORD\nA = 1234\nNB = 53\nNC = NA * NB\n", "DIM NA AS WORD\nDIM NB AS WORD\nDIM NC AS WORD\nA = 1234\nNB = 53\nNC = NA\n", "SysMultSub16"},
+    {"8/8 divide", "NA = 213\nNB = 7\nNC = NA / NB\n", "NA = 213\nNB = 7\nNC = NA\n", "SysDivSub"},
+    {"16/16 divide", "DIM NA AS WORD\nDIM NB AS WORD\nDIM NC AS WORD\nA = 54321\nNB = 123\nNC = NA / NB\n", "DIM NA AS WORD\nDIM NB AS WORD\nDIM NC AS WORD\nA = 54321\nNB = 123\nNC = NA\n", "SysDivSub16"},
+    {"16-bit add", "DIM NA AS WORD\nDIM NB AS WORD\nDIM NC AS WORD\nA = 1234\nNB = 4321\nNC = NA + NB\n", "DIM NA AS WORD\nDIM NB AS WORD\nDIM NC AS WORD\nA = 1234\nNB = 4321\nNC = NA\n", ""},
+    {"string copy (5 characters)", "DIM MESSAGE AS STRING\nMESSAGE = \"Hello\"\n", "DIM MESSAGE AS STRING\n", ""},
 };
 
 struct Cost {
@@ -176,13 +181,27 @@ void ReadListing(const std::string& lst, int& words, std::map<std::string, int>&
   }
 }
 
-int RoutineWords(const std::map<std::string, int>& labels, const std::string& routine) {
-  auto it = labels.find(routine);
-  if (it == labels.end()) return -1;
-  int next = -1;
-  for (const auto& [name, address] : labels)
-    if (address > it->second && (next < 0 || address < next)) next = address;
-  return next < 0 ? -1 : next - it->second;
+// Words of a routine: from its label to the label of whatever follows it in the
+// program. Routines are placed as: label, body, " return", an empty line, a star line.
+int RoutineWords(const std::string& asmText, const std::map<std::string, int>& labels, int totalWords,
+                 const std::string& routine) {
+  auto start = labels.find(routine);
+  if (start == labels.end()) start = labels.find(Upper(routine));
+  if (start == labels.end()) return -1;
+  std::istringstream in(asmText);
+  std::string line;
+  enum { Before, Inside, AfterEnd } where = Before;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string first = line.substr(0, line.find_first_of(" \t"));
+    if (where == Before && Upper(first) == Upper(routine)) where = Inside;
+    else if (where == Inside && line.rfind(";****", 0) == 0) where = AfterEnd;
+    else if (where == AfterEnd && !first.empty() && first[0] != ';') {
+      auto next = labels.find(first);
+      if (next != labels.end()) return next->second - start->second;
+    }
+  }
+  return totalWords - start->second;
 }
 
 long CyclesToEnd(const std::string& dir, const std::string& name, const std::string& chip) {
@@ -191,7 +210,7 @@ long CyclesToEnd(const std::string& dir, const std::string& name, const std::str
                                            << "break c 50000000\nrun\ncycles\nquit\nquit\n";
   std::string out = Capture("cd " + dir + " && timeout 120 gpsim -i -S disable -c " + name + ".stc </dev/null 2>&1");
   std::smatch m;
-  std::regex cycles("\\n(?:\\*\\*gpsim> )*([0-9]+) = 0x[0-9A-Fa-f]+");
+  std::regex cycles("> ([0-9]+) = 0x[0-9A-Fa-f]+");
   long last = -1;
   for (auto it = std::sregex_iterator(out.begin(), out.end(), cycles); it != std::sregex_iterator(); ++it)
     last = std::stol((*it)[1].str());
@@ -206,7 +225,7 @@ Cost MeasureProgram(const std::string& kestrel, const std::string& dir, const st
   if (RunMeasured({"gpasm", "-q", name + ".asm"}, dir).status != 0) return c;
   std::map<std::string, int> labels;
   ReadListing(ReadFile(dir + "/" + name + ".lst"), c.words, labels);
-  if (!routine.empty()) c.routineWords = RoutineWords(labels, routine);
+  if (!routine.empty()) c.routineWords = RoutineWords(ReadFile(dir + "/" + name + ".asm"), labels, c.words, routine);
   c.cycles = CyclesToEnd(dir, name, chip);
   return c;
 }

@@ -167,6 +167,20 @@ TEST(CreateArrays, StringAssignmentNeedsNoSystemArray) {
   EXPECT_EQ(s.ArrayTable(1, 1), "TEXT");
 }
 
+TEST(CreateArrays, SizeMayBeAConstantExpression) {
+  CompilerState s;
+  SetProgram(s, {"DIM A(0x10)", "DIM B(4*5)", "DIM C(3 )"});
+  AddFreeRam(s, 32, 111);
+  CreateArrays(s);
+  ASSERT_EQ(s.ArrayCount, 3);
+  EXPECT_EQ(s.ArrayTable(1, 1), "B");
+  EXPECT_EQ(s.ArrayTable(1, 3), "20");
+  EXPECT_EQ(s.ArrayTable(2, 1), "A");
+  EXPECT_EQ(s.ArrayTable(2, 3), "16");
+  EXPECT_EQ(s.ArrayTable(3, 3), "3");
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
 TEST(CreateArrays, ReportsDeclarationsWithoutUsableSize) {
   CompilerState s;
   SetProgram(s, {"DIM A(0)", "DIM B(N)", "DIM (5)", "DIM C(2)"});
@@ -353,6 +367,12 @@ TEST_F(References, ArrayNameWithoutIndexIsReported) {
   EXPECT_EQ(Errors(s), (Lines{"Array BUF is used without an index: X = BUF + 1"}));
 }
 
+// A string constant copied into the whole array is the assignment pass's string copy.
+TEST_F(References, StringConstantIntoWholeArrayIsLeftForTheStringCopy) {
+  EXPECT_EQ(Run({"BUF = %STRING1%"}), (Lines{"BUF = %STRING1%"}));
+  EXPECT_EQ(Errors(s), Lines{});
+}
+
 // The array parameter P has only a handler, so a variable P is something else.
 TEST_F(References, ParameterNameWithoutIndexIsAnotherVariable) {
   EXPECT_EQ(Run({"X = P + P(1)"}),
@@ -360,6 +380,13 @@ TEST_F(References, ParameterNameWithoutIndexIsAnotherVariable) {
                    "SysArrayTemp1 = INDF", "X = P + SysArrayTemp1"}));
   EXPECT_EQ(Run({"P = 4"}), (Lines{"P = 4"}));
   EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST_F(References, ConstantIndexOutsideTheArrayIsReported) {
+  Run({"BUF(9) = 1", "X = BUF(0)", "BUF(10) = 1", "X = HIGH(8) + BUF(-1)", "X = P(200)"});
+  EXPECT_EQ(Errors(s), (Lines{"Index 10 is outside the array BUF (elements 0 to 9): BUF(10) = 1",
+                              "Index -1 is outside the array BUF (elements 0 to 9): X = HIGH(8) + BUF(-1)",
+                              "Index 8 is outside the array HIGH (elements 0 to 7): X = HIGH(8) + BUF(-1)"}));
 }
 
 TEST_F(References, ArrayTooLargeForRamUsesBaseZero) {

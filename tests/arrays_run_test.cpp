@@ -2,8 +2,6 @@
 // assembled with gpasm and run in gpsim.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -205,23 +203,6 @@ TEST(ArraysRun, ElementArgumentForwardedArrayAndFunctionArguments) {
 
 namespace {
 
-// True when gpasm rejected the program only because one generated name was written in
-// two letter cases (the equ line has one spelling, a condition the other).
-bool OnlyNameCaseMismatch(const bench::Run& run) {
-  if (run.assembly.ok) return false;
-  std::istringstream lines(run.assembly.output);
-  std::string line;
-  bool any = false;
-  while (std::getline(lines, line)) {
-    if (line.find("Error") == std::string::npos) continue;
-    std::string upper = line;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (upper.find("SYMBOL NOT PREVIOUSLY DEFINED: \"SYSARRAYTEMP") == std::string::npos) return false;
-    any = true;
-  }
-  return any;
-}
-
 // Loops whose condition reads an element see a fresh element on every test.
 TEST(ArraysRun, LoopConditionsReadTheElementEveryTime) {
   bench::TempDir dir;
@@ -243,7 +224,6 @@ TEST(ArraysRun, LoopConditionsReadTheElementEveryTime) {
                                         "WAIT UNTIL TEXT(N) = 3\n"
                                         "IF TEXT(2) = 98 THEN HIT = 1\n",
                                         {"I", "K", "HIT"});
-  if (OnlyNameCaseMismatch(run)) GTEST_SKIP() << "generated names are written in two letter cases";
   REQUIRE_RUN(run);
   EXPECT_EQ(run.values["I"], 4);  // the terminator after "abc"
   EXPECT_EQ(run.values["K"], 3);
@@ -268,10 +248,45 @@ TEST(ArraysRun, PartialChangesKeepTheRestOfTheElement) {
                                         "BUF(2) = 9\n"
                                         "BUF(2) -= 4\n",
                                         {});
-  if (OnlyNameCaseMismatch(run)) GTEST_SKIP() << "generated names are written in two letter cases";
   REQUIRE_RUN(run);
   // BUF (4) at 0x4B..0x4E below the top free byte of the PIC16F84.
   EXPECT_EQ(Ram(run, 0x4B, 4, ""), (std::vector<int>{0, 3, 5, 15}));
+}
+
+}  // namespace
+
+namespace {
+
+// A SUB sorts the caller's array in place through its array parameter.
+TEST(ArraysRun, SubSortsCallersArrayInPlace) {
+  bench::TempDir dir;
+  bench::Run run = bench::CompileAndRun(dir,
+                                        "#chip 16F877A, 4\n"
+                                        "dim VALUES(8)\n"
+                                        "VALUES(0) = 50\n"
+                                        "VALUES(1) = 3\n"
+                                        "VALUES(2) = 200\n"
+                                        "VALUES(3) = 7\n"
+                                        "VALUES(4) = 7\n"
+                                        "VALUES(5) = 99\n"
+                                        "VALUES(6) = 1\n"
+                                        "VALUES(7) = 120\n"
+                                        "SORT VALUES()\n"
+                                        "sub SORT(ITEMS())\n"
+                                        " for PASS = 1 to 8\n"
+                                        "  for J = 1 to 7\n"
+                                        "   if ITEMS(J - 1) > ITEMS(J) then\n"
+                                        "    TMP = ITEMS(J)\n"
+                                        "    ITEMS(J) = ITEMS(J - 1)\n"
+                                        "    ITEMS(J - 1) = TMP\n"
+                                        "   end if\n"
+                                        "  next\n"
+                                        " next\n"
+                                        "end sub\n",
+                                        {}, 2000000, "p16f877a");
+  REQUIRE_RUN(run);
+  // VALUES at 0x1E7..0x1EE, the top of bank 3.
+  EXPECT_EQ(Ram(run, 0x1E7, 8, "p16f877a"), (std::vector<int>{1, 3, 7, 7, 50, 99, 120, 200}));
 }
 
 }  // namespace

@@ -93,17 +93,24 @@ TEST(Bench, EndlessLoopStopsAtTheCycleLimitAndLogsWrites) {
 
 TEST(Bench, StimulusDrivesAnInputPin) {
   TempDir dir;
-  // RB0 is an input; its level is copied into COUNTER until the cycle limit.
+  // RB0 and RB1 are inputs; PORTB is copied into COUNTER until the cycle limit.
   const std::string body = "Loop\n movf PORTB,W\n movwf COUNTER\n goto Loop\n";
   Assembly a = AssembleText(dir, Program("16F628A", body));
   ASSERT_TRUE(a.ok) << a.output;
-  SimOptions options;
-  options.cycleLimit = 300;
-  options.setup = {"stimulus asynchronous_stimulus", "initial_state 0", "start_cycle 0", "period 1000",
-                   "{ 100, 1 }", "name rb0drv", "end", "node nb0", "attach nb0 portb0 rb0drv"};
-  Simulation sim = RunProgram(a.codPath, options);
-  ASSERT_TRUE(sim.ok) << sim.problem;
-  EXPECT_EQ(sim.Ram(12) & 1, 1);
+  auto levelsAt = [&](long cycle) {
+    SimOptions options;
+    options.cycleLimit = cycle;
+    options.setup = PinStimulus("portb0", {{100, 1}, {200, 0}}, 0, 1000);  // high 100..200 of every 1000
+    for (const std::string& line : PinStimulus("PORTB1", {{150, 1}})) options.setup.push_back(line);
+    Simulation sim = RunProgram(a.codPath, options);
+    EXPECT_TRUE(sim.ok) << sim.problem;
+    return sim.Ram(12) & 3;
+  };
+  EXPECT_EQ(levelsAt(90), 0);
+  EXPECT_EQ(levelsAt(140), 1);
+  EXPECT_EQ(levelsAt(190), 3);
+  EXPECT_EQ(levelsAt(400), 2);
+  EXPECT_EQ(levelsAt(1160), 3);  // RB0 again in the second period
 }
 
 TEST(Bench, ChipsOfTheTestMatrixRun) {
@@ -155,6 +162,7 @@ TEST(SimulationCases, ExpectationLinesAreRead) {
       "'@cycles 5000\n"
       "'@processor p16f84\n"
       "'@script node nb0\n"
+      "'@drive portb0 500=1 0x384=0 period 1000\n"
       "'@switches /O:OUT.ASM\n"
       "X = 1 '@expect is only read at the start of a line\n");
   EXPECT_TRUE(c.problems.empty());
@@ -175,14 +183,17 @@ TEST(SimulationCases, ExpectationLinesAreRead) {
   EXPECT_FALSE(c.expectEnd);
   EXPECT_EQ(c.options.cycleLimit, 5000);
   EXPECT_EQ(c.options.processor, "p16f84");
-  EXPECT_EQ(c.options.setup, (std::vector<std::string>{"node nb0"}));
+  std::vector<std::string> setup = {"node nb0"};
+  for (const std::string& line : PinStimulus("portb0", {{500, 1}, {900, 0}}, 0, 1000)) setup.push_back(line);
+  EXPECT_EQ(c.options.setup, setup);
   EXPECT_EQ(c.options.logWrites, (std::vector<std::string>{"portb"}));
   EXPECT_EQ(c.switches, "/O:OUT.ASM");
 }
 
 TEST(SimulationCases, MisspeltLinesAreProblems) {
   for (const char* line : {"'@expct X = 1", "'@expect X", "'@expect X = twelve", "'@expect X == 1",
-                           "'@expect PORTB.9 = 1", "'@expect writes portb = a", "'@cycles -5", "'@expect error"}) {
+                           "'@expect PORTB.9 = 1", "'@expect writes portb = a", "'@cycles -5", "'@expect error",
+                           "'@drive portb0", "'@drive portb0 500", "'@drive portb0 500=1 period"}) {
     SimulationCase c = ParseCase(std::string(line) + "\n");
     EXPECT_EQ(c.problems.size(), 1u) << line;
     EXPECT_TRUE(c.expectations.empty()) << line;

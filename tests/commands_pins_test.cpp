@@ -38,8 +38,10 @@ TEST(CompileDirs, PinAndPortForms) {
       {"18F452", "DIR PORTB.1 OUT", {" bcf TRISB,1"}, "TRISB"},  // the pin form on any family
       {"12F675", "DIR 8", {" movlw 8", " tris GPIO"}, "TRISIO"},
       {"10F200", "DIR PATTERN", {" movf PATTERN,W", " tris GPIO"}, "TRISIO"},
-      // A port letter without a bit: an empty bit number, as written.
-      {"16F84", "DIR PORTB IN", {" bsf TRISB,"}, "TRISB"},
+      // A port without a bit number sets the whole port.
+      {"16F84", "DIR PORTB IN", {" movlw 255", " movwf TRISB"}, "TRISB"},
+      {"16F84", "DIR PORTB OUT", {" movlw 0", " movwf TRISB"}, "TRISB"},
+      {"12F675", "DIR GPIO OUT", {" movlw 0", " movwf TRISIO"}, "TRISIO"},
   };
   for (const Case& c : cases) {
     CompilerState s;

@@ -35,7 +35,9 @@ TEST(DriverPasses, StringLookupTableForHi) {
   AddStringLookupTables(s);
   EXPECT_EQ(Lines(s), (std::vector<std::string>{
                           s.StarLine, "", "; String Lookup Tables", "StringLookup1",
-                          " movf StringPointer, W", " addwf PCL, F", " retlw 2", " retlw 72\t;H",
+                          " movlw high SysStringTable1", " movwf PCLATH", " movlw low SysStringTable1",
+                          " addwf StringPointer, W", " btfsc STATUS, C", " incf PCLATH, F", " movwf PCL",
+                          "SysStringTable1", " retlw 2", " retlw 72\t;H",
                           " retlw 105\t;i", " return", ""}));
   ASSERT_EQ(s.VariableCount, 1);
   EXPECT_EQ(s.VariableNames[1], "StringPointer");

@@ -1,24 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "compiler/driver/state.h"
 #include "compiler/passes.h"
 
+#include "tests/expr_fixture.h"
+
 namespace kestrel {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-void Declare(CompilerState& s, const std::string& name, const std::string& type = "") {
-  s.VariableNames[++s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = type;
-  if (type == "WORD") {
-    s.VariableNames[++s.VariableCount] = name + "_H";
-    s.UsesWordVariables = 1;
-  }
-}
+using test::Declare;
 
 Lines Program(const CompilerState& s) {
   Lines lines;
@@ -94,10 +90,10 @@ TEST(AssignmentGolden, WorkedExamples) {
        {" movf V,W", " movwf SysCalcTempA_H", " movf V_H,W", " movwf SysCalcTempA", " movlw 44",
         " movwf SysCalcTempB_H", " movlw 1", " movwf SysCalcTempB", " call SysCompLessThan16",
         " movf SysCalcTempX,W", " movwf X"}},
-      // a truth value stored in a word clears its high byte
+      // a truth value stored in a word fills both bytes
       {"SUM = A = B",
        {" movf A,W", " movwf SysCalcTempA", " movf B,W", " movwf SysCalcTempB", " clrf SysCalcTempA_H",
-        " clrf SysCalcTempB_H", " call SysCompEqual16", " movf SysCalcTempX,W", " movwf SUM", " clrf SUM_H"}},
+        " clrf SysCalcTempB_H", " call SysCompEqual16", " movf SysCalcTempX,W", " movwf SUM", " movwf SUM_H"}},
   };
   for (const Case& c : cases) {
     CompilerState s;

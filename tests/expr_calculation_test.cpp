@@ -2,22 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "compiler/driver/text.h"
+
+#include "tests/expr_fixture.h"
 
 namespace kestrel {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-void DeclareWord(CompilerState& s, const std::string& name) {
-  s.VariableNames[++s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = "WORD";
-  s.VariableNames[++s.VariableCount] = name + "_H";
-  s.UsesWordVariables = 1;
-}
+using test::DeclareWord;
 
 bool IsRegistered(const CompilerState& s, const std::string& name) {
   for (int i = 1; i <= s.VariableCount; i++)
@@ -171,13 +169,17 @@ TEST(CalculationGolden, WordBitwiseHighBytes) {
   EXPECT_EQ(r.lines, expected);
 }
 
-TEST(CalculationGolden, WordResultOfComparisonIsOneByte) {
-  // (A=B)+V: the comparison's temporary has no high byte to read.
+TEST(CalculationGolden, TruthValueIsItsOwnHighByte) {
+  // (A=B)+V: the comparison's temporary has no _H partner; in 16 bits true is 65535.
   CompilerState s;
   DeclareWord(s, "V");
   Result r = Calculate(s, "(A=B)+V", 1);
   for (const std::string& line : r.lines) EXPECT_EQ(line.find("SysTemp1_H"), std::string::npos) << line;
+  EXPECT_NE(std::find(r.lines.begin(), r.lines.end(), " movf SysTemp1,W"), r.lines.end());
   EXPECT_EQ(r.lines.back(), " addwf SysTemp2_H,F");
+  r = Calculate(s, "!(V=1)", 1);
+  Lines tail(r.lines.end() - 4, r.lines.end());
+  EXPECT_EQ(tail, (Lines{" comf SysTemp1,W", " movwf SysTemp2", " comf SysTemp1,W", " movwf SysTemp2_H"}));
 }
 
 TEST(CalculationGolden, NegativeFoldInWordModeWrapsToSixteenBits) {

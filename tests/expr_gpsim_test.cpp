@@ -13,6 +13,7 @@
 #include "compiler/driver/text.h"
 #include "compiler/expr/condition.h"
 #include "compiler/passes.h"
+#include "tests/expr_fixture.h"
 #include "tests/expr_standin_routines.h"
 #include "tests/support/bench.h"
 
@@ -23,12 +24,7 @@ const std::set<std::string> kChipRegisters = {"W",     "F",     "INDF",   "TMR0"
                                               "FSR",   "PORTA", "PORTB",  "EEDATA", "EEADR",      "PCLATH",
                                               "INTCON", "TRISA", "TRISB", "EECON1", "OPTION_REG", "EECON2"};
 
-void DeclareWord(CompilerState& s, const std::string& name) {
-  s.VariableNames[++s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = "WORD";
-  s.VariableNames[++s.VariableCount] = name + "_H";
-  s.UsesWordVariables = 1;
-}
+using test::DeclareWord;
 
 // A compiled program framed for the simulator, with the RAM address of every variable.
 class Frame {
@@ -301,6 +297,8 @@ TEST(ExprSimulation, BitTestsPlainAndCalculatedConditions) {
       {{"FLAGS = 8"}, "FLAGS.2 off", true},
       {{"FLAGS = 8"}, "FLAGS.3 = 1", true},
       {{"FLAGS = 8"}, "FLAGS.3 = 0", false},
+      {{"FLAGS = 8"}, "FLAGS.3", true},
+      {{"FLAGS = 8"}, "FLAGS.2", false},
       {{"COUNT = 0x0200"}, "COUNT.9 1", true},
       {{"COUNT = 0x0200"}, "COUNT.8 1", false},
       {{"X = 0"}, "X", false},
@@ -369,14 +367,16 @@ TEST(ExprSimulation, ByteLibraryCalls) {
 }
 
 TEST(ExprSimulation, WordLibraryCalls) {
-  ExpectValues({"P", "V", "PQ", "PE", "PF", "PM", "P2", "P3", "PB", "P4", "P5"},
+  ExpectValues({"P", "V", "PQ", "PE", "PF", "PM", "P2", "P3", "PB", "P4", "P5", "PN", "PO"},
                {"P = 300", "V = 1000", "Q = 7", "P2 = 0x12FF", "P3 = 0x1300", "P4 = 0x1210", "P5 = 0x1220"},
                {
                    {"PQ = P * 3", "PQ", 900, true},
                    {"PE = P / 7", "PE", 42, true},
                    {"PF = V / P", "PF", 3, true},
                    {"PM = P * Q", "PM", 2100, true},
-                   {"PB = P = 300", "PB", 255, true},  // a truth value: high byte 0
+                   {"PB = P = 300", "PB", 65535, true},  // true fills a word
+                   {"PN = NOT (P = 300)", "PN", 0, true},
+                   {"PO = (P = 300) OR (V = 1)", "PO", 65535, true},
                    {"X1 = V / 4", "X1", 250, false},   // byte destination, 16-bit division
                    {"X2 = P < V", "X2", 255, false},
                    {"X3 = P > V", "X3", 0, false},
@@ -419,6 +419,10 @@ TEST(ExprSimulation, CalculatedConditions) {
       {{"P = 300", "A = 5"}, "P { 300", true},
       {{"P = 300", "A = 5"}, "A } P", false},
       {{"P = 300", "A = 5"}, "P / 100 = 3", true},
+      {{"P = 300", "A = 5"}, "NOT P = 300", false},
+      {{"P = 300", "A = 5"}, "NOT P = 299", true},
+      {{"P = 300", "A = 5"}, "P = 300 AND NOT A = 4", true},
+      {{"P = 300", "A = 5"}, "NOT (P > 1 OR A = 5)", false},
       {{"FLAGS = 8"}, "FLAGS.3 = 1 AND FLAGS.2 = 0", true},
       {{"FLAGS = 8"}, "FLAGS.3 = 1 AND FLAGS.2 = 1", false},
       {{"P = 300"}, "P.8 = 1 AND P.0 = 0", true},

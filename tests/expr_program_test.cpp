@@ -2,7 +2,6 @@
 // pipeline carries them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -58,13 +57,7 @@ TEST(ExprProgram, AssignmentsAndConditionsLeaveTheRightValues) {
 }
 
 // Multiplication, division and comparisons call the low-level library.
-bool LibraryPresent() {
-  namespace fs = std::filesystem;
-  return fs::exists(fs::path(KESTREL_BINARY).parent_path() / "include" / "lowlevel" / "math.h");
-}
-
 TEST(ExprProgram, LibraryOperationsLeaveTheRightValues) {
-  if (!LibraryPresent()) GTEST_SKIP() << "the low-level library is not in the data folder yet";
   const std::string source =
       "#chip 16F84, 4\n"
       "dim P as word\n"
@@ -86,21 +79,34 @@ TEST(ExprProgram, LibraryOperationsLeaveTheRightValues) {
       "if P = 300 then N = N + 1\n"
       "if P > 299 and A < 14 then N = N + 2\n"
       "if PQ < P then N = N + 16\n"
-      "if A - 1 < Q + 6 then N = N + 4\n";
-  std::vector<std::string> names = {"M1", "M2", "M3", "E1", "E2", "E3", "E4", "PQ", "PQ_H", "PE", "PE_H", "N"};
+      "if A - 1 < Q + 6 then N = N + 4\n"
+      "dim P4 as word\n"
+      "dim P5 as word\n"
+      "P4 = 0x1210\n"
+      "P5 = 0x1220\n"
+      "F1 = P4 < P5\n"  // equal high bytes: the low bytes decide
+      "F2 = P5 <= P4\n"
+      "F3 = P5 / 256\n"  // a byte destination of a word division
+      "F4 = P4 = 4624\n";
+  std::vector<std::string> names = {"M1", "M2", "M3", "E1", "E2", "E3", "E4", "PQ", "PQ_H",
+                                    "PE", "PE_H", "N", "F1", "F2", "F3", "F4"};
   bench::TempDir dir;
   bench::Run run = bench::CompileAndRun(dir, source, names);
   ASSERT_TRUE(run.assembly.ok) << run.compilation.run.output << run.assembly.output;
   EXPECT_EQ(run.values["M1"], 91);
   EXPECT_EQ(run.values["M2"], 1);
   EXPECT_EQ(run.values["M3"], 40);
-  EXPECT_NE(run.values["E1"], 0);
+  EXPECT_EQ(run.values["E1"], 255);
   EXPECT_EQ(run.values["E2"], 0);
-  EXPECT_NE(run.values["E3"], 0);
-  EXPECT_NE(run.values["E4"], 0);
+  EXPECT_EQ(run.values["E3"], 255);
+  EXPECT_EQ(run.values["E4"], 255);
   EXPECT_EQ(run.values["PQ"] + 256 * run.values["PQ_H"], 900);
   EXPECT_EQ(run.values["PE"] + 256 * run.values["PE_H"], 42);
   EXPECT_EQ(run.values["N"], 7);
+  EXPECT_EQ(run.values["F1"], 255);
+  EXPECT_EQ(run.values["F2"], 0);
+  EXPECT_EQ(run.values["F3"], 0x12);
+  EXPECT_EQ(run.values["F4"], 255);
 }
 
 TEST(ExprProgram, StringConstantIntoStringVariable) {
@@ -112,13 +118,19 @@ TEST(ExprProgram, StringConstantIntoStringVariable) {
                                         "L0 = S(0)\n"
                                         "L1 = S(1)\n"
                                         "L2 = S(2)\n"
-                                        "L3 = S(3)\n",
-                                        {"L0", "L1", "L2", "L3"});
+                                        "L3 = S(3)\n"
+                                        "dim T as string * 4\n"
+                                        "T = \"AB\"\n"
+                                        "M0 = T(0)\n"
+                                        "M2 = T(2)\n",
+                                        {"L0", "L1", "L2", "L3", "M0", "M2"});
   ASSERT_TRUE(run.assembly.ok) << run.compilation.run.output << run.assembly.output;
   EXPECT_EQ(run.values["L0"], 3);  // the length byte
   EXPECT_EQ(run.values["L1"], 'H');
   EXPECT_EQ(run.values["L2"], 'I');
   EXPECT_EQ(run.values["L3"], '=');
+  EXPECT_EQ(run.values["M0"], 2);  // written without "$"
+  EXPECT_EQ(run.values["M2"], 'B');
 }
 
 TEST(ExprProgram, WordOperatorsNeverBecomeVariables) {

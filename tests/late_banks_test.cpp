@@ -131,12 +131,39 @@ TEST(BankSelection, SkipAndSkippedInDifferentBanksIsReported) {
   ASSERT_EQ(s.ErrorCount, 1);
   EXPECT_NE(s.ErrorMessages[1].find("btfss TRISB, 0"), std::string::npos);
 
+  // A label between a skip and its instruction: the jumps to it decide the bank, and a
+  // selection needed there is reported.
+  CompilerState label = SmallChip();
+  SetLines(label, {" movwf TRISB", " btfsc STATUS, Z", "HERE", " incf COUNTER, F", " goto HERE"});
+  AddBankSelection(label);
+  EXPECT_EQ(Lines(label), (Lines_{" banksel TRISB", " movwf TRISB", " banksel STATUS", " btfsc STATUS, Z", "HERE",
+                                  " incf COUNTER, F", " goto HERE"}));
+  EXPECT_EQ(label.ErrorCount, 0);
+  CompilerState far = SmallChip();
+  SetLines(far, {" btfsc STATUS, Z", "HERE", " incf FAR, F", " goto HERE"});
+  AddBankSelection(far);
+  EXPECT_EQ(Lines(far), (Lines_{" btfsc STATUS, Z", "HERE", " banksel FAR", " incf FAR, F", " goto HERE"}));
+  EXPECT_EQ(far.ErrorCount, 1);
+
   // A skipped skip cannot have a bank selected before it either.
   CompilerState chain = SmallChip();
   SetLines(chain, {" btfsc COUNTER, 0", " btfss STATUS, C", " incf FAR, F"});
   AddBankSelection(chain);
   EXPECT_EQ(Lines(chain), (Lines_{" btfsc COUNTER, 0", " btfss STATUS, C", " incf FAR, F"}));
   EXPECT_EQ(chain.ErrorCount, 1);
+}
+
+TEST(BankSelection, RelativeJumpOverABankSelectionIsReported) {
+  CompilerState s = SmallChip();
+  SetLines(s, {" btfsc STATUS, Z", " goto $+3", " incf COUNTER, F", " movwf TRISB", " clrw", " goto $-2"});
+  AddBankSelection(s);
+  ASSERT_EQ(s.ErrorCount, 2);
+  EXPECT_EQ(s.ErrorMessages[1], "A bank selection lies within the reach of the relative jump: goto $+3");
+  EXPECT_EQ(s.ErrorMessages[2], "A bank selection lies within the reach of the relative jump: goto $-2");
+  CompilerState fine = SmallChip();
+  SetLines(fine, {" movwf TRISB", " btfsc FAR, 0", " goto $+2", " incf FAR, F", " goto $"});
+  AddBankSelection(fine);
+  EXPECT_EQ(fine.ErrorCount, 0);
 }
 
 TEST(BankSelection, FunctionLoopHeadSelectsBankZeroInsideTheLoop) {
@@ -372,7 +399,7 @@ class BankChecker {
         if (stack.empty()) return "";
         pc = stack.back();
         stack.pop_back();
-      } else if (mnemonic == "btfsc" || mnemonic == "btfss") {
+      } else if (mnemonic == "btfsc" || mnemonic == "btfss" || mnemonic == "incfsz" || mnemonic == "decfsz") {
         pc++;
         if (random_() % 2) {
           if (Left(s_.ProgramLines[pc], 9) == " banksel ") return "banksel skipped at line " + std::to_string(pc);
@@ -422,6 +449,14 @@ TEST(BankSelection, RandomProgramsAccessEveryRegisterInItsBank) {
         case 3:
           if (!inSub) out.push_back(" call SUB1");
           break;
+        case 4: {
+          // carry into a multi-byte sum: a skip that skips a skip
+          const char* name = random() % 2 ? "FAR" : "HIGH3";
+          out.push_back(" btfsc STATUS, C");
+          out.push_back(std::string(" incfsz ") + name + ", W");
+          out.push_back(std::string(" addwf ") + name + ", F");
+          break;
+        }
         default: out.push_back(accesses[random() % 8]);
       }
     };

@@ -1,15 +1,13 @@
-// The whole compiler on programs with #IFDEF blocks and compiler scripts.
+// The whole compiler on programs with #IFDEF blocks, compiler scripts and functions in
+// loop heads.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "tests/support/bench.h"
 
 namespace {
-
-bool DefinesAreSubstituted() {
-  bench::TempDir dir;
-  bench::Compilation c = bench::Compile(dir, "#CHIP 16F628A, 4\n#DEFINE PROBE 77\nMOVLW PROBE\n");
-  return c.asmText.find("movlw\t77") != std::string::npos;
-}
 
 // Library-style code: one block per chip, a debug block, and a script that computes a
 // setting and checks the clock.
@@ -47,7 +45,6 @@ std::string Program(const std::string& chip, int mhz) {
 }
 
 TEST(FrontEndEndToEnd, IfdefBlocksAndScriptsInGpsim) {
-  if (!DefinesAreSubstituted()) GTEST_SKIP() << "define substitution not linked in yet";
   for (const char* chip : {"16F628A", "16F877A"}) {
     bench::TempDir dir;
     bench::Run run = bench::CompileAndRun(dir, Program(chip, 4), {"RESULT", "COUNT", "TRACE"});
@@ -96,6 +93,44 @@ TEST(FunctionLoopEndToEnd, FunctionInLoopHeadRunsOnEveryTest) {
     EXPECT_EQ(run.values["TESTS"], 4) << chip;
     EXPECT_EQ(run.values["READKEY"], 1) << chip;
   }
+}
+
+}  // namespace
+
+
+namespace {
+
+std::string OptionsExample(const std::string& chipLine) {
+  std::ifstream in(std::string(KESTREL_SOURCE_DIR) + "/examples/options.bas");
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string source = text.str();
+  const std::string original = "#chip 16F628A, 4";
+  size_t at = source.find(original);
+  if (at != std::string::npos) source.replace(at, original.size(), chipLine);
+  return source;
+}
+
+TEST(ExampleOptions, KeepsTheCodeOfEachChipAndCountsBlinks) {
+  struct Chip {
+    const char* line;
+    const char* port;
+    const char* otherPort;
+  } chips[] = {{"#chip 16F628A, 4", "PORTB", "PORTD"}, {"#chip 16F877A, 4", "PORTD", "PORTB"}};
+  for (const Chip& chip : chips) {
+    bench::TempDir dir;
+    bench::Run run = bench::CompileAndRun(dir, OptionsExample(chip.line), {"BLINKS", "I"}, 3000000);
+    ASSERT_TRUE(run.assembly.ok) << chip.line << run.assembly.output << run.compilation.run.output;
+    EXPECT_EQ(run.compilation.errorLog, "") << chip.line;
+    EXPECT_NE(run.compilation.asmText.find(std::string("bsf\t") + chip.port + ",0"), std::string::npos) << chip.line;
+    EXPECT_EQ(run.compilation.asmText.find(chip.otherPort), std::string::npos) << chip.line;
+    EXPECT_NE(run.compilation.asmText.find("movlw\t200"), std::string::npos) << chip.line;  // BLINKMS at 4 MHz
+    EXPECT_EQ(run.values["BLINKS"], 3) << chip.line;
+    EXPECT_EQ(run.values["I"], 3) << chip.line;
+  }
+  bench::TempDir dir;
+  bench::Compilation fast = bench::Compile(dir, OptionsExample("#chip 16F628A, 32"));
+  EXPECT_NE(fast.errorLog.find("This program needs a clock of 20 MHz or less"), std::string::npos);
 }
 
 }  // namespace

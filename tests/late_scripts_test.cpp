@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "compiler/expr/constant.h"
 #include "compiler/frontend/scripts.h"
 #include "compiler/passes.h"
 #include "tests/late_support.h"
@@ -37,12 +36,6 @@ CompilerState RunLines(const Lines_& script, const std::string& mhz = "4") {
   return s;
 }
 
-bool EvaluatorAvailable() {
-  std::string probe = "1+1";
-  EvaluateConstant(probe);
-  return Trim(probe) == "2";
-}
-
 TEST(RunScripts, RemovesBlocksFromProgramAndSubroutinesAndRunsThem) {
   CompilerState s;
   Define(s, "CHIPMHZ", "4");
@@ -76,7 +69,6 @@ TEST(RunScripts, UnclosedScriptIsReportedAndNotRun) {
 }
 
 TEST(RunScript, WorkedExample) {
-  if (!EvaluatorAvailable()) GTEST_SKIP() << "constant evaluator not linked in yet";
   const Lines_ script = {"IF CHIPMHZ > 20 THEN", "ERROR CLOCK TOO FAST", "END IF", "TIMERCOUNT = CHIPMHZ * 250"};
   CompilerState slow = RunLines(script, "4");
   EXPECT_EQ(Errors(slow), Lines_{});
@@ -107,7 +99,6 @@ TEST(RunScript, Conditions) {
 }
 
 TEST(RunScript, ComputedConditionOperands) {
-  if (!EvaluatorAvailable()) GTEST_SKIP() << "constant evaluator not linked in yet";
   // An operand that computes is folded, also when it starts with a number.
   for (const auto& [condition, holds] : std::vector<std::pair<std::string, bool>>{
            {"IF CHIPMHZ * 2 = 8 THEN", true}, {"IF CHIPMHZ * 5 > 8 THEN", true}, {"IF (CHIPMHZ+1) = 5", true},
@@ -136,6 +127,14 @@ TEST(RunScript, ErrorLinesAndAssignments) {
   EXPECT_EQ(DefineValue(s, "CHIPMHZ"), "8");  // changes the define, not the setting
   EXPECT_EQ(DefineValue(s, "N"), "7");
   EXPECT_EQ(s.ChipMHz, 0.0f);
+}
+
+TEST(RunScript, NamesAreStoredAsWritten) {
+  // PORTB holds OR and GPIO holds PI: neither may be folded as an expression.
+  CompilerState s = RunLines({"LEDS = PORTB", "PIN = GPIO.2", "BOTH = 2 OR 4"});
+  EXPECT_EQ(DefineValue(s, "LEDS"), "PORTB");
+  EXPECT_EQ(DefineValue(s, "PIN"), "GPIO.2");
+  EXPECT_EQ(DefineValue(s, "BOTH"), "6");
 }
 
 TEST(RunScript, BadScriptsEndWithMessages) {
@@ -168,6 +167,26 @@ TEST(RunScript, LongScripts) {
   CompilerState s = RunLines(script);
   EXPECT_EQ(DefineValue(s, "V250"), "250");
   EXPECT_EQ(DefineValue(s, "V101"), "101");
+}
+
+}  // namespace
+}  // namespace kestrel::late
+
+namespace kestrel::late {
+namespace {
+
+TEST(RunScripts, StringsOnlyAScriptUsedLeaveTheStringTable) {
+  CompilerState s;
+  Define(s, "CHIPMHZ", "32");
+  for (const char* text : {"Hello", "Clock too fast", "Bye"}) s.StringTable[++s.StringCount] = text;
+  SetLines(s, {"A() = %STRING1%", "#SCRIPT", "IF CHIPMHZ > 20", "ERROR %STRING2%", "END IF", "#ENDSCRIPT",
+               "B() = %STRING3%"});
+  RunScripts(s);
+  EXPECT_EQ(Errors(s), (Lines_{"Clock too fast"}));
+  EXPECT_EQ(Lines(s), (Lines_{"A() = %STRING1%", "B() = %STRING2%"}));
+  ASSERT_EQ(s.StringCount, 2);
+  EXPECT_EQ(s.StringTable[1], "Hello");
+  EXPECT_EQ(s.StringTable[2], "Bye");
 }
 
 }  // namespace

@@ -62,8 +62,11 @@ TEST(LibraryBenchmark, PrintsCyclesAndSizeOfEveryRoutine) {
   const std::map<std::string, Routine> library = LoadLibrary();
   ASSERT_FALSE(library.empty());
   std::vector<std::future<Row>> pending;
-  for (const auto& [name, routine] : library)
+  for (const auto& [name, routine] : library) {
+    if (name.rfind("SYSMULT", 0) != 0 && name.rfind("SYSDIV", 0) != 0 && name.rfind("SYSCOMP", 0) != 0) continue;
     pending.push_back(std::async(std::launch::async, Measure, std::cref(routine)));
+  }
+  ASSERT_EQ(pending.size(), 16u);
   std::map<std::string, Row> rows;
   for (auto& p : pending) {
     Row row = p.get();

@@ -39,7 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A use inside another use's arguments is computed first, whatever the order.
         FunctionCase{"Y = ADD(ADD(1, 2), 3)", {"FN_ADD(1, 2)", "FN_ADD(ADD, 3)", "Y = ADD"}},
         FunctionCase{"Y = ADD(READKEY, 3)", {"FN_READKEY", "FN_ADD(READKEY, 3)", "Y = ADD"}},
-        FunctionCase{"Y = ADD (1, (2)) * 2", {"FN_ADD (1, (2))", "Y = ADD * 2"}}));
+        FunctionCase{"Y = ADD (1, (2)) * 2", {"FN_ADD (1, (2))", "Y = ADD * 2"}},
+        // A define's start-up tag right after a use.
+        FunctionCase{"X = 42 + READKEY;STARTUP2", {"FN_READKEY", "X = 42 + READKEY;STARTUP2"}}));
 
 TEST(StructureFunctions, UsesInSubroutinesStayInTheirRoutineAndTheBodyMaySetItsResult) {
   Program p;
@@ -51,6 +53,17 @@ TEST(StructureFunctions, UsesInSubroutinesStayInTheirRoutineAndTheBodyMaySetItsR
   EXPECT_EQ(p.Body(show), Lines({"FN_ADD(1, 2)", "X = ADD", "Y = X"}));
   EXPECT_EQ(p.Body(twice), Lines({"FN_ADD(N, N)", "TWICE = ADD"}));
   EXPECT_EQ(p.s.SubroutineLineCount, 6);
+}
+
+TEST(StructureFunctions, FunctionParametersAreNotCopiedBack) {
+  Program p;
+  int add = p.Routine("FN_ADD(A, B)", {"ADD = A + B"}, 1);
+  int five = p.Routine("FN_FIVE", {"FIVE = 5"}, 1);
+  int show = p.Routine("SHOW(X)", {"X = 1"}, 1);
+  kestrel::CompileFunctions(p.s);
+  EXPECT_EQ(p.s.SubroutineTable(add, 1), "FN_ADD(#NR A, B)");
+  EXPECT_EQ(p.s.SubroutineTable(five, 1), "FN_FIVE");
+  EXPECT_EQ(p.s.SubroutineTable(show, 1), "SHOW(X)");
 }
 
 TEST(StructureFunctions, AFunctionWithParametersUsedWithoutThemIsReported) {

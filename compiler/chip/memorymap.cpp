@@ -4,7 +4,6 @@
 #include "compiler/chip/memorymap.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>

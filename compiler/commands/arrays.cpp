@@ -7,6 +7,8 @@
 
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
+#include "compiler/expr/constant.h"
+#include "compiler/expr/operands.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -61,6 +63,27 @@ void DeclareSystemParameterArray(CompilerState& s) {
     InsertLine(s, "DIM " + std::string(kSystemParameterArray) + "(" + IntText(size) + ")", 1);
 }
 
+// The size written after the "(" of a declaration: a number ("10)"), or a constant
+// expression such as 0x10 or 4*5. False when there is no number.
+bool ReadArraySize(const std::string& afterBracket, int& size) {
+  const std::string text = LTrim(afterBracket);
+  if (!text.empty() && std::isdigit(static_cast<unsigned char>(text[0])) && !IsCalculation(text) &&
+      !ContainsNoCase(Left(text, 2), "0X")) {
+    size = RoundToInt(Val(text));
+    return true;
+  }
+  const int close = InStr(text, ")");
+  std::string expression = Trim(close > 0 ? Left(text, close - 1) : text);
+  if (expression.empty()) return false;
+  if (!IsConstant(expression)) {
+    EvaluateConstant(expression);
+    expression = Trim(expression);
+    if (!IsConstant(expression)) return false;
+  }
+  size = RoundToInt(ConstantValue(expression));
+  return true;
+}
+
 // Records one DIM declaration (the text after "DIM ").
 void RecordArray(CompilerState& s, const std::string& declaration) {
   const int open = InStr(declaration, "(");
@@ -70,9 +93,8 @@ void RecordArray(CompilerState& s, const std::string& declaration) {
     return;
   }
   const std::string name = Trim(Left(declaration, open - 1));
-  const std::string sizeText = LTrim(Mid(declaration, open + 1));
-  const int size = RoundToInt(Val(sizeText));
-  const bool sizeIsNumber = !sizeText.empty() && std::isdigit(static_cast<unsigned char>(sizeText[0]));
+  int size = 0;
+  const bool sizeIsNumber = ReadArraySize(Mid(declaration, open + 1), size);
   if (name.empty() || !sizeIsNumber || size < 1) {
     AddError(s, "Invalid array declaration: DIM " + declaration +
                     ". The size must be a number of at least 1");
@@ -187,11 +209,19 @@ struct Reference {
   bool nested = false;
 };
 
+// NAME = "text": a string constant copied into a whole array, which the assignment
+// pass compiles; the name stands there without an index on purpose.
+bool IsStringCopyInto(const std::string& text, const std::string& name) {
+  const int equals = InStr(text, "=");
+  if (equals == 0 || Trim(Left(text, equals - 1)) != name) return false;
+  return Left(Trim(Mid(text, equals + 1)), 7) == "%STRING";
+}
+
 // The first array (in table order) with a reference in text[1..limit].
 bool FindReference(const CompilerState& s, const std::string& text, int limit, Reference& ref) {
   for (int r = 1; r <= s.ArrayCount; r++) {
     const std::string& name = s.ArrayTable(r, 1);
-    if (name.empty()) continue;
+    if (name.empty() || IsStringCopyInto(text, name)) continue;
     // An array parameter has no storage of its own, so its name may also be a plain
     // variable elsewhere; only a DIM'd array used without an index is a fault.
     const int at = FindBoundedName(text, name, limit, s.ArrayTable(r, 4) == "SUB");
@@ -389,12 +419,24 @@ int RereadInLoopHead(CompilerState& s, int L, const std::vector<std::string>& re
   return 0;
 }
 
+// A DIM'd array of size S holds the elements 0 to S - 1: a constant index outside them
+// would reach another variable's byte.
+void CheckConstantIndex(CompilerState& s, int row, const std::string& index, const std::string& line) {
+  if (s.ArrayTable(row, 4) != "DIM" || !IsConstant(Trim(index))) return;
+  const int size = ValInt(s.ArrayTable(row, 3));
+  const double value = ConstantValue(Trim(index));
+  if (value >= 0 && value < size) return;
+  AddError(s, "Index " + Trim(index) + " is outside the array " + s.ArrayTable(row, 1) + " (elements 0 to " +
+                  IntText(size - 1) + "): " + line);
+}
+
 // Compiles every reference of the line at L; returns the line to look at next.
 int ProcessReferencesInLine(CompilerState& s, int L) {
   if (Left(s.ProgramLines[L], 1) == ";") return L + 1;
   s.ArrayTempCount = 0;
   int linesAfter = 0;
   std::vector<std::string> reads;  // every read set-up line written before the line
+  const std::string source = s.ProgramLines[L];
   // Each round replaces one reference, so a line has no more rounds than characters.
   const int rounds = static_cast<int>(s.ProgramLines[L].size()) + 1;
   for (int round = 0; round < rounds; round++) {
@@ -416,6 +458,7 @@ int ProcessReferencesInLine(CompilerState& s, int L) {
     const std::string temp = "SysArrayTemp" + IntText(s.ArrayTempCount);
     AddVariableOnce(s, temp);
     const std::string index = Mid(line, ref.open + 1, ref.close - ref.open - 1);
+    CheckConstantIndex(s, ref.row, index, source);
     s.ProgramLines[L] = Left(line, ref.start - 1) + temp + Mid(line, ref.close + 1);
 
     const AccessLines lines = LinesFor(s, ref.row, index, temp);

@@ -100,14 +100,17 @@ void CompileDirPin(CompilerState& s, int L) {
   if (instruction.empty())
     AddError(s, "Port direction not specified in a format the compiler understands! (" + line + ")");
 
-  if (!Contains(UCase(pin), "GPIO")) {
-    std::string tris = "TRIS" + Left(pin, 1);
-    s.ProgramLines[L] = instruction + tris + "," + Mid(pin, 2);
-    AddVariableName(s, tris);
-  } else {
-    s.ProgramLines[L] = instruction + "TRISIO," + Mid(pin, 5);
-    AddVariableName(s, "TRISIO");
+  std::string tris = gpio ? "TRISIO" : "TRIS" + Left(pin, 1);
+  std::string bit = gpio ? Mid(pin, 5) : Mid(pin, 2);
+  AddVariableName(s, tris);
+  if (bit.empty() && !instruction.empty()) {
+    // A port without a bit number (DIR PORTB OUT) sets the whole port: the bit form
+    // would leave an instruction without its bit.
+    s.ProgramLines[L] = instruction == " bsf " ? " movlw 255" : " movlw 0";
+    InsertLine(s, " movwf " + tris, L + 1);
+    return;
   }
+  s.ProgramLines[L] = instruction + tris + "," + bit;
 }
 
 // DIR value (10 and 12 families) or DIR port value (16 family); returns the last line.

@@ -1,5 +1,13 @@
 #include "compiler/driver/driver.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "compiler/chip/memorymap.h"
 #include "compiler/chip/variables.h"
 #include "compiler/driver/cmdline.h"
 #include "compiler/driver/files.h"
@@ -127,6 +135,7 @@ void CompileProgram(CompilerState& s) {
   OptimiseVariableClears(s);
   VerboseStep(s, "Fixing functions ...");
   FixFunctionCalls(s);
+  CheckProgramSize(s);
 
   UnifySymbolCase(s);
   VerboseHeading(s, "Writing output to " + s.OutputFile + " ...");
@@ -159,9 +168,18 @@ void AddStringLookupTables(CompilerState& s) {
   AppendLine(s, "; String Lookup Tables");
   for (int n = 1; n <= s.StringCount; n++) {
     const std::string& text = s.StringTable[n];
+    // The computed jump goes through PCLATH: the table may lie above address 255 or
+    // cross a 256-word boundary, where "addwf PCL, F" alone would land in the wrong place.
+    const std::string data = "SysStringTable" + IntText(n);
     AppendLine(s, "StringLookup" + IntText(n));
-    AppendLine(s, " movf StringPointer, W");
-    AppendLine(s, " addwf PCL, F");
+    AppendLine(s, " movlw high " + data);
+    AppendLine(s, " movwf PCLATH");
+    AppendLine(s, " movlw low " + data);
+    AppendLine(s, " addwf StringPointer, W");
+    AppendLine(s, " btfsc STATUS, C");
+    AppendLine(s, " incf PCLATH, F");
+    AppendLine(s, " movwf PCL");
+    AppendLine(s, data);
     AppendLine(s, " retlw " + IntText(static_cast<long long>(text.size())));
     for (unsigned char c : text)
       AppendLine(s, " retlw " + IntText(c) + "\t;" + std::string(1, static_cast<char>(c)));
@@ -264,10 +282,127 @@ void CompileGotosAndLabels(CompilerState& s) {
   }
 }
 
+namespace {
+
+// Words that gpasm reads as instructions, pseudo-instructions or directives: a variable
+// of such a name makes its equ line unreadable.
+const std::set<std::string>& AssemblerWords() {
+  static const std::set<std::string> words = {
+      "ADDWF", "ANDWF", "CLRF", "CLRW", "COMF", "DECF", "DECFSZ", "INCF", "INCFSZ", "IORWF", "MOVF",
+      "MOVWF", "NOP", "RLF", "RRF", "SUBWF", "SWAPF", "XORWF", "BCF", "BSF", "BTFSC", "BTFSS",
+      "ADDLW", "ANDLW", "CALL", "CLRWDT", "GOTO", "IORLW", "MOVLW", "RETFIE", "RETLW", "RETURN",
+      "SLEEP", "SUBLW", "XORLW", "OPTION", "TRIS", "B", "BC", "BZ", "BNC", "BNZ", "BDC", "BNDC",
+      "SKPC", "SKPNC", "SKPZ", "SKPNZ", "SKPDC", "SKPNDC", "CLRC", "SETC", "CLRZ", "SETZ", "CLRDC",
+      "SETDC", "MOVFW", "TSTF", "NEGF", "ADDCF", "SUBCF", "ADDDCF", "SUBDCF", "LCALL", "LGOTO",
+      "END", "ORG", "EQU", "LIST", "NOLIST", "HIGH", "LOW", "UPPER", "DT", "DW", "DA", "DB", "DE",
+      "DATA", "CBLOCK", "ENDC", "IF", "IFDEF", "IFNDEF", "ELSE", "ENDIF", "WHILE", "ENDW", "MACRO",
+      "ENDM", "LOCAL", "EXITM", "ERROR", "MESSG", "PAGE", "TITLE", "SUBTITLE", "SPACE", "CONSTANT",
+      "VARIABLE", "SET", "RES", "CODE", "UDATA", "IDATA", "EXTERN", "GLOBAL", "BANKSEL", "PAGESEL",
+      "BANKISEL", "PROCESSOR", "RADIX", "EXPAND", "NOEXPAND", "INCLUDE", "FILL", "ERRORLEVEL",
+      "IDLOCS", "UDATA_SHR", "UDATA_OVR", "UDATA_ACS", "CODE_PACK", "__CONFIG", "__IDLOCS",
+      "__BADRAM", "__MAXRAM"};
+  return words;
+}
+
+// Every name that the chip's include file defines with EQU (registers, bits, W and F),
+// in the letter case of the file, as gpasm compares them.
+std::set<std::string> ChipIncludeSymbols(const CompilerState& s, std::string& fileName) {
+  std::set<std::string> symbols;
+  if (s.ChipName.empty()) return symbols;
+  for (const std::string& place : ChipHeaderPlaces(s)) {
+    std::vector<std::string> lines;
+    if (!FileExists(place) || !ReadTextLines(place, lines)) continue;
+    fileName = "P" + s.ChipName + ".inc";
+    for (const std::string& raw : lines) {
+      std::istringstream words(raw);
+      std::string name, directive;
+      if (words >> name >> directive && UCase(directive) == "EQU" && name[0] != ';') symbols.insert(name);
+    }
+    break;
+  }
+  return symbols;
+}
+
+}  // namespace
+
+namespace {
+
+// The chip's include file as found on disk, "" when none.
+std::string ChipHeaderPath(const CompilerState& s) {
+  if (s.ChipName.empty()) return "";
+  for (const std::string& place : ChipHeaderPlaces(s))
+    if (FileExists(place)) return place;
+  return "";
+}
+
+// Words of program memory, by the chip's linker script (the end of its last code page
+// that is not protected); 0 when unknown.
+int ProgramMemoryWords(const CompilerState& s) {
+  const std::string header = ChipHeaderPath(s);
+  if (header.empty()) return 0;
+  const std::string script = FindLinkerScript(header, s.ChipName);
+  std::vector<std::string> lines;
+  if (script.empty() || !ReadTextLines(script, lines)) return 0;
+  long words = 0;
+  for (const std::string& line : lines) {
+    std::string upper = UCase(line);
+    if (Left(Trim(upper), 8) != "CODEPAGE" || Contains(upper, "PROTECTED")) continue;
+    size_t end = upper.find("END=");
+    if (end != std::string::npos) words = std::max(words, std::strtol(upper.c_str() + end + 4, nullptr, 0) + 1);
+  }
+  return static_cast<int>(std::min(words, 65536L));
+}
+
+// The highest program address the assembler file fills, plus one: every instruction
+// line of the output after its ORG; banksel is as many bcf/bsf lines as the chip has
+// bank bits.
+int ProgramWords(const CompilerState& s) {
+  const int bankselWords = s.MaxRAM > 0xFF ? 2 : 1;
+  int address = 0, top = 0;
+  for (const std::string& line : BuildOutputLines(s)) {
+    if (line.size() < 2 || line[0] != '\t') continue;
+    std::istringstream words(line);
+    std::string word, operand;
+    words >> word >> operand;
+    if (word == "ORG") {
+      address = static_cast<int>(std::strtol(operand.c_str(), nullptr, 0));
+      continue;
+    }
+    if (word.empty() || !std::islower(static_cast<unsigned char>(word[0]))) continue;
+    address += word == "banksel" ? bankselWords : 1;
+    top = std::max(top, address);
+  }
+  return top;
+}
+
+}  // namespace
+
+// Calls and jumps are written without page selection, so the whole program must lie in
+// the first 2048-word page of program memory (and fit the chip's memory at all).
+void CheckProgramSize(CompilerState& s) {
+  const int kPageWords = 2048;
+  const int words = ProgramWords(s);
+  const int memory = ProgramMemoryWords(s);
+  if (memory > 0 && words > memory)
+    AddError(s, "Program is too large for the " + s.ChipName + ": it needs " + IntText(words) +
+                    " words of program memory, the chip has " + IntText(memory));
+  else if (words > kPageWords)
+    AddError(s, "Program is too large: it needs " + IntText(words) +
+                    " words of program memory, but calls and jumps only reach the first " +
+                    IntText(kPageWords) + " (one page)");
+}
+
 void CheckVariableNames(CompilerState& s) {
-  for (int i = 1; i <= s.VariableCount; i++)
-    if (Contains(s.VariableNames[i], " "))
-      AddError(s, "Invalid variable name: " + s.VariableNames[i]);
+  std::string includeFile;
+  const std::set<std::string> chipSymbols = ChipIncludeSymbols(s, includeFile);
+  for (int i = 1; i <= s.VariableCount; i++) {
+    const std::string& name = s.VariableNames[i];
+    if (Contains(name, " ")) AddError(s, "Invalid variable name: " + name);
+    else if (chipSymbols.count(name))
+      AddError(s, "Invalid variable name: " + name + " (" + includeFile + " already defines " + name + ")");
+    else if (AssemblerWords().count(UCase(name)))
+      AddError(s, "Invalid variable name: " + name + " (the assembler reserves this word)");
+  }
 }
 
 void OptimiseVariableClears(CompilerState& s) {

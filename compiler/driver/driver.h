@@ -22,6 +22,9 @@ void CompileExitSubAndEnd(CompilerState& s);
 void CompileGosubReturn(CompilerState& s);
 void CompileGotosAndLabels(CompilerState& s);
 void CheckVariableNames(CompilerState& s);
+// An error when the program needs more program memory than the chip has, or more than
+// one page (calls and jumps carry no page selection).
+void CheckProgramSize(CompilerState& s);
 void OptimiseVariableClears(CompilerState& s);
 
 }  // namespace kestrel

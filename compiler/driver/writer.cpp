@@ -66,8 +66,13 @@ std::vector<std::string> BuildOutputLines(const CompilerState& s) {
         FormatOutputLine(" ORG 0"), FormatOutputLine(" goto SystemInitialise"), std::string(),
         s.StarLine, std::string(), std::string(";Interrupt routine"), FormatOutputLine(" ORG 4"),
         std::string("INTERRUPT"),
-        std::string(";Interrupt code will be inserted here in a later version"),
-        FormatOutputLine(" retfie"), std::string(), s.StarLine, std::string()})
+        std::string(";Interrupt code will be inserted here in a later version")})
+    out.push_back(line);
+  // With the timer interrupt on, its flag must be cleared before returning, or the
+  // interrupt is taken again at once and the main program hardly runs. bcf touches
+  // neither W nor STATUS, and INTCON is in every bank.
+  if (!s.InterruptSetting.empty()) out.push_back(FormatOutputLine(" bcf INTCON, T0IF"));
+  for (const std::string& line : {FormatOutputLine(" retfie"), std::string(), s.StarLine, std::string()})
     out.push_back(line);
   AppendInitialisation(s, out);
   out.push_back(s.StarLine);

@@ -16,9 +16,7 @@ namespace kestrel {
 namespace {
 
 void Register(CompilerState& s, const std::string& name, const std::string& type = "") {
-  s.VariableCount++;
-  s.VariableNames[s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = type;
+  RegisterVariable(s, name, type);
 }
 
 bool IsRegisteredNoCase(const CompilerState& s, const std::string& name) {
@@ -196,8 +194,8 @@ void RetargetWordResult(CompilerState& s, const std::string& R, const std::strin
   }
   Unregister(s, R);
   Unregister(s, R + "_H");
-  // A truth value is one byte: the high byte of the destination becomes 0.
-  if (!wordResult) EmitScratch(s, " clrf " + destination + "_H");
+  // A truth value fills both bytes (true is 65535); W still holds it.
+  if (!wordResult) EmitScratch(s, " movwf " + destination + "_H");
 }
 
 void CopyResult(CompilerState& s, const std::string& R, const std::string& destination, bool wide) {
@@ -223,6 +221,7 @@ void CopyResult(CompilerState& s, const std::string& R, const std::string& desti
 void FoldStore(CompilerState& s, const std::string& destination) {
   if (s.CalcLineCount < 2) return;
   std::string& line = s.ScratchLines[s.CalcLineCount - 1];
+  if (s.ScratchLines[s.CalcLineCount] != " movwf " + destination) return;
   if (FileOperand(line) != destination || !Contains(line, "wf") || Right(line, 2) != ",W") return;
   s.ScratchLines[s.CalcLineCount].clear();
   s.CalcLineCount--;
@@ -232,8 +231,7 @@ void FoldStore(CompilerState& s, const std::string& destination) {
 // The general form. Returns the index of the last line written.
 int CompileExpressionAssignment(CompilerState& s, int L, const std::string& destination, std::string expression,
                                 const std::string& statement) {
-  int used = s.ScratchLines.StoredSize();
-  for (int i = 1; i <= std::max(100, used - 1); i++) s.ScratchLines[i].clear();
+  ClearList(s.ScratchLines);
   std::string type = DestinationType(s, destination);
   if (s.VariableCount > 325) SortVariables(s);
   bool wide = type == "WORD";
@@ -265,7 +263,7 @@ int CompileExpressionAssignment(CompilerState& s, int L, const std::string& dest
         EmitScratch(s, " movf " + R + "_H,W");
         EmitScratch(s, " movwf " + destination + "_H");
       } else {
-        EmitScratch(s, " clrf " + destination + "_H");
+        EmitScratch(s, " movwf " + destination + "_H");  // a truth value fills both bytes
       }
     }
   } else {
@@ -316,8 +314,7 @@ int CompileBitAssignment(CompilerState& s, int L, const std::string& destination
   if (IsWholeConstant(expression))
     return PutLines(s, L, {(ConstantValue(expression) != 0 ? " bsf " : " bcf ") + target});
 
-  int used = s.ScratchLines.StoredSize();
-  for (int i = 1; i <= std::max(100, used - 1); i++) s.ScratchLines[i].clear();
+  ClearList(s.ScratchLines);
   s.CalcLineCount = 0;
   s.SysTempCount = 0;
   s.WordCalculation = ContainsWordVariable(s, expression) ? 1 : 0;

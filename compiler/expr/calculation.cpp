@@ -26,6 +26,7 @@ struct Calc {
   bool failed = false;
   std::set<std::string> temps;      // temporaries made by this calculation (upper case)
   std::set<std::string> wordTemps;  // those that hold a 16-bit value
+  std::set<std::string> truthTemps; // those that hold a comparison's truth (255 or 0)
 };
 
 bool Wide(const Calc& c) { return c.s.WordCalculation == 1; }
@@ -36,9 +37,7 @@ void Emit(Calc& c, const std::string& line) {
 }
 
 void Register(CompilerState& s, const std::string& name, const std::string& type = "") {
-  s.VariableCount++;
-  s.VariableNames[s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = type;
+  RegisterVariable(s, name, type);
 }
 
 std::string NewTemp(Calc& c) {
@@ -81,6 +80,15 @@ bool IsWordOperand(const Calc& c, const std::string& op) {
   return VariableType(c.s, op) == "WORD";
 }
 
+// The register that holds a non-constant operand's high byte in 16-bit mode: a word's
+// _H partner; for a truth value its own register (true is 65535 in 16 bits, so that
+// NOT, AND and OR of comparisons stay logical); empty for a byte, whose high byte is 0.
+std::string HighRegister(const Calc& c, const std::string& op) {
+  if (IsWordOperand(c, op)) return op + "_H";
+  if (c.truthTemps.count(UCase(op))) return op;
+  return "";
+}
+
 // An operand is a constant or a plain name.
 bool IsUsableOperand(const std::string& op) {
   if (op.empty()) return false;
@@ -120,8 +128,8 @@ void LoadHighInto(Calc& c, const std::string& op, const std::string& target) {
   if (IsConstant(op)) {
     Emit(c, " movlw " + OperandByte(op, 1));
     Emit(c, " movwf " + target);
-  } else if (IsWordOperand(c, op)) {
-    Emit(c, " movf " + op + "_H,W");
+  } else if (!HighRegister(c, op).empty()) {
+    Emit(c, " movf " + HighRegister(c, op) + ",W");
     Emit(c, " movwf " + target);
   } else {
     Emit(c, " clrf " + target);
@@ -236,10 +244,10 @@ std::string CompileAddSubtract(Calc& c, char op, const std::string& left, const 
   if (IsConstant(left)) {
     Emit(c, " movlw " + OperandByte(left, 1));
     Emit(c, " addwf " + th + ",F");
-  } else if (IsWordOperand(c, left)) {
-    Emit(c, " movf " + left + "_H,W");
+  } else if (!HighRegister(c, left).empty()) {
+    Emit(c, " movf " + HighRegister(c, left) + ",W");
     Emit(c, " addwf " + th + ",F");
-    Register(c.s, left + "_H");
+    Register(c.s, HighRegister(c, left));
   }
   if (IsConstant(right)) {
     std::string high = OperandByte(right, 1);
@@ -253,10 +261,10 @@ std::string CompileAddSubtract(Calc& c, char op, const std::string& left, const 
         Emit(c, " subwf " + th + ",F");
       }
     }
-  } else if (IsWordOperand(c, right)) {
-    Emit(c, " movf " + right + "_H,W");
+  } else if (!HighRegister(c, right).empty()) {
+    Emit(c, " movf " + HighRegister(c, right) + ",W");
     Emit(c, std::string(add ? " addwf " : " subwf ") + th + ",F");
-    Register(c.s, right + "_H");
+    Register(c.s, HighRegister(c, right));
   }
   return t;
 }
@@ -285,10 +293,10 @@ void LoadCrosswise(Calc& c, const std::string& op, const std::string& reg) {
   Emit(c, " movf " + op + ",W");
   Emit(c, " movwf " + reg + "_H");
   Register(c.s, op);
-  if (IsWordOperand(c, op)) {
-    Emit(c, " movf " + op + "_H,W");
+  if (!HighRegister(c, op).empty()) {
+    Emit(c, " movf " + HighRegister(c, op) + ",W");
     Emit(c, " movwf " + reg);
-    Register(c.s, op + "_H");
+    Register(c.s, HighRegister(c, op));
   } else {
     Emit(c, " clrf " + reg);
   }
@@ -313,6 +321,7 @@ std::string CompileComparison(Calc& c, char op, const std::string& left, const s
   std::string t = NewTemp(c);
   Emit(c, " movwf " + t);
   RegisterResult(c, t, false);  // a truth value is one byte in both modes
+  c.truthTemps.insert(UCase(t));
   return t;
 }
 
@@ -357,8 +366,8 @@ std::string CompileBitwise(Calc& c, char op, const std::string& left, const std:
     Emit(c, " movwf " + r + "_H");
     Register(c.s, r + "_H");
     rightHigh = r + "_H";
-  } else if (IsWordOperand(c, right)) {
-    rightHigh = right + "_H";
+  } else {
+    rightHigh = HighRegister(c, right);
   }
   if (isNot) {
     if (rightHigh.empty()) {
@@ -370,9 +379,9 @@ std::string CompileBitwise(Calc& c, char op, const std::string& left, const std:
   } else {
     if (IsConstant(left)) {
       Emit(c, " movlw " + OperandByte(left, 1));
-    } else if (IsWordOperand(c, left)) {
-      Emit(c, " movf " + left + "_H,W");
-      Register(c.s, left + "_H");
+    } else if (!HighRegister(c, left).empty()) {
+      Emit(c, " movf " + HighRegister(c, left) + ",W");
+      Register(c.s, HighRegister(c, left));
     } else {
       Emit(c, " clrw");
     }
@@ -519,6 +528,17 @@ bool IsWordChar(char ch) {
 
 }  // namespace
 
+void RegisterVariable(CompilerState& s, const std::string& name, const std::string& type) {
+  s.VariableCount++;
+  s.VariableNames[s.VariableCount] = name;
+  s.VariableTypes[s.VariableCount] = type;
+}
+
+void ClearList(TextList& list) {
+  int last = std::max(100, list.StoredSize() - 1);
+  for (int i = 1; i <= last; i++) list[i].clear();
+}
+
 bool IsExpressionOperator(char c) { return c != '\0' && kOperatorChars.find(c) != std::string::npos; }
 
 void TranslateWordOperators(std::string& text) {
@@ -573,9 +593,11 @@ void CompileCalculation(CompilerState& s, std::string& expression, const std::st
     s.CalcLineCount = firstLine;
     expression = "0";
     outcome.wordResult = false;
+    outcome.truthResult = false;
     return;
   }
   outcome.wordResult = s.WordCalculation == 1 && IsWordOperand(c, expression);
+  outcome.truthResult = c.truthTemps.count(UCase(expression)) > 0;
 }
 
 }  // namespace kestrel

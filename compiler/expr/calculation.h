@@ -15,7 +15,8 @@ void CompileCalculation(CompilerState& s, std::string& expression);
 // What a calculation left behind, for callers that need more than the result operand.
 struct CalculationOutcome {
   bool failed = false;      // an error was reported; expression holds "0", no lines added
-  bool wordResult = false;  // 16-bit mode and the result operand has a high byte
+  bool wordResult = false;   // 16-bit mode and the result operand has a high byte
+  bool truthResult = false;  // the result is a comparison's truth value (255 or 0)
 };
 
 // As above; statement is the text quoted in error messages (the expression itself when
@@ -28,7 +29,12 @@ void CompileCalculation(CompilerState& s, std::string& expression, const std::st
 // while the blanks between words are still there.
 void TranslateWordOperators(std::string& text);
 
-// True when the text holds one of the operator characters of compiled expressions.
+// True when c is one of the operator characters of compiled expressions.
 bool IsExpressionOperator(char c);
+
+// Appends a name to the variable table (duplicates are merged later by SortVariables).
+void RegisterVariable(CompilerState& s, const std::string& name, const std::string& type = "");
+// Empties every line of a scratch list (at least entries 1 to 100).
+void ClearList(TextList& list);
 
 }  // namespace kestrel

@@ -10,11 +10,7 @@ namespace kestrel {
 
 namespace {
 
-void Register(CompilerState& s, const std::string& name) {
-  s.VariableCount++;
-  s.VariableNames[s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = "";
-}
+void Register(CompilerState& s, const std::string& name) { RegisterVariable(s, name); }
 
 void Emit(CompilerState& s, const std::string& line) {
   s.ConditionLineCount++;
@@ -22,8 +18,7 @@ void Emit(CompilerState& s, const std::string& line) {
 }
 
 void ResetConditionLines(CompilerState& s) {
-  int used = s.ConditionLines.StoredSize();
-  for (int i = 1; i <= std::max(100, used - 1); i++) s.ConditionLines[i].clear();
+  ClearList(s.ConditionLines);
   s.ConditionLineCount = 0;
 }
 
@@ -39,7 +34,7 @@ std::string RemoveBlanks(const std::string& text) {
 std::string NonZeroSkip(bool senseTrue) { return senseTrue ? " btfss STATUS, Z" : " btfsc STATUS, Z"; }
 
 // The value written after a bit selector: after "=" (or "~", which inverts it), else
-// after the first blank. ON and OFF are read as 1 and 0.
+// after the first blank. ON and OFF are read as 1 and 0, no value at all as 1.
 int ExpectedBitValue(const std::string& condition) {
   std::string valueText;
   bool invert = false;
@@ -56,7 +51,9 @@ int ExpectedBitValue(const std::string& condition) {
   }
   valueText = UCase(Trim(valueText));
   int value;
-  if (valueText == "ON") value = 1;
+  // A bit written alone (IF PORTA.0 THEN) is true when it is set.
+  if (valueText.empty()) value = 1;
+  else if (valueText == "ON") value = 1;
   else if (valueText == "OFF") value = 0;
   else value = ValInt(valueText) == 1 ? 1 : 0;
   return invert ? 1 - value : value;
@@ -85,8 +82,7 @@ enum class Form { Plain, Simple, Calculated };
 
 // Compiles the whole condition with the calculation compiler and tests its value.
 void CompileCalculated(CompilerState& s, std::string& condition, bool senseTrue) {
-  int used = s.ScratchLines.StoredSize();
-  for (int i = 1; i <= std::max(100, used - 1); i++) s.ScratchLines[i].clear();
+  ClearList(s.ScratchLines);
   condition = RemoveBlanks(condition);
   s.CalcLineCount = 0;
   s.WordCalculation = ContainsWordVariable(s, condition) ? 1 : 0;
@@ -164,9 +160,9 @@ bool CompileSimple(CompilerState& s, std::string& condition, bool senseTrue) {
   std::string right = UCase(RemoveBlanks(condition.substr(at + 1)));
   if (VariableType(s, left) != "BYTE" || VariableType(s, right) != "BYTE") return false;
   if (left.empty() || right.empty()) return false;  // the calculated form reports it
-  // Unbalanced brackets would pass into the instructions as they stand ("subwf (X,W").
-  if (std::count(condition.begin(), condition.end(), '(') != std::count(condition.begin(), condition.end(), ')'))
-    return false;
+  // Brackets would pass into the instructions as they stand ("subwf (X,W" for
+  // "(X = 5)"): the calculated form compiles the groups, or reports them.
+  if ((left + right).find_first_of("()") != std::string::npos) return false;
   if (!IsConstant(left)) Register(s, left);
   if (!IsConstant(right)) Register(s, right);
 

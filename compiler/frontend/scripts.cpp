@@ -3,16 +3,17 @@
 // before the defines are substituted into the program.
 #include "compiler/frontend/scripts.h"
 
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/constant.h"
+#include "compiler/frontend/defines.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
-
-void ReplaceDefinesInLine(CompilerState& s, std::string& line);
 
 namespace {
 
@@ -122,11 +123,20 @@ int MatchingEndIf(const CompilerState& s, int j, int lineCount) {
   return 0;
 }
 
+// A register, pin or other name such as PORTB, GPIO or PORTB.0: the evaluator would
+// take the OR in PORTB and the PI in GPIO for an operator and a constant.
+bool IsPlainName(const std::string& text) {
+  if (text.empty() || !(std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_')) return false;
+  for (char c : text)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.')) return false;
+  return true;
+}
+
 void AssignDefine(CompilerState& s, const std::string& line, const std::string& substituted) {
   std::string name = Trim(Left(line, InStr(line, "=") - 1));
   std::string value = Trim(Mid(substituted, InStr(substituted, "=") + 1));
   std::string number = Trim(StrDouble(Val(value)));
-  if (Left(value, static_cast<int>(number.size())) != number || HasArithmetic(value))
+  if (!IsPlainName(value) && (Left(value, static_cast<int>(number.size())) != number || HasArithmetic(value)))
     EvaluateConstant(value);
   value = Trim(UCase(value));
   for (int k = 1; k <= s.ConstantCount; k++)
@@ -138,6 +148,50 @@ void AssignDefine(CompilerState& s, const std::string& line, const std::string& 
   s.ConstantTable(s.ConstantCount, 1) = name;
   s.ConstantTable(s.ConstantCount, 2) = value;
   s.ConstantTable(s.ConstantCount, 3) = "";
+}
+
+// The numbers of the "%STRINGn%" markers in a text, in order.
+std::vector<int> StringMarkers(const std::string& text) {
+  std::vector<int> numbers;
+  size_t at = 0;
+  while ((at = text.find("%STRING", at)) != std::string::npos) {
+    size_t close = text.find('%', at + 1);
+    if (close == std::string::npos) break;
+    std::string number = text.substr(at + 7, close - at - 7);
+    if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos)
+      numbers.push_back(ValInt(number));
+    at = close;
+  }
+  return numbers;
+}
+
+bool AnyLineNames(const CompilerState& s, const std::string& marker) {
+  for (int i = 1; i <= s.ProgramLineCount; i++)
+    if (Contains(s.ProgramLines[i], marker)) return true;
+  for (int i = 1; i <= s.SubroutineLineCount; i++)
+    if (Contains(s.SubroutineLines[i], marker)) return true;
+  return false;
+}
+
+void RenumberMarkers(std::string& line, int removed) {
+  if (!Contains(line, "%STRING")) return;
+  for (int n : StringMarkers(line))
+    if (n > removed) Replace(line, "%STRING" + IntText(n) + "%", "%STRING" + IntText(n - 1) + "%");
+}
+
+// A literal that only a script used has no place in the program: its string table
+// entry goes, so no lookup table is written for it.
+void ReleaseScriptStrings(CompilerState& s, std::vector<int> numbers) {
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  for (auto n = numbers.rbegin(); n != numbers.rend(); ++n) {
+    if (*n < 1 || *n > s.StringCount || AnyLineNames(s, "%STRING" + IntText(*n) + "%")) continue;
+    for (int k = *n; k < s.StringCount; k++) s.StringTable[k] = s.StringTable[k + 1];
+    s.StringTable[s.StringCount].clear();
+    s.StringCount--;
+    for (int i = 1; i <= s.ProgramLineCount; i++) RenumberMarkers(s.ProgramLines[i], *n);
+    for (int i = 1; i <= s.SubroutineLineCount; i++) RenumberMarkers(s.SubroutineLines[i], *n);
+  }
 }
 
 struct LineStore {
@@ -169,9 +223,14 @@ void RunScriptsIn(CompilerState& s, LineStore store) {
     }
     s.ScratchLines.Clear();
     int n = 0;
-    for (int k = i + 1; k < end; k++) s.ScratchLines[++n] = store.lines[k];
+    std::vector<int> strings;
+    for (int k = i + 1; k < end; k++) {
+      s.ScratchLines[++n] = store.lines[k];
+      for (int number : StringMarkers(store.lines[k])) strings.push_back(number);
+    }
     for (int k = end; k >= i; k--) store.remove(s, k);
     RunScript(s, n);
+    ReleaseScriptStrings(s, strings);
     i--;
   }
 }
@@ -210,29 +269,6 @@ void RunScript(CompilerState& s, int lineCount) {
 void RunScripts(CompilerState& s) {
   RunScriptsIn(s, {s.ProgramLines, s.ProgramLineCount, DeleteLine});
   RunScriptsIn(s, {s.SubroutineLines, s.SubroutineLineCount, DeleteSubroutineLine});
-}
-
-// Stand-in for the define substitution of the front end, used only while that is not
-// linked in: every whole-word use of a define is replaced by its value.
-__attribute__((weak)) void ReplaceDefinesInLine(CompilerState& s, std::string& line) {
-  static const std::string kBefore = " (),.:+-*/=!<>";
-  static const std::string kAfter = " (),.:;+-*/=!<>";
-  for (int k = 1; k <= s.ConstantCount; k++) {
-    const std::string& name = s.ConstantTable(k, 1);
-    if (name.empty()) continue;
-    size_t from = 0, at;
-    while ((at = line.find(name, from)) != std::string::npos) {
-      size_t end = at + name.size();
-      bool left = at == 0 || kBefore.find(line[at - 1]) != std::string::npos;
-      bool right = end >= line.size() || kAfter.find(line[end]) != std::string::npos;
-      if (left && right) {
-        line.replace(at, name.size(), s.ConstantTable(k, 2));
-        from = at + s.ConstantTable(k, 2).size();
-      } else {
-        from = end;
-      }
-    }
-  }
 }
 
 }  // namespace kestrel

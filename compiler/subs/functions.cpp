@@ -4,7 +4,10 @@
 // Y = ADD(1, 2) + 3 becomes the call line FN_ADD(1, 2) followed by Y = ADD + 3: the
 // caller reads the function's result from the variable that bears its name, which the
 // function's body sets by assigning to that name (ADD = A + B). The body's own lines
-// are therefore not searched for the function itself.
+// are therefore not searched for the function itself. A function's parameters are
+// inputs only: nothing is copied back into the caller's variables after the call (the
+// declaration gets the "#NR" mark of the parameter pass), so ADD(ADD(1, 2), 3) keeps the
+// outer result and a function may change its parameters freely.
 #include <string>
 #include <vector>
 
@@ -49,10 +52,13 @@ std::vector<Function> ListFunctions(const CompilerState& s) {
   return functions;
 }
 
+// A ";" after a name also ends it: the define substitution may have tagged the line
+// with ";STARTUP" + a file number (X = 42 + FIVE;STARTUP2), which the usage analysis
+// removes only later.
 bool IsBounded(const std::string& text, size_t pos, size_t length) {
   bool left = pos == 0 || IsWordDelimiter(text[pos - 1]);
   size_t end = pos + length;
-  bool right = end >= text.size() || IsWordDelimiter(text[end]);
+  bool right = end >= text.size() || IsWordDelimiter(text[end]) || text[end] == ';';
   return left && right;
 }
 
@@ -193,11 +199,20 @@ void TakeOutSubroutineUses(CompilerState& s, const std::vector<Function>& functi
   }
 }
 
+// Marks a function's parameter list so that the call copies no value back.
+void PassParametersByValue(CompilerState& s, const Function& f) {
+  std::string& declaration = s.SubroutineTable(f.row, 1);
+  if (!f.hasParameters || Contains(declaration, "#NR")) return;
+  size_t paren = declaration.find('(');
+  declaration.insert(paren + 1, "#NR ");
+}
+
 }  // namespace
 
 void CompileFunctions(CompilerState& s) {
   const std::vector<Function> functions = ListFunctions(s);
   if (functions.empty()) return;
+  for (const Function& f : functions) PassParametersByValue(s, f);
   TakeOutProgramUses(s, functions);
   TakeOutSubroutineUses(s, functions);
   for (int i = 1; i <= s.ProgramLineCount; i++) RestoreFunctionNames(s, s.ProgramLines[i]);

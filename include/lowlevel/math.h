@@ -76,30 +76,23 @@ END SUB
 
 SUB SysDivSub
   ' Restoring division: each step shifts the next dividend bit into the remainder X and
-  ' subtracts B when it fits, which gives one quotient bit (shifted into A). A
-  ' remainder that overflows the byte always holds B.
+  ' subtracts B when it fits. The carry is the quotient bit, which the next step's
+  ' rotation of A takes in as the dividend bits leave; a ninth rotation takes in the
+  ' last one. Before a shift the remainder is below 128 (it is at most the dividend
+  ' bits taken so far, seven at most), so it never overflows.
   clrf SysCalcTempX
   movlw 8
   movwf SysDivLoop
 SysDiv8Step:
-  bcf STATUS,0
   rlf SysCalcTempA,1
   rlf SysCalcTempX,1
   movf SysCalcTempB,0
-  btfsc STATUS,0
-  goto SysDiv8Over
   subwf SysCalcTempX,0
-  btfss STATUS,0
-  goto SysDiv8Count
+  btfsc STATUS,0
   movwf SysCalcTempX
-  bsf SysCalcTempA,0
-  goto SysDiv8Count
-SysDiv8Over:
-  subwf SysCalcTempX,1
-  bsf SysCalcTempA,0
-SysDiv8Count:
   decfsz SysDivLoop,1
   goto SysDiv8Step
+  rlf SysCalcTempA,1
 END SUB
 
 SUB SysDivSub16
@@ -109,13 +102,10 @@ SUB SysDivSub16
   movlw 16
   movwf SysDivLoop
 SysDiv16Step:
-  bcf STATUS,0
   rlf SysCalcTempA,1
   rlf SysCalcTempA_H,1
   rlf SysCalcTempX,1
   rlf SysCalcTempX_H,1
-  btfsc STATUS,0
-  goto SysDiv16Take
   movf SysCalcTempB_H,0
   subwf SysCalcTempX_H,0
   btfss STATUS,2
@@ -125,15 +115,16 @@ SysDiv16Step:
 SysDiv16Fits:
   btfss STATUS,0
   goto SysDiv16Count
-SysDiv16Take:
   movf SysCalcTempB,0
   subwf SysCalcTempX,1
   btfss STATUS,0
   decf SysCalcTempX_H,1
   movf SysCalcTempB_H,0
   subwf SysCalcTempX_H,1
-  bsf SysCalcTempA,0
+  bsf STATUS,0
 SysDiv16Count:
   decfsz SysDivLoop,1
   goto SysDiv16Step
+  rlf SysCalcTempA,1
+  rlf SysCalcTempA_H,1
 END SUB

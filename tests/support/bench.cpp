@@ -1,5 +1,6 @@
 #include "tests/support/bench.h"
 
+#include <algorithm>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -194,6 +195,20 @@ std::map<std::string, int> ChipRegisterAddresses(const std::string& chip) {
   return registers;
 }
 
+std::vector<std::string> PinStimulus(const std::string& pin, const std::vector<std::pair<long, int>>& changes,
+                                     int initialLevel, long period) {
+  const std::string name = Lower(pin);
+  // Without a period the pattern must not come round again within any run.
+  const long every = period > 0 ? period : 1000000000000L;
+  std::string edges = "{ ";
+  for (size_t i = 0; i < changes.size(); i++)
+    edges += (i ? ", " : "") + std::to_string(changes[i].first) + ", " + std::to_string(changes[i].second ? 1 : 0);
+  edges += " }";
+  return {"stimulus asynchronous_stimulus", "initial_state " + std::to_string(initialLevel ? 1 : 0),
+          "start_cycle 0", "period " + std::to_string(every), edges, "name drive_" + name, "end",
+          "node node_" + name, "attach node_" + name + " " + name + " drive_" + name};
+}
+
 int LabelAddress(const std::string& listing, const std::string& label) {
   const std::regex symbol("^" + label + R"(\s+([0-9A-Fa-f]{8})\s*$)");
   for (const std::string& line : SplitLines(listing)) {
@@ -259,13 +274,23 @@ long FirstNumberBefore(const std::string& text, const std::regex& pattern) {
 
 void ParseWriteLog(const std::string& log, std::vector<RegisterWrite>& writes) {
   static const std::regex cycleLine(R"(^0x([0-9A-Fa-f]+)\s)");
-  static const std::regex wrote(R"(Wrote:\s*0x([0-9A-Fa-f]+)\s+to\s+(\w+)\()");
+  // gpsim prints "?" for the bits a register does not have (GPIO of the PIC12F675: 0x00?4).
+  static const std::regex wrote(R"(Wrote:\s*0x([0-9A-Fa-f?]+)\s+to\s+(\w+)\()");
   long cycle = 0;
   for (const std::string& line : SplitLines(log)) {
     std::smatch m;
     if (std::regex_search(line, m, cycleLine)) cycle = std::stol(m[1].str(), nullptr, 16);
-    if (std::regex_search(line, m, wrote))
-      writes.push_back({cycle, Lower(m[2].str()), std::stoi(m[1].str(), nullptr, 16)});
+    if (!std::regex_search(line, m, wrote)) continue;
+    std::string digits = m[1].str();
+    std::replace(digits.begin(), digits.end(), '?', '0');
+    RegisterWrite w{cycle, Lower(m[2].str()), std::stoi(digits, nullptr, 16)};
+    // gpsim logs the last instruction before a breakpoint a second time, with the same
+    // cycle: one instruction never writes one register twice in one cycle.
+    bool repeated = false;
+    for (auto o = writes.rbegin(); o != writes.rend() && o->cycle == w.cycle; ++o)
+      repeated = repeated || (o->reg == w.reg && o->value == w.value);
+    if (repeated) continue;
+    writes.push_back(w);
   }
 }
 

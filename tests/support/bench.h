@@ -16,6 +16,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -84,6 +85,12 @@ std::string GpsimModel(const std::string& chip);
 std::map<std::string, int> ChipRegisterAddresses(const std::string& chip);
 // The address of a label in a gpasm listing's symbol table, -1 when absent.
 int LabelAddress(const std::string& listing, const std::string& label);
+
+// Script lines (for SimOptions::setup) that drive an input pin such as "portb0" or
+// "gpio3": the pin starts at initialLevel and takes each (cycle, level) in turn; with
+// period > 0 the pattern repeats every period cycles.
+std::vector<std::string> PinStimulus(const std::string& pin, const std::vector<std::pair<long, int>>& changes,
+                                     int initialLevel = 0, long period = 0);
 
 struct SimOptions {
   long cycleLimit = 2000000;          // the run stops here at the latest

@@ -167,6 +167,34 @@ std::string CheckOne(const Run& r, const Expectation& e) {
   return "got " + std::to_string(actual);
 }
 
+// "portb0 500=1 900=0 period 1000 initial 0" -> the stimulus lines.
+bool ParseDrive(const std::string& arg, std::vector<std::string>& setup) {
+  std::istringstream in(arg);
+  std::string pin, word;
+  if (!(in >> pin)) return false;
+  std::vector<std::pair<long, int>> changes;
+  long period = 0, initial = 0;
+  while (in >> word) {
+    std::string lower = word;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    std::string number;
+    if (lower == "period" || lower == "initial") {
+      if (!(in >> number)) return false;
+      long& target = lower == "period" ? period : initial;
+      if (!ReadNumber(number, target)) return false;
+      continue;
+    }
+    size_t eq = word.find('=');
+    long cycle, level;
+    if (eq == std::string::npos || !ReadNumber(word.substr(0, eq), cycle) || !ReadNumber(word.substr(eq + 1), level))
+      return false;
+    changes.push_back({cycle, static_cast<int>(level)});
+  }
+  if (changes.empty()) return false;
+  for (const std::string& line : PinStimulus(pin, changes, static_cast<int>(initial), period)) setup.push_back(line);
+  return true;
+}
+
 }  // namespace
 
 SimulationCase ParseCase(const std::string& source) {
@@ -200,6 +228,8 @@ SimulationCase ParseCase(const std::string& source) {
     } else if (word == "SCRIPT") {
       ok = !arg.empty();
       c.options.setup.push_back(arg);
+    } else if (word == "DRIVE") {
+      ok = ParseDrive(arg, c.options.setup);
     } else if (word == "SWITCHES") {
       c.switches = arg;
     } else {
@@ -221,6 +251,7 @@ std::vector<std::string> CheckCase(const SimulationCase& c) {
   }
 
   TempDir dir;
+  for (const auto& [name, content] : c.files) dir.Write(name, content);
   Run r;
   r.compilation = Compile(dir, c.source, "prog.bas", c.switches);
   if (r.compilation.hung) {
@@ -239,6 +270,13 @@ std::vector<std::string> CheckCase(const SimulationCase& c) {
   if (!r.Built()) {
     failures.push_back(r.Diagnosis());
     return failures;
+  }
+  if (c.noAssemblerWarnings) {
+    std::istringstream messages(r.assembly.output);
+    std::string message;
+    while (std::getline(messages, message))
+      if (message.find("Warning[") != std::string::npos && message.find("Warning[231]") == std::string::npos)
+        failures.push_back("gpasm: " + message);
   }
   r.sim = RunProgram(r.assembly.codPath, c.options);
   if (!r.sim.ok) {

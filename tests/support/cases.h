@@ -17,6 +17,9 @@
 //   '@processor p16f84              gpsim model, when not the program's own chip
 //   '@script LINE                   a gpsim command run before the program starts,
 //                                   such as the lines of a pin stimulus
+//   '@drive portb0 500=1 900=0 period 1000 initial 0
+//                                   drives an input pin: level changes at these cycles,
+//                                   repeated every period cycles (period, initial optional)
 //   '@switches /O:OTHER.ASM         extra kestrel switches
 //
 // Without '@expect error the compilation must leave no errors, and without '@expect
@@ -25,6 +28,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/bench.h"
@@ -49,6 +53,12 @@ struct SimulationCase {
   SimOptions options;
   std::string switches;
   std::vector<std::string> problems;  // lines that could not be read
+  // Further files written beside prog.bas before compiling (name, content), such as the
+  // files that the program includes.
+  std::vector<std::pair<std::string, std::string>> files;
+  // gpasm's warnings count as failures, except the one about the letter case of the
+  // include file's name.
+  bool noAssemblerWarnings = false;
 };
 
 SimulationCase ParseCase(const std::string& source);
