@@ -51,6 +51,11 @@ struct Example {
   std::string source;  // as written in the guide
 };
 
+// Shown by gtest for a failing case instead of the object's bytes.
+void PrintTo(const Example& example, std::ostream* os) {
+  *os << example.name << " (docs/guide.md:" << example.line << ")";
+}
+
 std::string TestNameFrom(const std::string& heading, int number) {
   std::string name;
   for (char c : heading)
@@ -301,6 +306,7 @@ std::string EnclosingFunction(const std::string& code, size_t position) {
 struct Messages {
   std::vector<std::string> errors;   // fixed pieces of AddError messages, with their file
   std::vector<std::string> console;  // fixed pieces of console lines
+  std::vector<std::string> untraced; // file and function of AddError calls without a fixed text
 };
 
 void AddPieces(const std::string& expression, const std::string& where, std::vector<std::string>& to) {
@@ -326,8 +332,11 @@ Messages CompilerMessages() {
       }
       // A helper that hands its own argument on: its callers give the texts.
       std::string helper = EnclosingFunction(code, open);
-      if (helper.empty() || helper == "AddError") continue;
-      for (size_t call : CallsOf(code, helper)) AddPieces(Arguments(code, call), file, found.errors);
+      if (helper == "AddError") continue;  // the definition itself
+      const size_t before = found.errors.size();
+      if (!helper.empty())
+        for (size_t call : CallsOf(code, helper)) AddPieces(Arguments(code, call), file, found.errors);
+      if (found.errors.size() == before) found.untraced.push_back(file + ":" + helper);
     }
     for (const char* printer : {"console.Print", "console.PrintLine", "c.Print", "c.PrintLine"})
       for (size_t at = code.find(std::string(printer) + "("); at != std::string::npos;
@@ -381,6 +390,14 @@ TEST(GuideMessages, ExtractionFindsTheCompilersMessages) {
                             "this array, or any arrays that are larger."));
   EXPECT_TRUE(has(m.console, "Program compiled successfully!"));
   EXPECT_TRUE(has(m.console, "Cannot find"));
+}
+
+// A message whose text the extraction cannot see would escape the check below. The one
+// such call passes on the text of a script's ERROR line, which the program's author
+// writes; any other is a message to list by hand.
+TEST(GuideMessages, EveryMessageWithoutAFixedTextIsKnown) {
+  for (const std::string& where : CompilerMessages().untraced)
+    EXPECT_EQ(where.rfind("scripts.cpp:", 0), 0u) << "AddError without a fixed text in compiler/" << where;
 }
 
 TEST(GuideMessages, EveryErrorMessageIsListedInTheGuide) {
