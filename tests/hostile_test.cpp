@@ -74,8 +74,9 @@ std::vector<HostileCase> HostileCases() {
        nullptr, "prog.asm", longLabel},
       {"variable name of 10,000 characters", kChip + longName + " = 5\nX = " + longName + " + 1\n", "", "",
        nullptr, "prog.asm", longName},
-      {"10,000 nested IFs", kChip + Repeat("IF X = 1 THEN\n", 10000) + "Y = 1\n" + Repeat("END IF\n", 10000), "",
-       "", nullptr, "prog.asm", "ENDIF10000"},
+      // 40,000 words of code: far more than the chip's memory, which is said.
+      {"10,000 nested IFs", kChip + Repeat("IF X = 1 THEN\n", 10000) + "Y = 1\n" + Repeat("END IF\n", 10000),
+       "Program is too large for the 16F84", "", nullptr, "prog.asm", "ENDIF10000"},
       {"1,000 statements on one line", kChip + "X = 0" + Repeat(": X = X + 1", 1000) + "\n", "", "", nullptr,
        "prog.asm", "\tincf\tX,F", 1000},
       {"1,000 colons in a row", kChip + "X = 1" + std::string(1000, ':') + "Y = 2\n", "", "", nullptr, "prog.asm",
