@@ -82,7 +82,7 @@ TEST(OutputWriter, StartupCallsAndInterruptBlock) {
             (std::vector<std::string>{"SystemInitialise", "\tcall\tINITMAIN", "", ";Initialise interrupt",
                                       "\tclrf\tINTCON", "\tclrf\tTMR0", "\tbanksel\tOPTION_REG",
                                       "\tbcf\tOPTION_REG, T0CS", "\tbcf\tOPTION_REG, PSA", "\tbanksel\tINTCON",
-                                      "\tbsf\tINTCON, T0IE", "\tbsf\tINTCON, GIE", ""}));
+                                      "\tbsf\tINTCON, 5", "\tbsf\tINTCON, GIE", ""}));
 }
 
 TEST(CompletionReport, WordWrapExample) {

@@ -137,6 +137,18 @@ TEST(RunScript, NamesAreStoredAsWritten) {
   EXPECT_EQ(DefineValue(s, "BOTH"), "6");
 }
 
+TEST(RunScript, ADefineFromAnIncludedFileCanBeChanged) {
+  // Substituting a define of file 3 marks the line ";STARTUP3"; the value stays clean.
+  CompilerState s;
+  Define(s, "CHIPNAME", "12F675");
+  Define(s, "SOUNDOUT", "PORTB.1");
+  s.ConstantTable(s.ConstantCount, 3) = "3";
+  const Lines_ script = {"IF SOUNDOUT = PORTB.1 THEN", "SOUNDOUT = GPIO.2", "END IF"};
+  for (size_t i = 0; i < script.size(); i++) s.ScratchLines[static_cast<int>(i) + 1] = script[i];
+  RunScript(s, static_cast<int>(script.size()));
+  EXPECT_EQ(DefineValue(s, "SOUNDOUT"), "GPIO.2");
+}
+
 TEST(RunScript, BadScriptsEndWithMessages) {
   CompilerState noOperator = RunLines({"IF CHIPMHZ THEN", "A = 1", "END IF", "B = 1"});
   EXPECT_EQ(DefineValue(noOperator, "A"), "(none)");

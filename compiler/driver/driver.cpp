@@ -403,6 +403,16 @@ void CheckVariableNames(CompilerState& s) {
     else if (AssemblerWords().count(UCase(name)))
       AddError(s, "Invalid variable name: " + name + " (the assembler reserves this word)");
   }
+  // Labels and subroutine names stand in the first column, where gpasm would read a
+  // reserved word as a directive or an instruction.
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    const std::string& line = s.ProgramLines[i];
+    if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';' || Contains(line, " ")) continue;
+    if (chipSymbols.count(line))
+      AddError(s, "Invalid label or subroutine name: " + line + " (" + includeFile + " already defines " + line + ")");
+    else if (AssemblerWords().count(UCase(line)))
+      AddError(s, "Invalid label or subroutine name: " + line + " (the assembler reserves this word)");
+  }
 }
 
 void OptimiseVariableClears(CompilerState& s) {

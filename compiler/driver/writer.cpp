@@ -34,9 +34,12 @@ void AppendInitialisation(const CompilerState& s, std::vector<std::string>& out)
   out.push_back("");
   if (!s.InterruptSetting.empty()) {
     out.push_back(";Initialise interrupt");
+    // The timer interrupt's enable and flag are bits 5 and 2 of INTCON on every chip;
+    // their names differ between include files (T0IE, TMR0IE: the PIC16F88's has only
+    // the second).
     for (const char* line : {" clrf INTCON", " clrf TMR0", " banksel OPTION_REG",
                              " bcf OPTION_REG, T0CS", " bcf OPTION_REG, PSA", " banksel INTCON",
-                             " bsf INTCON, T0IE", " bsf INTCON, GIE"})
+                             " bsf INTCON, 5", " bsf INTCON, GIE"})
       out.push_back(FormatOutputLine(line));
     out.push_back("");
   }
@@ -68,10 +71,10 @@ std::vector<std::string> BuildOutputLines(const CompilerState& s) {
         std::string("INTERRUPT"),
         std::string(";Interrupt code will be inserted here in a later version")})
     out.push_back(line);
-  // With the timer interrupt on, its flag must be cleared before returning, or the
+  // With the timer interrupt on, its flag (bit 2) must be cleared before returning, or the
   // interrupt is taken again at once and the main program hardly runs. bcf touches
   // neither W nor STATUS, and INTCON is in every bank.
-  if (!s.InterruptSetting.empty()) out.push_back(FormatOutputLine(" bcf INTCON, T0IF"));
+  if (!s.InterruptSetting.empty()) out.push_back(FormatOutputLine(" bcf INTCON, 2"));
   for (const std::string& line : {FormatOutputLine(" retfie"), std::string(), s.StarLine, std::string()})
     out.push_back(line);
   AppendInitialisation(s, out);

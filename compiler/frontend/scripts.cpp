@@ -246,6 +246,10 @@ void RunScript(CompilerState& s, int lineCount) {
     std::string t = HideLiterals(s, line);
     ReplaceDefinesInLine(s, t);
     t = RestoreLiterals(s, t);
+    // A define from an included file leaves its start-up marker behind the line; it is
+    // no part of the value or condition.
+    size_t marker = t.find(";STARTUP");
+    if (marker != std::string::npos) t.erase(marker);
 
     if (Left(line, 3) == "IF ") {
       int holds = ConditionHolds(t);

@@ -274,7 +274,9 @@ long FirstNumberBefore(const std::string& text, const std::regex& pattern) {
 
 void ParseWriteLog(const std::string& log, std::vector<RegisterWrite>& writes) {
   static const std::regex cycleLine(R"(^0x([0-9A-Fa-f]+)\s)");
-  // gpsim prints "?" for the bits a register does not have (GPIO of the PIC12F675: 0x00?4).
+  // gpsim prints a "?" for a hex digit whose bits include unimplemented or floating
+  // input pins (GPIO of the PIC12F675: 0x00?4); such a digit is read as 0, so a test
+  // that logs a port makes the pins it looks at outputs, with their neighbours.
   static const std::regex wrote(R"(Wrote:\s*0x([0-9A-Fa-f?]+)\s+to\s+(\w+)\()");
   long cycle = 0;
   for (const std::string& line : SplitLines(log)) {

@@ -1,0 +1,59 @@
+' #IFDEF on the chip's name and on defines: each chip takes its own branch, a define
+' without a value switches a block on, a missing one switches it off, and blocks nest.
+'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@on 16F84: expect FAMILY = 84
+'@on 16F628A: expect FAMILY = 62
+'@on 16F877A: expect FAMILY = 87
+'@on 12F675: expect FAMILY = 67
+'@on 16F88: expect FAMILY = 88
+'@on 16F84 16F628A 16F88: expect PORTS = 2
+'@on 16F877A: expect PORTS = 5
+'@on 12F675: expect PORTS = 1
+'@on 16F628A 16F877A 16F88: expect BIGRAM = 1
+'@on 16F84 12F675: expect BIGRAM = 0
+'@expect DEBUGGED = 1
+'@expect TRACED = 0
+'@expect NESTED = 1
+'@expect SPEED = 4
+'@cycles 20000
+#chip 16F84, 4
+#DEFINE DEBUG
+FAMILY = 0
+BIGRAM = 0
+#IFDEF CHIPNAME 16F84
+FAMILY = 84
+PORTS = 2
+#ENDIF
+#IFDEF CHIPNAME 16F628A
+FAMILY = 62
+#ENDIF
+#IFDEF CHIPNAME 16F877A
+FAMILY = 87
+PORTS = 5
+#ENDIF
+#IFDEF CHIPNAME 12F675
+FAMILY = 67
+PORTS = 1
+#ENDIF
+#IFDEF CHIPNAME 16F88
+FAMILY = 88
+#ENDIF
+#IFDEF CHIPNAME 16F628A, 16F88
+PORTS = 2
+#ENDIF
+#IFDEF CHIPNAME 16F628A, 16F877A, 16F88
+BIGRAM = 1
+#ENDIF
+DEBUGGED = 0
+TRACED = 0
+NESTED = 0
+#IFDEF DEBUG
+DEBUGGED = 1
+#IFDEF CHIPMHZ 4
+NESTED = 1
+#ENDIF
+#IFDEF TRACE
+TRACED = 1
+#ENDIF
+#ENDIF
+SPEED = CHIPMHZ

@@ -1,0 +1,101 @@
+' A string table that crosses a 256-word boundary: the table of the 37-character
+' literal starts at 0xF1, so most of its characters lie beyond 0x100. Every character
+' must come out right, those behind the boundary too.
+'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@expect LENGTH = 37
+'@expect FIRST = 84
+'@expect LAST = 33
+'@expect word CHECKSUM = 3394
+'@expect PAD = 240
+'@cycles 20000
+#chip 16F84, 4
+DIM MSG AS STRING * 38
+DIM CHECKSUM AS WORD
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+PAD = PAD + 3
+MSG$ = "The quick brown fox jumps over a log!"
+LENGTH = MSG(0)
+FIRST = MSG(1)
+LAST = MSG(37)
+CHECKSUM = 0
+FOR I = 1 TO MSG(0)
+  CHECKSUM = CHECKSUM + MSG(I)
+NEXT
