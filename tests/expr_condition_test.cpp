@@ -37,6 +37,7 @@ TEST(ConditionGolden, WorkedExamples) {
       {"A > 10", "FALSE", {" movlw 10", " movwf SysIFTemp", " movf A,W", " subwf SysIFTemp,W", " btfsc STATUS, C"}},
       {"A { B", "TRUE", {" movf A,W", " subwf B,W", " btfsc STATUS, C"}},
       {"a } b", "true", {" movf B,W", " subwf A,W", " btfsc STATUS, C"}},
+      {"A = B", "when False", {" movf B,W", " subwf A,W", " btfss STATUS, Z"}},  // sense word anywhere
       {"portb.3 off", "TRUE", {" btfss PORTB,3"}},
       {"PORTB.3 1", "TRUE", {" btfsc PORTB,3"}},
       {"PORTB.3 1", "FALSE", {" btfss PORTB,3"}},
@@ -144,6 +145,16 @@ TEST(ConditionForms, ResetsLinesAndTemporaries) {
   EXPECT_EQ(s.ConditionLines[4], "");
   Lines third = Condition(s, "A+1 = B", "TRUE");
   EXPECT_EQ(third[2], " movwf SysTemp1");
+}
+
+TEST(ConditionForms, BracketsGoThroughTheCalculation) {
+  CompilerState s;
+  Lines lines = Condition(s, "(A = 5)", "TRUE");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), " call SysCompEqual"), lines.end());
+  for (const std::string& line : lines) EXPECT_EQ(line.find('('), std::string::npos) << line;
+  EXPECT_EQ(s.ErrorCount, 0);
+  Condition(s, "(A = 5", "TRUE");
+  EXPECT_EQ(s.ErrorCount, 1);
 }
 
 TEST(ConditionErrors, MissingOperandIsReported) {

@@ -118,13 +118,19 @@ TEST(ExprProgram, StringConstantIntoStringVariable) {
                                         "L0 = S(0)\n"
                                         "L1 = S(1)\n"
                                         "L2 = S(2)\n"
-                                        "L3 = S(3)\n",
-                                        {"L0", "L1", "L2", "L3"});
+                                        "L3 = S(3)\n"
+                                        "dim T as string * 4\n"
+                                        "T = \"AB\"\n"
+                                        "M0 = T(0)\n"
+                                        "M2 = T(2)\n",
+                                        {"L0", "L1", "L2", "L3", "M0", "M2"});
   ASSERT_TRUE(run.assembly.ok) << run.compilation.run.output << run.assembly.output;
   EXPECT_EQ(run.values["L0"], 3);  // the length byte
   EXPECT_EQ(run.values["L1"], 'H');
   EXPECT_EQ(run.values["L2"], 'I');
   EXPECT_EQ(run.values["L3"], '=');
+  EXPECT_EQ(run.values["M0"], 2);  // written without "$"
+  EXPECT_EQ(run.values["M2"], 'B');
 }
 
 TEST(ExprProgram, WordOperatorsNeverBecomeVariables) {

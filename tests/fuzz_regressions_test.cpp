@@ -12,6 +12,7 @@
 #include "compiler/chip/memorymap.h"
 #include "compiler/driver/state.h"
 #include "compiler/expr/constant.h"
+#include "compiler/passes.h"
 #include "tests/support/bench.h"
 
 namespace kestrel {
@@ -86,6 +87,31 @@ TEST(FuzzRegressions, AnExponentOfManyDigitsGivesAShortNumber) {
   PlainNumberText(large);
   EXPECT_EQ(large.substr(0, 2), "10");
   EXPECT_LT(large.size(), 500u);
+}
+
+TEST(FuzzRegressions, StringMarkersSpeltByTheProgramDoNotGrowTheStringTable) {
+  // A program may write "%STRINGn%" itself; reading entry n once grew the table to n
+  // entries (gigabytes for a number of ten digits).
+  const std::string marker = "%STRING1999999999%";
+  CompilerState arrays;
+  arrays.ProgramLines[++arrays.ProgramLineCount] = "PRINT " + marker;
+  CreateArrays(arrays);
+  EXPECT_LT(arrays.StringTable.StoredSize(), 10);
+
+  CompilerState assignment;
+  assignment.ProgramLines[++assignment.ProgramLineCount] = "DIM TEXT(8)";
+  assignment.ProgramLines[++assignment.ProgramLineCount] = "TEXT() = " + marker;
+  CreateArrays(assignment);
+  CompileAssignments(assignment);
+  EXPECT_LT(assignment.StringTable.StoredSize(), 10);
+
+  CompilerState script;
+  script.ProgramLines[++script.ProgramLineCount] = "#SCRIPT";
+  script.ProgramLines[++script.ProgramLineCount] = "ERROR " + marker;
+  script.ProgramLines[++script.ProgramLineCount] = "#ENDSCRIPT";
+  RunScripts(script);
+  EXPECT_LT(script.StringTable.StoredSize(), 10);
+  EXPECT_EQ(script.ErrorCount, 1);
 }
 
 }  // namespace

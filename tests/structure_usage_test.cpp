@@ -105,7 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
         NeedCase{{"WAIT 10 10ms"}, {"Delay_10MS", "Delay_MS"}},
         // No unit, an unknown unit and a conditional wait call no delay routine.
         NeedCase{{"WAIT 100", "WAIT 3 ticks", "WAIT WHILE H", "WAIT UNTIL PORTA.0 = 1"}, {}},
-        NeedCase{{"POT PORTB.1, X", "POT PORTB.2, Y"}, {"Delay_10US", "Delay_MS"}}));
+        NeedCase{{"POT PORTB.1, X", "POT PORTB.2, Y"}, {"Delay_10US", "Delay_MS"}},
+        // A FOR loop ends in a comparison of its variable with the end value: a computed
+        // end or a word variable needs the routine; a plain end compiles inline.
+        NeedCase{{"FOR A = 1 TO B + 1", "FOR C = 10 TO D - 1 STEP -1", "FOR X = 1 TO 5"},
+                 {"SYSCOMPLESSTHAN", "SYSCOMPMORETHAN"}},
+        NeedCase{{"FOR W = 1 TO 300"}, {"SYSCOMPLESSTHAN16"}}));
 
 TEST(StructureUsage, ArithmeticInTheMainProgramNeedsTheRoutineInTheStore) {
   Program p;

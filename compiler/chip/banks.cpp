@@ -13,7 +13,9 @@
 // A banksel is never put between a skip instruction and the instruction it skips: that
 // instruction's bank is selected before the skip when the skip's own register allows,
 // and an instruction that only touches the core registers every bank mirrors needs none.
+#include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "compiler/driver/linestore.h"
@@ -103,6 +105,32 @@ class BankSelector {
     }
     for (int v = 1; v <= s_.VariableCount; v++)
       variables_.push_back({s_.VariableNames[v], BankOf(s_.VariableAddresses[v]), false});
+    for (size_t i = 0; i < registers_.size(); i++) registerIndex_[registers_[i].name].push_back(i);
+    for (size_t i = 0; i < variables_.size(); i++) variableIndex_[variables_[i].name].push_back(i);
+  }
+
+  using NameIndex = std::unordered_map<std::string, std::vector<size_t>>;
+
+  // Calls word for every run of characters between word delimiters.
+  template <typename Visit>
+  static void ForEachWord(const std::string& text, Visit visit) {
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); i++) {
+      if (i < text.size() && !IsWordDelimiter(text[i])) continue;
+      if (i > start) visit(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+
+  static void AddRows(const NameIndex& index, const std::string& word, std::vector<size_t>& rows) {
+    auto found = index.find(word);
+    if (found != index.end()) rows.insert(rows.end(), found->second.begin(), found->second.end());
+  }
+
+  static std::vector<size_t> SortedUnique(std::vector<size_t> rows) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
   }
 
   int BankOfName(const std::string& name) const {
@@ -120,6 +148,7 @@ class BankSelector {
       if (IsLabelLine(text)) {
         std::string label = FirstWord(text);
         if (!label.empty() && !labels_.count(label)) labels_[label] = i;
+        if (!label.empty()) upperLabels_.emplace(UCase(label), i);
         continue;
       }
       if (!IsInstructionLine(text)) continue;
@@ -135,10 +164,17 @@ class BankSelector {
       size_t blank = body.find(' ');
       f.mnemonic = LCase(blank == std::string::npos ? body : body.substr(0, blank));
       f.operands = blank == std::string::npos ? "" : Trim(body.substr(blank + 1));
-      for (const BankedName& r : registers_)
-        if (WholeWordMatch(spaced, r.name) == 2) f.registers.push_back(&r);
-      for (const BankedName& v : variables_)
-        if (WholeWordMatch(spaced, v.name) == 2) f.variables.push_back(&v);
+      // A name that stands alone in the line is one of its words, so only the names
+      // among the line's words are tested, in table order.
+      std::vector<size_t> registerRows, variableRows;
+      ForEachWord(spaced, [&](const std::string& word) {
+        AddRows(registerIndex_, word, registerRows);
+        AddRows(variableIndex_, word, variableRows);
+      });
+      for (size_t row : SortedUnique(registerRows))
+        if (WholeWordMatch(spaced, registers_[row].name) == 2) f.registers.push_back(&registers_[row]);
+      for (size_t row : SortedUnique(variableRows))
+        if (WholeWordMatch(spaced, variables_[row].name) == 2) f.variables.push_back(&variables_[row]);
       ClassifyFlow(f);
       ClassifyBankControl(f);
     }
@@ -201,9 +237,9 @@ class BankSelector {
     }
     auto found = labels_.find(target);
     if (found == labels_.end()) {
-      for (auto& [name, index] : labels_)
-        if (UCase(name) == UCase(target)) return Redirect(index);
-      return 0;
+      // The assembler's own spelling is fixed later, so a label matches in any case.
+      auto upper = upperLabels_.find(UCase(target));
+      return upper == upperLabels_.end() ? 0 : Redirect(upper->second);
     }
     return Redirect(found->second);
   }
@@ -401,6 +437,9 @@ class BankSelector {
   std::vector<BankedName> registers_, variables_;
   std::vector<LineFacts> lines_;
   std::map<std::string, int> labels_;
+  std::unordered_map<std::string, int> upperLabels_;  // first label of each upper-cased name
+  NameIndex registerIndex_;
+  NameIndex variableIndex_;
   std::vector<std::vector<int>> from_;  // jumps and skips arriving at each line
   std::vector<int> in_, out_, changes_;
   std::vector<bool> stuck_, conflict_;

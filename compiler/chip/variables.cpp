@@ -51,15 +51,6 @@ void Declare(CompilerState& s, const std::string& name, const std::string& type)
   AppendVariable(s, name + "_H", "");
 }
 
-void RemoveVariable(CompilerState& s, int row) {
-  for (int i = row; i < s.VariableCount; i++) {
-    s.VariableNames[i] = s.VariableNames[i + 1];
-    s.VariableTypes[i] = s.VariableTypes[i + 1];
-  }
-  s.VariableNames[s.VariableCount].clear();
-  s.VariableTypes[s.VariableCount].clear();
-  s.VariableCount--;
-}
 
 }  // namespace
 
@@ -104,22 +95,25 @@ void SortVariables(CompilerState& s) {
     names.push_back(s.VariableNames[row]);
     types.push_back(s.VariableTypes[row]);
   }
-  for (int i = 1; i <= s.VariableCount; i++) {
-    s.VariableNames[i] = names[i - 1];
-    s.VariableTypes[i] = types[i - 1];
-  }
 
-  // Merge: the later spelling stays and inherits a type that it lacks.
-  int j = 1;
-  while (j < s.VariableCount) {
-    if (UCase(s.VariableNames[j]) != UCase(s.VariableNames[j + 1])) {
-      j++;
-      continue;
+  // Merge neighbours equal apart from case: the later spelling stays and inherits a
+  // type that it lacks. One pass that keeps the survivors in place.
+  int kept = 0;
+  for (int i = 1; i <= s.VariableCount; i++) {
+    if (kept > 0 && keys[order[kept - 1]] == keys[order[i - 1]]) {
+      if (types[i - 1].empty()) types[i - 1] = s.VariableTypes[kept];
+    } else {
+      kept++;
+      order[kept - 1] = order[i - 1];
     }
-    if (s.VariableTypes[j + 1].empty() && !s.VariableTypes[j].empty())
-      s.VariableTypes[j + 1] = s.VariableTypes[j];
-    RemoveVariable(s, j);
+    s.VariableNames[kept] = names[i - 1];
+    s.VariableTypes[kept] = types[i - 1];
   }
+  for (int i = kept + 1; i <= s.VariableCount; i++) {
+    s.VariableNames[i].clear();
+    s.VariableTypes[i].clear();
+  }
+  s.VariableCount = kept;
 }
 
 void CheckVariableRoom(CompilerState& s) {

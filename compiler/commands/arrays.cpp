@@ -54,8 +54,10 @@ void DeclareSystemParameterArray(CompilerState& s) {
     const std::string& line = s.ProgramLines[i];
     if (!Contains(line, "%STRING") || Contains(line, "=")) continue;
     needed = true;
+    // Only markers of the string table count: a program can spell "%STRING9999999%"
+    // itself, and reading that entry would grow the table to its number.
     for (int n : StringMarkers(line))
-      size = std::max(size, static_cast<int>(s.StringTable[n].size()) + 1);
+      if (n >= 1 && n <= s.StringCount) size = std::max(size, static_cast<int>(s.StringTable[n].size()) + 1);
   }
   if (needed)
     InsertLine(s, "DIM " + std::string(kSystemParameterArray) + "(" + IntText(size) + ")", 1);

@@ -213,6 +213,50 @@ void PassParameter(CompilerState& s, CallSite& call, const std::string& name, co
   PassValue(s, call, argument, parameter, kind, copyBack);
 }
 
+// ---- functions in the head of a loop tested at the top ------------------------------------
+
+bool IsTopTestedLoopHead(const std::string& line) {
+  const std::string u = UCase(line);
+  return Left(u, 9) == "DO WHILE " || Left(u, 9) == "DO UNTIL " || Left(u, 11) == "WAIT WHILE " ||
+         Left(u, 11) == "WAIT UNTIL ";
+}
+
+// The LOOP line that closes the DO line at L; 0 when there is none.
+int MatchingLoopLine(const CompilerState& s, int L) {
+  int depth = 0;
+  for (int k = L; k <= s.ProgramLineCount; k++) {
+    const std::string u = UCase(s.ProgramLines[k]);
+    if (Left(u, 3) == "DO " || u == "DO") depth++;
+    if (Left(u, 5) == "LOOP " || u == "LOOP") depth--;
+    if (depth == 0) return k;
+  }
+  return 0;
+}
+
+// A function used in the head of a loop tested at the top (DO WHILE, DO UNTIL, WAIT
+// WHILE, WAIT UNTIL) has its call, with the lines that hand over its arguments, in front
+// of the head. The loop must jump back to the first of those lines, or the function
+// would be evaluated with the first arguments only, once. The lines get a label of their
+// own, the loop jumps back to it, and a conditional WAIT becomes the DO loop it stands
+// for. first is the first line of the call's block, after the line behind it; returns
+// how many lines were inserted in front of after.
+int LoopBackThroughFunctionCall(CompilerState& s, int first, int after) {
+  int head = after;
+  while (head <= s.ProgramLineCount && Left(s.ProgramLines[head], 9) == " call FN_") head++;
+  if (head > s.ProgramLineCount || !IsTopTestedLoopHead(s.ProgramLines[head])) return 0;
+  if (Left(UCase(s.ProgramLines[head]), 5) == "WAIT ") {
+    s.ProgramLines[head] = "DO " + Trim(Mid(s.ProgramLines[head], 6));
+    InsertLine(s, "LOOP", head + 1);
+  }
+  const int loop = MatchingLoopLine(s, head);
+  // A head with several functions: the first call's block has the label already.
+  if (loop == 0 || Left(s.ProgramLines[loop - 1], 15) == " goto SysFnLoop") return 0;
+  const std::string label = "SysFnLoop" + IntText(++s.FnLoopCount);
+  InsertLine(s, " goto " + label, loop);
+  InsertLine(s, label, first);
+  return 1;
+}
+
 // Rewrites the call at L; returns the line to look at next.
 int PassParameters(CompilerState& s, int L) {
   std::string line = s.ProgramLines[L];
@@ -255,7 +299,9 @@ int PassParameters(CompilerState& s, int L) {
   CallSite call{L, 0};
   for (int p = 1; p <= count; p++)
     PassParameter(s, call, name, declaration, s.SpareList[p], s.SpareList[count + p], copyBack);
-  return call.at + 1 + call.linesAfter;
+  int next = call.at + 1 + call.linesAfter;
+  if (Left(name, 3) == "FN_") next += LoopBackThroughFunctionCall(s, L, next);
+  return next;
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ struct CompilerState {
   int WaitLoopCount = 0;
   int PotCount = 0;
   int ArrayTempCount = 0;
+  int FnLoopCount = 0;  // SysFnLoop labels: loops whose head calls a function with arguments
 
   // ---- subroutine analysis ----------------------------------------------------------------
   int PotSeen = 0;  // a POT command has required its delay routines

@@ -78,7 +78,8 @@ int CompileStringCopy(CompilerState& s, int L) {
   const std::string line = s.ProgramLines[L];
   std::string value = Trim(Mid(line, InStr(line, "=") + 1));
   int n = ValInt(Mid(value, 8));
-  const std::string& text = s.StringTable[n];
+  // Read only: a marker the program spelt itself ("%STRING9999999%") must not grow the table.
+  const std::string& text = s.StringTable.Get(n);
   std::string name = RemoveBlanks(Left(line, InStr(line, "=") - 1));
   if (Contains(name, "(")) name = Left(name, InStr(name, "(") - 1);
   int row = FindArray(s, name);

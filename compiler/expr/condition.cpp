@@ -160,9 +160,9 @@ bool CompileSimple(CompilerState& s, std::string& condition, bool senseTrue) {
   std::string right = UCase(RemoveBlanks(condition.substr(at + 1)));
   if (VariableType(s, left) != "BYTE" || VariableType(s, right) != "BYTE") return false;
   if (left.empty() || right.empty()) return false;  // the calculated form reports it
-  // Unbalanced brackets would pass into the instructions as they stand ("subwf (X,W").
-  if (std::count(condition.begin(), condition.end(), '(') != std::count(condition.begin(), condition.end(), ')'))
-    return false;
+  // Brackets would pass into the instructions as they stand ("subwf (X,W" for
+  // "(X = 5)"): the calculated form compiles the groups, or reports them.
+  if ((left + right).find_first_of("()") != std::string::npos) return false;
   if (!IsConstant(left)) Register(s, left);
   if (!IsConstant(right)) Register(s, right);
 

@@ -41,7 +41,7 @@ std::string HideLiterals(CompilerState& s, const std::string& line) {
         out += line[i++];
         continue;
       }
-      literal = s.StringTable[ValInt(number)];
+      literal = s.StringTable.Get(ValInt(number));  // a marker the program spelt itself reads empty
       next = close + 1;
     } else {
       out += line[i++];

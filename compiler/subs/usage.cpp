@@ -92,6 +92,14 @@ void ApplyComparisonRule(CompilerState& s, const std::string& line) {
     size_t assign = copy.find('=');
     if (assign != std::string::npos) copy[assign] = ' ';
   }
+  // A FOR line becomes a comparison of its variable with the end value at NEXT ("<", or
+  // ">" when the step goes down): that comparison may need its routine too.
+  if (Left(copy, 4) == "FOR ") {
+    size_t to = copy.find(" TO ");
+    size_t step = copy.find(" STEP ");
+    bool down = step != std::string::npos && copy.find('-', step) != std::string::npos;
+    if (to != std::string::npos) copy.replace(to, 4, down ? " > " : " < ");
+  }
   bool qualifies = (OperatorCount(line) >= 2 && line.find_first_of(kOperators) != std::string::npos) ||
                    PassesWordTest(s, line);
   if (!qualifies) return;

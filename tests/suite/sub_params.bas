@@ -1,0 +1,47 @@
+' SUBs with byte and word parameters, a parameter passed back to the caller's
+' variable, a constant and a calculation as arguments, GOSUB to a label, and EXIT SUB.
+'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@expect word TOTAL = 1275
+'@expect LEFTOVER = 44
+'@expect CLAMPED = 100
+'@expect SMALL = 7
+'@expect SHOWN = 3
+'@expect GOSUBS = 2
+'@cycles 60000
+#chip 16F84, 4
+DIM TOTAL AS WORD
+
+SUB ADDWORD(ACC AS WORD, AMOUNT)
+  ACC = ACC + AMOUNT
+END SUB
+
+SUB CLAMP(VALUE, LIMIT)
+  IF VALUE < LIMIT THEN EXIT SUB
+  VALUE = LIMIT
+END SUB
+
+SUB SHOW(#NR TIMES)
+  SHOWN = SHOWN + TIMES
+END SUB
+
+TOTAL = 0
+FOR I = 1 TO 50
+  ADDWORD TOTAL, I
+NEXT
+LEFTOVER = 30
+ADDWORD LEFTOVER, 14
+CLAMPED = 250
+CLAMP CLAMPED, 100
+SMALL = 7
+CLAMP SMALL, 100
+SHOWN = 0
+SHOW 1
+SHOW LEFTOVER - 42
+GOSUBS = 0
+GOSUB COUNTIT
+GOSUB COUNTIT
+GOTO FINISHED
+COUNTIT:
+  GOSUBS = GOSUBS + 1
+  RETURN
+FINISHED:
