@@ -104,7 +104,7 @@ struct Expectation {
   int value = 0;
 };
 
-// "' Result: X = 4, COUNT = 1000" -> (X, 4), (W, 1000).
+// "' Result: X = 4, COUNT = 1000" -> (X, 4), (COUNT, 1000).
 std::vector<Expectation> ExpectedResults(const std::string& source) {
   std::vector<Expectation> expected;
   static const std::regex resultLine(R"(^[ \t]*'[ \t]*Result:(.*)$)", std::regex::icase);
