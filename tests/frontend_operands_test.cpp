@@ -14,6 +14,7 @@ TEST(OperandTests, IsConstant) {
       {"05", false},    {"5.0", false},   {"0.5", false},  {"A-1", false},   {"A", false},
       {"", false},      {"--5", false},   {"1+2", false},  {"0x1F+1", false}, {"b'1'&1", false},
       {"2*3", false},   {"!5", false},    {"#1", false},   {"3|1", false},   {"PORTB", false},
+      {"A<0x10", false}, {"X=b'1'", false}, {"0x10~A", false}, {"A}0x1", false},
   };
   for (const Case& c : cases) EXPECT_EQ(IsConstant(c.text), c.constant) << c.text;
 }
