@@ -110,7 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
         // end or a word variable needs the routine; a plain end compiles inline.
         NeedCase{{"FOR A = 1 TO B + 1", "FOR C = 10 TO D - 1 STEP -1", "FOR X = 1 TO 5"},
                  {"SYSCOMPLESSTHAN", "SYSCOMPMORETHAN"}},
-        NeedCase{{"FOR W = 1 TO 300"}, {"SYSCOMPLESSTHAN16"}}));
+        NeedCase{{"FOR W = 1 TO 300"}, {"SYSCOMPLESSTHAN16"}},
+        // A bracketed group or a NOT sends a single comparison to the calculation
+        // compiler, which calls the routine; an array index or a function's brackets
+        // do not.
+        NeedCase{{"IF (A = 5) THEN", "DO WHILE (A < B)", "LOOP UNTIL (A > 5)", "FOR X = 1 TO (B)"},
+                 {"SYSCOMPEQUAL", "SYSCOMPLESSTHAN", "SYSCOMPMORETHAN"}},
+        NeedCase{{"WAIT UNTIL NOT A = 1", "IF NOT A ~ B THEN"}, {"SYSCOMPEQUAL", "SYSCOMPNOTEQUAL"}},
+        NeedCase{{"IF A(2) > 1 THEN", "WAIT WHILE B(X) = 0", "X = (A + B)", "NOTE = 1"}, {}}));
 
 TEST(StructureUsage, ArithmeticInTheMainProgramNeedsTheRoutineInTheStore) {
   Program p;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compiler/driver/text.h"
+#include "compiler/expr/calculation.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -79,6 +80,18 @@ void ApplyStartupMarkers(CompilerState& s, std::string& line) {
   line.erase(first);
 }
 
+// True when the line holds a bracketed group, a "(" that does not follow a name
+// directly (as an array index or a function's parameters do). The condition compiler
+// hands a comparison with a group to the calculation compiler, which calls the routine.
+bool HasBracketGroup(const std::string& line) {
+  for (size_t at = line.find('('); at != std::string::npos; at = line.find('(', at + 1)) {
+    if (at == 0) return true;
+    unsigned char before = static_cast<unsigned char>(line[at - 1]);
+    if (!(std::isalnum(before) || before == '_')) return true;
+  }
+  return false;
+}
+
 // Comparison rule: each comparison operator of the line requires its routine once.
 void ApplyComparisonRule(CompilerState& s, const std::string& line) {
   static const char kOperators[] = "=~<>{}";
@@ -100,7 +113,12 @@ void ApplyComparisonRule(CompilerState& s, const std::string& line) {
     bool down = step != std::string::npos && copy.find('-', step) != std::string::npos;
     if (to != std::string::npos) copy.replace(to, 4, down ? " > " : " < ");
   }
-  bool qualifies = (OperatorCount(line) >= 2 && line.find_first_of(kOperators) != std::string::npos) ||
+  // Counted as the condition compiler counts them: NOT, AND, OR and XOR are operators
+  // too, so "IF NOT A = B" is calculated as much as "IF A = B + 1".
+  std::string counted = line;
+  TranslateWordOperators(counted);
+  bool compares = line.find_first_of(kOperators) != std::string::npos;
+  bool qualifies = (compares && (OperatorCount(counted) >= 2 || HasBracketGroup(counted))) ||
                    PassesWordTest(s, line);
   if (!qualifies) return;
   for (;;) {

@@ -1,0 +1,47 @@
+// Whole programs through kestrel, gpasm and gpsim for faults found in the routine
+// passes: comparisons the usage analysis has to foresee, word parameters of library
+// routines written in instructions, and functions with parameters in a loop head.
+#include <gtest/gtest.h>
+
+#include "tests/support/bench.h"
+
+namespace {
+
+#define ASSERT_RAN(r)                                                                \
+  do {                                                                               \
+    ASSERT_TRUE((r).Built()) << (r).Diagnosis() << (r).compilation.asmText;        \
+    ASSERT_TRUE((r).CompiledCleanly()) << (r).compilation.errorLog;                 \
+    ASSERT_TRUE((r).sim.reachedEnd) << (r).Diagnosis();                            \
+  } while (0)
+
+// Loop ends and conditions that the condition compiler hands to the library
+// comparisons: a calculated FOR end, bracketed conditions and a NOT.
+TEST(SubsRegressions, ComparisonsCompiledThroughTheLibraryAreIncludedAndCountRight) {
+  const std::string source =
+      "#chip 16F84, 4\n"
+      "dim N as byte\n"
+      "N = 5\n"
+      "CountFor = 0\n"
+      "for J = 1 to N - 1\n  CountFor = CountFor + 1\nnext\n"
+      "CountTo = 0\n"
+      "for K = 1 to (N)\n  CountTo = CountTo + 1\nnext\n"
+      "X = 0\n"
+      "do while (X < 7)\n  X = X + 1\nloop\n"
+      "Y = 0\n"
+      "do\n  Y = Y + 2\nloop until (Y > 9)\n"
+      "Hits = 0\n"
+      "if (N = 5) then Hits = Hits + 1\n"
+      "if not N = 4 then Hits = Hits + 2\n"
+      "if not N = 5 then Hits = Hits + 4\n"
+      "end\n";
+  bench::TempDir dir;
+  bench::Run run = bench::CompileAndRun(dir, source, {"CountFor", "CountTo", "X", "Y", "Hits"});
+  ASSERT_RAN(run);
+  EXPECT_EQ(run.values["CountFor"], 4);
+  EXPECT_EQ(run.values["CountTo"], 5);
+  EXPECT_EQ(run.values["X"], 7);
+  EXPECT_EQ(run.values["Y"], 10);
+  EXPECT_EQ(run.values["Hits"], 3);
+}
+
+}  // namespace
