@@ -228,4 +228,18 @@ TEST(StructureUsage, FileRegistersOfIncludedRoutinesBecomeVariables) {
   EXPECT_NE(std::find(names.begin(), names.end(), "SYSCALCTEMPX"), names.end());
 }
 
+TEST(StructureUsage, WordParametersNamedInInstructionsAreLeftToTheParameterPass) {
+  // Listed here as bytes, the word parameters would clash with the WORD that the
+  // parameter pass declares at the call; a byte parameter and other registers are listed.
+  Program p;
+  p.Routine("SHOW(#NR VALUE AS WORD, Other as Word, COUNT)",
+            {" movf VALUE,W", " movwf PORTB", " movf other,W", " movf VALUE_H,W", " incf COUNT,F"});
+  p.Lines({"SHOW BIG, 5, N"});
+  kestrel::AnalyseSubroutineUsage(p.s);
+  ASSERT_EQ(p.RequiredNames(), Lines({"SHOW"}));
+  std::vector<std::string> names;
+  for (int i = 1; i <= p.s.VariableCount; i++) names.push_back(p.s.VariableNames[i]);
+  EXPECT_EQ(names, Lines({"PORTB", "VALUE_H", "COUNT"}));
+}
+
 }  // namespace

@@ -44,4 +44,34 @@ TEST(SubsRegressions, ComparisonsCompiledThroughTheLibraryAreIncludedAndCountRig
   EXPECT_EQ(run.values["Hits"], 3);
 }
 
+// A library SUB with a word parameter that its instruction lines name: the word is
+// declared once, without a duplicate definition, and both bytes reach the routine.
+TEST(SubsRegressions, AWordParameterNamedInInstructionsReachesTheLibraryRoutineWhole) {
+  bench::TempDir dir;
+  dir.Write("show.h",
+            "sub Show(#NR Value as word)\n"
+            "  movf Value,W\n"
+            "  movwf PORTB\n"
+            "  movf Value_H,W\n"
+            "  movwf ShowHigh\n"
+            "end sub\n");
+  const std::string source =
+      "#chip 16F84, 4\n"
+      "#include \"show.h\"\n"
+      "dir PORTB out\n"
+      "dim Big as word\n"
+      "Big = 772\n"
+      "Show Big\n"
+      "FirstLow = PORTB\n"
+      "FirstHigh = ShowHigh\n"
+      "Show 1025\n"
+      "end\n";
+  bench::Run run = bench::CompileAndRun(dir, source, {"FirstLow", "FirstHigh", "ShowHigh"});
+  ASSERT_RAN(run);
+  EXPECT_EQ(run.values["FirstLow"], 772 % 256);
+  EXPECT_EQ(run.values["FirstHigh"], 772 / 256);
+  EXPECT_EQ(run.sim.Register("PORTB"), 1025 % 256);
+  EXPECT_EQ(run.values["ShowHigh"], 1025 / 256);
+}
+
 }  // namespace

@@ -327,6 +327,29 @@ bool IsPlainName(const std::string& text) {
   return true;
 }
 
+// The names of a routine's parameters declared AS WORD, upper case. The parameter pass
+// declares them (with their high bytes) at the first call; listed here as bytes they
+// would clash with that declaration.
+std::vector<std::string> WordParameters(const std::string& declaration) {
+  std::vector<std::string> names;
+  size_t open = declaration.find('(');
+  if (open == std::string::npos) return names;
+  std::string list = UCase(declaration.substr(open + 1));
+  Replace(list, "#NR", "");
+  size_t close = list.rfind(')');
+  if (close != std::string::npos) list.erase(close);
+  size_t from = 0;
+  for (;;) {
+    size_t comma = list.find(',', from);
+    std::string parameter = Trim(list.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+    size_t as = parameter.find(" AS ");
+    if (as != std::string::npos && Trim(parameter.substr(as + 4)) == "WORD")
+      names.push_back(Trim(parameter.substr(0, as)));
+    if (comma == std::string::npos) return names;
+    from = comma + 1;
+  }
+}
+
 // The file registers that the instruction lines of the included routines name become
 // variables, so that a routine which reaches the output without being called (its
 // working variables then registered by no generated line) still assembles. Names of
@@ -337,6 +360,7 @@ void RegisterRoutineVariables(CompilerState& s) {
     if (row < 1 || row > s.SubroutineCount) continue;
     int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
     int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
+    const std::vector<std::string> wordParameters = WordParameters(s.SubroutineTable(row, 1));
     for (int j = first; j <= last; j++) {
       const std::string& line = s.SubroutineLines[j];
       if (line.size() < 2 || line[0] != ' ' || !std::islower(static_cast<unsigned char>(line[1]))) continue;
@@ -346,6 +370,8 @@ void RegisterRoutineVariables(CompilerState& s) {
       std::string operand = Trim(body.substr(blank + 1));
       operand = Trim(operand.substr(0, operand.find(',')));
       if (!IsPlainName(operand)) continue;
+      if (std::find(wordParameters.begin(), wordParameters.end(), UCase(operand)) != wordParameters.end())
+        continue;
       s.VariableCount++;
       s.VariableNames[s.VariableCount] = operand;
       s.VariableTypes[s.VariableCount] = "";
