@@ -74,4 +74,42 @@ TEST(SubsRegressions, AWordParameterNamedInInstructionsReachesTheLibraryRoutineW
   EXPECT_EQ(run.values["ShowHigh"], 1025 / 256);
 }
 
+// A function with parameters in the head of a loop is called with its parameters
+// handed over again on every test: the arguments change from pass to pass, and a loop
+// that kept its first arguments would never end.
+TEST(SubsRegressions, AFunctionWithParametersInALoopHeadIsEvaluatedOnEveryPass) {
+  const std::string source =
+      "#chip 16F84, 4\n"
+      "function Echo(Value)\n  Calls = Calls + 1\n  Echo = Value\nend function\n"
+      "function Drain(Amount)\n  Level = Amount - 1\n  Drain = Amount\nend function\n"
+      "function Twice(N)\n  TwiceCalls = TwiceCalls + 1\n  Twice = N * 2\nend function\n"
+      "function Always\n  AlwaysCalls = AlwaysCalls + 1\n  Always = 1\nend function\n"
+      "Calls = 0\nPasses = 0\nX = 5\n"
+      "do while Echo(X) > 0\n  Passes = Passes + 1\n  X = X - 1\nloop\n"
+      "Calls1 = Calls\n"
+      "Calls = 0\nX = 4\n"
+      "do until Echo(X) = 0\n  X = X - 1\nloop\n"
+      "Calls2 = Calls\n"
+      "Level = 3\n"
+      "wait while Drain(Level) > 0\n"
+      "Level3 = Level\n"
+      "TwiceCalls = 0\nX = 3\n"
+      "do while Echo(Twice(X)) > 0\n  X = X - 1\nloop\n"
+      "AlwaysCalls = 0\nCalls = 0\nX = 2\n"
+      "do while Always = 1 and Echo(X) > 0\n  X = X - 1\nloop\n"
+      "Calls5 = Calls\n"
+      "end\n";
+  bench::TempDir dir;
+  bench::Run run = bench::CompileAndRun(
+      dir, source, {"Passes", "Calls1", "Calls2", "Level3", "TwiceCalls", "AlwaysCalls", "Calls5"});
+  ASSERT_RAN(run);
+  EXPECT_EQ(run.values["Passes"], 5);
+  EXPECT_EQ(run.values["Calls1"], 6);
+  EXPECT_EQ(run.values["Calls2"], 5);
+  EXPECT_EQ(run.values["Level3"], 255);  // Drain(0) leaves 0 - 1
+  EXPECT_EQ(run.values["TwiceCalls"], 4);
+  EXPECT_EQ(run.values["AlwaysCalls"], 3);
+  EXPECT_EQ(run.values["Calls5"], 3);
+}
+
 }  // namespace
