@@ -255,7 +255,7 @@ std::vector<std::string> CheckCase(const SimulationCase& c) {
   Run r;
   r.compilation = Compile(dir, c.source, "prog.bas", c.switches);
   if (r.compilation.hung) {
-    failures.push_back("kestrel did not finish within 30 s");
+    failures.push_back("kestrel did not finish within " + std::to_string(bench::kCompileWatchdogSeconds) + " s");
     return failures;
   }
   if (!expectsError && !r.CompiledCleanly()) failures.push_back("compile errors:\n" + r.compilation.errorLog);
