@@ -139,6 +139,19 @@ void PrintSpeedTable(const std::vector<SpeedRow>& rows) {
                 at4k->assemble > 0 ? at40k->assemble / at4k->assemble : 0);
 }
 
+// The time to compile and assemble one small file, the everyday case.
+void PrintSmallFileTime(const std::string& kestrel, const std::string& dir) {
+  std::ofstream(dir + "/small.bas") << "#CHIP 16F84, 4\nDIR PORTB.0 OUT\nDO\nSET PORTB.0 ON\nWAIT 1 S\n"
+                                       "SET PORTB.0 OFF\nWAIT 1 S\nLOOP\n";
+  std::vector<double> compiles, assembles;
+  for (int i = 0; i < 11; i++) {
+    compiles.push_back(RunMeasured({kestrel, "/NC", "small.bas"}, dir).seconds);
+    assembles.push_back(RunMeasured({"gpasm", "-q", "small.asm"}, dir).seconds);
+  }
+  std::printf("\nOne small file (blink, 9 lines), median of 11: kestrel %.1f ms, gpasm %.1f ms\n",
+              Median(compiles) * 1000, Median(assembles) * 1000);
+}
+
 // ---- generated-code cost ---------------------------------------------------------------------
 
 struct CostCase {
@@ -276,6 +289,7 @@ int main(int argc, char** argv) {
     rows.push_back(MeasureSize(kestrel, dir, lines, lines >= 40000 ? 3 : 5));
   }
   PrintSpeedTable(rows);
+  PrintSmallFileTime(kestrel, dir);
   PrintCostTable(kestrel, dir);
   std::error_code ec;
   fs::remove_all(dir, ec);

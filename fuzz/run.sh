@@ -9,6 +9,8 @@
 # chip header reader, the installed gputils headers) and keeps what it learns in
 # build-fuzz/corpus/<target>. Logs go to build-fuzz/logs/<target>.log, inputs that crash,
 # hang (30 s per input) or run out of memory to build-fuzz/artifacts/<target>/.
+# FUZZ_FORK=n runs the compiler target, by far the slowest, as n parallel processes
+# (libFuzzer's -fork mode, which also carries on after a finding).
 # The exit status is 0 only when no target found anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,8 +47,10 @@ pids=()
 for target in "${targets[@]}"; do
   seed "$target"
   mkdir -p "$build/artifacts/$target"
+  parallel=()
+  if [ "$target" = compiler ] && [ "${FUZZ_FORK:-1}" -gt 1 ]; then parallel=(-fork="$FUZZ_FORK" -ignore_crashes=1); fi
   "$build/fuzz/fuzz_$target" "$build/corpus/$target" -max_total_time="$seconds" -timeout=30 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target/" \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target/" "${parallel[@]}" \
     >"$build/logs/$target.log" 2>&1 &
   pids+=($!)
 done
@@ -55,9 +59,13 @@ status=0
 for i in "${!targets[@]}"; do
   wait "${pids[$i]}" || status=1
   log=$build/logs/${targets[$i]}.log
-  runs=$(grep -o "stat::number_of_executed_units: [0-9]*" "$log" | tail -1 | grep -o "[0-9]*$" || echo "?")
-  cov=$(grep -Eo '(#[0-9]+).*cov: [0-9]+ ft: [0-9]+' "$log" | tail -1 | grep -Eo 'cov: [0-9]+ ft: [0-9]+' || echo "?")
-  echo "${targets[$i]}: $runs executions, $cov, corpus $(ls "$build/corpus/${targets[$i]}" | wc -l) inputs," \
-    "artifacts $(ls "$build/artifacts/${targets[$i]}" | wc -l)"
+  # The last progress line: "#runs ... cov: n ft: n" (one process) or "#runs: cov: n ft: n" (fork).
+  last=$(grep -E '^#[0-9]+:? ' "$log" | tail -1)
+  runs=$(echo "$last" | grep -Eo '^#[0-9]+' | tr -d '#')
+  cov=$(echo "$last" | grep -Eo 'cov: [0-9]+ ft: [0-9]+')
+  found=$(ls "$build/artifacts/${targets[$i]}" | wc -l)
+  [ "$found" = 0 ] || status=1
+  echo "${targets[$i]}: ${runs:-?} executions, ${cov:-?}, corpus $(ls "$build/corpus/${targets[$i]}" | wc -l) inputs," \
+    "$found findings"
 done
 exit $status

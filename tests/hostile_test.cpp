@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "compiler/driver/state.h"
+#include "compiler/expr/calculation.h"
 #include "compiler/expr/condition.h"
+#include "compiler/expr/constant.h"
 #include "compiler/passes.h"
 #include "tests/support/bench.h"
 
@@ -74,13 +76,15 @@ std::vector<HostileCase> HostileCases() {
        nullptr, "prog.asm", longLabel},
       {"variable name of 10,000 characters", kChip + longName + " = 5\nX = " + longName + " + 1\n", "", "",
        nullptr, "prog.asm", longName},
-      // 40,000 words of code: far more than the chip's memory, which is said.
+      // Compiled in full, it does not fit any chip.
       {"10,000 nested IFs", kChip + Repeat("IF X = 1 THEN\n", 10000) + "Y = 1\n" + Repeat("END IF\n", 10000),
        "Program is too large for the 16F84", "", nullptr, "prog.asm", "ENDIF10000"},
       {"1,000 statements on one line", kChip + "X = 0" + Repeat(": X = X + 1", 1000) + "\n", "", "", nullptr,
        "prog.asm", "\tincf\tX,F", 1000},
       {"1,000 colons in a row", kChip + "X = 1" + std::string(1000, ':') + "Y = 2\n", "", "", nullptr, "prog.asm",
        "movwf\tY"},
+      {"100,000 nested brackets", kChip + "Z = " + std::string(100000, '(') + "1" + std::string(100000, ')') + "\n",
+       "Brackets nested too deeply: Z = "},
       {"binary data as source", BinaryData(), "Chip definition files could not be found!"},
       {"missing chip header", "#CHIP 16F999, 4\nX = 1\n", "Chip definition files could not be found!"},
       {"missing include file", kChip + "#INCLUDE \"gone.h\"\nX = 1\n", "Cannot read"},
@@ -183,6 +187,33 @@ TEST(HostileInput, AConditionWithUnbalancedBracketsIsReportedNotPassedOn) {
     for (int i = 1; i <= s.ConditionLineCount; i++)
       EXPECT_EQ(s.ConditionLines[i].find_first_of("()"), std::string::npos) << original << ": " << s.ConditionLines[i];
   }
+}
+
+TEST(HostileInput, DeepBracketsAreRefusedBeforeTheyExhaustTheStack) {
+  // Both the folding and the calculation compiler recurse once per level of brackets.
+  const std::string deep = std::string(50000, '(') + "1" + std::string(50000, ')');
+  std::string folded = deep;
+  EvaluateConstant(folded);
+  EXPECT_EQ(folded, " " + deep);  // left as it stands, like unbalanced brackets
+
+  CompilerState s;
+  std::string expression = deep;
+  CalculationOutcome outcome;
+  CompileCalculation(s, expression, "X = " + deep, outcome);
+  EXPECT_TRUE(outcome.failed);
+  ASSERT_EQ(s.ErrorCount, 1);
+  EXPECT_EQ(s.ErrorMessages[1].substr(0, 32), "Brackets nested too deeply: X = ");
+
+  // Nesting a program could really use still folds and compiles.
+  const std::string usual = std::string(200, '(') + "2+3" + std::string(200, ')');
+  std::string usualFolded = usual;
+  EvaluateConstant(usualFolded);
+  EXPECT_EQ(usualFolded, " 5");
+  CompilerState t;
+  std::string usualExpression = "Y+" + usual;
+  CompileCalculation(t, usualExpression, "X = Y+" + usual, outcome);
+  EXPECT_FALSE(outcome.failed);
+  EXPECT_EQ(t.ErrorCount, 0);
 }
 
 }  // namespace

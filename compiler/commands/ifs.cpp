@@ -3,7 +3,9 @@
 // Whole scans of the program convert the outermost blocks they meet; the blocks nested
 // in them become outermost for the next scan. So outer blocks get the lower numbers.
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "compiler/commands/statementtext.h"
@@ -29,9 +31,8 @@ std::string IfCondition(CompilerState& s, const std::string& line) {
   return Left(rest, then - 1);
 }
 
-// Replaces the IF line at L by its condition code and the jump to its label; returns
-// the position of the jump line.
-int CompileIfLine(CompilerState& s, int L, std::vector<std::string>& ifLines) {
+// The code that replaces the IF line at L: its condition and the jump to its label.
+std::vector<std::string> CompileIfLine(CompilerState& s, int L, std::vector<std::string>& ifLines) {
   ifLines.push_back(s.ProgramLines[L]);
   std::string condition = IfCondition(s, s.ProgramLines[L]);
   s.IfCount++;
@@ -39,11 +40,10 @@ int CompileIfLine(CompilerState& s, int L, std::vector<std::string>& ifLines) {
   CompileCondition(s, condition, "FALSE");
   s.ConditionLineCount++;
   s.ConditionLines[s.ConditionLineCount] = " goto ENDIF" + IntText(s.IfCount);
-  return L + ReplaceLineBy(s, L, ConditionCode(s)) - 1;
+  return ConditionCode(s);
 }
 
-// "IF " at the start of a line, in any letter case (tested without copying the line:
-// a scan looks at every line of the program).
+// "IF " at the start of a line, in any letter case (tested without copying the line).
 bool IsIfLine(const std::string& line) {
   return line.size() >= 3 && (line[0] == 'I' || line[0] == 'i') && (line[1] == 'F' || line[1] == 'f') &&
          line[2] == ' ';
@@ -51,38 +51,56 @@ bool IsIfLine(const std::string& line) {
 
 bool IsEndIfLine(const std::string& line) { return line.compare(0, 6, "END IF") == 0; }
 
-// One scan from line start; true when it converted an IF line. start moves on to the
-// first IF or END IF line met: the lines before it hold neither, and later scans leave
-// them as they are, so they need not be looked at again.
-bool ConvertOutermostIfs(CompilerState& s, std::vector<std::string>& ifLines, int& start) {
-  int depth = 0;
-  bool converted = false;
-  bool startFound = false;
-  for (int L = start; L <= s.ProgramLineCount; L++) {
-    if (!startFound && (IsIfLine(s.ProgramLines[L]) || IsEndIfLine(s.ProgramLines[L]))) {
-      start = L;
-      startFound = true;
-    }
+// An IF or END IF line still to be converted.
+struct BlockLine {
+  int line;
+  bool isIf;
+};
+
+// Which IF lines are converted, in which order, and which END IF lines become which
+// labels. Each scan of the program converts the outermost blocks it meets: an IF that
+// brings the depth to 1 and the END IF that brings it back to 0 (then labelled with
+// the number of IFs converted so far); the blocks nested in them are outermost in the
+// next scan. Only IF and END IF lines count in a scan, so the scans run over those
+// lines alone: thousands of nested blocks would otherwise cost thousands of passes
+// over the whole program.
+struct IfConversion {
+  std::vector<int> order;                  // IF lines in the order they are converted
+  std::unordered_map<int, int> endIfLabel;  // END IF line -> label number
+};
+
+IfConversion PlanIfConversion(const CompilerState& s) {
+  IfConversion plan;
+  std::vector<BlockLine> open;
+  int ifLines = 0;
+  for (int L = 1; L <= s.ProgramLineCount; L++) {
     if (IsIfLine(s.ProgramLines[L])) {
-      depth++;
-      if (depth == 1) {
-        L = CompileIfLine(s, L, ifLines);
-        converted = true;
-      }
-    }
-    if (IsEndIfLine(s.ProgramLines[L])) {
-      depth--;
-      if (depth == 0) s.ProgramLines[L] = "ENDIF" + IntText(s.IfCount);
+      open.push_back({L, true});
+      ifLines++;
+    } else if (IsEndIfLine(s.ProgramLines[L])) {
+      open.push_back({L, false});
     }
   }
-  return converted;
-}
-
-int CountIfLines(const CompilerState& s) {
-  int count = 0;
-  for (int L = 1; L <= s.ProgramLineCount; L++)
-    if (UCase(Left(s.ProgramLines[L], 3)) == "IF ") count++;
-  return count;
+  // Every productive scan converts at least one IF line.
+  for (int scan = 0; scan <= ifLines; scan++) {
+    int depth = 0;
+    const size_t convertedBefore = plan.order.size();
+    std::vector<BlockLine> left;
+    for (const BlockLine& b : open) {
+      if (b.isIf && ++depth == 1) {
+        plan.order.push_back(b.line);
+        continue;
+      }
+      if (!b.isIf && --depth == 0) {
+        plan.endIfLabel[b.line] = static_cast<int>(plan.order.size());
+        continue;
+      }
+      left.push_back(b);
+    }
+    open.swap(left);
+    if (plan.order.size() == convertedBefore) break;
+  }
+  return plan;
 }
 
 // Unbalanced blocks leave jumps without labels or lines nobody compiles; the assembler
@@ -105,11 +123,28 @@ void ReportUnbalancedBlocks(CompilerState& s, const std::vector<std::string>& if
 void CompileIfs(CompilerState& s) {
   s.IfCount = 0;
   std::vector<std::string> ifLines;
-  // Every productive scan removes at least one IF line; the bound only guards against
-  // condition code that would itself begin with "IF ".
-  int scansLeft = CountIfLines(s) + 1;
-  int start = 1;
-  while (scansLeft-- > 0 && ConvertOutermostIfs(s, ifLines, start)) {
+  const IfConversion plan = PlanIfConversion(s);
+  // The conditions are compiled in the order of the scans, so the labels and working
+  // variables are numbered as the scans number them; then the program is rewritten once.
+  std::unordered_map<int, std::vector<std::string>> code;
+  for (int L : plan.order) code[L] = CompileIfLine(s, L, ifLines);
+  if (!plan.order.empty()) {
+    std::vector<std::string> program;
+    program.reserve(s.ProgramLineCount);
+    for (int L = 1; L <= s.ProgramLineCount; L++) {
+      auto compiled = code.find(L);
+      auto label = plan.endIfLabel.find(L);
+      if (compiled != code.end()) {
+        for (std::string& line : compiled->second) program.push_back(std::move(line));
+      } else if (label != plan.endIfLabel.end()) {
+        program.push_back("ENDIF" + IntText(label->second));
+      } else {
+        program.push_back(std::move(s.ProgramLines[L]));
+      }
+    }
+    s.ProgramLines.Clear();
+    s.ProgramLineCount = 0;
+    for (std::string& line : program) s.ProgramLines[++s.ProgramLineCount] = std::move(line);
   }
   ReportUnbalancedBlocks(s, ifLines);
   s.FoundCount = s.IfCount;

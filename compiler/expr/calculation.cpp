@@ -53,6 +53,18 @@ void RegisterResult(Calc& c, const std::string& t, bool word) {
   if (word) c.wordTemps.insert(UCase(t));
 }
 
+// Deeper nesting than any program needs; far below what the stack holds.
+constexpr int kMaxBracketDepth = 256;
+
+int BracketDepth(const std::string& text) {
+  int depth = 0, deepest = 0;
+  for (char ch : text) {
+    if (ch == '(') deepest = std::max(deepest, ++depth);
+    if (ch == ')') depth--;
+  }
+  return deepest;
+}
+
 void Fail(Calc& c, const std::string& what) {
   if (c.failed) return;
   c.failed = true;
@@ -572,6 +584,8 @@ void CompileCalculation(CompilerState& s, std::string& expression, const std::st
     ReplaceAll(expression, " ", "");
   }
   if (expression.empty()) Fail(c, "Invalid expression: ");
+  // Each level of brackets is one level of recursion (and a copy of the text inside).
+  if (BracketDepth(expression) > kMaxBracketDepth) Fail(c, "Brackets nested too deeply: ");
   if (!c.failed) CompileExpression(c, expression);
   outcome.failed = c.failed;
   if (c.failed) {

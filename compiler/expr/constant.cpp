@@ -33,10 +33,15 @@ void ReplaceAll(std::string& text, const std::string& find, const std::string& r
 }
 
 // Every ")" closes an earlier "(" and every "(" is closed.
+// Folding recurses once per level of brackets; deeper texts are left as they stand
+// (the calculation compiler then reports them).
+constexpr int kMaxParenthesisDepth = 256;
+
+// Balanced and no deeper than the folding goes.
 bool ParenthesesBalance(const std::string& text) {
   int depth = 0;
   for (char c : text) {
-    if (c == '(') depth++;
+    if (c == '(' && ++depth > kMaxParenthesisDepth) return false;
     if (c == ')' && --depth < 0) return false;
   }
   return depth == 0;
