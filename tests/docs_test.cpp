@@ -3,7 +3,7 @@
 // - Every ```basic block of the guide is a program: it is compiled by the built kestrel
 //   without errors and assembled by gpasm without errors. A block without a #CHIP line is
 //   compiled inside the frame "#chip 16F84, 4" (that line put in front of it). A block
-//   with a comment line "' Result: X = 4, W = 1000" is also run in gpsim to its end, and
+//   with a comment line "' Result: X = 4, COUNT = 1000" is also run in gpsim to its end, and
 //   each variable named must hold its value (a variable with an _H partner is read as a
 //   word).
 // - Every message the compiler can print is listed in the guide: the string literals
@@ -104,7 +104,7 @@ struct Expectation {
   int value = 0;
 };
 
-// "' Result: X = 4, W = 1000" -> (X, 4), (W, 1000).
+// "' Result: X = 4, COUNT = 1000" -> (X, 4), (COUNT, 1000).
 std::vector<Expectation> ExpectedResults(const std::string& source) {
   std::vector<Expectation> expected;
   static const std::regex resultLine(R"(^[ \t]*'[ \t]*Result:(.*)$)", std::regex::icase);

@@ -76,7 +76,7 @@ std::vector<HostileCase> HostileCases() {
        nullptr, "prog.asm", longLabel},
       {"variable name of 10,000 characters", kChip + longName + " = 5\nX = " + longName + " + 1\n", "", "",
        nullptr, "prog.asm", longName},
-      // Compiled in full, it does not fit any chip.
+      // 40,000 words of code: far more than the chip's memory, which is said.
       {"10,000 nested IFs", kChip + Repeat("IF X = 1 THEN\n", 10000) + "Y = 1\n" + Repeat("END IF\n", 10000),
        "Program is too large for the 16F84", "", nullptr, "prog.asm", "ENDIF10000"},
       {"1,000 statements on one line", kChip + "X = 0" + Repeat(": X = X + 1", 1000) + "\n", "", "", nullptr,
