@@ -275,7 +275,8 @@ std::vector<std::string> CheckCase(const SimulationCase& c) {
     std::istringstream messages(r.assembly.output);
     std::string message;
     while (std::getline(messages, message))
-      if (message.find("Warning[") != std::string::npos && message.find("Warning[231]") == std::string::npos)
+      if ((message.find("Warning[") != std::string::npos && message.find("Warning[231]") == std::string::npos) ||
+          message.find("Message[306]") != std::string::npos)  // code crossing a page boundary
         failures.push_back("gpasm: " + message);
   }
   r.sim = RunProgram(r.assembly.codPath, c.options);
