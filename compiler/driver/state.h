@@ -112,6 +112,7 @@ struct CompilerState {
 
   // ---- subroutine analysis ----------------------------------------------------------------
   int PotSeen = 0;  // a POT command has required its delay routines
+  int FnResultCount = 0;  // SysFnResult variables: function results kept while other calls run
 
   // ---- console --------------------------------------------------------------------------
   Console console;
