@@ -29,11 +29,19 @@ INSTANTIATE_TEST_SUITE_P(
     Structure, FunctionUse,
     ::testing::Values(
         FunctionCase{"Y = ADD(1, 2) + 3", {"FN_ADD(1, 2)", "Y = ADD + 3"}},
-        FunctionCase{"Z = ADD(X, 1) + ADD(Y, 2)", {"FN_ADD(X, 1)", "FN_ADD(Y, 2)", "Z = ADD + ADD"}},
+        // A result that another call would overwrite before the line reads it is copied.
+        FunctionCase{"Z = ADD(X, 1) + ADD(Y, 2)",
+                     {"FN_ADD(X, 1)", "SysFnResult1=ADD", "FN_ADD(Y, 2)", "Z = SysFnResult1 + ADD"}},
+        FunctionCase{"Z = ADD(1, 2) + ADD(3, 4) + ADD(5, 6)",
+                     {"FN_ADD(1, 2)", "SysFnResult1=ADD", "FN_ADD(3, 4)", "SysFnResult2=ADD", "FN_ADD(5, 6)",
+                      "Z = SysFnResult1 + SysFnResult2 + ADD"}},
+        FunctionCase{"Z = ADD(ADD(1, 2), ADD(3, 4))",
+                     {"FN_ADD(1, 2)", "SysFnResult1=ADD", "FN_ADD(3, 4)", "FN_ADD(SysFnResult1, ADD)", "Z = ADD"}},
         FunctionCase{"IF READKEY = 5 THEN", {"FN_READKEY", "IF READKEY = 5 THEN"}},
         FunctionCase{"Q = PADDLE + ADD(1, 2)", {"FN_ADD(1, 2)", "Q = PADDLE + ADD"}},
         FunctionCase{"X = READKEYS + PADDLE", {"X = READKEYS + PADDLE"}},
-        FunctionCase{"X = READKEY + ADD(1, 2)", {"FN_ADD(1, 2)", "FN_READKEY", "X = READKEY + ADD"}},
+        FunctionCase{"X = READKEY + ADD(1, 2)",
+                     {"FN_ADD(1, 2)", "SysFnResult1=ADD", "FN_READKEY", "X = READKEY + SysFnResult1"}},
         // A name bounded on one side only does not end the search.
         FunctionCase{"Q = ADDR + ADD(1, 2)", {"FN_ADD(1, 2)", "Q = ADDR + ADD"}},
         // A use inside another use's arguments is computed first, whatever the order.
@@ -53,6 +61,46 @@ TEST(StructureFunctions, UsesInSubroutinesStayInTheirRoutineAndTheBodyMaySetItsR
   EXPECT_EQ(p.Body(show), Lines({"FN_ADD(1, 2)", "X = ADD", "Y = X"}));
   EXPECT_EQ(p.Body(twice), Lines({"FN_ADD(N, N)", "TWICE = ADD"}));
   EXPECT_EQ(p.s.SubroutineLineCount, 6);
+}
+
+TEST(StructureFunctions, TwoUsesInASubroutineLineKeepTheirResultsApartInsideTheRoutine) {
+  Program p;
+  p.Routine("FN_ADD(A, B)", {"ADD = A + B"}, 1);
+  int show = p.Routine("SHOW", {"X = 1", "Y = ADD(1, 2) * ADD(3, 4)"}, 1);
+  int after = p.Routine("AFTER", {"Z = 2"}, 1);
+  kestrel::CompileFunctions(p.s);
+  EXPECT_EQ(p.Body(show), Lines({"X = 1", "FN_ADD(1, 2)", "SysFnResult1=ADD", "FN_ADD(3, 4)", "Y = SysFnResult1 * ADD"}));
+  EXPECT_EQ(p.Body(after), Lines({"Z = 2"}));
+  EXPECT_EQ(p.s.ErrorCount, 0);
+}
+
+TEST(StructureFunctions, TheCopyOfAWordResultIsAWord) {
+  Program p;
+  p.Routine("FN_BIG(A)", {"BIG = A * 300"}, 1);
+  p.s.VariableNames[1] = "BIG";
+  p.s.VariableTypes[1] = "WORD";
+  p.s.VariableNames[2] = "BIG_H";
+  p.s.VariableCount = 2;
+  p.Lines({"W = BIG(1) + BIG(2)"});
+  kestrel::CompileFunctions(p.s);
+  EXPECT_EQ(p.ProgramText(), Lines({"FN_BIG(1)", "SysFnResult1=BIG", "FN_BIG(2)", "W = SysFnResult1 + BIG"}));
+  ASSERT_EQ(p.s.VariableCount, 4);
+  EXPECT_EQ(p.s.VariableNames[3], "SysFnResult1");
+  EXPECT_EQ(p.s.VariableTypes[3], "WORD");
+  EXPECT_EQ(p.s.VariableNames[4], "SysFnResult1_H");
+}
+
+// The loop jumps back to the first call of its head, so no copy may stand among the calls:
+// a function used twice there is reported; different functions stay as they were.
+TEST(StructureFunctions, AFunctionUsedTwiceInATopTestedLoopConditionIsReported) {
+  Program p;
+  p.Routine("FN_ADD(A, B)", {"ADD = A + B"}, 1);
+  p.Routine("FN_READKEY", {"READKEY = PORTB"}, 1);
+  p.Lines({"DO WHILE ADD(1, 2) + ADD(3, 4) < 10", "LOOP", "WAIT UNTIL READKEY + ADD(1, 2) > 3"});
+  kestrel::CompileFunctions(p.s);
+  EXPECT_EQ(p.ProgramText(), Lines({"FN_ADD(1, 2)", "FN_ADD(3, 4)", "DO WHILE ADD + ADD < 10", "LOOP",
+                                    "FN_ADD(1, 2)", "FN_READKEY", "WAIT UNTIL READKEY + ADD > 3"}));
+  EXPECT_EQ(p.Errors(), Lines({"Function ADD is used twice in a loop condition: DO WHILE ADD(1, 2) + ADD(3, 4) < 10"}));
 }
 
 TEST(StructureFunctions, FunctionParametersAreNotCopiedBack) {

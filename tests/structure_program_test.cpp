@@ -96,6 +96,50 @@ TEST(StructureProgram, FunctionsNestAndTakeTheirParametersByValue) {
   EXPECT_EQ(run.values["R"], 9);
 }
 
+// Each use of a function in a line reads its own call's result, however many calls run
+// before the line: in sums, in another call's arguments, in a condition, in a word
+// function and inside a SUB.
+TEST(StructureProgram, EveryUseOfAFunctionInOneLineReadsItsOwnResult) {
+  const std::string source =
+      "#chip 16F84, 4\n"
+      "dim BIG as word\ndim WS as word\n"
+      "function ADD(P, Q)\n  ADD = P + Q\nend function\n"
+      "function BIG(N)\n  BIG = N * 100\nend function\n"
+      "function DOUBLED(N)\n  DOUBLED = ADD(N, N)\nend function\n"
+      "sub SHOW\n  SS = ADD(10, 20) - ADD(1, 2)\nend sub\n"
+      "R = ADD(1, 2) + ADD(3, 4)\n"
+      "R3 = ADD(1, 1) * 10 + ADD(2, 3) + ADD(4, 4)\n"
+      "RN = ADD(ADD(1, 2), ADD(3, 4))\n"
+      "RDB = ADD(5, 5) - DOUBLED(2)\n"
+      "IF ADD(1, 2) + 4 = ADD(3, 4) THEN RI = 1\n"
+      "WS = BIG(3) + BIG(5)\n"
+      "SHOW\n"
+      "end\n";
+  bench::TempDir dir;
+  bench::Run run = bench::CompileAndRun(dir, source, {"R", "R3", "RN", "RDB", "RI", "SS"});
+  ASSERT_RAN(run);
+  EXPECT_TRUE(run.CompiledCleanly()) << run.compilation.errorLog;
+  EXPECT_EQ(run.values["R"], 10);
+  EXPECT_EQ(run.values["R3"], 33);
+  EXPECT_EQ(run.values["RN"], 10);
+  EXPECT_EQ(run.values["RDB"], 6);
+  EXPECT_EQ(run.values["RI"], 1);
+  EXPECT_EQ(run.values["SS"], 27);
+  EXPECT_EQ(run.Word("WS"), 800);
+}
+
+TEST(StructureProgram, AFunctionUsedTwiceInADoWhileConditionIsReported) {
+  const std::string source =
+      "#chip 16F84, 4\n"
+      "function ADD(P, Q)\n  ADD = P + Q\nend function\n"
+      "do while ADD(1, 2) + ADD(3, 4) > 50\nloop\n"
+      "end\n";
+  bench::TempDir dir;
+  bench::Compilation c = bench::Compile(dir, source);
+  EXPECT_NE(c.errorLog.find("Function ADD is used twice in a loop condition: DO WHILE ADD(1, 2)"), std::string::npos)
+      << c.errorLog << c.run.output;
+}
+
 TEST(StructureProgram, AStartUpRoutineRunsOnlyWhenSomethingFromItsFileIsUsed) {
   bench::TempDir dir;
   dir.Write("mylib.h", kLibraryWithStartup);

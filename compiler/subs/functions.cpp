@@ -8,6 +8,14 @@
 // inputs only: nothing is copied back into the caller's variables after the call (the
 // declaration gets the "#NR" mark of the parameter pass), so ADD(ADD(1, 2), 3) keeps the
 // outer result and a function may change its parameters freely.
+//
+// When other calls run between a use's call and the line that reads it (two uses in one
+// line: R = ADD(1, 2) + ADD(3, 4)), the result is copied into a variable of its own
+// (SysFnResult1 = ADD) right after its call, and the use reads that copy. In the head of
+// a loop tested at the top the calls must stay together for the jump back, so there a
+// function used twice is reported instead.
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,12 +37,66 @@ struct Function {
   bool hasParameters = false;
 };
 
-// Marks in a line while the pass runs. Neither can occur in program text, and neither
-// holds a letter or a word delimiter, so no name is found inside them.
-constexpr char kUseStart = '\x02';  // kUseStart + row + kUseEnd: a use already taken out
+// Marks in a line while the pass runs. None can occur in program text, and none holds a
+// letter or a word delimiter, so no name is found inside them.
+constexpr char kUseStart = '\x02';  // kUseStart + row + kUseSep + id + kUseEnd: a use taken out
+constexpr char kUseSep = '\x06';
 constexpr char kUseEnd = '\x03';
 constexpr char kHideStart = '\x04';  // kHideStart + index + kHideEnd: a hidden occurrence
 constexpr char kHideEnd = '\x05';
+constexpr char kCallStart = '\x0e';  // kCallStart + id + kCallEnd ends the call line of use id
+constexpr char kCallEnd = '\x0f';
+
+// What the pass knows of every use it took out, by use id.
+struct UseLog {
+  std::vector<int> row;              // the function's row of SubroutineTable
+  std::vector<std::string> written;  // the line the use stood in, as written
+};
+
+struct UseMark {
+  size_t start = 0, length = 0;  // length 0: no mark
+  int row = 0, id = 0;
+};
+
+// The first use mark in text at or after from.
+UseMark FindUseMark(const std::string& text, size_t from = 0) {
+  UseMark mark;
+  size_t start = text.find(kUseStart, from);
+  if (start == std::string::npos) return mark;
+  size_t end = text.find(kUseEnd, start);
+  size_t sep = text.find(kUseSep, start);
+  if (end == std::string::npos || sep == std::string::npos || sep > end) return mark;
+  mark.start = start;
+  mark.length = end - start + 1;
+  mark.row = ValInt(text.substr(start + 1, sep - start - 1));
+  mark.id = ValInt(text.substr(sep + 1, end - sep - 1));
+  return mark;
+}
+
+std::string UseMarkText(int row, int id) {
+  return std::string(1, kUseStart) + IntText(row) + kUseSep + IntText(id) + kUseEnd;
+}
+
+// The use whose call line this is, -1 when line is no call line made by the pass.
+int CallLineUse(const std::string& line) {
+  size_t start = line.find(kCallStart);
+  if (start == std::string::npos) return -1;
+  return ValInt(line.substr(start + 1));
+}
+
+void RemoveCallTag(std::string& line) {
+  size_t start = line.find(kCallStart);
+  if (start != std::string::npos) line.erase(start, line.find(kCallEnd, start) - start + 1);
+}
+
+// The line as written that line comes from: a call line and a line with uses taken out
+// carry the ids of their uses.
+std::string WrittenLine(const UseLog& log, const std::string& line) {
+  int use = CallLineUse(line);
+  if (use < 0) use = FindUseMark(line).length ? FindUseMark(line).id : -1;
+  if (use >= 0 && use < static_cast<int>(log.written.size())) return log.written[use];
+  return line;
+}
 
 std::vector<Function> ListFunctions(const CompilerState& s) {
   std::vector<Function> functions;
@@ -126,20 +188,21 @@ void InsertInRoutine(CompilerState& s, const std::string& text, int position) {
   }
 }
 
+std::string FunctionName(const CompilerState& s, int row) {
+  std::string declaration = Mid(s.SubroutineTable(row, 1), 4);
+  return Trim(declaration.substr(0, declaration.find('(')));
+}
+
 void RestoreFunctionNames(const CompilerState& s, std::string& line) {
-  for (size_t start = line.find(kUseStart); start != std::string::npos; start = line.find(kUseStart)) {
-    size_t end = line.find(kUseEnd, start);
-    if (end == std::string::npos) break;
-    int row = ValInt(line.substr(start + 1, end - start - 1));
-    std::string declaration = Mid(s.SubroutineTable(row, 1), 4);
-    line.replace(start, end - start + 1, Trim(declaration.substr(0, declaration.find('('))));
-  }
+  for (UseMark mark = FindUseMark(line); mark.length; mark = FindUseMark(line))
+    line.replace(mark.start, mark.length, FunctionName(s, mark.row));
+  RemoveCallTag(line);
 }
 
 // Takes the first function use out of line, trying the functions in table order:
 // the line keeps a mark in place of the use and callText receives the call line.
 // ownRow is the routine that holds the line (its own name is not a use there).
-bool TakeOutOneUse(CompilerState& s, const std::vector<Function>& functions, int ownRow,
+bool TakeOutOneUse(CompilerState& s, const std::vector<Function>& functions, int ownRow, UseLog& log,
                    std::string& line, std::string& callText) {
   std::string work = line;
   std::vector<std::string> hidden;
@@ -164,11 +227,14 @@ bool TakeOutOneUse(CompilerState& s, const std::vector<Function>& functions, int
         rest = trimmed.substr(list);
       }
     }
-    line = before + kUseStart + IntText(f.row) + kUseEnd + rest;
+    const int id = static_cast<int>(log.row.size());
+    log.row.push_back(f.row);
+    log.written.push_back(WrittenLine(log, line));
+    line = before + UseMarkText(f.row, id) + rest;
     RestoreHidden(line, hidden);
     callText = call;
     RestoreHidden(callText, hidden);
-    callText = "FN_" + Trim(callText);
+    callText = "FN_" + Trim(callText) + kCallStart + IntText(id) + kCallEnd;
     return true;
   }
   return false;
@@ -176,23 +242,23 @@ bool TakeOutOneUse(CompilerState& s, const std::vector<Function>& functions, int
 
 // Phase 1 for the main program. After a use is taken out, the new call line is
 // visited next (its arguments may use functions too), then the line again.
-void TakeOutProgramUses(CompilerState& s, const std::vector<Function>& functions) {
+void TakeOutProgramUses(CompilerState& s, const std::vector<Function>& functions, UseLog& log) {
   int uses = 0;
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     std::string callText;
-    while (uses < kMaxUses && TakeOutOneUse(s, functions, 0, s.ProgramLines[i], callText)) {
+    while (uses < kMaxUses && TakeOutOneUse(s, functions, 0, log, s.ProgramLines[i], callText)) {
       InsertLine(s, callText, i);
       uses++;
     }
   }
 }
 
-void TakeOutSubroutineUses(CompilerState& s, const std::vector<Function>& functions) {
+void TakeOutSubroutineUses(CompilerState& s, const std::vector<Function>& functions, UseLog& log) {
   int uses = 0;
   for (int i = 1; i <= s.SubroutineLineCount; i++) {
     std::string callText;
     int owner = OwnerOfLine(s, i);
-    while (uses < kMaxUses && TakeOutOneUse(s, functions, owner, s.SubroutineLines[i], callText)) {
+    while (uses < kMaxUses && TakeOutOneUse(s, functions, owner, log, s.SubroutineLines[i], callText)) {
       InsertInRoutine(s, callText, i);
       uses++;
     }
@@ -207,14 +273,100 @@ void PassParametersByValue(CompilerState& s, const Function& f) {
   declaration.insert(paren + 1, "#NR ");
 }
 
+bool IsTopTestedLoopHead(const std::string& line) {
+  const std::string u = UCase(Trim(line));
+  return Left(u, 9) == "DO WHILE " || Left(u, 9) == "DO UNTIL " || Left(u, 11) == "WAIT WHILE " ||
+         Left(u, 11) == "WAIT UNTIL ";
+}
+
+// A use whose result has to be kept: the call at callLine, read by the line consumer.
+struct KeptResult {
+  int callLine = 0;
+  int consumer = 0;
+  int row = 0;
+  int id = 0;
+};
+
+// The function's result variable is a word when so declared; its copy must be one too.
+void DeclareResultCopy(CompilerState& s, const std::string& copy, const std::string& function) {
+  for (int i = 1; i <= s.VariableCount; i++) {
+    if (UCase(s.VariableNames[i]) != UCase(function) || s.VariableTypes[i] != "WORD") continue;
+    s.VariableNames[++s.VariableCount] = copy;
+    s.VariableTypes[s.VariableCount] = "WORD";
+    s.VariableNames[++s.VariableCount] = copy + "_H";
+    s.VariableTypes[s.VariableCount] = "";
+    return;
+  }
+}
+
+// Finds the uses in a store of lines that other calls run between their call and the
+// line that reads them. The calls of one line stand together in front of it.
+std::vector<KeptResult> ResultsToKeep(CompilerState& s, const TextList& lines, int count, const UseLog& log) {
+  std::vector<KeptResult> kept;
+  std::set<int> reportedHeads;
+  for (int k = 1; k <= count; k++) {
+    for (UseMark mark = FindUseMark(lines[k]); mark.length; mark = FindUseMark(lines[k], mark.start + 1)) {
+      int call = k - 1;
+      while (call >= 1 && CallLineUse(lines[call]) >= 0 && CallLineUse(lines[call]) != mark.id) call--;
+      if (call < 1 || CallLineUse(lines[call]) != mark.id || k - call == 1) continue;
+      int head = k;
+      while (head < count && CallLineUse(lines[head]) >= 0) head++;
+      if (!IsTopTestedLoopHead(lines[head])) {
+        kept.push_back({call, k, mark.row, mark.id});
+        continue;
+      }
+      // The loop jumps back over its head's calls: no copy may stand among them.
+      for (int between = call + 1; between < k; between++) {
+        int other = CallLineUse(lines[between]);
+        if (other < 0 || log.row[other] != mark.row || reportedHeads.count(head)) continue;
+        reportedHeads.insert(head);
+        AddError(s, "Function " + FunctionName(s, mark.row) + " is used twice in a loop condition: " +
+                        WrittenLine(log, lines[head]));
+      }
+    }
+  }
+  return kept;
+}
+
+// Copies each kept result into a SysFnResult variable right after its call, and lets the
+// use read the copy.
+void KeepResults(CompilerState& s, bool subroutineStore, const UseLog& log) {
+  TextList& lines = subroutineStore ? s.SubroutineLines : s.ProgramLines;
+  const int count = subroutineStore ? s.SubroutineLineCount : s.ProgramLineCount;
+  std::vector<KeptResult> kept = ResultsToKeep(s, lines, count, log);
+  std::vector<std::pair<KeptResult, std::string>> copies;
+  for (const KeptResult& k : kept) {
+    const std::string copy = "SysFnResult" + IntText(++s.FnResultCount);
+    const std::string function = FunctionName(s, k.row);
+    DeclareResultCopy(s, copy, function);
+    std::string& consumer = lines[k.consumer];
+    const std::string mark = UseMarkText(k.row, k.id);
+    size_t at = consumer.find(mark);
+    if (at != std::string::npos) consumer.replace(at, mark.size(), copy);
+    copies.push_back({k, copy + "=" + function});
+  }
+  // From the bottom up, so that no insertion moves a line still to be reached.
+  std::sort(copies.begin(), copies.end(),
+            [](const auto& a, const auto& b) { return a.first.callLine > b.first.callLine; });
+  for (const auto& [k, text] : copies) {
+    if (subroutineStore)
+      InsertInRoutine(s, text, k.callLine + 1);
+    else
+      InsertLine(s, text, k.callLine + 1);
+  }
+}
+
 }  // namespace
 
 void CompileFunctions(CompilerState& s) {
   const std::vector<Function> functions = ListFunctions(s);
   if (functions.empty()) return;
   for (const Function& f : functions) PassParametersByValue(s, f);
-  TakeOutProgramUses(s, functions);
-  TakeOutSubroutineUses(s, functions);
+  UseLog log;
+  TakeOutProgramUses(s, functions, log);
+  TakeOutSubroutineUses(s, functions, log);
+  KeepResults(s, false, log);
+  KeepResults(s, true, log);
   for (int i = 1; i <= s.ProgramLineCount; i++) RestoreFunctionNames(s, s.ProgramLines[i]);
   for (int i = 1; i <= s.SubroutineLineCount; i++) RestoreFunctionNames(s, s.SubroutineLines[i]);
 }
