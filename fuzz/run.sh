@@ -60,9 +60,9 @@ for i in "${!targets[@]}"; do
   wait "${pids[$i]}" || status=1
   log=$build/logs/${targets[$i]}.log
   # The last progress line: "#runs ... cov: n ft: n" (one process) or "#runs: cov: n ft: n" (fork).
-  last=$(grep -E '^#[0-9]+:? ' "$log" | tail -1)
-  runs=$(echo "$last" | grep -Eo '^#[0-9]+' | tr -d '#')
-  cov=$(echo "$last" | grep -Eo 'cov: [0-9]+ ft: [0-9]+')
+  last=$(grep -E '^#[0-9]+:?[[:space:]]' "$log" | tail -1 || true)
+  runs=$(echo "$last" | grep -Eo '^#[0-9]+' | tr -d '#' || true)
+  cov=$(echo "$last" | grep -Eo 'cov: [0-9]+ ft: [0-9]+' || true)
   found=$(ls "$build/artifacts/${targets[$i]}" | wc -l)
   [ "$found" = 0 ] || status=1
   echo "${targets[$i]}: ${runs:-?} executions, ${cov:-?}, corpus $(ls "$build/corpus/${targets[$i]}" | wc -l) inputs," \

@@ -117,6 +117,26 @@ TEST(CreateArrays, DeclarationsWithAsAreLeftForVariables) {
   EXPECT_EQ(s.ArrayCount, 1);
 }
 
+TEST(CreateArrays, AStringLivesInItsArrayWithoutVariableEntries) {
+  // The declarations DIM TEXT AS STRING and DIM N AS WORD left these entries; T is a
+  // byte variable that happens to share an array's name.
+  CompilerState s;
+  const Lines names = {"TEXT", "TEXT_H", "N", "N_H", "T"};
+  const Lines types = {"STRING", "", "WORD", "", ""};
+  for (size_t i = 0; i < names.size(); i++) {
+    s.VariableNames[++s.VariableCount] = names[i];
+    s.VariableTypes[s.VariableCount] = types[i];
+  }
+  SetProgram(s, {"DIM TEXT(20)", "DIM T(4)"});
+  AddFreeRam(s, 32, 63);
+  CreateArrays(s);
+  Lines left;
+  for (int i = 1; i <= s.VariableCount; i++) left.push_back(s.VariableNames[i] + ":" + s.VariableTypes[i]);
+  EXPECT_EQ(left, (Lines{"N:WORD", "N_H:", "T:"}));
+  EXPECT_EQ(s.ArrayCount, 2);
+  EXPECT_EQ(s.FreeRamCount, 32 - 20 - 4);
+}
+
 TEST(CreateArrays, RunsNeverSpanGapsBetweenBanks) {
   CompilerState s;
   SetProgram(s, {"DIM SMALL(10)", "DIM BIG(20)"});

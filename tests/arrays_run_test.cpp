@@ -74,6 +74,23 @@ TEST(ArraysRun, StringConstantIntoStringVariable) {
   // A string holds 20 bytes: 0x3B..0x4E. Length byte first, then the characters.
   std::vector<int> text = Ram(run, 0x3B, 9, "");
   EXPECT_EQ(text, (std::vector<int>{8, 'H', 'i', ' ', 't', 'h', 'e', 'r', 'e'}));
+  // The string takes no RAM outside its array.
+  EXPECT_EQ(bench::VariableAddress(run.compilation.asmText, "TEXT"), -1);
+  EXPECT_EQ(bench::VariableAddress(run.compilation.asmText, "TEXT_H"), -1);
+}
+
+// With the string's 20 bytes, the other variables fill the PIC16F84's 68 bytes exactly.
+TEST(ArraysRun, AStringLeavesTheRestOfTheRamToVariables) {
+  std::string source = "#chip 16F84, 4\ndim TEXT as string\nTEXT = \"Ok\"\n";
+  // V1..V45, StringPointer, L and SysArrayTemp1: 48 bytes.
+  for (int i = 1; i <= 45; i++) source += "V" + std::to_string(i) + " = " + std::to_string(i) + "\n";
+  source += "L = TEXT(0)\n";
+  bench::TempDir dir;
+  bench::Run run = bench::CompileAndRun(dir, source, {"V1", "V45", "L"});
+  REQUIRE_RUN(run);
+  EXPECT_EQ(run.values["V1"], 1);
+  EXPECT_EQ(run.values["V45"], 45);
+  EXPECT_EQ(run.values["L"], 2);
 }
 
 // On the PIC16F877A the highest free RAM is in bank 3 (0x190..0x1EF), so the arrays lie

@@ -53,6 +53,16 @@ TEST(CompileDirs, PinAndPortForms) {
   }
 }
 
+TEST(CompileDirs, AChipWithTrisioIsSetThroughTheRegister) {
+  CompilerState s;
+  s.ChipName = "12F675";
+  s.ChipRegisterCount = 1;
+  s.ChipRegisters(1, 1) = "TRISIO";
+  s.ChipRegisters(1, 2) = "0085";
+  EXPECT_EQ(RunPass(CompileDirs, s, {"DIR 8"}), (Lines{" movlw 8", " movwf TRISIO"}));
+  EXPECT_EQ(testing::VariablesOf(s), (Lines{"TRISIO"}));
+}
+
 TEST(CompileDirs, InvalidPortsAndMissingPartsAreReported) {
   struct Case {
     const char* chip;

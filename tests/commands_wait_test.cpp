@@ -156,6 +156,27 @@ TEST(CompileWaits, TimedWaitsCallTheirRoutine) {
   }
 }
 
+TEST(CompileWaits, LengthsBeyondAByteRepeatTheRoutine) {
+  CompilerState s;
+  EXPECT_EQ(RunWaits(s, {"WAIT 500 ms", "WAIT 0x1F4 10us", "WAIT 750 us"}),
+            (Lines{"SYSWAITREPEAT=2", "SysWaitRepeat1", "SysWaitTempMS=250", " call Delay_MS",
+                   " decfsz SYSWAITREPEAT, F", " goto SysWaitRepeat1",
+                   "SYSWAITREPEAT=2", "SysWaitRepeat2", "SysWaitTemp10US=250", " call Delay_10US",
+                   " decfsz SYSWAITREPEAT, F", " goto SysWaitRepeat2",
+                   "SYSWAITREPEAT=3", "SysWaitRepeat3", "SysWaitTempUS=250", " call Delay_US",
+                   " decfsz SYSWAITREPEAT, F", " goto SysWaitRepeat3"}));
+  EXPECT_EQ(s.FoundCount, 3);
+  CompilerState rest;
+  EXPECT_EQ(RunWaits(rest, {"WAIT 256 s"}),
+            (Lines{"SYSWAITREPEAT=1", "SysWaitRepeat1", "SysWaitTempS=250", " call Delay_S",
+                   " decfsz SYSWAITREPEAT, F", " goto SysWaitRepeat1", "SysWaitTempS=6", " call Delay_S"}));
+  // More than 255 rounds of 250: the unit is too small.
+  CompilerState tooLong;
+  EXPECT_EQ(RunWaits(tooLong, {"WAIT 64000 ms", "A = 1"}), (Lines{"A = 1"}));
+  EXPECT_EQ(testing::ErrorsOf(tooLong),
+            (Lines{"Delay too long for its unit, please use a larger one! Command:WAIT 64000 MS"}));
+}
+
 TEST(CompileWaits, ZeroAndNegativeLengthsRemoveTheLine) {
   CompilerState s;
   EXPECT_EQ(RunWaits(s, {"WAIT 0 ms", "WAIT -3 ms", "WAIT 1 ms", "WAIT 0 S"}),

@@ -118,8 +118,8 @@ TEST(HostileInput, EveryCaseFinishesReportsAndWritesItsOutput) {
     bench::TempDir dir;
     if (c.setup) c.setup(dir);
     bench::Compilation result = bench::Compile(dir, c.source, "prog.bas", c.switches);
-    // The bench stops a compile after 30 seconds: that is a hang, whatever else it did.
-    ASSERT_FALSE(result.hung) << "no result within 30 seconds";
+    // The bench stops a compile after its watchdog time: that is a hang, whatever else it did.
+    ASSERT_FALSE(result.hung) << "no result within " << bench::kCompileWatchdogSeconds << " seconds";
     ASSERT_TRUE(result.run.status == 0 || result.run.status == 1)
         << "status " << result.run.status << "\n" << result.run.output.substr(0, 2000);
     if (c.message.empty()) {

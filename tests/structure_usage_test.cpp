@@ -110,7 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
         // end or a word variable needs the routine; a plain end compiles inline.
         NeedCase{{"FOR A = 1 TO B + 1", "FOR C = 10 TO D - 1 STEP -1", "FOR X = 1 TO 5"},
                  {"SYSCOMPLESSTHAN", "SYSCOMPMORETHAN"}},
-        NeedCase{{"FOR W = 1 TO 300"}, {"SYSCOMPLESSTHAN16"}}));
+        NeedCase{{"FOR W = 1 TO 300"}, {"SYSCOMPLESSTHAN16"}},
+        // A bracketed group or a NOT sends a single comparison to the calculation
+        // compiler, which calls the routine; an array index or a function's brackets
+        // do not.
+        NeedCase{{"IF (A = 5) THEN", "DO WHILE (A < B)", "LOOP UNTIL (A > 5)", "FOR X = 1 TO (B)"},
+                 {"SYSCOMPEQUAL", "SYSCOMPLESSTHAN", "SYSCOMPMORETHAN"}},
+        NeedCase{{"WAIT UNTIL NOT A = 1", "IF NOT A ~ B THEN"}, {"SYSCOMPEQUAL", "SYSCOMPNOTEQUAL"}},
+        NeedCase{{"IF A(2) > 1 THEN", "WAIT WHILE B(X) = 0", "X = (A + B)", "NOTE = 1"}, {}}));
 
 TEST(StructureUsage, ArithmeticInTheMainProgramNeedsTheRoutineInTheStore) {
   Program p;
@@ -219,6 +226,20 @@ TEST(StructureUsage, FileRegistersOfIncludedRoutinesBecomeVariables) {
   for (int i = 1; i <= p.s.VariableCount; i++) names.push_back(p.s.VariableNames[i]);
   EXPECT_NE(std::find(names.begin(), names.end(), "SYSCALCTEMPA"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), "SYSCALCTEMPX"), names.end());
+}
+
+TEST(StructureUsage, WordParametersNamedInInstructionsAreLeftToTheParameterPass) {
+  // Listed here as bytes, the word parameters would clash with the WORD that the
+  // parameter pass declares at the call; a byte parameter and other registers are listed.
+  Program p;
+  p.Routine("SHOW(#NR VALUE AS WORD, Other as Word, COUNT)",
+            {" movf VALUE,W", " movwf PORTB", " movf other,W", " movf VALUE_H,W", " incf COUNT,F"});
+  p.Lines({"SHOW BIG, 5, N"});
+  kestrel::AnalyseSubroutineUsage(p.s);
+  ASSERT_EQ(p.RequiredNames(), Lines({"SHOW"}));
+  std::vector<std::string> names;
+  for (int i = 1; i <= p.s.VariableCount; i++) names.push_back(p.s.VariableNames[i]);
+  EXPECT_EQ(names, Lines({"PORTB", "VALUE_H", "COUNT"}));
 }
 
 }  // namespace

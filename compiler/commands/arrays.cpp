@@ -112,6 +112,38 @@ void RecordArray(CompilerState& s, const std::string& declaration) {
   s.ArrayTable(s.ArrayCount, 4) = "DIM";
 }
 
+// Removes entry i of the variable table; later entries move up one place.
+void RemoveVariableEntry(CompilerState& s, int i) {
+  for (int k = i; k < s.VariableCount; k++) {
+    s.VariableNames[k] = s.VariableNames[k + 1];
+    s.VariableTypes[k] = s.VariableTypes[k + 1];
+  }
+  s.VariableNames[s.VariableCount].clear();
+  s.VariableTypes[s.VariableCount].clear();
+  s.VariableCount--;
+}
+
+// Removes the first entry named exactly name whose type passes the test.
+template <typename TypeTest>
+void RemoveVariableNamed(CompilerState& s, const std::string& name, TypeTest typeTest) {
+  for (int i = 1; i <= s.VariableCount; i++) {
+    if (s.VariableNames[i] != name || !typeTest(s.VariableTypes[i])) continue;
+    RemoveVariableEntry(s, i);
+    return;
+  }
+}
+
+// A string variable lives in its array: the name and high byte that its declaration
+// listed (for the duplicate check) need no RAM of their own.
+void DropStringVariableEntries(CompilerState& s, const std::string& name) {
+  bool isString = false;
+  for (int i = 1; i <= s.VariableCount && !isString; i++)
+    isString = s.VariableNames[i] == name && Left(s.VariableTypes[i], 6) == "STRING";
+  if (!isString) return;
+  RemoveVariableNamed(s, name, [](const std::string& type) { return Left(type, 6) == "STRING"; });
+  RemoveVariableNamed(s, name + "_H", [](const std::string& type) { return type.empty(); });
+}
+
 void SwapArrayRows(CompilerState& s, int a, int b) {
   for (int c = 1; c <= 4; c++) std::swap(s.ArrayTable(a, c), s.ArrayTable(b, c));
 }
@@ -491,8 +523,11 @@ void CreateArrays(CompilerState& s) {
     L++;
   }
   SortArraysBySize(s);
-  for (int r = 1; r <= s.ArrayCount; r++)
-    if (s.ArrayTable(r, 4) == "DIM") PlaceArray(s, r);
+  for (int r = 1; r <= s.ArrayCount; r++) {
+    if (s.ArrayTable(r, 4) != "DIM") continue;
+    DropStringVariableEntries(s, s.ArrayTable(r, 1));
+    PlaceArray(s, r);
+  }
 }
 
 void ProcessArrayReferences(CompilerState& s) {

@@ -51,54 +51,56 @@ bool IsIfLine(const std::string& line) {
 
 bool IsEndIfLine(const std::string& line) { return line.compare(0, 6, "END IF") == 0; }
 
-// An IF or END IF line still to be converted.
-struct BlockLine {
-  int line;
-  bool isIf;
-};
-
 // Which IF lines are converted, in which order, and which END IF lines become which
 // labels. Each scan of the program converts the outermost blocks it meets: an IF that
-// brings the depth to 1 and the END IF that brings it back to 0 (then labelled with
-// the number of IFs converted so far); the blocks nested in them are outermost in the
-// next scan. Only IF and END IF lines count in a scan, so the scans run over those
-// lines alone: thousands of nested blocks would otherwise cost thousands of passes
-// over the whole program.
+// brings the depth to 1 and the END IF that brings it back to 0 (labelled with the
+// number of IFs converted so far); the blocks nested in them are outermost in the next
+// scan. The scans need not be run one by one: counting the depth over the whole program
+// once, an IF that brings it from k - 1 to k is converted by scan k, and so is an END IF
+// that brings it from k to k - 1 (each scan takes one level off everything inside the
+// blocks it converts). Depths of 0 and below come from END IF lines without an IF, which
+// no scan converts. Thousands of nested blocks would otherwise cost thousands of passes.
 struct IfConversion {
-  std::vector<int> order;                  // IF lines in the order they are converted
+  std::vector<int> order;                   // IF lines in the order they are converted
   std::unordered_map<int, int> endIfLabel;  // END IF line -> label number
 };
 
 IfConversion PlanIfConversion(const CompilerState& s) {
-  IfConversion plan;
-  std::vector<BlockLine> open;
-  int ifLines = 0;
+  struct BlockLine {
+    int line;
+    bool isIf;
+    int scan;  // the scan that converts it
+  };
+  std::vector<BlockLine> blocks;
+  std::vector<int> convertedByScan(1, 0);  // IF lines converted by scan k
+  int depth = 0;
   for (int L = 1; L <= s.ProgramLineCount; L++) {
-    if (IsIfLine(s.ProgramLines[L])) {
-      open.push_back({L, true});
-      ifLines++;
-    } else if (IsEndIfLine(s.ProgramLines[L])) {
-      open.push_back({L, false});
+    const std::string& line = s.ProgramLines[L];
+    if (IsIfLine(line)) {
+      depth++;
+      if (depth < 1) continue;
+      blocks.push_back({L, true, depth});
+      if (static_cast<int>(convertedByScan.size()) <= depth) convertedByScan.resize(depth + 1, 0);
+      convertedByScan[depth]++;
+    } else if (IsEndIfLine(line)) {
+      if (depth >= 1) blocks.push_back({L, false, depth});
+      depth--;
     }
   }
-  // Every productive scan converts at least one IF line.
-  for (int scan = 0; scan <= ifLines; scan++) {
-    int depth = 0;
-    const size_t convertedBefore = plan.order.size();
-    std::vector<BlockLine> left;
-    for (const BlockLine& b : open) {
-      if (b.isIf && ++depth == 1) {
-        plan.order.push_back(b.line);
-        continue;
-      }
-      if (!b.isIf && --depth == 0) {
-        plan.endIfLabel[b.line] = static_cast<int>(plan.order.size());
-        continue;
-      }
-      left.push_back(b);
+  // Scan k numbers its IFs after those of scans 1 to k - 1, in the order of the lines.
+  std::vector<int> numberedBefore(convertedByScan.size(), 0);
+  for (size_t k = 1; k < convertedByScan.size(); k++)
+    numberedBefore[k] = numberedBefore[k - 1] + convertedByScan[k - 1];
+  IfConversion plan;
+  plan.order.resize(numberedBefore.back() + convertedByScan.back());
+  std::vector<int> numberedInScan(convertedByScan.size(), 0);
+  for (const BlockLine& b : blocks) {
+    if (b.isIf) {
+      plan.order[numberedBefore[b.scan] + numberedInScan[b.scan]] = b.line;
+      numberedInScan[b.scan]++;
+    } else {
+      plan.endIfLabel[b.line] = numberedBefore[b.scan] + numberedInScan[b.scan];
     }
-    open.swap(left);
-    if (plan.order.size() == convertedBefore) break;
   }
   return plan;
 }

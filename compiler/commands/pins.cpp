@@ -113,6 +113,12 @@ void CompileDirPin(CompilerState& s, int L) {
   s.ProgramLines[L] = instruction + tris + "," + bit;
 }
 
+bool ChipHasRegister(const CompilerState& s, const std::string& name) {
+  for (int r = 1; r <= s.ChipRegisterCount; r++)
+    if (UCase(s.ChipRegisters(r, 1)) == name) return true;
+  return false;
+}
+
 // DIR value (10 and 12 families) or DIR port value (16 family); returns the last line.
 int CompileDirPort(CompilerState& s, int L) {
   std::string line = s.ProgramLines[L];
@@ -124,8 +130,11 @@ int CompileDirPort(CompilerState& s, int L) {
       return L;
     }
     s.ProgramLines[L] = LoadValue(argument);
-    // The tris instruction takes its register alone: gpasm rejects a destination.
-    InsertLine(s, " tris GPIO", L + 1);
+    // A chip with a TRISIO register (the 14-bit 12F6xx) is set through it: there the tris
+    // instruction is not to be used and leaves the pins as they were. The baseline chips
+    // have only the instruction, which takes its register alone (gpasm rejects a
+    // destination).
+    InsertLine(s, ChipHasRegister(s, "TRISIO") ? " movwf TRISIO" : " tris GPIO", L + 1);
     AddVariableName(s, "TRISIO");
     return L + 1;
   }

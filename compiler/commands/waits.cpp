@@ -8,6 +8,7 @@
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/condition.h"
+#include "compiler/expr/operands.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -113,6 +114,31 @@ std::string DelayRoutineFor(std::string unit) {
   return "";
 }
 
+// A constant length above what the routine's byte counter holds (WAIT 500 ms): the
+// routine is called with 250 as often as that fits, in a loop, and once more with the
+// rest. Returns the last line written.
+int CompileRepeatedWait(CompilerState& s, int L, const std::string& upper, const std::string& routine,
+                        long long length) {
+  constexpr int kChunk = 250;
+  const long long rounds = length / kChunk, rest = length % kChunk;
+  if (rounds > kLargestCount) {
+    AddError(s, "Delay too long for its unit, please use a larger one! Command:" + upper);
+    DeleteLine(s, L);
+    return L - 1;
+  }
+  const std::string counter = "SysWaitTemp" + Mid(routine, 7);
+  const std::string label = "SysWaitRepeat" + IntText(++s.WaitRepeatCount);
+  std::vector<std::string> lines = {"SYSWAITREPEAT=" + IntText(rounds), label, counter + "=" + IntText(kChunk),
+                                    " call " + routine, " decfsz SYSWAITREPEAT, F", " goto " + label};
+  if (rest > 0) {
+    lines.push_back(counter + "=" + IntText(rest));
+    lines.push_back(" call " + routine);
+  }
+  s.ProgramLines[L] = lines[0];
+  for (size_t k = 1; k < lines.size(); k++) InsertLine(s, lines[k], L + static_cast<int>(k));
+  return L + static_cast<int>(lines.size()) - 1;
+}
+
 // Rewrites a timed WAIT at L; returns the last line it handled and whether it counts.
 int CompileTimedWait(CompilerState& s, int L, const std::string& upper, const std::string& argument,
                      bool& counted) {
@@ -130,9 +156,11 @@ int CompileTimedWait(CompilerState& s, int L, const std::string& upper, const st
     counted = false;
     return L - 1;
   }
+  counted = true;
+  if (!routine.empty() && IsConstant(length) && ConstantValue(length) > kLargestCount)
+    return CompileRepeatedWait(s, L, upper, routine, static_cast<long long>(ConstantValue(length)));
   s.ProgramLines[L] = "SysWaitTemp" + suffix + "=" + length;
   InsertLine(s, " call " + routine, L + 1);
-  counted = true;
   return L + 1;
 }
 

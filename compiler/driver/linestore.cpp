@@ -4,21 +4,34 @@
 
 namespace kestrel {
 
-void InsertLine(CompilerState& s, const std::string& text, int position) {
+namespace {
+
+// Stores text at position (1..count + 1) of a counted list, moving later lines down.
+// Returns the position used.
+int InsertCounted(TextList& lines, int& count, const std::string& text, int position) {
   if (position < 1) position = 1;
-  if (position > s.ProgramLineCount + 1) position = s.ProgramLineCount + 1;
+  if (position > count + 1) position = count + 1;
+  lines.InsertAt(position, text);
+  count++;
   // Entries above the counter are empty; drop one so the list does not creep.
-  s.ProgramLines.InsertAt(position, text);
-  s.ProgramLineCount++;
-  if (s.ProgramLines.StoredSize() > s.ProgramLineCount + 1)
-    s.ProgramLines.EraseAt(s.ProgramLineCount + 1);
+  if (lines.StoredSize() > count + 1) lines.EraseAt(count + 1);
+  return position;
 }
 
-void DeleteLine(CompilerState& s, int position) {
-  if (position < 1 || position > s.ProgramLineCount) return;
-  s.ProgramLines.EraseAt(position);
-  s.ProgramLineCount--;
+bool DeleteCounted(TextList& lines, int& count, int position) {
+  if (position < 1 || position > count) return false;
+  lines.EraseAt(position);
+  count--;
+  return true;
 }
+
+}  // namespace
+
+void InsertLine(CompilerState& s, const std::string& text, int position) {
+  InsertCounted(s.ProgramLines, s.ProgramLineCount, text, position);
+}
+
+void DeleteLine(CompilerState& s, int position) { DeleteCounted(s.ProgramLines, s.ProgramLineCount, position); }
 
 void AppendLine(CompilerState& s, const std::string& text) {
   s.ProgramLineCount++;
@@ -26,12 +39,7 @@ void AppendLine(CompilerState& s, const std::string& text) {
 }
 
 void InsertSubroutineLine(CompilerState& s, const std::string& text, int position) {
-  if (position < 1) position = 1;
-  if (position > s.SubroutineLineCount + 1) position = s.SubroutineLineCount + 1;
-  s.SubroutineLines.InsertAt(position, text);
-  s.SubroutineLineCount++;
-  if (s.SubroutineLines.StoredSize() > s.SubroutineLineCount + 1)
-    s.SubroutineLines.EraseAt(s.SubroutineLineCount + 1);
+  position = InsertCounted(s.SubroutineLines, s.SubroutineLineCount, text, position);
   for (int j = 1; j <= s.SubroutineCount; j++) {
     int first = ValInt(s.SubroutineTable(j, 2));
     int last = ValInt(s.SubroutineTable(j, 3));
@@ -43,9 +51,7 @@ void InsertSubroutineLine(CompilerState& s, const std::string& text, int positio
 }
 
 void DeleteSubroutineLine(CompilerState& s, int position) {
-  if (position < 1 || position > s.SubroutineLineCount) return;
-  s.SubroutineLines.EraseAt(position);
-  s.SubroutineLineCount--;
+  if (!DeleteCounted(s.SubroutineLines, s.SubroutineLineCount, position)) return;
   for (int j = 1; j <= s.SubroutineCount; j++) {
     int first = ValInt(s.SubroutineTable(j, 2));
     int last = ValInt(s.SubroutineTable(j, 3));

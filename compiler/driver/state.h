@@ -107,7 +107,8 @@ struct CompilerState {
   int WaitLoopCount = 0;
   int PotCount = 0;
   int ArrayTempCount = 0;
-  int FnLoopCount = 0;  // SysFnLoop labels: loops whose head calls a function with arguments
+  int FnLoopCount = 0;
+  int WaitRepeatCount = 0;  // SysWaitRepeat labels: timed waits longer than one count  // SysFnLoop labels: loops whose head calls a function with arguments
 
   // ---- subroutine analysis ----------------------------------------------------------------
   int PotSeen = 0;  // a POT command has required its delay routines

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compiler/driver/text.h"
+#include "compiler/expr/calculation.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -79,6 +80,18 @@ void ApplyStartupMarkers(CompilerState& s, std::string& line) {
   line.erase(first);
 }
 
+// True when the line holds a bracketed group, a "(" that does not follow a name
+// directly (as an array index or a function's parameters do). The condition compiler
+// hands a comparison with a group to the calculation compiler, which calls the routine.
+bool HasBracketGroup(const std::string& line) {
+  for (size_t at = line.find('('); at != std::string::npos; at = line.find('(', at + 1)) {
+    if (at == 0) return true;
+    unsigned char before = static_cast<unsigned char>(line[at - 1]);
+    if (!(std::isalnum(before) || before == '_')) return true;
+  }
+  return false;
+}
+
 // Comparison rule: each comparison operator of the line requires its routine once.
 void ApplyComparisonRule(CompilerState& s, const std::string& line) {
   static const char kOperators[] = "=~<>{}";
@@ -100,7 +113,12 @@ void ApplyComparisonRule(CompilerState& s, const std::string& line) {
     bool down = step != std::string::npos && copy.find('-', step) != std::string::npos;
     if (to != std::string::npos) copy.replace(to, 4, down ? " > " : " < ");
   }
-  bool qualifies = (OperatorCount(line) >= 2 && line.find_first_of(kOperators) != std::string::npos) ||
+  // Counted as the condition compiler counts them: NOT, AND, OR and XOR are operators
+  // too, so "IF NOT A = B" is calculated as much as "IF A = B + 1".
+  std::string counted = line;
+  TranslateWordOperators(counted);
+  bool compares = line.find_first_of(kOperators) != std::string::npos;
+  bool qualifies = (compares && (OperatorCount(counted) >= 2 || HasBracketGroup(counted))) ||
                    PassesWordTest(s, line);
   if (!qualifies) return;
   for (;;) {
@@ -309,6 +327,29 @@ bool IsPlainName(const std::string& text) {
   return true;
 }
 
+// The names of a routine's parameters declared AS WORD, upper case. The parameter pass
+// declares them (with their high bytes) at the first call; listed here as bytes they
+// would clash with that declaration.
+std::vector<std::string> WordParameters(const std::string& declaration) {
+  std::vector<std::string> names;
+  size_t open = declaration.find('(');
+  if (open == std::string::npos) return names;
+  std::string list = UCase(declaration.substr(open + 1));
+  Replace(list, "#NR", "");
+  size_t close = list.rfind(')');
+  if (close != std::string::npos) list.erase(close);
+  size_t from = 0;
+  for (;;) {
+    size_t comma = list.find(',', from);
+    std::string parameter = Trim(list.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+    size_t as = parameter.find(" AS ");
+    if (as != std::string::npos && Trim(parameter.substr(as + 4)) == "WORD")
+      names.push_back(Trim(parameter.substr(0, as)));
+    if (comma == std::string::npos) return names;
+    from = comma + 1;
+  }
+}
+
 // The file registers that the instruction lines of the included routines name become
 // variables, so that a routine which reaches the output without being called (its
 // working variables then registered by no generated line) still assembles. Names of
@@ -319,6 +360,7 @@ void RegisterRoutineVariables(CompilerState& s) {
     if (row < 1 || row > s.SubroutineCount) continue;
     int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
     int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
+    const std::vector<std::string> wordParameters = WordParameters(s.SubroutineTable(row, 1));
     for (int j = first; j <= last; j++) {
       const std::string& line = s.SubroutineLines[j];
       if (line.size() < 2 || line[0] != ' ' || !std::islower(static_cast<unsigned char>(line[1]))) continue;
@@ -328,6 +370,8 @@ void RegisterRoutineVariables(CompilerState& s) {
       std::string operand = Trim(body.substr(blank + 1));
       operand = Trim(operand.substr(0, operand.find(',')));
       if (!IsPlainName(operand)) continue;
+      if (std::find(wordParameters.begin(), wordParameters.end(), UCase(operand)) != wordParameters.end())
+        continue;
       s.VariableCount++;
       s.VariableNames[s.VariableCount] = operand;
       s.VariableTypes[s.VariableCount] = "";

@@ -36,3 +36,8 @@ DO
   IF E = 42 THEN GOTO DONE
 LOOP
 DONE:
+' END inside an IF block stops the program: the line after it never runs
+IF E = 42 THEN
+  END
+END IF
+E = 99

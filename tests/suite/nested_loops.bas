@@ -1,12 +1,15 @@
 ' Nested FOR loops with IF blocks inside: counts the pairs (I, J) of 1..6 x 1..5 by how
-' I compares with J, and adds up the products I * J by repeated addition.
+' I compares with J, and adds up the products I * J by repeated addition; then loops
+' with a STEP, upwards and downwards.
 '@chips 16F84 16F628A 16F877A 12F675 16F88
 '@expect SAME = 5
 '@expect ABOVE = 15
 '@expect BELOW = 10
 '@expect word PRODUCTS = 315
 '@expect INNER = 30
-'@expect I = 6
+'@expect DOWNS = 4
+'@expect LASTI = 1
+'@expect FIVES = 50
 '@cycles 20000
 #chip 16F84, 4
 DIM PRODUCTS AS WORD
@@ -28,4 +31,14 @@ FOR I = 1 TO 6
       PRODUCTS = PRODUCTS + I
     NEXT
   NEXT
+NEXT
+' loops with a step, upwards and downwards
+DOWNS = 0
+FOR I = 10 TO 1 STEP -3
+  DOWNS = DOWNS + 1
+  LASTI = I
+NEXT
+FIVES = 0
+FOR J = 0 TO 20 STEP 5
+  FIVES = FIVES + J
 NEXT

@@ -132,7 +132,8 @@ Compilation Compile(const TempDir& dir, const std::string& source, const std::st
                     const std::string& switches) {
   Compilation c;
   dir.Write(name, source);
-  c.run = RunCommand(ShellQuote(KESTREL_BINARY) + " /NC " + switches + " " + ShellQuote(name), dir.path(), 30);
+  c.run = RunCommand(ShellQuote(KESTREL_BINARY) + " /NC " + switches + " " + ShellQuote(name), dir.path(),
+                     kCompileWatchdogSeconds);
   c.hung = c.run.timedOut;
   std::string base = name.substr(0, name.rfind('.'));
   c.asmPath = dir.File(base + ".asm");
@@ -411,7 +412,8 @@ int Run::Word(const std::string& name) const {
 
 std::string Run::Diagnosis() const {
   std::string d;
-  if (compilation.hung) d += "kestrel did not finish within 30 s\n";
+  if (compilation.hung)
+    d += "kestrel did not finish within " + std::to_string(kCompileWatchdogSeconds) + " s\n";
   if (!compilation.run.output.empty()) d += "kestrel:\n" + compilation.run.output + "\n";
   if (!compilation.errorLog.empty()) d += "ERRORS.TXT:\n" + compilation.errorLog + "\n";
   if (compilation.asmText.empty()) d += "no .asm file written\n";

@@ -21,6 +21,14 @@
 
 namespace bench {
 
+// A compile that has not finished after this long is a hang. The sanitizer build runs
+// the compiler some ten to twenty times slower, so it gets more time.
+#ifdef KESTREL_SANITIZED
+inline constexpr int kCompileWatchdogSeconds = 240;
+#else
+inline constexpr int kCompileWatchdogSeconds = 30;
+#endif
+
 // A folder under the system's temporary folder, removed with the object.
 class TempDir {
  public:
@@ -53,11 +61,11 @@ struct Compilation {
   std::string asmText;      // the .asm file, empty when none was written
   std::string errorLog;     // ERRORS.TXT, empty when none
   std::string asmPath;
-  bool hung = false;        // kestrel had not finished within 30 seconds
+  bool hung = false;        // kestrel had not finished within the watchdog time
 };
 
 // Writes source as dir/name and compiles it with kestrel (/NC plus extra switches).
-// A compile that has not finished within 30 seconds counts as a hang.
+// A compile that has not finished within the watchdog time counts as a hang.
 Compilation Compile(const TempDir& dir, const std::string& source,
                     const std::string& name = "prog.bas", const std::string& switches = "");
 

@@ -255,7 +255,7 @@ std::vector<std::string> CheckCase(const SimulationCase& c) {
   Run r;
   r.compilation = Compile(dir, c.source, "prog.bas", c.switches);
   if (r.compilation.hung) {
-    failures.push_back("kestrel did not finish within 30 s");
+    failures.push_back("kestrel did not finish within " + std::to_string(bench::kCompileWatchdogSeconds) + " s");
     return failures;
   }
   if (!expectsError && !r.CompiledCleanly()) failures.push_back("compile errors:\n" + r.compilation.errorLog);
@@ -275,7 +275,8 @@ std::vector<std::string> CheckCase(const SimulationCase& c) {
     std::istringstream messages(r.assembly.output);
     std::string message;
     while (std::getline(messages, message))
-      if (message.find("Warning[") != std::string::npos && message.find("Warning[231]") == std::string::npos)
+      if ((message.find("Warning[") != std::string::npos && message.find("Warning[231]") == std::string::npos) ||
+          message.find("Message[306]") != std::string::npos)  // code crossing a page boundary
         failures.push_back("gpasm: " + message);
   }
   r.sim = RunProgram(r.assembly.codPath, c.options);

@@ -57,7 +57,7 @@ struct SimulationCase {
   // files that the program includes.
   std::vector<std::pair<std::string, std::string>> files;
   // gpasm's warnings count as failures, except the one about the letter case of the
-  // include file's name.
+  // include file's name, and so does its message about code crossing a page boundary.
   bool noAssemblerWarnings = false;
 };
 

@@ -1,0 +1,78 @@
+' Routines that call routines: a SUB with parameters calls another SUB and a function,
+' a function calls a SUB, a SUB waits and pulses a pin, and GOSUB reaches a label that
+' itself calls a SUB. Parameters are global, so each routine has names of its own.
+'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@expect word GRAND = 1240
+'@expect SCALEDUP = 60
+'@expect CLIPPED = 50
+'@expect BEEPS = 3
+'@expect LOGGED = 4
+'@on 16F84 16F628A 16F877A 16F88: expect writes PORTB = 0 4 0 4 0 4 0
+'@on 12F675: expect writes GPIO = 0 4 0 4 0 4 0
+'@expect cycles >= 3000
+'@expect cycles <= 4500
+'@cycles 40000
+#chip 16F84, 4
+DIM GRAND AS WORD
+#SCRIPT
+IF CHIPNAME = 12F675 THEN
+  BEEPER = GPIO.2
+END IF
+IF CHIPNAME ! 12F675 THEN
+  BEEPER = PORTB.2
+END IF
+#ENDSCRIPT
+
+FUNCTION TIMESTEN(TVALUE)
+  LOGIT
+  TIMESTEN = TVALUE * 10
+END FUNCTION
+
+SUB LOGIT
+  LOGGED = LOGGED + 1
+END SUB
+
+SUB CLIP(CVALUE, CMAX)
+  IF CVALUE > CMAX THEN CVALUE = CMAX
+END SUB
+
+SUB ACCUMULATE(AVALUE)
+  SCALED = TIMESTEN(AVALUE)
+  CLIP SCALED, 150
+  GRAND = GRAND + SCALED
+END SUB
+
+SUB BEEP
+  PULSEOUT BEEPER, 2 10us
+  WAIT 1 ms
+  BEEPS = BEEPS + 1
+END SUB
+
+#IFDEF CHIPNAME 12F675
+ANSEL = 0
+CMCON = 7
+DIR B'00001000'
+#ENDIF
+#IFDEF CHIPNAME 16F84, 16F628A, 16F877A, 16F88
+DIR PORTB 0
+#ENDIF
+BEEPER = 0
+GRAND = 0
+LOGGED = 0
+BEEPS = 0
+FOR N = 1 TO 3
+  ACCUMULATE N * 8
+NEXT
+' 8, 16, 24 times ten, clipped to 150: 80 + 150 + 150 = 380
+GRAND = GRAND + 860
+SCALEDUP = TIMESTEN(6)
+CLIPPED = 90
+CLIP CLIPPED, 50
+GOSUB SIGNAL
+GOTO DONE
+SIGNAL:
+  FOR B2 = 1 TO 3
+    BEEP
+  NEXT
+  RETURN
+DONE:
