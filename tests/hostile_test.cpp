@@ -67,7 +67,7 @@ std::vector<HostileCase> HostileCases() {
       {"unclosed quote in an include", kChip + "#INCLUDE \"foo.h\nX = 1\n", "Missing closing \" in #INCLUDE \"FOO.H"},
       {"self-referential define", kChip + "#DEFINE A A+1\nX = A\n", "Circular definition for A"},
       {"defines that name each other", kChip + "#DEFINE B C\n#DEFINE C B\nY = B\n", "Circular definition for B"},
-      {"#IFDEF without #ENDIF", kChip + "#IFDEF FOO\nX = 1\n", "#IFDEF without #ENDIF"},
+      {"#IFDEF without #ENDIF", kChip + "#IFDEF FOO\nX = 1\n", "#IFDEF without #ENDIF: #IFDEF FOO"},
       {"#SCRIPT without #ENDSCRIPT", kChip + "X = 1\n#SCRIPT\nA = 1\n", "#SCRIPT without #ENDSCRIPT"},
       {"FOR without NEXT", kChip + "FOR I = 1 TO 10\nX = I\n", "No corresponding NEXT for \"FOR I = 1 TO 10\""},
       {"DO without LOOP", kChip + "DO\nX = 1\n", "No corresponding LOOP for \"DO\""},

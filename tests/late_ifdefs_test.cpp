@@ -71,6 +71,16 @@ TEST(RemoveIfdefs, UnclosedBlockAndEmptyListAreReported) {
   ASSERT_EQ(s.ErrorCount, 1);
   EXPECT_EQ(s.ErrorMessages[1], "#IFDEF without #ENDIF: #IFDEF NOPE");
 
+  // The name of a plain #IFDEF carries a mark against the define substitution from the
+  // front end on; the message shows the line as written.
+  CompilerState m = WithDefines();
+  SetLines(m, {"#IFDEF DEBUG", "A", "#IFDEF CHIPNAME 16F84", "B"});
+  KeepPlainIfdefNames(m);
+  RemoveIfdefs(m);
+  ASSERT_EQ(m.ErrorCount, 2);
+  EXPECT_EQ(m.ErrorMessages[1], "#IFDEF without #ENDIF: #IFDEF DEBUG");
+  EXPECT_EQ(m.ErrorMessages[2], "#IFDEF without #ENDIF: #IFDEF CHIPNAME 16F84");
+
   CompilerState e = WithDefines();
   SetLines(e, {"#IFDEF 16F628 ", "A", "#ENDIF", "B"});
   RemoveIfdefs(e);

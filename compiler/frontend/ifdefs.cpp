@@ -28,6 +28,12 @@ void MarkPlainIfdef(std::string& line) {
   line = Left(line, 7) + kPlainMark + word;
 }
 
+// The #IFDEF line as written, without the mark of a plain name.
+std::string WrittenIfdef(const std::string& line) {
+  if (Mid(line, 8, 1) == std::string(1, kPlainMark)) return Left(line, 7) + Mid(line, 9);
+  return line;
+}
+
 bool IsDefineName(const CompilerState& s, const std::string& name) {
   for (int k = 1; k <= s.ConstantCount; k++)
     if (s.ConstantTable(k, 1) == name) return true;
@@ -103,7 +109,7 @@ void RemoveIfdefs(CompilerState& s) {
     int end = MatchingEndif(s, i);
     if (end == 0) {
       // Without its #ENDIF the block has no end: the line goes, the rest is kept.
-      AddError(s, "#IFDEF without #ENDIF: " + line);
+      AddError(s, "#IFDEF without #ENDIF: " + WrittenIfdef(line));
       DeleteLine(s, i);
       continue;
     }
