@@ -366,5 +366,36 @@ TEST(BuildMemoryMap, VerboseCompileNamesThePlacesSearched) {
   EXPECT_GE(bench::VariableAddress(c.asmText, "X"), 0x20);
 }
 
+// Baseline chips (12-bit core) are told apart by their include files, which define no
+// PCLATH; the mid-range ones are read as before.
+TEST(BuildMemoryMap, ABaselineChipIsASeriousError) {
+  bench::TempDir empty;
+  for (const char* chip : {"10F200", "12F508", "16F57", "16F84", "12F675", "16F88"}) {
+    CompilerState s;
+    s.CompilerDir = empty.path();
+    s.ChipName = chip;
+    BuildMemoryMap(s);
+    const bool baseline = std::string(chip) == "10F200" || std::string(chip) == "12F508" ||
+                          std::string(chip) == "16F57";
+    if (!baseline) {
+      EXPECT_EQ(s.ErrorCount, 0) << chip << ": " << s.ErrorMessages[1];
+      continue;
+    }
+    ASSERT_EQ(s.ErrorCount, 1) << chip;
+    EXPECT_EQ(s.ErrorMessages[1], "The " + std::string(chip) +
+                                      " is not supported: it has the 12-bit baseline core (no PCLATH), and the "
+                                      "compiler writes code for the 14-bit core of the mid-range PIC12 and PIC16 chips");
+    EXPECT_EQ(s.SeriousError, 1);
+  }
+}
+
+TEST(BuildMemoryMap, ABaselineChipIsNotReportedAsCompiledSuccessfully) {
+  bench::TempDir dir;
+  bench::Compilation c = bench::Compile(dir, "#chip 10F200, 4\nX = 1\n");
+  EXPECT_NE(c.errorLog.find("The 10F200 is not supported"), std::string::npos) << c.run.output;
+  EXPECT_EQ(c.run.output.find("compiled successfully"), std::string::npos) << c.run.output;
+  EXPECT_NE(c.run.status, 0);
+}
+
 }  // namespace
 }  // namespace kestrel

@@ -344,6 +344,26 @@ void ReadChipModel(CompilerState& s, const std::vector<std::string>& header,
   ListFreeAddresses(s);
 }
 
+namespace {
+
+bool HasRegister(const CompilerState& s, const std::string& name) {
+  for (int i = 1; i <= s.ChipRegisterCount; i++)
+    if (UCase(Trim(s.ChipRegisters(i, 1))) == name) return true;
+  return false;
+}
+
+// The baseline chips (PIC10F200, PIC12F508, PIC16F57, ...) have a 12-bit core: no
+// PCLATH, no interrupts, no retfie and other instructions. Their headers define STATUS
+// like every other, but no PCLATH.
+void ReportBaselineCore(CompilerState& s) {
+  if (!HasRegister(s, "STATUS") || HasRegister(s, "PCLATH")) return;
+  AddError(s, "The " + s.ChipName + " is not supported: it has the 12-bit baseline core (no PCLATH), " +
+                  "and the compiler writes code for the 14-bit core of the mid-range PIC12 and PIC16 chips");
+  s.SeriousError = 1;
+}
+
+}  // namespace
+
 void BuildMemoryMap(CompilerState& s) {
   s.ChipRegisterCount = 0;
   VerboseStep(s, "Finding and reading chip header file ...");
@@ -359,6 +379,7 @@ void BuildMemoryMap(CompilerState& s) {
   const std::string script = FindLinkerScript(path, s.ChipName);
   if (!script.empty()) ReadTextLines(script, linkerScript);
   ReadChipModel(s, header, linkerScript);
+  ReportBaselineCore(s);
 }
 
 }  // namespace kestrel
