@@ -96,5 +96,70 @@ TEST(CalculateConfig, DefaultsOnRealChips) {
   }
 }
 
+// The PIC16F88 names its internal oscillator INTRC_IO: #OSC takes it as it is, and a
+// #CONFIG that chooses it (or any other of the chip's oscillator settings) drops the
+// default HS_OSC; an oscillator chosen by #OSC stays as before.
+TEST(CalculateConfig, TheChipsOwnOscillatorSettingsAreTakenAsTheyAre) {
+  struct Case {
+    const char* oscillator;
+    bool defaulted;
+    const char* config;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"INTRC_IO", false, "", "_INTRC_IO & _WDT_OFF & _LVP_OFF"},
+      {"intrc_io", false, "", "_intrc_io & _WDT_OFF & _LVP_OFF"},
+      {"XT", false, "", "_XT_OSC & _WDT_OFF & _LVP_OFF"},
+      {"HS_OSC", true, "INTRC_IO", "_INTRC_IO & _WDT_OFF & _LVP_OFF"},
+      {"HS_OSC", true, "CP_OFF, _EXTCLK", "_CP_OFF & _EXTCLK & _WDT_OFF & _LVP_OFF"},
+      {"HS_OSC", true, "FOSC_INTOSCIO", "_FOSC_INTOSCIO & _WDT_OFF & _LVP_OFF"},
+      {"HS_OSC", true, "CP_OFF", "_CP_OFF & _HS_OSC & _WDT_OFF & _LVP_OFF"},
+      // WDT_OFF is no oscillator setting, and a default is only dropped, never a choice
+      {"HS_OSC", true, "WDT_ON", "_WDT_ON & _HS_OSC & _LVP_OFF"},
+      {"XT", false, "INTRC_IO", "_INTRC_IO & _XT_OSC & _WDT_OFF & _LVP_OFF"},
+  };
+  bench::TempDir empty;
+  for (const Case& c : cases) {
+    CompilerState s;
+    s.CompilerDir = empty.path();
+    s.ChipName = "16F88";
+    BuildMemoryMap(s);
+    s.Oscillator = c.oscillator;
+    s.OscillatorDefaulted = c.defaulted ? 1 : 0;
+    s.ConfigSetting = c.config;
+    CalculateConfig(s);
+    EXPECT_EQ(s.ConfigSetting, c.expected) << "#OSC " << c.oscillator << " #CONFIG " << c.config;
+  }
+}
+
+TEST(CalculateConfig, TheOscillatorSettingsAreTheBlockOfTheHeaderThatNamesOsc) {
+  bench::TempDir empty;
+  CompilerState s;
+  s.CompilerDir = empty.path();
+  s.ChipName = "16F88";
+  BuildMemoryMap(s);
+  std::vector<std::string> names;
+  for (int i = 1; i <= s.OscillatorConfigCount; i++) names.push_back(s.OscillatorConfigNames[i]);
+  EXPECT_EQ(names, (std::vector<std::string>{"FOSC_LP", "LP_OSC", "FOSC_XT", "XT_OSC", "FOSC_HS", "HS_OSC",
+                                             "FOSC_EC", "EXTCLK", "FOSC_INTOSCIO", "INTRC_IO", "FOSC_INTOSCCLK",
+                                             "INTRC_CLKOUT", "FOSC_EXTRCIO", "EXTRC_IO", "FOSC_EXTRCCLK",
+                                             "EXTRC_CLKOUT"}));
+}
+
+// Both ways of choosing the internal oscillator give a program that gpasm assembles and
+// gpsim runs on the PIC16F88.
+TEST(CalculateConfig, APic16F88ProgramWithTheInternalOscillatorAssemblesAndRuns) {
+  for (const char* directive : {"#osc INTRC_IO", "#config INTRC_IO"}) {
+    bench::TempDir dir;
+    bench::Run run =
+        bench::CompileAndRun(dir, std::string("#chip 16F88, 8\n") + directive + "\nX = 7\nY = X + 1\n", {"Y"});
+    ASSERT_TRUE(run.Built()) << directive << "\n" << run.Diagnosis();
+    EXPECT_TRUE(run.CompiledCleanly()) << run.compilation.errorLog;
+    EXPECT_NE(run.compilation.asmText.find("__CONFIG _INTRC_IO & _WDT_OFF & _LVP_OFF"), std::string::npos)
+        << directive << "\n" << run.compilation.asmText.substr(0, 600);
+    EXPECT_EQ(run.values["Y"], 8) << directive;
+  }
+}
+
 }  // namespace
 }  // namespace kestrel

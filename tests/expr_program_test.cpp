@@ -147,6 +147,34 @@ TEST(ExprProgram, WordOperatorsNeverBecomeVariables) {
   EXPECT_NE(c.asmText.find("iorwf\tX,W"), std::string::npos);
 }
 
+// A negative constant stands for its two's complement in the width it meets: assigned
+// to a byte or a word, compared with one, or inside a calculation.
+TEST(ExprProgram, NegativeConstantsWrapToTheWidthOfTheirByteOrWord) {
+  bench::TempDir dir;
+  bench::Run run = bench::CompileAndRun(dir,
+                                        "#chip 16F84, 4\n"
+                                        "DIM WV AS WORD\n"
+                                        "X1 = -1\nWV = -1\nX2 = -300\nX3 = 300\n"
+                                        "Y = 5\nIF Y = -1 THEN NOTSET = 1\n"
+                                        "Y = 255\nIF Y = -1 THEN SETB = 1\n"
+                                        "IF WV = -1 THEN SETW = 1\n"
+                                        "X4 = -1 + Y\nX5 = 5 * -1\nX6 = (-2)\n",
+                                        {"X1", "X2", "X3", "NOTSET", "SETB", "SETW", "X4", "X5", "X6"});
+  ASSERT_TRUE(run.Built()) << run.Diagnosis();
+  EXPECT_TRUE(run.CompiledCleanly()) << run.compilation.errorLog;
+  EXPECT_EQ(run.assembly.output.find("Warning[202]"), std::string::npos) << run.assembly.output;
+  EXPECT_EQ(run.values["X1"], 255);
+  EXPECT_EQ(run.Word("WV"), 65535);
+  EXPECT_EQ(run.values["X2"], 212);  // -300 + 512
+  EXPECT_EQ(run.values["X3"], 44);
+  EXPECT_EQ(run.values["NOTSET"], 0);
+  EXPECT_EQ(run.values["SETB"], 1);
+  EXPECT_EQ(run.values["SETW"], 1);
+  EXPECT_EQ(run.values["X4"], 254);
+  EXPECT_EQ(run.values["X5"], 251);
+  EXPECT_EQ(run.values["X6"], 254);
+}
+
 TEST(ExprProgram, InvalidExpressionIsReported) {
   bench::TempDir dir;
   bench::Compilation c = bench::Compile(dir, "#chip 16F84, 4\nX = -A\n");

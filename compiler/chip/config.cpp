@@ -39,11 +39,34 @@ std::string AssemblerForm(std::string setting) {
   return setting;
 }
 
+// A name that the chip's include file defines as an oscillator setting.
+bool IsOscillatorSetting(const CompilerState& s, std::string name) {
+  name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+  while (Left(name, 1) == "_") name = Mid(name, 2);
+  for (int i = 1; i <= s.OscillatorConfigCount; i++)
+    if (UCase(name) == s.OscillatorConfigNames[i]) return true;
+  return false;
+}
+
+bool ConfigNamesOscillator(const CompilerState& s) {
+  size_t start = 0;
+  while (start <= s.ConfigSetting.size()) {
+    size_t comma = s.ConfigSetting.find(',', start);
+    if (comma == std::string::npos) comma = s.ConfigSetting.size();
+    if (IsOscillatorSetting(s, s.ConfigSetting.substr(start, comma - start))) return true;
+    start = comma + 1;
+  }
+  return false;
+}
+
 }  // namespace
 
 void CalculateConfig(CompilerState& s) {
+  // The default oscillator gives way to one that #CONFIG chooses.
+  if (s.OscillatorDefaulted && ConfigNamesOscillator(s)) s.Oscillator.clear();
   if (!s.Oscillator.empty()) {
-    if (!Contains(s.Oscillator, "OSC")) s.Oscillator += "_OSC";
+    // A setting of the chip is taken as it is (INTRC_IO); otherwise XT stands for XT_OSC.
+    if (!IsOscillatorSetting(s, s.Oscillator) && !Contains(s.Oscillator, "OSC")) s.Oscillator += "_OSC";
     AppendSymbol(s.ConfigSetting, s.Oscillator);
   }
   if (!Contains(s.ConfigSetting, "WDT_") && ChipHasSetting(s, "WDT_"))

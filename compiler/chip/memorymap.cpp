@@ -107,18 +107,36 @@ std::string FindChipHeader(CompilerState& s) {
 
 // ---- the four readings of the file ------------------------------------------------------
 
+// The options of one setting stand together, one block of EQU lines; the oscillator's
+// block is the one in which a name holds "OSC" (FOSC_XT, XT_OSC), and every name in it
+// chooses an oscillator (INTRC_IO and EXTCLK of the PIC16F88 too).
+void KeepOscillatorBlock(CompilerState& s, const std::vector<std::string>& block) {
+  bool oscillator = false;
+  for (const std::string& name : block)
+    if (Contains(name, "OSC")) oscillator = true;
+  if (!oscillator) return;
+  for (const std::string& name : block) s.OscillatorConfigNames[++s.OscillatorConfigCount] = name;
+}
+
 void ReadConfigBitNames(CompilerState& s, const std::vector<std::string>& lines) {
   bool inConfigSection = false;
+  std::vector<std::string> block;
   for (const std::string& raw : lines) {
     if (Contains(raw, "Bits")) inConfigSection = false;
     if (Contains(raw, "Configuration Bits")) inConfigSection = true;
-    if (!inConfigSection || !Contains(raw, " EQU ")) continue;
+    if (!inConfigSection || !Contains(raw, " EQU ")) {
+      KeepOscillatorBlock(s, block);
+      block.clear();
+      continue;
+    }
     std::string line = Trim(ReplaceTabs(raw));
     std::string name = Left(line, InStr(line, " EQU") - 1);
     if (Left(name, 1) == "_") name = Mid(name, 2);
     s.ConfigBitCount++;
     s.ConfigBitNames[s.ConfigBitCount] = name;
+    block.push_back(UCase(Trim(name)));
   }
+  KeepOscillatorBlock(s, block);
 }
 
 // The value text of a __MAXRAM line is what follows its first blank; a file without
@@ -314,6 +332,8 @@ void ReadChipModel(CompilerState& s, const std::vector<std::string>& header,
   s.ChipRegisters.Clear();
   s.ConfigBitCount = 0;
   s.ConfigBitNames.Clear();
+  s.OscillatorConfigCount = 0;
+  s.OscillatorConfigNames.Clear();
   ReadConfigBitNames(s, header);
   ReadMaxRam(s, header);
   ReadRegisters(s, header);

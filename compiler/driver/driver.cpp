@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -74,6 +75,7 @@ void RunCommandPasses(CompilerState& s) {
     SortVariables(s);
   }
   CountedStep(s, "GOSUB/RETURN ...", CompileGosubReturn);
+  CheckUnknownCommands(s);
   CountedStep(s, "GOTO ...", CompileGotosAndLabels);
 }
 
@@ -284,6 +286,11 @@ void CompileGotosAndLabels(CompilerState& s) {
 
 namespace {
 
+bool IsElseStatement(const std::string& line) {
+  const std::string upper = UCase(Trim(line));
+  return upper == "ELSE" || Left(upper, 5) == "ELSE " || Left(upper, 6) == "ELSEIF" || Left(upper, 5) == "ELSE:";
+}
+
 // Words that gpasm reads as instructions, pseudo-instructions or directives: a variable
 // of such a name makes its equ line unreadable.
 const std::set<std::string>& AssemblerWords() {
@@ -408,10 +415,67 @@ void CheckVariableNames(CompilerState& s) {
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     const std::string& line = s.ProgramLines[i];
     if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';' || Contains(line, " ")) continue;
+    if (IsElseStatement(line)) continue;  // reported as a statement
     if (chipSymbols.count(line))
       AddError(s, "Invalid label or subroutine name: " + line + " (" + includeFile + " already defines " + line + ")");
     else if (AssemblerWords().count(UCase(line)))
       AddError(s, "Invalid label or subroutine name: " + line + " (the assembler reserves this word)");
+  }
+}
+
+namespace {
+
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// How often each word (upper case) stands in the program lines.
+std::map<std::string, int> WordCounts(const CompilerState& s) {
+  std::map<std::string, int> counts;
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    const std::string upper = UCase(s.ProgramLines[i]);
+    size_t start = 0;
+    while (start < upper.size()) {
+      while (start < upper.size() && !IsNameChar(upper[start])) start++;
+      size_t end = start;
+      while (end < upper.size() && IsNameChar(upper[end])) end++;
+      if (end > start) counts[upper.substr(start, end - start)]++;
+      start = end;
+    }
+  }
+  return counts;
+}
+
+// A line of one word that the compiler did not write as a label: nothing jumps to it,
+// it names no routine, and the system's labels start with "Sys".
+bool IsUnknownWord(const CompilerState& s, const std::string& line, const std::map<std::string, int>& counts) {
+  const std::string upper = UCase(line);
+  if (Left(upper, 3) == "SYS" || upper == "BASPROGRAMEND") return false;
+  for (char c : upper)
+    if (!IsNameChar(c)) return false;
+  auto found = counts.find(upper);
+  if (found != counts.end() && found->second > 1) return false;
+  for (int row = 1; row <= s.SubroutineCount; row++)
+    if (UCase(Trim(s.SubroutineTable(row, 1).substr(0, s.SubroutineTable(row, 1).find('(')))) == upper) return false;
+  return true;
+}
+
+}  // namespace
+
+// Once every command pass but the GOTO pass has run, a program line is an instruction
+// (it starts with a blank), a comment, a label (one word; the user's end in ":"), a GOTO
+// or empty. Anything else is a statement that no pass knew, which gpasm would reject or
+// misread: a one-word line that is no label would become one, and do nothing.
+void CheckUnknownCommands(CompilerState& s) {
+  const std::map<std::string, int> counts = WordCounts(s);
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    const std::string& line = s.ProgramLines[i];
+    if (IsElseStatement(line)) {
+      AddError(s, "ELSE is not supported (write a second IF with the opposite condition): " + Trim(line));
+      continue;
+    }
+    if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';') continue;
+    if (UCase(Left(line, 4)) == "GOTO" || line.back() == ':') continue;
+    if (line.find_first_of(" \t") == std::string::npos && !IsUnknownWord(s, line, counts)) continue;
+    AddError(s, "Unknown command: " + line);
   }
 }
 

@@ -22,6 +22,9 @@ void CompileExitSubAndEnd(CompilerState& s);
 void CompileGosubReturn(CompilerState& s);
 void CompileGotosAndLabels(CompilerState& s);
 void CheckVariableNames(CompilerState& s);
+// Reports program lines left over after the command passes that are neither an
+// instruction, a label, a comment nor empty ("Unknown command", ELSE).
+void CheckUnknownCommands(CompilerState& s);
 // An error when the program needs more program memory than the chip has, or more than
 // one page (calls and jumps carry no page selection).
 void CheckProgramSize(CompilerState& s);

@@ -55,6 +55,8 @@ struct CompilerState {
   int SFRTop = 0;     // last address of the register block at the start of bank 0
   TextList CircularDefines;  // defines whose values lead back to themselves: never substituted
   int CircularDefineCount = 0;
+  TextList OscillatorConfigNames;  // the chip's oscillator settings (XT_OSC, INTRC_IO, ...), no "_"
+  int OscillatorConfigCount = 0;
 
   // ---- scratch lists ----------------------------------------------------------------
   TextList ScratchLines;
@@ -82,6 +84,7 @@ struct CompilerState {
   int FoundCount = 0;
   int InputLineCount = 0;
   int UsesWordVariables = 0;
+  int OscillatorDefaulted = 0;  // no #OSC and no _OSC in #CONFIG: Oscillator holds the default
 
   // Host side of the settings: the file names in the letter case the user typed (the
   // files we create keep it), and the folder that holds the compiler's data

@@ -479,6 +479,24 @@ size_t CountOperators(const std::string& S) {
   return n;
 }
 
+// A minus at the start or right after another operator, in front of a number, is the
+// sign of a negative constant: it stands for the number's two's complement in the width
+// of the calculation (-1 is 255 in a byte calculation, 65535 in a word one), as when a
+// negative constant is assigned. A minus in front of a variable stays an error.
+void FoldNegativeConstants(Calc& c, std::string& S) {
+  for (size_t at = S.find('-'); at != std::string::npos; at = S.find('-', at + 1)) {
+    if (at > 0 && !IsExpressionOperator(S[at - 1])) continue;
+    size_t end = at + 1;
+    while (end < S.size() && !IsExpressionOperator(S[end])) end++;
+    const std::string number = S.substr(at + 1, end - at - 1);
+    if (number.empty() || !IsConstant(number)) continue;
+    const double span = Wide(c) ? 65536 : 256;
+    double v = std::fmod(-std::floor(ConstantValue(number)), span);
+    if (v < 0) v += span;
+    S.replace(at, end - at, NumberText(v));
+  }
+}
+
 void CompileExpression(Calc& c, std::string& S) {
   // Sign pairs; each replacement shortens the text, so this ends.
   while (S.find("--") != std::string::npos || S.find("+-") != std::string::npos) {
@@ -505,6 +523,7 @@ void CompileExpression(Calc& c, std::string& S) {
     S = S.substr(0, open) + inner + S.substr(close + 1);
   }
   if (S.find(')') != std::string::npos) return Fail(c, "Invalid expression: ");
+  FoldNegativeConstants(c, S);
   LoadBitOperands(c, S);
   if (c.failed) return;
 

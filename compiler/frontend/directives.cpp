@@ -121,7 +121,12 @@ void ReadDirectives(CompilerState& s) {
     PrintProgress(s, j);
   } while (s.ProgramLineCount > j);
 
-  if (s.Oscillator.empty() && !Contains(s.ConfigSetting, "_OSC")) s.Oscillator = "HS_OSC";
+  // The default is dropped again when #CONFIG names another of the chip's oscillator
+  // settings (INTRC_IO), which only the chip's include file tells.
+  if (s.Oscillator.empty() && !Contains(s.ConfigSetting, "_OSC")) {
+    s.Oscillator = "HS_OSC";
+    s.OscillatorDefaulted = 1;
+  }
   if (s.Verbose) {
     s.console.EndLine();
     VerboseStep(s, "Chip Settings:");
