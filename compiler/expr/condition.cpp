@@ -85,7 +85,7 @@ void CompileCalculated(CompilerState& s, std::string& condition, bool senseTrue)
   ClearList(s.ScratchLines);
   condition = RemoveBlanks(condition);
   s.CalcLineCount = 0;
-  s.WordCalculation = ContainsWordVariable(s, condition) ? 1 : 0;
+  s.WordCalculation = ContainsWordVariable(s, condition) || HasWideConstant(condition) ? 1 : 0;
   // Names in the code must match the variables' spelling: the DO pass hands over its
   // condition in lower case.
   std::string value = UCase(condition);
@@ -163,6 +163,8 @@ bool CompileSimple(CompilerState& s, std::string& condition, bool senseTrue) {
   // Brackets would pass into the instructions as they stand ("subwf (X,W" for
   // "(X = 5)"): the calculated form compiles the groups, or reports them.
   if ((left + right).find_first_of("()") != std::string::npos) return false;
+  // A constant above 255 does not fit the byte comparison: compared in 16 bits.
+  if (HasWideConstant(left) || HasWideConstant(right)) return false;
   if (!IsConstant(left)) Register(s, left);
   if (!IsConstant(right)) Register(s, right);
 

@@ -77,6 +77,19 @@ std::string VariableType(const CompilerState& s, const std::string& name) {
   return "BYTE";
 }
 
+bool HasWideConstant(const std::string& expression) {
+  static const std::string kSeparators = " ()=~<>{}+-*/&|#!,";
+  size_t start = 0;
+  while (start < expression.size()) {
+    size_t end = expression.find_first_of(kSeparators, start);
+    if (end == std::string::npos) end = expression.size();
+    std::string operand = expression.substr(start, end - start);
+    if (!operand.empty() && IsConstant(operand) && ConstantValue(operand) > 255) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 bool IsCalculation(const std::string& text) {
   static const char* const kMarks[] = {"+", "-", "*", "/", "AND", "OR",
                                        "NOT", "XOR", "&", "|", "!", "#"};

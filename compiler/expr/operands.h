@@ -20,6 +20,9 @@ double ConstantValue(const std::string& text);
 std::string OperandByte(const std::string& text, int part);
 // The declared type of a variable (exact name), "BYTE" when absent or empty.
 std::string VariableType(const CompilerState& s, const std::string& name);
+// True when some operand of the expression is a constant above 255, which a byte
+// calculation cannot hold: such a comparison or calculation is done in 16 bits.
+bool HasWideConstant(const std::string& expression);
 // True when the text holds an arithmetic or bit operator, or one of the words AND, OR,
 // NOT, XOR anywhere (also inside a longer word).
 bool IsCalculation(const std::string& text);

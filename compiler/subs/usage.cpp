@@ -11,6 +11,7 @@
 
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
+#include "compiler/expr/operands.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -59,6 +60,19 @@ bool PassesWordTest(const CompilerState& s, const std::string& line) {
     if (s.VariableTypes[i] == "WORD" && WholeWordMatch(upper, UCase(s.VariableNames[i])) == 2)
       return true;
   return false;
+}
+
+// A condition with a constant above 255 is compiled in 16 bits, as one with a word
+// variable is.
+bool IsConditionLine(const std::string& line) {
+  const std::string upper = UCase(line);
+  for (const char* start : {"IF ", "DO ", "LOOP ", "WAIT WHILE ", "WAIT UNTIL "})
+    if (Left(upper, static_cast<int>(std::strlen(start))) == start) return true;
+  return false;
+}
+
+bool IsWordLine(const CompilerState& s, const std::string& line) {
+  return PassesWordTest(s, line) || (IsConditionLine(line) && HasWideConstant(line));
 }
 
 // The start-up routine of a source file is needed: its ";" goes.
@@ -119,14 +133,14 @@ void ApplyComparisonRule(CompilerState& s, const std::string& line) {
   TranslateWordOperators(counted);
   bool compares = line.find_first_of(kOperators) != std::string::npos;
   bool qualifies = (compares && (OperatorCount(counted) >= 2 || HasBracketGroup(counted))) ||
-                   PassesWordTest(s, line);
+                   IsWordLine(s, line);
   if (!qualifies) return;
   for (;;) {
     int last = -1;
     for (int k = 0; k < 6; k++)
       if (copy.find(kOperators[k]) != std::string::npos) last = k;
     if (last < 0) return;
-    std::string name = UCase(std::string(kRoutines[last]) + (PassesWordTest(s, copy) ? "16" : ""));
+    std::string name = UCase(std::string(kRoutines[last]) + (IsWordLine(s, copy) ? "16" : ""));
     Require(s, name, FindRoutineExact(s, name));
     copy[copy.find(kOperators[last])] = ' ';
   }
@@ -188,7 +202,7 @@ void ApplyPotRule(CompilerState& s, const std::string& line) {
 void ApplyArithmeticRule(CompilerState& s, const std::string& line, char op, bool inSubroutine) {
   if (line.find(op) == std::string::npos) return;
   std::string name = op == '*' ? "SYSMULTSUB" : "SYSDIVSUB";
-  if (PassesWordTest(s, line)) name += "16";
+  if (IsWordLine(s, line)) name += "16";
   int row = FindRoutineExact(s, name);
   if (row == 0 && !inSubroutine) return;
   Require(s, name, row);
