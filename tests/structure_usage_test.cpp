@@ -117,7 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
         NeedCase{{"IF (A = 5) THEN", "DO WHILE (A < B)", "LOOP UNTIL (A > 5)", "FOR X = 1 TO (B)"},
                  {"SYSCOMPEQUAL", "SYSCOMPLESSTHAN", "SYSCOMPMORETHAN"}},
         NeedCase{{"WAIT UNTIL NOT A = 1", "IF NOT A ~ B THEN"}, {"SYSCOMPEQUAL", "SYSCOMPNOTEQUAL"}},
-        NeedCase{{"IF A(2) > 1 THEN", "WAIT WHILE B(X) = 0", "X = (A + B)", "NOTE = 1"}, {}}));
+        NeedCase{{"IF A(2) > 1 THEN", "WAIT WHILE B(X) = 0", "X = (A + B)", "NOTE = 1"}, {}},
+        // The "=" of a LOOP condition is a comparison, not an assignment.
+        NeedCase{{"LOOP UNTIL K + K = 8"}, {"SYSCOMPEQUAL"}},
+        // A constant above 255 makes a condition a 16-bit one.
+        NeedCase{{"IF A < 300 THEN", "DO WHILE A * 2 < 0x1FF"}, {"SYSCOMPLESSTHAN16", "SYSMULTSUB16"}}));
 
 TEST(StructureUsage, ArithmeticInTheMainProgramNeedsTheRoutineInTheStore) {
   Program p;

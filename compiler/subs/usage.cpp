@@ -115,7 +115,7 @@ void ApplyComparisonRule(CompilerState& s, const std::string& line) {
   std::string copy = line;
   // An assignment's "=" is no comparison. A removed operator leaves a blank, so the
   // names on both sides of it stay whole words for the word test.
-  if (Left(copy, 5) != "WAIT " && Left(copy, 3) != "DO " && Left(copy, 3) != "IF ") {
+  if (Left(copy, 5) != "WAIT " && !IsConditionLine(copy)) {
     size_t assign = copy.find('=');
     if (assign != std::string::npos) copy[assign] = ' ';
   }
