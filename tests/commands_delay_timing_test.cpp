@@ -3,6 +3,7 @@
 // measured time against the requested time (the figures kept in BENCHMARKS.md).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "compiler/commands/waits.h"
@@ -64,7 +65,9 @@ const Request kRequests[] = {
     {"WAIT 100 ms", 0.1, [](const DelayCounts& c) { return 2 + CallMs(c, 100); }},
     {"WAIT 1 s", 1.0,
      [](const DelayCounts& c) { return 2 + 4 + (2 + 10 * (2 + CallMs(c, 100) + 3) - 1 + 3) - 1; }},
-    {"WAIT 10 10us", 100e-6, [](const DelayCounts& c) { return 2 + 4 + 10 * (3L * c.tenUs + 4) - 1; }},
+    // The count is scaled to the loop turn: 7 turns of 13 cycles at 4 MHz, 10 of 52 at 20.
+    {"WAIT 10 10us", 100e-6,
+     [](const DelayCounts& c) { return 2 + 4 + (c.tenUs < 10 ? 7 : 10) * (3L * c.tenUs + 4) - 1; }},
 };
 
 TEST(DelayTiming, MeasuredCyclesMatchTheLoopCountsAt4And20MHz) {
@@ -79,13 +82,21 @@ TEST(DelayTiming, MeasuredCyclesMatchTheLoopCountsAt4And20MHz) {
       double error = (measured - r.seconds) / r.seconds;
       std::printf("%-14s %6g %12.6f s %12.6f s %12ld %+7.2f%%\n", r.line, mhz, r.seconds, measured, cycles,
                   error * 100);
-      // Always at least the time asked for, and close to it; the 10 us unit at 4 MHz is
-      // a whole loop turn long, 13 cycles for 10.
-      EXPECT_GE(error, 0) << r.line << " at " << mhz << " MHz";
-      double tolerance = r.seconds < 1e-3 ? (mhz < 5 ? 0.36 : 0.06) : 0.05;
-      EXPECT_LT(error, tolerance) << r.line << " at " << mhz << " MHz";
+      // The ms routines always wait at least the time asked for; a constant 10us count
+      // comes as close as the loop turn allows, either side.
+      if (r.seconds >= 1e-3) {
+        EXPECT_GE(error, 0) << r.line << " at " << mhz << " MHz";
+      }
+      EXPECT_LT(std::abs(error), 0.06) << r.line << " at " << mhz << " MHz";
     }
   }
+}
+
+// Delay_US: one turn is 3 + n cycles, 1 us at 16 MHz and above, so a constant count is
+// kept there; at 4 MHz a turn is 3 us and the count is scaled to a third.
+TEST(DelayTiming, MicrosecondCountScaledAt4MHz) {
+  long cycles = MeasureCycles(WaitFrame(4, "WAIT 200 us"));
+  EXPECT_EQ(cycles, 2 + 4 + 65L * 3 - 1);  // 65 turns: 200 cycles
 }
 
 // Delay_US: one count is 4 + n cycles a turn, 1 us at 16 MHz and above.

@@ -164,7 +164,8 @@ TEST(StatementsEndToEnd, PotCountsUntilThePinRises) {
   EXPECT_EQ(r.values["LEVEL"], 255);  // the pin never rises: the count stops at 255
   ASSERT_TRUE(r.assembly.ok);
   // 5 ms of discharge (about 5200 cycles), then one count per 100 us plus the loop's
-  // own few cycles: the pin rising 6000 cycles after the discharge gives about 40.
+  // own few cycles (about 104 cycles a step): the pin rising 6000 cycles after the
+  // discharge gives about 57.
   int address = bench::VariableAddress(r.compilation.asmText, "LEVEL");
   ASSERT_GT(address, 0);
   char read[32];
@@ -173,8 +174,8 @@ TEST(StatementsEndToEnd, PotCountsUntilThePinRises) {
                                      "period 400000", "{ 11200, 1 }", "name drv", "end", "node n1",
                                      "attach n1 porta0 drv", "break e BASPROGRAMEND", "break c 200000", "run", read};
   int level = bench::RegisterValue(bench::Simulate(r.assembly.codPath, script), address);
-  EXPECT_GE(level, 35);
-  EXPECT_LE(level, 45);
+  EXPECT_GE(level, 52);
+  EXPECT_LE(level, 62);
 }
 
 TEST(StatementsEndToEnd, DirSetAndRotateOnPortsBytesAndWords) {
@@ -227,9 +228,10 @@ TEST(StatementsEndToEnd, PulseOutDrivesThePinForItsLength) {
   }
   ASSERT_GE(rise, 0);
   ASSERT_GT(fall, rise);
-  // 50 units of 13 cycles at 4 MHz (the counter load, call and return come on top).
-  EXPECT_GE(fall - rise, 650);
-  EXPECT_LE(fall - rise, 665);
+  // 500 us at 4 MHz: the count is scaled to 38 turns of 13 cycles, which with the
+  // counter load, call and return come to 499 cycles.
+  EXPECT_GE(fall - rise, 490);
+  EXPECT_LE(fall - rise, 515);
 }
 
 // ---- the example programs ---------------------------------------------------------------------

@@ -207,6 +207,33 @@ TEST(CompileWaits, WordLengthsLoopOverTheHighByte) {
   EXPECT_EQ(RunWaits(byte, {"WAIT N ms"}), (Lines{"SysWaitTempMS=N", " call Delay_MS"}));
 }
 
+// A constant us or 10us count is scaled when a loop turn lasts longer than the unit:
+// Delay_US turns are 3 cycles at 4 MHz, Delay_10US turns 13 at 4 MHz and 52 at 20 MHz.
+TEST(CompileWaits, MicrosecondCountsScaledToTheLoopTurn) {
+  struct Case {
+    float mhz;
+    const char* line;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {4, "WAIT 100 us", {"SysWaitTempUS=32", " call Delay_US"}},     // 32 x 3 + 5 = 101 cycles
+      {4, "WAIT 1 us", {"SysWaitTempUS=1", " call Delay_US"}},        // never fewer than one turn
+      {4, "WAIT 50 10us", {"SysWaitTemp10US=38", " call Delay_10US"}},
+      {20, "WAIT 100 us", {"SysWaitTempUS=100", " call Delay_US"}},   // 5 cycles a turn: exact
+      {20, "WAIT 50 10us", {"SysWaitTemp10US=48", " call Delay_10US"}},
+      {4, "WAIT 100 ms", {"SysWaitTempMS=100", " call Delay_MS"}},    // ms units are not scaled
+      {4, "WAIT N us", {"SysWaitTempUS=N", " call Delay_US"}},        // nor variable lengths
+      // 329 turns, above a byte: one round of 250 and 79 more, 1001 cycles.
+      {4, "WAIT 1000 us", {"SYSWAITREPEAT=1", "SysWaitRepeat1", "SysWaitTempUS=250", " call Delay_US",
+                           " decfsz SYSWAITREPEAT, F", " goto SysWaitRepeat1", "SysWaitTempUS=79", " call Delay_US"}},
+  };
+  for (const Case& c : cases) {
+    CompilerState s;
+    s.ChipMHz = c.mhz;
+    EXPECT_EQ(RunWaits(s, {c.line}), c.expected) << c.line << " at " << c.mhz;
+  }
+}
+
 TEST(CompileWaits, ZeroAndNegativeLengthsRemoveTheLine) {
   CompilerState s;
   EXPECT_EQ(RunWaits(s, {"WAIT 0 ms", "WAIT -3 ms", "WAIT 1 ms", "WAIT 0 S"}),

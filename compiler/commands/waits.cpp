@@ -1,5 +1,7 @@
 // WAIT: timed waits call the generated delay routines; WAIT WHILE / WAIT UNTIL loop on
 // a condition. The delay routines' loop counts are worked out from the clock.
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -165,6 +167,67 @@ int CompileWordWait(CompilerState& s, int L, const std::string& routine, const s
   return L + ReplaceLineBy(s, L, lines) - 1;
 }
 
+// ---- microsecond units at slow clocks ----
+// Below 12 MHz one turn of Delay_US lasts longer than a microsecond (3 cycles at 4 MHz),
+// and one turn of Delay_10US is rarely exactly 10 us (13 cycles at 4 MHz). For a
+// constant length the count is worked out from the cycles the whole WAIT takes, so that
+// the wait comes as close to the time asked for as the routines allow.
+
+// Cycles of one turn of the routine's loop at the clock's loop counts.
+long TurnCycles(const DelayCounts& c, const std::string& routine) {
+  return routine == "Delay_US" ? c.us + 3L : 3L * c.tenUs + 4;
+}
+
+// Cycles of the whole WAIT with count turns: loading the counter, the call, the turns
+// (the last one skips its goto) and the return; above 255 turns the repeat loop of
+// CompileRepeatedWait (250 turns a round) and its rest.
+long WaitCycles(long turn, long long count) {
+  if (count <= kLargestCount) return count * turn + 5;
+  const long long rounds = count / 250, rest = count % 250;
+  long cycles = 2 + static_cast<long>(rounds) * (250 * turn + 8) - 1;
+  if (rest > 0) cycles += static_cast<long>(rest) * turn + 5;
+  return cycles;
+}
+
+struct ScaledWait {
+  std::string routine;
+  long long count = 0;
+  long cycles = 0;
+};
+
+// The count of the routine whose WAIT comes closest to the wanted cycles (at least 1).
+ScaledWait ClosestCount(const DelayCounts& c, const std::string& routine, double wanted) {
+  const long turn = TurnCycles(c, routine);
+  long long estimate = static_cast<long long>((wanted - 5) / turn + 0.5);
+  // Each round of 250 turns costs 8 cycles of loop on top.
+  estimate = static_cast<long long>((wanted - 5 - 8.0 * (estimate / 250)) / turn + 0.5);
+  ScaledWait best{routine, 0, 0};
+  for (long long k = estimate - 3; k <= estimate + 3; k++) {
+    if (k < 1) continue;
+    const long cycles = WaitCycles(turn, k);
+    if (best.count == 0 || std::abs(cycles - wanted) < std::abs(best.cycles - wanted)) best = {routine, k, cycles};
+  }
+  return best;
+}
+
+// A constant us or 10us length whose loop turn lasts longer than the unit: the count
+// that comes closest to the time asked for.
+// Any other length is returned as it stands.
+ScaledWait ScaledMicrosecondWait(const CompilerState& s, const std::string& routine, long long length) {
+  ScaledWait plain{routine, length, 0};
+  if (routine != "Delay_US" && routine != "Delay_10US") return plain;
+  const double mhz = static_cast<double>(s.ChipMHz);
+  if (!(mhz > 0)) return plain;
+  DelayCounts c = DelayCountsFor(mhz);
+  if (c.us > kLargestCount) c.us = kLargestCount;
+  if (c.tenUs > kLargestCount) c.tenUs = kLargestCount;
+  const double unitCycles = (routine == "Delay_US" ? 1 : 10) * mhz / 4;
+  if (TurnCycles(c, routine) <= unitCycles) return plain;
+  // The routine stays the one named: the usage analysis has already chosen the routines
+  // the program needs.
+  return ClosestCount(c, routine, length * unitCycles);
+}
+
 // Rewrites a timed WAIT at L; returns the last line it handled and whether it counts.
 int CompileTimedWait(CompilerState& s, int L, const std::string& upper, const std::string& argument,
                      bool& counted) {
@@ -183,8 +246,15 @@ int CompileTimedWait(CompilerState& s, int L, const std::string& upper, const st
     return L - 1;
   }
   counted = true;
-  if (!routine.empty() && IsConstant(length) && ConstantValue(length) > kLargestCount)
-    return CompileRepeatedWait(s, L, upper, routine, static_cast<long long>(ConstantValue(length)));
+  if (!routine.empty() && IsConstant(length)) {
+    const ScaledWait wait = ScaledMicrosecondWait(s, routine, static_cast<long long>(ConstantValue(length)));
+    if (wait.count > kLargestCount) return CompileRepeatedWait(s, L, upper, routine, wait.count);
+    if (wait.count != static_cast<long long>(ConstantValue(length))) {
+      s.ProgramLines[L] = "SysWaitTemp" + suffix + "=" + IntText(wait.count);
+      InsertLine(s, " call " + routine, L + 1);
+      return L + 1;
+    }
+  }
   if (!routine.empty() && IsWordLength(s, length)) return CompileWordWait(s, L, routine, length);
   s.ProgramLines[L] = "SysWaitTemp" + suffix + "=" + length;
   InsertLine(s, " call " + routine, L + 1);

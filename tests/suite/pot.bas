@@ -1,8 +1,8 @@
 ' POT reads a resistor-capacitor pair: the pin is held low for 5 ms, then counts 100-us
 ' steps until the capacitor has charged. gpsim's stimulus lets the pin rise at cycle
 ' 8000, 2800 cycles after the count starts (at about cycle 5200); a step takes about
-' 150 cycles at 4 MHz (the 10-us delay routine runs long at this clock), so the
-' reading is 17 to 20. The reading then picks one of three LEDs.
+' 104 cycles at 4 MHz (the 100-us wait, scaled to 7 turns of the 10-us loop, and the
+' counting), so the reading is 25 to 29. The reading then picks one of three LEDs.
 '@chips 16F84 16F628A 16F877A 12F675 16F88
 '@script stimulus asynchronous_stimulus
 '@script initial_state 0
@@ -14,8 +14,8 @@
 '@script node potnode
 '@on 16F84 16F628A 16F877A 16F88: script attach potnode portb0 charged
 '@on 12F675: script attach potnode gpio0 charged
-'@expect LEVEL >= 17
-'@expect LEVEL <= 20
+'@expect LEVEL >= 25
+'@expect LEVEL <= 29
 '@expect BAND = 2
 '@on 16F84 16F628A 16F877A 16F88: expect PORTB.2 = 1
 '@on 16F84 16F628A 16F877A 16F88: expect PORTB.1 = 0
