@@ -49,6 +49,7 @@ void RunFrontEnd(CompilerState& s) {
   if (s.Verbose) s.console.EndLine();
   if (s.Verbose) s.console.PrintLine("     Splitting lines with multiple commands ...");
   SplitLines(s);
+  RefuseDeepBrackets(s);
 }
 
 void RunCommandPasses(CompilerState& s) {
@@ -413,6 +414,34 @@ void CheckVariableNames(CompilerState& s) {
     else if (AssemblerWords().count(UCase(line)))
       AddError(s, "Invalid label or subroutine name: " + line + " (the assembler reserves this word)");
   }
+}
+
+namespace {
+
+constexpr int kMaxBracketDepth = 256;
+
+bool BracketsTooDeep(const std::string& line) {
+  int depth = 0;
+  for (char c : line) {
+    if (c == '(' && ++depth > kMaxBracketDepth) return true;
+    if (c == ')') depth--;
+  }
+  return false;
+}
+
+void RefuseDeepBracketsIn(CompilerState& s, TextList& lines, int count) {
+  for (int i = 1; i <= count; i++) {
+    if (!BracketsTooDeep(lines[i])) continue;
+    AddError(s, "Brackets nested too deeply: " + Left(lines[i], 60));
+    lines[i] = ";" + lines[i];
+  }
+}
+
+}  // namespace
+
+void RefuseDeepBrackets(CompilerState& s) {
+  RefuseDeepBracketsIn(s, s.ProgramLines, s.ProgramLineCount);
+  RefuseDeepBracketsIn(s, s.SubroutineLines, s.SubroutineLineCount);
 }
 
 void OptimiseVariableClears(CompilerState& s) {
