@@ -136,7 +136,7 @@ TEST(CompileWaits, TimedWaitsCallTheirRoutine) {
       {"WAIT 100 ms", "SysWaitTempMS=100", " call Delay_MS"},
       {"WAIT 2 s", "SysWaitTempS=2", " call Delay_S"},
       {"WAIT 10 10us", "SysWaitTemp10US=10", " call Delay_10US"},
-      {"WAIT X + 1 MS", "SysWaitTempMS=X + 1", " call Delay_MS"},
+      {"WAIT X - 1 MS", "SysWaitTempMS=X - 1", " call Delay_MS"},
       {"WAIT 3 MS", "SysWaitTempMS=3", " call Delay_MS"},
       {"WAIT 1 second", "SysWaitTempS=1", " call Delay_S"},
       {"WAIT 7 US", "SysWaitTempUS=7", " call Delay_US"},
@@ -175,6 +175,36 @@ TEST(CompileWaits, LengthsBeyondAByteRepeatTheRoutine) {
   EXPECT_EQ(RunWaits(tooLong, {"WAIT 64000 ms", "A = 1"}), (Lines{"A = 1"}));
   EXPECT_EQ(testing::ErrorsOf(tooLong),
             (Lines{"Delay too long for its unit, please use a larger one! Command:WAIT 64000 MS"}));
+}
+
+// A word length runs the routine with 256 units per unit of its high byte, then with
+// the low byte unless that is 0 (a count of 0 would wait 256 units).
+TEST(CompileWaits, WordLengthsLoopOverTheHighByte) {
+  const Lines wordWait = {"SysWaitTempWord=X + 1", " movf SysWaitTempWord_H,F", " btfsc STATUS, Z",
+                          " goto SysWaitLow1", "SysWaitHigh1", "SysWaitTemp10US=0", " call Delay_10US",
+                          " decfsz SysWaitTempWord_H, F", " goto SysWaitHigh1", "SysWaitLow1",
+                          " movf SysWaitTempWord,W", " btfsc STATUS, Z", " goto SysWaitDone1",
+                          " movwf SysWaitTemp10US", " call Delay_10US", "SysWaitDone1"};
+  for (const char* line : {"WAIT X + 1 10US", "WAIT X * 2 10us"}) {
+    CompilerState s;
+    Lines expected = wordWait;
+    if (std::string(line) == "WAIT X * 2 10us") expected[0] = "SysWaitTempWord=X * 2";
+    EXPECT_EQ(RunWaits(s, {line}), expected) << line;
+  }
+  CompilerState declared;
+  testing::LoadProgram(declared, {"WAIT LEN ms"});
+  declared.VariableCount = 2;
+  declared.VariableNames[1] = "LEN";
+  declared.VariableTypes[1] = "WORD";
+  declared.VariableNames[2] = "LEN_H";
+  CompileWaits(declared);
+  Lines result = testing::ProgramOf(declared);
+  ASSERT_EQ(result.size(), 16u);
+  EXPECT_EQ(result[0], "SysWaitTempWord=LEN");
+  EXPECT_EQ(result[6], " call Delay_MS");
+  // A byte variable keeps its single call.
+  CompilerState byte;
+  EXPECT_EQ(RunWaits(byte, {"WAIT N ms"}), (Lines{"SysWaitTempMS=N", " call Delay_MS"}));
 }
 
 TEST(CompileWaits, ZeroAndNegativeLengthsRemoveTheLine) {

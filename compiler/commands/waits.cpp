@@ -7,6 +7,7 @@
 #include "compiler/commands/waits.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
+#include "compiler/expr/calculation.h"
 #include "compiler/expr/condition.h"
 #include "compiler/expr/operands.h"
 #include "compiler/passes.h"
@@ -139,6 +140,31 @@ int CompileRepeatedWait(CompilerState& s, int L, const std::string& upper, const
   return L + static_cast<int>(lines.size()) - 1;
 }
 
+// A length that needs 16 bits: a word variable, an expression holding one or a constant
+// above 255, or a sum or product, whose byte result could overflow (WAIT X + 200 ms).
+bool IsWordLength(const CompilerState& s, const std::string& length) {
+  if (IsConstant(length)) return false;
+  if (VariableType(s, length) == "WORD" || ContainsWordVariable(s, length) || HasWideConstant(length)) return true;
+  return IsCalculation(length) && (Contains(length, "+") || Contains(length, "*"));
+}
+
+// A 16-bit length: the routine runs with 256 units (a count of 0) once for each unit of
+// the high byte, then once with the low byte unless that is 0. A length of 0 waits not
+// at all. Returns the last line written.
+int CompileWordWait(CompilerState& s, int L, const std::string& routine, const std::string& length) {
+  const std::string counter = "SysWaitTemp" + Mid(routine, 7);
+  const std::string n = IntText(++s.WaitRepeatCount);
+  const std::string high = "SysWaitHigh" + n, low = "SysWaitLow" + n, done = "SysWaitDone" + n;
+  RegisterVariable(s, "SysWaitTempWord", "WORD");
+  RegisterVariable(s, "SysWaitTempWord_H");
+  const std::vector<std::string> lines = {
+      "SysWaitTempWord=" + length, " movf SysWaitTempWord_H,F", " btfsc STATUS, Z", " goto " + low, high,
+      counter + "=0", " call " + routine, " decfsz SysWaitTempWord_H, F", " goto " + high, low,
+      " movf SysWaitTempWord,W", " btfsc STATUS, Z", " goto " + done, " movwf " + counter, " call " + routine,
+      done};
+  return L + ReplaceLineBy(s, L, lines) - 1;
+}
+
 // Rewrites a timed WAIT at L; returns the last line it handled and whether it counts.
 int CompileTimedWait(CompilerState& s, int L, const std::string& upper, const std::string& argument,
                      bool& counted) {
@@ -159,6 +185,7 @@ int CompileTimedWait(CompilerState& s, int L, const std::string& upper, const st
   counted = true;
   if (!routine.empty() && IsConstant(length) && ConstantValue(length) > kLargestCount)
     return CompileRepeatedWait(s, L, upper, routine, static_cast<long long>(ConstantValue(length)));
+  if (!routine.empty() && IsWordLength(s, length)) return CompileWordWait(s, L, routine, length);
   s.ProgramLines[L] = "SysWaitTemp" + suffix + "=" + length;
   InsertLine(s, " call " + routine, L + 1);
   return L + 1;
