@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/driver/driver.h"
 #include "compiler/driver/state.h"
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/condition.h"
@@ -85,6 +86,11 @@ std::vector<HostileCase> HostileCases() {
        "movwf\tY"},
       {"100,000 nested brackets", kChip + "Z = " + std::string(100000, '(') + "1" + std::string(100000, ')') + "\n",
        "Brackets nested too deeply: Z = "},
+      {"function calls nested 50,000 deep",
+       kChip + "X = " + Repeat("F(", 50000) + "1" + std::string(50000, ')') + "\nFUNCTION F(A)\nF = A\nEND FUNCTION\n",
+       "Brackets nested too deeply: X = F(F("},
+      {"array index nested 50,000 deep", kChip + "DIM A(10)\nX = " + Repeat("A(", 50000) + "1" + std::string(50000, ')') + "\n",
+       "Brackets nested too deeply: X = A(A("},
       {"binary data as source", BinaryData(), "Chip definition files could not be found!"},
       {"missing chip header", "#CHIP 16F999, 4\nX = 1\n", "Chip definition files could not be found!"},
       {"missing include file", kChip + "#INCLUDE \"gone.h\"\nX = 1\n", "Cannot read"},
@@ -97,8 +103,11 @@ std::vector<HostileCase> HostileCases() {
   };
 }
 
-// The first words of a message: the console wraps long lines.
-std::string MessageStart(const std::string& message) { return message.substr(0, std::min<size_t>(message.size(), 40)); }
+// The first words of a message: the console wraps long lines at a blank.
+std::string MessageStart(const std::string& message) {
+  const size_t blank = message.rfind(' ', 40);
+  return blank == std::string::npos ? message : message.substr(0, blank);
+}
 
 int Occurrences(const std::string& text, const std::string& part) {
   int count = 0;
@@ -189,6 +198,17 @@ TEST(HostileInput, AConditionWithUnbalancedBracketsIsReportedNotPassedOn) {
   }
 }
 
+TEST(HostileInput, FunctionNamesInAssemblerLinesAreNotCalls) {
+  // " movf TOTAL, W" reads the function's result; it once counted as a use without
+  // parameters (an error), as did every library instruction naming an operand F or W.
+  bench::TempDir dir;
+  bench::Compilation c = bench::Compile(
+      dir, kChip + "X = TOTAL(2)\nmovf TOTAL, W\nFUNCTION TOTAL(A)\nTOTAL = A + 1\nEND FUNCTION\n");
+  ASSERT_FALSE(c.hung);
+  EXPECT_EQ(c.run.status, 0) << c.errorLog;
+  EXPECT_EQ(Occurrences(c.asmText, "call\tFN_TOTAL"), 1) << c.asmText;
+}
+
 TEST(HostileInput, DeepBracketsAreRefusedBeforeTheyExhaustTheStack) {
   // Both the folding and the calculation compiler recurse once per level of brackets.
   const std::string deep = std::string(50000, '(') + "1" + std::string(50000, ')');
@@ -203,6 +223,17 @@ TEST(HostileInput, DeepBracketsAreRefusedBeforeTheyExhaustTheStack) {
   EXPECT_TRUE(outcome.failed);
   ASSERT_EQ(s.ErrorCount, 1);
   EXPECT_EQ(s.ErrorMessages[1].substr(0, 32), "Brackets nested too deeply: X = ");
+
+  // Before the passes, such a line becomes a comment: nothing of it is compiled.
+  CompilerState program;
+  program.ProgramLines[++program.ProgramLineCount] = "X = " + deep;
+  program.ProgramLines[++program.ProgramLineCount] = "Y = (((1)))";
+  program.SubroutineLines[++program.SubroutineLineCount] = "Z = " + deep;
+  RefuseDeepBrackets(program);
+  EXPECT_EQ(program.ErrorCount, 2);
+  EXPECT_EQ(program.ProgramLines[1], ";X = " + deep);
+  EXPECT_EQ(program.ProgramLines[2], "Y = (((1)))");
+  EXPECT_EQ(program.SubroutineLines[1], ";Z = " + deep);
 
   // Nesting a program could really use still folds and compiles.
   const std::string usual = std::string(200, '(') + "2+3" + std::string(200, ')');

@@ -50,6 +50,7 @@ void RunFrontEnd(CompilerState& s) {
   if (s.Verbose) s.console.EndLine();
   if (s.Verbose) s.console.PrintLine("     Splitting lines with multiple commands ...");
   SplitLines(s);
+  RefuseDeepBrackets(s);
 }
 
 void RunCommandPasses(CompilerState& s) {
@@ -458,6 +459,25 @@ bool IsUnknownWord(const CompilerState& s, const std::string& line, const std::m
   return true;
 }
 
+constexpr int kMaxBracketDepth = 256;
+
+bool BracketsTooDeep(const std::string& line) {
+  int depth = 0;
+  for (char c : line) {
+    if (c == '(' && ++depth > kMaxBracketDepth) return true;
+    if (c == ')') depth--;
+  }
+  return false;
+}
+
+void RefuseDeepBracketsIn(CompilerState& s, TextList& lines, int count) {
+  for (int i = 1; i <= count; i++) {
+    if (!BracketsTooDeep(lines[i])) continue;
+    AddError(s, "Brackets nested too deeply: " + Left(lines[i], 60));
+    lines[i] = ";" + lines[i];
+  }
+}
+
 }  // namespace
 
 // Once every command pass but the GOTO pass has run, a program line is an instruction
@@ -477,6 +497,11 @@ void CheckUnknownCommands(CompilerState& s) {
     if (line.find_first_of(" \t") == std::string::npos && !IsUnknownWord(s, line, counts)) continue;
     AddError(s, "Unknown command: " + line);
   }
+}
+
+void RefuseDeepBrackets(CompilerState& s) {
+  RefuseDeepBracketsIn(s, s.ProgramLines, s.ProgramLineCount);
+  RefuseDeepBracketsIn(s, s.SubroutineLines, s.SubroutineLineCount);
 }
 
 void OptimiseVariableClears(CompilerState& s) {

@@ -29,5 +29,8 @@ void CheckUnknownCommands(CompilerState& s);
 // one page (calls and jumps carry no page selection).
 void CheckProgramSize(CompilerState& s);
 void OptimiseVariableClears(CompilerState& s);
+// Lines with brackets nested deeper than any program needs are reported and turned
+// into comments before the passes, several of which recurse or copy once per level.
+void RefuseDeepBrackets(CompilerState& s);
 
 }  // namespace kestrel

@@ -242,9 +242,15 @@ bool TakeOutOneUse(CompilerState& s, const std::vector<Function>& functions, int
 
 // Phase 1 for the main program. After a use is taken out, the new call line is
 // visited next (its arguments may use functions too), then the line again.
+// Assembler instructions (marked with a leading blank) and comments hold no BASIC
+// expressions: " rlf TONER,F" in the library is not a use of a function F, and a line
+// turned into a comment must not call anything.
+bool MayUseFunctions(const std::string& line) { return line.empty() || (line[0] != ' ' && line[0] != ';'); }
+
 void TakeOutProgramUses(CompilerState& s, const std::vector<Function>& functions, UseLog& log) {
   int uses = 0;
   for (int i = 1; i <= s.ProgramLineCount; i++) {
+    if (!MayUseFunctions(s.ProgramLines[i])) continue;
     std::string callText;
     while (uses < kMaxUses && TakeOutOneUse(s, functions, 0, log, s.ProgramLines[i], callText)) {
       InsertLine(s, callText, i);
@@ -256,6 +262,7 @@ void TakeOutProgramUses(CompilerState& s, const std::vector<Function>& functions
 void TakeOutSubroutineUses(CompilerState& s, const std::vector<Function>& functions, UseLog& log) {
   int uses = 0;
   for (int i = 1; i <= s.SubroutineLineCount; i++) {
+    if (!MayUseFunctions(s.SubroutineLines[i])) continue;
     std::string callText;
     int owner = OwnerOfLine(s, i);
     while (uses < kMaxUses && TakeOutOneUse(s, functions, owner, log, s.SubroutineLines[i], callText)) {
