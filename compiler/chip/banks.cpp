@@ -60,8 +60,8 @@ enum class BankControl : uint8_t { None, Banksel, SetBits, ClearBits, ClearStatu
 // quarter of a million of them. The names in the line are a range of the shared pool.
 struct LineFacts {
   uint32_t firstName = 0;      // registers then variables, from here in the name pool
-  uint16_t registerCount = 0;  // occurring in the line, table order
-  uint16_t variableCount = 0;
+  uint32_t registerCount = 0;  // occurring in the line, table order
+  uint32_t variableCount = 0;
   int32_t target = 0;          // goto or call: the line it leads to, 0 when none is known
   int16_t controlBits = 0;     // SetBits/ClearBits: H'80' and/or H'100'
   int16_t bankselBank = 0;     // Banksel: the bank selected
