@@ -14,6 +14,7 @@
 // instruction's bank is selected before the skip when the skip's own register allows,
 // and an instruction that only touches the core registers every bank mirrors needs none.
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -46,26 +47,54 @@ struct BankedName {
   bool everyBank = false;
 };
 
-enum class BankControl { None, Banksel, SetBits, ClearBits, ClearStatus, WriteStatus };
+// A name as it occurs in a line: its row in the names and what bank selection asks of it.
+struct PooledName {
+  int32_t index = 0;
+  int16_t bank = 0;
+  bool everyBank = false;
+};
 
+enum class BankControl : uint8_t { None, Banksel, SetBits, ClearBits, ClearStatus, WriteStatus };
+
+// What bank selection needs to know of one line. Kept small: a long program has a
+// quarter of a million of them. The names in the line are a range of the shared pool.
 struct LineFacts {
-  bool instruction = false;
-  std::string mnemonic;  // lower case
-  std::string operands;  // trimmed, comment removed
-  std::vector<const BankedName*> registers;  // occurring in the line, table order
-  std::vector<const BankedName*> variables;
+  uint32_t firstName = 0;      // registers then variables, from here in the name pool
+  uint32_t registerCount = 0;  // occurring in the line, table order
+  uint32_t variableCount = 0;
+  int32_t target = 0;          // goto or call: the line it leads to, 0 when none is known
+  int16_t controlBits = 0;     // SetBits/ClearBits: H'80' and/or H'100'
+  int16_t bankselBank = 0;     // Banksel: the bank selected
   BankControl control = BankControl::None;
-  int controlBits = 0;         // SetBits/ClearBits: H'80' and/or H'100'
-  int bankselBank = 0;         // Banksel: the bank selected
+  bool instruction = false;
   bool skip = false;
   bool endsFlow = false;       // no way on to the next line
-  std::string jumpTarget;      // goto or call operand
+  bool jump = false;           // goto or call
+  bool relativeJump = false;   // goto or call by a number of words ("$+3")
+  bool call = false;
+  bool ret = false;            // return (not retlw or retfie)
 };
 
+constexpr int32_t kNoName = -1;
+
 struct Decision {
-  std::string banksel;  // name to select before the line; empty for none
-  int after = 0;        // bank once the line has run
+  int32_t banksel = kNoName;  // name to select before the line (index into the names)
+  int32_t after = 0;          // bank once the line has run
 };
+
+// The mnemonic (lower case) and the operands (trimmed, comment removed) of an instruction line.
+void SplitInstruction(const std::string& text, std::string& mnemonic, std::string& operands) {
+  // A TAB separates words like a blank.
+  std::string body = text;
+  for (char& c : body)
+    if (c == '\t') c = ' ';
+  body = Trim(body);
+  size_t semi = body.find(';');
+  if (semi != std::string::npos) body = RTrim(body.substr(0, semi));
+  size_t blank = body.find(' ');
+  mnemonic = LCase(blank == std::string::npos ? body : body.substr(0, blank));
+  operands = blank == std::string::npos ? "" : Trim(body.substr(blank + 1));
+}
 
 bool IsBlankChar(char c) { return c == ' ' || c == '\t'; }
 
@@ -98,15 +127,20 @@ class BankSelector {
   }
 
  private:
+  // names_ holds the registers, then the variables, then STATUS as selected before a
+  // call or return.
   void CollectNames() {
     for (int r = 1; r <= s_.ChipRegisterCount; r++) {
       int address = ValInt("&H" + Trim(s_.ChipRegisters(r, 2)));
-      registers_.push_back({s_.ChipRegisters(r, 1), BankOf(address), IsCoreRegisterAddress(address)});
+      names_.push_back({s_.ChipRegisters(r, 1), BankOf(address), IsCoreRegisterAddress(address)});
     }
+    registerCount_ = names_.size();
     for (int v = 1; v <= s_.VariableCount; v++)
-      variables_.push_back({s_.VariableNames[v], BankOf(s_.VariableAddresses[v]), false});
-    for (size_t i = 0; i < registers_.size(); i++) registerIndex_[registers_[i].name].push_back(i);
-    for (size_t i = 0; i < variables_.size(); i++) variableIndex_[variables_[i].name].push_back(i);
+      names_.push_back({s_.VariableNames[v], BankOf(s_.VariableAddresses[v]), false});
+    statusName_ = static_cast<int32_t>(names_.size());
+    names_.push_back({"STATUS", 0, true});
+    for (size_t i = 0; i < registerCount_; i++) registerIndex_[names_[i].name].push_back(i);
+    for (size_t i = registerCount_; i < size_t(statusName_); i++) variableIndex_[names_[i].name].push_back(i);
   }
 
   using NameIndex = std::unordered_map<std::string, std::vector<size_t>>;
@@ -134,11 +168,17 @@ class BankSelector {
   }
 
   int BankOfName(const std::string& name) const {
-    for (const BankedName& r : registers_)
-      if (r.name == name) return r.bank;
-    for (const BankedName& v : variables_)
-      if (v.name == name) return v.bank;
+    for (int32_t i = 0; i < statusName_; i++)
+      if (names_[i].name == name) return names_[i].bank;
     return kUnknownBank;
+  }
+
+  const PooledName* RegistersBegin(const LineFacts& f) const { return namePool_.data() + f.firstName; }
+  const PooledName* RegistersEnd(const LineFacts& f) const { return RegistersBegin(f) + f.registerCount; }
+  const PooledName* VariablesEnd(const LineFacts& f) const { return RegistersEnd(f) + f.variableCount; }
+
+  PooledName Pooled(size_t row) const {
+    return {static_cast<int32_t>(row), static_cast<int16_t>(names_[row].bank), names_[row].everyBank};
   }
 
   void ReadLines() {
@@ -154,16 +194,12 @@ class BankSelector {
       if (!IsInstructionLine(text)) continue;
       LineFacts& f = lines_[i];
       f.instruction = true;
+      std::string mnemonic, operands;
+      SplitInstruction(text, mnemonic, operands);
       // A TAB separates words like a blank.
       std::string spaced = text;
       for (char& c : spaced)
         if (c == '\t') c = ' ';
-      std::string body = Trim(spaced);
-      size_t semi = body.find(';');
-      if (semi != std::string::npos) body = RTrim(body.substr(0, semi));
-      size_t blank = body.find(' ');
-      f.mnemonic = LCase(blank == std::string::npos ? body : body.substr(0, blank));
-      f.operands = blank == std::string::npos ? "" : Trim(body.substr(blank + 1));
       // A name that stands alone in the line is one of its words, so only the names
       // among the line's words are tested, in table order.
       std::vector<size_t> registerRows, variableRows;
@@ -171,37 +207,46 @@ class BankSelector {
         AddRows(registerIndex_, word, registerRows);
         AddRows(variableIndex_, word, variableRows);
       });
+      f.firstName = static_cast<uint32_t>(namePool_.size());
       for (size_t row : SortedUnique(registerRows))
-        if (WholeWordMatch(spaced, registers_[row].name) == 2) f.registers.push_back(&registers_[row]);
+        if (WholeWordMatch(spaced, names_[row].name) == 2) {
+          namePool_.push_back(Pooled(row));
+          f.registerCount++;
+        }
       for (size_t row : SortedUnique(variableRows))
-        if (WholeWordMatch(spaced, variables_[row].name) == 2) f.variables.push_back(&variables_[row]);
-      ClassifyFlow(f);
-      ClassifyBankControl(f);
+        if (WholeWordMatch(spaced, names_[row].name) == 2) {
+          namePool_.push_back(Pooled(row));
+          f.variableCount++;
+        }
+      ClassifyFlow(f, mnemonic);
+      ClassifyBankControl(f, mnemonic, operands);
     }
+    NameIndex().swap(registerIndex_);
+    NameIndex().swap(variableIndex_);
   }
 
-  static void ClassifyFlow(LineFacts& f) {
-    const std::string& m = f.mnemonic;
+  static void ClassifyFlow(LineFacts& f, const std::string& m) {
     f.skip = m == "btfsc" || m == "btfss" || m == "decfsz" || m == "incfsz";
     f.endsFlow = m == "goto" || m == "return" || m == "retlw" || m == "retfie";
-    if (m == "goto" || m == "call") f.jumpTarget = FirstWord(f.operands);
+    f.jump = m == "goto" || m == "call";
+    f.call = m == "call";
+    f.ret = m == "return";
   }
 
-  void ClassifyBankControl(LineFacts& f) const {
-    const std::string& m = f.mnemonic;
+  void ClassifyBankControl(LineFacts& f, const std::string& m, const std::string& operands) const {
     if (m == "banksel") {
       f.control = BankControl::Banksel;
-      f.bankselBank = BankOfName(FirstWord(f.operands));
+      f.bankselBank = static_cast<int16_t>(BankOfName(FirstWord(operands)));
       return;
     }
-    int comma = InStr(f.operands, ",");
-    std::string file = UCase(Trim(comma ? Left(f.operands, comma - 1) : f.operands));
+    int comma = InStr(operands, ",");
+    std::string file = UCase(Trim(comma ? Left(operands, comma - 1) : operands));
     if (file != "STATUS") return;
-    std::string bit = UCase(Trim(comma ? Mid(f.operands, comma + 1) : ""));
+    std::string bit = UCase(Trim(comma ? Mid(operands, comma + 1) : ""));
     int bits = (bit == "RP0" || bit == "5") ? 0x80 : (bit == "RP1" || bit == "6") ? 0x100 : 0;
     if ((m == "bsf" || m == "bcf") && bits) {
       f.control = m == "bsf" ? BankControl::SetBits : BankControl::ClearBits;
-      f.controlBits = bits;
+      f.controlBits = static_cast<int16_t>(bits);
     } else if (m == "clrf") {
       f.control = BankControl::ClearStatus;
     } else if (m == "movwf") {
@@ -251,20 +296,34 @@ class BankSelector {
     return first ? first : labelIndex;
   }
 
+  // The ways in of each line, as one list: line i's are fromLines_[fromStart_[i]] up to
+  // fromLines_[fromStart_[i + 1]], in the order of the lines they come from.
   void LinkJumps() {
-    from_.assign(n_ + 2, {});
+    std::vector<std::pair<int32_t, int32_t>> arrivals;  // (line reached, line coming from)
+    std::string mnemonic, operands;
     for (int i = 1; i <= n_; i++) {
-      const LineFacts& f = lines_[i];
+      LineFacts& f = lines_[i];
       if (!f.instruction) continue;
-      if (!f.jumpTarget.empty()) {
-        int target = TargetLine(f.jumpTarget, i);
-        if (target) from_[target].push_back(i);
+      if (f.jump) {
+        SplitInstruction(s_.ProgramLines[i], mnemonic, operands);
+        std::string target = FirstWord(operands);
+        f.relativeJump = target.size() >= 2 && target[0] == '$';
+        f.target = TargetLine(target, i);
+        if (f.target) arrivals.emplace_back(f.target, i);
       }
       if (f.skip) {
         int skipped = NextInstruction(i);
-        if (skipped && skipped + 1 <= n_) from_[skipped + 1].push_back(i);
+        if (skipped && skipped + 1 <= n_) arrivals.emplace_back(skipped + 1, i);
       }
     }
+    std::map<std::string, int>().swap(labels_);
+    std::unordered_map<std::string, int>().swap(upperLabels_);
+    fromStart_.assign(n_ + 3, 0);
+    for (const auto& a : arrivals) fromStart_[a.first + 1]++;
+    for (int i = 1; i < n_ + 3; i++) fromStart_[i] += fromStart_[i - 1];
+    fromLines_.assign(arrivals.size(), 0);
+    std::vector<int32_t> next(fromStart_.begin(), fromStart_.end() - 1);
+    for (const auto& a : arrivals) fromLines_[next[a.first]++] = a.second;
   }
 
   bool FallsThrough(int i) const { return !lines_[i].instruction || !lines_[i].endsFlow; }
@@ -277,7 +336,7 @@ class BankSelector {
     };
     if (i == 1) join(0);
     if (i > 1 && FallsThrough(i - 1)) join(out_[i - 1]);
-    for (int from : from_[i]) join(out_[from]);
+    for (int32_t k = fromStart_[i]; k < fromStart_[i + 1]; k++) join(out_[fromLines_[k]]);
     // A line no known way reaches keeps the bank of the line above, as read.
     if (bank == kNotReached) bank = (i > 1 && out_[i - 1] != kNotReached) ? out_[i - 1] : 0;
     return bank;
@@ -293,42 +352,36 @@ class BankSelector {
     }
   }
 
-  static Decision Decide(const LineFacts& f, int bank) {
-    Decision d{"", bank};
+  Decision Decide(const LineFacts& f, int bank) const {
+    Decision d{kNoName, bank};
     if (!f.instruction) return d;
     if (f.control != BankControl::None && f.control != BankControl::WriteStatus) {
       d.after = ApplyControl(f, bank);
       return d;
     }
-    bool call = f.mnemonic == "call", ret = f.mnemonic == "return";
-    if ((call || ret) && bank != 0) return {"STATUS", 0};
-    for (const BankedName* r : f.registers)
-      if (r->bank != bank) {
-        d = {r->name, r->bank};
+    if ((f.call || f.ret) && bank != 0) return {statusName_, 0};
+    // The first name of another bank, registers before variables.
+    for (const PooledName* n = RegistersBegin(f); n != VariablesEnd(f); n++)
+      if (n->bank != bank) {
+        d = {n->index, n->bank};
         break;
       }
-    if (d.banksel.empty())
-      for (const BankedName* v : f.variables)
-        if (v->bank != bank) {
-          d = {v->name, v->bank};
-          break;
-        }
-    if (call) d.after = 0;  // every routine returns in bank 0
+    if (f.call) d.after = 0;  // every routine returns in bank 0
     if (f.control == BankControl::WriteStatus) d.after = kUnknownBank;
     return d;
   }
 
-  static bool TouchesOnlyCoreRegisters(const LineFacts& f) {
-    if (f.registers.empty() || !f.variables.empty()) return false;
-    for (const BankedName* r : f.registers)
+  bool TouchesOnlyCoreRegisters(const LineFacts& f) const {
+    if (f.registerCount == 0 || f.variableCount != 0) return false;
+    for (const PooledName* r = RegistersBegin(f); r != RegistersEnd(f); r++)
       if (!r->everyBank) return false;
     return true;
   }
 
-  static bool WorksInBank(const LineFacts& f, int bank) {
-    for (const BankedName* r : f.registers)
+  bool WorksInBank(const LineFacts& f, int bank) const {
+    for (const PooledName* r = RegistersBegin(f); r != RegistersEnd(f); r++)
       if (!r->everyBank && r->bank != bank) return false;
-    for (const BankedName* v : f.variables)
+    for (const PooledName* v = RegistersEnd(f); v != VariablesEnd(f); v++)
       if (v->bank != bank) return false;
     return true;
   }
@@ -336,9 +389,14 @@ class BankSelector {
   // One walk over all lines with the current estimates; true when anything changed.
   bool Walk() {
     bool changed = false;
-    std::vector<bool> forced(n_ + 2, false);
-    std::vector<Decision> forcedDecision(n_ + 2);
-    std::vector<int> skippedFrom(n_ + 2, 0);
+    // Per walk: the decisions a skip above has fixed for its skipped instruction, and the
+    // skips whose instruction is reached by jumps as well.
+    std::vector<bool>& forced = forced_;
+    std::vector<Decision>& forcedDecision = forcedDecision_;
+    std::vector<int32_t>& skippedFrom = skippedFrom_;
+    forced.assign(n_ + 2, false);
+    forcedDecision.assign(n_ + 2, Decision());
+    skippedFrom.assign(n_ + 2, 0);
     for (int i = 1; i <= n_; i++) {
       int bank = stuck_[i] ? kUnknownBank : BankOnEntry(i);
       if (bank != in_[i]) {
@@ -348,11 +406,11 @@ class BankSelector {
           bank = kUnknownBank;
         }
         if (bank != in_[i]) changed = true;
-        in_[i] = bank;
+        in_[i] = static_cast<int16_t>(bank);
       }
       Decision d = forced[i] ? forcedDecision[i] : Decide(lines_[i], bank);
       conflict_[i] = false;
-      if (skippedFrom[i] && !d.banksel.empty()) conflict_[skippedFrom[i]] = true;
+      if (skippedFrom[i] && d.banksel != kNoName) conflict_[skippedFrom[i]] = true;
       if (lines_[i].skip) {
         int j = NextInstruction(i);
         if (j && LabelBetween(i, j)) {
@@ -361,19 +419,19 @@ class BankSelector {
           skippedFrom[j] = i;
         } else if (j) {
           Decision dj = Decide(lines_[j], d.after);
-          if (!dj.banksel.empty()) {
+          if (dj.banksel != kNoName) {
             const LineFacts& skipped = lines_[j];
-            bool callOrReturn = skipped.mnemonic == "call" || skipped.mnemonic == "return";
+            bool callOrReturn = skipped.call || skipped.ret;
             // The skip itself may be a skipped instruction: then nothing may go before it.
             bool hoist = WorksInBank(lines_[i], dj.after) && (!forced[i] || bank == dj.after);
             if (!callOrReturn && TouchesOnlyCoreRegisters(skipped)) {
-              dj = {"", d.after};
+              dj = {kNoName, d.after};
             } else if (hoist) {
-              d = {bank == dj.after ? "" : dj.banksel, dj.after};
+              d = {bank == dj.after ? kNoName : dj.banksel, dj.after};
               dj = Decide(skipped, d.after);
             } else {
               conflict_[i] = true;
-              dj = {"", d.after};
+              dj = {kNoName, d.after};
             }
           }
           forced[j] = true;
@@ -381,7 +439,7 @@ class BankSelector {
         }
       }
       if (d.after != out_[i]) changed = true;
-      out_[i] = d.after;
+      out_[i] = static_cast<int16_t>(d.after);
       decisions_[i] = d;
     }
     return changed;
@@ -403,12 +461,11 @@ class BankSelector {
   // stands in its way.
   void CheckRelativeJumps() {
     for (int i = 1; i <= n_; i++) {
-      const std::string& target = lines_[i].jumpTarget;
-      if (target.size() < 2 || target[0] != '$') continue;
-      int to = TargetLine(target, i);
+      if (!lines_[i].relativeJump) continue;
+      int to = lines_[i].target;
       int first = to > i ? i + 1 : to, last = to > i ? to : i;
       for (int k = first; to && k <= last; k++)
-        if (!decisions_[k].banksel.empty()) {
+        if (decisions_[k].banksel != kNoName) {
           AddError(s_, "A bank selection lies within the reach of the relative jump: " + Trim(s_.ProgramLines[i]));
           break;
         }
@@ -426,24 +483,31 @@ class BankSelector {
       }
       if (conflict_[i])
         AddError(s_, "No bank can be selected for the instruction skipped by: " + Trim(s_.ProgramLines[at]));
-      if (decisions_[i].banksel.empty()) continue;
-      InsertLine(s_, " banksel " + decisions_[i].banksel, at);
+      if (decisions_[i].banksel == kNoName) continue;
+      InsertLine(s_, " banksel " + names_[decisions_[i].banksel].name, at);
       inserted++;
     }
   }
 
   CompilerState& s_;
   const int n_;
-  std::vector<BankedName> registers_, variables_;
+  std::vector<BankedName> names_;  // registers, variables, STATUS
+  size_t registerCount_ = 0;
+  int32_t statusName_ = 0;
   std::vector<LineFacts> lines_;
+  std::vector<PooledName> namePool_;  // the names occurring in each line, line after line
   std::map<std::string, int> labels_;
   std::unordered_map<std::string, int> upperLabels_;  // first label of each upper-cased name
   NameIndex registerIndex_;
   NameIndex variableIndex_;
-  std::vector<std::vector<int>> from_;  // jumps and skips arriving at each line
-  std::vector<int> in_, out_, changes_;
+  std::vector<int32_t> fromStart_, fromLines_;  // jumps and skips arriving at each line
+  std::vector<int16_t> in_, out_;
+  std::vector<uint8_t> changes_;
   std::vector<bool> stuck_, conflict_;
   std::vector<Decision> decisions_;
+  std::vector<bool> forced_;
+  std::vector<Decision> forcedDecision_;
+  std::vector<int32_t> skippedFrom_;
 };
 
 }  // namespace

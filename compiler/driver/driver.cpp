@@ -367,19 +367,19 @@ int ProgramMemoryWords(const CompilerState& s) {
 int ProgramWords(const CompilerState& s) {
   const int bankselWords = s.MaxRAM > 0xFF ? 2 : 1;
   int address = 0, top = 0;
-  for (const std::string& line : BuildOutputLines(s)) {
-    if (line.size() < 2 || line[0] != '\t') continue;
+  ForEachOutputLine(s, [&](const std::string& line) {
+    if (line.size() < 2 || line[0] != '\t') return;
     std::istringstream words(line);
     std::string word, operand;
     words >> word >> operand;
     if (word == "ORG") {
       address = static_cast<int>(std::strtol(operand.c_str(), nullptr, 0));
-      continue;
+      return;
     }
-    if (word.empty() || !std::islower(static_cast<unsigned char>(word[0]))) continue;
+    if (word.empty() || !std::islower(static_cast<unsigned char>(word[0]))) return;
     address += word == "banksel" ? bankselWords : 1;
     top = std::max(top, address);
-  }
+  });
   return top;
 }
 

@@ -120,12 +120,18 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
 }
 
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+  return WriteTextLines(path, [&lines](const std::function<void(const std::string&)>& write) {
+    for (const std::string& line : lines) write(line);
+  });
+}
+
+bool WriteTextLines(const std::string& path, const LineProducer& produce) {
   std::string target = NativeSeparators(path);
   std::string temp = target + ".tmp" + std::to_string(getpid());
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     if (!out) return false;
-    for (const std::string& line : lines) out << line << "\r\n";
+    produce([&out](const std::string& line) { out << line << "\r\n"; });
     out.flush();
     if (!out) {
       out.close();

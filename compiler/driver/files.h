@@ -2,6 +2,7 @@
 // files read with either line end and written with CR LF.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 // Writes lines, each ended with CR LF, through a temporary file renamed into place, so
 // that no half-written file is left behind. False on failure.
 bool WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+// The same for lines that produce hands to its argument one at a time.
+using LineProducer = std::function<void(const std::function<void(const std::string&)>&)>;
+bool WriteTextLines(const std::string& path, const LineProducer& produce);
 bool DeleteFile(const std::string& path);
 
 }  // namespace kestrel

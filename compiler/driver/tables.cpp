@@ -36,7 +36,10 @@ void TextList::MoveGapTo(size_t position) {
 }
 
 void TextList::WidenGap() {
-  size_t extra = std::max<size_t>(16, items_.size() / 2);
+  // Grown by a quarter into storage of exactly that size: a long program has a quarter
+  // of a million lines, and letting the vector double would leave half of it unused.
+  size_t extra = std::max<size_t>(16, items_.size() / 4);
+  items_.reserve(items_.size() + extra);
   items_.insert(items_.begin() + gapStart_, extra, std::string());
   gapLength_ += extra;
 }
@@ -54,7 +57,8 @@ void TextList::InsertAt(int index, std::string text) {
 void TextList::EraseAt(int index) {
   if (index < 0 || index >= StoredSize()) return;
   MoveGapTo(static_cast<size_t>(index));
-  items_[gapStart_ + gapLength_].clear();
+  // The entry joins the gap: its text is released, not just emptied.
+  std::string().swap(items_[gapStart_ + gapLength_]);
   gapLength_++;
 }
 

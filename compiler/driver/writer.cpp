@@ -16,39 +16,39 @@ std::string FormatOutputLine(const std::string& line) {
 
 namespace {
 
-void AppendVariableBlock(const CompilerState& s, std::vector<std::string>& out) {
+void AppendVariableBlock(const CompilerState& s, const std::function<void(const std::string&)>& out) {
   if (s.VariableCount <= 0) return;
-  out.push_back(";Set aside memory locations for variables");
+  out(";Set aside memory locations for variables");
   for (int i = 1; i <= s.VariableCount; i++)
-    out.push_back(FormatOutputLine(s.VariableNames[i] + " equ " + IntText(s.VariableAddresses[i])));
-  out.push_back("");
+    out(FormatOutputLine(s.VariableNames[i] + " equ " + IntText(s.VariableAddresses[i])));
+  out("");
 }
 
-void AppendInitialisation(const CompilerState& s, std::vector<std::string>& out) {
-  out.push_back(";Various initialisation routines, automatically called by KESTREL");
-  out.push_back("SystemInitialise");
+void AppendInitialisation(const CompilerState& s, const std::function<void(const std::string&)>& out) {
+  out(";Various initialisation routines, automatically called by KESTREL");
+  out("SystemInitialise");
   for (int i = 1; i <= s.SourceFileCount; i++) {
     std::string routine = Trim(s.SourceFiles(i, 2));
-    if (!routine.empty() && !Contains(routine, ";")) out.push_back("\tcall\t" + routine);
+    if (!routine.empty() && !Contains(routine, ";")) out("\tcall\t" + routine);
   }
-  out.push_back("");
+  out("");
   if (!s.InterruptSetting.empty()) {
-    out.push_back(";Initialise interrupt");
+    out(";Initialise interrupt");
     // The timer interrupt's enable and flag are bits 5 and 2 of INTCON on every chip;
     // their names differ between include files (T0IE, TMR0IE: the PIC16F88's has only
     // the second).
     for (const char* line : {" clrf INTCON", " clrf TMR0", " banksel OPTION_REG",
                              " bcf OPTION_REG, T0CS", " bcf OPTION_REG, PSA", " banksel INTCON",
                              " bsf INTCON, 5", " bsf INTCON, GIE"})
-      out.push_back(FormatOutputLine(line));
-    out.push_back("");
+      out(FormatOutputLine(line));
+    out("");
   }
 }
 
 }  // namespace
 
-std::vector<std::string> BuildOutputLines(const CompilerState& s) {
-  std::vector<std::string> out = {
+void ForEachOutputLine(const CompilerState& s, const std::function<void(const std::string&)>& out) {
+  for (const std::string& line : std::initializer_list<std::string>{
       ";Program compiled by KESTREL, which is the best language for PICs, ever!",
       std::string(";Please report any problems with this program to ") + kContactAddress,
       ";KESTREL Version: " + s.Version,
@@ -61,8 +61,9 @@ std::vector<std::string> BuildOutputLines(const CompilerState& s) {
       " __CONFIG " + s.ConfigSetting,
       "",
       s.StarLine,
-      "",
-  };
+      std::string(),
+  })
+    out(line);
   AppendVariableBlock(s, out);
   for (const std::string& line :
        {s.StarLine, std::string(), std::string(";Jump to initialisation code when PIC is reset"),
@@ -70,21 +71,26 @@ std::vector<std::string> BuildOutputLines(const CompilerState& s) {
         s.StarLine, std::string(), std::string(";Interrupt routine"), FormatOutputLine(" ORG 4"),
         std::string("INTERRUPT"),
         std::string(";Interrupt code will be inserted here in a later version")})
-    out.push_back(line);
+    out(line);
   // With the timer interrupt on, its flag (bit 2) must be cleared before returning, or the
   // interrupt is taken again at once and the main program hardly runs. bcf touches
   // neither W nor STATUS, and INTCON is in every bank.
-  if (!s.InterruptSetting.empty()) out.push_back(FormatOutputLine(" bcf INTCON, 2"));
+  if (!s.InterruptSetting.empty()) out(FormatOutputLine(" bcf INTCON, 2"));
   for (const std::string& line : {FormatOutputLine(" retfie"), std::string(), s.StarLine, std::string()})
-    out.push_back(line);
+    out(line);
   AppendInitialisation(s, out);
-  out.push_back(s.StarLine);
-  out.push_back("");
-  out.push_back(";Start of the main program");
-  for (int i = 1; i <= s.ProgramLineCount; i++) out.push_back(FormatOutputLine(s.ProgramLines[i]));
-  out.push_back("");
-  out.push_back(" END");
-  return out;
+  out(s.StarLine);
+  out("");
+  out(";Start of the main program");
+  for (int i = 1; i <= s.ProgramLineCount; i++) out(FormatOutputLine(s.ProgramLines[i]));
+  out("");
+  out(" END");
+}
+
+std::vector<std::string> BuildOutputLines(const CompilerState& s) {
+  std::vector<std::string> lines;
+  ForEachOutputLine(s, [&lines](const std::string& line) { lines.push_back(line); });
+  return lines;
 }
 
 void WriteOutputFile(CompilerState& s) {
@@ -93,7 +99,8 @@ void WriteOutputFile(CompilerState& s) {
   size_t sep = path.rfind(PathSeparator());
   if (sep != std::string::npos && sep > 0)
     path = ResolvePath(path.substr(0, sep)) + path.substr(sep);
-  if (!WriteTextLines(path, BuildOutputLines(s)))
+  auto produce = [&s](const std::function<void(const std::string&)>& write) { ForEachOutputLine(s, write); };
+  if (!WriteTextLines(path, produce))
     AddError(s, "Cannot write the output file " + path);
 }
 

@@ -1,6 +1,7 @@
 // The assembler file writer.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace kestrel {
 // The text printed for a program line: the first two blanks become TABs (a TAB is
 // appended for each blank missing); comment lines stay as they are.
 std::string FormatOutputLine(const std::string& line);
+// Hands every line of the assembler file to visit, in order, one at a time, so the
+// file need not be held in memory beside the program.
+void ForEachOutputLine(const CompilerState& s, const std::function<void(const std::string&)>& visit);
 // Every line of the assembler file, in order.
 std::vector<std::string> BuildOutputLines(const CompilerState& s);
 // Writes the assembler file to OutputPath; an error in the list when it cannot.
