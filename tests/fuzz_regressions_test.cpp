@@ -12,6 +12,7 @@
 #include "compiler/chip/memorymap.h"
 #include "compiler/driver/state.h"
 #include "compiler/expr/constant.h"
+#include "compiler/expr/operands.h"
 #include "compiler/frontend/defines.h"
 #include "compiler/passes.h"
 #include "tests/support/bench.h"
@@ -125,6 +126,16 @@ TEST(FuzzRegressions, ADefineNameOfControlCharactersEnds) {
   std::string line = "X = A\x01" "B";
   ReplaceDefinesInLine(s, line);
   EXPECT_EQ(line, "X = A\x01" "B");
+}
+
+TEST(FuzzRegressions, TheBytesOfANumberBeyondSixtyFourBitsAreZero) {
+  // Converting the value of 60 hexadecimal digits to a 64-bit integer was undefined behaviour.
+  const std::string huge = "0X" + std::string(60, 'F');
+  EXPECT_EQ(OperandByte(huge, 0), "0");
+  EXPECT_EQ(OperandByte(huge, 1), "0");
+  EXPECT_EQ(OperandByte("-" + huge, 0), "0");
+  EXPECT_EQ(OperandByte("300", 0), "44");  // ordinary numbers keep their bytes
+  EXPECT_EQ(OperandByte("300", 1), "1");
 }
 
 }  // namespace

@@ -61,7 +61,10 @@ double ConstantValue(const std::string& text) {
 
 std::string OperandByte(const std::string& text, int part) {
   if (!IsConstant(text)) return part == 0 ? text : text + "_H";
-  long long value = static_cast<long long>(std::nearbyint(ConstantValue(text)));
+  // A number beyond the 64-bit range (1E+71 written out) has no bytes to take: it
+  // reads as 0, as other out-of-range results do, instead of an undefined conversion.
+  const double rounded = std::nearbyint(ConstantValue(text));
+  long long value = std::isfinite(rounded) && std::fabs(rounded) < 9.2e18 ? static_cast<long long>(rounded) : 0;
   int32_t v = static_cast<int32_t>(value);
   if (part == 0) return IntText(v & 255);
   return IntText((v & 65280) / 256);
