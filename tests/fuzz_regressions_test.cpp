@@ -12,6 +12,7 @@
 #include "compiler/chip/memorymap.h"
 #include "compiler/driver/state.h"
 #include "compiler/expr/constant.h"
+#include "compiler/frontend/defines.h"
 #include "compiler/passes.h"
 #include "tests/support/bench.h"
 
@@ -112,6 +113,18 @@ TEST(FuzzRegressions, StringMarkersSpeltByTheProgramDoNotGrowTheStringTable) {
   RunScripts(script);
   EXPECT_LT(script.StringTable.StoredSize(), 10);
   EXPECT_EQ(script.ErrorCount, 1);
+}
+
+TEST(FuzzRegressions, ADefineNameOfControlCharactersEnds) {
+  // The substitution hides parts of longer words behind a character \x01; a define whose
+  // name holds that character found itself in the stand-in again and again.
+  CompilerState s;
+  s.ConstantCount = 1;
+  s.ConstantTable(1, 1) = std::string("\x01");
+  s.ConstantTable(1, 2) = "5";
+  std::string line = "X = A\x01" "B";
+  ReplaceDefinesInLine(s, line);
+  EXPECT_EQ(line, "X = A\x01" "B");
 }
 
 }  // namespace

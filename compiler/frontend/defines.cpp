@@ -119,8 +119,11 @@ void ReplaceDefinesInLine(CompilerState& s, std::string& line) {
     if (name.empty() || line.find(name) == std::string::npos) continue;
     const std::string value = s.ConstantTable(k, 2);
     const std::string file = s.ConstantTable(k, 3);
-    // A value that names the define itself would never give a stable line.
+    // A value that names the define itself would never give a stable line. A name
+    // holding the stand-in character (binary junk in the source) would be found again
+    // in its own stand-in for ever.
     if (NamesAsWholeWord(value, name) || IsCircularDefine(s, name)) continue;
+    if (name.find(kHidden) != std::string::npos) continue;
 
     bool hidden = false;
     for (size_t pos = line.find(name); pos != std::string::npos; pos = line.find(name)) {
