@@ -12,8 +12,9 @@ test -x "$prefix/bin/kestrel"
 test -x "$prefix/bin/tuneconv"
 test -f "$prefix/share/kestrel/include/lowlevel.dat"
 # Only the shipped examples are installed, never a build's leftovers beside them.
-touch "$(dirname "$0")/../examples/leftover.asm"
-trap 'rm -rf "$prefix" "$work"; rm -f "$(dirname "$0")/../examples/leftover.asm"' EXIT
+leftover="$(cd "$(dirname "$0")/../examples" && pwd)/leftover.asm"
+touch "$leftover"
+trap 'rm -rf "$prefix" "$work" "$leftover"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 test ! -e "$prefix/share/kestrel/examples/leftover.asm"
 test -f "$prefix/share/kestrel/examples/blink.bas"
