@@ -1,6 +1,7 @@
 #include "compiler/expr/condition.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
@@ -146,15 +147,64 @@ void LoadRight(CompilerState& s, const std::string& right) {
   Emit(s, IsConstant(right) ? " movlw " + right : " movf " + right + ",W");
 }
 
+bool IsFixedBitValue(const std::string& text) {
+  std::string value = UCase(RemoveBlanks(text));
+  return value == "0" || value == "1" || value == "ON" || value == "OFF";
+}
+
+// True when the condition tests one bit against a fixed value: "REG.n", "REG.n ON",
+// "REG.n = 1", "REG.n <> 0". A bit compared with a variable or another value, written
+// on the right or inside a calculation is compared as a number by the calculated form.
+bool IsBitTest(const std::string& condition) {
+  size_t dot = condition.find('.');
+  if (dot == std::string::npos) return false;
+  std::string reg = Trim(condition.substr(0, dot));
+  if (reg.empty() || !(std::isalpha(static_cast<unsigned char>(reg[0])) || reg[0] == '_')) return false;
+  for (unsigned char ch : reg)
+    if (!std::isalnum(ch) && ch != '_') return false;
+  size_t end = dot + 1;
+  while (end < condition.size() && std::isdigit(static_cast<unsigned char>(condition[end]))) end++;
+  if (end == dot + 1) return false;
+  std::string rest = Trim(condition.substr(end));
+  if (rest.empty()) return true;
+  if (rest[0] == '=' || rest[0] == '~') return IsFixedBitValue(rest.substr(1));
+  return IsFixedBitValue(rest);
+}
+
+// A bit operand "REG.n" of a comparison is copied into a temporary that holds 0 or 1,
+// and operand becomes its name. False when the text after the dot is no bit number.
+bool LoadBitOperand(CompilerState& s, std::string& operand) {
+  size_t dot = operand.find('.');
+  if (dot == std::string::npos || IsConstant(operand)) return true;
+  std::string reg = operand.substr(0, dot), bit = operand.substr(dot + 1);
+  if (reg.empty() || IsConstant(reg) || bit.empty() || bit.find_first_not_of("0123456789") != std::string::npos ||
+      ValInt(bit) > 15)
+    return false;
+  if (ValInt(bit) > 7) {
+    reg += "_H";
+    bit = IntText(ValInt(bit) - 8);
+  }
+  s.SysTempCount++;
+  const std::string temp = "SysTemp" + IntText(s.SysTempCount);
+  Emit(s, " clrf " + temp);
+  Emit(s, " btfsc " + reg + "," + bit);
+  Emit(s, " incf " + temp + ",F");
+  Register(s, reg);
+  Register(s, temp);
+  operand = temp;
+  return true;
+}
+
 // False when the comparison needs the calculated form.
 bool CompileSimple(CompilerState& s, std::string& condition, bool senseTrue) {
-  char op = 0;
-  for (char candidate : std::string("=~.<>{}"))
-    if (condition.find(candidate) != std::string::npos) op = candidate;
-  if (op == '.') {
+  if (IsBitTest(condition)) {
     CompileBitTest(s, condition, senseTrue);
     return true;
   }
+  char op = 0;
+  for (char candidate : std::string("=~<>{}"))
+    if (condition.find(candidate) != std::string::npos) op = candidate;
+  if (op == 0) return false;
   size_t at = condition.find(op);
   std::string left = UCase(RemoveBlanks(condition.substr(0, at)));
   std::string right = UCase(RemoveBlanks(condition.substr(at + 1)));
@@ -165,6 +215,7 @@ bool CompileSimple(CompilerState& s, std::string& condition, bool senseTrue) {
   if ((left + right).find_first_of("()") != std::string::npos) return false;
   // A constant above 255 does not fit the byte comparison: compared in 16 bits.
   if (HasWideConstant(left) || HasWideConstant(right)) return false;
+  if (!LoadBitOperand(s, left) || !LoadBitOperand(s, right)) return false;
   if (!IsConstant(left)) Register(s, left);
   if (!IsConstant(right)) Register(s, right);
 
