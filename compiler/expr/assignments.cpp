@@ -345,6 +345,10 @@ int CompileAssignmentLine(CompilerState& s, int L) {
   int eq = InStr(line, "=");
   std::string expressionPart = Mid(line, eq + 1);
   TranslateWordOperators(expressionPart);
+  if (ReportGluedOperands(s, Left(line, eq - 1), line) || ReportGluedOperands(s, expressionPart, line)) {
+    s.ProgramLines[L] = ";" + line;  // nothing sensible can be compiled from it
+    return L;
+  }
   std::string destination = RemoveBlanks(Left(line, eq - 1));
   std::string expression = RemoveBlanks(expressionPart);
 

@@ -120,9 +120,27 @@ void CompileCalculated(CompilerState& s, std::string& condition, bool senseTrue)
   Register(s, "SysIFTemp");
 }
 
+// True when the text is a calculation made of numbers only ("0 + 1", "(2 - 2) * 3").
+bool IsConstantCalculation(const std::string& text) {
+  bool anyOperator = false;
+  size_t start = 0;
+  const std::string t = RemoveBlanks(text);
+  while (start <= t.size()) {
+    size_t end = start;
+    while (end < t.size() && !IsExpressionOperator(t[end]) && t[end] != '(' && t[end] != ')') end++;
+    std::string operand = t.substr(start, end - start);
+    if (!operand.empty() && !IsConstant(operand)) return false;
+    if (end < t.size() && IsExpressionOperator(t[end])) anyOperator = true;
+    start = end + 1;
+  }
+  return anyOperator;
+}
+
 void CompilePlain(CompilerState& s, std::string& condition, bool senseTrue) {
   std::string value = UCase(Trim(condition));
-  if (ContainsWordVariable(s, value)) return CompileCalculated(s, condition, senseTrue);
+  // Folded to a constant, the value would be stored without setting the zero flag.
+  if (ContainsWordVariable(s, value) || IsConstantCalculation(value))
+    return CompileCalculated(s, condition, senseTrue);
   if (IsConstant(RemoveBlanks(value))) {
     value = ConstantValue(RemoveBlanks(value)) != 0 ? "1" : "0";
     Emit(s, "SysIFTemp=" + value);
@@ -246,6 +264,12 @@ void CompileCondition(CompilerState& s, std::string& condition, const std::strin
   s.SysTempCount = 0;
   bool senseTrue = ContainsNoCase(sense, "TRUE");
   TranslateWordOperators(condition);
+  if (!IsBitTest(condition) && ReportGluedOperands(s, UCase(condition), UCase(Trim(condition)))) {
+    // Reported: a constant condition keeps the code around it well formed.
+    std::string never = "0";
+    CompilePlain(s, never, senseTrue);
+    return;
+  }
 
   Form form = Form::Simple;
   if (CountOccurrences(condition, "';=~<>{}.") == 0) form = Form::Plain;
