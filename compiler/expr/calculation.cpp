@@ -68,7 +68,7 @@ int BracketDepth(const std::string& text) {
 void Fail(Calc& c, const std::string& what) {
   if (c.failed) return;
   c.failed = true;
-  AddError(c.s, what + c.statement);
+  AddError(c.s, what + ReadableStatement(c.statement));
 }
 
 // A temporary of this calculation is a word when it was made as one; anything else is
@@ -623,8 +623,20 @@ bool FindGluedOperands(const std::string& text, std::string& first, std::string&
 bool ReportGluedOperands(CompilerState& s, const std::string& text, const std::string& statement) {
   std::string first, second;
   if (!FindGluedOperands(text, first, second)) return false;
-  AddError(s, "Invalid expression, no operator between " + first + " and " + second + ": " + statement);
+  AddError(s, "Invalid expression, no operator between " + first + " and " + second + ": " +
+                  ReadableStatement(statement));
   return true;
+}
+
+std::string ReadableStatement(const std::string& statement) {
+  std::string out;
+  for (char ch : statement) {
+    if (ch == '~') out += "<>";
+    else if (ch == '{') out += "<=";
+    else if (ch == '}') out += ">=";
+    else out += ch;
+  }
+  return out;
 }
 
 void TranslateWordOperators(std::string& text) {

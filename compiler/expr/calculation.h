@@ -36,6 +36,10 @@ bool FindGluedOperands(const std::string& text, std::string& first, std::string&
 // Reports such operands as an invalid expression quoting statement; true when it did.
 bool ReportGluedOperands(CompilerState& s, const std::string& text, const std::string& statement);
 
+// The statement as written for messages: the comparison characters "~", "{" and "}"
+// that loading put in are shown as "<>", "<=" and ">=" again.
+std::string ReadableStatement(const std::string& statement);
+
 // True when c is one of the operator characters of compiled expressions.
 bool IsExpressionOperator(char c);
 
