@@ -465,16 +465,9 @@ void LoadBitOperands(Calc& c, std::string& S) {
     size_t end = start;
     while (end < S.size() && !IsExpressionOperator(S[end])) end++;
     std::string operand = S.substr(start, end - start);
-    size_t dot = operand.find('.');
-    if (dot != std::string::npos && !IsConstant(operand)) {
-      std::string reg = operand.substr(0, dot), bit = operand.substr(dot + 1);
-      bool digits = !bit.empty() && bit.find_first_not_of("0123456789") == std::string::npos;
-      if (!IsUsableOperand(reg) || IsConstant(reg) || !digits || ValInt(bit) > 15)
-        return Fail(c, "Invalid expression: ");
-      if (ValInt(bit) > 7) {
-        reg += "_H";
-        bit = IntText(ValInt(bit) - 8);
-      }
+    if (operand.find('.') != std::string::npos && !IsConstant(operand)) {
+      std::string reg, bit;
+      if (!SplitBitOperand(operand, reg, bit)) return Fail(c, "Invalid expression: ");
       const bool inverted = IsWholeNotOperand(S, start, end);
       if (inverted) start--;
       std::string t = NewTemp(c);

@@ -176,13 +176,10 @@ bool IsFixedBitValue(const std::string& text) {
 bool IsBitTest(const std::string& condition) {
   size_t dot = condition.find('.');
   if (dot == std::string::npos) return false;
-  std::string reg = Trim(condition.substr(0, dot));
-  if (reg.empty() || !(std::isalpha(static_cast<unsigned char>(reg[0])) || reg[0] == '_')) return false;
-  for (unsigned char ch : reg)
-    if (!std::isalnum(ch) && ch != '_') return false;
   size_t end = dot + 1;
   while (end < condition.size() && std::isdigit(static_cast<unsigned char>(condition[end]))) end++;
-  if (end == dot + 1) return false;
+  std::string reg, bit;
+  if (!SplitBitOperand(Trim(condition.substr(0, end)), reg, bit)) return false;
   std::string rest = Trim(condition.substr(end));
   if (rest.empty()) return true;
   if (rest[0] == '=' || rest[0] == '~') return IsFixedBitValue(rest.substr(1));
@@ -192,16 +189,9 @@ bool IsBitTest(const std::string& condition) {
 // A bit operand "REG.n" of a comparison is copied into a temporary that holds 0 or 1,
 // and operand becomes its name. False when the text after the dot is no bit number.
 bool LoadBitOperand(CompilerState& s, std::string& operand) {
-  size_t dot = operand.find('.');
-  if (dot == std::string::npos || IsConstant(operand)) return true;
-  std::string reg = operand.substr(0, dot), bit = operand.substr(dot + 1);
-  if (reg.empty() || IsConstant(reg) || bit.empty() || bit.find_first_not_of("0123456789") != std::string::npos ||
-      ValInt(bit) > 15)
-    return false;
-  if (ValInt(bit) > 7) {
-    reg += "_H";
-    bit = IntText(ValInt(bit) - 8);
-  }
+  if (operand.find('.') == std::string::npos || IsConstant(operand)) return true;
+  std::string reg, bit;
+  if (!SplitBitOperand(operand, reg, bit)) return false;
   s.SysTempCount++;
   const std::string temp = "SysTemp" + IntText(s.SysTempCount);
   Emit(s, " clrf " + temp);
