@@ -4,7 +4,7 @@
 ' result, so a condition that is wrongly true or wrongly false shows.
 '@chips 16F84 16F628A 16F877A
 '@expect TWOCHAR = 0b00110111
-'@expect BITCMP = 0b00101011
+'@expect BITCMP = 0b10111011
 '@expect FOLDED = 0b00000101
 '@expect WORDBIT = 0b00000011
 '@expect COUNT = 3
@@ -35,6 +35,10 @@ IF FLAGS.0 < Z0 THEN BITCMP = BITCMP OR 16
 IF A = FLAGS.0 THEN BITCMP = BITCMP OR 8
 IF FLAGS.1 <> A THEN BITCMP = BITCMP OR 32
 IF FLAGS.0 > A THEN BITCMP = BITCMP OR 64
+' Against constants other than 0 and 1, and with an ordering.
+IF FLAGS.0 > 0 THEN BITCMP = BITCMP OR 128
+IF FLAGS.0 = 2 THEN BITCMP = BITCMP OR 4
+IF FLAGS.1 < 1 THEN BITCMP = BITCMP OR 16
 ' Constant conditions: folded, then tested.
 FOLDED = 0
 IF 0 + 1 THEN FOLDED = FOLDED OR 1
