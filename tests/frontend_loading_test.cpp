@@ -123,7 +123,7 @@ TEST_F(Loading, SingleLineIfAndOperators) {
       "x = a <= b\n"
       "x = a < b\n");
   EXPECT_EQ(f.Program(), (Lines{"IF A = 1 THEN", "B = 2", "C = 3", "END IF", "IF A > 1 THEN", "END IF",
-                                "IF A ~ 1 AND B <> 2 THEN", "X = 1", "END IF", "X = A } B",
+                                "IF A ~ 1 AND B ~ 2 THEN", "X = 1", "END IF", "X = A } B",
                                 "X = A } B", "X = A { B", "X = A { B", "X = A < B"}));
 }
 

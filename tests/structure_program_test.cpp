@@ -18,7 +18,7 @@ TEST(StructureProgram, LibraryArithmeticAndComparisonsOnBytesAndWordsLeaveTheRig
       "#chip 16F84, 4\n"
       "dim W1 as word\ndim W2 as word\ndim WM as word\ndim WD as word\n"
       "A = 200\nBB = 7\nCC = 7\n"
-      "M = A * BB\nD = A / BB\nZD = A / 0\n"
+      "M = A * BB\nD = A / BB\nZERO = 0\nZD = A / ZERO\n"
       "E1 = A = BB\nE2 = A <> BB\nE3 = A < BB\nE4 = A > BB\nE5 = A <= BB\nE6 = A >= BB\n"
       "E7 = BB <= CC\nE8 = BB >= CC\nE9 = BB = CC\n"
       "L1 = A > BB AND BB = CC\nL2 = NOT (A = BB)\nL3 = A < BB OR BB = CC\n"

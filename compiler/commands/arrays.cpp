@@ -7,6 +7,7 @@
 
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
+#include "compiler/expr/calculation.h"
 #include "compiler/expr/constant.h"
 #include "compiler/expr/operands.h"
 #include "compiler/passes.h"
@@ -345,7 +346,16 @@ struct AccessLines {
   std::vector<std::string> write;
 };
 
-AccessLines LinesFor(CompilerState& s, int row, const std::string& index, const std::string& temp) {
+// The index as one operand of the address sum: in brackets when it holds an operator
+// that binds less tightly than "+" (BUF(A AND 3) is element A AND 3, not 71 + A AND 3).
+std::string IndexTerm(const std::string& index) {
+  std::string coded = index;
+  TranslateWordOperators(coded);
+  return coded.find_first_of("=~<>{}&|#!") == std::string::npos ? index : "(" + index + ")";
+}
+
+AccessLines LinesFor(CompilerState& s, int row, const std::string& rawIndex, const std::string& temp) {
+  const std::string index = IndexTerm(rawIndex);
   AccessLines lines;
   if (s.ArrayTable(row, 4) == "SUB") {
     const std::string handler = ArrayHandlerName(s.ArrayTable(row, 1));

@@ -175,9 +175,11 @@ void EmitScratch(CompilerState& s, const std::string& line) {
   s.ScratchLines[s.CalcLineCount] = line;
 }
 
-// Removes the first entry of name (exact) from the variable table.
-void Unregister(CompilerState& s, const std::string& name) {
-  for (int i = 1; i <= s.VariableCount; i++) {
+// Removes the first entry of name (exact) after entry `after` from the variable table:
+// the temporaries are shared by every statement, so only an entry made by this
+// statement's calculation may go.
+void Unregister(CompilerState& s, const std::string& name, int after) {
+  for (int i = after + 1; i <= s.VariableCount; i++) {
     if (s.VariableNames[i] != name) continue;
     s.VariableNames[i] = s.VariableNames[s.VariableCount];
     s.VariableTypes[i] = s.VariableTypes[s.VariableCount];
@@ -190,13 +192,15 @@ void Unregister(CompilerState& s, const std::string& name) {
 
 // 16-bit result computed straight into the destination: the result temporary's name
 // is replaced by the destination's in every line.
-void RetargetWordResult(CompilerState& s, const std::string& R, const std::string& destination, bool wordResult) {
+// Entries of the variable table after `firstEntry` were made by the calculation.
+void RetargetWordResult(CompilerState& s, const std::string& R, const std::string& destination, bool wordResult,
+                        int firstEntry) {
   for (int i = 1; i <= s.CalcLineCount; i++) {
     std::string& line = s.ScratchLines[i];
     if (WholeWordMatch(line, R) == 2 || WholeWordMatch(line, R + "_H") == 2) Replace(line, R, destination);
   }
-  Unregister(s, R);
-  Unregister(s, R + "_H");
+  Unregister(s, R, firstEntry);
+  Unregister(s, R + "_H", firstEntry);
   // A truth value fills both bytes (true is 65535); W still holds it.
   if (!wordResult) EmitScratch(s, " movwf " + destination + "_H");
 }
@@ -244,6 +248,7 @@ int CompileExpressionAssignment(CompilerState& s, int L, const std::string& dest
   // destination: V / 4 divides all of V.
   s.WordCalculation = wide || ContainsWordVariable(s, expression) ? 1 : 0;
   const std::string copy = expression;
+  const int entriesBefore = s.VariableCount;
   CalculationOutcome outcome;
   CompileCalculation(s, expression, statement, outcome);
   const std::string R = expression;
@@ -257,7 +262,7 @@ int CompileExpressionAssignment(CompilerState& s, int L, const std::string& dest
         EmitScratch(s, " movwf " + destination);
       }
     } else if (!StandsAloneInExpression(copy, destination)) {
-      RetargetWordResult(s, R, destination, outcome.wordResult);
+      RetargetWordResult(s, R, destination, outcome.wordResult, entriesBefore);
     } else {
       // The destination is read by the calculation: compute into the temporary and copy.
       EmitScratch(s, " movf " + R + ",W");
@@ -307,6 +312,9 @@ int CompileBitAssignment(CompilerState& s, int L, const std::string& destination
     AddError(s, "Invalid assignment: " + statement);
     return L;
   }
+  // A bit of a word takes a 16-bit calculation, as any statement that names a word does
+  // (the library routines it needs are chosen so).
+  const bool wordDestination = VariableType(s, reg) == "WORD";
   if (ValInt(bit) > 7) {
     reg += "_H";
     bit = IntText(ValInt(bit) - 8);
@@ -320,7 +328,7 @@ int CompileBitAssignment(CompilerState& s, int L, const std::string& destination
   ClearList(s.ScratchLines);
   s.CalcLineCount = 0;
   s.SysTempCount = 0;
-  s.WordCalculation = ContainsWordVariable(s, expression) ? 1 : 0;
+  s.WordCalculation = wordDestination || ContainsWordVariable(s, expression) ? 1 : 0;
   CalculationOutcome outcome;
   CompileCalculation(s, expression, statement, outcome);
   std::vector<std::string> lines;
@@ -345,6 +353,10 @@ int CompileAssignmentLine(CompilerState& s, int L) {
   int eq = InStr(line, "=");
   std::string expressionPart = Mid(line, eq + 1);
   TranslateWordOperators(expressionPart);
+  if (ReportGluedOperands(s, Left(line, eq - 1), line) || ReportGluedOperands(s, expressionPart, line)) {
+    s.ProgramLines[L] = ";" + line;  // nothing sensible can be compiled from it
+    return L;
+  }
   std::string destination = RemoveBlanks(Left(line, eq - 1));
   std::string expression = RemoveBlanks(expressionPart);
 

@@ -68,7 +68,7 @@ int BracketDepth(const std::string& text) {
 void Fail(Calc& c, const std::string& what) {
   if (c.failed) return;
   c.failed = true;
-  AddError(c.s, what + c.statement);
+  AddError(c.s, what + ReadableStatement(c.statement));
 }
 
 // A temporary of this calculation is a word when it was made as one; anything else is
@@ -150,32 +150,37 @@ void RegisterWorkingRegisters(Calc& c, bool division) {
 // ---- folding -----------------------------------------------------------------------------
 
 // The folded text of two constants, or empty when the operation is never folded.
+// Whole numbers fold exactly, as the chip computes them: each result is taken modulo
+// the width of the calculation (256 or 65536). A number written with a fraction keeps
+// the reading as a real number.
 std::string Fold(Calc& c, char op, const std::string& left, const std::string& right) {
   double a = ConstantValue(left), b = ConstantValue(right);
-  switch (op) {
-    case '*':
-      return NumberText(static_cast<float>(a * b));
-    case '/':
-      if (b == 0) {
-        Fail(c, "Division by zero: ");
-        return "0";
-      }
-      return NumberText(std::floor(static_cast<float>(a / b)));
-    case '+':
-    case '-': {
-      double v = static_cast<float>(op == '+' ? a + b : a - b);
-      // A negative result is written as its two's complement in the width of the
-      // calculation.
-      if (v < 0) {
-        double span = Wide(c) ? 65536 : 256;
-        v = std::fmod(v, span);
-        if (v < 0) v += span;
-      }
-      return NumberText(v);
-    }
-    default:
-      return "";
+  if (op == '/' && b == 0) {
+    Fail(c, "Division by zero: ");
+    return "0";
   }
+  if (op != '*' && op != '/' && op != '+' && op != '-') return "";
+  const long long span = Wide(c) ? 65536 : 256;
+  if (a == std::floor(a) && b == std::floor(b) && std::fabs(a) < 1e15 && std::fabs(b) < 1e15) {
+    const long long x = static_cast<long long>(a) % span, y = static_cast<long long>(b) % span;
+    long long v = 0;
+    switch (op) {
+      case '*': v = x * y; break;
+      case '/': v = static_cast<long long>(std::floor(a / b)); break;
+      case '+': v = x + y; break;
+      default: v = x - y; break;
+    }
+    v %= span;
+    return IntText(v < 0 ? v + span : v);
+  }
+  double v = op == '*' ? a * b : op == '/' ? std::floor(a / b) : op == '+' ? a + b : a - b;
+  v = static_cast<float>(v);
+  // A negative result is written as its two's complement in the width of the calculation.
+  if (v < 0) {
+    v = std::fmod(v, static_cast<double>(span));
+    if (v < 0) v += span;
+  }
+  return NumberText(v);
 }
 
 // ---- code for each operator class -----------------------------------------------------------
@@ -423,6 +428,8 @@ void CompileOperation(Calc& c, std::string& S, size_t at) {
   }
   if (!IsUsableOperand(right)) return Fail(c, "Invalid expression: ");
 
+  // A variable divided by the constant 0 as much as a constant is.
+  if (op == '/' && IsConstant(right) && ConstantValue(right) == 0) return Fail(c, "Division by zero: ");
   std::string result;
   if (op != '!' && IsConstant(left) && IsConstant(right)) result = Fold(c, op, left, right);
   if (c.failed) return;
@@ -442,27 +449,30 @@ void ReplaceAll(std::string& text, const std::string& find, const std::string& r
   while ((at = text.find(find)) != std::string::npos) text.replace(at, find.size(), repl);
 }
 
+// True when the operand S[start, end) is all that a NOT in front of it applies to:
+// the NOT stands right before it and a bit operator or the end follows it.
+bool IsWholeNotOperand(const std::string& S, size_t start, size_t end) {
+  if (start == 0 || S[start - 1] != '!') return false;
+  return end == S.size() || std::string("&|#!").find(S[end]) != std::string::npos;
+}
+
 // Every operand written REG.n (a bit of a register or variable) becomes a temporary
-// that holds 0 or 1. Bits 8 to 15 are bits of a word's high byte.
+// that holds 0 or 1. Bits 8 to 15 are bits of a word's high byte. NOT of a bit alone
+// is the inverted bit (1 or 0), so that PORTB.0 = NOT PORTB.0 toggles the pin.
 void LoadBitOperands(Calc& c, std::string& S) {
   size_t start = 0;
   while (start < S.size()) {
     size_t end = start;
     while (end < S.size() && !IsExpressionOperator(S[end])) end++;
     std::string operand = S.substr(start, end - start);
-    size_t dot = operand.find('.');
-    if (dot != std::string::npos && !IsConstant(operand)) {
-      std::string reg = operand.substr(0, dot), bit = operand.substr(dot + 1);
-      bool digits = !bit.empty() && bit.find_first_not_of("0123456789") == std::string::npos;
-      if (!IsUsableOperand(reg) || IsConstant(reg) || !digits || ValInt(bit) > 15)
-        return Fail(c, "Invalid expression: ");
-      if (ValInt(bit) > 7) {
-        reg += "_H";
-        bit = IntText(ValInt(bit) - 8);
-      }
+    if (operand.find('.') != std::string::npos && !IsConstant(operand)) {
+      std::string reg, bit;
+      if (!SplitBitOperand(operand, reg, bit)) return Fail(c, "Invalid expression: ");
+      const bool inverted = IsWholeNotOperand(S, start, end);
+      if (inverted) start--;
       std::string t = NewTemp(c);
       Emit(c, " clrf " + t);
-      Emit(c, " btfsc " + reg + "," + bit);
+      Emit(c, (inverted ? " btfss " : " btfsc ") + reg + "," + bit);
       Emit(c, " incf " + t + ",F");
       Register(c.s, reg);
       Register(c.s, t);
@@ -497,12 +507,27 @@ void FoldNegativeConstants(Calc& c, std::string& S) {
   }
 }
 
-void CompileExpression(Calc& c, std::string& S) {
-  // Sign pairs; each replacement shortens the text, so this ends.
-  while (S.find("--") != std::string::npos || S.find("+-") != std::string::npos) {
-    ReplaceAll(S, "--", "+");
-    ReplaceAll(S, "+-", "-");
+// A run of "+" and "-" becomes one sign: "--" is "+", "+-" is "-". Where the run starts
+// an operand (at the start, after an operator or an opening bracket) a plus sign is
+// dropped, so "12 / - -1" is 12 / 1 and "- -1" is 1.
+void CombineSigns(std::string& S) {
+  std::string out;
+  for (size_t i = 0; i < S.size();) {
+    if (S[i] != '+' && S[i] != '-') {
+      out += S[i++];
+      continue;
+    }
+    bool negative = false;
+    for (; i < S.size() && (S[i] == '+' || S[i] == '-'); i++) negative ^= S[i] == '-';
+    const bool startsOperand = out.empty() || IsExpressionOperator(out.back()) || out.back() == '(';
+    if (negative) out += '-';
+    else if (!startsOperand) out += '+';
   }
+  S = out;
+}
+
+void CompileExpression(Calc& c, std::string& S) {
+  CombineSigns(S);
 
   // Parenthesised groups, innermost results first.
   size_t open;
@@ -560,6 +585,53 @@ void ClearList(TextList& list) {
 
 bool IsExpressionOperator(char c) { return c != '\0' && kOperatorChars.find(c) != std::string::npos; }
 
+bool FindGluedOperands(const std::string& text, std::string& first, std::string& second) {
+  auto isOperandChar = [](char ch) { return IsWordChar(ch) || ch == '.' || ch == '\'' || ch == '%'; };
+  size_t i = 0;
+  std::string previous;  // the last operand, when only blanks followed it
+  while (i < text.size()) {
+    if (text[i] == ' ') {
+      i++;
+      continue;
+    }
+    if (!isOperandChar(text[i])) {
+      previous.clear();
+      i++;
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && isOperandChar(text[end])) end++;
+    std::string word = text.substr(i, end - i);
+    if (!previous.empty()) {
+      first = previous;
+      second = word;
+      return true;
+    }
+    previous = word;
+    i = end;
+  }
+  return false;
+}
+
+bool ReportGluedOperands(CompilerState& s, const std::string& text, const std::string& statement) {
+  std::string first, second;
+  if (!FindGluedOperands(text, first, second)) return false;
+  AddError(s, "Invalid expression, no operator between " + first + " and " + second + ": " +
+                  ReadableStatement(statement));
+  return true;
+}
+
+std::string ReadableStatement(const std::string& statement) {
+  std::string out;
+  for (char ch : statement) {
+    if (ch == '~') out += "<>";
+    else if (ch == '{') out += "<=";
+    else if (ch == '}') out += ">=";
+    else out += ch;
+  }
+  return out;
+}
+
 void TranslateWordOperators(std::string& text) {
   static const struct {
     const char* word;
@@ -600,6 +672,9 @@ void CompileCalculation(CompilerState& s, std::string& expression, const std::st
   // Callers remove the blanks; a text that still has some is taken word by word first.
   if (expression.find(' ') != std::string::npos) {
     TranslateWordOperators(expression);
+    std::string first, second;
+    if (FindGluedOperands(expression, first, second))
+      Fail(c, "Invalid expression, no operator between " + first + " and " + second + ": ");
     ReplaceAll(expression, " ", "");
   }
   if (expression.empty()) Fail(c, "Invalid expression: ");

@@ -29,6 +29,17 @@ void CompileCalculation(CompilerState& s, std::string& expression, const std::st
 // while the blanks between words are still there.
 void TranslateWordOperators(std::string& text);
 
+// Finds two operands that stand side by side with only blanks between them ("X MOD 5",
+// "A B"): an unknown word is no operator, and the blanks must not glue the two into
+// one name. Runs after TranslateWordOperators, on the text with its blanks.
+bool FindGluedOperands(const std::string& text, std::string& first, std::string& second);
+// Reports such operands as an invalid expression quoting statement; true when it did.
+bool ReportGluedOperands(CompilerState& s, const std::string& text, const std::string& statement);
+
+// The statement as written for messages: the comparison characters "~", "{" and "}"
+// that loading put in are shown as "<>", "<=" and ">=" again.
+std::string ReadableStatement(const std::string& statement);
+
 // True when c is one of the operator characters of compiled expressions.
 bool IsExpressionOperator(char c);
 

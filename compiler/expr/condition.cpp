@@ -1,6 +1,7 @@
 #include "compiler/expr/condition.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
@@ -119,9 +120,27 @@ void CompileCalculated(CompilerState& s, std::string& condition, bool senseTrue)
   Register(s, "SysIFTemp");
 }
 
+// True when the text is a calculation made of numbers only ("0 + 1", "(2 - 2) * 3").
+bool IsConstantCalculation(const std::string& text) {
+  bool anyOperator = false;
+  size_t start = 0;
+  const std::string t = RemoveBlanks(text);
+  while (start <= t.size()) {
+    size_t end = start;
+    while (end < t.size() && !IsExpressionOperator(t[end]) && t[end] != '(' && t[end] != ')') end++;
+    std::string operand = t.substr(start, end - start);
+    if (!operand.empty() && !IsConstant(operand)) return false;
+    if (end < t.size() && IsExpressionOperator(t[end])) anyOperator = true;
+    start = end + 1;
+  }
+  return anyOperator;
+}
+
 void CompilePlain(CompilerState& s, std::string& condition, bool senseTrue) {
   std::string value = UCase(Trim(condition));
-  if (ContainsWordVariable(s, value)) return CompileCalculated(s, condition, senseTrue);
+  // Folded to a constant, the value would be stored without setting the zero flag.
+  if (ContainsWordVariable(s, value) || IsConstantCalculation(value))
+    return CompileCalculated(s, condition, senseTrue);
   if (IsConstant(RemoveBlanks(value))) {
     value = ConstantValue(RemoveBlanks(value)) != 0 ? "1" : "0";
     Emit(s, "SysIFTemp=" + value);
@@ -146,15 +165,54 @@ void LoadRight(CompilerState& s, const std::string& right) {
   Emit(s, IsConstant(right) ? " movlw " + right : " movf " + right + ",W");
 }
 
+bool IsFixedBitValue(const std::string& text) {
+  std::string value = UCase(RemoveBlanks(text));
+  return value == "0" || value == "1" || value == "ON" || value == "OFF";
+}
+
+// True when the condition tests one bit against a fixed value: "REG.n", "REG.n ON",
+// "REG.n = 1", "REG.n <> 0". A bit compared with a variable or another value, written
+// on the right or inside a calculation is compared as a number by the calculated form.
+bool IsBitTest(const std::string& condition) {
+  size_t dot = condition.find('.');
+  if (dot == std::string::npos) return false;
+  size_t end = dot + 1;
+  while (end < condition.size() && std::isdigit(static_cast<unsigned char>(condition[end]))) end++;
+  std::string reg, bit;
+  if (!SplitBitOperand(Trim(condition.substr(0, end)), reg, bit)) return false;
+  std::string rest = Trim(condition.substr(end));
+  if (rest.empty()) return true;
+  if (rest[0] == '=' || rest[0] == '~') return IsFixedBitValue(rest.substr(1));
+  return IsFixedBitValue(rest);
+}
+
+// A bit operand "REG.n" of a comparison is copied into a temporary that holds 0 or 1,
+// and operand becomes its name. False when the text after the dot is no bit number.
+bool LoadBitOperand(CompilerState& s, std::string& operand) {
+  if (operand.find('.') == std::string::npos || IsConstant(operand)) return true;
+  std::string reg, bit;
+  if (!SplitBitOperand(operand, reg, bit)) return false;
+  s.SysTempCount++;
+  const std::string temp = "SysTemp" + IntText(s.SysTempCount);
+  Emit(s, " clrf " + temp);
+  Emit(s, " btfsc " + reg + "," + bit);
+  Emit(s, " incf " + temp + ",F");
+  Register(s, reg);
+  Register(s, temp);
+  operand = temp;
+  return true;
+}
+
 // False when the comparison needs the calculated form.
 bool CompileSimple(CompilerState& s, std::string& condition, bool senseTrue) {
-  char op = 0;
-  for (char candidate : std::string("=~.<>{}"))
-    if (condition.find(candidate) != std::string::npos) op = candidate;
-  if (op == '.') {
+  if (IsBitTest(condition)) {
     CompileBitTest(s, condition, senseTrue);
     return true;
   }
+  char op = 0;
+  for (char candidate : std::string("=~<>{}"))
+    if (condition.find(candidate) != std::string::npos) op = candidate;
+  if (op == 0) return false;
   size_t at = condition.find(op);
   std::string left = UCase(RemoveBlanks(condition.substr(0, at)));
   std::string right = UCase(RemoveBlanks(condition.substr(at + 1)));
@@ -165,6 +223,7 @@ bool CompileSimple(CompilerState& s, std::string& condition, bool senseTrue) {
   if ((left + right).find_first_of("()") != std::string::npos) return false;
   // A constant above 255 does not fit the byte comparison: compared in 16 bits.
   if (HasWideConstant(left) || HasWideConstant(right)) return false;
+  if (!LoadBitOperand(s, left) || !LoadBitOperand(s, right)) return false;
   if (!IsConstant(left)) Register(s, left);
   if (!IsConstant(right)) Register(s, right);
 
@@ -195,6 +254,12 @@ void CompileCondition(CompilerState& s, std::string& condition, const std::strin
   s.SysTempCount = 0;
   bool senseTrue = ContainsNoCase(sense, "TRUE");
   TranslateWordOperators(condition);
+  if (!IsBitTest(condition) && ReportGluedOperands(s, UCase(condition), UCase(Trim(condition)))) {
+    // Reported: a constant condition keeps the code around it well formed.
+    std::string never = "0";
+    CompilePlain(s, never, senseTrue);
+    return;
+  }
 
   Form form = Form::Simple;
   if (CountOccurrences(condition, "';=~<>{}.") == 0) form = Form::Plain;

@@ -1,5 +1,6 @@
 #include "compiler/expr/operands.h"
 
+#include <cctype>
 #include <cmath>
 
 namespace kestrel {
@@ -91,6 +92,21 @@ bool HasWideConstant(const std::string& expression) {
     start = end + 1;
   }
   return false;
+}
+
+bool SplitBitOperand(const std::string& text, std::string& reg, std::string& bit) {
+  const size_t dot = text.find('.');
+  if (dot == std::string::npos || dot == 0 || IsConstant(text)) return false;
+  const std::string name = text.substr(0, dot), number = text.substr(dot + 1);
+  if (!std::isalpha(static_cast<unsigned char>(name[0])) && name[0] != '_') return false;
+  for (unsigned char ch : name)
+    if (!std::isalnum(ch) && ch != '_') return false;
+  if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return false;
+  const int n = ValInt(number);
+  if (n > 15) return false;
+  reg = n > 7 ? name + "_H" : name;
+  bit = IntText(n > 7 ? n - 8 : n);
+  return true;
 }
 
 bool IsCalculation(const std::string& text) {

@@ -23,6 +23,10 @@ std::string VariableType(const CompilerState& s, const std::string& name);
 // True when some operand of the expression is a constant above 255, which a byte
 // calculation cannot hold: such a comparison or calculation is done in 16 bits.
 bool HasWideConstant(const std::string& expression);
+// "REG.n", bit n (0 to 15) of a register or variable with a plain name: reg becomes the
+// register that holds the bit (REG, or REG_H for bits 8 to 15) and bit its number there
+// (0 to 7). False, with reg and bit unchanged, for any other text.
+bool SplitBitOperand(const std::string& text, std::string& reg, std::string& bit);
 // True when the text holds an arithmetic or bit operator, or one of the words AND, OR,
 // NOT, XOR anywhere (also inside a longer word).
 bool IsCalculation(const std::string& text);

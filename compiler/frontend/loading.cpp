@@ -92,8 +92,9 @@ void MoveStringLiteral(CompilerState& s, std::string& statement) {
 void CodeComparisonOperators(std::string& statement) {
   static const char* const kOperators[][2] = {
       {"<>", "~"}, {"=>", "}"}, {">=", "}"}, {"=<", "{"}, {"<=", "{"}};
+  // Every occurrence: a condition may hold several ("A <> 1 AND B <> 2").
   for (const auto& op : kOperators)
-    if (Contains(statement, op[0])) Replace(statement, op[0], op[1]);
+    while (Contains(statement, op[0])) Replace(statement, op[0], op[1]);
 }
 
 // FUNCTION blocks become SUB blocks, WHILE/WEND becomes DO/LOOP, "$" becomes "()".
