@@ -145,12 +145,12 @@ void CompileProgram(CompilerState& s) {
   WriteOutputFile(s);
 }
 
-int RunCompiler(CompilerState& s, const std::string& tail) {
+int RunCompiler(CompilerState& s, const std::vector<std::string>& args) {
   if (FileExists("ERRORS.TXT")) DeleteFile("ERRORS.TXT");
   s.StartTime = TimeOfDaySeconds();
   if (s.ProgramDir.empty()) s.ProgramDir = ExecutableDirectory();
   int exitStatus = 0;
-  if (!ParseCommandLine(s, tail, exitStatus)) return exitStatus;
+  if (!ParseCommandLine(s, args, exitStatus)) return exitStatus;
   CompileProgram(s);
   return CompletionReport(s);
 }
