@@ -24,6 +24,8 @@ namespace kestrel {
 
 namespace {
 
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
 // A counted step: the message, then " (Found n)" once the pass has run.
 template <typename Pass>
 void CountedStep(CompilerState& s, const std::string& message, Pass pass) {
@@ -268,11 +270,49 @@ void CompileGosubReturn(CompilerState& s) {
   }
 }
 
+namespace {
+
+bool IsGotoLine(const std::string& line) { return StartsWithWord(line, "GOTO"); }
+
+// The labels a GOTO can reach, upper-cased: the first word of every line that is no
+// instruction, comment or GOTO (the user's labels, the routines and the compiler's own).
+std::set<std::string> ProgramLabels(const CompilerState& s) {
+  std::set<std::string> labels;
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    const std::string& line = s.ProgramLines[i];
+    if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';' || IsGotoLine(line)) continue;
+    size_t end = 0;
+    while (end < line.size() && IsNameChar(line[end])) end++;
+    if (end > 0) labels.insert(UCase(line.substr(0, end)));
+  }
+  return labels;
+}
+
+// A GOTO names a label of the program; gpasm would otherwise only report an undefined
+// symbol in the output, far from the statement.
+void CheckGotoTarget(CompilerState& s, const std::string& line, const std::set<std::string>& labels) {
+  const std::string target = Trim(Mid(line, 5));
+  if (target.empty()) {
+    AddError(s, "GOTO without a label: " + line);
+    return;
+  }
+  for (char c : target)
+    if (!IsNameChar(c)) return;  // an address expression such as $+2 is gpasm's to read
+  if (!labels.count(UCase(target))) AddError(s, "GOTO to a label that does not exist: " + target + " in " + line);
+}
+
+}  // namespace
+
+// "GOTO label" becomes " goto label" (only the keyword: a label may begin with GOTO), and
+// the user's "label:" lines lose their colon.
 void CompileGotosAndLabels(CompilerState& s) {
   s.FoundCount = 0;
+  const std::set<std::string> labels = ProgramLabels(s);
   for (int i = 1; i <= s.ProgramLineCount; i++) {
-    if (UCase(Left(s.ProgramLines[i], 4)) == "GOTO") {
-      Replace(s.ProgramLines[i], "GOTO", " goto");
+    std::string& line = s.ProgramLines[i];
+    if (IsGotoLine(line)) {
+      CheckGotoTarget(s, line, labels);
+      line = " goto" + line.substr(4);
       s.FoundCount++;
     }
   }
@@ -426,8 +466,6 @@ void CheckVariableNames(CompilerState& s) {
 
 namespace {
 
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
 // How often each word (upper case) stands in the program lines.
 std::map<std::string, int> WordCounts(const CompilerState& s) {
   std::map<std::string, int> counts;
@@ -493,7 +531,7 @@ void CheckUnknownCommands(CompilerState& s) {
       continue;
     }
     if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';') continue;
-    if (UCase(Left(line, 4)) == "GOTO" || line.back() == ':') continue;
+    if (IsGotoLine(line) || line.back() == ':') continue;
     if (line.find_first_of(" \t") == std::string::npos && !IsUnknownWord(s, line, counts)) continue;
     AddError(s, "Unknown command: " + line);
   }
