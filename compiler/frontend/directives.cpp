@@ -1,8 +1,11 @@
 #include "compiler/frontend/directives.h"
 
+#include <vector>
+
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/constant.h"
+#include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -11,8 +14,8 @@ namespace {
 
 bool IsDirectiveLine(const std::string& line) {
   if (line.empty() || line[0] != '#') return false;
-  for (const char* kept : {"IFDEF", "ENDIF", "SCRIPT", "ENDSCRIPT"})
-    if (Contains(line, kept)) return false;
+  for (const char* kept : {"#IFDEF", "#ENDIF", "#SCRIPT", "#ENDSCRIPT"})
+    if (StartsWithWord(line, kept)) return false;
   return true;
 }
 
@@ -30,8 +33,14 @@ void AddConstant(CompilerState& s, const std::string& name, const std::string& v
   s.ConstantTable(s.ConstantCount, 3) = file;
 }
 
-// #DEFINE name [value]': file. The first definition of a name wins.
-void ReadDefine(CompilerState& s, const std::string& line) {
+// A #DEFINE line read, with the #IFDEF lines of the blocks around it.
+struct DefineLine {
+  std::string name, value, file;
+  std::vector<std::string> conditions;
+};
+
+// #DEFINE name [value]': file. False for a line that names nothing.
+bool ReadDefine(const std::string& line, DefineLine& define) {
   int blank = InStr(line, " ");
   const std::string v = blank > 0 ? Trim(Mid(line, blank + 1)) : std::string();
   int apostrophe = InStr(v, "'");
@@ -56,8 +65,53 @@ void ReadDefine(CompilerState& s, const std::string& line) {
       value = Trim(value);
     }
   }
-  if (name.empty() || IsDefined(s, name)) return;
-  AddConstant(s, name, value, file);
+  define.name = name;
+  define.value = value;
+  define.file = file;
+  return !name.empty();
+}
+
+void AddBuiltInDefines(CompilerState& s) {
+  AddConstant(s, "CHIPNAME", s.ChipName, "");
+  AddConstant(s, "CHIPMHZ", ChipMHzText(s), "");
+  AddConstant(s, "OSC", s.Oscillator, "");
+}
+
+// The define table from the rows of base on: the chosen defines in the order of their
+// lines (the first definition of a name wins), then the built-in ones.
+void BuildDefineTable(CompilerState& s, int base, const std::vector<DefineLine>& defines,
+                      const std::vector<char>& chosen) {
+  for (int row = base + 1; row <= s.ConstantCount; row++)
+    for (int column = 1; column <= 3; column++) s.ConstantTable(row, column).clear();
+  s.ConstantCount = base;
+  for (size_t i = 0; i < defines.size(); i++)
+    if (chosen[i] && !IsDefined(s, defines[i].name))
+      AddConstant(s, defines[i].name, defines[i].value, defines[i].file);
+  AddBuiltInDefines(s);
+}
+
+bool ConditionsHold(CompilerState& s, const DefineLine& define) {
+  for (const std::string& condition : define.conditions)
+    if (!IfdefHolds(s, condition)) return false;
+  return true;
+}
+
+// A define applies only when every #IFDEF around it keeps its block. Those #IFDEFs may
+// test defines of other blocks, so the choice starts from the defines outside any
+// block and is repeated until it no longer changes (a bound guards against choices
+// that flip for ever).
+void ChooseDefines(CompilerState& s, const std::vector<DefineLine>& defines) {
+  const int base = s.ConstantCount;
+  std::vector<char> chosen(defines.size());
+  for (size_t i = 0; i < defines.size(); i++) chosen[i] = defines[i].conditions.empty();
+  BuildDefineTable(s, base, defines, chosen);
+  for (size_t round = 0; round <= defines.size(); round++) {
+    std::vector<char> next(defines.size());
+    for (size_t i = 0; i < defines.size(); i++) next[i] = ConditionsHold(s, defines[i]);
+    if (next == chosen) break;
+    chosen = next;
+    BuildDefineTable(s, base, defines, chosen);
+  }
 }
 
 // #CHIP model, MHz: the model loses a "PIC" or "P" in front. Without a comma the
@@ -80,7 +134,6 @@ void ReadChip(CompilerState& s, const std::string& line) {
 }
 
 void ApplyDirective(CompilerState& s, const std::string& line) {
-  if (Left(line, 7) == "#DEFINE") ReadDefine(s, line);
   if (Left(line, 5) == "#CHIP") ReadChip(s, line);
   if (Left(line, 4) == "#OSC" && s.Oscillator.empty()) s.Oscillator = Trim(Mid(line, 5));
   if (Left(line, 4) == "#INT" && s.InterruptSetting.empty())
@@ -109,13 +162,22 @@ void ReadDirectives(CompilerState& s) {
     s.console.EndLine();
     s.console.Print("     Reading compiler directives ...");
   }
+  std::vector<DefineLine> defines;
+  std::vector<std::string> openIfdefs;  // the #IFDEF lines of the blocks around line j
   int j = 0;
   do {
     j++;
     const std::string line = s.ProgramLines[j];
+    if (IsIfdefLine(line)) openIfdefs.push_back(line);
+    if (IsEndifLine(line) && !openIfdefs.empty()) openIfdefs.pop_back();
     if (IsDirectiveLine(line)) {
       DeleteLine(s, j);
       j--;
+      DefineLine define;
+      if (Left(line, 7) == "#DEFINE") {
+        define.conditions = openIfdefs;
+        if (ReadDefine(line, define)) defines.push_back(define);
+      }
       ApplyDirective(s, line);
     }
     PrintProgress(s, j);
@@ -134,9 +196,7 @@ void ReadDirectives(CompilerState& s) {
     VerboseDetail(s, "Clock MHz:  " + ChipMHzText(s));
     VerboseDetail(s, "Oscillator: " + s.Oscillator);
   }
-  AddConstant(s, "CHIPNAME", s.ChipName, "");
-  AddConstant(s, "CHIPMHZ", ChipMHzText(s), "");
-  AddConstant(s, "OSC", s.Oscillator, "");
+  ChooseDefines(s, defines);
 }
 
 }  // namespace kestrel

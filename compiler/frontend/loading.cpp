@@ -5,6 +5,7 @@
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/instructions.h"
+#include "compiler/frontend/ifdefs.h"
 #include "compiler/frontend/sourcefiles.h"
 #include "compiler/passes.h"
 
@@ -15,6 +16,7 @@ namespace {
 struct LoadState {
   int file = 0;   // row of SourceFiles being read
   bool inSub = false;
+  std::vector<std::string> subIfdefs;  // the #IFDEF lines open in the current SUB
 };
 
 void ReportMissingEndSub(CompilerState& s) {
@@ -145,6 +147,7 @@ bool HandleBookkeeping(CompilerState& s, LoadState& load, const std::string& sta
   if (Left(statement, 4) == "SUB ") {
     if (load.inSub) ReportMissingEndSub(s);
     load.inSub = true;
+    load.subIfdefs.clear();
     s.SubroutineCount++;
     s.SubroutineTable(s.SubroutineCount, 1) = Mid(statement, 5);
     s.SubroutineTable(s.SubroutineCount, 2) = IntText(s.SubroutineLineCount + 1);
@@ -182,10 +185,23 @@ bool SplitAtColon(std::string& statement, std::string& rest) {
   return true;
 }
 
-void StoreStatement(CompilerState& s, const LoadState& load, const std::string& statement,
-                    bool toProgram) {
+// Follows the #IFDEF blocks of a SUB. A line of a SUB that goes to the program (a
+// #DEFINE) takes the #IFDEF lines open around it along, closed after it, so that the
+// directives see which blocks it stands in.
+void TrackSubIfdefs(LoadState& load, const std::string& statement) {
+  if (!load.inSub) return;
+  if (IsIfdefLine(statement)) load.subIfdefs.push_back(statement);
+  if (IsEndifLine(statement) && !load.subIfdefs.empty()) load.subIfdefs.pop_back();
+}
+
+void StoreStatement(CompilerState& s, LoadState& load, const std::string& statement, bool toProgram) {
   if (statement.empty()) return;
-  if (!load.inSub || toProgram) {
+  TrackSubIfdefs(load, statement);
+  if (load.inSub && toProgram) {
+    for (const std::string& ifdef : load.subIfdefs) AppendLine(s, ifdef);
+    AppendLine(s, statement);
+    for (size_t k = 0; k < load.subIfdefs.size(); k++) AppendLine(s, "#ENDIF");
+  } else if (!load.inSub) {
     AppendLine(s, statement);
   } else {
     s.SubroutineLineCount++;
