@@ -115,6 +115,14 @@ TEST(DriverPasses, GotoToAMissingLabelIsReported) {
   EXPECT_EQ(s.ErrorMessages[2], "GOTO without a label: GOTO");
 }
 
+TEST(DriverPasses, GosubToAMissingLabelIsReported) {
+  CompilerState s = WithLines({"GOSUB TASK", "GOSUB TASKS", "TASK:", "RETURN"});
+  CompileGosubReturn(s);
+  EXPECT_EQ(Lines(s), (std::vector<std::string>{" call TASK", " call TASKS", "TASK:", " return"}));
+  ASSERT_EQ(s.ErrorCount, 1);
+  EXPECT_EQ(s.ErrorMessages[1], "GOSUB to a label that does not exist: TASKS in GOSUB TASKS");
+}
+
 TEST(DriverPasses, VariableNameCheck) {
   CompilerState s;
   s.VariableCount = 2;

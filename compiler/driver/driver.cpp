@@ -256,11 +256,52 @@ void CompileExitSubAndEnd(CompilerState& s) {
   }
 }
 
+namespace {
+
+bool IsGotoLine(const std::string& line) { return StartsWithWord(line, "GOTO"); }
+
+bool IsGosubLine(const std::string& line) { return StartsWithWord(line, "GOSUB"); }
+
+// The labels a GOTO or GOSUB can reach, upper-cased: the first word of every line that
+// is no instruction, comment or jump (the user's labels, the routines and the
+// compiler's own).
+std::set<std::string> ProgramLabels(const CompilerState& s) {
+  std::set<std::string> labels;
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    const std::string& line = s.ProgramLines[i];
+    if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';') continue;
+    if (IsGotoLine(line) || IsGosubLine(line)) continue;
+    size_t end = 0;
+    while (end < line.size() && IsNameChar(line[end])) end++;
+    if (end > 0) labels.insert(UCase(line.substr(0, end)));
+  }
+  return labels;
+}
+
+// A GOTO or GOSUB names a label of the program; gpasm would otherwise only report an
+// undefined symbol in the output, far from the statement.
+void CheckJumpTarget(CompilerState& s, const std::string& keyword, const std::string& line,
+                     const std::set<std::string>& labels) {
+  const std::string target = Trim(Mid(line, static_cast<int>(keyword.size()) + 1));
+  if (target.empty()) {
+    AddError(s, keyword + " without a label: " + line);
+    return;
+  }
+  for (char c : target)
+    if (!IsNameChar(c)) return;  // an address expression such as $+2 is gpasm's to read
+  if (!labels.count(UCase(target)))
+    AddError(s, keyword + " to a label that does not exist: " + target + " in " + line);
+}
+
+}  // namespace
+
 void CompileGosubReturn(CompilerState& s) {
   s.FoundCount = 0;
+  const std::set<std::string> labels = ProgramLabels(s);
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     std::string upper = UCase(s.ProgramLines[i]);
     if (Left(upper, 6) == "GOSUB ") {
+      CheckJumpTarget(s, "GOSUB", s.ProgramLines[i], labels);
       Replace(s.ProgramLines[i], "GOSUB", " call");
       s.FoundCount++;
     } else if (upper == "RETURN") {
@@ -270,39 +311,6 @@ void CompileGosubReturn(CompilerState& s) {
   }
 }
 
-namespace {
-
-bool IsGotoLine(const std::string& line) { return StartsWithWord(line, "GOTO"); }
-
-// The labels a GOTO can reach, upper-cased: the first word of every line that is no
-// instruction, comment or GOTO (the user's labels, the routines and the compiler's own).
-std::set<std::string> ProgramLabels(const CompilerState& s) {
-  std::set<std::string> labels;
-  for (int i = 1; i <= s.ProgramLineCount; i++) {
-    const std::string& line = s.ProgramLines[i];
-    if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';' || IsGotoLine(line)) continue;
-    size_t end = 0;
-    while (end < line.size() && IsNameChar(line[end])) end++;
-    if (end > 0) labels.insert(UCase(line.substr(0, end)));
-  }
-  return labels;
-}
-
-// A GOTO names a label of the program; gpasm would otherwise only report an undefined
-// symbol in the output, far from the statement.
-void CheckGotoTarget(CompilerState& s, const std::string& line, const std::set<std::string>& labels) {
-  const std::string target = Trim(Mid(line, 5));
-  if (target.empty()) {
-    AddError(s, "GOTO without a label: " + line);
-    return;
-  }
-  for (char c : target)
-    if (!IsNameChar(c)) return;  // an address expression such as $+2 is gpasm's to read
-  if (!labels.count(UCase(target))) AddError(s, "GOTO to a label that does not exist: " + target + " in " + line);
-}
-
-}  // namespace
-
 // "GOTO label" becomes " goto label" (only the keyword: a label may begin with GOTO), and
 // the user's "label:" lines lose their colon.
 void CompileGotosAndLabels(CompilerState& s) {
@@ -311,7 +319,7 @@ void CompileGotosAndLabels(CompilerState& s) {
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     std::string& line = s.ProgramLines[i];
     if (IsGotoLine(line)) {
-      CheckGotoTarget(s, line, labels);
+      CheckJumpTarget(s, "GOTO", line, labels);
       line = " goto" + line.substr(4);
       s.FoundCount++;
     }
