@@ -103,6 +103,9 @@ bool IfdefHolds(CompilerState& s, const std::string& line) {
     ReplaceDefinesInLine(s, substituted);
     if (substituted == before || substituted.size() > 20000) break;
   }
+  // The start-up markers of defines from source files are gone when RemoveIfdefs runs.
+  size_t marker = substituted.find(";STARTUP");
+  if (marker != std::string::npos) substituted.erase(marker);
   return BlockStays(s, substituted, false);
 }
 

@@ -2,7 +2,8 @@
 ' own VALUE, the defines of a block that is removed do not exist (EXTRA stays a
 ' variable, FEATURE switches nothing on), a define of a kept block can keep another
 ' block (FEATURE2, then LEVEL), and the first definition still wins (SPEED). The blocks
-' inside a SUB decide its defines in the same way (INSUB).
+' inside a SUB decide its defines in the same way (INSUB), and so does a block on the
+' value of a define of the program (MODE 2 gives OUTV 7).
 '@chips 16F84 16F628A 16F877A
 '@on 16F84: expect X = 2
 '@on 16F628A: expect X = 3
@@ -13,6 +14,7 @@
 '@expect LV = 5
 '@expect SPD = 10
 '@expect SUBV = 6
+'@expect OV = 7
 '@cycles 20000
 #chip 16F84, 4
 #define SPEED 10
@@ -36,7 +38,15 @@
 #IFDEF CHIPNAME 16F84, 16F628A, 16F877A
 #define FEATURE2
 #ENDIF
+#define MODE 2
+#IFDEF MODE 3
+#define OUTV 8
+#ENDIF
+#IFDEF MODE 2
+#define OUTV 7
+#ENDIF
 X = VALUE
+OV = OUTV
 EXTRA = 1
 FEAT = 0
 FEAT2 = 0
