@@ -96,22 +96,45 @@ bool ConditionsHold(CompilerState& s, const DefineLine& define) {
   return true;
 }
 
+// The names of the defines whose choice differs between two rounds.
+std::string ChangedNames(const std::vector<DefineLine>& defines, const std::vector<char>& a,
+                         const std::vector<char>& b) {
+  std::string names;
+  for (size_t i = 0; i < defines.size(); i++)
+    if (a[i] != b[i] && !Contains(" " + names + ",", " " + defines[i].name + ","))
+      names += (names.empty() ? "" : ", ") + defines[i].name;
+  return names;
+}
+
 // A define applies only when every #IFDEF around it keeps its block. Those #IFDEFs may
 // test defines of other blocks, so the choice starts from the defines outside any
-// block and is repeated until it no longer changes (a bound guards against choices
-// that flip for ever).
+// block; a round decides the defines in the order of their lines, each one chosen
+// being seen by the blocks after it (so a chain of blocks is decided in one round),
+// and rounds are repeated until the choice no longer changes. Blocks that decide each
+// other backwards more deeply than the rounds allow, or switch each other on and off,
+// are reported.
 void ChooseDefines(CompilerState& s, const std::vector<DefineLine>& defines) {
+  constexpr int kMaxRounds = 32;
   const int base = s.ConstantCount;
   std::vector<char> chosen(defines.size());
   for (size_t i = 0; i < defines.size(); i++) chosen[i] = defines[i].conditions.empty();
   BuildDefineTable(s, base, defines, chosen);
-  for (size_t round = 0; round <= defines.size(); round++) {
+  for (int round = 0;; round++) {
     std::vector<char> next(defines.size());
-    for (size_t i = 0; i < defines.size(); i++) next[i] = ConditionsHold(s, defines[i]);
+    for (size_t i = 0; i < defines.size(); i++) {
+      const DefineLine& define = defines[i];
+      next[i] = ConditionsHold(s, define);
+      if (next[i] && !IsDefined(s, define.name)) AddConstant(s, define.name, define.value, define.file);
+    }
     if (next == chosen) break;
+    if (round == kMaxRounds) {
+      AddError(s, "#IFDEF blocks decide each other's defines without end: " + ChangedNames(defines, chosen, next));
+      break;
+    }
     chosen = next;
     BuildDefineTable(s, base, defines, chosen);
   }
+  BuildDefineTable(s, base, defines, chosen);
 }
 
 // #CHIP model, MHz: the model loses a "PIC" or "P" in front. Without a comma the
