@@ -24,8 +24,6 @@ namespace kestrel {
 
 namespace {
 
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
 // A counted step: the message, then " (Found n)" once the pass has run.
 template <typename Pass>
 void CountedStep(CompilerState& s, const std::string& message, Pass pass) {
@@ -272,7 +270,7 @@ std::set<std::string> ProgramLabels(const CompilerState& s) {
     if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';') continue;
     if (IsGotoLine(line) || IsGosubLine(line)) continue;
     size_t end = 0;
-    while (end < line.size() && IsNameChar(line[end])) end++;
+    while (end < line.size() && ContinuesWord(line[end])) end++;
     if (end > 0) labels.insert(UCase(line.substr(0, end)));
   }
   return labels;
@@ -288,7 +286,7 @@ void CheckJumpTarget(CompilerState& s, const std::string& keyword, const std::st
     return;
   }
   for (char c : target)
-    if (!IsNameChar(c)) return;  // an address expression such as $+2 is gpasm's to read
+    if (!ContinuesWord(c)) return;  // an address expression such as $+2 is gpasm's to read
   if (!labels.count(UCase(target)))
     AddError(s, keyword + " to a label that does not exist: " + target + " in " + line);
 }
@@ -481,9 +479,9 @@ std::map<std::string, int> WordCounts(const CompilerState& s) {
     const std::string upper = UCase(s.ProgramLines[i]);
     size_t start = 0;
     while (start < upper.size()) {
-      while (start < upper.size() && !IsNameChar(upper[start])) start++;
+      while (start < upper.size() && !ContinuesWord(upper[start])) start++;
       size_t end = start;
-      while (end < upper.size() && IsNameChar(upper[end])) end++;
+      while (end < upper.size() && ContinuesWord(upper[end])) end++;
       if (end > start) counts[upper.substr(start, end - start)]++;
       start = end;
     }
@@ -497,7 +495,7 @@ bool IsUnknownWord(const CompilerState& s, const std::string& line, const std::m
   const std::string upper = UCase(line);
   if (Left(upper, 3) == "SYS" || upper == "BASPROGRAMEND") return false;
   for (char c : upper)
-    if (!IsNameChar(c)) return false;
+    if (!ContinuesWord(c)) return false;
   auto found = counts.find(upper);
   if (found != counts.end() && found->second > 1) return false;
   for (int row = 1; row <= s.SubroutineCount; row++)

@@ -122,18 +122,14 @@ bool StandsAloneInExpression(const std::string& text, const std::string& word) {
   return false;
 }
 
-namespace {
-
-bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-}  // namespace
+bool ContinuesWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 int FindWord(const std::string& text, const std::string& word, int start) {
   if (word.empty()) return 0;
   const std::string upper = UCase(text), find = UCase(word);
   for (int at = InStr(upper, find, start); at > 0; at = InStr(upper, find, at + 1)) {
     const size_t begin = static_cast<size_t>(at - 1), end = begin + word.size();
-    if ((begin == 0 || !IsWordChar(text[begin - 1])) && (end >= text.size() || !IsWordChar(text[end])))
+    if ((begin == 0 || !ContinuesWord(text[begin - 1])) && (end >= text.size() || !ContinuesWord(text[end])))
       return at;
   }
   return 0;

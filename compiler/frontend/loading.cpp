@@ -1,4 +1,3 @@
-#include <cctype>
 #include <vector>
 
 #include "compiler/driver/files.h"
@@ -45,7 +44,7 @@ void RestoreLiteralCase(std::string& line, const std::string& raw) {
 // "B" that begins a word, binary digits and the closing quote.
 size_t BinaryConstantAt(const std::string& line, size_t at) {
   if (at + 2 >= line.size() || UpperChar(line[at]) != 'B' || line[at + 1] != '\'') return 0;
-  if (at > 0 && (std::isalnum(static_cast<unsigned char>(line[at - 1])) || line[at - 1] == '_')) return 0;
+  if (at > 0 && ContinuesWord(line[at - 1])) return 0;
   size_t end = at + 2;
   while (end < line.size() && (line[end] == '0' || line[end] == '1')) end++;
   if (end == at + 2 || end >= line.size() || line[end] != '\'') return 0;
