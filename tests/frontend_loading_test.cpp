@@ -87,6 +87,20 @@ TEST_F(Loading, CommentsAndBinaryNumbers) {
                                 "Y = 6", "Z = 7"}));
 }
 
+TEST_F(Loading, CommentBeginsAtTheFirstQuoteOutsideABinaryNumber) {
+  Load(
+      "X = B'0001' + B'0010'\n"
+      "X = b'1' + b'10' ' two 'quotes' b'11'\n"
+      "X = BB'01' the B of BB begins no number\n"
+      "X = B'0102' 2 is no binary digit\n"
+      "X = B'' empty\n"
+      "X = 1: REM a remark\n"
+      "X = 2: REMAINDER = 3\n"
+      "DIFF = STRENGTHEN + 1\n");
+  EXPECT_EQ(f.Program(), (Lines{"X = B'0001' + B'0010'", "X = B'1' + B'10'", "X = BB", "X = B",
+                                "X = B", "X = 1", "X = 2", "REMAINDER = 3", "DIFF = STRENGTHEN + 1"}));
+}
+
 TEST_F(Loading, ColonsSplitStatementsOutsideStrings) {
   Load(
       "x = 1: y = 2 :z = 3\n"
@@ -121,10 +135,13 @@ TEST_F(Loading, SingleLineIfAndOperators) {
       "x = a >= b\n"
       "x = a =< b\n"
       "x = a <= b\n"
-      "x = a < b\n");
+      "x = a < b\n"
+      "if iffy = thence then x = 1\n"
+      "if a = 1 then: b = 2: end if\n");
   EXPECT_EQ(f.Program(), (Lines{"IF A = 1 THEN", "B = 2", "C = 3", "END IF", "IF A > 1 THEN", "END IF",
                                 "IF A ~ 1 AND B <> 2 THEN", "X = 1", "END IF", "X = A } B",
-                                "X = A } B", "X = A { B", "X = A { B", "X = A < B"}));
+                                "X = A } B", "X = A { B", "X = A { B", "X = A < B",
+                                "IF IFFY = THENCE THEN", "X = 1", "END IF", "IF A = 1 THEN", "B = 2", "END IF"}));
 }
 
 TEST_F(Loading, FunctionWhileWendAndDollarRewriting) {

@@ -1,7 +1,7 @@
 ' Labels that begin with a keyword (GOTOEND, FORWARD, DOAGAIN, GOSUBX, IFX, REMARK ...) are
 ' labels: each GOTO skips the line after it and lands on its label, which counts.
 '@chips 16F84 16F628A 16F877A
-'@expect CNT = 25
+'@expect CNT = 26
 '@expect SKIPPED = 0
 '@cycles 20000
 #chip 16F84, 4
@@ -102,6 +102,10 @@ CNT = CNT + 1
 GOTO GOTOEND
 SKIPPED = SKIPPED + 1
 GOTOEND:
+CNT = CNT + 1
+IF CNT = 24 THEN GOTO GOTOTHEN
+SKIPPED = SKIPPED + 1
+GOTOTHEN:
 CNT = CNT + 1
 GOSUB GOTOSUB
 GOTO FINISHED
