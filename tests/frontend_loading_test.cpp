@@ -214,6 +214,29 @@ TEST_F(Loading, DirectivesAndDimGoToTheProgramEvenInsideASub) {
   EXPECT_EQ(f.s.SourceFiles(1, 2), ";INITTHINGS");
 }
 
+TEST_F(Loading, DefinesOfASubTakeItsOpenIfdefBlocksToTheProgram) {
+  Load(
+      "sub Setup\n"
+      "#ifdef DEBUG\n"
+      "#ifdef CHIPNAME 16F84\n"
+      "#define SPEED 3\n"
+      "#define SLOW 1\n"
+      "#endif\n"
+      "dim A as byte\n"
+      "#define RATE 4\n"
+      "#endif\n"
+      "x = 1\n"
+      "#ifdef TRACE\n"
+      "#define LOUD 1\n"
+      "end sub\n"
+      "#define AFTER 2\n");
+  EXPECT_EQ(f.Program(), (Lines{"#IFDEF DEBUG", "#IFDEF CHIPNAME 16F84", "#DEFINE SPEED 3': 1", "#DEFINE SLOW 1': 1",
+                                "#ENDIF", "#ENDIF", "DIM A AS BYTE", "#IFDEF DEBUG", "#DEFINE RATE 4': 1", "#ENDIF",
+                                "#IFDEF TRACE", "#DEFINE LOUD 1': 1", "#ENDIF", "#DEFINE AFTER 2': 1"}));
+  EXPECT_EQ(f.SubroutineStore(), (Lines{"#IFDEF DEBUG", "#IFDEF CHIPNAME 16F84", "#ENDIF", "#ENDIF", "X = 1",
+                                        "#IFDEF TRACE"}));
+}
+
 TEST_F(Loading, DefineLinesAreNotSplitAndCarryTheirFileNumber) {
   f.dir.Write("defs.h", "#define TWO 1: 2\n");
   Load("#include \"defs.h\"\n#define ONE 1\n#define FLAG\n");

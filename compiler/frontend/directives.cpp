@@ -33,10 +33,16 @@ void AddConstant(CompilerState& s, const std::string& name, const std::string& v
   s.ConstantTable(s.ConstantCount, 3) = file;
 }
 
-// A #DEFINE line read, with the #IFDEF lines of the blocks around it.
+// An #IFDEF block met among the directives: its line and the block around it (-1: none).
+struct IfdefBlock {
+  std::string line;
+  int outer;
+};
+
+// A #DEFINE line read, with the innermost block around it (-1: none).
 struct DefineLine {
   std::string name, value, file;
-  std::vector<std::string> conditions;
+  int block = -1;
 };
 
 // #DEFINE name [value]': file. False for a line that names nothing.
@@ -90,10 +96,18 @@ void BuildDefineTable(CompilerState& s, int base, const std::vector<DefineLine>&
   AddBuiltInDefines(s);
 }
 
-bool ConditionsHold(CompilerState& s, const DefineLine& define) {
-  for (const std::string& condition : define.conditions)
-    if (!IfdefHolds(s, condition)) return false;
-  return true;
+// Whether block b and every block around it stay, by the defines now in the table.
+// keeps[k] remembers the answer for block k (-1: not known yet) through one round.
+bool BlocksStay(CompilerState& s, const std::vector<IfdefBlock>& blocks, std::vector<signed char>& keeps, int b) {
+  std::vector<int> unknown;  // b and its outer blocks up to the first known one
+  int k = b;
+  for (; k >= 0 && keeps[k] < 0; k = blocks[k].outer) unknown.push_back(k);
+  bool stays = k < 0 || keeps[k] == 1;
+  for (auto it = unknown.rbegin(); it != unknown.rend(); ++it) {
+    stays = stays && IfdefHolds(s, blocks[*it].line);
+    keeps[*it] = stays ? 1 : 0;
+  }
+  return stays;
 }
 
 // The names of the defines whose choice differs between two rounds.
@@ -113,17 +127,18 @@ std::string ChangedNames(const std::vector<DefineLine>& defines, const std::vect
 // and rounds are repeated until the choice no longer changes. Blocks that decide each
 // other backwards more deeply than the rounds allow, or switch each other on and off,
 // are reported.
-void ChooseDefines(CompilerState& s, const std::vector<DefineLine>& defines) {
+void ChooseDefines(CompilerState& s, const std::vector<DefineLine>& defines, const std::vector<IfdefBlock>& blocks) {
   constexpr int kMaxRounds = 32;
   const int base = s.ConstantCount;
   std::vector<char> chosen(defines.size());
-  for (size_t i = 0; i < defines.size(); i++) chosen[i] = defines[i].conditions.empty();
+  for (size_t i = 0; i < defines.size(); i++) chosen[i] = defines[i].block < 0;
   BuildDefineTable(s, base, defines, chosen);
   for (int round = 0;; round++) {
     std::vector<char> next(defines.size());
+    std::vector<signed char> keeps(blocks.size(), -1);
     for (size_t i = 0; i < defines.size(); i++) {
       const DefineLine& define = defines[i];
-      next[i] = ConditionsHold(s, define);
+      next[i] = BlocksStay(s, blocks, keeps, define.block);
       if (next[i] && !IsDefined(s, define.name)) AddConstant(s, define.name, define.value, define.file);
     }
     if (next == chosen) break;
@@ -186,21 +201,23 @@ void ReadDirectives(CompilerState& s) {
     s.console.Print("     Reading compiler directives ...");
   }
   std::vector<DefineLine> defines;
-  std::vector<std::string> openIfdefs;  // the #IFDEF lines of the blocks around line j
+  std::vector<IfdefBlock> blocks;
+  std::vector<int> open;  // the blocks around line j, innermost last
   int j = 0;
   do {
     j++;
     const std::string line = s.ProgramLines[j];
-    if (IsIfdefLine(line)) openIfdefs.push_back(line);
-    if (IsEndifLine(line) && !openIfdefs.empty()) openIfdefs.pop_back();
+    if (IsIfdefLine(line)) {
+      blocks.push_back({line, open.empty() ? -1 : open.back()});
+      open.push_back(static_cast<int>(blocks.size()) - 1);
+    }
+    if (IsEndifLine(line) && !open.empty()) open.pop_back();
     if (IsDirectiveLine(line)) {
       DeleteLine(s, j);
       j--;
       DefineLine define;
-      if (Left(line, 7) == "#DEFINE") {
-        define.conditions = openIfdefs;
-        if (ReadDefine(line, define)) defines.push_back(define);
-      }
+      define.block = open.empty() ? -1 : open.back();
+      if (Left(line, 7) == "#DEFINE" && ReadDefine(line, define)) defines.push_back(define);
       ApplyDirective(s, line);
     }
     PrintProgress(s, j);
@@ -219,7 +236,7 @@ void ReadDirectives(CompilerState& s) {
     VerboseDetail(s, "Clock MHz:  " + ChipMHzText(s));
     VerboseDetail(s, "Oscillator: " + s.Oscillator);
   }
-  ChooseDefines(s, defines);
+  ChooseDefines(s, defines, blocks);
 }
 
 }  // namespace kestrel

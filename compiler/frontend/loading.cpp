@@ -16,7 +16,13 @@ struct LoadState {
   int file = 0;   // row of SourceFiles being read
   bool inSub = false;
   std::vector<std::string> subIfdefs;  // the #IFDEF lines open in the current SUB
+  size_t mirrored = 0;                 // how many of them the program has open too
 };
+
+// Closes in the program the #IFDEF blocks of a SUB that were opened there.
+void CloseMirroredIfdefs(CompilerState& s, LoadState& load) {
+  for (; load.mirrored > 0; load.mirrored--) AppendLine(s, "#ENDIF");
+}
 
 void ReportMissingEndSub(CompilerState& s) {
   AddError(s, "Subroutine " + s.SubroutineTable(s.SubroutineCount, 1) +
@@ -145,6 +151,7 @@ void RewriteBlockWords(std::string& statement) {
 bool HandleBookkeeping(CompilerState& s, LoadState& load, const std::string& statement) {
   if (Left(statement, 4) == "SUB ") {
     if (load.inSub) ReportMissingEndSub(s);
+    CloseMirroredIfdefs(s, load);
     load.inSub = true;
     load.subIfdefs.clear();
     s.SubroutineCount++;
@@ -154,6 +161,7 @@ bool HandleBookkeeping(CompilerState& s, LoadState& load, const std::string& sta
     return true;
   }
   if (StartsWithWord(statement, "END SUB")) {
+    CloseMirroredIfdefs(s, load);
     load.inSub = false;
     s.SubroutineTable(s.SubroutineCount, 3) = IntText(s.SubroutineLineCount);
     return true;
@@ -184,22 +192,32 @@ bool SplitAtColon(std::string& statement, std::string& rest) {
   return true;
 }
 
-// Follows the #IFDEF blocks of a SUB. A line of a SUB that goes to the program (a
-// #DEFINE) takes the #IFDEF lines open around it along, closed after it, so that the
-// directives see which blocks it stands in.
-void TrackSubIfdefs(LoadState& load, const std::string& statement) {
+// Follows the #IFDEF blocks of a SUB. A #DEFINE of a SUB goes to the program with the
+// blocks open around it (each opened there once, and closed with its #ENDIF), so that
+// the directives see which blocks it stands in. The other lines that go to the program
+// (DIM, #CONFIG) stand outside those blocks, as they always have.
+void TrackSubIfdefs(CompilerState& s, LoadState& load, const std::string& statement) {
   if (!load.inSub) return;
   if (IsIfdefLine(statement)) load.subIfdefs.push_back(statement);
-  if (IsEndifLine(statement) && !load.subIfdefs.empty()) load.subIfdefs.pop_back();
+  if (IsEndifLine(statement) && !load.subIfdefs.empty()) {
+    if (load.mirrored == load.subIfdefs.size()) {
+      AppendLine(s, "#ENDIF");
+      load.mirrored--;
+    }
+    load.subIfdefs.pop_back();
+  }
 }
 
 void StoreStatement(CompilerState& s, LoadState& load, const std::string& statement, bool toProgram) {
   if (statement.empty()) return;
-  TrackSubIfdefs(load, statement);
+  TrackSubIfdefs(s, load, statement);
   if (load.inSub && toProgram) {
-    for (const std::string& ifdef : load.subIfdefs) AppendLine(s, ifdef);
+    if (Left(statement, 8) == "#DEFINE ") {
+      for (; load.mirrored < load.subIfdefs.size(); load.mirrored++) AppendLine(s, load.subIfdefs[load.mirrored]);
+    } else {
+      CloseMirroredIfdefs(s, load);
+    }
     AppendLine(s, statement);
-    for (size_t k = 0; k < load.subIfdefs.size(); k++) AppendLine(s, "#ENDIF");
   } else if (!load.inSub) {
     AppendLine(s, statement);
   } else {
@@ -247,6 +265,7 @@ void LoadFile(CompilerState& s, LoadState& load) {
   }
   if (load.inSub) {
     ReportMissingEndSub(s);
+    CloseMirroredIfdefs(s, load);
     load.inSub = false;
   }
 }
