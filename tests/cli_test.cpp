@@ -59,4 +59,34 @@ TEST(Cli, OldErrorLogIsDeletedAndBatchFileRunsAfterSuccess) {
   EXPECT_TRUE(dir.Exists("ran.txt"));
 }
 
+// A switch is a whole argument: the "/l" of "/lab", the "/v" of "/var" and the "-v" of
+// "traffic-v2.bas" are parts of paths, which are compiled as named.
+TEST(Cli, SwitchTextsInsidePathsAreNoSwitches) {
+  TempDir dir;
+  const std::string program = "#CHIP 16F84, 4\nX = 1\n";
+  for (const char* name : {"lab/blink.bas", "var/tmp/kt/blink.bas", "traffic-v2.bas", "my-led.bas"})
+    dir.Write(name, program);
+  const std::pair<std::string, std::string> runs[] = {
+      {"/NC " + ShellQuote(dir.File("lab/blink.bas")), "lab/blink.asm"},
+      {"/NC " + ShellQuote(dir.File("var/tmp/kt/blink.bas")), "var/tmp/kt/blink.asm"},
+      {"traffic-v2.bas -nc", "traffic-v2.asm"},
+      {"-NC my-led.bas", "my-led.asm"},
+  };
+  for (const auto& [args, output] : runs) {
+    auto r = RunCommand(Kestrel(args), dir.path());
+    EXPECT_EQ(r.status, 0) << args << "\n" << r.output;
+    EXPECT_NE(r.output.find("Program compiled successfully!"), std::string::npos) << args << "\n" << r.output;
+    EXPECT_EQ(r.output.find("the Kestrel developers"), std::string::npos) << args << ": no licence";
+    EXPECT_TRUE(dir.Exists(output)) << args;
+  }
+}
+
+TEST(Cli, MissingSourceWithSwitchTextFails) {
+  // Before, "-l" in the name showed the licence and exited 0, so a Makefile went on.
+  TempDir dir;
+  auto r = RunCommand(Kestrel("/NC missing-led.bas"), dir.path());
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("Cannot find MISSING-LED.BAS!"), std::string::npos) << r.output;
+}
+
 }  // namespace

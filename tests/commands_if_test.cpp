@@ -68,11 +68,12 @@ TEST(CompileIfs, EndIfIsRecognisedByItsFirstSixCharactersOnly) {
   EXPECT_EQ(r.result, Join({ConditionFor("A = 1 ", "FALSE"), {" goto ENDIF1", "ENDIF", "B = 1", "ENDIF1"}}));
 }
 
-TEST(CompileIfs, ConditionIsCutAtTheFirstThen) {
-  // IF STRENGTHEN = 1 THEN: the condition is STRENG.
+TEST(CompileIfs, ConditionEndsAtTheWordThen) {
+  // THEN inside a name (STRENGTHEN, THENCE) does not end the condition.
   IfRun r;
-  RunIfs(r, {"IF STRENGTHEN = 1 THEN", "END IF"});
-  EXPECT_EQ(r.result, Join({ConditionFor("STRENG", "FALSE"), {" goto ENDIF1", "ENDIF1"}}));
+  RunIfs(r, {"IF STRENGTHEN = THENCE THEN", "END IF"});
+  EXPECT_EQ(r.result, Join({ConditionFor("STRENGTHEN = THENCE", "FALSE"), {" goto ENDIF1", "ENDIF1"}}));
+  EXPECT_EQ(r.s.ErrorCount, 0);
 }
 
 TEST(CompileIfs, StrayEndIfIsReportedWithTheIfItBlocks) {

@@ -18,14 +18,14 @@ struct Parsed {
   int status = -1;
 };
 
-void Parse(Parsed& p, const std::string& tail, bool ansi = false) {
+void Parse(Parsed& p, const std::vector<std::string>& args, bool ansi = false) {
   p.s.console = Console(p.out, ansi);
-  p.go = ParseCommandLine(p.s, tail, p.status);
+  p.go = ParseCommandLine(p.s, args, p.status);
 }
 
 TEST(CommandLine, WorkedExample) {
   Parsed p;
-  Parse(p, "-v /o:out.asm C:\\PROJ\\BLINK.BAS", true);
+  Parse(p, {"-v", "/o:out.asm", "C:\\PROJ\\BLINK.BAS"}, true);
   EXPECT_EQ(p.s.OutputFile, "OUT.ASM");
   EXPECT_EQ(p.s.Verbose, 1);
   EXPECT_EQ(p.s.SourceFile, "C:\\PROJ\\BLINK.BAS");
@@ -38,44 +38,72 @@ TEST(CommandLine, WorkedExample) {
   EXPECT_NE(p.status, 0);
 }
 
-TEST(CommandLine, SwitchTextsInsideFileNames) {
-  Parsed verbose;
-  Parse(verbose, "/NC PROG-V2.BAS");
-  EXPECT_EQ(verbose.s.Verbose, 1);
-  EXPECT_EQ(verbose.s.SourceFile, "PROG2.BAS");
-
-  Parsed licence;
-  Parse(licence, "/NC MY-LED.BAS");
-  EXPECT_FALSE(licence.go);
-  EXPECT_EQ(licence.status, 0);
-  EXPECT_NE(licence.out.str().find("Copyright (C) 2026 the Kestrel developers"), std::string::npos);
-  EXPECT_NE(licence.out.str().find(kContactAddress), std::string::npos);
+TEST(CommandLine, SwitchesAreWholeArgumentsNeverPartsOfPaths) {
+  // Each row: the arguments, then the source file, verbose and licence expected.
+  struct Row {
+    std::vector<std::string> args;
+    std::string source;
+    int verbose;
+    bool licence;
+  };
+  const Row rows[] = {
+      {{"/NC", "PROG-V2.BAS"}, "PROG-V2.BAS", 0, false},
+      {{"/NC", "MY-LED.BAS"}, "MY-LED.BAS", 0, false},
+      {{"/NC", "/tmp/lab/blink.bas"}, "/TMP/LAB/BLINK.BAS", 0, false},
+      {{"/NC", "/var/tmp/kt/blink.bas"}, "/VAR/TMP/KT/BLINK.BAS", 0, false},
+      {{"traffic-v2.bas", "-NC"}, "TRAFFIC-V2.BAS", 0, false},
+      {{"/nc", "-V", "/d:x/v"}, "", 1, false},
+      {{"-nc", "/l", "x.bas"}, "", 0, true},
+      {{"/NC", "-L"}, "", 0, true},
+  };
+  for (const Row& row : rows) {
+    Parsed p;
+    Parse(p, row.args);
+    const std::string shown = row.args.back();
+    EXPECT_EQ(p.s.Verbose, row.verbose) << shown;
+    const bool licence = p.out.str().find("Copyright (C) 2026 the Kestrel developers") != std::string::npos;
+    EXPECT_EQ(licence, row.licence) << shown;
+    if (row.licence) {
+      EXPECT_EQ(p.status, 0) << shown;
+      EXPECT_NE(p.out.str().find(kContactAddress), std::string::npos);
+      continue;
+    }
+    if (!row.source.empty()) {
+      EXPECT_EQ(p.s.SourceFile, row.source) << shown;
+      EXPECT_NE(p.out.str().find("Compiling " + row.source + " ..."), std::string::npos) << p.out.str();
+    }
+  }
 }
 
-TEST(CommandLine, BlanksRemovedAndRootDirectory) {
+TEST(CommandLine, PathKeepsItsBlanksAndRootDirectory) {
   Parsed p;
-  Parse(p, "/NC C:\\MY PROG.BAS");
-  EXPECT_EQ(p.s.SourceFile, "C:\\MYPROG.BAS");
+  Parse(p, {"/NC", "C:\\MY PROG.BAS"});
+  EXPECT_EQ(p.s.SourceFile, "C:\\MY PROG.BAS");
   EXPECT_EQ(p.s.SourceDir, "C:");
-  EXPECT_EQ(p.s.OutputFile, "C:\\MYPROG.asm");
+  EXPECT_EQ(p.s.OutputFile, "C:\\MY PROG.asm");
   EXPECT_EQ(p.out.str().find('\x1b'), std::string::npos) << "no escape codes with /NC or off a terminal";
+
+  Parsed root;
+  Parse(root, {"/NC", "/BLINK.BAS"});
+  EXPECT_EQ(root.s.SourceDir, "/");
+  EXPECT_EQ(root.s.OutputPath, "/BLINK.asm");
 }
 
 TEST(CommandLine, ValueSwitchesAndDefaults) {
   Parsed p;
-  Parse(p, "-a:go.bat /D:/opt/kestrel -nc blink");
+  Parse(p, {"-a:go.bat", "/D:/opt/kestrel", "-nc", "blink", "/O:first.asm", "/o:second.asm"});
   EXPECT_EQ(p.s.BatchFile, "GO.BAT");
   EXPECT_EQ(p.s.BatchPath, "go.bat");
   EXPECT_EQ(p.s.CompilerDir, "/opt/kestrel");
   EXPECT_EQ(p.s.SourceFile, "BLINK");
-  EXPECT_EQ(p.s.OutputFile, "BLINK.asm");
-  EXPECT_EQ(p.s.OutputPath, "blink.asm") << "the file we create keeps the case typed";
+  EXPECT_EQ(p.s.OutputFile, "FIRST.ASM") << "the first of a repeated switch counts";
+  EXPECT_EQ(p.s.OutputPath, "first.asm") << "the file we create keeps the case typed";
   EXPECT_EQ(p.s.Verbose, 0);
 }
 
 TEST(CommandLine, UsageTextWithoutFileName) {
   Parsed p;
-  Parse(p, "/NC");
+  Parse(p, {"/NC"});
   EXPECT_FALSE(p.go);
   const std::string& text = p.out.str();
   EXPECT_EQ(text.rfind("KESTREL [/D:directory] [/O:output.asm] [/A:filename.bat] [/NC] filename\n\nVersion: ", 0), 0u);
@@ -91,7 +119,7 @@ TEST(CommandLine, SourceFoundWhateverItsCase) {
   std::string cwd = std::filesystem::current_path().string();
   std::filesystem::current_path(dir.path());
   Parsed p;
-  Parse(p, "/NC DEMO\\BLINK.BAS");
+  Parse(p, {"/NC", "DEMO\\BLINK.BAS"});
   std::filesystem::current_path(cwd);
   EXPECT_TRUE(p.go) << p.out.str();
   EXPECT_EQ(p.s.SourceFile, "DEMO\\BLINK.BAS");

@@ -98,10 +98,29 @@ TEST(DriverPasses, GosubNeedsBlankAndReturnWholeLine) {
 }
 
 TEST(DriverPasses, GotoAndLabelsShareOneCount) {
-  CompilerState s = WithLines({"GOTO MAIN", "goto2", "MAIN:", "A:B:", "X = 1"});
+  // GOTO is a whole word: "goto2" and "GOTOEND" are labels, not jumps.
+  CompilerState s = WithLines({"GOTO MAIN", "goto2", "MAIN:", "A:B:", "GOTO GOTOEND", "GOTOEND:", "X = 1"});
   CompileGotosAndLabels(s);
-  EXPECT_EQ(Lines(s), (std::vector<std::string>{" goto MAIN", " goto2", "MAIN", "AB:", "X = 1"}));
-  EXPECT_EQ(s.FoundCount, 4);
+  EXPECT_EQ(Lines(s), (std::vector<std::string>{" goto MAIN", "goto2", "MAIN", "AB:", " goto GOTOEND", "GOTOEND",
+                                                "X = 1"}));
+  EXPECT_EQ(s.FoundCount, 5);
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST(DriverPasses, GotoToAMissingLabelIsReported) {
+  CompilerState s = WithLines({"GOTO NOWHERE", "GOTO", "GOTO SysRoutine", "GOTO $", "SysRoutine", " return"});
+  CompileGotosAndLabels(s);
+  ASSERT_EQ(s.ErrorCount, 2);
+  EXPECT_EQ(s.ErrorMessages[1], "GOTO to a label that does not exist: NOWHERE in GOTO NOWHERE");
+  EXPECT_EQ(s.ErrorMessages[2], "GOTO without a label: GOTO");
+}
+
+TEST(DriverPasses, GosubToAMissingLabelIsReported) {
+  CompilerState s = WithLines({"GOSUB TASK", "GOSUB TASKS", "TASK:", "RETURN"});
+  CompileGosubReturn(s);
+  EXPECT_EQ(Lines(s), (std::vector<std::string>{" call TASK", " call TASKS", "TASK:", " return"}));
+  ASSERT_EQ(s.ErrorCount, 1);
+  EXPECT_EQ(s.ErrorMessages[1], "GOSUB to a label that does not exist: TASKS in GOSUB TASKS");
 }
 
 TEST(DriverPasses, VariableNameCheck) {

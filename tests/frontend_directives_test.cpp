@@ -96,11 +96,14 @@ TEST_F(Directives, BuiltInDefinesFollowTheProgramsOwn) {
 }
 
 TEST_F(Directives, ScriptAndConditionalLinesStay) {
+  // A define whose name holds SCRIPT or ENDIF is still a define; inside the block of an
+  // #IFDEF that does not hold it does not apply.
   Read({"#IFDEF DEBUG", "#DEFINE SCRIPTMODE 1': 1", "#ENDIF", "#SCRIPT", "X = 1", "#ENDSCRIPT",
-        "#STRANGE", "#DEFINE A 1': 1", "Y = 2"});
-  EXPECT_EQ(f.Program(), (Lines{"#IFDEF DEBUG", "#DEFINE SCRIPTMODE 1': 1", "#ENDIF", "#SCRIPT",
-                                "X = 1", "#ENDSCRIPT", "Y = 2"}));
+        "#STRANGE", "#DEFINE A 1': 1", "#DEFINE ENDIFLAG 2': 1", "Y = 2"});
+  EXPECT_EQ(f.Program(), (Lines{"#IFDEF DEBUG", "#ENDIF", "#SCRIPT", "X = 1", "#ENDSCRIPT", "Y = 2"}));
   EXPECT_EQ(f.s.ConstantTable(1, 1), "A");
+  EXPECT_EQ(f.s.ConstantTable(2, 1), "ENDIFLAG");
+  EXPECT_EQ(f.s.ConstantTable(3, 1), "CHIPNAME");
 }
 
 TEST_F(Directives, LinesInTheSubroutineStoreAreNotRead) {

@@ -87,6 +87,20 @@ TEST_F(Loading, CommentsAndBinaryNumbers) {
                                 "Y = 6", "Z = 7"}));
 }
 
+TEST_F(Loading, CommentBeginsAtTheFirstQuoteOutsideABinaryNumber) {
+  Load(
+      "X = B'0001' + B'0010'\n"
+      "X = b'1' + b'10' ' two 'quotes' b'11'\n"
+      "X = BB'01' the B of BB begins no number\n"
+      "X = B'0102' 2 is no binary digit\n"
+      "X = B'' empty\n"
+      "X = 1: REM a remark\n"
+      "X = 2: REMAINDER = 3\n"
+      "DIFF = STRENGTHEN + 1\n");
+  EXPECT_EQ(f.Program(), (Lines{"X = B'0001' + B'0010'", "X = B'1' + B'10'", "X = BB", "X = B",
+                                "X = B", "X = 1", "X = 2", "REMAINDER = 3", "DIFF = STRENGTHEN + 1"}));
+}
+
 TEST_F(Loading, ColonsSplitStatementsOutsideStrings) {
   Load(
       "x = 1: y = 2 :z = 3\n"
@@ -121,10 +135,13 @@ TEST_F(Loading, SingleLineIfAndOperators) {
       "x = a >= b\n"
       "x = a =< b\n"
       "x = a <= b\n"
-      "x = a < b\n");
+      "x = a < b\n"
+      "if iffy = thence then x = 1\n"
+      "if a = 1 then: b = 2: end if\n");
   EXPECT_EQ(f.Program(), (Lines{"IF A = 1 THEN", "B = 2", "C = 3", "END IF", "IF A > 1 THEN", "END IF",
                                 "IF A ~ 1 AND B ~ 2 THEN", "X = 1", "END IF", "X = A } B",
-                                "X = A } B", "X = A { B", "X = A { B", "X = A < B"}));
+                                "X = A } B", "X = A { B", "X = A { B", "X = A < B",
+                                "IF IFFY = THENCE THEN", "X = 1", "END IF", "IF A = 1 THEN", "B = 2", "END IF"}));
 }
 
 TEST_F(Loading, FunctionWhileWendAndDollarRewriting) {
@@ -195,6 +212,29 @@ TEST_F(Loading, DirectivesAndDimGoToTheProgramEvenInsideASub) {
   EXPECT_EQ(f.Program(), (Lines{"DIM A AS BYTE", "#OSC XT_OSC", "#CONFIG WDT_OFF", "#DEFINE SPEED 3': 1"}));
   EXPECT_EQ(f.SubroutineStore(), (Lines{"X = 1", "#CHIP 16F628, 4", "#INT ON", "#RAM 64"}));
   EXPECT_EQ(f.s.SourceFiles(1, 2), ";INITTHINGS");
+}
+
+TEST_F(Loading, DefinesOfASubTakeItsOpenIfdefBlocksToTheProgram) {
+  Load(
+      "sub Setup\n"
+      "#ifdef DEBUG\n"
+      "#ifdef CHIPNAME 16F84\n"
+      "#define SPEED 3\n"
+      "#define SLOW 1\n"
+      "#endif\n"
+      "dim A as byte\n"
+      "#define RATE 4\n"
+      "#endif\n"
+      "x = 1\n"
+      "#ifdef TRACE\n"
+      "#define LOUD 1\n"
+      "end sub\n"
+      "#define AFTER 2\n");
+  EXPECT_EQ(f.Program(), (Lines{"#IFDEF DEBUG", "#IFDEF CHIPNAME 16F84", "#DEFINE SPEED 3': 1", "#DEFINE SLOW 1': 1",
+                                "#ENDIF", "#ENDIF", "DIM A AS BYTE", "#IFDEF DEBUG", "#DEFINE RATE 4': 1", "#ENDIF",
+                                "#IFDEF TRACE", "#DEFINE LOUD 1': 1", "#ENDIF", "#DEFINE AFTER 2': 1"}));
+  EXPECT_EQ(f.SubroutineStore(), (Lines{"#IFDEF DEBUG", "#IFDEF CHIPNAME 16F84", "#ENDIF", "#ENDIF", "X = 1",
+                                        "#IFDEF TRACE"}));
 }
 
 TEST_F(Loading, DefineLinesAreNotSplitAndCarryTheirFileNumber) {

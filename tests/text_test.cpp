@@ -36,6 +36,25 @@ TEST(WholeWordMatch, JudgesFirstOccurrence) {
   for (const Case& c : cases) EXPECT_EQ(WholeWordMatch(c.text, c.word), c.expected) << c.text;
 }
 
+TEST(FindWord, KeywordsAreWholeWordsOnly) {
+  struct Case { const char* text; const char* word; int start; int expected; };
+  const Case cases[] = {
+      {"DIFF = STRENGTHEN + 1", "IF", 1, 0},   {"DIFF = STRENGTHEN + 1", "THEN", 1, 0},
+      {"IF IFFY THEN X = 1", "IF", 1, 1},      {"IF IFFY THEN X = 1", "THEN", 1, 9},
+      {"IF THENCE THEN", "THEN", 1, 11},       {"if a then b", "THEN", 1, 6},
+      {"GOTO GOTOEND", "GOTO", 2, 0},          {"GOTOEND:", "GOTO", 1, 0},
+      {"X=1:IF(A)THEN", "IF", 1, 5},           {"MY_IF = 1", "IF", 1, 0},
+      {"IF2 = 1", "IF", 1, 0},                 {"A.IF", "IF", 1, 3},
+      {"END IF", "END IF", 1, 1},              {"END IFFY", "END IF", 1, 0},
+      {"", "IF", 1, 0},                        {"IF", "", 1, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindWord(c.text, c.word, c.start), c.expected) << c.text << " / " << c.word;
+  EXPECT_TRUE(StartsWithWord("GOTO X", "GOTO"));
+  EXPECT_TRUE(StartsWithWord("goto", "GOTO"));
+  EXPECT_FALSE(StartsWithWord("GOTO2", "GOTO"));
+  EXPECT_FALSE(StartsWithWord(" GOTO X", "GOTO"));
+}
+
 TEST(NumberText, SinglePrecisionLikeBasic) {
   struct Case { double value; const char* text; };
   const Case cases[] = {

@@ -18,10 +18,11 @@ namespace kestrel {
 
 namespace {
 
-// The condition of an IF line: the text after "IF " up to the first THEN.
+// The condition of an IF line: the text after "IF " up to the first THEN (a whole
+// word: THENCE is a name).
 std::string IfCondition(CompilerState& s, const std::string& line) {
   std::string rest = Mid(line, 4);
-  int then = InStr(UCase(rest), "THEN");
+  int then = FindWord(rest, "THEN");
   if (then == 0) {
     // A block IF without THEN: take the rest of the line, so the block still pairs
     // with its END IF.
@@ -49,7 +50,7 @@ bool IsIfLine(const std::string& line) {
          line[2] == ' ';
 }
 
-bool IsEndIfLine(const std::string& line) { return line.compare(0, 6, "END IF") == 0; }
+bool IsEndIfLine(const std::string& line) { return StartsWithWord(line, "END IF"); }
 
 // Which IF lines are converted, in which order, and which END IF lines become which
 // labels. Each scan of the program converts the outermost blocks it meets: an IF that
@@ -115,7 +116,7 @@ void ReportUnbalancedBlocks(CompilerState& s, const std::vector<std::string>& if
       AddError(s, "No corresponding END IF for \"" + ifLines[k] + "\"");
   for (int L = 1; L <= s.ProgramLineCount; L++) {
     const std::string& line = s.ProgramLines[L];
-    if (Left(line, 6) == "END IF") AddError(s, "END IF without IF! Command:" + line);
+    if (IsEndIfLine(line)) AddError(s, "END IF without IF! Command:" + line);
     if (UCase(Left(line, 3)) == "IF ") AddError(s, "IF not compiled, an END IF before it has no IF! Command:" + line);
   }
 }

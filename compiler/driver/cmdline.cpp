@@ -11,41 +11,47 @@ const char* const kContactAddress = "kestrel-bugs@kestrel-basic.org";
 
 namespace {
 
-// The tail is handled upper-cased, as the switches and the printed names need, while a
-// copy in the letter case typed follows every edit: files we create keep that case.
-struct Tail {
-  std::string upper;
-  std::string typed;
-
-  int Find(const std::string& text) const { return InStr(upper, text); }
-  void ReplaceAt(int at, int length, const std::string& with) {
-    upper.replace(at - 1, length, with);
-    typed.replace(at - 1, length, with);
-  }
-  // Removes a switch and its value (up to the next blank); returns its value.
-  bool TakeValue(const std::string& name, std::string& upperValue, std::string& typedValue) {
-    int at = Find(name);
-    if (at == 0) return false;
-    int end = InStr(upper, " ", at);
-    int length = (end == 0 ? static_cast<int>(upper.size()) + 1 : end) - at;
-    upperValue = upper.substr(at - 1 + name.size(), length - name.size());
-    typedValue = typed.substr(at - 1 + name.size(), length - name.size());
-    ReplaceAt(at, length, "");
-    return true;
-  }
-  bool TakeFlag(const std::string& name) {
-    int at = Find(name);
-    if (at == 0) return false;
-    ReplaceAt(at, static_cast<int>(name.size()), "");
-    return true;
-  }
+// The command line read argument by argument. A switch is a whole argument, in either
+// letter case and with "-" or "/": /V, /NC, /L, or /O:, /A:, /D: with the value joined
+// to it. Every other argument is part of the source file's name, which is never
+// searched for switches (my-led.bas, /tmp/lab/blink.bas).
+struct Arguments {
+  bool verbose = false, noClear = false, licence = false;
+  bool outputGiven = false, batchGiven = false, dirGiven = false;
+  std::string output, batch, dir;  // as typed
+  std::string source;              // as typed; parts joined by a blank
 };
 
-std::string RemoveBlanks(std::string text) {
-  std::string out;
-  for (char c : text)
-    if (c != ' ') out += c;
-  return out;
+// The switch letters of an argument ("/NC" and "-nc" give "NC"); empty for no switch.
+std::string SwitchName(const std::string& arg) {
+  if (arg.size() < 2 || (arg[0] != '/' && arg[0] != '-')) return "";
+  const std::string upper = UCase(arg.substr(1));
+  if (upper == "V" || upper == "NC" || upper == "L") return upper;
+  for (const char* valued : {"O:", "A:", "D:"})
+    if (upper.compare(0, 2, valued) == 0) return std::string(valued, 1);
+  return "";
+}
+
+// The first of a repeated value switch counts.
+void TakeValue(const std::string& arg, bool& given, std::string& value) {
+  if (given) return;
+  given = true;
+  value = arg.substr(3);
+}
+
+Arguments ReadArguments(const std::vector<std::string>& args) {
+  Arguments a;
+  for (const std::string& arg : args) {
+    const std::string name = SwitchName(arg);
+    if (name == "V") a.verbose = true;
+    else if (name == "NC") a.noClear = true;
+    else if (name == "L") a.licence = true;
+    else if (name == "O") TakeValue(arg, a.outputGiven, a.output);
+    else if (name == "A") TakeValue(arg, a.batchGiven, a.batch);
+    else if (name == "D") TakeValue(arg, a.dirGiven, a.dir);
+    else if (!arg.empty()) a.source += (a.source.empty() ? "" : " ") + arg;
+  }
+  return a;
 }
 
 // "BLINK.BAS" gives "BLINK.asm"; a name without "." gets ".asm" appended.
@@ -139,46 +145,26 @@ void ChooseCompilerDir(CompilerState& s, bool givenOnCommandLine) {
 
 }  // namespace
 
-bool ParseCommandLine(CompilerState& s, const std::string& rawTail, int& exitStatus) {
-  Tail tail{UCase(rawTail), rawTail};
+bool ParseCommandLine(CompilerState& s, const std::vector<std::string>& args, int& exitStatus) {
+  const Arguments a = ReadArguments(args);
+  s.OutputFile = UCase(a.output);
+  s.OutputPath = a.output;
+  s.BatchFile = UCase(a.batch);
+  s.BatchPath = a.batch;
+  s.CompilerDir = a.dirGiven ? a.dir : CurrentDirectory();
+  ChooseCompilerDir(s, a.dirGiven);
 
-  static const char* const kDashForms[][2] = {{"-O:", "/O:"}, {"-A:", "/A:"}, {"-D:", "/D:"},
-                                             {"-V", "/V"},   {"-NC", "/NC"}, {"-L", "/L"}};
-  for (const auto& form : kDashForms) {
-    int at = tail.Find(form[0]);
-    if (at > 0) tail.ReplaceAt(at, static_cast<int>(std::string(form[0]).size()), form[1]);
-  }
+  if (!a.noClear) s.console.ClearScreen();
+  s.Verbose = a.verbose ? 1 : 0;
 
-  std::string upperValue, typedValue;
-  s.OutputFile.clear();
-  s.OutputPath.clear();
-  if (tail.TakeValue("/O:", upperValue, typedValue)) {
-    s.OutputFile = upperValue;
-    s.OutputPath = typedValue;
-  }
-  s.BatchFile.clear();
-  s.BatchPath.clear();
-  if (tail.TakeValue("/A:", upperValue, typedValue)) {
-    s.BatchFile = upperValue;
-    s.BatchPath = typedValue;
-  }
-  s.CompilerDir = CurrentDirectory();
-  bool dirGiven = tail.TakeValue("/D:", upperValue, typedValue);
-  if (dirGiven) s.CompilerDir = typedValue;
-  ChooseCompilerDir(s, dirGiven);
-
-  if (!Contains(tail.upper, "/NC")) s.console.ClearScreen();
-  tail.TakeFlag("/NC");
-  s.Verbose = tail.TakeFlag("/V") ? 1 : 0;
-
-  if (tail.Find("/L") > 0) {
+  if (a.licence) {
     PrintLicence(s);
     exitStatus = 0;
     return false;
   }
 
-  s.SourceFile = RemoveBlanks(tail.upper);
-  s.SourcePath = RemoveBlanks(tail.typed);
+  s.SourceFile = UCase(a.source);
+  s.SourcePath = a.source;
   if (s.SourceFile.empty()) {
     PrintUsage(s);
     exitStatus = 1;

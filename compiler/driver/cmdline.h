@@ -2,17 +2,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "compiler/driver/state.h"
 
 namespace kestrel {
 
-// Reads the command tail (the words after the program name, joined by blanks), sets
+// Reads the arguments after the program name, one switch or file name part each, sets
 // SourceFile, SourceDir, OutputFile, CompilerDir, BatchFile and Verbose, clears the
 // screen unless /NC is given and prints the banner. Returns false when the run ends
 // here (licence or usage text shown, or the source file is missing); exitStatus then
 // holds the process's exit status.
-bool ParseCommandLine(CompilerState& s, const std::string& tail, int& exitStatus);
+bool ParseCommandLine(CompilerState& s, const std::vector<std::string>& args, int& exitStatus);
 
 // The data folder shipped with the program (holding include/), found relative to the
 // executable in the build tree and when installed; empty when there is none.

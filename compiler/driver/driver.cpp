@@ -146,12 +146,12 @@ void CompileProgram(CompilerState& s) {
   WriteOutputFile(s);
 }
 
-int RunCompiler(CompilerState& s, const std::string& tail) {
+int RunCompiler(CompilerState& s, const std::vector<std::string>& args) {
   if (FileExists("ERRORS.TXT")) DeleteFile("ERRORS.TXT");
   s.StartTime = TimeOfDaySeconds();
   if (s.ProgramDir.empty()) s.ProgramDir = ExecutableDirectory();
   int exitStatus = 0;
-  if (!ParseCommandLine(s, tail, exitStatus)) return exitStatus;
+  if (!ParseCommandLine(s, args, exitStatus)) return exitStatus;
   CompileProgram(s);
   return CompletionReport(s);
 }
@@ -273,11 +273,52 @@ void CompileExitSubAndEnd(CompilerState& s) {
   }
 }
 
+namespace {
+
+bool IsGotoLine(const std::string& line) { return StartsWithWord(line, "GOTO"); }
+
+bool IsGosubLine(const std::string& line) { return StartsWithWord(line, "GOSUB"); }
+
+// The labels a GOTO or GOSUB can reach, upper-cased: the first word of every line that
+// is no instruction, comment or jump (the user's labels, the routines and the
+// compiler's own).
+std::set<std::string> ProgramLabels(const CompilerState& s) {
+  std::set<std::string> labels;
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    const std::string& line = s.ProgramLines[i];
+    if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';') continue;
+    if (IsGotoLine(line) || IsGosubLine(line)) continue;
+    size_t end = 0;
+    while (end < line.size() && ContinuesWord(line[end])) end++;
+    if (end > 0) labels.insert(UCase(line.substr(0, end)));
+  }
+  return labels;
+}
+
+// A GOTO or GOSUB names a label of the program; gpasm would otherwise only report an
+// undefined symbol in the output, far from the statement.
+void CheckJumpTarget(CompilerState& s, const std::string& keyword, const std::string& line,
+                     const std::set<std::string>& labels) {
+  const std::string target = Trim(Mid(line, static_cast<int>(keyword.size()) + 1));
+  if (target.empty()) {
+    AddError(s, keyword + " without a label: " + line);
+    return;
+  }
+  for (char c : target)
+    if (!ContinuesWord(c)) return;  // an address expression such as $+2 is gpasm's to read
+  if (!labels.count(UCase(target)))
+    AddError(s, keyword + " to a label that does not exist: " + target + " in " + line);
+}
+
+}  // namespace
+
 void CompileGosubReturn(CompilerState& s) {
   s.FoundCount = 0;
+  const std::set<std::string> labels = ProgramLabels(s);
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     std::string upper = UCase(s.ProgramLines[i]);
     if (Left(upper, 6) == "GOSUB ") {
+      CheckJumpTarget(s, "GOSUB", s.ProgramLines[i], labels);
       Replace(s.ProgramLines[i], "GOSUB", " call");
       s.FoundCount++;
     } else if (upper == "RETURN") {
@@ -287,11 +328,16 @@ void CompileGosubReturn(CompilerState& s) {
   }
 }
 
+// "GOTO label" becomes " goto label" (only the keyword: a label may begin with GOTO), and
+// the user's "label:" lines lose their colon.
 void CompileGotosAndLabels(CompilerState& s) {
   s.FoundCount = 0;
+  const std::set<std::string> labels = ProgramLabels(s);
   for (int i = 1; i <= s.ProgramLineCount; i++) {
-    if (UCase(Left(s.ProgramLines[i], 4)) == "GOTO") {
-      Replace(s.ProgramLines[i], "GOTO", " goto");
+    std::string& line = s.ProgramLines[i];
+    if (IsGotoLine(line)) {
+      CheckJumpTarget(s, "GOTO", line, labels);
+      line = " goto" + line.substr(4);
       s.FoundCount++;
     }
   }
@@ -445,8 +491,6 @@ void CheckVariableNames(CompilerState& s) {
 
 namespace {
 
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
 // How often each word (upper case) stands in the program lines.
 std::map<std::string, int> WordCounts(const CompilerState& s) {
   std::map<std::string, int> counts;
@@ -454,9 +498,9 @@ std::map<std::string, int> WordCounts(const CompilerState& s) {
     const std::string upper = UCase(s.ProgramLines[i]);
     size_t start = 0;
     while (start < upper.size()) {
-      while (start < upper.size() && !IsNameChar(upper[start])) start++;
+      while (start < upper.size() && !ContinuesWord(upper[start])) start++;
       size_t end = start;
-      while (end < upper.size() && IsNameChar(upper[end])) end++;
+      while (end < upper.size() && ContinuesWord(upper[end])) end++;
       if (end > start) counts[upper.substr(start, end - start)]++;
       start = end;
     }
@@ -470,7 +514,7 @@ bool IsUnknownWord(const CompilerState& s, const std::string& line, const std::m
   const std::string upper = UCase(line);
   if (Left(upper, 3) == "SYS" || upper == "BASPROGRAMEND") return false;
   for (char c : upper)
-    if (!IsNameChar(c)) return false;
+    if (!ContinuesWord(c)) return false;
   auto found = counts.find(upper);
   if (found != counts.end() && found->second > 1) return false;
   for (int row = 1; row <= s.SubroutineCount; row++)
@@ -512,7 +556,7 @@ void CheckUnknownCommands(CompilerState& s) {
       continue;
     }
     if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';') continue;
-    if (UCase(Left(line, 4)) == "GOTO" || line.back() == ':') continue;
+    if (IsGotoLine(line) || line.back() == ':') continue;
     if (line.find_first_of(" \t") == std::string::npos && !IsUnknownWord(s, line, counts)) continue;
     AddError(s, "Unknown command: " + line);
   }

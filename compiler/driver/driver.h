@@ -2,13 +2,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "compiler/driver/state.h"
 
 namespace kestrel {
 
-// Runs a whole compilation for the command tail; returns the process's exit status.
-int RunCompiler(CompilerState& s, const std::string& tail);
+// Runs a whole compilation for the command-line arguments (without the program's
+// name); returns the process's exit status.
+int RunCompiler(CompilerState& s, const std::vector<std::string>& args);
 // Everything after the command line: front end, passes, output file. No report.
 void CompileProgram(CompilerState& s);
 

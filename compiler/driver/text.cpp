@@ -1,5 +1,6 @@
 #include "compiler/driver/text.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -120,6 +121,21 @@ bool StandsAloneInExpression(const std::string& text, const std::string& word) {
   }
   return false;
 }
+
+bool ContinuesWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+int FindWord(const std::string& text, const std::string& word, int start) {
+  if (word.empty()) return 0;
+  const std::string upper = UCase(text), find = UCase(word);
+  for (int at = InStr(upper, find, start); at > 0; at = InStr(upper, find, at + 1)) {
+    const size_t begin = static_cast<size_t>(at - 1), end = begin + word.size();
+    if ((begin == 0 || !ContinuesWord(text[begin - 1])) && (end >= text.size() || !ContinuesWord(text[end])))
+      return at;
+  }
+  return 0;
+}
+
+bool StartsWithWord(const std::string& text, const std::string& word) { return FindWord(text, word) == 1; }
 
 // ---- numbers ------------------------------------------------------------------------------
 

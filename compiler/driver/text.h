@@ -49,6 +49,14 @@ bool IsWordDelimiter(char c);
 // characters "&", "|", "#", "~", "{", "}". Unlike WholeWordMatch it looks at every
 // occurrence, so COUNT is found in "COUNTER>COUNT".
 bool StandsAloneInExpression(const std::string& text, const std::string& word);
+// A letter, digit or "_": a character that continues a name or keyword.
+bool ContinuesWord(char c);
+// 1-based position of the first occurrence of word, at or after start, that is a whole
+// word: no letter, digit or "_" touches it on either side (letter case ignored). 0 when
+// there is none. Keywords are found so: THEN is not found in STRENGTHEN, nor IF in DIFF.
+int FindWord(const std::string& text, const std::string& word, int start = 1);
+// True when text begins with word as a whole word ("GOTO X", "GOTO", not "GOTOEND").
+bool StartsWithWord(const std::string& text, const std::string& word);
 
 // ---- numbers and text ------------------------------------------------------------------
 

@@ -1,8 +1,11 @@
 #include "compiler/frontend/directives.h"
 
+#include <vector>
+
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/constant.h"
+#include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -11,8 +14,8 @@ namespace {
 
 bool IsDirectiveLine(const std::string& line) {
   if (line.empty() || line[0] != '#') return false;
-  for (const char* kept : {"IFDEF", "ENDIF", "SCRIPT", "ENDSCRIPT"})
-    if (Contains(line, kept)) return false;
+  for (const char* kept : {"#IFDEF", "#ENDIF", "#SCRIPT", "#ENDSCRIPT"})
+    if (StartsWithWord(line, kept)) return false;
   return true;
 }
 
@@ -30,8 +33,20 @@ void AddConstant(CompilerState& s, const std::string& name, const std::string& v
   s.ConstantTable(s.ConstantCount, 3) = file;
 }
 
-// #DEFINE name [value]': file. The first definition of a name wins.
-void ReadDefine(CompilerState& s, const std::string& line) {
+// An #IFDEF block met among the directives: its line and the block around it (-1: none).
+struct IfdefBlock {
+  std::string line;
+  int outer;
+};
+
+// A #DEFINE line read, with the innermost block around it (-1: none).
+struct DefineLine {
+  std::string name, value, file;
+  int block = -1;
+};
+
+// #DEFINE name [value]': file. False for a line that names nothing.
+bool ReadDefine(const std::string& line, DefineLine& define) {
   int blank = InStr(line, " ");
   const std::string v = blank > 0 ? Trim(Mid(line, blank + 1)) : std::string();
   int apostrophe = InStr(v, "'");
@@ -56,8 +71,85 @@ void ReadDefine(CompilerState& s, const std::string& line) {
       value = Trim(value);
     }
   }
-  if (name.empty() || IsDefined(s, name)) return;
-  AddConstant(s, name, value, file);
+  define.name = name;
+  define.value = value;
+  define.file = file;
+  return !name.empty();
+}
+
+void AddBuiltInDefines(CompilerState& s) {
+  AddConstant(s, "CHIPNAME", s.ChipName, "");
+  AddConstant(s, "CHIPMHZ", ChipMHzText(s), "");
+  AddConstant(s, "OSC", s.Oscillator, "");
+}
+
+// The define table from the rows of base on: the chosen defines in the order of their
+// lines (the first definition of a name wins), then the built-in ones.
+void BuildDefineTable(CompilerState& s, int base, const std::vector<DefineLine>& defines,
+                      const std::vector<char>& chosen) {
+  for (int row = base + 1; row <= s.ConstantCount; row++)
+    for (int column = 1; column <= 3; column++) s.ConstantTable(row, column).clear();
+  s.ConstantCount = base;
+  for (size_t i = 0; i < defines.size(); i++)
+    if (chosen[i] && !IsDefined(s, defines[i].name))
+      AddConstant(s, defines[i].name, defines[i].value, defines[i].file);
+  AddBuiltInDefines(s);
+}
+
+// Whether block b and every block around it stay, by the defines now in the table.
+// keeps[k] remembers the answer for block k (-1: not known yet) through one round.
+bool BlocksStay(CompilerState& s, const std::vector<IfdefBlock>& blocks, std::vector<signed char>& keeps, int b) {
+  std::vector<int> unknown;  // b and its outer blocks up to the first known one
+  int k = b;
+  for (; k >= 0 && keeps[k] < 0; k = blocks[k].outer) unknown.push_back(k);
+  bool stays = k < 0 || keeps[k] == 1;
+  for (auto it = unknown.rbegin(); it != unknown.rend(); ++it) {
+    stays = stays && IfdefHolds(s, blocks[*it].line);
+    keeps[*it] = stays ? 1 : 0;
+  }
+  return stays;
+}
+
+// The names of the defines whose choice differs between two rounds.
+std::string ChangedNames(const std::vector<DefineLine>& defines, const std::vector<char>& a,
+                         const std::vector<char>& b) {
+  std::string names;
+  for (size_t i = 0; i < defines.size(); i++)
+    if (a[i] != b[i] && !Contains(" " + names + ",", " " + defines[i].name + ","))
+      names += (names.empty() ? "" : ", ") + defines[i].name;
+  return names;
+}
+
+// A define applies only when every #IFDEF around it keeps its block. Those #IFDEFs may
+// test defines of other blocks, so the choice starts from the defines outside any
+// block; a round decides the defines in the order of their lines, each one chosen
+// being seen by the blocks after it (so a chain of blocks is decided in one round),
+// and rounds are repeated until the choice no longer changes. Blocks that decide each
+// other backwards more deeply than the rounds allow, or switch each other on and off,
+// are reported.
+void ChooseDefines(CompilerState& s, const std::vector<DefineLine>& defines, const std::vector<IfdefBlock>& blocks) {
+  constexpr int kMaxRounds = 32;
+  const int base = s.ConstantCount;
+  std::vector<char> chosen(defines.size());
+  for (size_t i = 0; i < defines.size(); i++) chosen[i] = defines[i].block < 0;
+  BuildDefineTable(s, base, defines, chosen);
+  for (int round = 0;; round++) {
+    std::vector<char> next(defines.size());
+    std::vector<signed char> keeps(blocks.size(), -1);
+    for (size_t i = 0; i < defines.size(); i++) {
+      const DefineLine& define = defines[i];
+      next[i] = BlocksStay(s, blocks, keeps, define.block);
+      if (next[i] && !IsDefined(s, define.name)) AddConstant(s, define.name, define.value, define.file);
+    }
+    if (next == chosen) break;
+    if (round == kMaxRounds) {
+      AddError(s, "#IFDEF blocks decide each other's defines without end: " + ChangedNames(defines, chosen, next));
+      break;
+    }
+    chosen = next;
+    BuildDefineTable(s, base, defines, chosen);
+  }
+  BuildDefineTable(s, base, defines, chosen);
 }
 
 // #CHIP model, MHz: the model loses a "PIC" or "P" in front. Without a comma the
@@ -80,7 +172,6 @@ void ReadChip(CompilerState& s, const std::string& line) {
 }
 
 void ApplyDirective(CompilerState& s, const std::string& line) {
-  if (Left(line, 7) == "#DEFINE") ReadDefine(s, line);
   if (Left(line, 5) == "#CHIP") ReadChip(s, line);
   if (Left(line, 4) == "#OSC" && s.Oscillator.empty()) s.Oscillator = Trim(Mid(line, 5));
   if (Left(line, 4) == "#INT" && s.InterruptSetting.empty())
@@ -109,13 +200,24 @@ void ReadDirectives(CompilerState& s) {
     s.console.EndLine();
     s.console.Print("     Reading compiler directives ...");
   }
+  std::vector<DefineLine> defines;
+  std::vector<IfdefBlock> blocks;
+  std::vector<int> open;  // the blocks around line j, innermost last
   int j = 0;
   do {
     j++;
     const std::string line = s.ProgramLines[j];
+    if (IsIfdefLine(line)) {
+      blocks.push_back({line, open.empty() ? -1 : open.back()});
+      open.push_back(static_cast<int>(blocks.size()) - 1);
+    }
+    if (IsEndifLine(line) && !open.empty()) open.pop_back();
     if (IsDirectiveLine(line)) {
       DeleteLine(s, j);
       j--;
+      DefineLine define;
+      define.block = open.empty() ? -1 : open.back();
+      if (Left(line, 7) == "#DEFINE" && ReadDefine(line, define)) defines.push_back(define);
       ApplyDirective(s, line);
     }
     PrintProgress(s, j);
@@ -134,9 +236,7 @@ void ReadDirectives(CompilerState& s) {
     VerboseDetail(s, "Clock MHz:  " + ChipMHzText(s));
     VerboseDetail(s, "Oscillator: " + s.Oscillator);
   }
-  AddConstant(s, "CHIPNAME", s.ChipName, "");
-  AddConstant(s, "CHIPMHZ", ChipMHzText(s), "");
-  AddConstant(s, "OSC", s.Oscillator, "");
+  ChooseDefines(s, defines, blocks);
 }
 
 }  // namespace kestrel

@@ -9,6 +9,7 @@
 #include "compiler/frontend/ifdefs.h"
 
 #include "compiler/driver/linestore.h"
+#include "compiler/frontend/defines.h"
 #include "compiler/driver/text.h"
 #include "compiler/passes.h"
 
@@ -17,9 +18,6 @@ namespace kestrel {
 namespace {
 
 const char kPlainMark = '~';
-
-bool IsIfdefLine(const std::string& line) { return UCase(Left(line, 6)) == "#IFDEF"; }
-bool IsEndifLine(const std::string& line) { return UCase(Left(line, 6)) == "#ENDIF"; }
 
 void MarkPlainIfdef(std::string& line) {
   if (!IsIfdefLine(line) || Mid(line, 7, 1) != " ") return;
@@ -60,8 +58,9 @@ std::vector<std::string> ListEntries(const CompilerState& s, std::string list) {
   return entries;
 }
 
-// Whether the block of the #IFDEF line stays.
-bool BlockStays(CompilerState& s, const std::string& line) {
+// Whether the block of the #IFDEF line (substituted) stays; an empty list is reported
+// when report is set.
+bool BlockStays(CompilerState& s, const std::string& line, bool report) {
   std::string word = Mid(line, 8);
   int blank = InStr(word, " ");
   if (blank == 0) {
@@ -71,7 +70,7 @@ bool BlockStays(CompilerState& s, const std::string& line) {
   std::string list = Mid(word, blank + 1);
   word = Left(word, blank - 1);
   if (Trim(list).empty()) {
-    AddError(s, "#IFDEF has an empty list of values: " + line);
+    if (report) AddError(s, "#IFDEF has an empty list of values: " + line);
     return false;
   }
   for (const std::string& entry : ListEntries(s, list))
@@ -92,6 +91,24 @@ int MatchingEndif(const CompilerState& s, int start) {
 
 }  // namespace
 
+bool IsIfdefLine(const std::string& line) { return UCase(Left(line, 6)) == "#IFDEF"; }
+bool IsEndifLine(const std::string& line) { return UCase(Left(line, 6)) == "#ENDIF"; }
+
+bool IfdefHolds(CompilerState& s, const std::string& line) {
+  std::string substituted = line;
+  MarkPlainIfdef(substituted);
+  // As the define pass does: round after round until the line no longer changes.
+  for (int round = 0; round < s.ConstantCount + 2; round++) {
+    const std::string before = substituted;
+    ReplaceDefinesInLine(s, substituted);
+    if (substituted == before || substituted.size() > 20000) break;
+  }
+  // The start-up markers of defines from source files are gone when RemoveIfdefs runs.
+  size_t marker = substituted.find(";STARTUP");
+  if (marker != std::string::npos) substituted.erase(marker);
+  return BlockStays(s, substituted, false);
+}
+
 void KeepPlainIfdefNames(CompilerState& s) {
   for (int i = 1; i <= s.ProgramLineCount; i++) MarkPlainIfdef(s.ProgramLines[i]);
   for (int i = 1; i <= s.SubroutineLineCount; i++) MarkPlainIfdef(s.SubroutineLines[i]);
@@ -105,7 +122,7 @@ void RemoveIfdefs(CompilerState& s) {
       i++;
       continue;
     }
-    bool stays = BlockStays(s, line);
+    bool stays = BlockStays(s, line, true);
     int end = MatchingEndif(s, i);
     if (end == 0) {
       // Without its #ENDIF the block has no end: the line goes, the rest is kept.

@@ -1,6 +1,8 @@
 // Conditional compilation: #IFDEF ... #ENDIF blocks.
 #pragma once
 
+#include <string>
+
 #include "compiler/driver/state.h"
 
 namespace kestrel {
@@ -9,5 +11,13 @@ namespace kestrel {
 // subroutine store, so that define substitution leaves it alone and RemoveIfdefs can
 // still tell whether NAME is defined. Runs just before the defines are substituted.
 void KeepPlainIfdefNames(CompilerState& s);
+
+bool IsIfdefLine(const std::string& line);
+bool IsEndifLine(const std::string& line);
+
+// Whether the block of an #IFDEF line as loaded (its words not yet substituted) stays
+// under the defines now in ConstantTable: the decision RemoveIfdefs takes later. The
+// directives use it to leave out the defines of blocks that are removed.
+bool IfdefHolds(CompilerState& s, const std::string& line);
 
 }  // namespace kestrel

@@ -4,6 +4,7 @@
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/instructions.h"
+#include "compiler/frontend/ifdefs.h"
 #include "compiler/frontend/sourcefiles.h"
 #include "compiler/passes.h"
 
@@ -14,7 +15,14 @@ namespace {
 struct LoadState {
   int file = 0;   // row of SourceFiles being read
   bool inSub = false;
+  std::vector<std::string> subIfdefs;  // the #IFDEF lines open in the current SUB
+  size_t mirrored = 0;                 // how many of them the program has open too
 };
+
+// Closes in the program the #IFDEF blocks of a SUB that were opened there.
+void CloseMirroredIfdefs(CompilerState& s, LoadState& load) {
+  for (; load.mirrored > 0; load.mirrored--) AppendLine(s, "#ENDIF");
+}
 
 void ReportMissingEndSub(CompilerState& s) {
   AddError(s, "Subroutine " + s.SubroutineTable(s.SubroutineCount, 1) +
@@ -38,27 +46,43 @@ void RestoreLiteralCase(std::string& line, const std::string& raw) {
   }
 }
 
-// Cuts a comment at the first ";" and then the first "'" (from position 2 on). The
-// apostrophes of a binary number B'0101' are hidden from the cut.
-void RemoveComment(std::string& line) {
-  if (Contains(line, "B'")) {
-    Replace(line, "B'", "%B%");
-    Replace(line, "'", "%S%");
+// Length of the binary constant B'0101' that starts at index at, 0 when none does: a
+// "B" that begins a word, binary digits and the closing quote.
+size_t BinaryConstantAt(const std::string& line, size_t at) {
+  if (at + 2 >= line.size() || UpperChar(line[at]) != 'B' || line[at + 1] != '\'') return 0;
+  if (at > 0 && ContinuesWord(line[at - 1])) return 0;
+  size_t end = at + 2;
+  while (end < line.size() && (line[end] == '0' || line[end] == '1')) end++;
+  if (end == at + 2 || end >= line.size() || line[end] != '\'') return 0;
+  return end + 1 - at;
+}
+
+// Index of the quote that begins a comment: the first one that is not part of a
+// binary constant. npos when there is none.
+size_t CommentQuote(const std::string& line) {
+  for (size_t i = 0; i < line.size(); i++) {
+    if (size_t constant = BinaryConstantAt(line, i)) i += constant - 1;
+    else if (line[i] == '\'') return i;
   }
+  return std::string::npos;
+}
+
+// Cuts a comment at the first ";" and then at the first quote that begins one (from
+// position 2 on; a line that begins with either is dropped whole).
+void RemoveComment(std::string& line) {
   int semicolon = InStr(line, ";");
   if (semicolon >= 2) line = Left(line, semicolon - 1);
-  int apostrophe = InStr(line, "'");
-  if (apostrophe >= 2) line = Left(line, apostrophe - 1);
-  if (Contains(line, "%B%")) {
-    Replace(line, "%B%", "B'");
-    Replace(line, "%S%", "'");
-  }
+  size_t quote = CommentQuote(line);
+  if (quote != std::string::npos && quote >= 1) line = line.substr(0, quote);
   line = RTrim(line);
 }
 
+// REM as the first word of a statement makes the rest of the line a comment.
+bool IsRemark(const std::string& statement) { return statement == "REM" || Left(statement, 4) == "REM "; }
+
 bool IsDroppedLine(const std::string& line) {
-  return line.empty() || line[0] == ';' || line[0] == '\'' || Left(line, 4) == "REM " ||
-         line == "REM" || Left(line, 8) == "#INCLUDE";
+  return line.empty() || line[0] == ';' || line[0] == '\'' || IsRemark(line) ||
+         StartsWithWord(line, "#INCLUDE");
 }
 
 // Steps 1 to 9: the line as read becomes a clean upper-case line; false when nothing of
@@ -89,6 +113,18 @@ void MoveStringLiteral(CompilerState& s, std::string& statement) {
   else statement = statement.substr(0, open - 1) + marker;
 }
 
+// "IF condition THEN statement" becomes the block "IF condition THEN:", the statement,
+// ": END IF". IF and THEN count as whole words only (not in DIFF or STRENGTHEN). A colon
+// right after THEN opens a block written on one line ("IF A THEN: B = 1: END IF").
+void OpenOneLineIf(std::string& statement) {
+  int then = FindWord(statement, "THEN");
+  if (then == 0 || FindWord(statement, "IF") == 0 || FindWord(statement, "IF") > then) return;
+  const std::string after = LTrim(Mid(statement, then + 4));
+  if (after.empty() || after[0] == ':') return;
+  statement.insert(static_cast<size_t>(then) + 3, ":");
+  statement += ": END IF";
+}
+
 void CodeComparisonOperators(std::string& statement) {
   static const char* const kOperators[][2] = {
       {"<>", "~"}, {"=>", "}"}, {">=", "}"}, {"=<", "{"}, {"<=", "{"}};
@@ -116,19 +152,22 @@ void RewriteBlockWords(std::string& statement) {
 bool HandleBookkeeping(CompilerState& s, LoadState& load, const std::string& statement) {
   if (Left(statement, 4) == "SUB ") {
     if (load.inSub) ReportMissingEndSub(s);
+    CloseMirroredIfdefs(s, load);
     load.inSub = true;
+    load.subIfdefs.clear();
     s.SubroutineCount++;
     s.SubroutineTable(s.SubroutineCount, 1) = Mid(statement, 5);
     s.SubroutineTable(s.SubroutineCount, 2) = IntText(s.SubroutineLineCount + 1);
     s.SubroutineTable(s.SubroutineCount, 4) = " " + IntText(load.file);
     return true;
   }
-  if (Left(statement, 7) == "END SUB") {
+  if (StartsWithWord(statement, "END SUB")) {
+    CloseMirroredIfdefs(s, load);
     load.inSub = false;
     s.SubroutineTable(s.SubroutineCount, 3) = IntText(s.SubroutineLineCount);
     return true;
   }
-  if (Left(statement, 8) == "#STARTUP") {
+  if (StartsWithWord(statement, "#STARTUP")) {
     s.SourceFiles(load.file, 2) = ";" + Trim(Mid(statement, 9));
     return true;
   }
@@ -154,10 +193,33 @@ bool SplitAtColon(std::string& statement, std::string& rest) {
   return true;
 }
 
-void StoreStatement(CompilerState& s, const LoadState& load, const std::string& statement,
-                    bool toProgram) {
+// Follows the #IFDEF blocks of a SUB. A #DEFINE of a SUB goes to the program with the
+// blocks open around it (each opened there once, and closed with its #ENDIF), so that
+// the directives see which blocks it stands in. The other lines that go to the program
+// (DIM, #CONFIG) stand outside those blocks, as they always have.
+void TrackSubIfdefs(CompilerState& s, LoadState& load, const std::string& statement) {
+  if (!load.inSub) return;
+  if (IsIfdefLine(statement)) load.subIfdefs.push_back(statement);
+  if (IsEndifLine(statement) && !load.subIfdefs.empty()) {
+    if (load.mirrored == load.subIfdefs.size()) {
+      AppendLine(s, "#ENDIF");
+      load.mirrored--;
+    }
+    load.subIfdefs.pop_back();
+  }
+}
+
+void StoreStatement(CompilerState& s, LoadState& load, const std::string& statement, bool toProgram) {
   if (statement.empty()) return;
-  if (!load.inSub || toProgram) {
+  TrackSubIfdefs(s, load, statement);
+  if (load.inSub && toProgram) {
+    if (Left(statement, 8) == "#DEFINE ") {
+      for (; load.mirrored < load.subIfdefs.size(); load.mirrored++) AppendLine(s, load.subIfdefs[load.mirrored]);
+    } else {
+      CloseMirroredIfdefs(s, load);
+    }
+    AppendLine(s, statement);
+  } else if (!load.inSub) {
     AppendLine(s, statement);
   } else {
     s.SubroutineLineCount++;
@@ -172,11 +234,8 @@ void RewriteStatements(CompilerState& s, LoadState& load, std::string statement)
   for (size_t guard = 0; !statement.empty() && guard < limit; guard++) {
     MoveStringLiteral(s, statement);
     if (Left(statement, 4) == "LET ") statement = Mid(statement, 5);
-    int then = InStr(statement, "THEN");
-    if (Contains(statement, "IF") && then > 0 && static_cast<int>(statement.size()) > then + 3) {
-      Replace(statement, "THEN", "THEN:");
-      statement += ": END IF";
-    }
+    if (IsRemark(statement)) return;
+    OpenOneLineIf(statement);
     CodeComparisonOperators(statement);
     RewriteBlockWords(statement);
     if (HandleBookkeeping(s, load, statement)) return;
@@ -207,6 +266,7 @@ void LoadFile(CompilerState& s, LoadState& load) {
   }
   if (load.inSub) {
     ReportMissingEndSub(s);
+    CloseMirroredIfdefs(s, load);
     load.inSub = false;
   }
 }

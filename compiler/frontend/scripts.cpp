@@ -95,7 +95,7 @@ std::string ConditionOperand(const std::string& text) {
 // The condition of an IF line (text after substitution); -1 when it has no operator.
 int ConditionHolds(const std::string& t) {
   std::string c = Mid(t, 4);
-  int then = InStr(c, "THEN");
+  int then = FindWord(c, "THEN");
   if (then) c = Left(c, then - 1);
   c = Trim(c);
   std::string op;
@@ -117,7 +117,7 @@ int MatchingEndIf(const CompilerState& s, int j, int lineCount) {
   for (int k = j + 1; k <= lineCount; k++) {
     const std::string& line = s.ScratchLines[k];
     if (Left(line, 3) == "IF ") depth++;
-    if (Left(line, 6) == "END IF") depth--;
+    if (StartsWithWord(line, "END IF")) depth--;
     if (depth == 0) return k;
   }
   return 0;
