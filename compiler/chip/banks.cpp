@@ -45,6 +45,7 @@ struct BankedName {
   std::string name;
   int bank = 0;
   bool everyBank = false;
+  std::string upper;  // the name in capitals, as lines are searched
 };
 
 // A name as it occurs in a line: its row in the names and what bank selection asks of it.
@@ -132,15 +133,19 @@ class BankSelector {
   void CollectNames() {
     for (int r = 1; r <= s_.ChipRegisterCount; r++) {
       int address = ValInt("&H" + Trim(s_.ChipRegisters(r, 2)));
-      names_.push_back({s_.ChipRegisters(r, 1), BankOf(address), IsCoreRegisterAddress(address)});
+      names_.push_back({s_.ChipRegisters(r, 1), BankOf(address), IsCoreRegisterAddress(address),
+                        UCase(s_.ChipRegisters(r, 1))});
     }
     registerCount_ = names_.size();
     for (int v = 1; v <= s_.VariableCount; v++)
-      names_.push_back({s_.VariableNames[v], BankOf(s_.VariableAddresses[v]), false});
+      names_.push_back({s_.VariableNames[v], BankOf(s_.VariableAddresses[v]), false, UCase(s_.VariableNames[v])});
     statusName_ = static_cast<int32_t>(names_.size());
-    names_.push_back({"STATUS", 0, true});
-    for (size_t i = 0; i < registerCount_; i++) registerIndex_[names_[i].name].push_back(i);
-    for (size_t i = registerCount_; i < size_t(statusName_); i++) variableIndex_[names_[i].name].push_back(i);
+    names_.push_back({"STATUS", 0, true, "STATUS"});
+    // Names are looked up without regard to letter case: the command compilers and the
+    // library spell the same variable differently (SysCalcTempA, SYSCALCTEMPA) until the
+    // symbol case is unified, after this pass.
+    for (size_t i = 0; i < registerCount_; i++) registerIndex_[names_[i].upper].push_back(i);
+    for (size_t i = registerCount_; i < size_t(statusName_); i++) variableIndex_[names_[i].upper].push_back(i);
   }
 
   using NameIndex = std::unordered_map<std::string, std::vector<size_t>>;
@@ -168,8 +173,9 @@ class BankSelector {
   }
 
   int BankOfName(const std::string& name) const {
+    const std::string upper = UCase(name);
     for (int32_t i = 0; i < statusName_; i++)
-      if (names_[i].name == name) return names_[i].bank;
+      if (names_[i].upper == upper) return names_[i].bank;
     return kUnknownBank;
   }
 
@@ -196,28 +202,22 @@ class BankSelector {
       f.instruction = true;
       std::string mnemonic, operands;
       SplitInstruction(text, mnemonic, operands);
-      // A TAB separates words like a blank.
-      std::string spaced = text;
-      for (char& c : spaced)
-        if (c == '\t') c = ' ';
-      // A name that stands alone in the line is one of its words, so only the names
-      // among the line's words are tested, in table order.
+      // The names the instruction works on are words of its operands (a comment names
+      // nothing), compared in capitals, in table order.
       std::vector<size_t> registerRows, variableRows;
-      ForEachWord(spaced, [&](const std::string& word) {
+      ForEachWord(UCase(operands), [&](const std::string& word) {
         AddRows(registerIndex_, word, registerRows);
         AddRows(variableIndex_, word, variableRows);
       });
       f.firstName = static_cast<uint32_t>(namePool_.size());
-      for (size_t row : SortedUnique(registerRows))
-        if (WholeWordMatch(spaced, names_[row].name) == 2) {
-          namePool_.push_back(Pooled(row));
-          f.registerCount++;
-        }
-      for (size_t row : SortedUnique(variableRows))
-        if (WholeWordMatch(spaced, names_[row].name) == 2) {
-          namePool_.push_back(Pooled(row));
-          f.variableCount++;
-        }
+      for (size_t row : SortedUnique(registerRows)) {
+        namePool_.push_back(Pooled(row));
+        f.registerCount++;
+      }
+      for (size_t row : SortedUnique(variableRows)) {
+        namePool_.push_back(Pooled(row));
+        f.variableCount++;
+      }
       ClassifyFlow(f, mnemonic);
       ClassifyBankControl(f, mnemonic, operands);
     }
