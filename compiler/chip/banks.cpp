@@ -119,12 +119,25 @@ class BankSelector {
  public:
   explicit BankSelector(CompilerState& s) : s_(s), n_(s.ProgramLineCount) {}
 
-  void Run() {
+  // Works out the bank of every line. Returns the bit tests whose skipped instruction
+  // needs another bank than the test and that can be turned into a jump around the
+  // instruction; when there are none, the banksel lines are inserted.
+  void RunAndInsert() {
     CollectNames();
     ReadLines();
     LinkJumps();
     Solve();
     Insert();
+  }
+
+  std::vector<int> Run() {
+    CollectNames();
+    ReadLines();
+    LinkJumps();
+    Solve();
+    std::vector<int> branches = SkipsToBranch();
+    if (branches.empty()) Insert();
+    return branches;
   }
 
  private:
@@ -457,6 +470,40 @@ class BankSelector {
     }
   }
 
+  // True when the instruction above line is a skip (which may jump over it).
+  bool IsSkipped(int line) const {
+    for (int k = line - 1; k >= 1; k--)
+      if (lines_[k].instruction) return lines_[k].skip;
+    return false;
+  }
+
+  bool WithinRelativeJump(int line) const {
+    for (int i = 1; i <= n_; i++) {
+      if (!lines_[i].relativeJump || !lines_[i].target) continue;
+      int first = std::min(i, lines_[i].target), last = std::max(i, lines_[i].target);
+      if (first <= line && line <= last) return true;
+    }
+    return false;
+  }
+
+  // The bit tests (btfsc, btfss) in conflict whose skipped instruction follows with no
+  // label between, away from any relative jump.
+  std::vector<int> SkipsToBranch() const {
+    std::vector<int> skips;
+    std::string mnemonic, operands;
+    for (int i = 1; i <= n_; i++) {
+      if (!conflict_[i] || !lines_[i].skip) continue;
+      SplitInstruction(s_.ProgramLines[i], mnemonic, operands);
+      int j = NextInstruction(i);
+      if ((mnemonic != "btfsc" && mnemonic != "btfss") || !j || LabelBetween(i, j) || WithinRelativeJump(i))
+        continue;
+      // A test that is itself skipped must stay one instruction.
+      if (IsSkipped(i)) continue;
+      skips.push_back(i);
+    }
+    return skips;
+  }
+
   // A jump by a number of words ("goto $+3") no longer reaches its line once a banksel
   // stands in its way.
   void CheckRelativeJumps() {
@@ -512,6 +559,34 @@ class BankSelector {
 
 }  // namespace
 
-void AddBankSelection(CompilerState& s) { BankSelector(s).Run(); }
+namespace {
+
+// "btfsc B,7" + "addwf X,F", where B and X lie in different banks, becomes
+// "btfss B,7" + "goto SysBankSkipN" + "addwf X,F" + "SysBankSkipN": the instruction is
+// no longer skipped, so its bank can be selected in front of it. From the bottom up, so
+// that the line numbers of the tests still to rewrite stay valid.
+void BranchAroundSkippedInstructions(CompilerState& s, const std::vector<int>& skips) {
+  for (size_t k = skips.size(); k-- > 0;) {
+    const int at = skips[k];
+    std::string& test = s.ProgramLines[at];
+    size_t bit = LCase(test).find("btfs") + 4;
+    test[bit] = (test[bit] == 'c' || test[bit] == 'C') ? 's' : 'c';
+    int skipped = at + 1;
+    while (skipped <= s.ProgramLineCount && !IsInstructionLine(s.ProgramLines[skipped])) skipped++;
+    const std::string label = "SysBankSkip" + IntText(static_cast<long long>(k) + 1);
+    InsertLine(s, label, skipped + 1);
+    InsertLine(s, " goto " + label, at + 1);
+  }
+}
+
+}  // namespace
+
+void AddBankSelection(CompilerState& s) {
+  std::vector<int> skips = BankSelector(s).Run();
+  if (skips.empty()) return;
+  BranchAroundSkippedInstructions(s, skips);
+  // The tests rewritten, the walk starts afresh; a conflict left now is reported.
+  BankSelector(s).RunAndInsert();
+}
 
 }  // namespace kestrel
