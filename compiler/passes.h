@@ -21,6 +21,7 @@ void FindDeclaredVariables(CompilerState& s);
 void SortVariables(CompilerState& s);
 void CompileFunctions(CompilerState& s);
 void AnalyseSubroutineUsage(CompilerState& s);
+void KeepSpareRoutines(CompilerState& s);
 
 // structure
 void RemoveIfdefs(CompilerState& s);
@@ -41,6 +42,7 @@ void CompileIfs(CompilerState& s);
 void CompileAssignments(CompilerState& s);
 
 // final passes
+void AddRoutinesCalledLate(CompilerState& s);
 void TidyVariables(CompilerState& s);
 void CalculateConfig(CompilerState& s);
 void AddBankSelection(CompilerState& s);

@@ -123,13 +123,25 @@ TEST(BankSelection, NothingBetweenSkipAndSkippedInstruction) {
             (Lines_{" banksel TRISB", " movwf TRISB", " banksel STATUS", " btfsc STATUS, Z", " call X"}));
 }
 
-TEST(BankSelection, SkipAndSkippedInDifferentBanksIsReported) {
+TEST(BankSelection, BitTestOverAnInstructionOfAnotherBankBecomesAJumpAroundIt) {
   CompilerState s = SmallChip();
-  SetLines(s, {" btfss TRISB, 0", " incf COUNTER, F"});
+  SetLines(s, {" btfss TRISB, 0", " incf COUNTER, F", " btfsc FAR, 1", " bsf COUNTER, 2", " return"});
   AddBankSelection(s);
-  EXPECT_EQ(Lines(s), (Lines_{" banksel TRISB", " btfss TRISB, 0", " incf COUNTER, F"}));
+  EXPECT_EQ(Lines(s), (Lines_{" banksel TRISB", " btfsc TRISB, 0", " goto SysBankSkip1", " banksel COUNTER",
+                              " incf COUNTER, F", "SysBankSkip1", " banksel FAR", " btfss FAR, 1",
+                              " goto SysBankSkip2", " banksel COUNTER", " bsf COUNTER, 2", "SysBankSkip2",
+                              " banksel STATUS", " return"}));
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST(BankSelection, SkipAndSkippedInDifferentBanksIsReported) {
+  // A count and skip (decfsz, incfsz) has no inverse to jump with.
+  CompilerState s = SmallChip();
+  SetLines(s, {" decfsz TRISB, F", " incf COUNTER, F"});
+  AddBankSelection(s);
+  EXPECT_EQ(Lines(s), (Lines_{" banksel TRISB", " decfsz TRISB, F", " incf COUNTER, F"}));
   ASSERT_EQ(s.ErrorCount, 1);
-  EXPECT_NE(s.ErrorMessages[1].find("btfss TRISB, 0"), std::string::npos);
+  EXPECT_NE(s.ErrorMessages[1].find("decfsz TRISB, F"), std::string::npos);
 
   // A label between a skip and its instruction: the jumps to it decide the bank, and a
   // selection needed there is reported.

@@ -31,17 +31,17 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{"Y = ADD(1, 2) + 3", {"FN_ADD(1, 2)", "Y = ADD + 3"}},
         // A result that another call would overwrite before the line reads it is copied.
         FunctionCase{"Z = ADD(X, 1) + ADD(Y, 2)",
-                     {"FN_ADD(X, 1)", "SysFnResult1=ADD", "FN_ADD(Y, 2)", "Z = SysFnResult1 + ADD"}},
+                     {"FN_ADD(X, 1)", "SYSFNRESULT1=ADD", "FN_ADD(Y, 2)", "Z = SYSFNRESULT1 + ADD"}},
         FunctionCase{"Z = ADD(1, 2) + ADD(3, 4) + ADD(5, 6)",
-                     {"FN_ADD(1, 2)", "SysFnResult1=ADD", "FN_ADD(3, 4)", "SysFnResult2=ADD", "FN_ADD(5, 6)",
-                      "Z = SysFnResult1 + SysFnResult2 + ADD"}},
+                     {"FN_ADD(1, 2)", "SYSFNRESULT1=ADD", "FN_ADD(3, 4)", "SYSFNRESULT2=ADD", "FN_ADD(5, 6)",
+                      "Z = SYSFNRESULT1 + SYSFNRESULT2 + ADD"}},
         FunctionCase{"Z = ADD(ADD(1, 2), ADD(3, 4))",
-                     {"FN_ADD(1, 2)", "SysFnResult1=ADD", "FN_ADD(3, 4)", "FN_ADD(SysFnResult1, ADD)", "Z = ADD"}},
+                     {"FN_ADD(1, 2)", "SYSFNRESULT1=ADD", "FN_ADD(3, 4)", "FN_ADD(SYSFNRESULT1, ADD)", "Z = ADD"}},
         FunctionCase{"IF READKEY = 5 THEN", {"FN_READKEY", "IF READKEY = 5 THEN"}},
         FunctionCase{"Q = PADDLE + ADD(1, 2)", {"FN_ADD(1, 2)", "Q = PADDLE + ADD"}},
         FunctionCase{"X = READKEYS + PADDLE", {"X = READKEYS + PADDLE"}},
         FunctionCase{"X = READKEY + ADD(1, 2)",
-                     {"FN_ADD(1, 2)", "SysFnResult1=ADD", "FN_READKEY", "X = READKEY + SysFnResult1"}},
+                     {"FN_ADD(1, 2)", "SYSFNRESULT1=ADD", "FN_READKEY", "X = READKEY + SYSFNRESULT1"}},
         // A name bounded on one side only does not end the search.
         FunctionCase{"Q = ADDR + ADD(1, 2)", {"FN_ADD(1, 2)", "Q = ADDR + ADD"}},
         // A use inside another use's arguments is computed first, whatever the order.
@@ -69,7 +69,7 @@ TEST(StructureFunctions, TwoUsesInASubroutineLineKeepTheirResultsApartInsideTheR
   int show = p.Routine("SHOW", {"X = 1", "Y = ADD(1, 2) * ADD(3, 4)"}, 1);
   int after = p.Routine("AFTER", {"Z = 2"}, 1);
   kestrel::CompileFunctions(p.s);
-  EXPECT_EQ(p.Body(show), Lines({"X = 1", "FN_ADD(1, 2)", "SysFnResult1=ADD", "FN_ADD(3, 4)", "Y = SysFnResult1 * ADD"}));
+  EXPECT_EQ(p.Body(show), Lines({"X = 1", "FN_ADD(1, 2)", "SYSFNRESULT1=ADD", "FN_ADD(3, 4)", "Y = SYSFNRESULT1 * ADD"}));
   EXPECT_EQ(p.Body(after), Lines({"Z = 2"}));
   EXPECT_EQ(p.s.ErrorCount, 0);
 }
@@ -83,11 +83,11 @@ TEST(StructureFunctions, TheCopyOfAWordResultIsAWord) {
   p.s.VariableCount = 2;
   p.Lines({"W = BIG(1) + BIG(2)"});
   kestrel::CompileFunctions(p.s);
-  EXPECT_EQ(p.ProgramText(), Lines({"FN_BIG(1)", "SysFnResult1=BIG", "FN_BIG(2)", "W = SysFnResult1 + BIG"}));
+  EXPECT_EQ(p.ProgramText(), Lines({"FN_BIG(1)", "SYSFNRESULT1=BIG", "FN_BIG(2)", "W = SYSFNRESULT1 + BIG"}));
   ASSERT_EQ(p.s.VariableCount, 4);
-  EXPECT_EQ(p.s.VariableNames[3], "SysFnResult1");
+  EXPECT_EQ(p.s.VariableNames[3], "SYSFNRESULT1");
   EXPECT_EQ(p.s.VariableTypes[3], "WORD");
-  EXPECT_EQ(p.s.VariableNames[4], "SysFnResult1_H");
+  EXPECT_EQ(p.s.VariableNames[4], "SYSFNRESULT1_H");
 }
 
 // The loop jumps back to the first call of its head, so no copy may stand among the calls:

@@ -45,6 +45,7 @@ struct BankedName {
   std::string name;
   int bank = 0;
   bool everyBank = false;
+  std::string upper;  // the name in capitals, as lines are searched
 };
 
 // A name as it occurs in a line: its row in the names and what bank selection asks of it.
@@ -118,12 +119,25 @@ class BankSelector {
  public:
   explicit BankSelector(CompilerState& s) : s_(s), n_(s.ProgramLineCount) {}
 
-  void Run() {
+  // Works out the bank of every line. Returns the bit tests whose skipped instruction
+  // needs another bank than the test and that can be turned into a jump around the
+  // instruction; when there are none, the banksel lines are inserted.
+  void RunAndInsert() {
     CollectNames();
     ReadLines();
     LinkJumps();
     Solve();
     Insert();
+  }
+
+  std::vector<int> Run() {
+    CollectNames();
+    ReadLines();
+    LinkJumps();
+    Solve();
+    std::vector<int> branches = SkipsToBranch();
+    if (branches.empty()) Insert();
+    return branches;
   }
 
  private:
@@ -132,15 +146,19 @@ class BankSelector {
   void CollectNames() {
     for (int r = 1; r <= s_.ChipRegisterCount; r++) {
       int address = ValInt("&H" + Trim(s_.ChipRegisters(r, 2)));
-      names_.push_back({s_.ChipRegisters(r, 1), BankOf(address), IsCoreRegisterAddress(address)});
+      names_.push_back({s_.ChipRegisters(r, 1), BankOf(address), IsCoreRegisterAddress(address),
+                        UCase(s_.ChipRegisters(r, 1))});
     }
     registerCount_ = names_.size();
     for (int v = 1; v <= s_.VariableCount; v++)
-      names_.push_back({s_.VariableNames[v], BankOf(s_.VariableAddresses[v]), false});
+      names_.push_back({s_.VariableNames[v], BankOf(s_.VariableAddresses[v]), false, UCase(s_.VariableNames[v])});
     statusName_ = static_cast<int32_t>(names_.size());
-    names_.push_back({"STATUS", 0, true});
-    for (size_t i = 0; i < registerCount_; i++) registerIndex_[names_[i].name].push_back(i);
-    for (size_t i = registerCount_; i < size_t(statusName_); i++) variableIndex_[names_[i].name].push_back(i);
+    names_.push_back({"STATUS", 0, true, "STATUS"});
+    // Names are looked up without regard to letter case: the command compilers and the
+    // library spell the same variable differently (SysCalcTempA, SYSCALCTEMPA) until the
+    // symbol case is unified, after this pass.
+    for (size_t i = 0; i < registerCount_; i++) registerIndex_[names_[i].upper].push_back(i);
+    for (size_t i = registerCount_; i < size_t(statusName_); i++) variableIndex_[names_[i].upper].push_back(i);
   }
 
   using NameIndex = std::unordered_map<std::string, std::vector<size_t>>;
@@ -168,8 +186,9 @@ class BankSelector {
   }
 
   int BankOfName(const std::string& name) const {
+    const std::string upper = UCase(name);
     for (int32_t i = 0; i < statusName_; i++)
-      if (names_[i].name == name) return names_[i].bank;
+      if (names_[i].upper == upper) return names_[i].bank;
     return kUnknownBank;
   }
 
@@ -196,28 +215,22 @@ class BankSelector {
       f.instruction = true;
       std::string mnemonic, operands;
       SplitInstruction(text, mnemonic, operands);
-      // A TAB separates words like a blank.
-      std::string spaced = text;
-      for (char& c : spaced)
-        if (c == '\t') c = ' ';
-      // A name that stands alone in the line is one of its words, so only the names
-      // among the line's words are tested, in table order.
+      // The names the instruction works on are words of its operands (a comment names
+      // nothing), compared in capitals, in table order.
       std::vector<size_t> registerRows, variableRows;
-      ForEachWord(spaced, [&](const std::string& word) {
+      ForEachWord(UCase(operands), [&](const std::string& word) {
         AddRows(registerIndex_, word, registerRows);
         AddRows(variableIndex_, word, variableRows);
       });
       f.firstName = static_cast<uint32_t>(namePool_.size());
-      for (size_t row : SortedUnique(registerRows))
-        if (WholeWordMatch(spaced, names_[row].name) == 2) {
-          namePool_.push_back(Pooled(row));
-          f.registerCount++;
-        }
-      for (size_t row : SortedUnique(variableRows))
-        if (WholeWordMatch(spaced, names_[row].name) == 2) {
-          namePool_.push_back(Pooled(row));
-          f.variableCount++;
-        }
+      for (size_t row : SortedUnique(registerRows)) {
+        namePool_.push_back(Pooled(row));
+        f.registerCount++;
+      }
+      for (size_t row : SortedUnique(variableRows)) {
+        namePool_.push_back(Pooled(row));
+        f.variableCount++;
+      }
       ClassifyFlow(f, mnemonic);
       ClassifyBankControl(f, mnemonic, operands);
     }
@@ -457,6 +470,40 @@ class BankSelector {
     }
   }
 
+  // True when the instruction above line is a skip (which may jump over it).
+  bool IsSkipped(int line) const {
+    for (int k = line - 1; k >= 1; k--)
+      if (lines_[k].instruction) return lines_[k].skip;
+    return false;
+  }
+
+  bool WithinRelativeJump(int line) const {
+    for (int i = 1; i <= n_; i++) {
+      if (!lines_[i].relativeJump || !lines_[i].target) continue;
+      int first = std::min(i, lines_[i].target), last = std::max(i, lines_[i].target);
+      if (first <= line && line <= last) return true;
+    }
+    return false;
+  }
+
+  // The bit tests (btfsc, btfss) in conflict whose skipped instruction follows with no
+  // label between, away from any relative jump.
+  std::vector<int> SkipsToBranch() const {
+    std::vector<int> skips;
+    std::string mnemonic, operands;
+    for (int i = 1; i <= n_; i++) {
+      if (!conflict_[i] || !lines_[i].skip) continue;
+      SplitInstruction(s_.ProgramLines[i], mnemonic, operands);
+      int j = NextInstruction(i);
+      if ((mnemonic != "btfsc" && mnemonic != "btfss") || !j || LabelBetween(i, j) || WithinRelativeJump(i))
+        continue;
+      // A test that is itself skipped must stay one instruction.
+      if (IsSkipped(i)) continue;
+      skips.push_back(i);
+    }
+    return skips;
+  }
+
   // A jump by a number of words ("goto $+3") no longer reaches its line once a banksel
   // stands in its way.
   void CheckRelativeJumps() {
@@ -512,6 +559,34 @@ class BankSelector {
 
 }  // namespace
 
-void AddBankSelection(CompilerState& s) { BankSelector(s).Run(); }
+namespace {
+
+// "btfsc B,7" + "addwf X,F", where B and X lie in different banks, becomes
+// "btfss B,7" + "goto SysBankSkipN" + "addwf X,F" + "SysBankSkipN": the instruction is
+// no longer skipped, so its bank can be selected in front of it. From the bottom up, so
+// that the line numbers of the tests still to rewrite stay valid.
+void BranchAroundSkippedInstructions(CompilerState& s, const std::vector<int>& skips) {
+  for (size_t k = skips.size(); k-- > 0;) {
+    const int at = skips[k];
+    std::string& test = s.ProgramLines[at];
+    size_t bit = LCase(test).find("btfs") + 4;
+    test[bit] = (test[bit] == 'c' || test[bit] == 'C') ? 's' : 'c';
+    int skipped = at + 1;
+    while (skipped <= s.ProgramLineCount && !IsInstructionLine(s.ProgramLines[skipped])) skipped++;
+    const std::string label = "SysBankSkip" + IntText(static_cast<long long>(k) + 1);
+    InsertLine(s, label, skipped + 1);
+    InsertLine(s, " goto " + label, at + 1);
+  }
+}
+
+}  // namespace
+
+void AddBankSelection(CompilerState& s) {
+  std::vector<int> skips = BankSelector(s).Run();
+  if (skips.empty()) return;
+  BranchAroundSkippedInstructions(s, skips);
+  // The tests rewritten, the walk starts afresh; a conflict left now is reported.
+  BankSelector(s).RunAndInsert();
+}
 
 }  // namespace kestrel

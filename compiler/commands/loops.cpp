@@ -2,6 +2,8 @@
 //
 // FOR loops become plain BASIC (assignments, a label, an IF block and a jump) for the
 // later passes; DO loops are compiled straight into labels, condition code and jumps.
+#include "compiler/commands/loops.h"
+
 #include <string>
 
 #include "compiler/commands/statementtext.h"
@@ -58,6 +60,12 @@ void MakeStepDownward(ForParts& p) {
     p.step = "-" + p.step;
 }
 
+// The IF line that NEXT becomes: round again while the variable has not reached the end.
+std::string TestAtNext(const ForParts& p) {
+  const char* test = Contains(p.step, "-") ? " > " : " < ";
+  return "IF " + p.variable + test + p.end + " THEN";
+}
+
 // The NEXT that closes the FOR loop whose first line is at position; 0 when none.
 int FindMatchingNext(const CompilerState& s, int position) {
   int depth = 1;
@@ -93,8 +101,7 @@ void CompileForLine(CompilerState& s, int L) {
     AddError(s, "No corresponding NEXT for \"" + original + "\"");
     return;
   }
-  const char* test = Contains(p.step, "-") ? " > " : " < ";
-  s.ProgramLines[next] = "IF " + p.variable + test + p.end + " THEN";
+  s.ProgramLines[next] = TestAtNext(p);
   InsertLine(s, " goto SysForLoop" + n, next + 1);
   InsertLine(s, "END IF", next + 2);
 }
@@ -190,6 +197,13 @@ int CompileDoLine(CompilerState& s, int L) {
 }
 
 }  // namespace
+
+std::string ForLoopTest(const std::string& forLine) {
+  ForParts p = SplitForLine(forLine);
+  if (!p.hasEquals || !p.hasTo) return std::string();
+  MakeStepDownward(p);
+  return TestAtNext(p);
+}
 
 void CompileForLoops(CompilerState& s) {
   for (int L = 1; L <= s.ProgramLineCount; L++)

@@ -17,12 +17,25 @@ namespace {
 
 enum class ArgumentKind { Variable = 0, Literal = 1, Expression = 2, Array = 3, StringConstant = 4 };
 
-// " call NAME X, 5" becomes " call NAME (X, 5)"; calls already in brackets stay.
+// True when the "(" at position open (1-based) is closed by the line's last character.
+bool BracketClosesAtEnd(const std::string& line, int open) {
+  int depth = 0;
+  for (size_t i = static_cast<size_t>(open - 1); i < line.size(); i++) {
+    if (line[i] == '(') depth++;
+    if (line[i] == ')' && --depth == 0) return i + 1 == RTrim(line).size();
+  }
+  return false;
+}
+
+// " call NAME X, 5" becomes " call NAME (X, 5)"; calls already in brackets stay. A
+// bracket after the name that closes before the line ends opens the first argument
+// (" call NAME (A + 2) * 2"), not the list.
 std::string BracketArguments(const std::string& line) {
   if (!Contains(Mid(line, 7), " ")) return line;
   const int space = InStr(line, " ", 7);
   const int open = InStr(line, "(");
-  if (open == 0 || open > space + 1) return Left(line, space) + "(" + Mid(line, space + 1) + ")";
+  const bool listInBrackets = open != 0 && open <= space + 1 && BracketClosesAtEnd(line, open);
+  if (!listInBrackets) return Left(line, space) + "(" + Mid(line, space + 1) + ")";
   return line;
 }
 
@@ -70,10 +83,14 @@ std::vector<std::string> SplitAtCommas(const std::string& list) {
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 
 // True when the argument computes a value rather than naming a variable or an array
-// element: an operator outside index brackets, or a logic word standing alone (a
-// variable such as COLOR is still a variable).
+// element: a bracket that follows no name (A + 1 in brackets), an operator or a
+// comparison outside index brackets, or a logic word standing alone (a variable such as
+// COLOR is still a variable).
 bool IsExpressionArgument(const std::string& argument) {
-  if (!IsCalculation(argument)) return false;
+  const std::string trimmed = Trim(argument);
+  if (!trimmed.empty() && trimmed[0] == '(') return true;
+  const bool compares = trimmed.find_first_of("=<>~{}") != std::string::npos;
+  if (!compares && !IsCalculation(argument)) return false;
   int depth = 0;
   std::string word;
   auto isLogicWord = [](const std::string& w) { return w == "AND" || w == "OR" || w == "NOT" || w == "XOR"; };
@@ -87,8 +104,7 @@ bool IsExpressionArgument(const std::string& argument) {
     }
     if (isLogicWord(word)) return true;
     word.clear();
-    if (c == '+' || c == '-' || c == '*' || c == '/' || c == '&' || c == '|' || c == '!' || c == '#')
-      return true;
+    if (std::string("+-*/&|!#=<>~{}").find(c) != std::string::npos) return true;
   }
   return isLogicWord(word);
 }

@@ -78,6 +78,7 @@ void RunCommandPasses(CompilerState& s) {
   }
   CountedStep(s, "GOSUB/RETURN ...", CompileGosubReturn);
   CheckUnknownCommands(s);
+  AddRoutinesCalledLate(s);
   CountedStep(s, "GOTO ...", CompileGotosAndLabels);
 }
 
@@ -106,6 +107,7 @@ void CompileProgram(CompilerState& s) {
     VerboseHeading(s, "Adding required subroutines ...");
     AddRequiredSubroutines(s);
   }
+  KeepSpareRoutines(s);
   ReleaseSubroutineStore(s);
 
   VerboseHeading(s, "Removing #IFDEF commands ...");

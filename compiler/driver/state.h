@@ -115,7 +115,11 @@ struct CompilerState {
 
   // ---- subroutine analysis ----------------------------------------------------------------
   int PotSeen = 0;  // a POT command has required its delay routines
-  int FnResultCount = 0;  // SysFnResult variables: function results kept while other calls run
+  int FnResultCount = 0;  // SYSFNRESULT variables: function results kept while other calls run
+  // Library routines of assembly only that the analysis left out: 1 label name, 2 body
+  // lines separated by "\n". Generated code that calls one of them after all gets it.
+  TextGrid<2> SpareRoutines;
+  int SpareRoutineCount = 0;
 
   // ---- console --------------------------------------------------------------------------
   Console console;

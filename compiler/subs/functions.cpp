@@ -10,8 +10,10 @@
 // outer result and a function may change its parameters freely.
 //
 // When other calls run between a use's call and the line that reads it (two uses in one
-// line: R = ADD(1, 2) + ADD(3, 4)), the result is copied into a variable of its own
-// (SysFnResult1 = ADD) right after its call, and the use reads that copy. In the head of
+// line: R = ADD(1, 2) + ADD(3, 4)), or when the line is read again later (the end value
+// and step of a FOR line, used at every turn of the loop), the result is copied into a
+// variable of its own (SYSFNRESULT1 = ADD) right after its call, and the use reads that
+// copy. In the head of
 // a loop tested at the top the calls must stay together for the jump back, so there a
 // function used twice is reported instead.
 #include <algorithm>
@@ -286,6 +288,15 @@ bool IsTopTestedLoopHead(const std::string& line) {
          Left(u, 11) == "WAIT UNTIL ";
 }
 
+// True for a use at position in a FOR line's end value or step. The loop tests its end
+// and adds its step at every turn, after the body, whose calls may have changed the
+// function's result variable: the value the FOR line computed is kept in a copy.
+bool IsForLoopBound(const std::string& line, size_t position) {
+  const std::string u = UCase(line);
+  size_t to = u.find(" TO ");
+  return Left(u, 4) == "FOR " && to != std::string::npos && position > to;
+}
+
 // A use whose result has to be kept: the call at callLine, read by the line consumer.
 struct KeptResult {
   int callLine = 0;
@@ -315,7 +326,8 @@ std::vector<KeptResult> ResultsToKeep(CompilerState& s, const TextList& lines, i
     for (UseMark mark = FindUseMark(lines[k]); mark.length; mark = FindUseMark(lines[k], mark.start + 1)) {
       int call = k - 1;
       while (call >= 1 && CallLineUse(lines[call]) >= 0 && CallLineUse(lines[call]) != mark.id) call--;
-      if (call < 1 || CallLineUse(lines[call]) != mark.id || k - call == 1) continue;
+      if (call < 1 || CallLineUse(lines[call]) != mark.id) continue;
+      if (k - call == 1 && !IsForLoopBound(lines[k], mark.start)) continue;
       int head = k;
       while (head < count && CallLineUse(lines[head]) >= 0) head++;
       if (!IsTopTestedLoopHead(lines[head])) {
@@ -335,7 +347,7 @@ std::vector<KeptResult> ResultsToKeep(CompilerState& s, const TextList& lines, i
   return kept;
 }
 
-// Copies each kept result into a SysFnResult variable right after its call, and lets the
+// Copies each kept result into a SYSFNRESULT variable right after its call, and lets the
 // use read the copy.
 void KeepResults(CompilerState& s, bool subroutineStore, const UseLog& log) {
   TextList& lines = subroutineStore ? s.SubroutineLines : s.ProgramLines;
@@ -343,7 +355,9 @@ void KeepResults(CompilerState& s, bool subroutineStore, const UseLog& log) {
   std::vector<KeptResult> kept = ResultsToKeep(s, lines, count, log);
   std::vector<std::pair<KeptResult, std::string>> copies;
   for (const KeptResult& k : kept) {
-    const std::string copy = "SysFnResult" + IntText(++s.FnResultCount);
+    // In capitals, as the condition compiler spells the names of the lines it reads: a
+    // word copy in another case would be taken for a byte there.
+    const std::string copy = "SYSFNRESULT" + IntText(++s.FnResultCount);
     const std::string function = FunctionName(s, k.row);
     DeclareResultCopy(s, copy, function);
     std::string& consumer = lines[k.consumer];

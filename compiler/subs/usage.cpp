@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <set>
 #include <vector>
 
+#include "compiler/commands/loops.h"
+#include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/operands.h"
@@ -112,20 +115,19 @@ void ApplyComparisonRule(CompilerState& s, const std::string& line) {
   static const char* const kRoutines[] = {"SysCompEqual",    "SysCompNotEqual",
                                           "SysCompLessThan", "SysCompMoreThan",
                                           "SysCompLessOrEqual", "SysCompMoreOrEqual"};
+  // A FOR line compares at NEXT, as the IF line the FOR pass makes of it: its
+  // assignments of the loop variable compare nothing.
+  if (Left(UCase(line), 4) == "FOR ") {
+    const std::string test = ForLoopTest(line);
+    if (!test.empty()) ApplyComparisonRule(s, test);
+    return;
+  }
   std::string copy = line;
   // An assignment's "=" is no comparison. A removed operator leaves a blank, so the
   // names on both sides of it stay whole words for the word test.
   if (Left(copy, 5) != "WAIT " && !IsConditionLine(copy)) {
     size_t assign = copy.find('=');
     if (assign != std::string::npos) copy[assign] = ' ';
-  }
-  // A FOR line becomes a comparison of its variable with the end value at NEXT ("<", or
-  // ">" when the step goes down): that comparison may need its routine too.
-  if (Left(copy, 4) == "FOR ") {
-    size_t to = copy.find(" TO ");
-    size_t step = copy.find(" STEP ");
-    bool down = step != std::string::npos && copy.find('-', step) != std::string::npos;
-    if (to != std::string::npos) copy.replace(to, 4, down ? " > " : " < ");
   }
   // Counted as the condition compiler counts them: NOT, AND, OR and XOR are operators
   // too, so "IF NOT A = B" is calculated as much as "IF A = B + 1".
@@ -341,6 +343,18 @@ bool IsPlainName(const std::string& text) {
   return true;
 }
 
+// An instruction line of the library (a blank, then a lower-case mnemonic) that names a
+// file register by a plain name: that name; empty otherwise.
+std::string FileRegisterOperand(const std::string& line) {
+  if (line.size() < 2 || line[0] != ' ' || !std::islower(static_cast<unsigned char>(line[1]))) return "";
+  std::string body = Mid(line, 2);
+  size_t blank = body.find(' ');
+  if (blank == std::string::npos || !TakesFileRegister(body.substr(0, blank))) return "";
+  std::string operand = Trim(body.substr(blank + 1));
+  operand = Trim(operand.substr(0, operand.find(',')));
+  return IsPlainName(operand) ? operand : "";
+}
+
 // The names of a routine's parameters declared AS WORD, upper case. The parameter pass
 // declares them (with their high bytes) at the first call; listed here as bytes they
 // would clash with that declaration.
@@ -376,14 +390,8 @@ void RegisterRoutineVariables(CompilerState& s) {
     int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
     const std::vector<std::string> wordParameters = WordParameters(s.SubroutineTable(row, 1));
     for (int j = first; j <= last; j++) {
-      const std::string& line = s.SubroutineLines[j];
-      if (line.size() < 2 || line[0] != ' ' || !std::islower(static_cast<unsigned char>(line[1]))) continue;
-      std::string body = Mid(line, 2);
-      size_t blank = body.find(' ');
-      if (blank == std::string::npos || !TakesFileRegister(body.substr(0, blank))) continue;
-      std::string operand = Trim(body.substr(blank + 1));
-      operand = Trim(operand.substr(0, operand.find(',')));
-      if (!IsPlainName(operand)) continue;
+      const std::string operand = FileRegisterOperand(s.SubroutineLines[j]);
+      if (operand.empty()) continue;
       if (std::find(wordParameters.begin(), wordParameters.end(), UCase(operand)) != wordParameters.end())
         continue;
       s.VariableCount++;
@@ -393,7 +401,138 @@ void RegisterRoutineVariables(CompilerState& s) {
   }
 }
 
+// ---- routines called after all ----------------------------------------------------------
+
+// A line of a routine written in assembly: an instruction, a label (with or without its
+// ":", but no routine's name, which would be a call), a GOTO to a label, a comment or
+// nothing. A routine with other BASIC lines would need the command passes.
+bool IsAssemblyLine(const CompilerState& s, const std::string& line) {
+  if (line.empty() || line[0] == ';') return true;
+  if (line[0] == ' ') return line.size() > 1 && std::islower(static_cast<unsigned char>(line[1]));
+  if (Left(line, 5) == "GOTO ") return IsPlainName(Trim(Mid(line, 6)));
+  std::string label = line.back() == ':' ? line.substr(0, line.size() - 1) : line;
+  return IsPlainName(label) && FindRoutineNoCase(s, label) == 0;
+}
+
+bool IsRequiredRow(const CompilerState& s, int row) {
+  for (int r = 1; r <= s.RequiredSubroutineCount; r++)
+    if (ValInt(s.RequiredSubroutines(r, 2)) == row) return true;
+  return false;
+}
+
+// The label a label line defines, in capitals; empty for other lines.
+std::string DefinedLabel(const std::string& line) {
+  if (line.empty() || line[0] == ' ' || line[0] == ';' || Left(line, 5) == "GOTO ") return "";
+  std::string label = line.substr(0, line.find_first_of(" \t:"));
+  return UCase(label);
+}
+
+// The target of a call or goto line, empty for other lines.
+std::string CallTarget(const std::string& line) {
+  if (line.empty() || line[0] != ' ') return "";
+  std::string body = Trim(line);
+  for (char& c : body)
+    if (c == '\t') c = ' ';
+  size_t blank = body.find(' ');
+  if (blank == std::string::npos) return "";
+  const std::string mnemonic = LCase(body.substr(0, blank));
+  if (mnemonic != "call" && mnemonic != "goto") return "";
+  std::string target = Trim(body.substr(blank + 1));
+  return target.substr(0, target.find_first_of(" ;"));
+}
+
+int FindSpareRoutine(const CompilerState& s, const std::string& name) {
+  for (int r = 1; r <= s.SpareRoutineCount; r++)
+    if (UCase(s.SpareRoutines(r, 1)) == UCase(name)) return r;
+  return 0;
+}
+
+void DeclareRoutineVariable(CompilerState& s, const std::string& name) {
+  for (int i = 1; i <= s.VariableCount; i++)
+    if (UCase(s.VariableNames[i]) == UCase(name)) return;
+  s.VariableCount++;
+  s.VariableNames[s.VariableCount] = name;
+  s.VariableTypes[s.VariableCount] = "";
+}
+
+// Appends a spare routine as the included routines stand (the GOTO pass, still to come,
+// reads its labels and jumps), and declares the variables it works on (the tidying pass
+// removes the chip's registers).
+void AppendSpareRoutine(CompilerState& s, int spare, std::set<std::string>& labels) {
+  bool headed = false;
+  for (int i = 1; i <= s.ProgramLineCount && !headed; i++)
+    headed = s.ProgramLines[i] == ";Subroutines included in program";
+  if (!headed) {
+    AppendLine(s, s.StarLine);
+    AppendLine(s, ";Subroutines included in program");
+    AppendLine(s, s.StarLine);
+  }
+  const std::string name = s.SpareRoutines(spare, 1);
+  AppendLine(s, "");
+  AppendLine(s, name);
+  labels.insert(UCase(name));
+  std::string body = s.SpareRoutines(spare, 2);
+  for (size_t from = 0; from < body.size();) {
+    size_t end = body.find('\n', from);
+    if (end == std::string::npos) end = body.size();
+    std::string line = body.substr(from, end - from);
+    from = end + 1;
+    if (!DefinedLabel(line).empty()) labels.insert(DefinedLabel(line));
+    const std::string operand = FileRegisterOperand(line);
+    if (!operand.empty()) DeclareRoutineVariable(s, operand);
+    AppendLine(s, line);
+  }
+  AppendLine(s, " return");
+  AppendLine(s, "");
+  AppendLine(s, s.StarLine);
+  s.SpareRoutines(spare, 1).clear();
+}
+
 }  // namespace
+
+void KeepSpareRoutines(CompilerState& s) {
+  s.SpareRoutines.Clear();
+  s.SpareRoutineCount = 0;
+  for (int row = 1; row <= s.SubroutineCount; row++) {
+    const std::string& declaration = s.SubroutineTable(row, 1);
+    if (IsRequiredRow(s, row) || Contains(declaration, "(")) continue;
+    const std::string name = BaseName(s, row);
+    int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
+    int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
+    std::string body;
+    bool assembly = !name.empty();
+    for (int j = first; j <= last && assembly; j++) {
+      assembly = IsAssemblyLine(s, s.SubroutineLines[j]);
+      body += s.SubroutineLines[j] + "\n";
+    }
+    if (!assembly) continue;
+    s.SpareRoutineCount++;
+    s.SpareRoutines(s.SpareRoutineCount, 1) = name;
+    s.SpareRoutines(s.SpareRoutineCount, 2) = body;
+  }
+}
+
+// The usage analysis foresees the library routines from the statements' text; a call
+// that the code generators made and it did not foresee gets its routine here, so that
+// what the output calls is always there.
+void AddRoutinesCalledLate(CompilerState& s) {
+  if (s.SpareRoutineCount == 0) return;
+  std::set<std::string> labels;
+  for (int i = 1; i <= s.ProgramLineCount; i++)
+    if (!DefinedLabel(s.ProgramLines[i]).empty()) labels.insert(DefinedLabel(s.ProgramLines[i]));
+  bool appended = false;
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    const std::string target = CallTarget(s.ProgramLines[i]);
+    if (target.empty() || labels.count(UCase(target))) continue;
+    int spare = FindSpareRoutine(s, target);
+    if (spare == 0) continue;
+    AppendSpareRoutine(s, spare, labels);
+    appended = true;
+  }
+  if (appended) SortVariables(s);
+  s.SpareRoutines.Clear();
+  s.SpareRoutineCount = 0;
+}
 
 void Require(CompilerState& s, const std::string& name, int row) {
   const std::string upper = UCase(name);
