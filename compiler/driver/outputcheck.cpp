@@ -397,18 +397,6 @@ std::string Shown(std::string line) {
   return TrimBlanks(line);
 }
 
-ChipSymbolTable ChipTableOf(const CompilerState& s, std::string& includeFile) {
-  ChipSymbolTable chip;
-  chip.symbols = ChipIncludeSymbols(s, includeFile);
-  for (int r = 1; r <= s.ChipRegisterCount; r++) {
-    const std::string name = Trim(s.ChipRegisters(r, 1));
-    const int address = ValInt("&H" + Trim(s.ChipRegisters(r, 2)));
-    if (!name.empty()) chip.registers.emplace(address, name);
-  }
-  AddCoreRegisterMirrors(chip.registers);
-  return chip;
-}
-
 }  // namespace
 
 std::set<std::string> ChipIncludeSymbols(const CompilerState& s, std::string& fileName) {
@@ -428,6 +416,18 @@ std::set<std::string> ChipIncludeSymbols(const CompilerState& s, std::string& fi
   return symbols;
 }
 
+ChipSymbolTable ReadChipSymbolTable(const CompilerState& s, std::string& includeFile) {
+  ChipSymbolTable chip;
+  chip.symbols = ChipIncludeSymbols(s, includeFile);
+  for (int r = 1; r <= s.ChipRegisterCount; r++) {
+    const std::string name = Trim(s.ChipRegisters(r, 1));
+    const int address = ValInt("&H" + Trim(s.ChipRegisters(r, 2)));
+    if (!name.empty()) chip.registers.emplace(address, name);
+  }
+  AddCoreRegisterMirrors(chip.registers);
+  return chip;
+}
+
 std::vector<OutputFault> FindOutputFaults(const std::vector<std::string>& lines, const ChipSymbolTable& chip) {
   return Checker(lines, chip).Run();
 }
@@ -435,7 +435,7 @@ std::vector<OutputFault> FindOutputFaults(const std::vector<std::string>& lines,
 void CheckOutput(CompilerState& s) {
   constexpr size_t kFaultsShown = 10;
   std::string includeFile;
-  const ChipSymbolTable chip = ChipTableOf(s, includeFile);
+  const ChipSymbolTable chip = ReadChipSymbolTable(s, includeFile);
   if (includeFile.empty()) {
     AddError(s, "The assembler file cannot be checked: the include file P" + s.ChipName + ".inc was not found");
     return;

@@ -33,6 +33,11 @@ struct OutputFault {
 // compares them; fileName is set to the include file's name when it was found.
 std::set<std::string> ChipIncludeSymbols(const CompilerState& s, std::string& fileName);
 
+// The chip's table once BuildMemoryMap has read the include file: its EQU names and its
+// register addresses, with the core registers' mirrors in every bank. includeFile is
+// set as by ChipIncludeSymbols ("" when the file was not found).
+ChipSymbolTable ReadChipSymbolTable(const CompilerState& s, std::string& includeFile);
+
 // The faults of an assembler text (lines without line ends, as the writer gives them),
 // at most one per line, in line order.
 std::vector<OutputFault> FindOutputFaults(const std::vector<std::string>& lines, const ChipSymbolTable& chip);
