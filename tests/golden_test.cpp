@@ -18,7 +18,9 @@
 //
 // The programs are compiled in kShards shards, each one CTest test. With
 // KESTREL_UPDATE_GOLDEN=1 in the environment the shards write the golden files instead
-// of comparing them: scripts/update-golden.sh regenerates the whole corpus.
+// of comparing them: scripts/update-golden.sh regenerates the whole corpus. A second
+// set of shards assembles the kept .asm files with gpasm, which must agree with the
+// compiler's output check.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -271,6 +273,32 @@ TEST_P(GoldenShard, MatchesKeptOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Golden, GoldenShard, ::testing::Range(0, kShards));
+
+// The compiler's last pass and gpasm agree on every kept .asm file: gpasm assembles each
+// one of a program compiled without errors, and refuses each one the output check
+// refused.
+class GoldenAssembly : public ::testing::TestWithParam<int> {};
+
+TEST_P(GoldenAssembly, GpasmAgreesWithTheOutputCheck) {
+  const std::vector<GoldenProgram>& corpus = Corpus();
+  for (size_t i = GetParam(); i < corpus.size(); i += kShards) {
+    const std::map<std::string, std::string> kept = GoldenFiles(corpus[i].golden);
+    auto errors = kept.find("ERRORS.TXT");
+    const bool clean = errors == kept.end();
+    const bool refusedByCheck = !clean && errors->second.find("The assembler file would not assemble") != std::string::npos;
+    if (!clean && !refusedByCheck) continue;  // other errors: gpasm's verdict says nothing
+    for (const auto& [name, bytes] : kept) {
+      if (fs::path(name).extension() != ".asm") continue;
+      bench::TempDir dir;
+      dir.Write("check.asm", bytes);
+      const bench::Assembly assembly = bench::Assemble(dir.File("check.asm"));
+      if (clean) EXPECT_TRUE(assembly.ok) << corpus[i].golden << ": compiled without errors, gpasm refuses\n" << assembly.output;
+      else EXPECT_FALSE(assembly.ok) << corpus[i].golden << ": the output check refused it, gpasm assembles it";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenAssembly, ::testing::Range(0, kShards));
 
 // A golden folder whose program is gone would never be compared again.
 TEST(GoldenCorpus, EveryGoldenFolderBelongsToAProgram) {
