@@ -56,27 +56,28 @@ struct FaultCase {
   int line;               // the faulty line, counted in the body from 1
   const char* message;    // a part of the fault's message
   bool gpasmRejects;
+  const char* name;       // the name the fault is about, "" for none
 };
 
 const FaultCase kFaults[] = {
-    {"jump to no label", " goto NOWHERE\n", 1, "NOWHERE is not a label", true},
-    {"call to a routine never written", " call SysCompLessThan16\n", 1, "SysCompLessThan16 is not a label", true},
-    {"label spelt in another case", "Start\n goto START\n", 2, "START is not a label", true},
-    {"unknown symbol in an operand", "X equ 12\n movf COUNTER, W\n", 2, "COUNTER is not defined", true},
-    {"register in the wrong case", " clrf portb\n", 1, "portb is not defined", true},
-    {"unknown symbol beside high", " movlw high TABLE\n", 1, "TABLE is not defined", true},
-    {"bad mnemonic (GOTO glued to its label)", "GOTOEND\n gotoEND\n", 2, "gotoEND is not an instruction", true},
-    {"bad mnemonic of another core", " movff X, Y\nX equ 12\nY equ 13\n", 1, "movff is not an instruction", true},
-    {"bit instruction without its bit", " bcf PORTB\n", 1, "bcf lacks an operand", true},
-    {"variable on a register", "X equ 6\n clrf X\n", 1, "lies on the register PORTB", false},
-    {"variable on a register's mirror in bank 1", "X equ 131\n clrf X\n", 1, "lies on the register STATUS", false},
-    {"variable named as a register", "PORTB equ 12\n", 1, "PORTB", true},
-    {"variable given two values", "X equ 12\nX equ 13\n", 2, "two values", true},
-    {"label at two places", "L1\n nop\nL1\n goto L1\n", 3, "stands at two places", true},
-    {"label with a variable's name", "X_H equ 13\n nop\nX_H\n goto X_H\n", 3, "name of a variable", true},
-    {"call to a variable", "X equ 12\n call X\n", 2, "X is not a label", false},
-    {"character no expression holds", " movlw 5 @ 3\n", 1, "the character '@'", true},
-    {"unclosed quote", " movlw 'A\n", 1, "unclosed quote", true},
+    {"jump to no label", " goto NOWHERE\n", 1, "NOWHERE is not a label", true, "NOWHERE"},
+    {"call to a routine never written", " call SysCompLessThan16\n", 1, "SysCompLessThan16 is not a label", true, "SysCompLessThan16"},
+    {"label spelt in another case", "Start\n goto START\n", 2, "START is not a label", true, "START"},
+    {"unknown symbol in an operand", "X equ 12\n movf COUNTER, W\n", 2, "COUNTER is not defined", true, "COUNTER"},
+    {"register in the wrong case", " clrf portb\n", 1, "portb is not defined", true, "portb"},
+    {"unknown symbol beside high", " movlw high TABLE\n", 1, "TABLE is not defined", true, "TABLE"},
+    {"bad mnemonic (GOTO glued to its label)", "GOTOEND\n gotoEND\n", 2, "gotoEND is not an instruction", true, "gotoEND"},
+    {"bad mnemonic of another core", " movff X, Y\nX equ 12\nY equ 13\n", 1, "movff is not an instruction", true, "movff"},
+    {"bit instruction without its bit", " bcf PORTB\n", 1, "bcf lacks an operand", true, ""},
+    {"variable on a register", "X equ 6\n clrf X\n", 1, "lies on the register PORTB", false, "X"},
+    {"variable on a register's mirror in bank 1", "X equ 131\n clrf X\n", 1, "lies on the register STATUS", false, "X"},
+    {"variable named as a register", "PORTB equ 12\n", 1, "PORTB", true, "PORTB"},
+    {"variable given two values", "X equ 12\nX equ 13\n", 2, "two values", true, "X"},
+    {"label at two places", "L1\n nop\nL1\n goto L1\n", 3, "stands at two places", true, "L1"},
+    {"label with a variable's name", "X_H equ 13\n nop\nX_H\n goto X_H\n", 3, "name of a variable", true, "X_H"},
+    {"call to a variable", "X equ 12\n call X\n", 2, "X is not a label", false, "X"},
+    {"character no expression holds", " movlw 5 @ 3\n", 1, "the character '@'", true, ""},
+    {"unclosed quote", " movlw 'A\n", 1, "unclosed quote", true, ""},
 };
 
 TEST(OutputCheck, RefusesFaultyAssemblerText) {
@@ -88,6 +89,7 @@ TEST(OutputCheck, RefusesFaultyAssemblerText) {
     EXPECT_EQ(faults[0].line, kHeadLines + c.line) << c.what << ": " << faults[0].message;
     EXPECT_NE(faults[0].message.find(c.message), std::string::npos)
         << c.what << ": the message is \"" << faults[0].message << "\"";
+    EXPECT_EQ(faults[0].name, c.name) << c.what;
     if (c.gpasmRejects) {
       EXPECT_FALSE(AssembleText(dir, text).ok) << c.what << ": gpasm assembles\n" << text;
     }
@@ -137,14 +139,17 @@ struct ProgramCase {
   const char* what;
   const char* body;     // after #CHIP 16F84, 4
   const char* message;  // a part of the error
+  const char* source;   // the source line it names, "" for none
 };
 
 // Each of these once reported success, and gpasm then refused the file.
 const ProgramCase kOnceSilent[] = {
-    {"GOTO to a label that does not exist", "GOTO NOWHERE\n", "NOWHERE is not a label"},
-    {"label whose name begins with GOTO", "GOTO GOTOEND\nGOTOEND:\n", "not a label"},
+    {"GOTO to a label that does not exist", "GOTO NOWHERE\n", "NOWHERE is not a label",
+     "NOWHERE is named in PROG.BAS line 2: GOTO NOWHERE"},
+    {"label whose name begins with GOTO", "GOTO GOTOEND\nGOTOEND:\n", "not a label",
+     "gotoEND is named in PROG.BAS line 3: GOTOEND:"},
     {"word loop that compares with a routine never included",
-     "T = 0\nFOR I = 1 TO 300\nT = T + 1\nIF T = 10 THEN GOTO DONE\nNEXT\nDONE:\n", "is not a label"},
+     "T = 0\nFOR I = 1 TO 300\nT = T + 1\nIF T = 10 THEN GOTO DONE\nNEXT\nDONE:\n", "is not a label", ""},
 };
 
 TEST(OutputCheck, ProgramsWhoseOutputGpasmRefusesFailToCompile) {
@@ -160,6 +165,7 @@ TEST(OutputCheck, ProgramsWhoseOutputGpasmRefusesFailToCompile) {
     EXPECT_EQ(compiled.run.output.find("compiled successfully"), std::string::npos) << c.what;
     EXPECT_NE(compiled.errorLog.find("would not assemble"), std::string::npos) << c.what << "\n" << compiled.errorLog;
     EXPECT_NE(compiled.errorLog.find(c.message), std::string::npos) << c.what << "\n" << compiled.errorLog;
+    EXPECT_NE(compiled.errorLog.find(c.source), std::string::npos) << c.what << "\n" << compiled.errorLog;
     EXPECT_FALSE(bench::Assemble(compiled.asmPath).ok) << c.what << ": the check fired, gpasm assembles";
   }
 }

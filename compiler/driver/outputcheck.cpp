@@ -7,6 +7,7 @@
 #include "compiler/driver/files.h"
 #include "compiler/driver/text.h"
 #include "compiler/driver/writer.h"
+#include "compiler/frontend/sourcefiles.h"
 
 namespace kestrel {
 
@@ -246,9 +247,11 @@ class Checker {
   std::vector<OutputFault> Run() {
     CollectDefinitions();
     for (size_t i = 0; i < parsed_.size() && i < endLine_; i++) {
+      faultName_.clear();
       std::string message = CheckLine(i);
       if (message.empty()) message = LineDefinitionFaults(i);
-      if (!message.empty()) faults_.push_back({static_cast<int>(i) + 1, lines_[i], message});
+      if (!message.empty())
+        faults_.push_back({static_cast<int>(i) + 1, lines_[i], message, faultName_, faultName_ == parsed_[i].mnemonic});
     }
     return faults_;
   }
@@ -299,25 +302,33 @@ class Checker {
     }
     auto found = defs_.labels.find(line.label);
     if (found != defs_.labels.end() && found->second != address)
-      lineFaults_[i] = "the label " + line.label + " stands at two places";
+      lineFaults_[i] = {line.label, "the label " + line.label + " stands at two places"};
     else if (defs_.values.count(line.label))
-      lineFaults_[i] = "the label " + line.label + " has the name of a variable";
+      lineFaults_[i] = {line.label, "the label " + line.label + " has the name of a variable"};
     defs_.labels[line.label] = address;
   }
 
   void Redefine(size_t i, const std::string& name, const std::string& value) {
     auto found = defs_.values.find(name);
     if (found != defs_.values.end() && found->second != value)
-      lineFaults_[i] = name + " is given two values (" + found->second + " and " + value + ")";
+      lineFaults_[i] = {name, name + " is given two values (" + found->second + " and " + value + ")"};
     else if (defs_.labels.count(name))
-      lineFaults_[i] = "the variable " + name + " has the name of a label";
+      lineFaults_[i] = {name, "the variable " + name + " has the name of a label"};
     defs_.values[name] = value;
     defs_.valueLines[name] = static_cast<int>(i);
   }
 
   std::string LineDefinitionFaults(size_t i) const {
     auto found = lineFaults_.find(i);
-    return found == lineFaults_.end() ? "" : found->second;
+    if (found == lineFaults_.end()) return "";
+    faultName_ = found->second.first;
+    return found->second.second;
+  }
+
+  // The name, noted as the one at fault.
+  const std::string& Named(const std::string& name) const {
+    faultName_ = name;
+    return name;
   }
 
   bool Known(const std::string& name) const {
@@ -329,6 +340,7 @@ class Checker {
     if (!line.label.empty() && !IsName(line.label)) return line.label + " is not a name the assembler can read";
     if (line.mnemonic.empty()) return "";
     const Kind* kind = MnemonicKind(line.mnemonic);
+    if (!kind) faultName_ = line.mnemonic;
     if (!kind) return line.mnemonic + " is not an instruction of the 14-bit core nor an assembler directive";
     if (*kind == Kind::kEqu) return CheckEqu(line);
     if (*kind == Kind::kFree || *kind == Kind::kEnd || *kind == Kind::kCblock || *kind == Kind::kEndc) return "";
@@ -344,7 +356,7 @@ class Checker {
     const std::vector<std::string> names = ExpressionNames(operands, bad);
     if (!bad.empty()) return "the operand holds " + bad;
     for (const std::string& name : names)
-      if (!Known(name)) return name + " is not defined (no variable, label or register of the chip has this name)";
+      if (!Known(name)) return Named(name) + " is not defined (no variable, label or register of the chip has this name)";
     return "";
   }
 
@@ -353,7 +365,7 @@ class Checker {
     const std::vector<std::string> names = ExpressionNames(line.operands, bad);
     if (!bad.empty()) return "the operand holds " + bad;
     for (const std::string& name : names)
-      if (!defs_.labels.count(name)) return "the jump target " + name + " is not a label of the program";
+      if (!defs_.labels.count(name)) return "the jump target " + Named(name) + " is not a label of the program";
     return "";
   }
 
@@ -361,12 +373,12 @@ class Checker {
     if (line.label.empty()) return "equ without a name";
     std::string problem = CheckSymbols(line.operands);
     if (!problem.empty()) return problem;
-    if (chip_.symbols.count(line.label)) return "the variable " + line.label + " has the name of a symbol of the chip";
+    if (chip_.symbols.count(line.label)) return "the variable " + Named(line.label) + " has the name of a symbol of the chip";
     bool ok = false;
     const long address = NumberValue(line.operands, ok);
     auto reg = chip_.registers.find(static_cast<int>(address));
     if (ok && reg != chip_.registers.end())
-      return "the variable " + line.label + " lies on the register " + reg->second + " (address " +
+      return "the variable " + Named(line.label) + " lies on the register " + reg->second + " (address " +
              std::to_string(address) + ")";
     return "";
   }
@@ -375,7 +387,8 @@ class Checker {
   const ChipSymbolTable& chip_;
   std::vector<AsmLine> parsed_;
   Definitions defs_;
-  std::map<size_t, std::string> lineFaults_;
+  std::map<size_t, std::pair<std::string, std::string>> lineFaults_;  // line -> name, message
+  mutable std::string faultName_;  // the name of the fault CheckLine found
   size_t endLine_ = 0;
   std::vector<OutputFault> faults_;
 };
@@ -395,6 +408,38 @@ std::string Shown(std::string line) {
   for (char& c : line)
     if (c == '\t' || c == '\r') c = ' ';
   return TrimBlanks(line);
+}
+
+// Where a name is first written in the program's source files (as the first word of a
+// line when asFirstWord): "PROG.BAS line 2: GOTO NOWHERE", "" when in none (the compiler's own names begin with Sys and are not looked
+// for). BASIC names are read without regard to letter case; comment lines are skipped.
+bool NamesWord(const std::string& upperLine, const std::string& upperName, bool asFirstWord) {
+  if (!asFirstWord) return StandsAloneInExpression(upperLine, upperName);
+  const size_t end = upperLine.find_first_of(" \t:");
+  return upperLine.substr(0, end) == upperName;
+}
+
+std::string SourceLineNaming(const CompilerState& s, const std::string& name, bool asFirstWord) {
+  const std::string upper = UCase(name);
+  if (upper.empty() || Left(upper, 3) == "SYS") return "";
+  for (int row = 1; row <= s.SourceFileCount; row++) {
+    std::vector<std::string> lines;
+    if (!ReadTextLines(SourceFileOpenPath(s, row), lines)) continue;
+    for (size_t n = 0; n < lines.size(); n++) {
+      const std::string text = Shown(lines[n]);
+      if (text.empty() || text[0] == '\'' || text[0] == ';') continue;
+      if (NamesWord(UCase(text), upper, asFirstWord))
+        return s.SourceFiles(row, 1) + " line " + IntText(static_cast<long long>(n + 1)) + ": " + Left(text, 60);
+    }
+  }
+  return "";
+}
+
+std::string FaultMessage(const CompilerState& s, const OutputFault& fault) {
+  std::string where = "line " + IntText(fault.line) + " of " + s.OutputFile + ": " + Shown(fault.text);
+  const std::string source = SourceLineNaming(s, fault.name, fault.nameIsMnemonic);
+  if (!source.empty()) where = fault.name + " is named in " + source + "; " + where;
+  return "The assembler file would not assemble: " + fault.message + " (" + where + ")";
 }
 
 }  // namespace
@@ -442,8 +487,7 @@ void CheckOutput(CompilerState& s) {
   }
   const std::vector<OutputFault> faults = FindOutputFaults(BuildOutputLines(s), chip);
   for (size_t f = 0; f < faults.size() && f < kFaultsShown; f++)
-    AddError(s, "The assembler file would not assemble: " + faults[f].message + " (line " +
-                    IntText(faults[f].line) + " of " + s.OutputFile + ": " + Shown(faults[f].text) + ")");
+    AddError(s, FaultMessage(s, faults[f]));
   if (faults.size() > kFaultsShown)
     AddError(s, "The assembler file has " + IntText(static_cast<long long>(faults.size() - kFaultsShown)) +
                     " more faults of this kind");

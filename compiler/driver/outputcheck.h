@@ -27,6 +27,8 @@ struct OutputFault {
   int line = 0;          // 1-based line number in the assembler text
   std::string text;      // the line, without its line end
   std::string message;   // what is wrong
+  std::string name;      // the name at fault, "" when the fault is not one of a name
+  bool nameIsMnemonic = false;  // name is the line's mnemonic: a BASIC statement began so
 };
 
 // Every EQU name of the chip's include file, in the letter case of the file, as gpasm
