@@ -435,11 +435,12 @@ std::string SourceLineNaming(const CompilerState& s, const std::string& name, bo
   return "";
 }
 
-std::string FaultMessage(const CompilerState& s, const OutputFault& fault) {
+// The fault and where it is: "<what> (<name> is named in <source line>; line <n> of <file>: <text>)".
+std::string FaultDescription(const CompilerState& s, const OutputFault& fault) {
   std::string where = "line " + IntText(fault.line) + " of " + s.OutputFile + ": " + Shown(fault.text);
   const std::string source = SourceLineNaming(s, fault.name, fault.nameIsMnemonic);
   if (!source.empty()) where = fault.name + " is named in " + source + "; " + where;
-  return "The assembler file would not assemble: " + fault.message + " (" + where + ")";
+  return fault.message + " (" + where + ")";
 }
 
 }  // namespace
@@ -487,7 +488,7 @@ void CheckOutput(CompilerState& s) {
   }
   const std::vector<OutputFault> faults = FindOutputFaults(BuildOutputLines(s), chip);
   for (size_t f = 0; f < faults.size() && f < kFaultsShown; f++)
-    AddError(s, FaultMessage(s, faults[f]));
+    AddError(s, "The assembler file would not assemble: " + FaultDescription(s, faults[f]));
   if (faults.size() > kFaultsShown)
     AddError(s, "The assembler file has " + IntText(static_cast<long long>(faults.size() - kFaultsShown)) +
                     " more faults of this kind");
