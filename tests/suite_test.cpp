@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "tests/support/cases.h"
+#include "tests/support/suiteprograms.h"
 
 namespace {
 
@@ -31,72 +32,6 @@ std::string ReadFile(const fs::path& path) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  std::string w;
-  while (in >> w) words.push_back(Upper(w));
-  return words;
-}
-
-bool StartsWith(const std::string& text, const std::string& start) {
-  return Upper(text.substr(0, start.size())) == Upper(start);
-}
-
-std::string TrimLeft(const std::string& text) {
-  size_t a = text.find_first_not_of(" \t");
-  return a == std::string::npos ? "" : text.substr(a);
-}
-
-// The chips named by the program's '@chips line.
-std::vector<std::string> ChipsOf(const std::string& source) {
-  std::istringstream in(source);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::string t = TrimLeft(line);
-    if (StartsWith(t, "'@chips ")) return Words(t.substr(8));
-  }
-  return {};
-}
-
-// The program as it is compiled for one chip: its #CHIP model replaced, its '@on lines
-// for this chip turned into plain case lines and those for other chips dropped.
-std::string SourceForChip(const std::string& source, const std::string& chip, std::string& problem) {
-  std::istringstream in(source);
-  std::ostringstream out;
-  std::string line;
-  bool chipLineSeen = false;
-  while (std::getline(in, line)) {
-    std::string t = TrimLeft(line);
-    if (StartsWith(t, "'@chips ")) continue;
-    if (StartsWith(t, "'@on ")) {
-      size_t colon = t.find(':');
-      if (colon == std::string::npos) {
-        problem = "an '@on line without a colon: " + t;
-        continue;
-      }
-      std::vector<std::string> chips = Words(t.substr(5, colon - 5));
-      if (std::find(chips.begin(), chips.end(), chip) != chips.end())
-        out << "'@" << TrimLeft(t.substr(colon + 1)) << "\n";
-      continue;
-    }
-    if (!chipLineSeen && StartsWith(t, "#chip ")) {
-      size_t comma = t.find(',');
-      out << "#CHIP " << chip << (comma == std::string::npos ? "" : t.substr(comma)) << "\n";
-      chipLineSeen = true;
-      continue;
-    }
-    out << line << "\n";
-  }
-  if (!chipLineSeen) problem = "the program has no #CHIP line";
-  return out.str();
 }
 
 struct SuiteRun {
@@ -115,7 +50,7 @@ std::vector<SuiteRun> FindSuiteRuns() {
     if (entry.is_regular_file() && entry.path().extension() == ".bas") files.push_back(entry.path().filename().string());
   std::sort(files.begin(), files.end());
   for (const std::string& file : files) {
-    std::vector<std::string> chips = ChipsOf(ReadFile(fs::path(SuiteFolder()) / file));
+    std::vector<std::string> chips = bench::SuiteChipsOf(ReadFile(fs::path(SuiteFolder()) / file));
     if (chips.empty()) runs.push_back({file, "NONE"});  // fails: names no chip
     for (const std::string& chip : chips) runs.push_back({file, chip});
   }
@@ -145,7 +80,7 @@ TEST_P(SuiteProgram, Runs) {
   const SuiteRun& run = GetParam();
   ASSERT_NE(run.chip, "NONE") << run.file << " has no '@chips line";
   std::string problem;
-  std::string source = SourceForChip(ReadFile(fs::path(SuiteFolder()) / run.file), run.chip, problem);
+  std::string source = bench::SuiteSourceForChip(ReadFile(fs::path(SuiteFolder()) / run.file), run.chip, problem);
   ASSERT_TRUE(problem.empty()) << run.file << ": " << problem;
   bench::SimulationCase c = bench::ParseCase(source);
   ASSERT_FALSE(c.expectations.empty() && c.problems.empty()) << run.file << " expects nothing on " << run.chip;

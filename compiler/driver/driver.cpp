@@ -13,6 +13,7 @@
 #include "compiler/driver/cmdline.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/linestore.h"
+#include "compiler/driver/outputcheck.h"
 #include "compiler/driver/report.h"
 #include "compiler/driver/symbolcase.h"
 #include "compiler/driver/text.h"
@@ -146,6 +147,11 @@ void CompileProgram(CompilerState& s) {
   UnifySymbolCase(s);
   VerboseHeading(s, "Writing output to " + s.OutputFile + " ...");
   WriteOutputFile(s);
+  // Last: success is never reported for a file the assembler would reject.
+  if (s.ErrorCount == 0) {
+    VerboseHeading(s, "Checking the assembler file ...");
+    CheckOutput(s);
+  }
 }
 
 int RunCompiler(CompilerState& s, const std::vector<std::string>& args) {
@@ -377,25 +383,6 @@ const std::set<std::string>& AssemblerWords() {
       "IDLOCS", "UDATA_SHR", "UDATA_OVR", "UDATA_ACS", "CODE_PACK", "__CONFIG", "__IDLOCS",
       "__BADRAM", "__MAXRAM"};
   return words;
-}
-
-// Every name that the chip's include file defines with EQU (registers, bits, W and F),
-// in the letter case of the file, as gpasm compares them.
-std::set<std::string> ChipIncludeSymbols(const CompilerState& s, std::string& fileName) {
-  std::set<std::string> symbols;
-  if (s.ChipName.empty()) return symbols;
-  for (const std::string& place : ChipHeaderPlaces(s)) {
-    std::vector<std::string> lines;
-    if (!FileExists(place) || !ReadTextLines(place, lines)) continue;
-    fileName = "P" + s.ChipName + ".inc";
-    for (const std::string& raw : lines) {
-      std::istringstream words(raw);
-      std::string name, directive;
-      if (words >> name >> directive && UCase(directive) == "EQU" && name[0] != ';') symbols.insert(name);
-    }
-    break;
-  }
-  return symbols;
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=, r=DEC
+#include <P.inc>
+ __CONFIG _HS_OSC
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+A	equ	0
+B	equ	0
+C	equ	0
+STATUS	equ	0
+SysCalcTempA	equ	0
+SysCalcTempB	equ	0
+SysCalcTempX	equ	0
+SysIFTemp	equ	0
+SysTemp1	equ	0
+SysTemp2	equ	0
+SysTemp3	equ	0
+X	equ	0
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	1
+	subwf	A,W
+	btfss	STATUS, Z
+	goto	ENDIF1
+	movlw	2
+	movwf	B
+	movlw	3
+	movwf	C
+ENDIF1		
+	movlw	1
+	movwf	SysIFTemp
+	movf	A,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF2
+ENDIF2		
+	movf	A,W
+	movwf	SysCalcTempA
+	movlw	1
+	movwf	SysCalcTempB
+	call	SYSCOMPNOTEQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp1
+	movf	B,W
+	movwf	SysCalcTempA
+	movlw	2
+	movwf	SysCalcTempB
+	call	SYSCOMPNOTEQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	andwf	SysTemp2,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF3
+	movlw	1
+	movwf	X
+ENDIF3		
+	movf	A,W
+	movwf	SysCalcTempA
+	movf	B,W
+	movwf	SysCalcTempB
+	call	SYSCOMPMOREOREQUAL
+	movf	SysCalcTempX,W
+	movwf	X
+	movf	A,W
+	movwf	SysCalcTempA
+	movf	B,W
+	movwf	SysCalcTempB
+	call	SYSCOMPMOREOREQUAL
+	movf	SysCalcTempX,W
+	movwf	X
+	movf	A,W
+	movwf	SysCalcTempA
+	movf	B,W
+	movwf	SysCalcTempB
+	call	SYSCOMPLESSOREQUAL
+	movf	SysCalcTempX,W
+	movwf	X
+	movf	A,W
+	movwf	SysCalcTempA
+	movf	B,W
+	movwf	SysCalcTempB
+	call	SYSCOMPLESSOREQUAL
+	movf	SysCalcTempX,W
+	movwf	X
+	movf	A,W
+	movwf	SysCalcTempA
+	movf	B,W
+	movwf	SysCalcTempB
+	call	SYSCOMPLESSTHAN
+	movf	SysCalcTempX,W
+	movwf	X
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SYSCOMPLESSOREQUAL		
+	movf	SysCalcTempA,0
+	subwf	SysCalcTempB,0
+	movlw	0
+	btfsc	STATUS,0
+	movlw	255
+	movwf	SysCalcTempX
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPLESSTHAN		
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempA,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SysCalcTempX
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPMOREOREQUAL		
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempA,0
+	movlw	0
+	btfsc	STATUS,0
+	movlw	255
+	movwf	SysCalcTempX
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPNOTEQUAL		
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempA,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SysCalcTempX
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,75 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=, r=DEC
+#include <P.inc>
+ __CONFIG _HS_OSC
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+A	equ	0
+C10	equ	0
+C13	equ	0
+C20	equ	0
+C21	equ	0
+C9	equ	0
+Q	equ	0
+SysTemp1	equ	0
+SysTemp2	equ	0
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	200
+	movwf	A
+	movlw	100
+	movwf	Q
+	movlw	255
+	movwf	C9
+	incf	C9,F
+	clrf	C10
+	decf	C10,F
+	movf	A,W
+	movwf	C13
+	movf	Q,W
+	addwf	C13,F
+	movlw	7
+	movwf	C20
+	movlw	1
+	movwf	SysTemp1
+	movf	C20,W
+	addwf	SysTemp1,W
+	movwf	C20
+	movlw	3
+	movwf	C21
+	decf	C21,F
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END

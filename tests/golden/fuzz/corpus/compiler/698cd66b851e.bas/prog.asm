@@ -1,0 +1,70 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <P16F84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+I	equ	12
+J	equ	13
+K	equ	14
+X	equ	15
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	clrf	I
+SysForLoop1		
+	incf	I,F
+	clrf	J
+SysForLoop2		
+	incf	J,F
+	incf	X,F
+	movlw	4
+	subwf	J,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+	movlw	3
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+	movlw	4
+	movwf	K
+SysForLoop3		
+	incf	K,F
+	movlw	6
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop3
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END

@@ -1,0 +1,88 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <P16F84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+A	equ	12
+B	equ	13
+X	equ	14
+Y	equ	15
+Z	equ	16
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	1
+	movwf	A
+	movlw	2
+	movwf	B
+	clrf	X
+	clrf	Y
+	clrf	Z
+	movlw	1
+	subwf	A,W
+	btfss	STATUS, Z
+	goto	ENDIF1
+	movlw	1
+	movwf	X
+	movlw	3
+	subwf	B,W
+	btfss	STATUS, Z
+	goto	ENDIF3
+	movlw	1
+	movwf	Y
+ENDIF3		
+	movlw	2
+	subwf	B,W
+	btfss	STATUS, Z
+	goto	ENDIF4
+	movlw	1
+	movwf	Z
+ENDIF4		
+ENDIF1		
+	movlw	2
+	subwf	A,W
+	btfss	STATUS, Z
+	goto	ENDIF2
+	movlw	2
+	subwf	B,W
+	btfss	STATUS, Z
+	goto	ENDIF5
+	movlw	9
+	movwf	X
+ENDIF5		
+ENDIF2		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END

@@ -1,0 +1,109 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=, r=DEC
+#include <P.inc>
+ __CONFIG _HS_OSC
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+StringPointer	equ	0
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+%STRING199999999999999999999999999999999%		
+;A() ················································= %STRING2%
+;éB() = %STRING3%
+PRDIF		
+INT	%STRING4%,	%STRING1%
+;A() ················································= %STRING2%
+;éB() = %STRING3%
+PRDIF		
+INT	%STRING4%,	%STRING2%3%
+PRDIF		
+INT	%STRING4%,	%STRING3%
+;C() = %STRING5%
+;D() = %STRING6%
+;E() = %STRING7%
+;F() = %STRING8%
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+		
+; String Lookup Tables
+StringLookup1		
+	movlw	high SysStringTable1
+	movwf	PCLATH
+	movlw	low SysStringTable1
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable1		
+	retlw	9
+	retlw	37	;%
+	retlw	83	;S
+	retlw	84	;T
+	retlw	82	;R
+	retlw	73	;I
+	retlw	78	;N
+	retlw	71	;G
+	retlw	49	;1
+	retlw	37	;%
+	return	
+		
+StringLookup2		
+	movlw	high SysStringTable2
+	movwf	PCLATH
+	movlw	low SysStringTable2
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable2		
+	retlw	1
+	retlw	66	;B
+	return	
+		
+StringLookup3		
+	movlw	high SysStringTable3
+	movwf	PCLATH
+	movlw	low SysStringTable3
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable3		
+	retlw	1
+	retlw	66	;B
+	return	
+		
+
+ END

@@ -1,0 +1,84 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F88, r=DEC
+#include <P16F88.inc>
+ __CONFIG _PWRTE_ON & _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+COUNTER	equ	32
+COUNTER_H	equ	33
+LOOPS	equ	34
+LOOPS_H	equ	35
+SYSCALCTEMPA	equ	36
+SYSCALCTEMPA_H	equ	37
+SYSCALCTEMPB	equ	38
+SYSCALCTEMPB_H	equ	39
+SYSCALCTEMPX	equ	40
+SYSCALCTEMPX_H	equ	41
+SYSDIVMULTA	equ	42
+SYSDIVMULTA_H	equ	43
+SYSDIVMULTB	equ	44
+SYSDIVMULTB_H	equ	45
+SYSDIVMULTX	equ	46
+SYSDIVMULTX_H	equ	47
+TALLY	equ	48
+TALLY_H	equ	49
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	bsf	STATUS,RP0
+	clrf	TRISB
+	clrf	ANSEL
+	bcf	STATUS,RP0
+	movlw	5
+	movwf	COUNTER
+	movlw	1
+	movwf	COUNTER_H
+	goto	SKIP
+	incf	COUNTER,F
+SKIP		
+	incf	COUNTER,F
+	incf	COUNTER,F
+	clrf	TALLY
+	movlw	3
+	movwf	LOOPS
+AGAIN		
+	incf	TALLY,F
+	decfsz	LOOPS,F
+	goto	AGAIN
+	movlw	15
+	movwf	PORTB
+	bsf	PORTB,7
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END

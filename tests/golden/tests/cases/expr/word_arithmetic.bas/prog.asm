@@ -1,0 +1,208 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <P16F84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+DV	equ	12
+DV_H	equ	13
+HITS	equ	14
+Q	equ	15
+R1	equ	16
+R1_H	equ	17
+R2	equ	18
+R2_H	equ	19
+R3	equ	20
+R3_H	equ	21
+R4	equ	22
+R4_H	equ	23
+R5	equ	24
+R5_H	equ	25
+SUM	equ	26
+SUM_H	equ	27
+SYSCALCTEMPA	equ	28
+SYSCALCTEMPA_H	equ	29
+SYSCALCTEMPB	equ	30
+SYSCALCTEMPB_H	equ	31
+SYSCALCTEMPX	equ	32
+SYSCALCTEMPX_H	equ	33
+SYSDIVMULTA	equ	34
+SYSDIVMULTA_H	equ	35
+SYSDIVMULTB	equ	36
+SYSDIVMULTB_H	equ	37
+SYSDIVMULTX	equ	38
+SYSDIVMULTX_H	equ	39
+SysIFTemp	equ	40
+SysTemp1	equ	41
+SysTemp1_H	equ	42
+V	equ	43
+V_H	equ	44
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	clrf	SUM_H
+	movlw	255
+	movwf	SUM
+	bcf	STATUS, C
+	movlw	1
+	addwf	SUM,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	SUM_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	SUM
+	movf	SysTemp1_H,W
+	movwf	SUM_H
+	movlw	1
+	movwf	DV_H
+	clrf	DV
+	bcf	STATUS, C
+	movlw	1
+	subwf	DV,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfss	STATUS,C
+	decf	SysTemp1_H,F
+	movf	DV_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	DV
+	movf	SysTemp1_H,W
+	movwf	DV_H
+	movlw	3
+	movwf	V_H
+	movlw	232
+	movwf	V
+	bcf	STATUS, C
+	movlw	8
+	addwf	V,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	V_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	V
+	movf	SysTemp1_H,W
+	movwf	V_H
+	bcf	STATUS, C
+	movlw	241
+	subwf	V,W
+	movwf	R1
+	clrf	R1_H
+	btfss	STATUS,C
+	decf	R1_H,F
+	movf	V_H,W
+	addwf	R1_H,F
+	movlw	3
+	subwf	R1_H,F
+	bcf	STATUS, C
+	movf	SUM,W
+	addwf	V,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	V_H,W
+	addwf	SysTemp1_H,F
+	movf	SUM_H,W
+	addwf	SysTemp1_H,F
+	bcf	STATUS, C
+	movlw	28
+	addwf	SysTemp1,W
+	movwf	R2
+	clrf	R2_H
+	btfsc	STATUS,C
+	incf	R2_H,F
+	movf	SysTemp1_H,W
+	addwf	R2_H,F
+	movf	R2_H, W
+	addlw	4
+	movwf	R2_H
+	movlw	0X1F
+	movwf	Q
+	movf	V,W
+	iorwf	Q,W
+	movwf	R3
+	movf	V_H,W
+	iorlw	0
+	movwf	R3_H
+	comf	V,W
+	movwf	R4
+	comf	V_H,W
+	movwf	R4_H
+	movlw	18
+	movwf	R5_H
+	movlw	52
+	movwf	R5
+	clrf	HITS
+	movf	SUM,W
+	iorwf	SUM_H,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	HITS,F
+	bcf	STATUS, C
+	movlw	255
+	subwf	DV,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfss	STATUS,C
+	decf	SysTemp1_H,F
+	movf	DV_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	iorwf	SysTemp1_H,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF2
+	movlw	8
+	addwf	HITS,F
+ENDIF2		
+	btfss	V,4
+	goto	ENDIF3
+	movlw	2
+	addwf	HITS,F
+ENDIF3		
+	btfss	V_H,1
+	goto	ENDIF4
+	movlw	16
+	addwf	HITS,F
+ENDIF4		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END

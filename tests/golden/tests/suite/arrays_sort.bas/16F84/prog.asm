@@ -1,0 +1,255 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <P16F84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+FIRST	equ	12
+FOUNDAT	equ	13
+K	equ	14
+LAST	equ	15
+NEXTK	equ	16
+PASS	equ	17
+SECOND	equ	18
+SEED	equ	19
+SUM	equ	20
+SUM_H	equ	21
+SWAPS	equ	22
+SysArrayTemp1	equ	23
+SysArrayTemp2	equ	24
+SYSCALCTEMPA	equ	25
+SYSCALCTEMPA_H	equ	26
+SYSCALCTEMPB	equ	27
+SYSCALCTEMPB_H	equ	28
+SYSCALCTEMPX	equ	29
+SYSCALCTEMPX_H	equ	30
+SYSDIVMULTA	equ	31
+SYSDIVMULTA_H	equ	32
+SYSDIVMULTB	equ	33
+SYSDIVMULTB_H	equ	34
+SYSDIVMULTX	equ	35
+SYSDIVMULTX_H	equ	36
+SysIFTemp	equ	37
+SysTemp1	equ	38
+SysTemp1_H	equ	39
+SysTemp2	equ	40
+TEMP	equ	41
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	50
+	movwf	SEED
+	clrf	K
+SysForLoop1		
+	incf	K,F
+	movlw	37
+	addwf	SEED,F
+	movlw	96
+	movwf	SysIFTemp
+	movf	SEED,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF1
+	movlw	97
+	subwf	SEED,F
+ENDIF1		
+	movf	SEED,W
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	69
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	movlw	8
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+	clrf	SWAPS
+	clrf	PASS
+SysForLoop2		
+	incf	PASS,F
+	clrf	K
+SysForLoop3		
+	incf	K,F
+	movlw	1
+	addwf	K,W
+	movwf	NEXTK
+	movlw	69
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movlw	69
+	movwf	SysTemp1
+	movf	NEXTK,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp2
+	movf	SysArrayTemp1,W
+	subwf	SysArrayTemp2,W
+	btfsc	STATUS, C
+	goto	ENDIF3
+	movlw	69
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	TEMP
+	movlw	69
+	movwf	SysTemp1
+	movf	NEXTK,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp2
+	movf	SysArrayTemp2,W
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	69
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	movf	TEMP,W
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	69
+	movwf	SysTemp1
+	movf	NEXTK,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	incf	SWAPS,F
+ENDIF3		
+	movlw	7
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop3
+	movlw	7
+	subwf	PASS,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+	movlw	70
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	FIRST
+	movlw	71
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	SECOND
+	movlw	77
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	LAST
+	clrf	FOUNDAT
+	clrf	K
+SysForLoop4		
+	incf	K,F
+	movlw	69
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movlw	55
+	subwf	SysArrayTemp1,W
+	btfss	STATUS, Z
+	goto	ENDIF6
+	movf	K,W
+	movwf	FOUNDAT
+ENDIF6		
+	movlw	8
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop4
+	clrf	SUM_H
+	clrf	SUM
+	clrf	K
+SysForLoop5		
+	incf	K,F
+	movlw	69
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	bcf	STATUS, C
+	movf	SysArrayTemp1,W
+	addwf	SUM,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	SUM_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	SUM
+	movf	SysTemp1_H,W
+	movwf	SUM_H
+	movlw	8
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop5
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END

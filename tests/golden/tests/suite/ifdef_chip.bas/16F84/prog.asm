@@ -1,0 +1,82 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <P16F84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BIGRAM	equ	12
+DEBUGGED	equ	13
+FAMILY	equ	14
+NESTED	equ	15
+PORTS	equ	16
+SPEED	equ	17
+SYSCALCTEMPA	equ	18
+SYSCALCTEMPB	equ	19
+SYSCALCTEMPX	equ	20
+TRACED	equ	21
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	clrf	FAMILY
+	clrf	BIGRAM
+	movlw	84
+	movwf	FAMILY
+	movlw	2
+	movwf	PORTS
+	clrf	DEBUGGED
+	clrf	TRACED
+	clrf	NESTED
+	movlw	1
+	movwf	DEBUGGED
+	movlw	1
+	movwf	NESTED
+	movlw	4
+	movwf	SPEED
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SYSCOMPNOTEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END

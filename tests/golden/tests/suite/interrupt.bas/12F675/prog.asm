@@ -1,0 +1,158 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=12F675, r=DEC
+#include <P12F675.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+CSET	equ	32
+I	equ	33
+KEEPW	equ	34
+KEEPW_H	equ	35
+OUTER	equ	36
+OVER	equ	37
+SPIN	equ	38
+SPIN_H	equ	39
+SYSCALCTEMPA	equ	40
+SYSCALCTEMPA_H	equ	41
+SYSCALCTEMPB	equ	42
+SYSCALCTEMPB_H	equ	43
+SYSCALCTEMPX	equ	44
+SYSCALCTEMPX_H	equ	45
+SYSDIVMULTA	equ	46
+SYSDIVMULTA_H	equ	47
+SYSDIVMULTB	equ	48
+SYSDIVMULTB_H	equ	49
+SYSDIVMULTX	equ	50
+SYSDIVMULTX_H	equ	51
+SysIFTemp	equ	52
+SysTemp1	equ	53
+SysTemp1_H	equ	54
+TOTAL	equ	55
+TOTAL_H	equ	56
+ZCLEAR	equ	57
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	bcf	INTCON, 2
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;Initialise interrupt
+	clrf	INTCON
+	clrf	TMR0
+	banksel	OPTION_REG
+	bcf	OPTION_REG, T0CS
+	bcf	OPTION_REG, PSA
+	banksel	INTCON
+	bsf	INTCON, 5
+	bsf	INTCON, GIE
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	B'10000000'
+	banksel	OPTION_REG
+	movwf	OPTION_REG
+	banksel	TOTAL_H
+	clrf	TOTAL_H
+	clrf	TOTAL
+	clrf	OVER
+	clrf	I
+SysForLoop1		
+	incf	I,F
+	bcf	STATUS, C
+	movf	I,W
+	addwf	TOTAL,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	TOTAL_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	TOTAL
+	movf	SysTemp1_H,W
+	movwf	TOTAL_H
+	movf	TOTAL,W
+	movwf	SYSCALCTEMPA_H
+	movf	TOTAL_H,W
+	movwf	SYSCALCTEMPA
+	movlw	16
+	movwf	SYSCALCTEMPB_H
+	movlw	39
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPMORETHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	OVER,F
+	movlw	200
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+	clrf	ZCLEAR
+	clrf	CSET
+	movlw	20
+	movwf	OUTER
+	movlw	77
+	bsf	STATUS, C
+	bcf	STATUS, Z
+SPINOUT		
+	movwf	SPIN
+SPININ		
+	decfsz	SPIN, F
+	goto	SPININ
+	decfsz	OUTER, F
+	goto	SPINOUT
+	movwf	KEEPW
+	btfss	STATUS, Z
+	incf	ZCLEAR, F
+	btfsc	STATUS, C
+	incf	CSET, F
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SYSCOMPMORETHAN16		
+	movf	SYSCALCTEMPA,0
+	subwf	SYSCALCTEMPB,0
+	btfss	STATUS,2
+	goto	SYSCOMPGT16DONE
+	movf	SYSCALCTEMPA_H,0
+	subwf	SYSCALCTEMPB_H,0
+SYSCOMPGT16DONE		
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END

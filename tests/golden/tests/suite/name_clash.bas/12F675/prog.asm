@@ -1,0 +1,85 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=12F675, r=DEC
+#include <P12F675.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+B	equ	32
+C	equ	33
+COUNT	equ	34
+LOW	equ	35
+RP0	equ	36
+SysTemp1	equ	37
+W	equ	38
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	1
+	movwf	C
+	movlw	2
+	movwf	RP0
+	movlw	3
+	movwf	W
+	movlw	4
+	addwf	C,W
+	movwf	B
+	movlw	5
+	movwf	LOW
+	movlw	6
+	movwf	COUNT
+	call	FILL
+	call	RD
+	goto	DATA
+DATA		
+	movlw	7
+	movwf	COUNT
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+FILL		
+	clrf	COUNT
+	return	
+		
+;********************************************************************************
+		
+RD		
+	movlw	1
+	movwf	COUNT
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,288 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <P16F84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+AVALUE	equ	12
+B2	equ	13
+BEEPS	equ	14
+CLIPPED	equ	15
+CMAX	equ	16
+CVALUE	equ	17
+DELAYTEMP	equ	18
+DELAYTEMP2	equ	19
+GRAND	equ	20
+GRAND_H	equ	21
+LOGGED	equ	22
+N	equ	23
+SCALED	equ	24
+SCALEDUP	equ	25
+SYSCALCTEMPA	equ	26
+SYSCALCTEMPA_H	equ	27
+SYSCALCTEMPB	equ	28
+SYSCALCTEMPB_H	equ	29
+SYSCALCTEMPX	equ	30
+SYSCALCTEMPX_H	equ	31
+SYSDIVMULTA	equ	32
+SYSDIVMULTA_H	equ	33
+SYSDIVMULTB	equ	34
+SYSDIVMULTB_H	equ	35
+SYSDIVMULTX	equ	36
+SYSDIVMULTX_H	equ	37
+SysTemp1	equ	38
+SysTemp1_H	equ	39
+SysWaitTemp10US	equ	40
+SysWaitTempMS	equ	41
+TIMESTEN	equ	42
+TVALUE	equ	43
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	0
+	banksel	TRISB
+	movwf	TRISB
+	banksel	PORTB
+	bcf	PORTB,2
+	clrf	GRAND_H
+	clrf	GRAND
+	clrf	LOGGED
+	clrf	BEEPS
+	clrf	N
+SysForLoop1		
+	incf	N,F
+	movf	N,W
+	movwf	SYSCALCTEMPA
+	movlw	8
+	movwf	SYSCALCTEMPB
+	call	SYSMULTSUB
+	movf	SYSCALCTEMPX,W
+	movwf	AVALUE
+	call	ACCUMULATE 
+	movlw	3
+	subwf	N,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+	bcf	STATUS, C
+	movlw	92
+	addwf	GRAND,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	GRAND_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1_H, W
+	addlw	3
+	movwf	SysTemp1_H
+	movf	SysTemp1,W
+	movwf	GRAND
+	movf	SysTemp1_H,W
+	movwf	GRAND_H
+	movlw	6
+	movwf	TVALUE
+	call	FN_TIMESTEN
+	movf	TIMESTEN,W
+	movwf	SCALEDUP
+	movlw	90
+	movwf	CLIPPED
+	movf	CLIPPED,W
+	movwf	CVALUE
+	movlw	50
+	movwf	CMAX
+	call	CLIP 
+	movf	CVALUE,W
+	movwf	CLIPPED
+	call	SIGNAL
+	goto	DONE
+SIGNAL		
+	clrf	B2
+SysForLoop2		
+	incf	B2,F
+	call	BEEP
+	movlw	3
+	subwf	B2,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+	return	
+DONE		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+ACCUMULATE		
+	movf	AVALUE,W
+	movwf	TVALUE
+	call	FN_TIMESTEN
+	movf	TIMESTEN,W
+	movwf	SCALED
+	movf	SCALED,W
+	movwf	CVALUE
+	movlw	150
+	movwf	CMAX
+	call	CLIP 
+	movf	CVALUE,W
+	movwf	SCALED
+	bcf	STATUS, C
+	movf	SCALED,W
+	addwf	GRAND,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	GRAND_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	GRAND
+	movf	SysTemp1_H,W
+	movwf	GRAND_H
+	return	
+		
+;********************************************************************************
+		
+BEEP		
+	bsf	PORTB,2
+	movlw	1
+	movwf	SysWaitTemp10US
+	call	Delay_10US
+	bcf	PORTB,2
+	movlw	1
+	movwf	SysWaitTempMS
+	call	Delay_MS
+	incf	BEEPS,F
+	return	
+		
+;********************************************************************************
+		
+CLIP		
+	movf	CVALUE,W
+	subwf	CMAX,W
+	btfsc	STATUS, C
+	goto	ENDIF3
+	movf	CMAX,W
+	movwf	CVALUE
+ENDIF3		
+	return	
+		
+;********************************************************************************
+		
+Delay_10US		
+D10US_START		
+	movlw	3
+	movwf	DELAYTEMP
+D10US_LOOP		
+	decfsz	DELAYTEMP, F
+	goto	D10US_LOOP
+	decfsz	SysWaitTemp10US, F
+	goto	D10US_START
+	return	
+		
+;********************************************************************************
+		
+Delay_MS		
+DMS_START		
+	movlw	10
+	movwf	DELAYTEMP2
+DMS_OUTER		
+	movlw	33
+	movwf	DELAYTEMP
+DMS_INNER		
+	decfsz	DELAYTEMP, F
+	goto	DMS_INNER
+	decfsz	DELAYTEMP2, F
+	goto	DMS_OUTER
+	decfsz	SysWaitTempMS, F
+	goto	DMS_START
+	return	
+		
+;********************************************************************************
+		
+FN_TIMESTEN		
+	call	LOGIT
+	movf	TVALUE,W
+	movwf	SYSCALCTEMPA
+	movlw	10
+	movwf	SYSCALCTEMPB
+	call	SYSMULTSUB
+	movf	SYSCALCTEMPX,W
+	movwf	TIMESTEN
+	return	
+		
+;********************************************************************************
+		
+LOGIT		
+	incf	LOGGED,F
+	return	
+		
+;********************************************************************************
+		
+SYSMULTSUB		
+	clrf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA,0
+	btfsc	SYSCALCTEMPB,7
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,6
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,5
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,4
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,3
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,2
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,1
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPX,1
+	return	
+		
+;********************************************************************************
+
+ END

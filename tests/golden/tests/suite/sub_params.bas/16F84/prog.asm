@@ -1,0 +1,177 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <P16F84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+ACC	equ	12
+ACC_H	equ	13
+AMOUNT	equ	14
+CLAMPED	equ	15
+GOSUBS	equ	16
+I	equ	17
+LEFTOVER	equ	18
+LIMIT	equ	19
+SHOWN	equ	20
+SMALL	equ	21
+SYSCALCTEMPA	equ	22
+SYSCALCTEMPA_H	equ	23
+SYSCALCTEMPB	equ	24
+SYSCALCTEMPB_H	equ	25
+SYSCALCTEMPX	equ	26
+SYSCALCTEMPX_H	equ	27
+SYSDIVMULTA	equ	28
+SYSDIVMULTA_H	equ	29
+SYSDIVMULTB	equ	30
+SYSDIVMULTB_H	equ	31
+SYSDIVMULTX	equ	32
+SYSDIVMULTX_H	equ	33
+SysTemp1	equ	34
+SysTemp1_H	equ	35
+TIMES	equ	36
+TOTAL	equ	37
+TOTAL_H	equ	38
+VALUE	equ	39
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	clrf	TOTAL_H
+	clrf	TOTAL
+	clrf	I
+SysForLoop1		
+	incf	I,F
+	movf	TOTAL,W
+	movwf	ACC
+	movf	TOTAL_H,W
+	movwf	ACC_H
+	movf	I,W
+	movwf	AMOUNT
+	call	ADDWORD 
+	movf	AMOUNT,W
+	movwf	I
+	movf	ACC,W
+	movwf	TOTAL
+	movf	ACC_H,W
+	movwf	TOTAL_H
+	movlw	50
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+	movlw	30
+	movwf	LEFTOVER
+	movf	LEFTOVER,W
+	movwf	ACC
+	clrw	
+	movwf	ACC_H
+	movlw	14
+	movwf	AMOUNT
+	call	ADDWORD 
+	movf	ACC,W
+	movwf	LEFTOVER
+	movlw	250
+	movwf	CLAMPED
+	movf	CLAMPED,W
+	movwf	VALUE
+	movlw	100
+	movwf	LIMIT
+	call	CLAMP 
+	movf	VALUE,W
+	movwf	CLAMPED
+	movlw	7
+	movwf	SMALL
+	movf	SMALL,W
+	movwf	VALUE
+	movlw	100
+	movwf	LIMIT
+	call	CLAMP 
+	movf	VALUE,W
+	movwf	SMALL
+	clrf	SHOWN
+	movlw	1
+	movwf	TIMES
+	call	SHOW 
+	movlw	42
+	subwf	LEFTOVER,W
+	movwf	TIMES
+	call	SHOW 
+	clrf	GOSUBS
+	call	COUNTIT
+	call	COUNTIT
+	goto	FINISHED
+COUNTIT		
+	incf	GOSUBS,F
+	return	
+FINISHED		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+ADDWORD		
+	bcf	STATUS, C
+	movf	AMOUNT,W
+	addwf	ACC,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	ACC_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	ACC
+	movf	SysTemp1_H,W
+	movwf	ACC_H
+	return	
+		
+;********************************************************************************
+		
+CLAMP		
+	movf	LIMIT,W
+	subwf	VALUE,W
+	btfss	STATUS, C
+	return	
+	movf	LIMIT,W
+	movwf	VALUE
+	return	
+		
+;********************************************************************************
+		
+SHOW		
+	movf	TIMES,W
+	addwf	SHOWN,F
+	return	
+		
+;********************************************************************************
+
+ END

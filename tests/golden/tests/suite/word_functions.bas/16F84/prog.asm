@@ -1,0 +1,158 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <P16F84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BIGSUM	equ	12
+BIGSUM_H	equ	13
+K	equ	14
+START	equ	15
+START_H	equ	16
+SYSCALCTEMPA	equ	17
+SYSCALCTEMPA_H	equ	18
+SYSCALCTEMPB	equ	19
+SYSCALCTEMPB_H	equ	20
+SYSCALCTEMPX	equ	21
+SYSCALCTEMPX_H	equ	22
+SYSDIVMULTA	equ	23
+SYSDIVMULTA_H	equ	24
+SYSDIVMULTB	equ	25
+SYSDIVMULTB_H	equ	26
+SYSDIVMULTX	equ	27
+SYSDIVMULTX_H	equ	28
+SysIFTemp	equ	29
+SysTemp1	equ	30
+SysTemp1_H	equ	31
+TV	equ	32
+TV_H	equ	33
+TWICE	equ	34
+TWICE_H	equ	35
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	1
+	movwf	START_H
+	movlw	44
+	movwf	START
+	movf	START,W
+	movwf	TV
+	movf	START_H,W
+	movwf	TV_H
+	call	FN_TWICE
+	bcf	STATUS, C
+	movlw	1
+	addwf	TWICE,W
+	movwf	BIGSUM
+	clrf	BIGSUM_H
+	btfsc	STATUS,C
+	incf	BIGSUM_H,F
+	movf	TWICE_H,W
+	addwf	BIGSUM_H,F
+	clrf	K
+SysFnLoop1		
+	movf	START,W
+	movwf	TV
+	movf	START_H,W
+	movwf	TV_H
+SysDoLoop_S1		
+	call	FN_TWICE
+	movf	TWICE,W
+	movwf	SYSCALCTEMPA_H
+	movf	TWICE_H,W
+	movwf	SYSCALCTEMPA
+	movlw	208
+	movwf	SYSCALCTEMPB_H
+	movlw	7
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPLESSTHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	SysDoLoop_E1
+	bcf	STATUS, C
+	movlw	100
+	addwf	START,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	START_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	START
+	movf	SysTemp1_H,W
+	movwf	START_H
+	incf	K,F
+	goto	SysFnLoop1
+	goto	SysDoLoop_S1
+SysDoLoop_E1		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+FN_TWICE		
+	bcf	STATUS, C
+	movf	TV,W
+	addwf	TV,W
+	movwf	TWICE
+	clrf	TWICE_H
+	btfsc	STATUS,C
+	incf	TWICE_H,F
+	movf	TV_H,W
+	addwf	TWICE_H,F
+	movf	TV_H,W
+	addwf	TWICE_H,F
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPLESSTHAN16		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	btfss	STATUS,2
+	goto	SYSCOMPLT16DONE
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+SYSCOMPLT16DONE		
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END
