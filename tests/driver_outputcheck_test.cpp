@@ -138,36 +138,41 @@ TEST(OutputCheck, StopsReadingAtEnd) {
 struct ProgramCase {
   const char* what;
   const char* body;     // after #CHIP 16F84, 4
-  const char* message;  // a part of the error
-  const char* source;   // the source line it names, "" for none
+  const char* message;  // a part of the error, when the program is refused
 };
 
-// Each of these once reported success, and gpasm then refused the file.
+// Each of these once reported success, and gpasm then refused the file. Now each either
+// compiles to a file gpasm assembles or is refused with an error naming the fault.
 const ProgramCase kOnceSilent[] = {
-    {"GOTO to a label that does not exist", "GOTO NOWHERE\n", "NOWHERE is not a label",
-     "NOWHERE is named in PROG.BAS line 2: GOTO NOWHERE"},
-    {"label whose name begins with GOTO", "GOTO GOTOEND\nGOTOEND:\n", "not a label",
-     "gotoEND is named in PROG.BAS line 3: GOTOEND:"},
+    {"GOTO to a label that does not exist", "GOTO NOWHERE\n", "NOWHERE"},
+    {"label whose name begins with GOTO", "GOTO GOTOEND\nGOTOEND:\n", "GOTOEND"},
     {"word loop that compares with a routine never included",
-     "T = 0\nFOR I = 1 TO 300\nT = T + 1\nIF T = 10 THEN GOTO DONE\nNEXT\nDONE:\n", "is not a label", ""},
+     "T = 0\nFOR I = 1 TO 300\nT = T + 1\nIF T = 10 THEN GOTO DONE\nNEXT\nDONE:\n", "SysComp"},
 };
 
-TEST(OutputCheck, ProgramsWhoseOutputGpasmRefusesFailToCompile) {
+TEST(OutputCheck, ProgramsWhoseOutputGpasmRefusesNeverReportSuccess) {
   for (const ProgramCase& c : kOnceSilent) {
     bench::TempDir dir;
     const bench::Compilation compiled = bench::Compile(dir, std::string("#chip 16F84, 4\n") + c.body);
-    // Another fix may mend the program itself; then gpasm must accept what was reported good.
     if (compiled.run.status == 0) {
       EXPECT_TRUE(bench::Assemble(compiled.asmPath).ok) << c.what << ": reported compiled, gpasm refuses";
       continue;
     }
     EXPECT_EQ(compiled.run.status, 1) << c.what << "\n" << compiled.run.output;
     EXPECT_EQ(compiled.run.output.find("compiled successfully"), std::string::npos) << c.what;
-    EXPECT_NE(compiled.errorLog.find("would not assemble"), std::string::npos) << c.what << "\n" << compiled.errorLog;
     EXPECT_NE(compiled.errorLog.find(c.message), std::string::npos) << c.what << "\n" << compiled.errorLog;
-    EXPECT_NE(compiled.errorLog.find(c.source), std::string::npos) << c.what << "\n" << compiled.errorLog;
-    EXPECT_FALSE(bench::Assemble(compiled.asmPath).ok) << c.what << ": the check fired, gpasm assembles";
   }
+}
+
+// The check itself, on a name the compiler does not see: an operand of the program's own
+// assembler line.
+TEST(OutputCheck, AnUnknownNameInAnAssemblerLineIsAnErrorNamingItsLine) {
+  bench::TempDir dir;
+  const bench::Compilation compiled = bench::Compile(dir, "#chip 16F84, 4\nX = 1\n btfss NOSUCH, 0\n");
+  EXPECT_EQ(compiled.run.status, 1) << compiled.run.output;
+  EXPECT_NE(compiled.errorLog.find("would not assemble"), std::string::npos) << compiled.errorLog;
+  EXPECT_NE(compiled.errorLog.find("NOSUCH is named in PROG.BAS line 3"), std::string::npos) << compiled.errorLog;
+  EXPECT_FALSE(bench::Assemble(compiled.asmPath).ok) << "the check fired, gpasm assembles";
 }
 
 }  // namespace
