@@ -11,6 +11,12 @@
 
 ;********************************************************************************
 
+;Set aside memory locations for variables
+STATUS	equ	0
+SYSCALCTEMPA	equ	0
+SYSCALCTEMPB	equ	0
+SYSCALCTEMPX	equ	0
+
 ;********************************************************************************
 
 ;Jump to initialisation code when PIC is reset
@@ -48,5 +54,19 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SYSCOMPEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfsc	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
 
  END

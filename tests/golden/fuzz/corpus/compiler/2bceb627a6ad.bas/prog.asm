@@ -11,9 +11,6 @@
 
 ;********************************************************************************
 
-;Set aside memory locations for variables
-IFA	equ	0
-
 ;********************************************************************************
 
 ;Jump to initialisation code when PIC is reset
@@ -39,7 +36,7 @@ SystemInitialise
 END	IF	WITHOUT IF! COMMAND
 END	IF	
 IF	NOT	COMPILED, AN END IF BEFORE IT HAS NO IF! COMMAND
-	clrf	IFA
+;IF A = 1 THEN
 END	IF	WITHOUT IF! COMMAND
 END	IF	
 BASPROGRAMEND		

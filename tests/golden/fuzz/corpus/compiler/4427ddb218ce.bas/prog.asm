@@ -11,9 +11,6 @@
 
 ;********************************************************************************
 
-;Set aside memory locations for variables
-X	equ	0
-
 ;********************************************************************************
 
 ;Jump to initialisation code when PIC is reset
@@ -37,7 +34,7 @@ SystemInitialise
 
 ;Start of the main program
 SUBROUTINE	ONE	
-	clrf	X
+;X = 1 DOES NOT HAVE A CORRESPONDING END SUB
 SUBROUTINE	UNCLOSED	DOES NOT HAVE A CORRESPONDING END SUB
 BASPROGRAMEND		
 	sleep	

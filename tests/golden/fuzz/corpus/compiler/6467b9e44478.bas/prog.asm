@@ -11,6 +11,11 @@
 
 ;********************************************************************************
 
+;Set aside memory locations for variables
+SYSCALCTEMPA	equ	12
+SYSCALCTEMPB	equ	13
+SYSCALCTEMPX	equ	14
+
 ;********************************************************************************
 
 ;Jump to initialisation code when PIC is reset
@@ -48,5 +53,19 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SYSCOMPEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfsc	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
 
  END

@@ -13,7 +13,6 @@
 
 ;Set aside memory locations for variables
 B	equ	0
-IFA	equ	0
 
 ;********************************************************************************
 
@@ -38,7 +37,7 @@ SystemInitialise
 
 ;Start of the main program
 END	IF	
-	clrf	IFA
+;IF A = 1 THEN
 	movlw	1
 	movwf	B
 END	IF	

@@ -13,7 +13,6 @@
 
 ;Set aside memory locations for variables
 A	equ	0
-B	equ	0
 COUNT	equ	0
 STATUS	equ	0
 SYSCALCTEMPA	equ	0

@@ -37,7 +37,7 @@ SystemInitialise
 
 ;Start of the main program
 	goto	MAIN
-	goto2	
+GOTO2		
 MAIN		
 AB		
 	movlw	1

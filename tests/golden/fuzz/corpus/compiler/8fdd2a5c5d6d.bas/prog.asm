@@ -14,11 +14,8 @@
 ;Set aside memory locations for variables
 I	equ	12
 N	equ	13
-SYSCALCTEMPA	equ	14
-SYSCALCTEMPB	equ	15
-SYSCALCTEMPX	equ	16
-SysTemp1	equ	17
-SysTemp2	equ	18
+SysTemp1	equ	14
+SysTemp2	equ	15
 
 ;********************************************************************************
 
@@ -65,19 +62,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-SYSCOMPLESSTHAN		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 
  END

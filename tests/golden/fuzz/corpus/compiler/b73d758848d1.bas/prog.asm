@@ -11,6 +11,13 @@
 
 ;********************************************************************************
 
+;Set aside memory locations for variables
+STATUS	equ	0
+SYSCALCTEMPA	equ	0
+SYSCALCTEMPB	equ	0
+SYSCALCTEMPX	equ	0
+SYSDIVLOOP	equ	0
+
 ;********************************************************************************
 
 ;Jump to initialisation code when PIC is reset
@@ -44,5 +51,26 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SYSDIVSUB		
+	clrf	SYSCALCTEMPX
+	movlw	8
+	movwf	SYSDIVLOOP
+SYSDIV8STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPX,1
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+	btfsc	STATUS,0
+	movwf	SYSCALCTEMPX
+	decfsz	SYSDIVLOOP,1
+	goto	SYSDIV8STEP
+	rlf	SYSCALCTEMPA,1
+	return	
+		
+;********************************************************************************
 
  END

@@ -12,8 +12,7 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-STRENG	equ	12
-SysIFTemp	equ	13
+STRENGTHEN	equ	12
 
 ;********************************************************************************
 
@@ -37,12 +36,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-	movf	STRENG,W
-	movwf	SysIFTemp
+	movlw	1
+	subwf	STRENGTHEN,W
 	btfss	STATUS, Z
-=	1	THEN
-END	IF	
-END	IF	
+	goto	ENDIF1
+ENDIF1		
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -13,7 +13,6 @@
 
 ;Set aside memory locations for variables
 I	equ	0
-MISSING	equ	0
 
 ;********************************************************************************
 
@@ -41,7 +40,7 @@ MISSING	TO	IN FOR COMMAND! COMMAND
 	clrf	I
 SysForLoop1		
 	incf	I,F
-	clrf	MISSING
+;MISSING = IN FOR COMMAND! COMMAND
 ;FOR I 1 TO 3
 BASPROGRAMEND		
 	sleep	

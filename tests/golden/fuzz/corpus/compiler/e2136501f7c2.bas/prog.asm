@@ -13,7 +13,6 @@
 
 ;Set aside memory locations for variables
 B	equ	12
-IFA	equ	13
 
 ;********************************************************************************
 
@@ -38,7 +37,7 @@ SystemInitialise
 
 ;Start of the main program
 END	IF	
-	clrf	IFA
+;IF A = 1 THEN
 	movlw	1
 	movwf	B
 END	IF	

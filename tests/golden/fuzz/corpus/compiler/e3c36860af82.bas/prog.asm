@@ -13,11 +13,8 @@
 
 ;Set aside memory locations for variables
 I	equ	12
-SYSCALCTEMPA	equ	13
-SYSCALCTEMPB	equ	14
-SYSCALCTEMPX	equ	15
-SysIFTemp	equ	16
-SysTemp1	equ	17
+SysIFTemp	equ	13
+SysTemp1	equ	14
 
 ;********************************************************************************
 
@@ -59,19 +56,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-SYSCOMPMORETHAN		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 
  END

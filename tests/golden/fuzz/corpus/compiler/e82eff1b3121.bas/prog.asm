@@ -13,14 +13,13 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
-COUNT	equ	14
-SYSCALCTEMPA	equ	15
-SYSCALCTEMPB	equ	16
-SYSCALCTEMPX	equ	17
-SysTemp1	equ	18
-X	equ	19
-Y	equ	20
+COUNT	equ	13
+SYSCALCTEMPA	equ	14
+SYSCALCTEMPB	equ	15
+SYSCALCTEMPX	equ	16
+SysTemp1	equ	17
+X	equ	18
+Y	equ	19
 
 ;********************************************************************************
 

@@ -37,9 +37,13 @@ SystemInitialise
 
 ;Start of the main program
 SysDoLoop_S1		
+	clrf	SysIFTemp
+	movf	SysIFTemp,F
 	btfss	STATUS, Z
 	goto	SysDoLoop_E1
 SysDoLoop_S2		
+	clrf	SysIFTemp
+	movf	SysIFTemp,F
 	btfss	STATUS, Z
 	goto	SysDoLoop_S2
 SysDoLoop_E2		

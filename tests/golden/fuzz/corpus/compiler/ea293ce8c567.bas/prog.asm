@@ -11,9 +11,6 @@
 
 ;********************************************************************************
 
-;Set aside memory locations for variables
-DOWHILEA	equ	12
-
 ;********************************************************************************
 
 ;Jump to initialisation code when PIC is reset
@@ -36,8 +33,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-	movlw	1
-	movwf	DOWHILEA
+;DO WHILE A = 1
 SYSDOLOOP_S2		
 	goto	SYSDOLOOP_S2
 BASPROGRAMEND		

@@ -11,6 +11,12 @@
 
 ;********************************************************************************
 
+;Set aside memory locations for variables
+SYSCALCTEMPA	equ	12
+SYSCALCTEMPB	equ	13
+SYSCALCTEMPX	equ	14
+SYSDIVLOOP	equ	15
+
 ;********************************************************************************
 
 ;Jump to initialisation code when PIC is reset
@@ -44,5 +50,26 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SYSDIVSUB		
+	clrf	SYSCALCTEMPX
+	movlw	8
+	movwf	SYSDIVLOOP
+SYSDIV8STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPX,1
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+	btfsc	STATUS,0
+	movwf	SYSCALCTEMPX
+	decfsz	SYSDIVLOOP,1
+	goto	SYSDIV8STEP
+	rlf	SYSCALCTEMPA,1
+	return	
+		
+;********************************************************************************
 
  END

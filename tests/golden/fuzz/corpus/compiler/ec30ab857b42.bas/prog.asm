@@ -11,6 +11,15 @@
 
 ;********************************************************************************
 
+;Set aside memory locations for variables
+SYSCALCTEMPA	equ	12
+SYSCALCTEMPA_H	equ	13
+SYSCALCTEMPB	equ	14
+SYSCALCTEMPB_H	equ	15
+SYSCALCTEMPX	equ	16
+SYSCALCTEMPX_H	equ	17
+SYSDIVLOOP	equ	18
+
 ;********************************************************************************
 
 ;Jump to initialisation code when PIC is reset
@@ -49,5 +58,34 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SYSMULTSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SYSDIVLOOP
+SYSMULT16STEP		
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	rlf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16COUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	btfsc	STATUS,0
+	incf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPA_H,0
+	addwf	SYSCALCTEMPX_H,1
+SYSMULT16COUNT		
+	decfsz	SYSDIVLOOP,1
+	goto	SYSMULT16STEP
+	return	
+		
+;********************************************************************************
 
  END

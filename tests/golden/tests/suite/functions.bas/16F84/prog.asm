@@ -31,14 +31,15 @@ SysCalcTempA	equ	27
 SysCalcTempB	equ	28
 SysCalcTempX	equ	29
 SysDivLoop	equ	30
-SysIFTemp	equ	31
-SysTemp1	equ	32
-SysTemp2	equ	33
-T	equ	34
-TICK	equ	35
-VALUE	equ	36
-X1	equ	37
-X2	equ	38
+SYSFNRESULT1	equ	31
+SysIFTemp	equ	32
+SysTemp1	equ	33
+SysTemp2	equ	34
+T	equ	35
+TICK	equ	36
+VALUE	equ	37
+X1	equ	38
+X2	equ	39
 
 ;********************************************************************************
 
@@ -80,12 +81,14 @@ SysForLoop1
 	movlw	2
 	movwf	N
 	call	FN_SQUARE
+	movf	SQUARE,W
+	movwf	SYSFNRESULT1
 	clrf	J
 SysForLoop2		
 	incf	J,F
 	incf	LIMITRUNS,F
 	movlw	1
-	addwf	SQUARE,W
+	addwf	SYSFNRESULT1,W
 	movwf	SysTemp1
 	movf	J,W
 	movwf	SysCalcTempA

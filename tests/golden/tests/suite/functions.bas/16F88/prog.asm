@@ -31,14 +31,15 @@ SysCalcTempA	equ	47
 SysCalcTempB	equ	48
 SysCalcTempX	equ	49
 SysDivLoop	equ	50
-SysIFTemp	equ	51
-SysTemp1	equ	52
-SysTemp2	equ	53
-T	equ	54
-TICK	equ	55
-VALUE	equ	56
-X1	equ	57
-X2	equ	58
+SYSFNRESULT1	equ	51
+SysIFTemp	equ	52
+SysTemp1	equ	53
+SysTemp2	equ	54
+T	equ	55
+TICK	equ	56
+VALUE	equ	57
+X1	equ	58
+X2	equ	59
 
 ;********************************************************************************
 
@@ -80,12 +81,14 @@ SysForLoop1
 	movlw	2
 	movwf	N
 	call	FN_SQUARE
+	movf	SQUARE,W
+	movwf	SYSFNRESULT1
 	clrf	J
 SysForLoop2		
 	incf	J,F
 	incf	LIMITRUNS,F
 	movlw	1
-	addwf	SQUARE,W
+	addwf	SYSFNRESULT1,W
 	movwf	SysTemp1
 	movf	J,W
 	movwf	SysCalcTempA

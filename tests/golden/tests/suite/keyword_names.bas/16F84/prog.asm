@@ -1,0 +1,162 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <P16F84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+CALLER	equ	12
+DIFF	equ	13
+DIMMER	equ	14
+DIRECTION	equ	15
+DOIT	equ	16
+DONE	equ	17
+ENDIFLAG	equ	18
+ENDING	equ	19
+EXITS	equ	20
+FORMAT	equ	21
+FUNCTIONAL	equ	22
+GOTOCOUNT	equ	23
+IFFY	equ	24
+LETTER	equ	25
+LOOPY	equ	26
+NEXTVAL	equ	27
+POTATO	equ	28
+PULSEOUTS	equ	29
+REMAINDER	equ	30
+RETURNED	equ	31
+ROTATED	equ	32
+SETTING	equ	33
+SKIPPED	equ	34
+STRENGTHEN	equ	35
+SUBTOTAL	equ	36
+SysTemp1	equ	37
+THENCE	equ	38
+WAITER	equ	39
+WENDY	equ	40
+WHILEX	equ	41
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	2
+	movwf	STRENGTHEN
+	movlw	1
+	addwf	STRENGTHEN,W
+	movwf	DIFF
+	movlw	4
+	movwf	IFFY
+	movlw	5
+	movwf	THENCE
+	movlw	5
+	subwf	THENCE,W
+	btfsc	STATUS, Z
+	incf	IFFY,F
+	movlw	3
+	subwf	DIFF,W
+	btfss	STATUS, Z
+	goto	ENDIF2
+	movlw	7
+	movwf	NEXTVAL
+ENDIF2		
+	clrf	ENDIFLAG
+	movlw	5
+	subwf	IFFY,W
+	btfss	STATUS, Z
+	goto	ENDIF3
+	movlw	1
+	movwf	ENDIFLAG
+ENDIF3		
+	movlw	8
+	movwf	FORMAT
+	movlw	9
+	movwf	DOIT
+	movlw	10
+	movwf	LOOPY
+	movlw	11
+	movwf	WAITER
+	movlw	12
+	movwf	SUBTOTAL
+	movlw	13
+	movwf	CALLER
+	movlw	14
+	movwf	DONE
+	movlw	15
+	movwf	REMAINDER
+	movlw	17
+	movwf	SETTING
+	movlw	18
+	movwf	DIRECTION
+	movlw	19
+	movwf	POTATO
+	movlw	20
+	movwf	ROTATED
+	movlw	21
+	movwf	ENDING
+	movlw	22
+	movwf	LETTER
+	movlw	23
+	movwf	DIMMER
+	movlw	24
+	movwf	WHILEX
+	movlw	25
+	movwf	WENDY
+	movlw	26
+	movwf	EXITS
+	movlw	27
+	movwf	GOTOCOUNT
+	movlw	28
+	movwf	FUNCTIONAL
+	movlw	29
+	movwf	PULSEOUTS
+	clrf	RETURNED
+	clrf	SKIPPED
+	goto	GOTOEND
+	movlw	1
+	movwf	SKIPPED
+GOTOEND		
+	call	GOSUBTASK
+	call	RETURNTASK
+	goto	DONEALL
+	movlw	2
+	movwf	SKIPPED
+GOSUBTASK		
+	incf	RETURNED,F
+	return	
+RETURNTASK		
+	movlw	10
+	addwf	RETURNED,F
+	return	
+DONEALL		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END
