@@ -111,7 +111,8 @@ class Evaluator {
     while (Peek() == "*" || Peek() == "/") {
       bool multiply = Next() == "*";
       int r = Operand();
-      v = multiply ? (v * r) & m_ : (r == 0 ? m_ : v / r);
+      v = multiply ? static_cast<int>((static_cast<unsigned>(v) * static_cast<unsigned>(r)) & static_cast<unsigned>(m_))
+                   : (r == 0 ? m_ : v / r);
     }
     return v;
   }
