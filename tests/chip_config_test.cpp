@@ -148,6 +148,8 @@ TEST(CalculateConfig, TheChipsOwnNamesAreTakenAndOthersRejected) {
       {"16F88", 8, "HS_OSC*", "IESO_OFF, FCMEN_OFF",
        {"_CONFIG1, _HS_OSC & _WDT_OFF & _LVP_OFF", "_CONFIG2, _IESO_OFF & _FCMEN_OFF"}},
       {"16F887", 8, "XT", "BOR4V_BOR21V", {"_CONFIG1, _XT_OSC & _WDT_OFF & _LVP_OFF", "_CONFIG2, _BOR4V_BOR21V"}},
+      // the internal oscillator's frequency is no oscillator choice: the default stays
+      {"16F616", 8, "HS_OSC*", "IOSCFS_8MHZ", {"_IOSCFS_8MHZ & _HS_OSC & _WDT_OFF"}},
       // a trailing comma is no setting
       {"16F84", 4, "XT", "CP_OFF,", {"_CP_OFF & _XT_OSC & _WDT_OFF"}},
       // names the chip does not have
@@ -193,6 +195,45 @@ TEST(CalculateConfig, APic16F88ProgramWithTheInternalOscillatorAssemblesAndRuns)
         << directive << "\n" << run.compilation.asmText.substr(0, 600);
     EXPECT_EQ(run.values["Y"], 8) << directive;
   }
+}
+
+}  // namespace
+}  // namespace kestrel
+
+namespace kestrel {
+namespace {
+
+// Through the whole compiler: a name the chip lacks stops the compile with the chip's
+// names in ERRORS.TXT; a setting of the 16F88's second word gives two __CONFIG lines that
+// gpasm takes without a warning, and the program runs.
+TEST(CalculateConfig, WholeCompilesCheckTheNamesAndFillBothWords) {
+  {
+    bench::TempDir dir;
+    bench::Compilation c = bench::Compile(dir, "#chip 10F320, 4\n#config WDT_OFF\nX = 1\n");
+    EXPECT_NE(c.errorLog.find("#CONFIG WDT_OFF: the 10F320 has no such configuration setting; its settings are "
+                              "FOSC_INTOSC, FOSC_EC, "),
+              std::string::npos)
+        << c.errorLog << c.run.output;
+    EXPECT_NE(c.errorLog.find("WDTE_OFF"), std::string::npos);
+    EXPECT_EQ(c.run.output.find("compiled successfully"), std::string::npos) << c.run.output;
+  }
+  {
+    bench::TempDir dir;
+    bench::Compilation c = bench::Compile(dir, "#chip 16F84, 4\n#osc INTRC_IO\nX = 1\n");
+    EXPECT_NE(c.errorLog.find("#OSC INTRC_IO: the 16F84 has no such oscillator setting; its settings are FOSC_LP"),
+              std::string::npos)
+        << c.errorLog << c.run.output;
+  }
+  bench::TempDir dir;
+  bench::Run run = bench::CompileAndRun(dir, "#chip 16F88, 8\n#config IESO_OFF, fcmen_off\nX = 7\nY = X + 1\n", {"Y"});
+  ASSERT_TRUE(run.Built()) << run.Diagnosis();
+  // The output file has CR LF line ends.
+  EXPECT_NE(run.compilation.asmText.find(" __CONFIG _CONFIG1, _HS_OSC & _WDT_OFF & _LVP_OFF\r\n"
+                                         " __CONFIG _CONFIG2, _IESO_OFF & _FCMEN_OFF\r\n"),
+            std::string::npos)
+      << run.compilation.asmText.substr(0, 600);
+  EXPECT_EQ(run.assembly.output.find("Warning"), std::string::npos) << run.assembly.output;
+  EXPECT_EQ(run.values["Y"], 8);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "compiler/chip/chipmodel.h"
+#include "compiler/chip/memorymap.h"
+#include "compiler/passes.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/text.h"
 #include "tests/support/bench.h"
@@ -177,6 +179,61 @@ TEST(ChipSweep, TheSmallProgramBuildsOnEveryClassicChipAndRunsWhereGpsimCan) {
   EXPECT_EQ(compiled, static_cast<int>(chips.size()));
   EXPECT_EQ(assembled, compiled);
   EXPECT_EQ(ran, runnable);
+}
+
+// The configuration lines CalculateConfig writes for a choice of the program.
+std::string ConfigAsm(const SweepChip& chip, const std::string& oscillator, const std::string& config) {
+  bench::TempDir empty;
+  CompilerState s;
+  s.CompilerDir = empty.path();
+  s.ChipName = chip.name;
+  s.ChipMHz = 20;
+  BuildMemoryMap(s);
+  s.Oscillator = oscillator.empty() ? "HS_OSC" : oscillator;
+  s.OscillatorDefaulted = oscillator.empty() ? 1 : 0;
+  s.ConfigSetting = config;
+  CalculateConfig(s);
+  if (s.ErrorCount > 0) return "";
+  std::string text = " LIST p=" + chip.name + "\n#include <" + fs::path(s.Chip.headerPath).filename().string() + ">\n";
+  for (const std::string& operand : s.ConfigLines) text += " __CONFIG " + operand + "\n";
+  return text + " ORG 0\n nop\n END\n";
+}
+
+// Every oscillator setting of every classic chip through #OSC, and every watchdog,
+// low-voltage programming and MCLR setting through #CONFIG, with the defaults that
+// complete them: gpasm takes each configuration without an error or a warning.
+TEST(ChipSweep, EverySettingOfEveryClassicChipAssembles) {
+  bench::TempDir dir;
+  int files = 0;
+  std::string refused;
+  for (const SweepChip& chip : ClassicChips()) {
+    bench::TempDir empty;
+    CompilerState s;
+    s.CompilerDir = empty.path();
+    s.ChipName = chip.name;
+    BuildMemoryMap(s);
+    std::vector<std::pair<std::string, std::string>> choices = {{"", ""}};  // the defaults alone
+    for (const std::string& o : SettingOptions(s.Chip, SettingKind::Oscillator)) choices.push_back({o, ""});
+    for (SettingKind kind : {SettingKind::Watchdog, SettingKind::LowVoltageProgramming, SettingKind::MasterClear})
+      for (const std::string& o : SettingOptions(s.Chip, kind)) choices.push_back({"", o});
+    for (const auto& [oscillator, config] : choices) {
+      const std::string text = ConfigAsm(chip, oscillator, config);
+      if (text.empty()) {
+        refused += chip.name + " " + oscillator + config + "\n";
+        continue;
+      }
+      dir.Write("c" + std::to_string(++files) + ".asm", text);
+    }
+  }
+  EXPECT_EQ(refused, "");
+  EXPECT_GT(files, 2500);
+  const bench::CommandResult r =
+      bench::RunCommand("ls *.asm | xargs -P 6 -n 1 gpasm 2>&1 | grep -E 'Warning|Error' | head -50", dir.path(), 280);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.output, "");
+  // Every file was assembled.
+  const bench::CommandResult hex = bench::RunCommand("ls *.hex | wc -l", dir.path(), 60);
+  EXPECT_EQ(std::stoi(hex.output), files);
 }
 
 // The 10F320's include file names its watchdog WDTE only; the watchdog is turned off

@@ -147,9 +147,10 @@ SettingKind NamedKind(const std::string& option) {
 SettingKind KindOf(const std::vector<std::string>& options) {
   for (const std::string& option : options)
     if (NamedKind(option) != SettingKind::Other) return NamedKind(option);
-  // FOSC_XT, XT_OSC, and every name of that block (INTRC_IO, EXTCLK of the PIC16F88 too)
+  // FOSC_XT, XT_OSC, and every name of that block (INTRC_IO, EXTCLK of the PIC16F88 too);
+  // not the internal oscillator's frequency (IOSCFS_8MHZ of the 16F616).
   for (const std::string& option : options)
-    if (Contains(UCase(option), "OSC")) return SettingKind::Oscillator;
+    if (HasPart(option, "OSC") || Left(NameParts(option).front(), 4) == "FOSC") return SettingKind::Oscillator;
   return SettingKind::Other;
 }
 
