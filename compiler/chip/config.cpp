@@ -136,12 +136,13 @@ std::vector<std::string> ConfigWordOperands(const ChipModel& chip, const std::ve
 
 void CalculateCheckedConfig(CompilerState& s) {
   std::vector<std::string> options = ChipOptions(s);
-  // The default oscillator gives way to one that #CONFIG chooses.
-  if (s.OscillatorDefaulted) {
+  // The default oscillator gives way to one that #CONFIG chooses; without #OSC there is
+  // a default unless #CONFIG chooses one (ReadDirectives only guesses that from "_OSC").
+  if (s.OscillatorDefaulted || s.Oscillator.empty()) {
     s.Oscillator = AnyOfKind(s.Chip, options, SettingKind::Oscillator)
                        ? ""
                        : DefaultOscillator(s.Chip, static_cast<double>(s.ChipMHz));
-  } else if (!s.Oscillator.empty()) {
+  } else {
     s.Oscillator = ChipOscillator(s, s.Oscillator);
   }
   if (!s.Oscillator.empty()) options.push_back(s.Oscillator);

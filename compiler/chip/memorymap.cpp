@@ -4,7 +4,6 @@
 #include "compiler/chip/memorymap.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -18,6 +17,7 @@ namespace {
 
 // The start addresses of the four banks of a mid-range PIC.
 constexpr int kBankBases[] = {0x000, 0x080, 0x100, 0x180};
+
 bool SameFolder(const std::string& a, const std::string& b) {
   return ResolvePath(a) == ResolvePath(b);
 }
