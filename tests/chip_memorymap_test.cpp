@@ -36,11 +36,7 @@ std::vector<int> Join(std::vector<std::vector<int>> parts) {
   return out;
 }
 
-std::vector<std::string> ConfigNames(const CompilerState& s) {
-  std::vector<std::string> out;
-  for (int i = 1; i <= s.ConfigBitCount; i++) out.push_back(s.ConfigBitNames[i]);
-  return out;
-}
+std::vector<std::string> ConfigNames(const CompilerState& s) { return ConfigOptionNames(s.Chip); }
 
 std::vector<std::pair<std::string, std::string>> Registers(const CompilerState& s) {
   std::vector<std::pair<std::string, std::string>> out;
@@ -141,7 +137,7 @@ TEST(ReadChipModel, LineFormsOfTheFourReadings) {
       "RB0 EQU H'0000'",
       "\t__MAXRAM H'1FF'",  // indented with a tab: not recognised
       ";       Configuration Bits",
-      "_CP_OFF   EQU H'3FFF'",  // several blanks before EQU stay on the name
+      "_CP_OFF   EQU H'3FFF'",  // several blanks before EQU
       "_WDT\tEQU\tH'3FFB'",     // tabs around EQU: not a configuration line
       "_lvp_off equ H'3F7F'",   // lower-case equ: not a configuration line
       "FOSC_HS EQU H'3FFE'",
@@ -153,7 +149,7 @@ TEST(ReadChipModel, LineFormsOfTheFourReadings) {
   CompilerState s;
   s.ChipName = "12X";  // not a 16-series chip: no shared-RAM marking
   ReadChipModel(s, header, {});
-  EXPECT_EQ(ConfigNames(s), (std::vector<std::string>{"CP_OFF  ", "FOSC_HS"}));
+  EXPECT_EQ(ConfigNames(s), (std::vector<std::string>{"CP_OFF", "FOSC_HS"}));
   EXPECT_EQ(Registers(s), (std::vector<std::pair<std::string, std::string>>{
                               {"STATUS", "0003"}, {"TMR0", "0001"}, {"FSR", "0004"}, {"FAR", "7000"},
                               {"PORTB", "0006"}}));

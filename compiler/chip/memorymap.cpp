@@ -1,10 +1,9 @@
-// Reads the chip's include file: register names and addresses, configuration bit
-// names, the highest RAM address and unimplemented RAM, and from them the list of RAM
-// addresses that may hold variables.
+// Finds the chip's include file and linker script, reads the chip model from them and
+// fills the compiler's register table, memory map and list of RAM addresses that may
+// hold variables.
 #include "compiler/chip/memorymap.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -18,45 +17,6 @@ namespace {
 
 // The start addresses of the four banks of a mid-range PIC.
 constexpr int kBankBases[] = {0x000, 0x080, 0x100, 0x180};
-// A larger __MAXRAM than this cannot belong to a mid-range PIC; reading it as such
-// would only build a huge map of nothing.
-constexpr int kLargestMaxRam = 0x7FFF;
-
-// Reads hexadecimal digits, ignoring blanks and tabs, up to the first other character: "00CF"
-// and " 0 0CF" are 207; text that does not begin with a digit reads 0. Values too large
-// for an address read as -1.
-long long ReadHex(const std::string& text) {
-  long long value = 0;
-  for (char c : text) {
-    if (c == ' ' || c == '\t') continue;
-    int digit;
-    char u = UpperChar(c);
-    if (u >= '0' && u <= '9') digit = u - '0';
-    else if (u >= 'A' && u <= 'F') digit = u - 'A' + 10;
-    else break;
-    value = value * 16 + digit;
-    if (value > 0xFFFFFFF) return -1;
-  }
-  return value;
-}
-
-// Deletes the first occurrence of find (exact case), when there is one.
-void DeleteFirst(std::string& text, const std::string& find) {
-  size_t at = text.find(find);
-  if (at != std::string::npos) text.erase(at, find.size());
-}
-
-// "H'0050'" -> 80: the first "H'" and the first "'" are removed and the rest read.
-long long ReadQuotedHex(std::string text) {
-  DeleteFirst(text, "H'");
-  DeleteFirst(text, "'");
-  return ReadHex(LTrim(text));
-}
-
-std::string ReplaceTabs(std::string text) {
-  std::replace(text.begin(), text.end(), '\t', ' ');
-  return text;
-}
 
 bool SameFolder(const std::string& a, const std::string& b) {
   return ResolvePath(a) == ResolvePath(b);
@@ -105,59 +65,11 @@ std::string FindChipHeader(CompilerState& s) {
   return "";
 }
 
-// ---- the four readings of the file ------------------------------------------------------
+// ---- the model's facts in the compiler's tables -------------------------------------------
 
-// The options of one setting stand together, one block of EQU lines; the oscillator's
-// block is the one in which a name holds "OSC" (FOSC_XT, XT_OSC), and every name in it
-// chooses an oscillator (INTRC_IO and EXTCLK of the PIC16F88 too).
-void KeepOscillatorBlock(CompilerState& s, const std::vector<std::string>& block) {
-  bool oscillator = false;
-  for (const std::string& name : block)
-    if (Contains(name, "OSC")) oscillator = true;
-  if (!oscillator) return;
-  for (const std::string& name : block) s.OscillatorConfigNames[++s.OscillatorConfigCount] = name;
-}
-
-void ReadConfigBitNames(CompilerState& s, const std::vector<std::string>& lines) {
-  bool inConfigSection = false;
-  std::vector<std::string> block;
-  for (const std::string& raw : lines) {
-    if (Contains(raw, "Bits")) inConfigSection = false;
-    if (Contains(raw, "Configuration Bits")) inConfigSection = true;
-    if (!inConfigSection || !Contains(raw, " EQU ")) {
-      KeepOscillatorBlock(s, block);
-      block.clear();
-      continue;
-    }
-    std::string line = Trim(ReplaceTabs(raw));
-    std::string name = Left(line, InStr(line, " EQU") - 1);
-    if (Left(name, 1) == "_") name = Mid(name, 2);
-    s.ConfigBitCount++;
-    s.ConfigBitNames[s.ConfigBitCount] = name;
-    block.push_back(UCase(Trim(name)));
-  }
-  KeepOscillatorBlock(s, block);
-}
-
-// The value text of a __MAXRAM line is what follows its first blank; a file without
-// such a line is read from its last line instead.
-void ReadMaxRam(CompilerState& s, const std::vector<std::string>& lines) {
-  std::string valueText = lines.empty() ? "" : lines.back();
-  for (const std::string& raw : lines) {
-    std::string line = Trim(raw);
-    if (Left(line, 8) == "__MAXRAM") {
-      line = ReplaceTabs(line);
-      int blank = InStr(line, " ");
-      valueText = blank > 0 ? Mid(line, blank + 1) : "";
-      break;
-    }
-  }
-  long long value = ReadQuotedHex(valueText);
-  if (value < 0 || value > kLargestMaxRam) {
-    AddError(s, "Chip definition file gives an impossible RAM size: " + Trim(valueText));
-    value = 0;
-  }
-  s.MaxRAM = static_cast<int>(value);
+void SizeMemoryMap(CompilerState& s, const ChipModel& chip) {
+  if (chip.maxRam < 0) AddError(s, "Chip definition file gives an impossible RAM size: " + Trim(chip.maxRamText));
+  s.MaxRAM = std::max(chip.maxRam, 0);
   s.MemoryMap.Resize(s.MaxRAM + 1);
 }
 
@@ -173,55 +85,21 @@ void MarkRange(CompilerState& s, long long first, long long last) {
   for (long long a = first; a <= last; a++) MarkUsed(s, a);
 }
 
-void ReadRegisters(CompilerState& s, const std::vector<std::string>& lines) {
-  bool inBitSection = true;  // lines before the first register heading are not registers
-  for (const std::string& raw : lines) {
-    if (Contains(raw, "Register Files")) inBitSection = false;
-    if (Contains(raw, "Bits") && Contains(raw, "-----")) inBitSection = true;
-    if (inBitSection || !Contains(UCase(raw), "EQU")) continue;
-    std::string line = ReplaceTabs(raw);
-    int quote = InStr(line, "H'");
-    if (quote == 0) continue;  // no hexadecimal address on the line
-    std::string address = Mid(line, quote + 2);
-    address = Left(address, static_cast<int>(address.size()) - 1);
-    int close = InStr(address, "'");
-    if (close > 0) address = Left(address, close - 1);
-    std::string name = Left(line, InStr(line, " ") - 1);
-    MarkUsed(s, ReadHex(address));
+void TakeRegisters(CompilerState& s, const ChipModel& chip) {
+  for (const ChipRegister& r : chip.registers) {
+    MarkUsed(s, r.address);
     // A nameless row would match every line in the searches for register names.
-    if (name.empty()) continue;
+    if (r.name.empty()) continue;
     s.ChipRegisterCount++;
-    s.ChipRegisters(s.ChipRegisterCount, 1) = name;
-    s.ChipRegisters(s.ChipRegisterCount, 2) = address;
+    s.ChipRegisters(s.ChipRegisterCount, 1) = r.name;
+    s.ChipRegisters(s.ChipRegisterCount, 2) = r.addressText;
   }
 }
 
-void MarkBadRamItem(CompilerState& s, const std::string& item) {
-  if (!Contains(item, "-")) {
-    MarkUsed(s, ReadQuotedHex(item));
-    return;
-  }
-  std::string range = item;
-  range.erase(std::remove(range.begin(), range.end(), ' '), range.end());
-  int dash = InStr(range, "-");
-  MarkRange(s, ReadQuotedHex(Left(range, dash - 1)), ReadQuotedHex(Mid(range, dash + 1)));
-}
-
-void ReadBadRam(CompilerState& s, const std::vector<std::string>& lines) {
-  for (const std::string& raw : lines) {
-    std::string line = Trim(raw);
-    if (Left(line, 8) != "__BADRAM") continue;
-    std::string rest = Mid(line, 9);
-    // Each item shortens the rest, so this ends after as many items as there are commas.
-    while (true) {
-      int comma = InStr(rest, ",");
-      if (comma == 0) {
-        MarkBadRamItem(s, rest);
-        break;
-      }
-      MarkBadRamItem(s, RTrim(Left(rest, comma - 1)));
-      rest = LTrim(Mid(rest, comma + 1));
-    }
+void MarkBadRam(CompilerState& s, const ChipModel& chip) {
+  for (const AddressRange& bad : chip.badRam) {
+    if (bad.first == bad.last) MarkUsed(s, bad.first);
+    else MarkRange(s, bad.first, bad.last);
   }
 }
 
@@ -258,12 +136,25 @@ void ListFreeAddresses(CompilerState& s) {
   s.FreeRamCount = count;
 }
 
-// A number of a linker script: "0x8C" or decimal.
-long long ReadScriptNumber(const std::string& text) {
-  if (text.empty()) return -1;
-  char* end = nullptr;
-  long long value = std::strtoll(text.c_str(), &end, 0);
-  return end == text.c_str() ? -1 : value;
+// The linker script's protected shared banks are mirrors of shared RAM.
+void MarkLinkerScriptMirrors(CompilerState& s, const ChipModel& chip) {
+  for (const ScriptRange& share : chip.sharedBanks)
+    if (share.isProtected) MarkRange(s, share.range.first, share.range.last);
+}
+
+// RAM that the linker script gives no free bank for holds no variable: the 16C84's bank
+// 1 mirror of bank 0, the 16C745's dual-port USB RAM. The script's banks may hold more
+// than the rules above leave (H'110'-H'11F' of a four-bank chip); that RAM stays unused,
+// so that the variables of a program keep their addresses.
+void MarkOutsideLinkerScriptRam(CompilerState& s, const ChipModel& chip) {
+  const bool hasBanks = std::any_of(chip.dataBanks.begin(), chip.dataBanks.end(),
+                                    [](const ScriptRange& bank) { return !bank.isProtected; });
+  if (!hasBanks) return;
+  std::vector<bool> free(s.MaxRAM + 1, false);
+  for (const AddressRange& r : FreeRamRanges(chip))
+    for (int a = std::max(r.first, 0); a <= std::min(r.last, s.MaxRAM); a++) free[a] = true;
+  for (int a = 0; a <= s.MaxRAM; a++)
+    if (!free[a]) MarkUsed(s, a);
 }
 
 }  // namespace
@@ -271,7 +162,9 @@ long long ReadScriptNumber(const std::string& text) {
 // ---- public -----------------------------------------------------------------------------
 
 std::vector<std::string> ChipHeaderPlaces(const CompilerState& s) {
-  const std::string file = "P" + s.ChipName + ".inc";
+  // gputils names the include files of the rfPIC chips without the "p" (rf675f.inc).
+  const bool digitFirst = !s.ChipName.empty() && s.ChipName[0] >= '0' && s.ChipName[0] <= '9';
+  const std::string file = (digitFirst ? "P" : "") + s.ChipName + ".inc";
   std::vector<std::string> places;
   if (!s.CompilerDir.empty()) places.push_back(JoinPath(JoinPath(s.CompilerDir, "MPASM"), file));
   if (!s.DataDir.empty() && (s.CompilerDir.empty() || !SameFolder(s.DataDir, s.CompilerDir)))
@@ -300,63 +193,28 @@ std::string FindLinkerScript(const std::string& headerPath, const std::string& c
   return "";
 }
 
-void MarkLinkerScriptMirrors(CompilerState& s, const std::vector<std::string>& linkerScript) {
-  for (std::string line : linkerScript) {
-    size_t comment = line.find("//");
-    if (comment != std::string::npos) line.erase(comment);
-    std::string upper = UCase(ReplaceTabs(line));
-    std::vector<std::string> words;
-    size_t pos = 0;
-    while (pos < upper.size()) {
-      size_t start = upper.find_first_not_of(' ', pos);
-      if (start == std::string::npos) break;
-      size_t end = upper.find(' ', start);
-      if (end == std::string::npos) end = upper.size();
-      words.push_back(upper.substr(start, end - start));
-      pos = end;
-    }
-    if (words.empty() || words[0] != "SHAREBANK") continue;
-    if (std::find(words.begin(), words.end(), "PROTECTED") == words.end()) continue;
-    long long first = -1, last = -1;
-    for (const std::string& w : words) {
-      if (Left(w, 6) == "START=") first = ReadScriptNumber(Mid(w, 7));
-      if (Left(w, 4) == "END=") last = ReadScriptNumber(Mid(w, 5));
-    }
-    if (first >= 0 && last >= first) MarkRange(s, first, last);
-  }
-}
-
 void ReadChipModel(CompilerState& s, const std::vector<std::string>& header,
                    const std::vector<std::string>& linkerScript) {
+  s.Chip = ParseChipModel(header, linkerScript);
   s.ChipRegisterCount = 0;
   s.ChipRegisters.Clear();
-  s.ConfigBitCount = 0;
-  s.ConfigBitNames.Clear();
-  s.OscillatorConfigCount = 0;
-  s.OscillatorConfigNames.Clear();
-  ReadConfigBitNames(s, header);
-  ReadMaxRam(s, header);
-  ReadRegisters(s, header);
-  ReadBadRam(s, header);
+  SizeMemoryMap(s, s.Chip);
+  TakeRegisters(s, s.Chip);
+  MarkBadRam(s, s.Chip);
   MarkRegisterBlocks(s);
   MarkSharedRamMirrors(s);
-  MarkLinkerScriptMirrors(s, linkerScript);
+  MarkLinkerScriptMirrors(s, s.Chip);
+  MarkOutsideLinkerScriptRam(s, s.Chip);
   ListFreeAddresses(s);
 }
 
 namespace {
 
-bool HasRegister(const CompilerState& s, const std::string& name) {
-  for (int i = 1; i <= s.ChipRegisterCount; i++)
-    if (UCase(Trim(s.ChipRegisters(i, 1))) == name) return true;
-  return false;
-}
-
 // The baseline chips (PIC10F200, PIC12F508, PIC16F57, ...) have a 12-bit core: no
 // PCLATH, no interrupts, no retfie and other instructions. Their headers define STATUS
 // like every other, but no PCLATH.
 void ReportBaselineCore(CompilerState& s) {
-  if (!HasRegister(s, "STATUS") || HasRegister(s, "PCLATH")) return;
+  if (s.Chip.core != ChipCore::Baseline) return;
   AddError(s, "The " + s.ChipName + " is not supported: it has the 12-bit baseline core (no PCLATH), " +
                   "and the compiler writes code for the 14-bit core of the mid-range PIC12 and PIC16 chips");
   s.SeriousError = 1;
@@ -379,6 +237,8 @@ void BuildMemoryMap(CompilerState& s) {
   const std::string script = FindLinkerScript(path, s.ChipName);
   if (!script.empty()) ReadTextLines(script, linkerScript);
   ReadChipModel(s, header, linkerScript);
+  s.Chip.headerPath = path;
+  s.Chip.linkerScriptPath = script;
   ReportBaselineCore(s);
 }
 

@@ -1,5 +1,5 @@
-// The chip model: the chip's include file read into its register table, its
-// configuration bit names and the map of RAM that may hold variables.
+// The memory map: the chip model (compiler/chip/chipmodel.h) read from the chip's files,
+// and from it the register table and the map of RAM that may hold variables.
 #pragma once
 
 #include <string>
@@ -9,7 +9,8 @@
 
 namespace kestrel {
 
-// The paths at which the chip's include file ("P" + ChipName + ".inc") is looked for,
+// The paths at which the chip's include file ("P" + ChipName + ".inc", or ChipName +
+// ".inc" for a name that does not begin with a digit) is looked for,
 // in the order they are tried: the MPASM folder of the compiler folder (and of the
 // data folder when that is another one), the folder where Microchip's MPASM headers
 // are installed, then the installed gputils headers.
@@ -20,13 +21,10 @@ std::vector<std::string> ChipHeaderPlaces(const CompilerState& s);
 // mirrors of other RAM.
 std::string FindLinkerScript(const std::string& headerPath, const std::string& chipName);
 
-// Everything BuildMemoryMap does once the files are read: the register table, the
-// configuration bit names, MaxRAM, the memory map and the free-address list.
+// Everything BuildMemoryMap does once the files are read: the chip model (s.Chip), the
+// register table, MaxRAM, the memory map and the free-address list.
 // linkerScript may be empty (no mirrors known beyond the header's own lines).
 void ReadChipModel(CompilerState& s, const std::vector<std::string>& header,
                    const std::vector<std::string>& linkerScript);
-
-// Marks the mirrored RAM ranges of a linker script used in MemoryMap.
-void MarkLinkerScriptMirrors(CompilerState& s, const std::vector<std::string>& linkerScript);
 
 }  // namespace kestrel

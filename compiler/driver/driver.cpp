@@ -389,32 +389,6 @@ const std::set<std::string>& AssemblerWords() {
 
 namespace {
 
-// The chip's include file as found on disk, "" when none.
-std::string ChipHeaderPath(const CompilerState& s) {
-  if (s.ChipName.empty()) return "";
-  for (const std::string& place : ChipHeaderPlaces(s))
-    if (FileExists(place)) return place;
-  return "";
-}
-
-// Words of program memory, by the chip's linker script (the end of its last code page
-// that is not protected); 0 when unknown.
-int ProgramMemoryWords(const CompilerState& s) {
-  const std::string header = ChipHeaderPath(s);
-  if (header.empty()) return 0;
-  const std::string script = FindLinkerScript(header, s.ChipName);
-  std::vector<std::string> lines;
-  if (script.empty() || !ReadTextLines(script, lines)) return 0;
-  long words = 0;
-  for (const std::string& line : lines) {
-    std::string upper = UCase(line);
-    if (Left(Trim(upper), 8) != "CODEPAGE" || Contains(upper, "PROTECTED")) continue;
-    size_t end = upper.find("END=");
-    if (end != std::string::npos) words = std::max(words, std::strtol(upper.c_str() + end + 4, nullptr, 0) + 1);
-  }
-  return static_cast<int>(std::min(words, 65536L));
-}
-
 // The highest program address the assembler file fills, plus one: every instruction
 // line of the output after its ORG; banksel is as many bcf/bsf lines as the chip has
 // bank bits.
@@ -444,7 +418,7 @@ int ProgramWords(const CompilerState& s) {
 void CheckProgramSize(CompilerState& s) {
   const int kPageWords = 2048;
   const int words = ProgramWords(s);
-  const int memory = ProgramMemoryWords(s);
+  const int memory = ProgramMemoryWords(s.Chip);  // 0 when the chip has no linker script
   if (memory > 0 && words > memory)
     AddError(s, "Program is too large for the " + s.ChipName + ": it needs " + IntText(words) +
                     " words of program memory, the chip has " + IntText(memory));

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "compiler/chip/chipmodel.h"
 #include "compiler/driver/console.h"
 #include "compiler/driver/tables.h"
 
@@ -45,18 +47,15 @@ struct CompilerState {
   int FreeRamCount = 0;
   TextGrid<4> ArrayTable;
   int ArrayCount = 0;
+  ChipModel Chip;  // the facts of the chip, read from its include file and linker script
   // 1 name, 2 address
   TextGrid<2> ChipRegisters;
   int ChipRegisterCount = 0;
-  TextList ConfigBitNames;
-  int ConfigBitCount = 0;
   IntList MemoryMap;  // used/free flag per RAM address
   int MaxRAM = 0;     // highest RAM address of the chip
   int SFRTop = 0;     // last address of the register block at the start of bank 0
   TextList CircularDefines;  // defines whose values lead back to themselves: never substituted
   int CircularDefineCount = 0;
-  TextList OscillatorConfigNames;  // the chip's oscillator settings (XT_OSC, INTRC_IO, ...), no "_"
-  int OscillatorConfigCount = 0;
 
   // ---- scratch lists ----------------------------------------------------------------
   TextList ScratchLines;
@@ -75,6 +74,7 @@ struct CompilerState {
   float ChipMHz = 0;
   std::string Oscillator;
   std::string ConfigSetting;
+  std::vector<std::string> ConfigLines;  // the operand of each __CONFIG line, by CalculateConfig
   std::string InterruptSetting;
   int RAMLimit = 0;
   std::string Version;

@@ -1,5 +1,7 @@
 #include "compiler/driver/writer.h"
 
+#include <filesystem>
+
 #include "compiler/driver/cmdline.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/text.h"
@@ -45,6 +47,13 @@ void AppendInitialisation(const CompilerState& s, const std::function<void(const
   }
 }
 
+// The include file as gputils spells it on disk (p16f84.inc): gpasm warns about any other
+// letter case.
+std::string IncludeFileName(const CompilerState& s) {
+  if (!s.Chip.headerPath.empty()) return std::filesystem::path(s.Chip.headerPath).filename().string();
+  return "P" + s.ChipName + ".inc";
+}
+
 }  // namespace
 
 void ForEachOutputLine(const CompilerState& s, const std::function<void(const std::string&)>& out) {
@@ -57,13 +66,12 @@ void ForEachOutputLine(const CompilerState& s, const std::function<void(const st
       "",
       ";Set up the assembler options (Chip type, clock source, other bits and pieces)",
       " LIST p=" + s.ChipName + ", r=DEC",
-      "#include <P" + s.ChipName + ".inc>",
-      " __CONFIG " + s.ConfigSetting,
-      "",
-      s.StarLine,
-      std::string(),
+      "#include <" + IncludeFileName(s) + ">",
   })
     out(line);
+  if (s.ConfigLines.empty()) out(" __CONFIG " + s.ConfigSetting);
+  for (const std::string& operand : s.ConfigLines) out(" __CONFIG " + operand);
+  for (const std::string& line : {std::string(), s.StarLine, std::string()}) out(line);
   AppendVariableBlock(s, out);
   for (const std::string& line :
        {s.StarLine, std::string(), std::string(";Jump to initialisation code when PIC is reset"),

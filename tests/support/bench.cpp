@@ -267,10 +267,10 @@ void ParseDump(const std::string& dump, std::map<int, int>& ram) {
   }
 }
 
-long FirstNumberBefore(const std::string& text, const std::regex& pattern) {
+long FirstNumberBefore(const std::string& text, const std::regex& pattern, int base = 0) {
   std::smatch m;
   if (!std::regex_search(text, m, pattern)) return -1;
-  return std::stol(m[1].str(), nullptr, 0);
+  return std::stol(m[1].str(), nullptr, base);
 }
 
 void ParseWriteLog(const std::string& log, std::vector<RegisterWrite>& writes) {
@@ -348,6 +348,10 @@ Simulation RunProgram(const std::string& codPath, const SimOptions& options) {
   const std::string regs = Section(out, kRegisters, kEnd);
   sim.w = static_cast<int>(FirstNumberBefore(regs, std::regex(R"(W = (0x[0-9A-Fa-f]+))")));
   sim.pc = static_cast<int>(FirstNumberBefore(regs, std::regex(R"(pc = (0x[0-9A-Fa-f]+))")));
+  // Some models (the PIC16F73/74, 16C63/65/71/72/73) reject the W command, which swallows
+  // the pc command after it: the dump's "PC = 33" tells the same.
+  if (sim.pc < 0)
+    sim.pc = static_cast<int>(FirstNumberBefore(Section(out, kDump, kRegisters), std::regex(R"(PC\s+=\s+([0-9A-Fa-f]+))"), 16));
   sim.reachedEnd = endLabel >= 0 && sim.pc == endLabel && beforeStop.find("Hit a Breakpoint") != std::string::npos;
   if (!options.logWrites.empty()) ParseWriteLog(ReadFile(logPath), sim.writes);
   sim.ok = sim.cycles >= 0 && !sim.ram.empty();

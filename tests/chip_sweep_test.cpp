@@ -1,0 +1,259 @@
+// Every classic 14-bit chip that gputils has an include file for: a small portable
+// program (a pin, byte and word arithmetic, a FOR loop, WAIT 1 ms) compiles, and
+// gpasm assembles it without an error or a warning; on every chip that gpsim can
+// start it runs to its end with the right results. And the watchdog stays off on a
+// chip whose include file calls it WDTE only.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "compiler/chip/chipmodel.h"
+#include "compiler/chip/memorymap.h"
+#include "compiler/passes.h"
+#include "compiler/driver/files.h"
+#include "compiler/driver/text.h"
+#include "tests/support/bench.h"
+
+namespace kestrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kHeaderFolder = "/usr/share/gputils/header";
+
+struct SweepChip {
+  std::string name;  // "16F84", "RF675F"
+  std::string port;  // PORTB, or GPIO or PORTA where the chip has no PORTB
+  std::string tris;  // its direction register
+  int bit = 1;       // a pin the port has (the 16F690's PORTB is RB4-RB7)
+};
+
+// Bit 1 of the port where the include file names that pin (RB1, GP1), else another;
+// never bit 3, which is an input only on the 10F and 12F chips.
+int PortBit(const std::vector<std::string>& header, const std::string& port) {
+  const std::string prefix = port == "PORTB" ? "RB" : port == "PORTA" ? "RA" : "GP";
+  for (int bit : {1, 0, 2, 4, 5, 6, 7}) {
+    const std::string name = prefix + std::to_string(bit);
+    for (const std::string& line : header) {
+      std::istringstream words(line);
+      std::string first, second;
+      if (words >> first >> second && first == name && second == "EQU") return bit;
+    }
+  }
+  return 1;
+}
+
+std::string DirectionRegister(const ChipModel& chip, const std::string& port) {
+  if (port == "GPIO") return HasRegister(chip, "TRISIO") ? "TRISIO" : "TRISGPIO";
+  return "TRIS" + port.substr(4);
+}
+
+// The chips whose include file the model reads as the classic 14-bit core.
+std::vector<SweepChip> ClassicChips() {
+  std::vector<SweepChip> chips;
+  for (const auto& entry : fs::directory_iterator(kHeaderFolder)) {
+    const std::string file = entry.path().filename().string();
+    if (entry.path().extension() != ".inc") continue;
+    std::string name = entry.path().stem().string();
+    if (name[0] == 'p' && name.size() > 1 && std::isdigit(static_cast<unsigned char>(name[1]))) name = name.substr(1);
+    else if (Left(name, 2) != "rf") continue;
+    std::vector<std::string> lines;
+    if (!ReadTextLines(entry.path().string(), lines)) continue;
+    const ChipModel chip = ParseChipModel(lines, {});
+    if (chip.core != ChipCore::MidRange) continue;
+    const std::string port = HasRegister(chip, "PORTB") ? "PORTB" : HasRegister(chip, "GPIO") ? "GPIO" : "PORTA";
+    chips.push_back({UCase(name), port, DirectionRegister(chip, port), PortBit(lines, port)});
+  }
+  std::sort(chips.begin(), chips.end(), [](const SweepChip& a, const SweepChip& b) { return a.name < b.name; });
+  return chips;
+}
+
+// The processors gpsim can simulate, as chip names ("16F84").
+std::set<std::string> GpsimChips() {
+  bench::TempDir dir;
+  dir.Write("list.stc", "processor list\nquit\nquit\n");
+  const bench::CommandResult r = bench::RunCommand("gpsim -i -c list.stc", dir.path(), 60);
+  std::set<std::string> chips;
+  std::istringstream words(r.output);
+  std::string word;
+  while (words >> word)
+    if (Left(word, 3) == "pic") chips.insert(UCase(word.substr(3)));
+  return chips;
+}
+
+std::string Pin(const SweepChip& chip) { return chip.port + "." + std::to_string(chip.bit); }
+
+std::string SweepProgram(const SweepChip& chip) {
+  return "#chip " + chip.name + ", 4\n"
+         "DIM total AS WORD\n"
+         "DIR " + Pin(chip) + " OUT\n"
+         "count = 0\n"
+         "total = 0\n"
+         "FOR i = 1 TO 10\n"
+         "  count = count + i\n"
+         "  total = total + i * 100\n"
+         "NEXT\n"
+         "WAIT 1 ms\n"
+         "SET " + Pin(chip) + " ON\n";
+}
+
+// gpasm's warnings and errors (its messages, such as the bank reminders, are neither).
+std::string WarningsAndErrors(const std::string& gpasmOutput) {
+  std::string found;
+  std::istringstream lines(gpasmOutput);
+  std::string line;
+  while (std::getline(lines, line))
+    if (Contains(line, "Warning[") || Contains(line, "Error[")) found += line + "\n";
+  return found;
+}
+
+// What is wrong with a run of the sweep program; "" when nothing.
+std::string CheckRun(const SweepChip& chip, const bench::Compilation& c, const bench::Simulation& sim) {
+  if (!sim.ok) return "gpsim: " + sim.problem;
+  if (!sim.reachedEnd) return "did not reach the end (cycles " + std::to_string(sim.cycles) + ")";
+  auto variable = [&](const std::string& name) { return sim.Ram(bench::VariableAddress(c.asmText, name)); };
+  const int count = variable("COUNT");
+  const int total = variable("TOTAL") + 256 * variable("TOTAL_H");
+  std::string problems;
+  if (count != 55) problems += "COUNT = " + std::to_string(count) + " ";
+  if (total != 5500) problems += "TOTAL = " + std::to_string(total) + " ";
+  const int tris = sim.Register(chip.tris);
+  const int mask = 1 << chip.bit;
+  if (tris < 0 || (tris & mask) != 0) problems += chip.tris + " = " + std::to_string(tris) + " ";
+  // The last write to the port sets the pin, whether or not the pin reads back as
+  // digital (the 12F675's GPIO starts analog).
+  const std::vector<int> writes = sim.WritesTo(LCase(chip.port));
+  if (writes.empty() || (writes.back() & mask) == 0) problems += "no write sets " + Pin(chip) + " ";
+  // 1 ms at 4 MHz is 1000 instruction cycles.
+  if (sim.cycles < 1000) problems += "ran only " + std::to_string(sim.cycles) + " cycles ";
+  return problems;
+}
+
+TEST(ChipSweep, TheSmallProgramBuildsOnEveryClassicChipAndRunsWhereGpsimCan) {
+  const std::vector<SweepChip> chips = ClassicChips();
+  const std::set<std::string> simulated = GpsimChips();
+  ASSERT_GT(chips.size(), 150u) << "gputils' headers missing?";
+  ASSERT_GT(simulated.size(), 50u) << "gpsim's processor list not read";
+  int compiled = 0, assembled = 0, ran = 0, runnable = 0;
+  std::string failures, unstartable;
+  for (const SweepChip& chip : chips) {
+    bench::TempDir dir;
+    const bench::Compilation c = bench::Compile(dir, SweepProgram(chip));
+    if (c.run.status != 0 || c.asmText.empty() || !c.errorLog.empty()) {
+      failures += chip.name + ": does not compile: " + c.errorLog + c.run.output + "\n";
+      continue;
+    }
+    compiled++;
+    const bench::Assembly a = bench::Assemble(c.asmPath);
+    const std::string complaints = WarningsAndErrors(a.output);
+    if (!a.ok || !complaints.empty()) {
+      failures += chip.name + ": gpasm: " + complaints + "\n";
+      continue;
+    }
+    assembled++;
+    if (!simulated.count(chip.name)) continue;
+    bench::SimOptions options;
+    options.logWrites = {LCase(chip.port)};
+    const bench::Simulation sim = bench::RunProgram(a.codPath, options);
+    if (Contains(sim.output, "unable to add a processor")) {
+      unstartable += " " + chip.name;
+      continue;
+    }
+    runnable++;
+    const std::string problems = CheckRun(chip, c, sim);
+    if (!problems.empty()) failures += chip.name + ": in gpsim: " + problems + "\n";
+    else ran++;
+  }
+  std::cout << "Classic 14-bit chips: " << chips.size() << "; compiled " << compiled << ", assembled without "
+            << "warnings " << assembled << ", ran in gpsim " << ran << " of the " << runnable
+            << " that gpsim starts\n";
+  // gpsim lists these processors but cannot create them ("unable to add a processor").
+  if (!unstartable.empty()) std::cout << "gpsim lists but cannot start:" << unstartable << "\n";
+  EXPECT_EQ(failures, "");
+  EXPECT_EQ(compiled, static_cast<int>(chips.size()));
+  EXPECT_EQ(assembled, compiled);
+  EXPECT_EQ(ran, runnable);
+}
+
+// The configuration lines CalculateConfig writes for a choice of the program.
+std::string ConfigAsm(const SweepChip& chip, const std::string& oscillator, const std::string& config) {
+  bench::TempDir empty;
+  CompilerState s;
+  s.CompilerDir = empty.path();
+  s.ChipName = chip.name;
+  s.ChipMHz = 20;
+  BuildMemoryMap(s);
+  s.Oscillator = oscillator.empty() ? "HS_OSC" : oscillator;
+  s.OscillatorDefaulted = oscillator.empty() ? 1 : 0;
+  s.ConfigSetting = config;
+  CalculateConfig(s);
+  if (s.ErrorCount > 0) return "";
+  std::string text = " LIST p=" + chip.name + "\n#include <" + fs::path(s.Chip.headerPath).filename().string() + ">\n";
+  for (const std::string& operand : s.ConfigLines) text += " __CONFIG " + operand + "\n";
+  return text + " ORG 0\n nop\n END\n";
+}
+
+// Every oscillator setting of every classic chip through #OSC, and every watchdog,
+// low-voltage programming and MCLR setting through #CONFIG, with the defaults that
+// complete them: gpasm takes each configuration without an error or a warning.
+TEST(ChipSweep, EverySettingOfEveryClassicChipAssembles) {
+  bench::TempDir dir;
+  int files = 0;
+  std::string refused;
+  for (const SweepChip& chip : ClassicChips()) {
+    bench::TempDir empty;
+    CompilerState s;
+    s.CompilerDir = empty.path();
+    s.ChipName = chip.name;
+    BuildMemoryMap(s);
+    std::vector<std::pair<std::string, std::string>> choices = {{"", ""}};  // the defaults alone
+    for (const std::string& o : SettingOptions(s.Chip, SettingKind::Oscillator)) choices.push_back({o, ""});
+    for (SettingKind kind : {SettingKind::Watchdog, SettingKind::LowVoltageProgramming, SettingKind::MasterClear})
+      for (const std::string& o : SettingOptions(s.Chip, kind)) choices.push_back({"", o});
+    for (const auto& [oscillator, config] : choices) {
+      const std::string text = ConfigAsm(chip, oscillator, config);
+      if (text.empty()) {
+        refused += chip.name + " " + oscillator + config + "\n";
+        continue;
+      }
+      dir.Write("c" + std::to_string(++files) + ".asm", text);
+    }
+  }
+  EXPECT_EQ(refused, "");
+  EXPECT_GT(files, 2500);
+  const bench::CommandResult r =
+      bench::RunCommand("ls *.asm | xargs -P 6 -n 1 gpasm 2>&1 | grep -E 'Warning|Error' | head -50", dir.path(), 280);
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.output, "");
+  // Every file was assembled.
+  const bench::CommandResult hex = bench::RunCommand("ls *.hex | wc -l", dir.path(), 60);
+  EXPECT_EQ(std::stoi(hex.output), files);
+}
+
+// The 10F320's include file names its watchdog WDTE only; the watchdog is turned off
+// all the same, so a program that waits 5 s runs to its end instead of being reset
+// every few hundred thousand cycles.
+TEST(ChipSweep, AWdteOnlyChipRunsAFiveSecondWaitToItsEnd) {
+  for (const char* chip : {"10F320", "10F322"}) {
+    bench::TempDir dir;
+    bench::SimOptions options;
+    options.cycleLimit = 6000000;
+    const bench::Run r = bench::CompileAndSimulate(
+        dir, std::string("#chip ") + chip + ", 4\nWAIT 5 s\nDONE = 1\n", options);
+    ASSERT_TRUE(r.Built()) << chip << "\n" << r.Diagnosis();
+    EXPECT_NE(r.compilation.asmText.find("_WDTE_OFF"), std::string::npos) << chip;
+    EXPECT_TRUE(r.sim.reachedEnd) << chip << ": stopped at cycle " << r.sim.cycles;
+    EXPECT_GE(r.sim.cycles, 5000000) << chip;
+    EXPECT_EQ(r.Variable("DONE"), 1) << chip;
+    EXPECT_EQ(r.sim.output.find("WDT_RESET"), std::string::npos) << chip;
+  }
+}
+
+}  // namespace
+}  // namespace kestrel
