@@ -21,7 +21,9 @@ ChipModel ModelOf(const std::string& chip) {
   s.CompilerDir = empty.path();
   s.ChipName = chip;
   BuildMemoryMap(s);
-  if (s.Chip.core != ChipCore::Baseline) EXPECT_EQ(s.ErrorCount, 0) << chip << ": " << s.ErrorMessages[1];
+  if (s.Chip.core != ChipCore::Baseline) {
+    EXPECT_EQ(s.ErrorCount, 0) << chip << ": " << s.ErrorMessages[1];
+  }
   return s.Chip;
 }
 

@@ -6,8 +6,8 @@
 
 ;Set up the assembler options (Chip type, clock source, other bits and pieces)
  LIST p=16F84, r=DEC
-#include <P16F84.inc>
- __CONFIG _A & _B & _XT_OSC & _WDT_OFF
+#include <p16f84.inc>
+ __CONFIG _XT_OSC & _WDT_OFF
 
 ;********************************************************************************
 

@@ -6,7 +6,7 @@
 
 ;Set up the assembler options (Chip type, clock source, other bits and pieces)
  LIST p=16F84, r=DEC
-#include <P16F84.inc>
+#include <p16f84.inc>
  __CONFIG _HS_OSC & _WDT_OFF
 
 ;********************************************************************************

@@ -6,7 +6,7 @@
 
 ;Set up the assembler options (Chip type, clock source, other bits and pieces)
  LIST p=12F675, r=DEC
-#include <P12F675.inc>
+#include <p12f675.inc>
  __CONFIG _MCLRE_ON & _PWRTE_ON & _INTRC_OSC_NOCLKOUT & _WDT_OFF
 
 ;********************************************************************************

@@ -6,7 +6,7 @@
 
 ;Set up the assembler options (Chip type, clock source, other bits and pieces)
  LIST p=16F84A, r=DEC
-#include <P16F84A.inc>
+#include <p16f84a.inc>
  __CONFIG _PWRTE_ON & _XT_OSC & _WDT_OFF
 
 ;********************************************************************************

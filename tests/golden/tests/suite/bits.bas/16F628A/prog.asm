@@ -6,7 +6,7 @@
 
 ;Set up the assembler options (Chip type, clock source, other bits and pieces)
  LIST p=16F628A, r=DEC
-#include <P16F628A.inc>
+#include <p16f628a.inc>
  __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
 
 ;********************************************************************************

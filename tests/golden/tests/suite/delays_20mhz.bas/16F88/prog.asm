@@ -6,7 +6,7 @@
 
 ;Set up the assembler options (Chip type, clock source, other bits and pieces)
  LIST p=16F88, r=DEC
-#include <P16F88.inc>
+#include <p16f88.inc>
  __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
 
 ;********************************************************************************

@@ -6,7 +6,7 @@
 
 ;Set up the assembler options (Chip type, clock source, other bits and pieces)
  LIST p=16F877A, r=DEC
-#include <P16F877A.inc>
+#include <p16f877a.inc>
  __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
 
 ;********************************************************************************

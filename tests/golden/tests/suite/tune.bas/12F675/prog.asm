@@ -6,7 +6,7 @@
 
 ;Set up the assembler options (Chip type, clock source, other bits and pieces)
  LIST p=12F675, r=DEC
-#include <P12F675.inc>
+#include <p12f675.inc>
  __CONFIG _HS_OSC & _WDT_OFF
 
 ;********************************************************************************
