@@ -57,6 +57,7 @@ const std::vector<FeatureInfo>& AllFeatures() {
       {"callorder", true, "calls in a line in another order than the functions are defined"},
       {"fnarg", true, "a function call as a SUB argument"},
       {"bitcmp", true, "a bit operand compared other than by = 0 or = 1"},
+      {"fornegend", true, "a FOR counting down to a negative constant"},
       {"wordfordown", true, "a FOR with a word variable counting down"},
       {"wordbitdest", true, "a bit of a word set from a comparison, product or quotient"},
   };
@@ -95,6 +96,7 @@ bool IsCompare(const std::string& op) {
 }
 bool IsBitOp(const std::string& op) { return op == "AND" || op == "OR" || op == "XOR"; }
 bool IsConst(const Expr& e) { return e.kind == Expr::kConst; }
+long Written(const Expr& c) { return c.negative ? -static_cast<long>(c.value) : static_cast<long>(c.value); }
 
 template <class F>
 void Walk(const Expr& e, F&& f) {
@@ -273,8 +275,10 @@ void StmtFaults(const Program& p, const Stmt& s, Features& used, bool inRoutine 
       LineFaults(p, s.value, ExprWidth(p, s.value, w), used);
       LineFaults(p, s.end, ExprWidth(p, s.end, w), used);
       bool down = (s.hasStep && s.step.kind == Expr::kConst && s.step.negative) ||
-                  (IsConst(s.value) && IsConst(s.end) && s.end.value < s.value.value);
+                  (IsConst(s.value) && IsConst(s.end) && Written(s.end) < Written(s.value));
       if (w && down) used.insert("wordfordown");
+      if (down && IsConst(s.end) && s.end.negative) used.insert("fornegend");
+      if (s.end.kind == Expr::kBit || (s.hasStep && s.step.kind == Expr::kBit)) used.insert("cmpbit");
       if (BinaryConstants(s.value) + BinaryConstants(s.end) > 1) used.insert("binary2");
       for (const Expr* bound : {&s.value, &s.end})
         Walk(*bound, [&](const Expr& x) {
@@ -806,9 +810,8 @@ class Generator {
         Ctx c{prm.word, false};
         Expr a;
         std::string v = prm.word && On("words") ? Pick(kWords) : Pick(kBytes);
-        if (k == 0 && !passed.count(v)) {
+        if (k == 0) {
           a = VarRef(v);
-          passed.insert(v);
         } else if (k == 1 && On("arrays") && !prm.word) {
           a = Element();
           int i = Between(0, kArraySize - 1);
@@ -820,6 +823,9 @@ class Generator {
           a = Expression(c, 2);
           if (a.kind == Expr::kVar) a.brackets = true;
         }
+        // A variable is passed once: its copy-backs would overwrite each other.
+        bool copied = (a.kind == Expr::kVar || a.kind == Expr::kBit) && !a.brackets;
+        if (copied && !passed.insert(a.name).second) a = Constant(c);
         s.args.push_back(a);
       }
       return s;

@@ -266,8 +266,8 @@ class Model {
       Write(prm.name, Line(args[i], ExprWidth(p_, args[i], prm.word)));
     }
     Exec(r->body);
-    for (size_t i = 0; i < r->params.size() && i < args.size(); ++i) {
-      const Expr& a = args[i];
+    for (size_t i = 0; i < r->params.size() && i < args.size() && !r->function; ++i) {
+      const Expr& a = args[i];  // a SUB copies its parameters back; a function does not
       if (a.brackets) continue;
       if (a.kind == Expr::kVar) Write(a.name, Read(r->params[i].name));
       if (a.kind == Expr::kElem) arrays_[a.name][Index(a)] = Read(r->params[i].name) & 0xFF;
@@ -313,10 +313,10 @@ class Model {
     Write(v, Eval(s.value, ExprWidth(p_, s.value, vw == 16)));
     const size_t endCalls = next_;
     bool down = s.hasStep && s.step.kind == Expr::kConst && s.step.negative;
-    // Two constant bounds with the end below the start count down (compared as stored).
-    if (s.value.kind == Expr::kConst && s.end.kind == Expr::kConst &&
-        Eval(s.end, vw) < Eval(s.value, vw))
-      down = true;
+    // Two constant bounds with the end below the start count down, the numbers compared
+    // as written (-19 is below 69, and -46 below 243).
+    auto written = [](const Expr& c) { return c.negative ? -static_cast<long>(c.value) : static_cast<long>(c.value); };
+    if (s.value.kind == Expr::kConst && s.end.kind == Expr::kConst && written(s.end) < written(s.value)) down = true;
     for (;;) {
       Exec(s.body);
       Step();
