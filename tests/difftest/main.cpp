@@ -51,6 +51,7 @@ bool ReadOptions(int argc, char** argv, Options& o) {
     else if (a == "--shrink-trials") o.shrinkTrials = std::atoi(value().c_str());
     else if (a == "--jobs") o.jobs = std::max(1, std::atoi(value().c_str()));
     else if (a == "--print") o.print = true;
+    else if (a == "--help") return false;
     else {
       std::cerr << "unknown option " << a << "\n";
       return false;
