@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -40,7 +41,7 @@ const std::vector<FeatureInfo>& AllFeatures() {
       {"wordcopy", true, "a word variable copied alone into a word"},
       {"notconst", true, "NOT of a constant in a word statement"},
       {"constcond", true, "conditions without a variable"},
-      {"minusneg", true, "a negative constant after a minus"},
+      {"minusneg", true, "a negative constant after a minus or divided (folded as a signed number)"},
       {"subargx", true, "SUB arguments in brackets or holding a comparison"},
       {"mixwidth", true, "an argument or index needing a routine in another width than its line"},
       {"multicmp", true, "several <> <= >= in one line"},
@@ -171,6 +172,7 @@ void LineFaults(const Program& p, const Expr& e, int width, Features& used, bool
         used.insert("bitcmp");
       if (IsConst(x.kids[0]) && IsConst(x.kids[1])) used.insert("constfold");
       if (x.op == "-" && ExprText(x.kids[1])[0] == '-') used.insert("minusneg");
+      if (x.op == "/" && ExprText(x.kids[0])[0] == '-') used.insert("minusneg");
     }
     if (x.kind == Expr::kConst && x.value > 255 && width == 8) used.insert("wideconst");
     if (x.kind == Expr::kCall && x.spaceBeforeArgs && !x.kids.empty() && inArgument) used.insert("callspacearg");
@@ -266,10 +268,16 @@ void StmtFaults(const Program& p, const Stmt& s, Features& used, bool inRoutine 
         if (n > 1) used.insert("binary2");
       }
       [[fallthrough]];
-    case Stmt::kDo:
-      LineFaults(p, s.value, ExprWidth(p, s.value, false), used);
-      if (!HasVariable(s.value)) used.insert("constcond");
+    case Stmt::kDo: {
+      Features line;
+      LineFaults(p, s.value, ExprWidth(p, s.value, false), line);
+      if (!HasVariable(s.value)) {  // a constant condition: its folding is the constcond fault
+        line.erase("constfold");
+        line.insert("constcond");
+      }
+      used.insert(line.begin(), line.end());
       break;
+    }
     case Stmt::kFor: {
       bool w = IsWordVar(p, s.target.name);
       LineFaults(p, s.value, ExprWidth(p, s.value, w), used);
@@ -581,8 +589,60 @@ class Generator {
     }
   }
 
+  // The shapes of the known faults, made often when their feature is on, so that a batch
+  // with the feature meets them; none when nothing fits.
+  std::optional<Expr> FaultShape(const Ctx& c) {
+    if (!Chance(0.15)) return std::nullopt;
+    std::vector<int> shapes;
+    if (On("constfold")) shapes.push_back(0);
+    if (On("notconst") && c.word) shapes.push_back(1);
+    if (On("minusneg") && On("negconst")) shapes.push_back(2);
+    if (On("notbit") && On("bitread") && On("not")) shapes.push_back(3);
+    if (On("wordfn2") && c.word && !c.noCalls && !c.inLoopHead) shapes.push_back(4);
+    if (On("wideconst") && !c.word) shapes.push_back(5);
+    if (shapes.empty()) return std::nullopt;
+    switch (Pick(shapes)) {
+      case 0: {  // two constants, large enough to wrap: 4097 * 4097, (200 + 100) / 3
+        uint32_t big = c.word ? 65535 : 255;
+        Expr l = Const(Between(0, static_cast<int>(big))), r = Const(Between(1, static_cast<int>(big)));
+        return Bin(Pick(std::vector<std::string>{"+", "-", "*", "/"}), l, r);
+      }
+      case 1: {
+        Expr n;
+        n.kind = Expr::kNot;
+        n.kids = {Const(Between(0, 2))};
+        return n;
+      }
+      case 2: {
+        Expr neg = Const(Between(1, 9));
+        neg.negative = true;
+        return Bin("-", Operand(c), Bin("/", neg, Const(Between(1, 5))));
+      }
+      case 3: {
+        Expr b;
+        b.kind = Expr::kBit;
+        b.name = Pick(kBytes);
+        b.bit = Between(0, 7);
+        Expr n;
+        n.kind = Expr::kNot;
+        n.kids = {b};
+        return n;
+      }
+      case 4: {
+        std::vector<const Routine*> words;
+        for (const Routine& r : p_.routines)
+          if (r.function && r.word && scope_.empty()) words.push_back(&r);
+        if (words.empty()) return std::nullopt;
+        return Bin("+", CallOf(*Pick(words)), CallOf(*Pick(words)));
+      }
+      case 5: return Bin(Pick(std::vector<std::string>{"/", "<", "+"}), Operand(c), Const(Between(256, 65535)));
+    }
+    return std::nullopt;
+  }
+
   Expr Expression(const Ctx& c, int depth) {
     Expr e;
+    if (auto shape = FaultShape(c)) return *shape;
     if (depth <= 0 || Chance(0.3)) {
       e = Operand(c);
     } else {
@@ -668,6 +728,7 @@ class Generator {
       for (const Param& prm : scope_)
         if (Chance(0.2) && (prm.word == word)) dest = prm.name;
       Ctx c{word || (On("words") && Chance(0.25)), false};
+      if (word && On("wordcopy") && Chance(0.3)) return AssignStmt(VarRef(dest), VarRef(Pick(kWords)));
       return AssignStmt(VarRef(dest), Expression(c, Between(1, 3)));
     });
   }
@@ -708,7 +769,7 @@ class Generator {
     Stmt s = Filtered([&] {
       Stmt i;
       i.kind = Stmt::kIf;
-      i.value = On("constcond") && Chance(0.1) ? Bin("+", Const(Between(0, 1)), Const(Between(0, 1))) : Condition(false);
+      i.value = On("constcond") && Chance(0.4) ? Bin("+", Const(Between(0, 1)), Const(Between(0, 1))) : Condition(false);
       return i;
     });
     s.body = Body(depth);
@@ -761,6 +822,15 @@ class Generator {
       return f;
     });
     s.body = Body(depth);
+    if (On("forfnbody") && s.end.kind == Expr::kCall && Chance(0.7)) {
+      const Routine* f = p_.FindRoutine(s.end.name);
+      Stmt again = AssignStmt(VarRef(Pick(kBytes)), CallOf(*f));
+      Features used;
+      StmtFaults(p_, again, used, inRoutine_);
+      bool ok = true;
+      for (const std::string& n : used) ok &= On(n.c_str());
+      if (ok && !f->word) s.body.insert(s.body.begin(), again);
+    }
     busyLoops_.erase(var);
     // A descending loop must not be made by constant bounds with a negative step of a
     // different sign than the bounds say: keep the step's sign with the bounds.
