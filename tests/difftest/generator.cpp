@@ -54,11 +54,12 @@ const std::vector<FeatureInfo>& AllFeatures() {
       {"binary2", true, "two binary constants in one line"},
       {"forheadop", true, "a FOR start or end holding a bit operator or a comparison"},
       {"bitword", true, "a bit operand alone assigned to a word or passed to a word parameter"},
-      {"callspacearg", true, "NAME (a) with a blank, as an argument of a SUB"},
+      {"callspacearg", true, "NAME (a) with a blank anywhere but in an assignment"},
       {"callorder", true, "calls in a line in another order than the functions are defined"},
       {"fnarg", true, "a function call as a SUB argument"},
       {"bitcmp", true, "a bit operand compared other than by = 0 or = 1"},
       {"fornegend", true, "a FOR counting down to a negative constant"},
+      {"loopfnbare", true, "a function without arguments in a DO head tested at the top (called once)"},
       {"wordfordown", true, "a FOR with a word variable counting down"},
       {"wordbitdest", true, "a bit of a word set from a comparison, product or quotient"},
   };
@@ -168,7 +169,8 @@ void LineFaults(const Program& p, const Expr& e, int width, Features& used, bool
       if (x.op == "<>" || x.op == "<=" || x.op == ">=") ++less;
       if (IsCompare(x.op) && x.kids[1].kind == Expr::kBit) used.insert("cmpbit");
       if (IsCompare(x.op) && x.kids[0].kind == Expr::kBit &&
-          !(x.op == "=" && IsConst(x.kids[1]) && !x.kids[1].negative && x.kids[1].value <= 1))
+          !(x.op == "=" && IsConst(x.kids[1]) && !x.kids[1].negative && x.kids[1].value <= 1 &&
+            x.kids[1].notation == 0))
         used.insert("bitcmp");
       if (IsConst(x.kids[0]) && IsConst(x.kids[1])) used.insert("constfold");
       if (x.op == "-" && ExprText(x.kids[1])[0] == '-') used.insert("minusneg");
@@ -189,7 +191,7 @@ void LineFaults(const Program& p, const Expr& e, int width, Features& used, bool
       for (size_t k = 0; r && k < x.kids.size() && k < r->params.size(); ++k) {
         if (ArgumentInBracketsOrComparing(x.kids[k])) used.insert("subargx");
         int aw = ExprWidth(p, x.kids[k], r->params[k].word);
-        if ((aw != width || aw == 16) && NeedsRoutine(p, x.kids[k], aw)) used.insert("mixwidth");
+        if (NeedsRoutine(p, x.kids[k], aw)) used.insert("mixwidth");
         if (aw == 16 && ArgumentInBracketsOrComparing(x.kids[k])) used.insert("wordtemp");
         if (r->params[k].word && x.kids[k].kind == Expr::kBit) used.insert("bitword");
       }
@@ -211,6 +213,12 @@ void ValueFaults(const Program& p, const Expr& e, int width, Features& used) {
   bool compares = false;
   Walk(e, [&](const Expr& x) { compares |= x.kind == Expr::kBinary && IsCompare(x.op); });
   if (width == 16 && compares) used.insert("wordtemp");
+}
+
+bool SpacedCall(const Expr& e) {
+  bool found = false;
+  Walk(e, [&](const Expr& x) { found |= x.kind == Expr::kCall && x.spaceBeforeArgs && !x.kids.empty(); });
+  return found;
 }
 
 bool CallsFunction(const Expr& e, const std::string& name) {
@@ -261,6 +269,7 @@ void StmtFaults(const Program& p, const Stmt& s, Features& used, bool inRoutine 
       break;
     }
     case Stmt::kIf:
+      if (SpacedCall(s.value)) used.insert("callspacearg");
       if (!s.block && s.body.size() == 1) {
         const Stmt& b = s.body[0];
         int n = BinaryConstants(s.value) + BinaryConstants(b.value) + BinaryConstants(b.target);
@@ -271,6 +280,12 @@ void StmtFaults(const Program& p, const Stmt& s, Features& used, bool inRoutine 
     case Stmt::kDo: {
       Features line;
       LineFaults(p, s.value, ExprWidth(p, s.value, false), line);
+      if (s.kind == Stmt::kDo && (s.doForm == 0 || s.doForm == 1 || s.doForm == 4)) {
+        bool bare = false;
+        Walk(s.value, [&](const Expr& x) { bare |= x.kind == Expr::kCall && x.kids.empty(); });
+        if (bare) line.insert("loopfnbare");
+      }
+      if (SpacedCall(s.value)) line.insert("callspacearg");
       if (!HasVariable(s.value)) {  // a constant condition: its folding is the constcond fault
         line.erase("constfold");
         line.insert("constcond");
@@ -293,7 +308,12 @@ void StmtFaults(const Program& p, const Stmt& s, Features& used, bool inRoutine 
           if (x.kind == Expr::kNot || (x.kind == Expr::kBinary && (IsCompare(x.op) || IsBitOp(x.op))))
             used.insert("forheadop");
         });
-      if (CallOrder(p, s.value) || CallOrder(p, s.end)) used.insert("callorder");
+      Expr head;  // the start and the end, whose calls are made together before the loop
+      head.kind = Expr::kBinary;
+      head.op = "+";
+      head.kids = {s.value, s.end};
+      if (CallOrder(p, head)) used.insert("callorder");
+      if (SpacedCall(s.value) || SpacedCall(s.end)) used.insert("callspacearg");
       Walk(s.end, [&](const Expr& x) {
         if (x.kind == Expr::kCall && BodyCalls(s.body, x.name)) used.insert("forfnbody");
       });
@@ -309,7 +329,7 @@ void StmtFaults(const Program& p, const Stmt& s, Features& used, bool inRoutine 
         bool pw = r && k < r->params.size() && r->params[k].word;
         ValueFaults(p, a, ExprWidth(p, a, pw), used);
         LineFaults(p, a, ExprWidth(p, a, pw), used, true);
-        if ((pw || ExprWidth(p, a, false) == 16) && NeedsRoutine(p, a, 16)) used.insert("mixwidth");
+        if (NeedsRoutine(p, a, ExprWidth(p, a, pw))) used.insert("mixwidth");
         if (pw != (ExprWidth(p, a, false) == 16) && a.kind == Expr::kElem) used.insert("mixwidth");
         if (ArgumentInBracketsOrComparing(a)) used.insert("subargx");
         if (pw && a.kind == Expr::kVar && IsWordVar(p, a.name)) used.insert("wordcopy");
@@ -886,7 +906,7 @@ class Generator {
           a = Element();
           int i = Between(0, kArraySize - 1);
           a.kids[0] = Const(i);
-          if (!passed.insert("AR" + std::to_string(i)).second) a = Constant(c);
+
         } else if (k == 2) {
           a = Constant(c);
         } else {
@@ -894,8 +914,8 @@ class Generator {
           if (a.kind == Expr::kVar) a.brackets = true;
         }
         // A variable is passed once: its copy-backs would overwrite each other.
-        bool copied = (a.kind == Expr::kVar || a.kind == Expr::kBit) && !a.brackets;
-        if (copied && !passed.insert(a.name).second) a = Constant(c);
+        bool copied = (a.kind == Expr::kVar || a.kind == Expr::kBit || a.kind == Expr::kElem) && !a.brackets;
+        if (copied && !passed.insert(a.kind == Expr::kElem ? "AR1" : a.name).second) a = Constant(c);
         s.args.push_back(a);
       }
       return s;
