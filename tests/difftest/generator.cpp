@@ -60,6 +60,7 @@ const std::vector<FeatureInfo>& AllFeatures() {
       {"bitcmp", true, "a bit operand compared other than by = 0 or = 1"},
       {"fornegend", true, "a FOR counting down to a negative constant"},
       {"loopfnbare", true, "a function without arguments in a DO head tested at the top (called once)"},
+      {"bitbrackets", true, "a bit operand in brackets, (FLAGS.0)"},
       {"wordfordown", true, "a FOR with a word variable counting down"},
       {"wordbitdest", true, "a bit of a word set from a comparison, product or quotient"},
   };
@@ -112,12 +113,12 @@ bool HasVariable(const Expr& e) {
   return found;
 }
 
-bool NeedsRoutine(const Program& p, const Expr& e, int width) {
+// An expression that calls a library routine: a product, a quotient or a 16-bit comparison.
+bool NeedsRoutine(const Program&, const Expr& e, int width) {
   bool found = false;
   Walk(e, [&](const Expr& x) {
     if (x.kind == Expr::kBinary && (x.op == "*" || x.op == "/" || (width == 16 && IsCompare(x.op)))) found = true;
   });
-  (void)p;
   return found;
 }
 
@@ -148,6 +149,13 @@ bool CallOrder(const Program& p, const Expr& e) {
   return out;
 }
 
+bool CallOrderOf(const Program& p, const std::vector<Expr>& parts) {
+  Expr all;
+  all.kind = Expr::kBinary;
+  for (const Expr& e : parts) all.kids.push_back(e);
+  return CallOrder(p, all);
+}
+
 // A byte line made 16-bit only by a constant above 255.
 bool WidenedByConstant(const Program& p, const Expr& e) {
   bool large = false, word = false;
@@ -164,6 +172,7 @@ void LineFaults(const Program& p, const Expr& e, int width, Features& used, bool
   int less = 0;
   Walk(e, [&](const Expr& x) {
     if (x.kind == Expr::kNot && x.kids[0].kind == Expr::kBit) used.insert("notbit");
+    if (x.kind == Expr::kBit && x.brackets) used.insert("bitbrackets");
     if (x.kind == Expr::kNot && IsConst(x.kids[0])) used.insert("notconst");
     if (x.kind == Expr::kBinary) {
       if (x.op == "<>" || x.op == "<=" || x.op == ">=") ++less;
@@ -323,6 +332,7 @@ void StmtFaults(const Program& p, const Stmt& s, Features& used, bool inRoutine 
       const Routine* r = p.FindRoutine(s.name);
       int binaries = 0;
       for (const Expr& a : s.args) binaries += BinaryConstants(a);
+      if (CallOrderOf(p, s.args)) used.insert("callorder");  // all argument calls come first
       if (binaries > 1) used.insert("binary2");
       for (size_t k = 0; k < s.args.size(); ++k) {
         const Expr& a = s.args[k];
@@ -445,20 +455,19 @@ class Generator {
     scope_ = r.params;
     int n = Between(1, 3);
     for (int i = 0; i < n; ++i) {
-      Stmt s = Chance(0.5) ? SimpleAssign(ParamTarget(r), r) : Simple(2);
+      Stmt s = Chance(0.5) ? AssignParameter(Pick(r.params)) : Simple();
       r.body.push_back(s);
     }
     scope_.clear();
     p_.routines.push_back(r);
   }
 
-  Stmt SimpleAssign(const Param& target, const Routine&) {
+  Stmt AssignParameter(const Param& target) {
     return Filtered([&] {
       Ctx c{target.word || (On("words") && Chance(0.3)), false};
       return AssignStmt(VarRef(target.name), Expression(c, 2));
     });
   }
-  const Param& ParamTarget(const Routine& r) { return Pick(r.params); }
 
   void MakeFunction(const std::string& name) {
     Routine r;
@@ -636,7 +645,8 @@ class Generator {
       case 2: {
         Expr neg = Const(Between(1, 9));
         neg.negative = true;
-        return Bin("-", Operand(c), Bin("/", neg, Const(Between(1, 5))));
+        Expr divisor = Chance(0.5) ? Const(Between(1, 5)) : VarRef(Pick(kBytes));
+        return Bin("-", Operand(c), Bin("/", neg, divisor));
       }
       case 3: {
         Expr b;
@@ -722,7 +732,7 @@ class Generator {
     return AssignStmt(VarRef(Pick(kBytes)), Const(Between(0, 255)));
   }
 
-  Stmt Simple(int) {
+  Stmt Simple() {
     return Filtered([&] {
       int k = Between(0, 9);
       if (k <= 1 && On("arrays")) return AssignStmt(Element(), Expression(Ctx{false, false}, 2));
@@ -775,7 +785,7 @@ class Generator {
       for (int i = 0; i < n; ++i) s.text += "AbZz09 #"[Between(0, 7)];
       return s;
     }
-    return Simple(depth);
+    return Simple();
   }
 
   std::vector<Stmt> Body(int depth) {
@@ -802,7 +812,7 @@ class Generator {
     for (const std::string& v : kLoopVars)
       if (!busyLoops_.count(v)) free.push_back(v);
     if (On("words") && !busyLoops_.count(kWordLoopVar)) free.push_back(kWordLoopVar);
-    if (free.empty()) return Simple(depth);
+    if (free.empty()) return Simple();
     const std::string var = Pick(free);
     bool word = var == kWordLoopVar;
     busyLoops_.insert(var);
@@ -852,8 +862,6 @@ class Generator {
       if (ok && !f->word) s.body.insert(s.body.begin(), again);
     }
     busyLoops_.erase(var);
-    // A descending loop must not be made by constant bounds with a negative step of a
-    // different sign than the bounds say: keep the step's sign with the bounds.
     return s;
   }
 
@@ -861,7 +869,7 @@ class Generator {
     std::string counter;
     for (const std::string& v : kDoCounters)
       if (!busyLoops_.count(v)) counter = v;
-    if (counter.empty()) return Simple(depth);
+    if (counter.empty()) return Simple();
     busyLoops_.insert(counter);
     Stmt s;
     s.kind = Stmt::kDo;
@@ -949,8 +957,8 @@ void AddReadBack(Program& p) {
   p.vars = kept;
   Outcome o = RunModel(p);
   for (const auto& [array, elements] : o.arrays)
-    for (const auto& [index, value] : elements) {
-      (void)value;
+    for (const auto& element : elements) {
+      const int index = element.first;
       std::string name = "RB" + array + "_" + std::to_string(index);
       Expr el;
       el.kind = Expr::kElem;
