@@ -403,11 +403,48 @@ const Routine* Program::FindRoutine(const std::string& name) const {
   return nullptr;
 }
 
+namespace {
+
+void NamesIn(const Expr& e, std::set<std::string>& names) {
+  if (!e.name.empty()) names.insert(e.name);
+  for (const Expr& k : e.kids) NamesIn(k, names);
+}
+
+void NamesIn(const std::vector<Stmt>& body, std::set<std::string>& names) {
+  for (const Stmt& s : body) {
+    for (const Expr* e : {&s.target, &s.value, &s.end, &s.step}) NamesIn(*e, names);
+    for (const Expr& a : s.args) NamesIn(a, names);
+    if (!s.name.empty()) names.insert(s.name);
+    NamesIn(s.body, names);
+  }
+}
+
+}  // namespace
+
+// The names the program uses: the routines called from the main program (and from the
+// routines they call), and every variable of those.
+std::set<std::string> Program::UsedNames() const {
+  std::set<std::string> names;
+  NamesIn(main, names);
+  NamesIn(readBack, names);
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Routine& r : routines) {
+      if (!names.count(r.name)) continue;
+      size_t before = names.size();
+      NamesIn(r.body, names);
+      grew |= names.size() > before;
+    }
+  }
+  return names;
+}
+
 std::string Program::Text() const {
   std::ostringstream out;
   out << "#chip " << chip << ", 4\n";
+  const std::set<std::string> used = UsedNames();
   for (const VarDecl& v : vars) {
-    if (!v.declared) continue;
+    if (!v.declared || !used.count(v.name)) continue;
     if (v.string) out << "DIM " << v.name << " AS STRING * " << v.arraySize << "\n";
     else if (v.arraySize > 0) out << "DIM " << v.name << "(" << v.arraySize << ")\n";
     else if (v.word) out << "DIM " << v.name << " AS WORD\n";
@@ -416,6 +453,7 @@ std::string Program::Text() const {
   BodyText(readBack, "", out);
   out << "END\n";
   for (const Routine& r : routines) {
+    if (!used.count(r.name)) continue;  // never called: the compiler leaves it out
     const char* kind = r.function ? "FUNCTION" : "SUB";
     out << "\n" << kind << " " << r.name;
     if (!r.params.empty()) {

@@ -69,6 +69,7 @@ struct Program {
   std::vector<Stmt> readBack;  // copies of array elements into byte variables, never shrunk
 
   std::string Text() const;
+  std::set<std::string> UsedNames() const;
   const VarDecl* Var(const std::string& name) const;
   const Routine* FindRoutine(const std::string& name) const;
 };
