@@ -629,6 +629,7 @@ class Generator {
     if (On("notbit") && On("bitread") && On("not")) shapes.push_back(3);
     if (On("wordfn2") && c.word && !c.noCalls && !c.inLoopHead) shapes.push_back(4);
     if (On("wideconst") && !c.word) shapes.push_back(5);
+    if (On("callorder") && !c.noCalls && !c.inLoopHead && Functions(c.word).size() > 1) shapes.push_back(6);
     if (shapes.empty()) return std::nullopt;
     switch (Pick(shapes)) {
       case 0: {  // two constants, large enough to wrap: 4097 * 4097, (200 + 100) / 3
@@ -666,6 +667,10 @@ class Generator {
         return Bin("+", CallOf(*Pick(words)), CallOf(*Pick(words)));
       }
       case 5: return Bin(Pick(std::vector<std::string>{"/", "<", "+"}), Operand(c), Const(Between(256, 65535)));
+      case 6: {  // a later-defined function called first
+        auto fns = Functions(c.word);
+        return Bin("+", CallOf(*fns.back()), CallOf(*fns.front()));
+      }
     }
     return std::nullopt;
   }
@@ -848,6 +853,12 @@ class Generator {
         auto fns = Functions(word);
         if (!fns.empty()) f.end = CallOf(*Pick(fns));
       }
+      if (On("fornegend") && !word && Chance(0.2)) {
+        f.value = Number(Between(1, 30));
+        f.end = Const(Between(1, 60));
+        f.end.negative = true;
+        f.hasStep = false;
+      }
       f.value.brackets = f.end.brackets = false;  // a bracketed number is not a constant bound
       return f;
     });
@@ -884,6 +895,11 @@ class Generator {
         bool top = s.doForm == 0 || s.doForm == 1 || s.doForm == 4;
         Expr extra = Condition(top && On("loopfn"));
         if (!On("loopfn")) extra = Condition(false);
+        std::vector<const Routine*> bare;
+        for (const Routine* f : Functions(false))
+          if (f->params.empty()) bare.push_back(f);
+        if (top && On("loopfnbare") && !bare.empty() && Chance(0.5))
+          extra = Bin("<", VarRef(Pick(kBytes)), CallOf(*Pick(bare)));
         d.value = Bin(until ? "OR" : "AND", counting, extra);
       }
       return d;
