@@ -1,28 +1,13 @@
-' Found by kestrel_difftest --seed 7 --first 6216 --count 1 --chips 16F84 --features passing
-' mismatch [new] on the 16F84:
-'   word WV2: expected 32761, got 65530
-'@expect BV1 = 1
-'@expect BV2 = 1
-'@expect BV3 = 2
+' Found by kestrel_difftest --seed 9 --first 85 --count 1 --chips 16F628A --features passing,wordcopy,notbit,minusneg
+' mismatch [minusneg] on the 16F628A:
+'   BV2: expected 130, got 1
+'@expect BV2 = 130
+'@expect BV3 = 1
 '@expect BV4 = 2
-'@expect FCNT = 0
-'@expect IX1 = 1
-'@expect IX2 = 0
-'@expect RBAR1_2 = 1
-'@expect word WV2 = 32761
 '@cycles 500000
-#chip 16F84, 4
-DIM WV2 AS WORD
-DIM AR1(6)
-BV1 = 1
-BV3 = 2
-BV4 = 1
-IX1 = 1
-IX2 = 0
-FCNT = 0
-AR1(2) = 1
-BV4 += 1
+#chip 16F628A, 4
 BV2 = 1
-WV2 = 1 + -15 / BV4
-RBAR1_2 = AR1(2)
+BV3 = 1
+BV4 = 2
+BV2 = 1 - -1 / BV4
 END
