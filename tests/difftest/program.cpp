@@ -1,0 +1,474 @@
+#include "tests/difftest/program.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+namespace difftest {
+
+std::string ExprText(const Expr& e);
+
+namespace {
+
+int Level(const Expr& e) {
+  if (e.kind == Expr::kNot) return 0;
+  if (e.kind != Expr::kBinary) return 9;
+  if (e.op == "*" || e.op == "/") return 3;
+  if (e.op == "+" || e.op == "-") return 2;
+  if (e.op == "AND" || e.op == "OR" || e.op == "XOR") return 0;
+  return 1;  // comparisons
+}
+
+std::string Binary(uint32_t v) {
+  std::string digits;
+  int width = v > 255 ? 16 : 8;
+  for (int i = width - 1; i >= 0; --i) digits += (v >> i) & 1 ? '1' : '0';
+  return "b'" + digits + "'";
+}
+
+std::string ConstText(const Expr& e) {
+  std::string digits;
+  if (e.notation == 1) {
+    std::ostringstream s;
+    s << "0x" << std::uppercase << std::hex << e.value;
+    digits = s.str();
+  } else if (e.notation == 2) {
+    digits = Binary(e.value);
+  } else {
+    digits = std::to_string(e.value);
+  }
+  return (e.negative ? "-" : "") + digits;
+}
+
+std::string Operand(const Expr& e, bool bracket) { return bracket && !e.brackets ? "(" + ExprText(e) + ")" : ExprText(e); }
+
+std::string BareText(const Expr& e) {
+  switch (e.kind) {
+    case Expr::kConst: return ConstText(e);
+    case Expr::kVar: return e.name;
+    case Expr::kBit: return e.name + "." + std::to_string(e.bit);
+    case Expr::kElem: return e.name + "(" + ExprText(e.kids[0]) + ")";
+    case Expr::kCall: {
+      if (e.kids.empty()) return e.name;
+      std::string s = e.name + (e.spaceBeforeArgs ? " (" : "(");
+      for (size_t i = 0; i < e.kids.size(); ++i) s += (i ? ", " : "") + ExprText(e.kids[i]);
+      return s + ")";
+    }
+    case Expr::kNot: return "NOT " + Operand(e.kids[0], Level(e.kids[0]) < 1);
+    case Expr::kBinary: {
+      const Expr& l = e.kids[0];
+      const Expr& r = e.kids[1];
+      int level = Level(e);
+      bool rightNotUnderBitOp = r.kind == Expr::kNot && level == 0;
+      return Operand(l, Level(l) < level || (l.kind == Expr::kNot && level > 0)) + " " + e.op + " " +
+             Operand(r, !rightNotUnderBitOp && Level(r) <= level);
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string ExprText(const Expr& e) { return e.brackets ? "(" + BareText(e) + ")" : BareText(e); }
+
+namespace {
+
+void StmtText(const Stmt& s, const std::string& indent, std::ostringstream& out);
+
+void BodyText(const std::vector<Stmt>& body, const std::string& indent, std::ostringstream& out) {
+  for (const Stmt& s : body) StmtText(s, indent, out);
+}
+
+std::string SimpleText(const Stmt& s) {
+  switch (s.kind) {
+    case Stmt::kAssign: return ExprText(s.target) + " = " + ExprText(s.value);
+    case Stmt::kCompound: return ExprText(s.target) + " " + s.op + " " + ExprText(s.value);
+    case Stmt::kString: return s.name + " = \"" + s.text + "\"";
+    case Stmt::kCall: {
+      std::string args;
+      for (size_t i = 0; i < s.args.size(); ++i) args += (i ? ", " : "") + ExprText(s.args[i]);
+      if (s.args.empty()) return s.name;
+      return s.callBrackets ? s.name + "(" + args + ")" : s.name + " " + args;
+    }
+    default: return "";
+  }
+}
+
+void StmtText(const Stmt& s, const std::string& indent, std::ostringstream& out) {
+  const std::string inner = indent + "  ";
+  switch (s.kind) {
+    case Stmt::kIf:
+      if (!s.block && s.body.size() == 1) {
+        out << indent << "IF " << ExprText(s.value) << " THEN " << SimpleText(s.body[0]) << "\n";
+        return;
+      }
+      out << indent << "IF " << ExprText(s.value) << " THEN\n";
+      BodyText(s.body, inner, out);
+      out << indent << "END IF\n";
+      return;
+    case Stmt::kFor:
+      out << indent << "FOR " << s.target.name << " = " << ExprText(s.value) << " TO " << ExprText(s.end);
+      if (s.hasStep) out << " STEP " << ExprText(s.step);
+      out << "\n";
+      BodyText(s.body, inner, out);
+      out << indent << "NEXT\n";
+      return;
+    case Stmt::kDo: {
+      const std::string c = ExprText(s.value);
+      static const char* kHead[] = {"DO WHILE ", "DO UNTIL ", "DO", "DO", "WHILE "};
+      static const char* kTail[] = {"LOOP", "LOOP", "LOOP WHILE ", "LOOP UNTIL ", "WEND"};
+      bool top = s.doForm == 0 || s.doForm == 1 || s.doForm == 4;
+      out << indent << kHead[s.doForm] << (top ? c : "") << "\n";
+      BodyText(s.body, inner, out);
+      out << indent << kTail[s.doForm] << (top ? "" : c) << "\n";
+      return;
+    }
+    default: out << indent << SimpleText(s) << "\n";
+  }
+}
+
+// ---- the model ----
+
+struct Invalid {
+  std::string reason;
+};
+
+uint32_t Mask(int width) { return width == 16 ? 0xFFFFu : 0xFFu; }
+
+bool HasWordOperand(const Program& p, const Expr& e) {
+  switch (e.kind) {
+    case Expr::kConst: return e.value > 255;
+    case Expr::kVar: {
+      const VarDecl* v = p.Var(e.name);
+      return v && v->word;
+    }
+    case Expr::kCall: {
+      const Routine* r = p.FindRoutine(e.name);
+      return r && r->word;
+    }
+    case Expr::kBit: {  // a bit of a word makes the line 16-bit, as the word itself does
+      const VarDecl* v = p.Var(e.name);
+      return v && v->word;
+    }
+    case Expr::kElem: return false;
+    default:
+      for (const Expr& k : e.kids)
+        if (HasWordOperand(p, k)) return true;
+      return false;
+  }
+}
+
+class Model {
+ public:
+  Model(const Program& p, long limit) : p_(p), limit_(limit) {}
+
+  Outcome Run() {
+    Outcome o;
+    try {
+      Exec(p_.main);
+      Exec(p_.readBack);
+      o.valid = true;
+    } catch (const Invalid& why) {
+      o.invalidReason = why.reason;
+    }
+    o.steps = steps_;
+    o.arrays = arrays_;
+    for (const auto& [name, value] : vals_) {
+      o.values[name] = value;
+      if (IsWord(name)) o.words.insert(name);
+    }
+    return o;
+  }
+
+ private:
+  bool IsWord(const std::string& name) const {
+    const VarDecl* v = p_.Var(name);
+    return v && v->word;
+  }
+  int WidthOf(const std::string& name) const { return IsWord(name) ? 16 : 8; }
+
+  uint32_t Read(const std::string& name) const {
+    auto it = vals_.find(name);
+    if (it == vals_.end()) throw Invalid{name + " is read before it is set"};
+    return it->second;
+  }
+  void Write(const std::string& name, uint32_t v) { vals_[name] = v & Mask(WidthOf(name)); }
+
+  int Index(const Expr& e) {
+    const VarDecl* a = p_.Var(e.name);
+    uint32_t i = Eval(e.kids[0], ExprWidth(p_, e.kids[0], false)) & 0xFF;
+    if (!a || static_cast<int>(i) >= a->arraySize) throw Invalid{"index outside " + e.name};
+    return static_cast<int>(i);
+  }
+  uint32_t ReadElement(const Expr& e) {
+    int i = Index(e);
+    auto it = arrays_.find(e.name);
+    if (it == arrays_.end() || !it->second.count(i)) throw Invalid{e.name + " element read before it is set"};
+    return it->second[i];
+  }
+
+  // The calls of a line are made first, left to right; the line then reads their results.
+  void MakeCalls(const Expr& e) {
+    if (e.kind == Expr::kCall) {
+      for (const Expr& a : e.kids) MakeCalls(a);
+      results_.push_back(Call(e.name, e.kids));
+      return;
+    }
+    for (const Expr& k : e.kids) MakeCalls(k);
+  }
+
+  uint32_t Eval(const Expr& e, int width) {
+    const uint32_t m = Mask(width);
+    switch (e.kind) {
+      case Expr::kConst: return (e.negative ? 0u - e.value : e.value) & m;
+      case Expr::kVar: return Read(e.name) & m;
+      case Expr::kBit: return (Read(e.name) >> e.bit) & 1;
+      case Expr::kElem: return ReadElement(e);
+      case Expr::kCall: {
+        if (next_ >= results_.size()) throw Invalid{"internal: call results out of step"};
+        return results_[next_++] & m;
+      }
+      case Expr::kNot: return ~Eval(e.kids[0], width) & m;
+      case Expr::kBinary: break;
+    }
+    uint32_t l = Eval(e.kids[0], width), r = Eval(e.kids[1], width);
+    const std::string& op = e.op;
+    if (op == "+") return (l + r) & m;
+    if (op == "-") return (l - r) & m;
+    if (op == "*") return (l * r) & m;
+    if (op == "/") {
+      if (r == 0) throw Invalid{"division by zero"};
+      return l / r;
+    }
+    if (op == "AND") return l & r;
+    if (op == "OR") return l | r;
+    if (op == "XOR") return l ^ r;
+    bool t = op == "=" ? l == r : op == "<>" ? l != r : op == "<" ? l < r : op == ">" ? l > r : op == "<=" ? l <= r : l >= r;
+    return t ? m : 0;
+  }
+
+  // Makes the line's calls, then evaluates it.
+  uint32_t Line(const Expr& e, int width) {
+    results_.clear();
+    next_ = 0;
+    MakeCalls(e);
+    return Eval(e, width);
+  }
+
+  uint32_t Call(const std::string& name, const std::vector<Expr>& args) {
+    const Routine* r = p_.FindRoutine(name);
+    if (!r) throw Invalid{"no routine " + name};
+    if (++depth_ > 3) throw Invalid{"calls nested too deeply"};
+    auto savedResults = results_;
+    auto savedNext = next_;
+    for (size_t i = 0; i < r->params.size() && i < args.size(); ++i) {
+      const Param& prm = r->params[i];
+      Write(prm.name, Line(args[i], ExprWidth(p_, args[i], prm.word)));
+    }
+    Exec(r->body);
+    for (size_t i = 0; i < r->params.size() && i < args.size() && !r->function; ++i) {
+      const Expr& a = args[i];  // a SUB copies its parameters back; a function does not
+      if (a.brackets) continue;
+      if (a.kind == Expr::kVar) Write(a.name, Read(r->params[i].name));
+      if (a.kind == Expr::kElem) arrays_[a.name][Index(a)] = Read(r->params[i].name) & 0xFF;
+      if (a.kind == Expr::kBit) {  // a bit argument is copied back as a bit destination
+        uint32_t old = Read(a.name), bit = 1u << a.bit;
+        Write(a.name, Read(r->params[i].name) ? old | bit : old & ~bit);
+      }
+    }
+    results_ = savedResults;
+    next_ = savedNext;
+    --depth_;
+    return r->function ? Read(r->name) : 0;
+  }
+
+  void Step() {
+    if (++steps_ > limit_) throw Invalid{"runs too long"};
+  }
+
+  void Assign(const Expr& target, const Expr& value) {
+    if (target.kind == Expr::kVar) {
+      Write(target.name, Line(value, ExprWidth(p_, value, IsWord(target.name))));
+    } else if (target.kind == Expr::kElem) {
+      uint32_t v = Line(value, ExprWidth(p_, value, false));
+      arrays_[target.name][Index(target)] = v & 0xFF;
+    } else {
+      uint32_t v = Line(value, ExprWidth(p_, value, false));
+      uint32_t old = Read(target.name);
+      Write(target.name, v ? old | (1u << target.bit) : old & ~(1u << target.bit));
+    }
+  }
+
+  bool Condition(const Expr& c) { return Line(c, ExprWidth(p_, c, false)) != 0; }
+
+  void For(const Stmt& s) {
+    const std::string& v = s.target.name;
+    const int vw = WidthOf(v);
+    // The calls of the start and the end are made once, before the loop.
+    results_.clear();
+    next_ = 0;
+    MakeCalls(s.value);
+    MakeCalls(s.end);
+    std::vector<uint32_t> calls = results_;
+    Write(v, Eval(s.value, ExprWidth(p_, s.value, vw == 16)));
+    const size_t endCalls = next_;
+    bool down = s.hasStep && s.step.kind == Expr::kConst && s.step.negative;
+    // Two constant bounds with the end below the start count down, the numbers compared
+    // as written (-19 is below 69, and -46 below 243).
+    auto written = [](const Expr& c) { return c.negative ? -static_cast<long>(c.value) : static_cast<long>(c.value); };
+    if (s.value.kind == Expr::kConst && s.end.kind == Expr::kConst && written(s.end) < written(s.value)) down = true;
+    for (;;) {
+      Exec(s.body);
+      Step();
+      results_ = calls;
+      next_ = endCalls;
+      uint32_t end = Eval(s.end, std::max(vw, ExprWidth(p_, s.end, vw == 16)));
+      uint32_t step = 1;
+      if (s.hasStep) step = s.step.kind == Expr::kConst ? s.step.value : Read(s.step.name);
+      uint32_t cur = Read(v);
+      if (down ? !(cur > end) : !(cur < end)) break;
+      Write(v, down ? cur - step : cur + step);
+    }
+  }
+
+  void Do(const Stmt& s) {
+    const bool top = s.doForm == 0 || s.doForm == 1 || s.doForm == 4;
+    const bool until = s.doForm == 1 || s.doForm == 3;
+    for (;;) {
+      if (top && Condition(s.value) == until) break;
+      Exec(s.body);
+      Step();
+      if (!top && Condition(s.value) == until) break;
+    }
+  }
+
+  void Exec(const std::vector<Stmt>& body) {
+    for (const Stmt& s : body) {
+      Step();
+      switch (s.kind) {
+        case Stmt::kAssign: Assign(s.target, s.value); break;
+        case Stmt::kCompound: {
+          Expr sum;
+          sum.kind = Expr::kBinary;
+          sum.op = s.op == "+=" ? "+" : "-";
+          sum.kids = {s.target, s.value};
+          Assign(s.target, sum);
+          break;
+        }
+        case Stmt::kIf:
+          if (Condition(s.value)) Exec(s.body);
+          break;
+        case Stmt::kFor: For(s); break;
+        case Stmt::kDo: Do(s); break;
+        case Stmt::kCall:
+          results_.clear();
+          next_ = 0;
+          Call(s.name, s.args);
+          break;
+        case Stmt::kString: {
+          auto& a = arrays_[s.name];
+          a[0] = static_cast<uint32_t>(s.text.size());
+          for (size_t i = 0; i < s.text.size(); ++i) a[static_cast<int>(i) + 1] = static_cast<unsigned char>(s.text[i]);
+          break;
+        }
+      }
+    }
+  }
+
+  const Program& p_;
+  long limit_;
+  long steps_ = 0;
+  int depth_ = 0;
+  std::map<std::string, uint32_t> vals_;
+  std::map<std::string, std::map<int, uint32_t>> arrays_;
+  std::vector<uint32_t> results_;
+  size_t next_ = 0;
+};
+
+}  // namespace
+
+int ExprWidth(const Program& p, const Expr& e, bool wordDestination) {
+  return wordDestination || HasWordOperand(p, e) ? 16 : 8;
+}
+
+const VarDecl* Program::Var(const std::string& name) const {
+  for (const VarDecl& v : vars)
+    if (v.name == name) return &v;
+  return nullptr;
+}
+
+const Routine* Program::FindRoutine(const std::string& name) const {
+  for (const Routine& r : routines)
+    if (r.name == name) return &r;
+  return nullptr;
+}
+
+namespace {
+
+void NamesIn(const Expr& e, std::set<std::string>& names) {
+  if (!e.name.empty()) names.insert(e.name);
+  for (const Expr& k : e.kids) NamesIn(k, names);
+}
+
+void NamesIn(const std::vector<Stmt>& body, std::set<std::string>& names) {
+  for (const Stmt& s : body) {
+    for (const Expr* e : {&s.target, &s.value, &s.end, &s.step}) NamesIn(*e, names);
+    for (const Expr& a : s.args) NamesIn(a, names);
+    if (!s.name.empty()) names.insert(s.name);
+    NamesIn(s.body, names);
+  }
+}
+
+}  // namespace
+
+// The names the program uses: the routines called from the main program (and from the
+// routines they call), and every variable of those.
+std::set<std::string> Program::UsedNames() const {
+  std::set<std::string> names;
+  NamesIn(main, names);
+  NamesIn(readBack, names);
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Routine& r : routines) {
+      if (!names.count(r.name)) continue;
+      size_t before = names.size();
+      NamesIn(r.body, names);
+      grew |= names.size() > before;
+    }
+  }
+  return names;
+}
+
+std::string Program::Text() const {
+  std::ostringstream out;
+  out << "#chip " << chip << ", 4\n";
+  const std::set<std::string> used = UsedNames();
+  for (const VarDecl& v : vars) {
+    if (!v.declared || !used.count(v.name)) continue;
+    if (v.string) out << "DIM " << v.name << " AS STRING * " << v.arraySize << "\n";
+    else if (v.arraySize > 0) out << "DIM " << v.name << "(" << v.arraySize << ")\n";
+    else if (v.word) out << "DIM " << v.name << " AS WORD\n";
+  }
+  BodyText(main, "", out);
+  BodyText(readBack, "", out);
+  out << "END\n";
+  for (const Routine& r : routines) {
+    if (!used.count(r.name)) continue;  // never called: the compiler leaves it out
+    const char* kind = r.function ? "FUNCTION" : "SUB";
+    out << "\n" << kind << " " << r.name;
+    if (!r.params.empty()) {
+      out << "(";
+      for (size_t i = 0; i < r.params.size(); ++i)
+        out << (i ? ", " : "") << r.params[i].name << (r.params[i].word ? " AS WORD" : "");
+      out << ")";
+    }
+    out << "\n";
+    BodyText(r.body, "  ", out);
+    out << "END " << kind << "\n";
+  }
+  return out.str();
+}
+
+Outcome RunModel(const Program& p, long stepLimit) { return Model(p, stepLimit).Run(); }
+
+}  // namespace difftest

@@ -1,0 +1,200 @@
+#include "tests/difftest/runner.h"
+
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "tests/difftest/generator.h"
+#include "tests/support/bench.h"
+
+namespace difftest {
+
+const char* KindName(Verdict::Kind k) {
+  switch (k) {
+    case Verdict::kPass: return "pass";
+    case Verdict::kMismatch: return "mismatch";
+    case Verdict::kCompileError: return "compile-error";
+    case Verdict::kAssemblyError: return "assembly-error";
+    case Verdict::kNoEnd: return "no-end";
+    case Verdict::kSkipped: return "skipped";
+  }
+  return "?";
+}
+
+namespace {
+
+bool OutOfResources(const std::string& errors) {
+  return errors.find("Not enough RAM") != std::string::npos || errors.find("too large") != std::string::npos;
+}
+
+std::string Compare(const Outcome& o, const bench::Run& r) {
+  std::ostringstream diffs;
+  for (const auto& [name, want] : o.values) {
+    bool word = o.words.count(name) > 0;
+    int got = word ? r.Word(name) : r.Variable(name);
+    if (got != static_cast<int>(want))
+      diffs << (word ? "word " : "") << name << ": expected " << want << ", got " << got << "\n";
+  }
+  return diffs.str();
+}
+
+}  // namespace
+
+Verdict Check(const Program& p, long cycleLimit) {
+  Verdict v;
+  Outcome o = RunModel(p);
+  bench::TempDir dir;
+  bench::Run r;
+  r.compilation = bench::Compile(dir, p.Text());
+  if (r.compilation.hung || !r.CompiledCleanly()) {
+    v.kind = OutOfResources(r.compilation.errorLog) ? Verdict::kSkipped : Verdict::kCompileError;
+    v.detail = r.compilation.hung ? "kestrel hung" : r.compilation.errorLog;
+    return v;
+  }
+  if (!r.compilation.asmText.empty()) r.assembly = bench::Assemble(r.compilation.asmPath);
+  if (!r.Built()) {
+    v.kind = Verdict::kAssemblyError;
+    v.detail = r.assembly.output;
+    return v;
+  }
+  bench::SimOptions options;
+  options.cycleLimit = cycleLimit;
+  r.sim = bench::RunProgram(r.assembly.codPath, options);
+  if (!r.sim.ok || !r.sim.reachedEnd) {
+    v.kind = Verdict::kNoEnd;
+    v.detail = r.sim.ok ? "did not reach BASPROGRAMEND within " + std::to_string(cycleLimit) + " cycles" : r.sim.problem;
+    return v;
+  }
+  v.detail = Compare(o, r);
+  if (!v.detail.empty()) v.kind = Verdict::kMismatch;
+  return v;
+}
+
+namespace {
+
+// The n-th way of making a program smaller; false when there are fewer than n + 1.
+class Reducer {
+ public:
+  explicit Reducer(int n) : n_(n) {}
+
+  bool Apply(Program& p) {
+    if (Body(p.main)) return true;
+    for (size_t i = 0; i < p.routines.size(); ++i) {
+      if (Hit()) {
+        p.routines.erase(p.routines.begin() + static_cast<long>(i));
+        return true;
+      }
+      if (Body(p.routines[i].body)) return true;
+    }
+    return false;
+  }
+
+ private:
+  bool Hit() { return n_-- == 0; }
+
+  bool Body(std::vector<Stmt>& body) {
+    for (size_t i = 0; i < body.size(); ++i) {
+      if (Hit()) {
+        body.erase(body.begin() + static_cast<long>(i));
+        return true;
+      }
+      Stmt& s = body[i];
+      if (!s.body.empty() && Hit()) {
+        std::vector<Stmt> inner = s.body;
+        body.erase(body.begin() + static_cast<long>(i));
+        body.insert(body.begin() + static_cast<long>(i), inner.begin(), inner.end());
+        return true;
+      }
+      if (Statement(s)) return true;
+    }
+    return false;
+  }
+
+  bool Statement(Stmt& s) {
+    if (s.kind == Stmt::kIf && s.block && s.body.size() == 1 && s.body[0].kind == Stmt::kAssign && Hit()) {
+      s.block = false;
+      return true;
+    }
+    if (s.kind == Stmt::kFor && s.hasStep && Hit()) {
+      s.hasStep = false;
+      return true;
+    }
+    if (Expression(s.value) || Expression(s.end) || (s.target.kind == Expr::kElem && Expression(s.target.kids[0])))
+      return true;
+    for (Expr& a : s.args)
+      if (Expression(a)) return true;
+    return Body(s.body);
+  }
+
+  bool Expression(Expr& e) {
+    if (e.brackets && Hit()) {
+      e.brackets = false;
+      return true;
+    }
+    if (e.kind == Expr::kBinary || e.kind == Expr::kNot) {
+      for (size_t k = 0; k < e.kids.size(); ++k)
+        if (Hit()) {
+          Expr kid = e.kids[k];
+          e = kid;
+          return true;
+        }
+    }
+    if (e.kind != Expr::kConst && e.kind != Expr::kElem && Hit()) {
+      Expr one;
+      one.value = 1;
+      e = one;
+      return true;
+    }
+    if (e.kind == Expr::kConst && (e.notation != 0 || e.negative || e.value > 1) && Hit()) {
+      e.notation = 0;
+      e.negative = false;
+      e.value = e.value > 1 ? e.value / 2 : e.value;
+      return true;
+    }
+    for (Expr& k : e.kids)
+      if (Expression(k)) return true;
+    return false;
+  }
+
+  int n_;
+};
+
+}  // namespace
+
+Program Shrink(const Program& start, Verdict::Kind kind, int maxTrials, const std::set<std::string>& allowed) {
+  std::set<std::string> keep = allowed;
+  for (const std::string& f : FaultFeaturesUsed(start)) keep.insert(f);
+  auto admissible = [&](const Program& p) {
+    for (const std::string& f : FaultFeaturesUsed(p))
+      if (!keep.count(f)) return false;
+    return RunModel(p).valid;
+  };
+  Program best = start;
+  int trials = 0;
+  for (int n = 0; trials < maxTrials;) {
+    Program candidate = best;
+    if (!Reducer(n).Apply(candidate)) break;
+    AddReadBack(candidate);
+    if (!admissible(candidate)) {
+      ++n;
+      continue;
+    }
+    ++trials;
+    if (Check(candidate).kind == kind) best = candidate;  // try the same place again
+    else ++n;
+  }
+  return best;
+}
+
+std::string CaseText(const Program& p, const std::string& heading) {
+  Outcome o = RunModel(p);
+  std::ostringstream out;
+  out << heading;
+  for (const auto& [name, value] : o.values)
+    out << "'@expect " << (o.words.count(name) ? "word " : "") << name << " = " << value << "\n";
+  out << "'@cycles 500000\n";
+  out << p.Text();
+  return out.str();
+}
+
+}  // namespace difftest
