@@ -77,9 +77,10 @@ std::string RestoreLiterals(const CompilerState& s, const std::string& line) {
   return out;
 }
 
+// The word operators count only as whole words: 2BAND, 3ORBIT and XORVAL compute nothing.
 bool HasArithmetic(const std::string& text) {
   return Contains(Mid(text, 2), "-") || Contains(text, "+") || Contains(text, "*") ||
-         Contains(text, "/") || Contains(text, "AND") || Contains(text, "OR") || Contains(text, "XOR");
+         Contains(text, "/") || FindWord(text, "AND") || FindWord(text, "OR") || FindWord(text, "XOR");
 }
 
 // A condition operand is used as written when it is a number or starts with one
