@@ -138,8 +138,9 @@ bool IsConstantCalculation(const std::string& text) {
 
 void CompilePlain(CompilerState& s, std::string& condition, bool senseTrue) {
   std::string value = UCase(Trim(condition));
-  // Folded to a constant, the value would be stored without setting the zero flag.
-  if (ContainsWordVariable(s, value) || IsConstantCalculation(value))
+  // Folded to a constant, the value would be stored without setting the zero flag; a
+  // word or a constant above 255 makes the value 16 bits, both bytes of which count.
+  if (ContainsWordVariable(s, value) || HasWideConstant(value) || IsConstantCalculation(value))
     return CompileCalculated(s, condition, senseTrue);
   if (IsConstant(RemoveBlanks(value))) {
     value = ConstantValue(RemoveBlanks(value)) != 0 ? "1" : "0";
