@@ -171,8 +171,8 @@ void ReadChip(CompilerState& s, const std::string& line) {
   s.ChipName = name;
 }
 
-void ApplyDirective(CompilerState& s, const std::string& line) {
-  if (Left(line, 5) == "#CHIP") ReadChip(s, line);
+// #OSC, #INT, #CONFIG or #RAM: the first setting wins, except #CONFIG, which collects.
+void ApplySetting(CompilerState& s, const std::string& line) {
   if (Left(line, 4) == "#OSC" && s.Oscillator.empty()) s.Oscillator = Trim(Mid(line, 5));
   if (Left(line, 4) == "#INT" && s.InterruptSetting.empty())
     s.InterruptSetting = Trim(Mid(line, 5));
@@ -181,6 +181,48 @@ void ApplyDirective(CompilerState& s, const std::string& line) {
     s.ConfigSetting += Trim(Mid(line, 8));
   }
   if (Left(line, 4) == "#RAM" && s.RAMLimit == 0) s.RAMLimit = ValInt(Mid(line, 5));
+}
+
+// A setting directive read, with the innermost #IFDEF block around it (-1: none).
+struct SettingLine {
+  std::string line;
+  int block = -1;
+};
+
+// The chip settings as they were before the directives were read.
+struct Settings {
+  std::string oscillator, interrupt, config;
+  int ramLimit = 0;
+};
+
+Settings SettingsOf(const CompilerState& s) {
+  return {s.Oscillator, s.InterruptSetting, s.ConfigSetting, s.RAMLimit};
+}
+
+// Applies the settings in the order of their lines, from the settings before any was
+// read; inBlocks says whether those inside #IFDEF blocks that stay count too.
+void ApplySettings(CompilerState& s, const Settings& before, const std::vector<SettingLine>& settings,
+                   const std::vector<IfdefBlock>& blocks, bool inBlocks) {
+  s.Oscillator = before.oscillator;
+  s.InterruptSetting = before.interrupt;
+  s.ConfigSetting = before.config;
+  s.RAMLimit = before.ramLimit;
+  s.OscillatorDefaulted = 0;
+  std::vector<signed char> keeps(blocks.size(), -1);
+  for (const SettingLine& setting : settings)
+    if (setting.block < 0 || (inBlocks && BlocksStay(s, blocks, keeps, setting.block))) ApplySetting(s, setting.line);
+  // The default is dropped again when #CONFIG names another of the chip's oscillator
+  // settings (INTRC_IO), which only the chip's include file tells.
+  if (s.Oscillator.empty() && !Contains(s.ConfigSetting, "_OSC")) {
+    s.Oscillator = "HS_OSC";
+    s.OscillatorDefaulted = 1;
+  }
+}
+
+// The built-in OSC define (the table's last row) names the oscillator finally chosen.
+void UpdateOscillatorDefine(CompilerState& s) {
+  if (s.ConstantCount > 0 && s.ConstantTable(s.ConstantCount, 1) == "OSC")
+    s.ConstantTable(s.ConstantCount, 2) = s.Oscillator;
 }
 
 void PrintProgress(CompilerState& s, int j) {
@@ -201,6 +243,7 @@ void ReadDirectives(CompilerState& s) {
     s.console.Print("     Reading compiler directives ...");
   }
   std::vector<DefineLine> defines;
+  std::vector<SettingLine> settings;
   std::vector<IfdefBlock> blocks;
   std::vector<int> open;  // the blocks around line j, innermost last
   int j = 0;
@@ -215,20 +258,28 @@ void ReadDirectives(CompilerState& s) {
     if (IsDirectiveLine(line)) {
       DeleteLine(s, j);
       j--;
+      const int block = open.empty() ? -1 : open.back();
       DefineLine define;
-      define.block = open.empty() ? -1 : open.back();
-      if (Left(line, 7) == "#DEFINE" && ReadDefine(line, define)) defines.push_back(define);
-      ApplyDirective(s, line);
+      define.block = block;
+      if (Left(line, 7) == "#DEFINE") {
+        if (ReadDefine(line, define)) defines.push_back(define);
+      } else if (Left(line, 5) == "#CHIP") {
+        ReadChip(s, line);
+      } else {
+        settings.push_back({line, block});
+      }
     }
     PrintProgress(s, j);
   } while (s.ProgramLineCount > j);
 
-  // The default is dropped again when #CONFIG names another of the chip's oscillator
-  // settings (INTRC_IO), which only the chip's include file tells.
-  if (s.Oscillator.empty() && !Contains(s.ConfigSetting, "_OSC")) {
-    s.Oscillator = "HS_OSC";
-    s.OscillatorDefaulted = 1;
-  }
+  // The blocks may test the OSC define: they are decided with the settings outside any
+  // block, and the settings of the blocks that stay are then added in their order.
+  const Settings before = SettingsOf(s);
+  ApplySettings(s, before, settings, blocks, false);
+  ChooseDefines(s, defines, blocks);
+  ApplySettings(s, before, settings, blocks, true);
+  UpdateOscillatorDefine(s);
+
   if (s.Verbose) {
     s.console.EndLine();
     VerboseStep(s, "Chip Settings:");
@@ -236,7 +287,6 @@ void ReadDirectives(CompilerState& s) {
     VerboseDetail(s, "Clock MHz:  " + ChipMHzText(s));
     VerboseDetail(s, "Oscillator: " + s.Oscillator);
   }
-  ChooseDefines(s, defines, blocks);
 }
 
 }  // namespace kestrel
