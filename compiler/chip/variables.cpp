@@ -8,6 +8,7 @@
 
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
+#include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -105,13 +106,17 @@ bool ReadDimList(CompilerState& s, const std::string& statement, std::vector<std
 }
 
 void FindDeclaredVariables(CompilerState& s) {
+  std::vector<char> open;  // whether each #IFDEF block around the line stays
   int index = 0;
   do {
     index++;
     const std::string line = s.ProgramLines.Get(index);
+    if (IsIfdefLine(line)) open.push_back((open.empty() || open.back()) && IfdefBlockStays(s, line));
+    if (IsEndifLine(line) && !open.empty()) open.pop_back();
     if (Left(line, 4) != "DIM " || !Contains(line, " AS ")) continue;
     DeleteLine(s, index);
     index--;
+    if (!open.empty() && !open.back()) continue;  // the declaration of a removed block
     const int as = InStr(line, " AS ");
     const std::string type = Trim(Mid(line, as + 4));
     std::vector<std::string> names;

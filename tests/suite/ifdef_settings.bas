@@ -3,7 +3,9 @@
 ' oscillator stays the default (the OSC define says HS_OSC), the watchdog and code
 ' protection stay off, Timer0's interrupt stays disabled, the variables find RAM beyond
 ' the three bytes of the removed #RAM 3, and SCR and SUBSCR are never defined. The
-' #CONFIG and the scripts of blocks that stay do apply (PWRTE_ON, KEPT, SUBKEPT).
+' #CONFIG and the scripts of blocks that stay do apply (PWRTE_ON, KEPT, SUBKEPT). A DIM
+' of a removed block declares nothing (NW and SW stay bytes: 300 is 44 there, and half
+' of it 22), while that of a kept block does (KW holds 300).
 '@chips 16F84 16F628A 16F877A
 '@on 16F84: expect asm __CONFIG _PWRTE_ON & _HS_OSC & _WDT_OFF
 '@on 16F628A: expect asm __CONFIG _PWRTE_ON & _HS_OSC & _WDT_OFF & _LVP_OFF
@@ -16,6 +18,9 @@
 '@expect KEPTV = 1
 '@expect SK = 2
 '@expect V1 = 1
+'@expect NQ = 22
+'@expect KQ = 150
+'@expect SQ = 22
 '@expect V6 = 6
 '@cycles 20000
 #chip 16F84, 4
@@ -28,7 +33,11 @@
 SCR = 1
 #endscript
 #endif
+#ifdef NOTDEFINED
+DIM NW AS WORD
+#endif
 #ifdef CHIPNAME 16F84, 16F628A, 16F877A
+DIM KW AS WORD
 #config PWRTE_ON
 #script
 KEPT = 1
@@ -53,6 +62,10 @@ V3 = 3
 V4 = 4
 V5 = 5
 V6 = 6
+NW = 300
+NQ = NW / 2
+KW = 300
+KQ = KW / 2
 SETUP
 SUB SETUP
 #ifdef NOTDEFINED
@@ -68,4 +81,9 @@ SUBKEPT = 2
 #endscript
 #endif
   SK = SUBKEPT
+#ifdef NOTDEFINED
+  DIM SW AS WORD
+#endif
+  SW = 300
+  SQ = SW / 2
 END SUB
