@@ -191,12 +191,14 @@ struct SettingLine {
 
 // The chip settings as they were before the directives were read.
 struct Settings {
+  std::string chip;
+  float mhz = 0;
   std::string oscillator, interrupt, config;
   int ramLimit = 0;
 };
 
 Settings SettingsOf(const CompilerState& s) {
-  return {s.Oscillator, s.InterruptSetting, s.ConfigSetting, s.RAMLimit};
+  return {s.ChipName, s.ChipMHz, s.Oscillator, s.InterruptSetting, s.ConfigSetting, s.RAMLimit};
 }
 
 // Applies the settings in the order of their lines, from the settings before any was
@@ -219,10 +221,25 @@ void ApplySettings(CompilerState& s, const Settings& before, const std::vector<S
   }
 }
 
-// The built-in OSC define (the table's last row) names the oscillator finally chosen.
-void UpdateOscillatorDefine(CompilerState& s) {
-  if (s.ConstantCount > 0 && s.ConstantTable(s.ConstantCount, 1) == "OSC")
-    s.ConstantTable(s.ConstantCount, 2) = s.Oscillator;
+// Reads the #CHIP lines in order (the first one that counts wins), from the chip before
+// any was read; inBlocks says whether those inside #IFDEF blocks that stay count too.
+void ApplyChips(CompilerState& s, const Settings& before, const std::vector<SettingLine>& chips,
+                const std::vector<IfdefBlock>& blocks, bool inBlocks) {
+  s.ChipName = before.chip;
+  s.ChipMHz = before.mhz;
+  std::vector<signed char> keeps(blocks.size(), -1);
+  for (const SettingLine& chip : chips)
+    if (chip.block < 0 || (inBlocks && BlocksStay(s, blocks, keeps, chip.block))) ReadChip(s, chip.line);
+}
+
+// The built-in defines (the table's last three rows) name the chip and the oscillator
+// finally chosen.
+void UpdateBuiltInDefines(CompilerState& s) {
+  const int last = s.ConstantCount;
+  if (last < 3 || s.ConstantTable(last - 2, 1) != "CHIPNAME" || s.ConstantTable(last, 1) != "OSC") return;
+  s.ConstantTable(last - 2, 2) = s.ChipName;
+  s.ConstantTable(last - 1, 2) = ChipMHzText(s);
+  s.ConstantTable(last, 2) = s.Oscillator;
 }
 
 void PrintProgress(CompilerState& s, int j) {
@@ -243,7 +260,7 @@ void ReadDirectives(CompilerState& s) {
     s.console.Print("     Reading compiler directives ...");
   }
   std::vector<DefineLine> defines;
-  std::vector<SettingLine> settings;
+  std::vector<SettingLine> chips, settings;
   std::vector<IfdefBlock> blocks;
   std::vector<int> open;  // the blocks around line j, innermost last
   int j = 0;
@@ -264,7 +281,7 @@ void ReadDirectives(CompilerState& s) {
       if (Left(line, 7) == "#DEFINE") {
         if (ReadDefine(line, define)) defines.push_back(define);
       } else if (Left(line, 5) == "#CHIP") {
-        ReadChip(s, line);
+        chips.push_back({line, block});
       } else {
         settings.push_back({line, block});
       }
@@ -272,13 +289,16 @@ void ReadDirectives(CompilerState& s) {
     PrintProgress(s, j);
   } while (s.ProgramLineCount > j);
 
-  // The blocks may test the OSC define: they are decided with the settings outside any
-  // block, and the settings of the blocks that stay are then added in their order.
+  // The blocks may test the CHIPNAME, CHIPMHZ and OSC defines: they are decided with the
+  // #CHIP and settings outside any block, and those of the blocks that stay are then
+  // added in the order of their lines.
   const Settings before = SettingsOf(s);
+  ApplyChips(s, before, chips, blocks, false);
   ApplySettings(s, before, settings, blocks, false);
   ChooseDefines(s, defines, blocks);
+  ApplyChips(s, before, chips, blocks, true);
   ApplySettings(s, before, settings, blocks, true);
-  UpdateOscillatorDefine(s);
+  UpdateBuiltInDefines(s);
 
   if (s.Verbose) {
     s.console.EndLine();
