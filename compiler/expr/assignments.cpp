@@ -136,7 +136,7 @@ std::vector<std::string> ConstantLines(CompilerState& s, const std::string& dest
     s.FoundCount++;
     // A number outside 0 to 255 keeps its low byte: -1 is stored as 255, as in a word.
     const bool outside = IsConstant(value) && (ConstantValue(value) < 0 || ConstantValue(value) > 255);
-    const std::string byte = outside ? OperandByte(value, 0) : value;
+    const std::string byte = outside ? OperandByte(value, 0) : ByteLiteral(value);
     if (byte == "0") return {" clrf " + destination};
     return {" movlw " + byte, " movwf " + destination};
   }

@@ -156,14 +156,14 @@ void CompilePlain(CompilerState& s, std::string& condition, bool senseTrue) {
 // Loads a constant left operand through SysIFTemp; returns the operand to subtract from.
 std::string ConstantLeftThroughTemp(CompilerState& s, const std::string& left) {
   if (!IsConstant(left)) return left;
-  Emit(s, " movlw " + left);
+  Emit(s, " movlw " + ByteLiteral(left));
   Emit(s, " movwf SysIFTemp");
   Register(s, "SysIFTemp");
   return "SysIFTemp";
 }
 
 void LoadRight(CompilerState& s, const std::string& right) {
-  Emit(s, IsConstant(right) ? " movlw " + right : " movf " + right + ",W");
+  Emit(s, IsConstant(right) ? " movlw " + ByteLiteral(right) : " movf " + right + ",W");
 }
 
 bool IsFixedBitValue(const std::string& text) {
