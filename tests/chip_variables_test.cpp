@@ -2,6 +2,7 @@
 // variable table, and the check that every variable gets a RAM address.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <utility>
@@ -43,6 +44,47 @@ std::vector<std::string> Errors(const CompilerState& s) {
   std::vector<std::string> errors;
   for (int i = 1; i <= s.ErrorCount; i++) errors.push_back(s.ErrorMessages[i]);
   return errors;
+}
+
+TEST(DimList, EntriesAreSplitAtCommasOutsideBrackets) {
+  struct Case {
+    std::string list;
+    bool ok;
+    std::vector<std::string> entries;
+  };
+  const std::vector<Case> cases = {
+      {"W1", true, {"W1"}},
+      {" W1 , W2,W3 ", true, {"W1", "W2", "W3"}},
+      {"BUF(8), N, T (2 + 1)", true, {"BUF(8)", "N", "T (2 + 1)"}},
+      {"M(2,3), K", true, {"M(2,3)", "K"}},  // the array declaration reports M's size
+      {"(5)", true, {"(5)"}},                 // and the missing name
+      {"W1 W2", false, {}},
+      {"W1,,W2", false, {}},
+      {"W1,", false, {}},
+      {", W1", false, {}},
+      {"", false, {}},
+      {"A B(3)", false, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> entries;
+    EXPECT_EQ(SplitDimList(c.list, entries), c.ok) << c.list;
+    if (c.ok) {
+      EXPECT_EQ(entries, c.entries) << c.list;
+    }
+  }
+}
+
+TEST(DimList, EveryNameOfAListGetsTheType) {
+  CompilerState s;
+  SetProgram(s, {"DIM W1, W2 AS WORD", "DIM S1,S2 AS STRING * 4", "DIM A B AS BYTE", "X = 1"});
+  FindDeclaredVariables(s);
+  EXPECT_EQ(Program(s), (std::vector<std::string>{"DIM S2(4)", "DIM S1(4)", "X = 1"}));
+  const std::vector<Entry> declared = Table(s);
+  for (const Entry& e : std::vector<Entry>{{"W1", "WORD"}, {"W2", "WORD"}, {"S1", "STRING * 4"}, {"S2", "STRING * 4"}})
+    EXPECT_NE(std::find(declared.begin(), declared.end(), e), declared.end()) << e.first;
+  for (const Entry& e : declared) EXPECT_NE(e.first, "A") << "a malformed list declares nothing";
+  ASSERT_EQ(s.ErrorCount, 1);
+  EXPECT_EQ(s.ErrorMessages[1], "Invalid DIM statement: DIM A B AS BYTE. It takes a name, or names separated by commas");
 }
 
 TEST(FindDeclaredVariables, WorkedExampleWordAndString) {

@@ -226,7 +226,8 @@ TEST(CalculationOperands, BitsAreLoadedAsZeroOrOne) {
   EXPECT_EQ(r.lines[2], " incf SysTemp1,F");
   EXPECT_EQ(r.lines[4], " btfsc COUNT_H,1");
   EXPECT_EQ(r.lines[6], " movf SysTemp1,W");  // the comparison reads the bit's temporary
-  EXPECT_EQ(Calculate(s, "1.5+A").lines[0], " movlw 1.5");  // a decimal point is no bit
+  // A decimal point is no bit; the number is rounded, as gpasm takes no "1.5".
+  EXPECT_EQ(Calculate(s, "1.5+A").lines[0], " movlw 2");
   EXPECT_EQ(s.ErrorCount, 0);
   Calculate(s, "PORTA.X+1");
   EXPECT_EQ(s.ErrorCount, 1);

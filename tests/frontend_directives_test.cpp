@@ -77,6 +77,31 @@ TEST_F(Directives, FirstSettingWinsExceptConfigWhichCollects) {
   EXPECT_TRUE(f.Errors().empty());
 }
 
+TEST_F(Directives, SettingsApplyOnlyFromBlocksThatStay) {
+  // In the order of their lines: the first #OSC, #INT and #RAM that apply win, and the
+  // #CONFIG lines that apply collect. A block inside a removed block goes with it.
+  Read({"#CHIP 16F84, 4", "#IFDEF NOTDEFINED", "#OSC RC", "#INT ON", "#CONFIG WDT_ON", "#RAM 3",
+        "#IFDEF CHIPNAME 16F84", "#CONFIG CP_ALL", "#ENDIF", "#ENDIF",
+        "#IFDEF CHIPNAME 16F84", "#OSC XT", "#CONFIG PWRTE_ON", "#ENDIF",
+        "#OSC HS", "#INT OFF", "#CONFIG WDT_OFF", "#RAM 40", "X = 1"});
+  EXPECT_EQ(f.s.Oscillator, "XT");
+  EXPECT_EQ(f.s.InterruptSetting, "OFF");
+  EXPECT_EQ(f.s.ConfigSetting, "PWRTE_ON,WDT_OFF");
+  EXPECT_EQ(f.s.RAMLimit, 40);
+  EXPECT_EQ(f.s.OscillatorDefaulted, 0);
+  // The OSC define names the oscillator chosen, also when a kept block chose it.
+  EXPECT_EQ(f.s.ConstantTable(f.s.ConstantCount, 1), "OSC");
+  EXPECT_EQ(f.s.ConstantTable(f.s.ConstantCount, 2), "XT");
+
+  // Only a removed block names an oscillator: the default stays.
+  FrontEndFixture g;
+  for (const char* line : {"#IFDEF NOTDEFINED", "#CONFIG XT_OSC", "#ENDIF"}) AppendLine(g.s, line);
+  ReadDirectives(g.s);
+  EXPECT_EQ(g.s.Oscillator, "HS_OSC");
+  EXPECT_EQ(g.s.OscillatorDefaulted, 1);
+  EXPECT_EQ(g.s.ConfigSetting, "");
+}
+
 TEST_F(Directives, OscillatorDefault) {
   Read({"#CONFIG XT_OSC, WDT_OFF"});
   EXPECT_EQ(f.s.Oscillator, "");

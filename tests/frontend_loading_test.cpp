@@ -214,7 +214,7 @@ TEST_F(Loading, DirectivesAndDimGoToTheProgramEvenInsideASub) {
   EXPECT_EQ(f.s.SourceFiles(1, 2), ";INITTHINGS");
 }
 
-TEST_F(Loading, DefinesOfASubTakeItsOpenIfdefBlocksToTheProgram) {
+TEST_F(Loading, DefinesAndDeclarationsOfASubTakeItsOpenIfdefBlocksToTheProgram) {
   Load(
       "sub Setup\n"
       "#ifdef DEBUG\n"
@@ -231,7 +231,7 @@ TEST_F(Loading, DefinesOfASubTakeItsOpenIfdefBlocksToTheProgram) {
       "end sub\n"
       "#define AFTER 2\n");
   EXPECT_EQ(f.Program(), (Lines{"#IFDEF DEBUG", "#IFDEF CHIPNAME 16F84", "#DEFINE SPEED 3': 1", "#DEFINE SLOW 1': 1",
-                                "#ENDIF", "#ENDIF", "DIM A AS BYTE", "#IFDEF DEBUG", "#DEFINE RATE 4': 1", "#ENDIF",
+                                "#ENDIF", "DIM A AS BYTE", "#DEFINE RATE 4': 1", "#ENDIF",
                                 "#IFDEF TRACE", "#DEFINE LOUD 1': 1", "#ENDIF", "#DEFINE AFTER 2': 1"}));
   EXPECT_EQ(f.SubroutineStore(), (Lines{"#IFDEF DEBUG", "#IFDEF CHIPNAME 16F84", "#ENDIF", "#ENDIF", "X = 1",
                                         "#IFDEF TRACE"}));

@@ -8,6 +8,7 @@
 
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
+#include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -51,26 +52,82 @@ void Declare(CompilerState& s, const std::string& name, const std::string& type)
   AppendVariable(s, name + "_H", "");
 }
 
+// The names of "DIM a, b, c AS type": each name gets the type. A list that is not
+// names separated by commas is reported, and so is an array: arrays take no AS.
+bool ReadDeclaredNames(CompilerState& s, const std::string& statement, std::vector<std::string>& names) {
+  if (!ReadDimList(s, statement, names)) return false;
+  for (const std::string& name : names) {
+    if (!Contains(name, "(")) continue;
+    AddError(s, "Invalid DIM statement: " + statement + ". An array is declared without AS (its elements are bytes)");
+    return false;
+  }
+  return true;
+}
+
+// The part of a DIM entry before an array's size: the name.
+std::string EntryName(const std::string& entry) {
+  const int open = InStr(entry, "(");
+  return Trim(open > 0 ? Left(entry, open - 1) : entry);
+}
 
 }  // namespace
 
+bool SplitDimList(const std::string& list, std::vector<std::string>& entries) {
+  entries.clear();
+  int depth = 0;
+  std::string entry;
+  // A blank may stand only around or inside the brackets of an array's size. An array
+  // without a name ("(5)") is left to the array declaration, which reports it.
+  auto take = [&]() {
+    const std::string name = EntryName(entry);
+    if (Trim(entry).empty() || Contains(name, " ")) return false;
+    entries.push_back(Trim(entry));
+    entry.clear();
+    return true;
+  };
+  for (char ch : list) {
+    if (ch == '(') depth++;
+    if (ch == ')') depth--;
+    if (ch == ',' && depth == 0) {
+      if (!take()) return false;
+      continue;
+    }
+    entry += ch;
+  }
+  return take();
+}
+
+bool ReadDimList(CompilerState& s, const std::string& statement, std::vector<std::string>& entries) {
+  const int as = InStr(statement, " AS ");
+  const std::string list = as > 0 ? Mid(statement, 5, as - 5) : Mid(statement, 5);
+  if (SplitDimList(list, entries)) return true;
+  AddError(s, "Invalid DIM statement: " + statement + ". It takes a name, or names separated by commas");
+  return false;
+}
+
 void FindDeclaredVariables(CompilerState& s) {
+  std::vector<char> open;  // whether each #IFDEF block around the line stays
   int index = 0;
   do {
     index++;
     const std::string line = s.ProgramLines.Get(index);
+    if (IsIfdefLine(line)) open.push_back((open.empty() || open.back()) && IfdefBlockStays(s, line));
+    if (IsEndifLine(line) && !open.empty()) open.pop_back();
     if (Left(line, 4) != "DIM " || !Contains(line, " AS ")) continue;
     DeleteLine(s, index);
     index--;
-    std::string name = Trim(Mid(line, 5));
-    int blank = InStr(name, " ");
-    if (blank > 0) name = Trim(Left(name, blank - 1));
-    const std::string type = Trim(Mid(line, InStr(line, " AS ") + 4));
-    if (Left(type, 6) == "STRING") {
-      DeclareStringStorage(s, name, type);
-      index++;  // the inserted line pushed the next line down by one
+    if (!open.empty() && !open.back()) continue;  // the declaration of a removed block
+    const int as = InStr(line, " AS ");
+    const std::string type = Trim(Mid(line, as + 4));
+    std::vector<std::string> names;
+    if (!ReadDeclaredNames(s, line, names)) continue;
+    for (const std::string& name : names) {
+      if (Left(type, 6) == "STRING") {
+        DeclareStringStorage(s, name, type);
+        index++;  // the inserted line pushed the next line down by one
+      }
+      Declare(s, name, type);
     }
-    Declare(s, name, type);
   } while (index < s.ProgramLineCount);
 
   if (s.UsesWordVariables == 1) {

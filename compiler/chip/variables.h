@@ -2,9 +2,20 @@
 // need in RAM.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "compiler/driver/state.h"
 
 namespace kestrel {
+
+// The entries of the list of a DIM statement, "A, B" or "BUF(8), N", split at the commas
+// outside brackets and trimmed. False when an entry names nothing or holds a blank
+// outside its brackets ("A B", "A,,B", "A,").
+bool SplitDimList(const std::string& list, std::vector<std::string>& entries);
+// The entries of the DIM statement "DIM list [AS type]"; a malformed list is reported,
+// naming the statement, and gives false.
+bool ReadDimList(CompilerState& s, const std::string& statement, std::vector<std::string>& entries);
 
 // Reports, as an error, variables for which the free-address list has no address left
 // (variable i lives at free address i), naming how many bytes are missing. Run once the

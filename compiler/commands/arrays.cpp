@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "compiler/chip/variables.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
@@ -526,7 +527,9 @@ void CreateArrays(CompilerState& s) {
   while (L <= s.ProgramLineCount) {
     const std::string line = s.ProgramLines[L];
     if (Left(line, 4) == "DIM " && !Contains(line, " AS ")) {
-      RecordArray(s, Mid(line, 5));
+      std::vector<std::string> entries;
+      if (ReadDimList(s, line, entries))
+        for (const std::string& entry : entries) RecordArray(s, entry);
       DeleteLine(s, L);
       continue;
     }

@@ -136,7 +136,7 @@ std::vector<std::string> ConstantLines(CompilerState& s, const std::string& dest
     s.FoundCount++;
     // A number outside 0 to 255 keeps its low byte: -1 is stored as 255, as in a word.
     const bool outside = IsConstant(value) && (ConstantValue(value) < 0 || ConstantValue(value) > 255);
-    const std::string byte = outside ? OperandByte(value, 0) : value;
+    const std::string byte = outside ? OperandByte(value, 0) : ByteLiteral(value);
     if (byte == "0") return {" clrf " + destination};
     return {" movlw " + byte, " movwf " + destination};
   }
@@ -235,6 +235,14 @@ void FoldStore(CompilerState& s, const std::string& destination) {
   line = Left(line, static_cast<int>(line.size()) - 2) + ",F";
 }
 
+// A statement is calculated in 16 bits when its destination is a word, or when the
+// expression names a word or holds a constant above 255, even for a byte destination:
+// V / 4 divides all of V, and (B + 300) / 3 adds 300, not its low byte 44. The
+// destination then keeps the result's low byte.
+bool NeedsWordCalculation(const CompilerState& s, bool wordDestination, const std::string& expression) {
+  return wordDestination || ContainsWordVariable(s, expression) || HasWideConstant(expression);
+}
+
 // The general form. Returns the index of the last line written.
 int CompileExpressionAssignment(CompilerState& s, int L, const std::string& destination, std::string expression,
                                 const std::string& statement) {
@@ -244,9 +252,7 @@ int CompileExpressionAssignment(CompilerState& s, int L, const std::string& dest
   bool wide = type == "WORD";
   s.CalcLineCount = 0;
   s.SysTempCount = 0;
-  // A word anywhere in the expression needs 16-bit arithmetic even for a byte
-  // destination: V / 4 divides all of V.
-  s.WordCalculation = wide || ContainsWordVariable(s, expression) ? 1 : 0;
+  s.WordCalculation = NeedsWordCalculation(s, wide, expression) ? 1 : 0;
   const std::string copy = expression;
   const int entriesBefore = s.VariableCount;
   CalculationOutcome outcome;
@@ -328,7 +334,7 @@ int CompileBitAssignment(CompilerState& s, int L, const std::string& destination
   ClearList(s.ScratchLines);
   s.CalcLineCount = 0;
   s.SysTempCount = 0;
-  s.WordCalculation = wordDestination || ContainsWordVariable(s, expression) ? 1 : 0;
+  s.WordCalculation = NeedsWordCalculation(s, wordDestination, expression) ? 1 : 0;
   CalculationOutcome outcome;
   CompileCalculation(s, expression, statement, outcome);
   std::vector<std::string> lines;

@@ -218,13 +218,13 @@ std::string CompileAddSubtract(Calc& c, char op, const std::string& left, const 
   }
   if (IsConstant(left)) {
     std::string l = NewTemp(c);
-    Emit(c, " movlw " + low);
+    Emit(c, " movlw " + ByteLiteral(low));
     Emit(c, " movwf " + l);
     Register(c.s, l);
     low = l;
   }
   if (IsConstant(right)) {
-    Emit(c, " movlw " + rlow);
+    Emit(c, " movlw " + ByteLiteral(rlow));
   } else {
     Emit(c, " movf " + rlow + ",W");
     Register(c.s, rlow);

@@ -138,8 +138,9 @@ bool IsConstantCalculation(const std::string& text) {
 
 void CompilePlain(CompilerState& s, std::string& condition, bool senseTrue) {
   std::string value = UCase(Trim(condition));
-  // Folded to a constant, the value would be stored without setting the zero flag.
-  if (ContainsWordVariable(s, value) || IsConstantCalculation(value))
+  // Folded to a constant, the value would be stored without setting the zero flag; a
+  // word or a constant above 255 makes the value 16 bits, both bytes of which count.
+  if (ContainsWordVariable(s, value) || HasWideConstant(value) || IsConstantCalculation(value))
     return CompileCalculated(s, condition, senseTrue);
   if (IsConstant(RemoveBlanks(value))) {
     value = ConstantValue(RemoveBlanks(value)) != 0 ? "1" : "0";
@@ -155,14 +156,14 @@ void CompilePlain(CompilerState& s, std::string& condition, bool senseTrue) {
 // Loads a constant left operand through SysIFTemp; returns the operand to subtract from.
 std::string ConstantLeftThroughTemp(CompilerState& s, const std::string& left) {
   if (!IsConstant(left)) return left;
-  Emit(s, " movlw " + left);
+  Emit(s, " movlw " + ByteLiteral(left));
   Emit(s, " movwf SysIFTemp");
   Register(s, "SysIFTemp");
   return "SysIFTemp";
 }
 
 void LoadRight(CompilerState& s, const std::string& right) {
-  Emit(s, IsConstant(right) ? " movlw " + right : " movf " + right + ",W");
+  Emit(s, IsConstant(right) ? " movlw " + ByteLiteral(right) : " movf " + right + ",W");
 }
 
 bool IsFixedBitValue(const std::string& text) {

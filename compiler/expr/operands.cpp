@@ -71,6 +71,11 @@ std::string OperandByte(const std::string& text, int part) {
   return IntText((v & 65280) / 256);
 }
 
+std::string ByteLiteral(const std::string& constant) {
+  const double value = ConstantValue(constant);
+  return value == std::floor(value) ? constant : OperandByte(constant, 0);
+}
+
 std::string VariableType(const CompilerState& s, const std::string& name) {
   for (int i = 1; i <= s.VariableCount; i++) {
     if (s.VariableNames[i] == name) {

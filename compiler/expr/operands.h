@@ -18,6 +18,9 @@ double ConstantValue(const std::string& text);
 // part 0 the low byte, 1 the high byte: for a variable its name or name + "_H", for a
 // constant the byte's value in decimal.
 std::string OperandByte(const std::string& text, int part);
+// A byte constant as an instruction's literal: as written when it is a whole number,
+// else rounded as OperandByte rounds (gpasm takes no "2.5").
+std::string ByteLiteral(const std::string& constant);
 // The declared type of a variable (exact name), "BYTE" when absent or empty.
 std::string VariableType(const CompilerState& s, const std::string& name);
 // True when some operand of the expression is a constant above 255, which a byte

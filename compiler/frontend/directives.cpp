@@ -171,8 +171,8 @@ void ReadChip(CompilerState& s, const std::string& line) {
   s.ChipName = name;
 }
 
-void ApplyDirective(CompilerState& s, const std::string& line) {
-  if (Left(line, 5) == "#CHIP") ReadChip(s, line);
+// #OSC, #INT, #CONFIG or #RAM: the first setting wins, except #CONFIG, which collects.
+void ApplySetting(CompilerState& s, const std::string& line) {
   if (Left(line, 4) == "#OSC" && s.Oscillator.empty()) s.Oscillator = Trim(Mid(line, 5));
   if (Left(line, 4) == "#INT" && s.InterruptSetting.empty())
     s.InterruptSetting = Trim(Mid(line, 5));
@@ -181,6 +181,65 @@ void ApplyDirective(CompilerState& s, const std::string& line) {
     s.ConfigSetting += Trim(Mid(line, 8));
   }
   if (Left(line, 4) == "#RAM" && s.RAMLimit == 0) s.RAMLimit = ValInt(Mid(line, 5));
+}
+
+// A setting directive read, with the innermost #IFDEF block around it (-1: none).
+struct SettingLine {
+  std::string line;
+  int block = -1;
+};
+
+// The chip settings as they were before the directives were read.
+struct Settings {
+  std::string chip;
+  float mhz = 0;
+  std::string oscillator, interrupt, config;
+  int ramLimit = 0;
+};
+
+Settings SettingsOf(const CompilerState& s) {
+  return {s.ChipName, s.ChipMHz, s.Oscillator, s.InterruptSetting, s.ConfigSetting, s.RAMLimit};
+}
+
+// Applies the settings in the order of their lines, from the settings before any was
+// read; inBlocks says whether those inside #IFDEF blocks that stay count too.
+void ApplySettings(CompilerState& s, const Settings& before, const std::vector<SettingLine>& settings,
+                   const std::vector<IfdefBlock>& blocks, bool inBlocks) {
+  s.Oscillator = before.oscillator;
+  s.InterruptSetting = before.interrupt;
+  s.ConfigSetting = before.config;
+  s.RAMLimit = before.ramLimit;
+  s.OscillatorDefaulted = 0;
+  std::vector<signed char> keeps(blocks.size(), -1);
+  for (const SettingLine& setting : settings)
+    if (setting.block < 0 || (inBlocks && BlocksStay(s, blocks, keeps, setting.block))) ApplySetting(s, setting.line);
+  // The default is dropped again when #CONFIG names another of the chip's oscillator
+  // settings (INTRC_IO), which only the chip's include file tells.
+  if (s.Oscillator.empty() && !Contains(s.ConfigSetting, "_OSC")) {
+    s.Oscillator = "HS_OSC";
+    s.OscillatorDefaulted = 1;
+  }
+}
+
+// Reads the #CHIP lines in order (the first one that counts wins), from the chip before
+// any was read; inBlocks says whether those inside #IFDEF blocks that stay count too.
+void ApplyChips(CompilerState& s, const Settings& before, const std::vector<SettingLine>& chips,
+                const std::vector<IfdefBlock>& blocks, bool inBlocks) {
+  s.ChipName = before.chip;
+  s.ChipMHz = before.mhz;
+  std::vector<signed char> keeps(blocks.size(), -1);
+  for (const SettingLine& chip : chips)
+    if (chip.block < 0 || (inBlocks && BlocksStay(s, blocks, keeps, chip.block))) ReadChip(s, chip.line);
+}
+
+// The built-in defines (the table's last three rows) name the chip and the oscillator
+// finally chosen.
+void UpdateBuiltInDefines(CompilerState& s) {
+  const int last = s.ConstantCount;
+  if (last < 3 || s.ConstantTable(last - 2, 1) != "CHIPNAME" || s.ConstantTable(last, 1) != "OSC") return;
+  s.ConstantTable(last - 2, 2) = s.ChipName;
+  s.ConstantTable(last - 1, 2) = ChipMHzText(s);
+  s.ConstantTable(last, 2) = s.Oscillator;
 }
 
 void PrintProgress(CompilerState& s, int j) {
@@ -201,6 +260,7 @@ void ReadDirectives(CompilerState& s) {
     s.console.Print("     Reading compiler directives ...");
   }
   std::vector<DefineLine> defines;
+  std::vector<SettingLine> chips, settings;
   std::vector<IfdefBlock> blocks;
   std::vector<int> open;  // the blocks around line j, innermost last
   int j = 0;
@@ -215,20 +275,31 @@ void ReadDirectives(CompilerState& s) {
     if (IsDirectiveLine(line)) {
       DeleteLine(s, j);
       j--;
+      const int block = open.empty() ? -1 : open.back();
       DefineLine define;
-      define.block = open.empty() ? -1 : open.back();
-      if (Left(line, 7) == "#DEFINE" && ReadDefine(line, define)) defines.push_back(define);
-      ApplyDirective(s, line);
+      define.block = block;
+      if (Left(line, 7) == "#DEFINE") {
+        if (ReadDefine(line, define)) defines.push_back(define);
+      } else if (Left(line, 5) == "#CHIP") {
+        chips.push_back({line, block});
+      } else {
+        settings.push_back({line, block});
+      }
     }
     PrintProgress(s, j);
   } while (s.ProgramLineCount > j);
 
-  // The default is dropped again when #CONFIG names another of the chip's oscillator
-  // settings (INTRC_IO), which only the chip's include file tells.
-  if (s.Oscillator.empty() && !Contains(s.ConfigSetting, "_OSC")) {
-    s.Oscillator = "HS_OSC";
-    s.OscillatorDefaulted = 1;
-  }
+  // The blocks may test the CHIPNAME, CHIPMHZ and OSC defines: they are decided with the
+  // #CHIP and settings outside any block, and those of the blocks that stay are then
+  // added in the order of their lines.
+  const Settings before = SettingsOf(s);
+  ApplyChips(s, before, chips, blocks, false);
+  ApplySettings(s, before, settings, blocks, false);
+  ChooseDefines(s, defines, blocks);
+  ApplyChips(s, before, chips, blocks, true);
+  ApplySettings(s, before, settings, blocks, true);
+  UpdateBuiltInDefines(s);
+
   if (s.Verbose) {
     s.console.EndLine();
     VerboseStep(s, "Chip Settings:");
@@ -236,7 +307,6 @@ void ReadDirectives(CompilerState& s) {
     VerboseDetail(s, "Clock MHz:  " + ChipMHzText(s));
     VerboseDetail(s, "Oscillator: " + s.Oscillator);
   }
-  ChooseDefines(s, defines, blocks);
 }
 
 }  // namespace kestrel

@@ -109,6 +109,8 @@ bool IfdefHolds(CompilerState& s, const std::string& line) {
   return BlockStays(s, substituted, false);
 }
 
+bool IfdefBlockStays(CompilerState& s, const std::string& line) { return BlockStays(s, line, false); }
+
 void KeepPlainIfdefNames(CompilerState& s) {
   for (int i = 1; i <= s.ProgramLineCount; i++) MarkPlainIfdef(s.ProgramLines[i]);
   for (int i = 1; i <= s.SubroutineLineCount; i++) MarkPlainIfdef(s.SubroutineLines[i]);

@@ -20,4 +20,9 @@ bool IsEndifLine(const std::string& line);
 // directives use it to leave out the defines of blocks that are removed.
 bool IfdefHolds(CompilerState& s, const std::string& line);
 
+// Whether the block of an #IFDEF line whose defines are already substituted stays: the
+// decision RemoveIfdefs takes, without its report. The declarations read before
+// RemoveIfdefs runs use it to leave out those of blocks that are removed.
+bool IfdefBlockStays(CompilerState& s, const std::string& line);
+
 }  // namespace kestrel

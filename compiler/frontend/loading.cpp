@@ -193,10 +193,10 @@ bool SplitAtColon(std::string& statement, std::string& rest) {
   return true;
 }
 
-// Follows the #IFDEF blocks of a SUB. A #DEFINE of a SUB goes to the program with the
-// blocks open around it (each opened there once, and closed with its #ENDIF), so that
-// the directives see which blocks it stands in. The other lines that go to the program
-// (DIM, #CONFIG) stand outside those blocks, as they always have.
+// Follows the #IFDEF blocks of a SUB. A line of a SUB that goes to the program (#DEFINE,
+// #OSC, #CONFIG, DIM) goes there with the blocks open around it (each opened there
+// once, and closed with its #ENDIF), so that the directives and the declarations see
+// which blocks it stands in.
 void TrackSubIfdefs(CompilerState& s, LoadState& load, const std::string& statement) {
   if (!load.inSub) return;
   if (IsIfdefLine(statement)) load.subIfdefs.push_back(statement);
@@ -213,11 +213,7 @@ void StoreStatement(CompilerState& s, LoadState& load, const std::string& statem
   if (statement.empty()) return;
   TrackSubIfdefs(s, load, statement);
   if (load.inSub && toProgram) {
-    if (Left(statement, 8) == "#DEFINE ") {
-      for (; load.mirrored < load.subIfdefs.size(); load.mirrored++) AppendLine(s, load.subIfdefs[load.mirrored]);
-    } else {
-      CloseMirroredIfdefs(s, load);
-    }
+    for (; load.mirrored < load.subIfdefs.size(); load.mirrored++) AppendLine(s, load.subIfdefs[load.mirrored]);
     AppendLine(s, statement);
   } else if (!load.inSub) {
     AppendLine(s, statement);

@@ -11,6 +11,7 @@
 #include "compiler/driver/text.h"
 #include "compiler/expr/constant.h"
 #include "compiler/frontend/defines.h"
+#include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -77,9 +78,10 @@ std::string RestoreLiterals(const CompilerState& s, const std::string& line) {
   return out;
 }
 
+// The word operators count only as whole words: 2BAND, 3ORBIT and XORVAL compute nothing.
 bool HasArithmetic(const std::string& text) {
   return Contains(Mid(text, 2), "-") || Contains(text, "+") || Contains(text, "*") ||
-         Contains(text, "/") || Contains(text, "AND") || Contains(text, "OR") || Contains(text, "XOR");
+         Contains(text, "/") || FindWord(text, "AND") || FindWord(text, "OR") || FindWord(text, "XOR");
 }
 
 // A condition operand is used as written when it is a number or starts with one
@@ -200,10 +202,21 @@ struct LineStore {
   void (*remove)(CompilerState&, int);
 };
 
+// Follows the #IFDEF blocks around the line just read: whether each open block and the
+// blocks around it stay, by the defines as they stand when the line is reached.
+void TrackIfdefs(CompilerState& s, const std::string& line, std::vector<char>& open) {
+  if (IsIfdefLine(line)) open.push_back((open.empty() || open.back()) && IfdefHolds(s, line));
+  if (IsEndifLine(line) && !open.empty()) open.pop_back();
+}
+
+// A script runs where it stands in no #IFDEF block or in blocks that all stay; the
+// script of a block that goes is removed without running.
 void RunScriptsIn(CompilerState& s, LineStore store) {
+  std::vector<char> open;
   int i = 0;
   while (store.count > i) {
     i++;
+    TrackIfdefs(s, store.lines[i], open);
     if (store.lines[i] != "#SCRIPT") continue;
     // Blocks do not nest: another #SCRIPT before the end means this one was left
     // open (else it would swallow the lines up to a library file's script).
@@ -229,7 +242,7 @@ void RunScriptsIn(CompilerState& s, LineStore store) {
       for (int number : StringMarkers(store.lines[k])) strings.push_back(number);
     }
     for (int k = end; k >= i; k--) store.remove(s, k);
-    RunScript(s, n);
+    if (open.empty() || open.back()) RunScript(s, n);
     ReleaseScriptStrings(s, strings);
     i--;
   }
