@@ -228,7 +228,9 @@ class Model {
         if (next_ >= results_.size()) throw Invalid{"internal: call results out of step"};
         return results_[next_++] & m;
       }
-      case Expr::kNot: return ~Eval(e.kids[0], width) & m;
+      case Expr::kNot:  // NOT of a bit operand alone is the inverted bit
+        if (e.kids[0].kind == Expr::kBit) return Eval(e.kids[0], width) ^ 1;
+        return ~Eval(e.kids[0], width) & m;
       case Expr::kBinary: break;
     }
     uint32_t l = Eval(e.kids[0], width), r = Eval(e.kids[1], width);
@@ -293,7 +295,8 @@ class Model {
       uint32_t v = Line(value, ExprWidth(p_, value, false));
       arrays_[target.name][Index(target)] = v & 0xFF;
     } else {
-      uint32_t v = Line(value, ExprWidth(p_, value, false));
+      // A bit of a word is a word operand: it makes the line 16-bit.
+      uint32_t v = Line(value, ExprWidth(p_, value, IsWord(target.name)));
       uint32_t old = Read(target.name);
       Write(target.name, v ? old | (1u << target.bit) : old & ~(1u << target.bit));
     }

@@ -3,7 +3,7 @@
 ' 16F84 at 4 MHz wins over the 16F628A after it. CHIPNAME and CHIPMHZ name the chip
 ' chosen, also for the blocks that test them.
 '@processor p16f84
-'@expect asm #include <P16F84.inc>
+'@expect asm #include <p16f84.inc>
 '@expect MHZ = 4
 '@expect K = 1
 '@expect L = 0

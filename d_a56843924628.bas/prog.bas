@@ -1,0 +1,2 @@
+SysDoLoop_S1
+SysDoLoop_S2

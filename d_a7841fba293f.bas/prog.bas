@@ -1,0 +1,3 @@
+#CHIP 16F84, 4
+FOR I = 1 TO 10
+NEXTI

@@ -1,0 +1,5 @@
+X = 1
+DO WHILE X < 5
+X = X + 1
+LOOP
+NAME() = OTHER()

@@ -1,0 +1,2 @@
+SysDoLoop_S1
+ call FN_A

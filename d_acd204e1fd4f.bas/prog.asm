@@ -1,0 +1,122 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=, r=DEC
+#include <P.inc>
+ __CONFIG _HS_OSC
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+A	equ	0
+G2	equ	0
+STATUS	equ	0
+SysCalcTempA	equ	0
+SysCalcTempB	equ	0
+SysCalcTempX	equ	0
+SYSDIVLOOP	equ	0
+SysTemp1	equ	0
+SysTemp2	equ	0
+X	equ	0
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	1
+	addwf	A,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SysCalcTempA
+	movf	G2,W
+	movwf	SysCalcTempB
+	call	SYSMULTSUB
+	movf	SysCalcTempX,W
+	movwf	X
+ARRAY/FUNCTION	G	HAS NOT BEEN DECLARED
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SYSDIVSUB		
+	clrf	SysCalcTempX
+	movlw	8
+	movwf	SYSDIVLOOP
+SYSDIV8STEP		
+	rlf	SysCalcTempA,1
+	rlf	SysCalcTempX,1
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempX,0
+	btfsc	STATUS,0
+	movwf	SysCalcTempX
+	decfsz	SYSDIVLOOP,1
+	goto	SYSDIV8STEP
+	rlf	SysCalcTempA,1
+	return	
+		
+;********************************************************************************
+		
+SYSMULTSUB		
+	clrf	SysCalcTempX
+	movf	SysCalcTempA,0
+	btfsc	SysCalcTempB,7
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,6
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,5
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,4
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,3
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,2
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,1
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,0
+	addwf	SysCalcTempX,1
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,3 @@
+#CHIP 16F84, 4
+ADD = A + B
+EXIT SUB

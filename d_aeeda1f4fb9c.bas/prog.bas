@@ -1,0 +1,11 @@
+#CHIP 16F84, 4
+DIM DATA(8)
+ call FILL DATA(), 4
+ call SHOWTEXT %STRING1%
+BASPROGRAMEND
+FILL
+BUF(N) = 0
+ return
+SHOWTEXT
+X = T(0)
+ return

@@ -1,0 +1,7 @@
+#CHIP 16F84, 4
+ movlw 5
+ movwf COUNT
+BASPROGRAMEND
+ sleep
+ goto $
+

@@ -1,0 +1,2 @@
+DIM TABLE(10)
+DIM  Y   AS  LONG  

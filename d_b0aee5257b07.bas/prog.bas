@@ -1,0 +1,5 @@
+#CHIP 16F84, 4
+VALUE = X
+LEN = 5
+ call SHOWNUM 
+X = VALUE

@@ -1,0 +1,11 @@
+#CHIP 16F84, 4
+SysWaitTempUS
+SysWaitTemp10US
+SysWaitTempMS
+SysWaitTemp10MS
+SysWaitTempS
+SysWaitTempM
+SysWaitTempH
+DELAYTEMP
+DELAYTEMP2
+DELAYTEMP4

@@ -1,0 +1,115 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=, r=DEC
+#include <P.inc>
+ __CONFIG _HS_OSC
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+DELAYTEMP	equ	0
+DELAYTEMP2	equ	0
+DELAYTEMP4	equ	0
+SysWaitTempH	equ	0
+SysWaitTempM	equ	0
+SysWaitTempMS	equ	0
+SysWaitTempS	equ	0
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	1
+	movwf	SysWaitTempH
+	call	Delay_H
+	movlw	1
+	movwf	SysWaitTempH
+	call	Delay_H
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_H		
+DHOUR_START		
+	movlw	60
+	movwf	SysWaitTempM
+	call	Delay_M
+	decfsz	SysWaitTempH, F
+	goto	DHOUR_START
+	return	
+		
+;********************************************************************************
+		
+Delay_M		
+DMIN_START		
+	movlw	60
+	movwf	SysWaitTempS
+	call	Delay_S
+	decfsz	SysWaitTempM, F
+	goto	DMIN_START
+	return	
+		
+;********************************************************************************
+		
+Delay_MS		
+DMS_START		
+	movlw	10
+	movwf	DELAYTEMP2
+DMS_OUTER		
+	movlw	1
+	movwf	DELAYTEMP
+DMS_INNER		
+	decfsz	DELAYTEMP, F
+	goto	DMS_INNER
+	decfsz	DELAYTEMP2, F
+	goto	DMS_OUTER
+	decfsz	SysWaitTempMS, F
+	goto	DMS_START
+	return	
+		
+;********************************************************************************
+		
+Delay_S		
+DS_START		
+	movlw	10
+	movwf	DELAYTEMP4
+DS_OUTER		
+	movlw	100
+	movwf	SysWaitTempMS
+	call	Delay_MS
+	decfsz	DELAYTEMP4, F
+	goto	DS_OUTER
+	decfsz	SysWaitTempS, F
+	goto	DS_START
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,3 @@
+WAIT 1 H
+SysWaitTempH=1
+ call Delay_H

@@ -1,0 +1,7 @@
+ movf A,W
+ movwf SysCalcTempA
+ movf B,W
+ movwf SysCalcTempB
+ call SysDivSub
+ movf SysCalcTempA,W
+ movwf SysTemp1

@@ -1,0 +1,4 @@
+ movf A, W
+ goto ENDIF1
+ incf A, F
+ENDIF1

@@ -1,0 +1,136 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <P16F84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+A	equ	12
+DELAYTEMP	equ	13
+DELAYTEMP2	equ	14
+LEVEL	equ	15
+OTHER	equ	16
+SysWaitTemp10US	equ	17
+SysWaitTempMS	equ	18
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	banksel	TRISB
+	bcf	TRISB,1
+	banksel	PORTB
+	bcf	PORTB,1
+	movlw	5
+	movwf	SysWaitTempMS
+	call	Delay_MS
+	banksel	TRISB
+	bsf	TRISB,1
+	banksel	LEVEL
+	clrf	LEVEL
+SysDoLoop_S1		
+	btfsc	PORTB,1
+	goto	SysDoLoop_E1
+	incf	LEVEL,F
+	movlw	255
+	subwf	LEVEL,W
+	btfsc	STATUS, Z
+	goto	ENDPOT1
+	movlw	7
+	movwf	SysWaitTemp10US
+	call	Delay_10US
+	goto	SysDoLoop_S1
+SysDoLoop_E1		
+ENDPOT1		
+	movlw	1
+	movwf	A
+	banksel	TRISA
+	bcf	TRISA,2
+	banksel	PORTA
+	bcf	PORTA,2
+	movlw	5
+	movwf	SysWaitTempMS
+	call	Delay_MS
+	banksel	TRISA
+	bsf	TRISA,2
+	banksel	OTHER
+	clrf	OTHER
+SysDoLoop_S2		
+	btfsc	PORTA,2
+	goto	SysDoLoop_E2
+	incf	OTHER,F
+	movlw	255
+	subwf	OTHER,W
+	btfsc	STATUS, Z
+	goto	ENDPOT2
+	movlw	7
+	movwf	SysWaitTemp10US
+	call	Delay_10US
+	goto	SysDoLoop_S2
+SysDoLoop_E2		
+ENDPOT2		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_10US		
+D10US_START		
+	movlw	3
+	movwf	DELAYTEMP
+D10US_LOOP		
+	decfsz	DELAYTEMP, F
+	goto	D10US_LOOP
+	decfsz	SysWaitTemp10US, F
+	goto	D10US_START
+	return	
+		
+;********************************************************************************
+		
+Delay_MS		
+DMS_START		
+	movlw	10
+	movwf	DELAYTEMP2
+DMS_OUTER		
+	movlw	33
+	movwf	DELAYTEMP
+DMS_INNER		
+	decfsz	DELAYTEMP, F
+	goto	DMS_INNER
+	decfsz	DELAYTEMP2, F
+	goto	DMS_OUTER
+	decfsz	SysWaitTempMS, F
+	goto	DMS_START
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,10 @@
+SysWaitTempUS
+SysWaitTemp10US
+SysWaitTempMS
+SysWaitTemp10MS
+SysWaitTempS
+SysWaitTempM
+SysWaitTempH
+DELAYTEMP
+DELAYTEMP2
+DELAYTEMP4

@@ -1,0 +1,3 @@
+DO WHILE A = 1
+DO
+LOOP

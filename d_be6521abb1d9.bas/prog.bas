@@ -1,0 +1,5 @@
+#CHIP 16F84, 4
+LOOP
+ incf COUNTER, F
+ movwf TRISB
+ goto LOOP

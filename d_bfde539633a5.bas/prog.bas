@@ -1,0 +1,13 @@
+#CHIP 16F84, 4
+X = 1
+Y = 2
+Z = 3
+LABEL:
+A() = %STRING1%
+B() = %STRING2%
+C() = %STRING3%
+D = 1
+X = 1
+MOVWF Y
+X = 1
+Y = 2

@@ -1,0 +1,6 @@
+ movlw 5
+ movwf COUNT
+BASPROGRAMEND
+ sleep
+ goto $
+

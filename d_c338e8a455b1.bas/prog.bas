@@ -1,0 +1,3 @@
+WAIT 3 MS
+SysWaitTempMS=3
+ call Delay_MS

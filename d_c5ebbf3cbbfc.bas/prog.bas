@@ -1,0 +1,3 @@
+#CHIP 16F84, 4
+CALL SUB
+ call SUB

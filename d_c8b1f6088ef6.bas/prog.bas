@@ -1,0 +1,3 @@
+WAIT 7 US
+SysWaitTempUS=7
+ call Delay_US

@@ -1,0 +1,5 @@
+#CHIP 16F84, 4
+#IFDEF debug
+A
+#ENDIF
+B

@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+SET X.8 1
+ bsf X_H,0
+X_H

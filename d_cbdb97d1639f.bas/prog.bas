@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+ goto ENDIF1
+ incf A, F
+ENDIF1

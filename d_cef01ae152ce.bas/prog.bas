@@ -1,0 +1,2 @@
+CALLER = 5
+CALLER = 5

@@ -1,0 +1,2 @@
+SysIFTemp=! A
+ btfss STATUS, Z

@@ -1,0 +1,3 @@
+#CHIP 16F84, 4
+Missing TO in FOR command! Command:FOR I = 1
+Missing = in FOR command! Command:FOR I 1 TO 3

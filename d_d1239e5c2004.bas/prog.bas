@@ -1,0 +1,3 @@
+WAIT 100 ms
+SysWaitTempMS=100
+ call Delay_MS

@@ -1,0 +1,3 @@
+ movlw 5
+ subwf A,W
+ btfss STATUS, Z

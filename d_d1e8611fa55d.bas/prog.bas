@@ -1,0 +1,5 @@
+#CHIP 16F84, 4
+ call Blink
+GOSUBX
+ return
+RETURN X

@@ -1,0 +1,3 @@
+ goto ENDIF2
+D = 1
+ENDIF2

@@ -1,0 +1,86 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=, r=DEC
+#include <P.inc>
+ __CONFIG _HS_OSC
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+FSR	equ	0
+INDF	equ	0
+N	equ	0
+SYSARRAYTEMP1	equ	0
+SYSBUFHANDLER	equ	0
+SysTemp1	equ	0
+SYSTHANDLER	equ	0
+X	equ	0
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	82
+	movwf	SYSBUFHANDLER
+	bcf	SYSBUFHANDLER_H,0
+	movlw	4
+	movwf	N
+	call	FILL
+;SYSTEMPARRAY()=%STRING1%
+	movlw	91
+	movwf	SYSTHANDLER
+	bcf	SYSTHANDLER_H,0
+	call	SHOWTEXT
+BASPROGRAMEND		
+FILL		
+	clrf	SYSARRAYTEMP1
+	movf	N,W
+	addwf	SYSBUFHANDLER,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	btfsc	SYSBUFHANDLER_H,0
+	bsf	STATUS, IRP
+	movf	SYSARRAYTEMP1,W
+	movwf	INDF
+	return	
+SHOWTEXT		
+	movlw	0
+	addwf	SYSTHANDLER,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	btfsc	SYSTHANDLER_H,0
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYTEMP1
+	movf	SYSARRAYTEMP1,W
+	movwf	X
+	return	
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END

@@ -1,0 +1,5 @@
+ movf X, F
+ btfss STATUS, Z
+ goto ENDIF4
+ incf Y, F
+ENDIF4

@@ -1,0 +1,2 @@
+ goto ENDIF1
+B = 1

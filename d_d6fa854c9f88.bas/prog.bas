@@ -1,0 +1,2 @@
+#chip 16F84, 4
+POT PORTA.0, LEVEL

@@ -1,0 +1,4 @@
+ clrf A
+SysWaitLoop2
+ call FN_BUTTON
+ movf BUTTON, W

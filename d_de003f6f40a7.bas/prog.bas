@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+ movf B,W
+ subwf A,W
+ btfss STATUS, Z

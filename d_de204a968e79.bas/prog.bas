@@ -1,0 +1,2 @@
+DIM N AS WORD
+DIM T(4)

@@ -1,0 +1,2 @@
+SysWaitTempMS=1
+ call Delay_MS

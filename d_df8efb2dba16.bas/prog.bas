@@ -1,0 +1,5 @@
+#CHIP 16F84, 4
+I=1-1
+SysForLoop1
+I=I+1
+NEXTI

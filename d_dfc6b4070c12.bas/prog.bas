@@ -1,0 +1,2 @@
+DO WHILE A = 1
+LOOP UNTIL B = 2

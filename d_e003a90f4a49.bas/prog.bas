@@ -1,0 +1,4 @@
+SysDoLoop_S1
+ banksel STATUS
+ call FN_A
+ movf A, W

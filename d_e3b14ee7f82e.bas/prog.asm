@@ -1,0 +1,68 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=, r=DEC
+#include <P.inc>
+ __CONFIG _HS_OSC
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+A	equ	0
+B	equ	0
+C	equ	0
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+SysDoLoop_S1		
+SysDoLoop_S2		
+	movlw	1
+	subwf	B,W
+	btfss	STATUS, Z
+	goto	SysDoLoop_E2
+	goto	SysDoLoop_S2
+SysDoLoop_E2		
+	movlw	1
+	subwf	A,W
+	btfss	STATUS, Z
+	goto	SysDoLoop_S1
+SysDoLoop_E1		
+SysDoLoop_S3		
+	movlw	1
+	subwf	C,W
+	btfss	STATUS, Z
+	goto	SysDoLoop_E3
+SysDoLoop_S4		
+	goto	SysDoLoop_S4
+	goto	SysDoLoop_S3
+SysDoLoop_E3		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END

@@ -1,0 +1,11 @@
+FSR = 50+2
+ bcf STATUS, IRP
+SysArrayTemp2 = INDF
+SysArrayTemp1 = SysArrayTemp2
+ bcf STATUS, IRP
+FSR = 40+1
+INDF = SysArrayTemp1
+FSR = 40+3
+ bcf STATUS, IRP
+SysArrayTemp1 = INDF
+X = SysArrayTemp1

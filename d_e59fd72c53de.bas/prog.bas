@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+FOR I = 1 TO 10
+B = B + I
+NEXT I

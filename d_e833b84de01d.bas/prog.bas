@@ -1,0 +1,2 @@
+CALL SUB
+ call SUB

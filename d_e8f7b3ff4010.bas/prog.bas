@@ -1,0 +1,5 @@
+exit sub
+EXIT FUNCTION
+END
+END IF
+x = 1

@@ -1,0 +1,2 @@
+LEN = 300
+ call BEEP 

@@ -1,0 +1,3 @@
+WAIT 1 second
+SysWaitTempS=1
+ call Delay_S

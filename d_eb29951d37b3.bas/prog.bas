@@ -1,0 +1,8 @@
+#CHIP 16F84, 4
+ movf A,W
+ movwf SysCalcTempA
+ movf B,W
+ movwf SysCalcTempB
+ call SysDivSub
+ movf SysCalcTempA,W
+ movwf SysTemp1

@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+ call FN_READKEY
+SysDoLoop_S1
+ movf READKEY, W

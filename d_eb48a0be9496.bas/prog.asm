@@ -1,0 +1,74 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=, r=DEC
+#include <P.inc>
+ __CONFIG _HS_OSC
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+D	equ	0
+Q	equ	0
+R11	equ	0
+R17	equ	0
+R9	equ	0
+SUM	equ	0
+SysTemp1	equ	0
+SysTemp2	equ	0
+V	equ	0
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	0X00FF
+	movwf	SUM
+	incf	SUM,F
+	clrf	D
+	decf	D,F
+	movlw	232
+	movwf	V
+	movlw	0X1F
+	movwf	Q
+	movlw	255
+	movwf	R9
+	incf	R9,F
+	movlw	255
+	movwf	R11
+	movlw	255
+	movwf	R17
+	movf	V,W
+	addwf	R17,W
+	movwf	SysTemp1
+	movf	R17,W
+	subwf	SysTemp1,W
+	movwf	R17
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END

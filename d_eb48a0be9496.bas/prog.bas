@@ -1,0 +1,11 @@
+SUM = 0x00FF
+SUM = SUM + 1
+D = 0x0100
+D = D - 1
+V = 1000
+Q = 0x1F
+R9 = 65535
+R9 = R9 + 1
+R11 = 0xFFFF
+R17 = 0x01FF
+R17 = R17 + V - R17

@@ -1,0 +1,2 @@
+ goto SysDoLoop_S2
+SysDoLoop_E2

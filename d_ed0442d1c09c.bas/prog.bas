@@ -1,0 +1,3 @@
+DO WHILE A = 1
+SysDoLoop_S2
+ goto SysDoLoop_S2

@@ -1,0 +1,3 @@
+#CHIP 16F84, 4
+DIM TABLE(10)
+DIM  Y   AS  LONG  

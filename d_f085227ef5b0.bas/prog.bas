@@ -1,0 +1,3 @@
+SET PORTB.3 0
+ bcf PORTB,3
+PORTB

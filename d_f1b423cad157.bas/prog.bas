@@ -1,0 +1,3 @@
+#chip 16F84, 4
+#include "inc.h"
+movwf 0x0C

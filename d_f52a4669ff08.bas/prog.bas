@@ -1,0 +1,5 @@
+#CHIP 16F84, 4
+LOOP
+ movwf TRISB
+ incf FAR, F
+ goto LOOP

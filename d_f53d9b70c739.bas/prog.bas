@@ -1,0 +1,3 @@
+ call FN_A
+ movf A, W
+SysDoLoop_S1

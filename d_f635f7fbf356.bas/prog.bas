@@ -1,0 +1,5 @@
+MASK = 1
+ call BEEP 
+MASK = X
+ call BEEP 
+X = MASK

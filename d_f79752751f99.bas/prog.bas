@@ -1,0 +1,3 @@
+ call FN_READKEY
+SysDoLoop_S1
+ movf READKEY, W

@@ -1,0 +1,4 @@
+#CHIP 16F84, 4
+DO WHILE A = 1
+DO
+LOOP

@@ -1,0 +1,3 @@
+PART = 1
+OTHER = 1
+X = 1

@@ -1,0 +1,2 @@
+SysDoLoop_S2
+A = A + 1

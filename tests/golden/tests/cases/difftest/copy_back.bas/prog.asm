@@ -1,0 +1,245 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F628A, r=DEC
+#include <p16f628a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BV	equ	32
+BV1	equ	33
+DBLP	equ	34
+N	equ	35
+P	equ	36
+P1	equ	37
+P3	equ	38
+P4	equ	39
+P4_H	equ	40
+P5	equ	41
+R	equ	42
+R4	equ	43
+SysArrayTemp1	equ	44
+SYSCALCTEMPA	equ	45
+SYSCALCTEMPA_H	equ	46
+SYSCALCTEMPB	equ	47
+SYSCALCTEMPB_H	equ	48
+SYSCALCTEMPX	equ	49
+SYSCALCTEMPX_H	equ	50
+SYSDIVMULTA	equ	51
+SYSDIVMULTA_H	equ	52
+SYSDIVMULTB	equ	53
+SYSDIVMULTB_H	equ	54
+SYSDIVMULTX	equ	55
+SYSDIVMULTX_H	equ	56
+SysTemp1	equ	57
+V5	equ	58
+VV	equ	59
+WA	equ	60
+WA_H	equ	61
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	7
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	76
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	movlw	76
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	N
+	call	TWICE 
+	movf	N,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	76
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	movlw	76
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	R4
+	movlw	3
+	movwf	VV
+	movf	VV,W
+	movwf	P
+	call	KEEP 
+	movf	P,W
+	movwf	VV
+	clrf	BV1
+	clrf	SysTemp1
+	btfsc	BV1,0
+	incf	SysTemp1,F
+	movf	SysTemp1,W
+	movwf	P1
+	call	SETP 
+	movf	P1,W
+	btfsc	STATUS, Z
+	bcf	BV1,0
+	btfss	STATUS, Z
+	bsf	BV1,0
+	movlw	3
+	movwf	WA_H
+	movlw	232
+	movwf	WA
+	movf	WA,W
+	movwf	P3
+	call	BYTEP 
+	movf	P3,W
+	movwf	WA
+	clrw	
+	movwf	WA_H
+	movlw	7
+	movwf	BV
+	movf	BV,W
+	movwf	P4
+	clrw	
+	movwf	P4_H
+	call	WORDP 
+	movf	P4,W
+	movwf	BV
+	movlw	5
+	movwf	V5
+	movf	V5,W
+	movwf	P5
+	call	FN_DBLP
+	movf	DBLP,W
+	movwf	R
+	goto	BASPROGRAMEND
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+BYTEP		
+	incf	P3,F
+	return	
+		
+;********************************************************************************
+		
+FN_DBLP		
+	movf	P5,W
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	call	SYSMULTSUB
+	movf	SYSCALCTEMPX,W
+	movwf	P5
+	movlw	1
+	addwf	P5,W
+	movwf	DBLP
+	return	
+		
+;********************************************************************************
+		
+KEEP		
+	movlw	9
+	movwf	VV
+	return	
+		
+;********************************************************************************
+		
+SETP		
+	movlw	2
+	movwf	P1
+	return	
+		
+;********************************************************************************
+		
+SYSMULTSUB		
+	clrf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA,0
+	btfsc	SYSCALCTEMPB,7
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,6
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,5
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,4
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,3
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,2
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,1
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPX,1
+	return	
+		
+;********************************************************************************
+		
+TWICE		
+	movf	N,W
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	call	SYSMULTSUB
+	movf	SYSCALCTEMPX,W
+	movwf	N
+	return	
+		
+;********************************************************************************
+		
+WORDP		
+	movlw	1
+	movwf	P4_H
+	movlw	44
+	movwf	P4
+	return	
+		
+;********************************************************************************
+
+ END

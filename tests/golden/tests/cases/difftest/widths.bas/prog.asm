@@ -1,0 +1,391 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <p16f84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+AA	equ	12
+AB	equ	13
+BB	equ	14
+BD	equ	15
+CC	equ	16
+DBL	equ	17
+R1	equ	18
+R10	equ	19
+R2	equ	20
+R4	equ	21
+R5	equ	22
+R7	equ	23
+R8	equ	24
+R9	equ	25
+SYSCALCTEMPA	equ	26
+SYSCALCTEMPA_H	equ	27
+SYSCALCTEMPB	equ	28
+SYSCALCTEMPB_H	equ	29
+SYSCALCTEMPX	equ	30
+SYSCALCTEMPX_H	equ	31
+SysDivLoop	equ	32
+SYSDIVMULTA	equ	33
+SYSDIVMULTA_H	equ	34
+SYSDIVMULTB	equ	35
+SYSDIVMULTB_H	equ	36
+SYSDIVMULTX	equ	37
+SYSDIVMULTX_H	equ	38
+SysIFTemp	equ	39
+SysTemp1	equ	40
+SysTemp2	equ	41
+SysTemp3	equ	42
+SysTemp3_H	equ	43
+SysTemp4	equ	44
+SysTemp4_H	equ	45
+SysTemp5	equ	46
+SysTemp5_H	equ	47
+W1	equ	48
+W1_H	equ	49
+WV	equ	50
+WV_H	equ	51
+X	equ	52
+XV	equ	53
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	200
+	movwf	AA
+	movlw	100
+	movwf	BB
+	movlw	2
+	movwf	CC
+	movf	BB,W
+	addwf	AA,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movlw	250
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPMORETHAN
+	movf	SYSCALCTEMPX,W
+	movwf	R1
+	clrf	R7
+	movf	AA,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPA
+	movlw	44
+	movwf	SYSCALCTEMPB_H
+	movlw	1
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPLESSTHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF1
+	movlw	1
+	movwf	R7
+ENDIF1		
+	clrf	R9
+	movlw	100
+	addwf	AA,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movlw	250
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPMORETHAN
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF2
+	movlw	1
+	movwf	R9
+ENDIF2		
+	clrf	WV_H
+	clrf	WV
+	clrf	SysTemp1
+	btfsc	WV,0
+	incf	SysTemp1,F
+	bcf	STATUS, C
+	movlw	250
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	addwf	SysTemp2,W
+	movwf	SysTemp3
+	clrf	SysTemp3_H
+	btfsc	STATUS,C
+	incf	SysTemp3_H,F
+	movlw	0
+	addwf	SysTemp3_H,F
+	bcf	STATUS, C
+	movlw	10
+	addwf	SysTemp3,W
+	movwf	SysTemp4
+	clrf	SysTemp4_H
+	btfsc	STATUS,C
+	incf	SysTemp4_H,F
+	movf	SysTemp3_H,W
+	addwf	SysTemp4_H,F
+	movf	SysTemp4,W
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	movf	SysTemp4_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16
+	movf	SYSCALCTEMPA_H,W
+	movwf	SysTemp5_H
+	movf	SYSCALCTEMPA,W
+	movwf	X
+	movlw	5
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPA
+	movlw	3
+	movwf	SYSCALCTEMPB_H
+	clrf	SYSCALCTEMPB
+	call	SYSCOMPMORETHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	W1
+	movwf	W1_H
+	movlw	15
+	movwf	AB
+	movlw	1
+	movwf	BD
+	movf	BD,W
+	movwf	SYSCALCTEMPA
+	movf	CC,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPEQUAL
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	comf	SysTemp1,W
+	movwf	SysTemp2
+	movf	AB,W
+	andwf	SysTemp2,W
+	movwf	R4
+	movlw	3
+	movwf	XV
+	call	FN_DBL 
+	movf	DBL,W
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	call	SYSMULTSUB
+	movf	SYSCALCTEMPX,W
+	movwf	R2
+	movlw	5
+	movwf	SysTemp1
+	comf	SysTemp1,W
+	movwf	SysTemp2
+	movlw	3
+	movwf	SysTemp3
+	movf	SysTemp2,W
+	andwf	SysTemp3,W
+	movwf	R10
+	movlw	4
+	movwf	SysTemp1
+	movlw	3
+	iorwf	SysTemp1,W
+	movwf	SysTemp2
+	movlw	6
+	movwf	SysTemp3
+	movf	SysTemp2,W
+	andwf	SysTemp3,W
+	movwf	R5
+	movf	BB,W
+	addwf	AA,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPA,W
+	movwf	R8
+	goto	BASPROGRAMEND
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+FN_DBL		
+	movlw	1
+	addwf	XV,W
+	movwf	DBL
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfsc	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPLESSTHAN16		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	btfss	STATUS,2
+	goto	SYSCOMPLT16DONE
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+SYSCOMPLT16DONE		
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPMORETHAN		
+	movf	SYSCALCTEMPA,0
+	subwf	SYSCALCTEMPB,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPMORETHAN16		
+	movf	SYSCALCTEMPA,0
+	subwf	SYSCALCTEMPB,0
+	btfss	STATUS,2
+	goto	SYSCOMPGT16DONE
+	movf	SYSCALCTEMPA_H,0
+	subwf	SYSCALCTEMPB_H,0
+SYSCOMPGT16DONE		
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+SYSDIVSUB		
+	clrf	SYSCALCTEMPX
+	movlw	8
+	movwf	SysDivLoop
+SYSDIV8STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPX,1
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+	btfsc	STATUS,0
+	movwf	SYSCALCTEMPX
+	decfsz	SysDivLoop,1
+	goto	SYSDIV8STEP
+	rlf	SYSCALCTEMPA,1
+	return	
+		
+;********************************************************************************
+		
+SYSDIVSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSDIV16STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,0
+	btfss	STATUS,2
+	goto	SYSDIV16FITS
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+SYSDIV16FITS		
+	btfss	STATUS,0
+	goto	SYSDIV16COUNT
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,1
+	btfss	STATUS,0
+	decf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,1
+	bsf	STATUS,0
+SYSDIV16COUNT		
+	decfsz	SysDivLoop,1
+	goto	SYSDIV16STEP
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	return	
+		
+;********************************************************************************
+		
+SYSMULTSUB		
+	clrf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA,0
+	btfsc	SYSCALCTEMPB,7
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,6
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,5
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,4
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,3
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,2
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,1
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPX,1
+	return	
+		
+;********************************************************************************
+
+ END

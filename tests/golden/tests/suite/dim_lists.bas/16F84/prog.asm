@@ -1,0 +1,210 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <p16f84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+B1	equ	12
+B1_H	equ	13
+B2	equ	14
+B2_H	equ	15
+BYTES	equ	16
+C2	equ	17
+E2	equ	18
+F1	equ	19
+L1	equ	20
+L2	equ	21
+N	equ	22
+StringPointer	equ	23
+SysArrayTemp1	equ	24
+SYSCALCTEMPA	equ	25
+SYSCALCTEMPA_H	equ	26
+SYSCALCTEMPB	equ	27
+SYSCALCTEMPB_H	equ	28
+SYSCALCTEMPX	equ	29
+SYSCALCTEMPX_H	equ	30
+SYSDIVMULTA	equ	31
+SYSDIVMULTA_H	equ	32
+SYSDIVMULTB	equ	33
+SYSDIVMULTB_H	equ	34
+SYSDIVMULTX	equ	35
+SYSDIVMULTX_H	equ	36
+SysTemp1	equ	37
+W1	equ	38
+W1_H	equ	39
+W2	equ	40
+W2_H	equ	41
+WSUM	equ	42
+WSUM_H	equ	43
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	3
+	movwf	W1_H
+	movlw	232
+	movwf	W1
+	movlw	1
+	movwf	W2_H
+	movlw	44
+	movwf	W2
+	bcf	STATUS, C
+	movf	W2,W
+	addwf	W1,W
+	movwf	WSUM
+	clrf	WSUM_H
+	btfsc	STATUS,C
+	incf	WSUM_H,F
+	movf	W1_H,W
+	addwf	WSUM_H,F
+	movf	W2_H,W
+	addwf	WSUM_H,F
+	bcf	STATUS, IRP
+	movlw	70
+	movwf	FSR
+	clrf	StringPointer
+SysReadString1		
+	call	StringLookup1
+	movwf	INDF
+	incf	StringPointer, F
+	incf	FSR, F
+	movf	StringPointer, W
+	sublw	3
+	btfss	STATUS, Z
+	goto	SysReadString1
+	bcf	STATUS, IRP
+	movlw	75
+	movwf	FSR
+	clrf	StringPointer
+SysReadString2		
+	call	StringLookup2
+	movwf	INDF
+	incf	StringPointer, F
+	incf	FSR, F
+	movf	StringPointer, W
+	sublw	4
+	btfss	STATUS, Z
+	goto	SysReadString2
+	movlw	70
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	L1
+	movlw	75
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	L2
+	movlw	78
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	C2
+	movlw	4
+	movwf	B1
+	movlw	5
+	movwf	B2
+	movf	B2,W
+	addwf	B1,W
+	movwf	BYTES
+	movlw	7
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	68
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	movlw	8
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	64
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	movlw	68
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	E2
+	movlw	64
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	F1
+	movlw	4
+	movwf	N
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+		
+; String Lookup Tables
+StringLookup1		
+	movlw	high SysStringTable1
+	movwf	PCLATH
+	movlw	low SysStringTable1
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable1		
+	retlw	2
+	retlw	97	;a
+	retlw	98	;b
+	return	
+		
+StringLookup2		
+	movlw	high SysStringTable2
+	movwf	PCLATH
+	movlw	low SysStringTable2
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable2		
+	retlw	3
+	retlw	120	;x
+	retlw	121	;y
+	retlw	122	;z
+	return	
+		
+
+ END

@@ -1,0 +1,67 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <p16f84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+FA	equ	12
+FO	equ	13
+FX	equ	14
+H	equ	15
+M	equ	16
+O	equ	17
+XX	equ	18
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	clrf	M
+	clrf	O
+	clrf	XX
+	movlw	1
+	movwf	M
+	movlw	1
+	movwf	O
+	movlw	1
+	movwf	XX
+	movlw	1
+	movwf	H
+	movlw	2
+	movwf	FA
+	movlw	5
+	movwf	FO
+	movlw	5
+	movwf	FX
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END
