@@ -13,6 +13,15 @@
 
 namespace kestrel {
 
+// Where a line comes from: the row of the source file in SourceFiles and the line in
+// that file, counted from 1. File 0 is no file: code the compiler generates itself.
+struct LineOrigin {
+  int file = 0;
+  int line = 0;
+  bool Known() const { return file > 0 && line > 0; }
+  bool operator==(const LineOrigin&) const = default;
+};
+
 class TextList {
  public:
   // Writable access; grows the list when needed. A negative index gives a scratch
