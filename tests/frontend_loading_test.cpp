@@ -186,8 +186,10 @@ TEST_F(Loading, SubBookkeepingAndItsErrors) {
   EXPECT_EQ(f.s.SubroutineTable(3, 4), " 2");
   EXPECT_EQ(f.SubroutineStore(), (Lines{"A = 1", "B = 1", "C = 1", "X = 2"}));
   EXPECT_EQ(f.Program(), (Lines{"MAIN = 1"}));
-  EXPECT_EQ(f.Errors(), (Lines{"Subroutine ONE: X = 1 does not have a corresponding END SUB",
-                               "Subroutine UNCLOSED does not have a corresponding END SUB"}));
+  // Each at its SUB line: the main file by its path as given, the included file as the
+  // #INCLUDE names it.
+  EXPECT_EQ(f.Errors(), (Lines{f.s.SourceFile + ":2: Subroutine ONE: X = 1 does not have a corresponding END SUB",
+                               "second.h:1: Subroutine UNCLOSED does not have a corresponding END SUB"}));
 }
 
 TEST_F(Loading, EndSubWithoutSubOverwritesTheLastRow) {

@@ -70,8 +70,9 @@ TEST_F(SourceFiles, MissingIncludeIsReportedOnceAndKept) {
 TEST_F(SourceFiles, BadIncludeLinesAreReportedNotGuessed) {
   f.WriteMain("#include \"open.h\n#include <open.h\n#include plain.h\n");
   FindSourceFiles(f.s);
-  EXPECT_EQ(f.Errors(), (Lines{"Missing closing \" in #INCLUDE \"OPEN.H", "Missing closing > in #INCLUDE <OPEN.H",
-                               "Cannot read #INCLUDE PLAIN.H"}));
+  const std::string main = f.s.SourceFile;
+  EXPECT_EQ(f.Errors(), (Lines{main + ":1: Missing closing \" in #INCLUDE \"OPEN.H",
+                               main + ":2: Missing closing > in #INCLUDE <OPEN.H", "Cannot read #INCLUDE PLAIN.H"}));
   // Neither form: the line stands for the path and is reported as not found.
   EXPECT_EQ(f.Files(), (Lines{f.s.SourceFile, "#INCLUDE PLAIN.H"}));
 }

@@ -60,6 +60,7 @@ void FindDeclaredVariables(CompilerState& s) {
     index++;
     const std::string line = s.ProgramLines.Get(index);
     if (Left(line, 4) != "DIM " || !Contains(line, " AS ")) continue;
+    SetCurrentLine(s, index);
     DeleteLine(s, index);
     index--;
     std::string name = Trim(Mid(line, 5));

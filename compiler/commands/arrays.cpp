@@ -474,6 +474,7 @@ void CheckConstantIndex(CompilerState& s, int row, const std::string& index, con
 
 // Compiles every reference of the line at L; returns the line to look at next.
 int ProcessReferencesInLine(CompilerState& s, int L) {
+  SetCurrentLine(s, L);
   if (Left(s.ProgramLines[L], 1) == ";") return L + 1;
   s.ArrayTempCount = 0;
   int linesAfter = 0;
@@ -526,12 +527,14 @@ void CreateArrays(CompilerState& s) {
   while (L <= s.ProgramLineCount) {
     const std::string line = s.ProgramLines[L];
     if (Left(line, 4) == "DIM " && !Contains(line, " AS ")) {
+      SetCurrentLine(s, L);
       RecordArray(s, Mid(line, 5));
       DeleteLine(s, L);
       continue;
     }
     L++;
   }
+  s.CurrentOrigin = {};
   SortArraysBySize(s);
   for (int r = 1; r <= s.ArrayCount; r++) {
     if (s.ArrayTable(r, 4) != "DIM") continue;

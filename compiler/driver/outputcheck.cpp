@@ -435,12 +435,35 @@ std::string SourceLineNaming(const CompilerState& s, const std::string& name, bo
   return "";
 }
 
-// The fault and where it is: "<what> (<name> is named in <source line>; line <n> of <file>: <text>)".
-std::string FaultDescription(const CompilerState& s, const OutputFault& fault) {
+// The source line of an origin: "PROG.BAS line 2: GOTO NOWHERE", "" when it cannot be read.
+std::string SourceLineAt(const CompilerState& s, const LineOrigin& origin) {
+  std::vector<std::string> lines;
+  if (!origin.Known() || !ReadTextLines(SourceFileOpenPath(s, origin.file), lines) ||
+      origin.line > static_cast<int>(lines.size()))
+    return "";
+  return s.SourceFiles(origin.file, 1) + " line " + IntText(origin.line) + ": " + Left(Shown(lines[origin.line - 1]), 60);
+}
+
+// The fault and where it is: "<what> (from <source line>; line <n> of <file>: <text>)" when
+// the assembler line's origin is known, else "<what> (<name> is named in <source line>;
+// ...)" with the first source line that names the word, or only the assembler line.
+std::string FaultDescription(const CompilerState& s, const OutputFault& fault, const LineOrigin& origin) {
   std::string where = "line " + IntText(fault.line) + " of " + s.OutputFile + ": " + Shown(fault.text);
-  const std::string source = SourceLineNaming(s, fault.name, fault.nameIsMnemonic);
-  if (!source.empty()) where = fault.name + " is named in " + source + "; " + where;
+  const std::string from = SourceLineAt(s, origin);
+  const std::string naming = from.empty() ? SourceLineNaming(s, fault.name, fault.nameIsMnemonic) : "";
+  if (!from.empty()) where = "from " + from + "; " + where;
+  else if (!naming.empty()) where = fault.name + " is named in " + naming + "; " + where;
   return fault.message + " (" + where + ")";
+}
+
+// The origin of the program line written as line number outputLine (from 1) of the
+// assembler file; none for the lines the writer adds around the program.
+LineOrigin OutputLineOrigin(const CompilerState& s, int outputLine, int outputLineCount) {
+  // The program lines are followed by an empty line and " END".
+  const int first = outputLineCount - 2 - s.ProgramLineCount + 1;
+  const int programLine = outputLine - first + 1;
+  if (programLine < 1 || programLine > s.ProgramLineCount) return {};
+  return s.ProgramLines.OriginAt(programLine);
 }
 
 }  // namespace
@@ -486,9 +509,13 @@ void CheckOutput(CompilerState& s) {
     AddError(s, "The assembler file cannot be checked: the include file P" + s.ChipName + ".inc was not found");
     return;
   }
-  const std::vector<OutputFault> faults = FindOutputFaults(BuildOutputLines(s), chip);
-  for (size_t f = 0; f < faults.size() && f < kFaultsShown; f++)
-    AddError(s, "The assembler file would not assemble: " + FaultDescription(s, faults[f]));
+  const std::vector<std::string> output = BuildOutputLines(s);
+  const std::vector<OutputFault> faults = FindOutputFaults(output, chip);
+  for (size_t f = 0; f < faults.size() && f < kFaultsShown; f++) {
+    s.CurrentOrigin = OutputLineOrigin(s, faults[f].line, static_cast<int>(output.size()));
+    AddError(s, "The assembler file would not assemble: " + FaultDescription(s, faults[f], s.CurrentOrigin));
+  }
+  s.CurrentOrigin = {};
   if (faults.size() > kFaultsShown)
     AddError(s, "The assembler file has " + IntText(static_cast<long long>(faults.size() - kFaultsShown)) +
                     " more faults of this kind");

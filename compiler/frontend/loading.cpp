@@ -18,6 +18,7 @@ struct LoadState {
   bool inSub = false;
   std::vector<std::string> subIfdefs;  // the #IFDEF lines open in the current SUB
   size_t mirrored = 0;                 // how many of them the program has open too
+  LineOrigin subOrigin;                // where the open SUB begins
 };
 
 // Closes in the program the #IFDEF blocks of a SUB that were opened there.
@@ -25,9 +26,13 @@ void CloseMirroredIfdefs(CompilerState& s, LoadState& load) {
   for (; load.mirrored > 0; load.mirrored--) AppendLine(s, "#ENDIF");
 }
 
-void ReportMissingEndSub(CompilerState& s) {
+// Reported at the SUB line.
+void ReportMissingEndSub(CompilerState& s, const LoadState& load) {
+  const LineOrigin current = s.CurrentOrigin;
+  s.CurrentOrigin = load.subOrigin;
   AddError(s, "Subroutine " + s.SubroutineTable(s.SubroutineCount, 1) +
                   " does not have a corresponding END SUB");
+  s.CurrentOrigin = current;
 }
 
 // The first string literal keeps the letter case it has in the source. A literal
@@ -137,9 +142,10 @@ void RewriteBlockWords(std::string& statement) {
 bool HandleBookkeeping(CompilerState& s, LoadState& load, const std::string& statement) {
   const std::vector<Token> tokens = LexLine(statement);
   if (BeginsWithWords(tokens, statement, {"SUB"}, true)) {
-    if (load.inSub) ReportMissingEndSub(s);
+    if (load.inSub) ReportMissingEndSub(s, load);
     CloseMirroredIfdefs(s, load);
     load.inSub = true;
+    load.subOrigin = s.CurrentOrigin;
     load.subIfdefs.clear();
     s.SubroutineCount++;
     s.SubroutineTable(s.SubroutineCount, 1) = Mid(statement, 5);
@@ -205,8 +211,7 @@ void StoreStatement(CompilerState& s, LoadState& load, const std::string& statem
   } else if (!load.inSub) {
     AppendLine(s, statement);
   } else {
-    s.SubroutineLineCount++;
-    s.SubroutineLines[s.SubroutineLineCount] = statement;
+    AppendSubroutineLine(s, statement);
   }
 }
 
@@ -244,12 +249,13 @@ void LoadFile(CompilerState& s, LoadState& load) {
   // A missing file was reported when the files were listed.
   const std::string path = SourceFileOpenPath(s, load.file);
   if (!FileExists(path) || !ReadTextLines(path, lines)) return;
-  for (const std::string& raw : lines) {
+  for (size_t n = 0; n < lines.size(); n++) {
+    s.CurrentOrigin = LineOrigin{load.file, static_cast<int>(n + 1)};
     std::string line;
-    if (CleanLine(s, raw, line)) RewriteStatements(s, load, line);
+    if (CleanLine(s, lines[n], line)) RewriteStatements(s, load, line);
   }
   if (load.inSub) {
-    ReportMissingEndSub(s);
+    ReportMissingEndSub(s, load);
     CloseMirroredIfdefs(s, load);
     load.inSub = false;
   }
@@ -262,6 +268,7 @@ void LoadSourceFiles(CompilerState& s) {
   LoadState load;
   for (load.file = 1; load.file <= s.SourceFileCount; load.file++) {
     LoadFile(s, load);
+    s.CurrentOrigin = {};
     if (s.Verbose)
       s.console.PrintAtColumn(60, IntText(load.file * 100LL / s.SourceFileCount) + "% ");
   }

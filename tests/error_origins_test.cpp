@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/bench.h"
+
+namespace kestrel {
+namespace {
+
+// A faulty statement and the message it gives, after its "file:line: " prefix, with the
+// statement as written (<> <= >= and string literals, not the compiler's markers).
+struct ErrorCase {
+  const char* statement;
+  const char* message;
+};
+
+const ErrorCase kCases[] = {
+    {"IF A <> 1 B = 2", "Missing THEN in IF command! Command:IF A <> 1 B = 2"},
+    {"WAIT 5", "Delay units not defined! Command:WAIT 5"},
+    {"WAIT", "WAIT needs a length and a unit, or WHILE or UNTIL and a condition! Command:WAIT"},
+    {"GOTO NOWHERE", "GOTO to a label that does not exist: NOWHERE in GOTO NOWHERE"},
+    {"DO WHILE A <= 2", "No corresponding LOOP for \"DO WHILE A <= 2\""},
+    {"END IF", "END IF without IF! Command:END IF"},
+    {"FOR I = 1 TO 3", "No corresponding NEXT for \"FOR I = 1 TO 3\""},
+    {"FOR I 1 TO 3", "Missing = in FOR command! Command:FOR I 1 TO 3"},
+    {"SET PORTB 1", "Missing . in SET command! Command:SET PORTB 1"},
+    {"FROB X", "Unknown command: FROB X"},
+    {"FROB \"Hi\" >= 2", "Unknown command: FROB \"Hi\" >= 2"},
+    {"ELSE", "ELSE is not supported (write a second IF with the opposite condition): ELSE"},
+    {"#IFDEF DEBUG", "#IFDEF without #ENDIF: #IFDEF DEBUG"},
+    {"SUB NEVERCLOSED", "Subroutine NEVERCLOSED does not have a corresponding END SUB"},
+    {"DIM BUF(-3)", "Invalid array declaration: DIM BUF(-3). The size must be a number of at least 1"},
+    {"X = 5 X", "Invalid expression, no operator between 5 and X: X = 5 X"},
+};
+
+// The error log holds the line "prefix message".
+void ExpectLogged(const bench::Compilation& compiled, const std::string& line, const std::string& where) {
+  EXPECT_EQ(compiled.run.status, 1) << where;
+  EXPECT_NE(compiled.errorLog.find("\n" + line + "\r\n"), std::string::npos)
+      << where << ": expected the line\n" << line << "\nin\n" << compiled.errorLog;
+  EXPECT_NE(compiled.run.output.find(line.substr(0, 60)), std::string::npos) << where << "\n" << compiled.run.output;
+}
+
+TEST(ErrorOrigins, EachMessageNamesTheFileAndLineOfItsStatement) {
+  for (const ErrorCase& c : kCases) {
+    bench::TempDir dir;
+    const bench::Compilation inMain = bench::Compile(dir, "#chip 16F84, 4\nX = 1\n" + std::string(c.statement) + "\n");
+    ExpectLogged(inMain, "prog.bas:3: " + std::string(c.message), std::string("main file: ") + c.statement);
+
+    bench::TempDir other;
+    other.Write("Parts/more.h", "' more code\nY = 2\n" + std::string(c.statement) + "\n");
+    const bench::Compilation included =
+        bench::Compile(other, "#chip 16F84, 4\n#include \"Parts/more.h\"\nX = 1\n");
+    ExpectLogged(included, "Parts/more.h:3: " + std::string(c.message), std::string("included: ") + c.statement);
+  }
+}
+
+// A statement split off a line, and the code a pass writes for a line, keep the line's
+// origin; a message about the whole program has none.
+TEST(ErrorOrigins, SplitStatementsAndWholeProgramMessages) {
+  bench::TempDir dir;
+  const bench::Compilation compiled =
+      bench::Compile(dir, "#chip 16F84, 4\n\nX = 1: FROB Y: Z = 2\nFOR I = 1 TO 2\nNEXT\nWAIT 1 MS\nGOSUB AWAY\n");
+  ExpectLogged(compiled, "prog.bas:3: Unknown command: FROB Y", "split");
+  ExpectLogged(compiled, "prog.bas:7: GOSUB to a label that does not exist: AWAY in GOSUB AWAY", "gosub");
+  bench::TempDir chipless;
+  const bench::Compilation noChip = bench::Compile(chipless, "X = 1\n");
+  EXPECT_NE(noChip.errorLog.find("\nChip definition files could not be found!"), std::string::npos) << noChip.errorLog;
+}
+
+// The main file is named as typed on the command line.
+TEST(ErrorOrigins, TheMainFileIsNamedAsTyped) {
+  bench::TempDir dir;
+  const bench::Compilation compiled = bench::Compile(dir, "#chip 16F84, 4\nFROB\n", "My-Prog.bas");
+  ExpectLogged(compiled, "My-Prog.bas:2: Unknown command: FROB", "typed name");
+}
+
+}  // namespace
+}  // namespace kestrel
