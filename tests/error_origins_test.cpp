@@ -31,6 +31,12 @@ const ErrorCase kCases[] = {
     {"SUB NEVERCLOSED", "Subroutine NEVERCLOSED does not have a corresponding END SUB"},
     {"DIM BUF(-3)", "Invalid array declaration: DIM BUF(-3). The size must be a number of at least 1"},
     {"X = 5 X", "Invalid expression, no operator between 5 and X: X = 5 X"},
+    {"X = 200 / 0", "Division by zero: X = 200 / 0"},
+    {"IF X / 0 <> 1 THEN: END IF", "Division by zero: X/0<>1"},
+    {"Y = NOSUCH(2)", "Array/Function NOSUCH has not been declared"},
+    {"5 = X", "Invalid assignment: 5 = X"},
+    {"LOOP", "Unknown command: LOOP"},
+    {"WAIT WHILE", "Missing condition in WAIT WHILE command! Command:WAIT WHILE"},
 };
 
 // The error log holds the line "prefix message".
@@ -66,6 +72,19 @@ TEST(ErrorOrigins, SplitStatementsAndWholeProgramMessages) {
   bench::TempDir chipless;
   const bench::Compilation noChip = bench::Compile(chipless, "X = 1\n");
   EXPECT_NE(noChip.errorLog.find("\nChip definition files could not be found!"), std::string::npos) << noChip.errorLog;
+}
+
+// The lines of a SUB keep their own lines when the routine joins the program; a missing
+// #INCLUDE file is reported at the #INCLUDE line.
+TEST(ErrorOrigins, SubroutineBodiesAndMissingIncludes) {
+  bench::TempDir dir;
+  dir.Write("lib/util.h", "' helpers\nSUB SHOW\nX = 1\nWAIT 5\nEND SUB\n");
+  const bench::Compilation compiled = bench::Compile(
+      dir, "#chip 16F84, 4\n#include \"lib/util.h\"\n#include \"lib/gone.h\"\nSHOW\n"
+           "SUB LOCAL\nIF X > 1 THEN\nEND SUB\nLOCAL\n");
+  ExpectLogged(compiled, "lib/util.h:4: Delay units not defined! Command:WAIT 5", "routine body");
+  ExpectLogged(compiled, "prog.bas:6: No corresponding END IF for \"IF X > 1 THEN\"", "main file routine");
+  EXPECT_NE(compiled.errorLog.find("\nprog.bas:3: Cannot read "), std::string::npos) << compiled.errorLog;
 }
 
 // The main file is named as typed on the command line.

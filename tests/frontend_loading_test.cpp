@@ -259,7 +259,7 @@ TEST_F(Loading, FilesLoadInTableOrderAndMissingOnesAreSkipped) {
   EXPECT_EQ(f.s.SourceFileCount, 4);
   EXPECT_EQ(f.Program(), (Lines{"MAIN = 1", "INC = 1"}));
   EXPECT_EQ(f.s.SubroutineTable(1, 4), " 4");
-  EXPECT_EQ(f.Errors(), (Lines{"Cannot read " + kestrel::JoinPath(f.dir.path(), "GONE.H")}));
+  EXPECT_EQ(f.Errors(), (Lines{f.s.SourceFile + ":2: Cannot read " + kestrel::JoinPath(f.dir.path(), "GONE.H")}));
 }
 
 TEST_F(Loading, VerboseProgress) {

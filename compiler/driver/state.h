@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "compiler/driver/console.h"
 #include "compiler/driver/tables.h"
@@ -30,6 +31,7 @@ struct CompilerState {
   // the user wrote it (on the command line, in the #INCLUDE, in lowlevel.dat)
   TextGrid<3> SourceFiles;
   int SourceFileCount = 0;
+  std::vector<LineOrigin> IncludedAt;  // per row of SourceFiles: the #INCLUDE that names it
   TextList StringTable;
   int StringCount = 0;
   TextList ErrorMessages;

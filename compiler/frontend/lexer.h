@@ -9,6 +9,7 @@
 // one.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 

@@ -34,6 +34,8 @@ void AddSourceFile(CompilerState& s, const std::string& path, const std::string&
   s.SourceFileCount++;
   s.SourceFiles(s.SourceFileCount, 1) = path;
   s.SourceFiles(s.SourceFileCount, 3) = written;
+  s.IncludedAt.resize(s.SourceFileCount + 1);
+  s.IncludedAt[s.SourceFileCount] = s.CurrentOrigin;
 }
 
 // The file name of an #INCLUDE line as written: between its quotes or its < and >.
@@ -82,8 +84,11 @@ void ScanForIncludes(CompilerState& s, int row) {
   if (!FileExists(SourceFileOpenPath(s, row)) || !ReadTextLines(SourceFileOpenPath(s, row), lines)) {
     if (s.Verbose) s.console.PrintLine(": NOT FOUND!");
     else s.console.PrintLine("Cannot read " + path);
-    // The program is incomplete without it: the run must not end as a success.
+    // The program is incomplete without it: the run must not end as a success. The
+    // error names the #INCLUDE line.
+    if (row < static_cast<int>(s.IncludedAt.size())) s.CurrentOrigin = s.IncludedAt[row];
     AddError(s, "Cannot read " + path);
+    s.CurrentOrigin = {};
     return;
   }
   for (size_t n = 0; n < lines.size(); n++) {
