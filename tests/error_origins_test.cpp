@@ -87,6 +87,15 @@ TEST(ErrorOrigins, SubroutineBodiesAndMissingIncludes) {
   EXPECT_NE(compiled.errorLog.find("\nprog.bas:3: Cannot read "), std::string::npos) << compiled.errorLog;
 }
 
+// A library routine's lines name the library file as lowlevel.dat lists it.
+TEST(ErrorOrigins, LibraryRoutinesNameTheirFile) {
+  bench::TempDir dir;  // its include folder is the data folder
+  dir.Write("include/lowlevel.dat", "mylib.h\n");
+  dir.Write("include/lowlevel/mylib.h", "' my library\nsub MyRoutine\nwait 5\nend sub\n");
+  const bench::Compilation compiled = bench::Compile(dir, "#chip 16F84, 4\nX = 1\nMyRoutine\n");
+  ExpectLogged(compiled, "mylib.h:3: Delay units not defined! Command:WAIT 5", "library");
+}
+
 // The main file is named as typed on the command line.
 TEST(ErrorOrigins, TheMainFileIsNamedAsTyped) {
   bench::TempDir dir;

@@ -215,13 +215,15 @@ void AddRequiredSubroutines(CompilerState& s) {
   AppendLine(s, ";Subroutines included in program");
   AppendLine(s, s.StarLine);
   for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
-    s.CurrentOrigin = {};
     const std::string name = s.RequiredSubroutines(r, 1);
     VerboseStep(s, name);
     int row = ValInt(s.RequiredSubroutines(r, 2));
     int first = ValInt(s.SubroutineTable(row, 2));
     int last = ValInt(s.SubroutineTable(row, 3));
     AppendLine(s, "");
+    // The routine's label and return stand for its SUB line.
+    const bool known = row >= 1 && row < static_cast<int>(s.SubroutineOrigins.size());
+    s.CurrentOrigin = known ? s.SubroutineOrigins[row] : LineOrigin{};
     AppendLine(s, name);
     // Row 0 stands for a routine that no file defines: it gets an empty body.
     if (row >= 1 && row <= s.SubroutineCount) {
@@ -233,6 +235,7 @@ void AddRequiredSubroutines(CompilerState& s) {
       }
     }
     AppendLine(s, " return");
+    s.CurrentOrigin = {};
     AppendLine(s, "");
     AppendLine(s, s.StarLine);
   }

@@ -24,6 +24,7 @@ struct CompilerState {
   // 1 name and parameters, 2 first line, 3 last line, 4 source file row (" n")
   TextGrid<4> SubroutineTable;
   int SubroutineCount = 0;
+  std::vector<LineOrigin> SubroutineOrigins;  // per row of SubroutineTable: its SUB line
   // 1 label name, 2 row of SubroutineTable
   TextGrid<2> RequiredSubroutines;
   int RequiredSubroutineCount = 0;

@@ -151,6 +151,8 @@ bool HandleBookkeeping(CompilerState& s, LoadState& load, const std::string& sta
     s.SubroutineTable(s.SubroutineCount, 1) = Mid(statement, 5);
     s.SubroutineTable(s.SubroutineCount, 2) = IntText(s.SubroutineLineCount + 1);
     s.SubroutineTable(s.SubroutineCount, 4) = " " + IntText(load.file);
+    s.SubroutineOrigins.resize(s.SubroutineCount + 1);
+    s.SubroutineOrigins[s.SubroutineCount] = s.CurrentOrigin;
     return true;
   }
   if (BeginsWithWords(tokens, statement, {"END", "SUB"}, false)) {

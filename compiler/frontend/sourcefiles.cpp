@@ -6,6 +6,7 @@
 
 #include "compiler/driver/files.h"
 #include "compiler/driver/text.h"
+#include "compiler/frontend/lexer.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -97,7 +98,8 @@ void ScanForIncludes(CompilerState& s, int row) {
       if (c == '\t') c = ' ';
     written = Trim(written);
     const std::string line = UCase(written);
-    if (Left(line, 8) != "#INCLUDE") continue;
+    // The directive as a whole word, as loading drops it ("#INCLUDED = 1" is no #INCLUDE).
+    if (!BeginsWithWords(LexLine(line), line, {"#INCLUDE"}, false)) continue;
     s.CurrentOrigin = LineOrigin{row, static_cast<int>(n + 1)};
     std::string included;
     if (IncludedPath(s, line, included) && !IsListed(s, included))
