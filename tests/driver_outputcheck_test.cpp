@@ -174,7 +174,7 @@ TEST(OutputCheck, AnUnknownNameInAnAssemblerLineIsAnErrorNamingItsLine) {
   // The assembler line's origin names the source line, as the message's prefix and in full.
   EXPECT_NE(compiled.errorLog.find("prog.bas:3: The assembler file would not assemble: NOSUCH"), std::string::npos)
       << compiled.errorLog;
-  EXPECT_NE(compiled.errorLog.find("from PROG.BAS line 3: btfss NOSUCH, 0;"), std::string::npos) << compiled.errorLog;
+  EXPECT_NE(compiled.errorLog.find("(source line: btfss NOSUCH, 0; line "), std::string::npos) << compiled.errorLog;
   EXPECT_FALSE(bench::Assemble(compiled.asmPath).ok) << "the check fired, gpasm assembles";
 }
 

@@ -435,35 +435,27 @@ std::string SourceLineNaming(const CompilerState& s, const std::string& name, bo
   return "";
 }
 
-// The source line of an origin: "PROG.BAS line 2: GOTO NOWHERE", "" when it cannot be read.
-std::string SourceLineAt(const CompilerState& s, const LineOrigin& origin) {
+// The text of the source line an origin names, as written: "GOTO NOWHERE", "" when it
+// cannot be read.
+std::string SourceTextAt(const CompilerState& s, const LineOrigin& origin) {
   std::vector<std::string> lines;
   if (!origin.Known() || !ReadTextLines(SourceFileOpenPath(s, origin.file), lines) ||
       origin.line > static_cast<int>(lines.size()))
     return "";
-  return s.SourceFiles(origin.file, 1) + " line " + IntText(origin.line) + ": " + Left(Shown(lines[origin.line - 1]), 60);
+  return Left(Shown(lines[origin.line - 1]), 60);
 }
 
-// The fault and where it is: "<what> (from <source line>; line <n> of <file>: <text>)" when
-// the assembler line's origin is known, else "<what> (<name> is named in <source line>;
-// ...)" with the first source line that names the word, or only the assembler line.
+// The fault and where it is. When the assembler line's origin is known (the message
+// begins with its file:line): "<what> (source line: <text>; line <n> of <file>: <text>)";
+// else the first source line that names the word, "<what> (<name> is named in PROG.BAS
+// line 2: <text>; ...)", or only the assembler line.
 std::string FaultDescription(const CompilerState& s, const OutputFault& fault, const LineOrigin& origin) {
   std::string where = "line " + IntText(fault.line) + " of " + s.OutputFile + ": " + Shown(fault.text);
-  const std::string from = SourceLineAt(s, origin);
-  const std::string naming = from.empty() ? SourceLineNaming(s, fault.name, fault.nameIsMnemonic) : "";
-  if (!from.empty()) where = "from " + from + "; " + where;
+  const std::string source = SourceTextAt(s, origin);
+  const std::string naming = source.empty() ? SourceLineNaming(s, fault.name, fault.nameIsMnemonic) : "";
+  if (!source.empty()) where = "source line: " + source + "; " + where;
   else if (!naming.empty()) where = fault.name + " is named in " + naming + "; " + where;
   return fault.message + " (" + where + ")";
-}
-
-// The origin of the program line written as line number outputLine (from 1) of the
-// assembler file; none for the lines the writer adds around the program.
-LineOrigin OutputLineOrigin(const CompilerState& s, int outputLine, int outputLineCount) {
-  // The program lines are followed by an empty line and " END".
-  const int first = outputLineCount - 2 - s.ProgramLineCount + 1;
-  const int programLine = outputLine - first + 1;
-  if (programLine < 1 || programLine > s.ProgramLineCount) return {};
-  return s.ProgramLines.OriginAt(programLine);
 }
 
 }  // namespace
