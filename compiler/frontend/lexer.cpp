@@ -88,12 +88,11 @@ size_t SkipBlanks(const std::string& line, size_t at) {
 Token StatementName(const std::string& line, size_t at, size_t length) {
   Token t{TokenKind::Name, line.substr(at, length), at, length, {}};
   const std::string upper = UCase(t.text);
-  const size_t after = SkipBlanks(line, at + length);
-  const bool blankFollows = at + length < line.size() && IsBlank(line[at + length]);
-  if (after < line.size() && line[after] == ':' && SkipBlanks(line, after + 1) == line.size() &&
-      after == at + length) {
+  const size_t end = at + length, after = SkipBlanks(line, end);
+  const bool blankFollows = end < line.size() && IsBlank(line[end]);
+  if (end < line.size() && line[end] == ':' && SkipBlanks(line, end + 1) == line.size()) {
     t.kind = TokenKind::Label;
-    t.length = after + 1 - at;
+    t.length = length + 1;
   } else if (upper == "REM" && (blankFollows || after == line.size())) {
     t.kind = TokenKind::Comment;
     t.length = line.size() - at;

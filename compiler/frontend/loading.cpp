@@ -18,7 +18,6 @@ struct LoadState {
   bool inSub = false;
   std::vector<std::string> subIfdefs;  // the #IFDEF lines open in the current SUB
   size_t mirrored = 0;                 // how many of them the program has open too
-  LineOrigin subOrigin;                // where the open SUB begins
 };
 
 // Closes in the program the #IFDEF blocks of a SUB that were opened there.
@@ -26,10 +25,10 @@ void CloseMirroredIfdefs(CompilerState& s, LoadState& load) {
   for (; load.mirrored > 0; load.mirrored--) AppendLine(s, "#ENDIF");
 }
 
-// Reported at the SUB line.
-void ReportMissingEndSub(CompilerState& s, const LoadState& load) {
+// Reported at the SUB line of the routine left open (the last one begun).
+void ReportMissingEndSub(CompilerState& s) {
   const LineOrigin current = s.CurrentOrigin;
-  s.CurrentOrigin = load.subOrigin;
+  s.CurrentOrigin = s.SubroutineOrigins[s.SubroutineCount];
   AddError(s, "Subroutine " + s.SubroutineTable(s.SubroutineCount, 1) +
                   " does not have a corresponding END SUB");
   s.CurrentOrigin = current;
@@ -142,10 +141,9 @@ void RewriteBlockWords(std::string& statement) {
 bool HandleBookkeeping(CompilerState& s, LoadState& load, const std::string& statement) {
   const std::vector<Token> tokens = LexLine(statement);
   if (BeginsWithWords(tokens, statement, {"SUB"}, true)) {
-    if (load.inSub) ReportMissingEndSub(s, load);
+    if (load.inSub) ReportMissingEndSub(s);
     CloseMirroredIfdefs(s, load);
     load.inSub = true;
-    load.subOrigin = s.CurrentOrigin;
     load.subIfdefs.clear();
     s.SubroutineCount++;
     s.SubroutineTable(s.SubroutineCount, 1) = Mid(statement, 5);
@@ -257,7 +255,7 @@ void LoadFile(CompilerState& s, LoadState& load) {
     if (CleanLine(s, lines[n], line)) RewriteStatements(s, load, line);
   }
   if (load.inSub) {
-    ReportMissingEndSub(s, load);
+    ReportMissingEndSub(s);
     CloseMirroredIfdefs(s, load);
     load.inSub = false;
   }
