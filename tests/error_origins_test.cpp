@@ -36,6 +36,8 @@ const ErrorCase kCases[] = {
     {"Y = NOSUCH(2)", "Array/Function NOSUCH has not been declared"},
     {"5 = X", "Invalid assignment: 5 = X"},
     {"LOOP", "Unknown command: LOOP"},
+    {"B = X + 1", "Invalid variable name: B (the assembler reserves this word)"},
+    {"Z = 1", "Invalid variable name: Z (P16F84.inc already defines Z)"},
     {"WAIT WHILE", "Missing condition in WAIT WHILE command! Command:WAIT WHILE"},
 };
 

@@ -470,11 +470,50 @@ void CheckProgramSize(CompilerState& s) {
                     IntText(kPageWords) + " (one page)");
 }
 
+namespace {
+
+// Calls visit(word, line) for every word (upper case) of every program line, in order.
+template <typename Visit>
+void ForEachProgramWord(const CompilerState& s, Visit visit) {
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    const std::string upper = UCase(s.ProgramLines[i]);
+    size_t start = 0;
+    while (start < upper.size()) {
+      while (start < upper.size() && !ContinuesWord(upper[start])) start++;
+      size_t end = start;
+      while (end < upper.size() && ContinuesWord(upper[end])) end++;
+      if (end > start) visit(upper.substr(start, end - start), i);
+      start = end;
+    }
+  }
+}
+
+// The origin of the first program line that names each of the words (upper case).
+std::map<std::string, LineOrigin> FirstUses(const CompilerState& s, const std::set<std::string>& words) {
+  std::map<std::string, LineOrigin> first;
+  if (words.empty()) return first;
+  ForEachProgramWord(s, [&](const std::string& word, int line) {
+    if (words.count(word) && !first.count(word)) first[word] = s.ProgramLines.OriginAt(line);
+  });
+  return first;
+}
+
+}  // namespace
+
+// A variable's name is reported at the first statement that names it.
 void CheckVariableNames(CompilerState& s) {
   std::string includeFile;
   const std::set<std::string> chipSymbols = ChipIncludeSymbols(s, includeFile);
+  std::set<std::string> refused;
   for (int i = 1; i <= s.VariableCount; i++) {
     const std::string& name = s.VariableNames[i];
+    if (chipSymbols.count(name) || AssemblerWords().count(UCase(name))) refused.insert(UCase(name));
+  }
+  const std::map<std::string, LineOrigin> firstUses = FirstUses(s, refused);
+  for (int i = 1; i <= s.VariableCount; i++) {
+    const std::string& name = s.VariableNames[i];
+    auto use = firstUses.find(UCase(name));
+    s.CurrentOrigin = use == firstUses.end() ? LineOrigin{} : use->second;
     if (Contains(name, " ")) AddError(s, "Invalid variable name: " + name);
     else if (chipSymbols.count(name))
       AddError(s, "Invalid variable name: " + name + " (" + includeFile + " already defines " + name + ")");
@@ -500,17 +539,7 @@ namespace {
 // How often each word (upper case) stands in the program lines.
 std::map<std::string, int> WordCounts(const CompilerState& s) {
   std::map<std::string, int> counts;
-  for (int i = 1; i <= s.ProgramLineCount; i++) {
-    const std::string upper = UCase(s.ProgramLines[i]);
-    size_t start = 0;
-    while (start < upper.size()) {
-      while (start < upper.size() && !ContinuesWord(upper[start])) start++;
-      size_t end = start;
-      while (end < upper.size() && ContinuesWord(upper[end])) end++;
-      if (end > start) counts[upper.substr(start, end - start)]++;
-      start = end;
-    }
-  }
+  ForEachProgramWord(s, [&](const std::string& word, int) { counts[word]++; });
   return counts;
 }
 
