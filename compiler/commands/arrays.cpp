@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
@@ -523,24 +524,28 @@ int ProcessReferencesInLine(CompilerState& s, int L) {
 
 void CreateArrays(CompilerState& s) {
   DeclareSystemParameterArray(s);
+  std::map<std::string, LineOrigin> declaredAt;  // each array's first DIM line
   int L = 1;
   while (L <= s.ProgramLineCount) {
     const std::string line = s.ProgramLines[L];
     if (Left(line, 4) == "DIM " && !Contains(line, " AS ")) {
       SetCurrentLine(s, L);
       RecordArray(s, Mid(line, 5));
+      declaredAt.emplace(Trim(Left(Mid(line, 5), InStr(Mid(line, 5), "(") - 1)), s.CurrentOrigin);
       DeleteLine(s, L);
       continue;
     }
     L++;
   }
-  s.CurrentOrigin = {};
   SortArraysBySize(s);
   for (int r = 1; r <= s.ArrayCount; r++) {
     if (s.ArrayTable(r, 4) != "DIM") continue;
+    auto declared = declaredAt.find(s.ArrayTable(r, 1));
+    s.CurrentOrigin = declared == declaredAt.end() ? LineOrigin{} : declared->second;
     DropStringVariableEntries(s, s.ArrayTable(r, 1));
     PlaceArray(s, r);
   }
+  s.CurrentOrigin = {};
 }
 
 void ProcessArrayReferences(CompilerState& s) {
