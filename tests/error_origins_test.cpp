@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "compiler/driver/driver.h"
+#include "compiler/driver/text.h"
+#include "tests/frontend_fixture.h"
 #include "tests/support/bench.h"
 
 namespace kestrel {
@@ -105,6 +108,45 @@ TEST(ErrorOrigins, TheMainFileIsNamedAsTyped) {
   bench::TempDir dir;
   const bench::Compilation compiled = bench::Compile(dir, "#chip 16F84, 4\nFROB\n", "My-Prog.bas");
   ExpectLogged(compiled, "My-Prog.bas:2: Unknown command: FROB", "typed name");
+}
+
+// Through every pass, the code compiled from a statement keeps the statement's line:
+// the FOR's set-up and label, the NEXT's test and jump, the one-line IF's test, body
+// and end label (ENDIF1 was the NEXT's, optimised away), the DO's label and the LOOP's
+// jump, the bank selection for the DIR's register. The program end is the compiler's own.
+TEST(LineOrigins, CompiledCodeKeepsTheLineOfItsStatement) {
+  FrontEndFixture f;
+  f.s.OutputFile = f.dir.File("prog.asm");
+  f.WriteMain(
+      "#chip 16F84, 4\n"       // 1
+      "FOR I = 1 TO 3\n"       // 2
+      "  X = X + 1\n"          // 3
+      "NEXT\n"                 // 4
+      "IF X > 2 THEN Y = 7\n"  // 5
+      "DO\n"                   // 6
+      "  X = X - 1\n"          // 7
+      "LOOP\n"                 // 8
+      "DIR PORTB OUT\n");      // 9
+  CompileProgram(f.s);
+  ASSERT_EQ(f.s.ErrorCount, 0) << f.s.ErrorMessages[1];
+  const struct {
+    const char* line;
+    int origin;
+  } kExpected[] = {{" clrf I", 2},        {"SysForLoop1", 2},        {" incf I,F", 2},
+                   {" incf X,F", 3},      {" movlw 3", 4},           {" goto SysForLoop1", 4},
+                   {" movlw 2", 5},       {" movlw 7", 5},           {" movwf Y", 5},
+                   {"ENDIF2", 5},         {"SysDoLoop_S1", 6},       {" decf X,F", 7},
+                   {" goto SysDoLoop_S1", 8}, {" banksel TRISB", 9}, {" movwf TRISB", 9},
+                   {"BASPROGRAMEND", 0}};
+  for (const auto& e : kExpected) {
+    int found = 0;
+    for (int i = 1; i <= f.s.ProgramLineCount && !found; i++)
+      if (f.s.ProgramLines[i] == e.line) found = i;
+    ASSERT_NE(found, 0) << e.line;
+    const LineOrigin origin = f.s.ProgramLines.OriginAt(found);
+    EXPECT_EQ(origin.line, e.origin) << e.line;
+    EXPECT_EQ(origin.file, e.origin == 0 ? 0 : 1) << e.line;
+  }
 }
 
 }  // namespace
