@@ -70,12 +70,13 @@ TEST(LineStore, ErrorsBeginWithTheCurrentOrigin) {
   s.StringCount = 1;
   s.StringTable[1] = "Hi there";
   s.CurrentOrigin = LineOrigin{2, 12};
-  AddError(s, "Invalid expression: A ~ 1 & B { 2 | C } 3 %STRING1% %STRING9%");
+  AddError(s, "Invalid expression: A ~ 1 & B { 2 | C } 3 %STRING1% %STRING9% %STRING99999999999999999999%");
   s.CurrentOrigin = LineOrigin{1, 3};
   AddError(s, "Unknown command: FROB");
   s.CurrentOrigin = {};
   AddError(s, "Chip definition files could not be found!");
-  EXPECT_EQ(s.ErrorMessages[1], "Parts/more.h:12: Invalid expression: A <> 1 & B <= 2 | C >= 3 \"Hi there\" %STRING9%");
+  EXPECT_EQ(s.ErrorMessages[1], "Parts/more.h:12: Invalid expression: A <> 1 & B <= 2 | C >= 3 \"Hi there\" %STRING9% "
+            "%STRING99999999999999999999%");
   EXPECT_EQ(s.ErrorMessages[2], "prog.bas:3: Unknown command: FROB");
   EXPECT_EQ(s.ErrorMessages[3], "Chip definition files could not be found!");
 }

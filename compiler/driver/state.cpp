@@ -36,8 +36,10 @@ bool StringMarkerAt(const CompilerState& s, const std::string& text, size_t at, 
   if (text.compare(at, kMarker.size(), kMarker) != 0) return false;
   size_t end = at + kMarker.size();
   while (end < text.size() && text[end] >= '0' && text[end] <= '9') end++;
-  if (end == at + kMarker.size() || end >= text.size() || text[end] != '%') return false;
-  const int n = std::stoi(text.substr(at + kMarker.size(), end - at - kMarker.size()));
+  const size_t digits = end - at - kMarker.size();
+  // More than nine digits name no entry (and would not fit an int).
+  if (digits == 0 || digits > 9 || end >= text.size() || text[end] != '%') return false;
+  const int n = std::stoi(text.substr(at + kMarker.size(), digits));
   if (n < 1 || n > s.StringCount) return false;
   literal = "\"" + s.StringTable[n] + "\"";
   length = end + 1 - at;
