@@ -26,6 +26,61 @@ TEST(LineStore, InsertMovesLinesDownAndAppendsAtEnd) {
   EXPECT_EQ(s.ProgramLines[5], "END");
 }
 
+// Each line keeps its origin while lines are inserted and erased around it; an inserted
+// line takes the current origin, and an erased entry forgets its origin.
+TEST(LineStore, LinesKeepTheirOriginThroughInsertsAndDeletes) {
+  CompilerState s;
+  for (int n = 1; n <= 4; n++) {
+    s.CurrentOrigin = LineOrigin{1, n * 10};
+    AppendLine(s, "L" + IntText(n));
+  }
+  s.CurrentOrigin = LineOrigin{2, 7};
+  InsertLine(s, "NEW", 2);
+  DeleteLine(s, 4);  // L3
+  s.ProgramLines[1] = "REWRITTEN";
+  s.CurrentOrigin = {};
+  InsertLine(s, "GENERATED", 1);
+  const std::vector<std::pair<std::string, LineOrigin>> expected = {
+      {"GENERATED", {}}, {"REWRITTEN", {1, 10}}, {"NEW", {2, 7}}, {"L2", {1, 20}}, {"L4", {1, 40}}};
+  ASSERT_EQ(s.ProgramLineCount, 5);
+  for (int i = 1; i <= 5; i++) {
+    EXPECT_EQ(s.ProgramLines[i], expected[i - 1].first) << i;
+    EXPECT_EQ(s.ProgramLines.OriginAt(i), expected[i - 1].second) << i;
+  }
+  EXPECT_EQ(s.ProgramLines.OriginAt(6), LineOrigin{});
+  // Many edits move the gap of the buffer across the list; the origins move with it.
+  for (int k = 0; k < 200; k++) {
+    s.CurrentOrigin = LineOrigin{3, k + 1};
+    InsertLine(s, "K", 3 + k % 4);
+  }
+  for (int k = 0; k < 200; k++) DeleteLine(s, 3);
+  for (int i = 1; i <= 5; i++) EXPECT_NE(s.ProgramLines.OriginAt(i).file, 3) << i;
+  EXPECT_EQ(s.ProgramLines.OriginAt(2), (LineOrigin{1, 10}));
+}
+
+// An error begins with the current origin's file (as the user named it) and line, and
+// shows the compiler's markers as written.
+TEST(LineStore, ErrorsBeginWithTheCurrentOrigin) {
+  CompilerState s;
+  s.SourceFileCount = 2;
+  s.SourceFiles(1, 1) = "/TMP/PROG.BAS";
+  s.SourceFiles(1, 3) = "prog.bas";
+  s.SourceFiles(2, 1) = "/TMP/PARTS/MORE.H";
+  s.SourceFiles(2, 3) = "Parts/more.h";
+  s.StringCount = 1;
+  s.StringTable[1] = "Hi there";
+  s.CurrentOrigin = LineOrigin{2, 12};
+  AddError(s, "Invalid expression: A ~ 1 & B { 2 | C } 3 %STRING1% %STRING9% %STRING99999999999999999999%");
+  s.CurrentOrigin = LineOrigin{1, 3};
+  AddError(s, "Unknown command: FROB");
+  s.CurrentOrigin = {};
+  AddError(s, "Chip definition files could not be found!");
+  EXPECT_EQ(s.ErrorMessages[1], "Parts/more.h:12: Invalid expression: A <> 1 & B <= 2 | C >= 3 \"Hi there\" %STRING9% "
+            "%STRING99999999999999999999%");
+  EXPECT_EQ(s.ErrorMessages[2], "prog.bas:3: Unknown command: FROB");
+  EXPECT_EQ(s.ErrorMessages[3], "Chip definition files could not be found!");
+}
+
 TEST(LineStore, DeleteLastLineClearsItAndLowersCounter) {
   CompilerState s = WithLines({"A", "B"});
   DeleteLine(s, 2);

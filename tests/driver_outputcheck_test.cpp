@@ -171,7 +171,10 @@ TEST(OutputCheck, AnUnknownNameInAnAssemblerLineIsAnErrorNamingItsLine) {
   const bench::Compilation compiled = bench::Compile(dir, "#chip 16F84, 4\nX = 1\n btfss NOSUCH, 0\n");
   EXPECT_EQ(compiled.run.status, 1) << compiled.run.output;
   EXPECT_NE(compiled.errorLog.find("would not assemble"), std::string::npos) << compiled.errorLog;
-  EXPECT_NE(compiled.errorLog.find("NOSUCH is named in PROG.BAS line 3"), std::string::npos) << compiled.errorLog;
+  // The assembler line's origin names the source line, as the message's prefix and in full.
+  EXPECT_NE(compiled.errorLog.find("prog.bas:3: The assembler file would not assemble: NOSUCH"), std::string::npos)
+      << compiled.errorLog;
+  EXPECT_NE(compiled.errorLog.find("(source line: btfss NOSUCH, 0; line "), std::string::npos) << compiled.errorLog;
   EXPECT_FALSE(bench::Assemble(compiled.asmPath).ok) << "the check fired, gpasm assembles";
 }
 

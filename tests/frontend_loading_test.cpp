@@ -186,8 +186,10 @@ TEST_F(Loading, SubBookkeepingAndItsErrors) {
   EXPECT_EQ(f.s.SubroutineTable(3, 4), " 2");
   EXPECT_EQ(f.SubroutineStore(), (Lines{"A = 1", "B = 1", "C = 1", "X = 2"}));
   EXPECT_EQ(f.Program(), (Lines{"MAIN = 1"}));
-  EXPECT_EQ(f.Errors(), (Lines{"Subroutine ONE: X = 1 does not have a corresponding END SUB",
-                               "Subroutine UNCLOSED does not have a corresponding END SUB"}));
+  // Each at its SUB line: the main file by its path as given, the included file as the
+  // #INCLUDE names it.
+  EXPECT_EQ(f.Errors(), (Lines{f.s.SourceFile + ":2: Subroutine ONE: X = 1 does not have a corresponding END SUB",
+                               "second.h:1: Subroutine UNCLOSED does not have a corresponding END SUB"}));
 }
 
 TEST_F(Loading, EndSubWithoutSubOverwritesTheLastRow) {
@@ -257,7 +259,7 @@ TEST_F(Loading, FilesLoadInTableOrderAndMissingOnesAreSkipped) {
   EXPECT_EQ(f.s.SourceFileCount, 4);
   EXPECT_EQ(f.Program(), (Lines{"MAIN = 1", "INC = 1"}));
   EXPECT_EQ(f.s.SubroutineTable(1, 4), " 4");
-  EXPECT_EQ(f.Errors(), (Lines{"Cannot read " + kestrel::JoinPath(f.dir.path(), "GONE.H")}));
+  EXPECT_EQ(f.Errors(), (Lines{f.s.SourceFile + ":2: Cannot read " + kestrel::JoinPath(f.dir.path(), "GONE.H")}));
 }
 
 TEST_F(Loading, VerboseProgress) {

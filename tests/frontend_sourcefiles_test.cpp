@@ -64,14 +64,17 @@ TEST_F(SourceFiles, MissingIncludeIsReportedOnceAndKept) {
   EXPECT_EQ(f.Files(), (Lines{f.s.SourceFile, Path("GONE.H"), Path("OTHER.H")}));
   EXPECT_EQ(f.Output(), "Cannot read " + Path("GONE.H") + "\n");
   // The program is incomplete: the run must not end as a success.
-  EXPECT_EQ(f.Errors(), (Lines{"Cannot read " + Path("GONE.H")}));
+  // At the first #INCLUDE that names it.
+  EXPECT_EQ(f.Errors(), (Lines{f.s.SourceFile + ":1: Cannot read " + Path("GONE.H")}));
 }
 
 TEST_F(SourceFiles, BadIncludeLinesAreReportedNotGuessed) {
   f.WriteMain("#include \"open.h\n#include <open.h\n#include plain.h\n");
   FindSourceFiles(f.s);
-  EXPECT_EQ(f.Errors(), (Lines{"Missing closing \" in #INCLUDE \"OPEN.H", "Missing closing > in #INCLUDE <OPEN.H",
-                               "Cannot read #INCLUDE PLAIN.H"}));
+  const std::string main = f.s.SourceFile;
+  EXPECT_EQ(f.Errors(), (Lines{main + ":1: Missing closing \" in #INCLUDE \"OPEN.H",
+                               main + ":2: Missing closing > in #INCLUDE <OPEN.H",
+                               main + ":3: Cannot read #INCLUDE PLAIN.H"}));
   // Neither form: the line stands for the path and is reported as not found.
   EXPECT_EQ(f.Files(), (Lines{f.s.SourceFile, "#INCLUDE PLAIN.H"}));
 }

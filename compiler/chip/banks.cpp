@@ -513,6 +513,7 @@ class BankSelector {
       int first = to > i ? i + 1 : to, last = to > i ? to : i;
       for (int k = first; to && k <= last; k++)
         if (decisions_[k].banksel != kNoName) {
+          SetCurrentLine(s_, i);
           AddError(s_, "A bank selection lies within the reach of the relative jump: " + Trim(s_.ProgramLines[i]));
           break;
         }
@@ -528,6 +529,7 @@ class BankSelector {
         int percent = static_cast<int>(static_cast<long long>(at) * 100 / s_.ProgramLineCount);
         s_.console.PrintAtColumn(60, IntText(percent) + "%");
       }
+      SetCurrentLine(s_, at);  // a banksel stands for the instruction it serves
       if (conflict_[i])
         AddError(s_, "No bank can be selected for the instruction skipped by: " + Trim(s_.ProgramLines[at]));
       if (decisions_[i].banksel == kNoName) continue;
@@ -574,7 +576,9 @@ void BranchAroundSkippedInstructions(CompilerState& s, const std::vector<int>& s
     int skipped = at + 1;
     while (skipped <= s.ProgramLineCount && !IsInstructionLine(s.ProgramLines[skipped])) skipped++;
     const std::string label = "SysBankSkip" + IntText(static_cast<long long>(k) + 1);
+    SetCurrentLine(s, skipped);
     InsertLine(s, label, skipped + 1);
+    SetCurrentLine(s, at);
     InsertLine(s, " goto " + label, at + 1);
   }
 }

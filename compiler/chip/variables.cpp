@@ -114,6 +114,7 @@ void FindDeclaredVariables(CompilerState& s) {
     if (IsIfdefLine(line)) open.push_back((open.empty() || open.back()) && IfdefBlockStays(s, line));
     if (IsEndifLine(line) && !open.empty()) open.pop_back();
     if (Left(line, 4) != "DIM " || !Contains(line, " AS ")) continue;
+    SetCurrentLine(s, index);
     DeleteLine(s, index);
     index--;
     if (!open.empty() && !open.back()) continue;  // the declaration of a removed block

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "compiler/chip/variables.h"
 #include "compiler/driver/linestore.h"
@@ -475,6 +476,7 @@ void CheckConstantIndex(CompilerState& s, int row, const std::string& index, con
 
 // Compiles every reference of the line at L; returns the line to look at next.
 int ProcessReferencesInLine(CompilerState& s, int L) {
+  SetCurrentLine(s, L);
   if (Left(s.ProgramLines[L], 1) == ";") return L + 1;
   s.ArrayTempCount = 0;
   int linesAfter = 0;
@@ -523,13 +525,19 @@ int ProcessReferencesInLine(CompilerState& s, int L) {
 
 void CreateArrays(CompilerState& s) {
   DeclareSystemParameterArray(s);
+  std::map<std::string, LineOrigin> declaredAt;  // each array's first DIM line
   int L = 1;
   while (L <= s.ProgramLineCount) {
     const std::string line = s.ProgramLines[L];
     if (Left(line, 4) == "DIM " && !Contains(line, " AS ")) {
+      SetCurrentLine(s, L);
       std::vector<std::string> entries;
-      if (ReadDimList(s, line, entries))
-        for (const std::string& entry : entries) RecordArray(s, entry);
+      if (ReadDimList(s, line, entries)) {
+        for (const std::string& entry : entries) {
+          RecordArray(s, entry);
+          declaredAt.emplace(Trim(Left(entry, InStr(entry, "(") - 1)), s.CurrentOrigin);
+        }
+      }
       DeleteLine(s, L);
       continue;
     }
@@ -538,9 +546,12 @@ void CreateArrays(CompilerState& s) {
   SortArraysBySize(s);
   for (int r = 1; r <= s.ArrayCount; r++) {
     if (s.ArrayTable(r, 4) != "DIM") continue;
+    auto declared = declaredAt.find(s.ArrayTable(r, 1));
+    s.CurrentOrigin = declared == declaredAt.end() ? LineOrigin{} : declared->second;
     DropStringVariableEntries(s, s.ArrayTable(r, 1));
     PlaceArray(s, r);
   }
+  s.CurrentOrigin = {};
 }
 
 void ProcessArrayReferences(CompilerState& s) {

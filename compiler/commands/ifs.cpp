@@ -108,13 +108,17 @@ IfConversion PlanIfConversion(const CompilerState& s) {
 
 // Unbalanced blocks leave jumps without labels or lines nobody compiles; the assembler
 // would only fail later, so name the statements here.
-void ReportUnbalancedBlocks(CompilerState& s, const std::vector<std::string>& ifLines) {
+void ReportUnbalancedBlocks(CompilerState& s, const std::vector<std::string>& ifLines,
+                            const std::vector<LineOrigin>& ifOrigins) {
   std::unordered_set<std::string> lines;
   for (int L = 1; L <= s.ProgramLineCount; L++) lines.insert(s.ProgramLines[L]);
   for (size_t k = 0; k < ifLines.size(); k++)
-    if (!lines.count("ENDIF" + IntText(static_cast<long long>(k + 1))))
+    if (!lines.count("ENDIF" + IntText(static_cast<long long>(k + 1)))) {
+      s.CurrentOrigin = k < ifOrigins.size() ? ifOrigins[k] : LineOrigin{};
       AddError(s, "No corresponding END IF for \"" + ifLines[k] + "\"");
+    }
   for (int L = 1; L <= s.ProgramLineCount; L++) {
+    SetCurrentLine(s, L);
     const std::string& line = s.ProgramLines[L];
     if (IsEndIfLine(line)) AddError(s, "END IF without IF! Command:" + line);
     if (UCase(Left(line, 3)) == "IF ") AddError(s, "IF not compiled, an END IF before it has no IF! Command:" + line);
@@ -130,26 +134,33 @@ void CompileIfs(CompilerState& s) {
   // The conditions are compiled in the order of the scans, so the labels and working
   // variables are numbered as the scans number them; then the program is rewritten once.
   std::unordered_map<int, std::vector<std::string>> code;
-  for (int L : plan.order) code[L] = CompileIfLine(s, L, ifLines);
+  std::vector<LineOrigin> ifOrigins;  // the origin of each IF of ifLines
+  for (int L : plan.order) {
+    SetCurrentLine(s, L);
+    code[L] = CompileIfLine(s, L, ifLines);
+    ifOrigins.resize(ifLines.size(), s.ProgramLines.OriginAt(L));
+  }
   if (!plan.order.empty()) {
-    std::vector<std::string> program;
+    // The lines compiled from a line keep its origin.
+    std::vector<std::pair<std::string, LineOrigin>> program;
     program.reserve(s.ProgramLineCount);
     for (int L = 1; L <= s.ProgramLineCount; L++) {
+      const LineOrigin origin = s.ProgramLines.OriginAt(L);
       auto compiled = code.find(L);
       auto label = plan.endIfLabel.find(L);
       if (compiled != code.end()) {
-        for (std::string& line : compiled->second) program.push_back(std::move(line));
+        for (std::string& line : compiled->second) program.emplace_back(std::move(line), origin);
       } else if (label != plan.endIfLabel.end()) {
-        program.push_back("ENDIF" + IntText(label->second));
+        program.emplace_back("ENDIF" + IntText(label->second), origin);
       } else {
-        program.push_back(std::move(s.ProgramLines[L]));
+        program.emplace_back(std::move(s.ProgramLines[L]), origin);
       }
     }
     s.ProgramLines.Clear();
     s.ProgramLineCount = 0;
-    for (std::string& line : program) s.ProgramLines[++s.ProgramLineCount] = std::move(line);
+    for (auto& [line, origin] : program) AppendLine(s, line, origin);
   }
-  ReportUnbalancedBlocks(s, ifLines);
+  ReportUnbalancedBlocks(s, ifLines, ifOrigins);
   s.FoundCount = s.IfCount;
 }
 

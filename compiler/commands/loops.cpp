@@ -79,6 +79,7 @@ int FindMatchingNext(const CompilerState& s, int position) {
 }
 
 void CompileForLine(CompilerState& s, int L) {
+  SetCurrentLine(s, L);
   const std::string original = s.ProgramLines[L];
   ForParts p = SplitForLine(original);
   if (!p.hasEquals) {
@@ -102,6 +103,7 @@ void CompileForLine(CompilerState& s, int L) {
     return;
   }
   s.ProgramLines[next] = TestAtNext(p);
+  SetCurrentLine(s, next);  // the code of NEXT stands for the NEXT line
   InsertLine(s, " goto SysForLoop" + n, next + 1);
   InsertLine(s, "END IF", next + 2);
 }
@@ -155,6 +157,7 @@ void InsertLines(CompilerState& s, const std::vector<std::string>& lines, int po
 
 // Compiles the DO line at L; returns the line the scan goes on from.
 int CompileDoLine(CompilerState& s, int L) {
+  SetCurrentLine(s, L);
   const std::string doLine = s.ProgramLines[L];
   int M = FindMatchingLoop(s, L);
   s.DoLoopCount++;
@@ -170,7 +173,9 @@ int CompileDoLine(CompilerState& s, int L) {
   if (atTop && atBottom)
     AddError(s, "DO loop with conditions at both ends, only the LOOP condition is used! Command:" + doLine);
   if (atBottom && !SplitLoopCondition(Mid(UCase(loopLine), 6), keyword, condition)) {
+    SetCurrentLine(s, M);
     AddError(s, "LOOP condition not understood, expected WHILE or UNTIL and a condition! Command:" + loopLine);
+    SetCurrentLine(s, L);
     atBottom = false;
   }
   if (atBottom) atTop = false;
@@ -187,11 +192,13 @@ int CompileDoLine(CompilerState& s, int L) {
     L += static_cast<int>(code.size());
     M += static_cast<int>(code.size());
   } else if (atBottom) {
+    SetCurrentLine(s, M);  // the condition's code stands for the LOOP line
     std::vector<std::string> code = LoopCondition(s, condition, keyword == "UNTIL" ? "FALSE" : "TRUE", "");
     InsertLines(s, code, M);
     M += static_cast<int>(code.size());
   }
   s.ProgramLines[M] = " goto SysDoLoop_S" + n;
+  SetCurrentLine(s, M);
   if (atTop || atBottom) InsertLine(s, "SysDoLoop_E" + n, M + 1);
   return L;
 }

@@ -40,6 +40,7 @@ std::vector<std::string> PotLines(const std::string& pin, const std::string& var
 }
 
 int CompilePotLine(CompilerState& s, int L) {
+  SetCurrentLine(s, L);
   std::string line = s.ProgramLines[L];
   std::string argument = Mid(line, 5);
   int comma = InStr(argument, ",");
@@ -55,6 +56,7 @@ int CompilePotLine(CompilerState& s, int L) {
 }
 
 int CompilePulseOutLine(CompilerState& s, int L) {
+  SetCurrentLine(s, L);
   std::string line = s.ProgramLines[L];
   std::string argument = Trim(Mid(line, 10));
   int comma = InStr(argument, ",");
@@ -76,6 +78,7 @@ std::string LoadValue(const std::string& value) {
 
 // DIR port.bit IN / OUT.
 void CompileDirPin(CompilerState& s, int L) {
+  SetCurrentLine(s, L);
   std::string line = s.ProgramLines[L];
   if (Contains(UCase(line), "PORT")) {
     Replace(line, "PORT", "");
@@ -121,6 +124,7 @@ bool ChipHasRegister(const CompilerState& s, const std::string& name) {
 
 // DIR value (10 and 12 families) or DIR port value (16 family); returns the last line.
 int CompileDirPort(CompilerState& s, int L) {
+  SetCurrentLine(s, L);
   std::string line = s.ProgramLines[L];
   std::string family = Left(s.ChipName, 2);
   std::string argument = Mid(line, 5);
@@ -164,6 +168,7 @@ int CompileDirPort(CompilerState& s, int L) {
 // ---- SET and ROTATE ----------------------------------------------------------------------
 
 void CompileSetLine(CompilerState& s, int L) {
+  SetCurrentLine(s, L);
   const std::string line = s.ProgramLines[L];
   int dot = InStr(line, ".");
   if (dot == 0) {
@@ -196,6 +201,7 @@ void CompileSetLine(CompilerState& s, int L) {
 
 // Returns the position of the ROTATE line's last instruction.
 int CompileRotateLine(CompilerState& s, int L) {
+  SetCurrentLine(s, L);
   std::string upper = UCase(s.ProgramLines[L]);
   int first = InStr(upper, " ");
   int second = InStr(upper, " ", first + 1);

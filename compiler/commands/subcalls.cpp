@@ -275,6 +275,7 @@ int LoopBackThroughFunctionCall(CompilerState& s, int first, int after) {
 
 // Rewrites the call at L; returns the line to look at next.
 int PassParameters(CompilerState& s, int L) {
+  SetCurrentLine(s, L);
   std::string line = s.ProgramLines[L];
   if (Left(line, 6) != " call ") return L + 1;
   if (!Contains(line, "(") && !Contains(Mid(line, 7), " ")) return L + 1;

@@ -288,6 +288,7 @@ int CompileConditionalWait(CompilerState& s, int L, const std::string& upper, co
 void CompileWaits(CompilerState& s) {
   s.FoundCount = 0;
   for (int L = 1; L <= s.ProgramLineCount; L++) {
+    SetCurrentLine(s, L);
     std::string upper = UCase(s.ProgramLines[L]);
     if (Trim(upper) == "WAIT") {
       AddError(s, "WAIT needs a length and a unit, or WHILE or UNTIL and a condition! Command:" + upper);

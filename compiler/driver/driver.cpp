@@ -26,11 +26,20 @@ namespace kestrel {
 
 namespace {
 
+// Runs one pass: it starts and ends without a current line, so that an error about the
+// whole program names none and no line takes an origin left by the pass before.
+template <typename Pass>
+void Run(CompilerState& s, Pass pass) {
+  s.CurrentOrigin = {};
+  pass(s);
+  s.CurrentOrigin = {};
+}
+
 // A counted step: the message, then " (Found n)" once the pass has run.
 template <typename Pass>
 void CountedStep(CompilerState& s, const std::string& message, Pass pass) {
   if (s.Verbose) s.console.Print("          " + message);
-  pass(s);
+  Run(s, pass);
   if (s.Verbose) s.console.PrintLine(" (Found" + StrInt(s.FoundCount) + ")");
 }
 
@@ -40,19 +49,19 @@ void ClearScratchLists(CompilerState& s) {
 }
 
 void RunFrontEnd(CompilerState& s) {
-  FindSourceFiles(s);
-  LoadSourceFiles(s);
-  ReadDirectives(s);
-  AddDelayRoutines(s);
+  Run(s, FindSourceFiles);
+  Run(s, LoadSourceFiles);
+  Run(s, ReadDirectives);
+  Run(s, AddDelayRoutines);
   if (s.Verbose) s.console.PrintLine("     Running compiler scripts ...");
-  RunScripts(s);
-  KeepPlainIfdefNames(s);
+  Run(s, RunScripts);
+  Run(s, KeepPlainIfdefNames);
   if (s.Verbose) s.console.Print("     Replacing defines with values ...");
-  ReplaceDefines(s);
+  Run(s, ReplaceDefines);
   if (s.Verbose) s.console.EndLine();
   if (s.Verbose) s.console.PrintLine("     Splitting lines with multiple commands ...");
-  SplitLines(s);
-  RefuseDeepBrackets(s);
+  Run(s, SplitLines);
+  Run(s, RefuseDeepBrackets);
 }
 
 void RunCommandPasses(CompilerState& s) {
@@ -78,8 +87,8 @@ void RunCommandPasses(CompilerState& s) {
     SortVariables(s);
   }
   CountedStep(s, "GOSUB/RETURN ...", CompileGosubReturn);
-  CheckUnknownCommands(s);
-  AddRoutinesCalledLate(s);
+  Run(s, CheckUnknownCommands);
+  Run(s, AddRoutinesCalledLate);
   CountedStep(s, "GOTO ...", CompileGotosAndLabels);
 }
 
@@ -90,67 +99,67 @@ void CompileProgram(CompilerState& s) {
   s.InputLineCount = s.ProgramLineCount;
 
   VerboseHeading(s, "Building memory map of PIC ...");
-  BuildMemoryMap(s);
+  Run(s, BuildMemoryMap);
   VerboseHeading(s, "Finding non-byte variables ...");
-  FindDeclaredVariables(s);
+  Run(s, FindDeclaredVariables);
   VerboseHeading(s, "Compiling functions ...");
-  CompileFunctions(s);
+  Run(s, CompileFunctions);
   ClearScratchLists(s);
   VerboseHeading(s, "Analysing subroutine usage ...");
-  AnalyseSubroutineUsage(s);
+  Run(s, AnalyseSubroutineUsage);
 
-  AppendProgramEnd(s);
+  Run(s, AppendProgramEnd);
   if (s.StringCount != 0) {
     VerboseHeading(s, "Adding string lookup tables ...");
-    AddStringLookupTables(s);
+    Run(s, AddStringLookupTables);
   }
   if (s.RequiredSubroutineCount > 0) {
     VerboseHeading(s, "Adding required subroutines ...");
-    AddRequiredSubroutines(s);
+    Run(s, AddRequiredSubroutines);
   }
-  KeepSpareRoutines(s);
-  ReleaseSubroutineStore(s);
+  Run(s, KeepSpareRoutines);
+  Run(s, ReleaseSubroutineStore);
 
   VerboseHeading(s, "Removing #IFDEF commands ...");
-  RemoveIfdefs(s);
+  Run(s, RemoveIfdefs);
   VerboseHeading(s, "Compiling FOR commands...");
-  CompileForLoops(s);
+  Run(s, CompileForLoops);
   VerboseHeading(s, "Creating arrays ...");
-  CreateArrays(s);
+  Run(s, CreateArrays);
   VerboseHeading(s, "Setting subroutine parameters ...");
-  SetSubroutineParameters(s);
+  Run(s, SetSubroutineParameters);
   SortVariables(s);
   VerboseHeading(s, "Processing array references ...");
-  ProcessArrayReferences(s);
+  Run(s, ProcessArrayReferences);
   s.ConstantTable.Clear();
-  ExpandPlusMinusEquals(s);
+  Run(s, ExpandPlusMinusEquals);
 
   RunCommandPasses(s);
 
   VerboseHeading(s, "Tidying code ...");
-  TidyVariables(s);
-  CheckVariableNames(s);
-  CheckVariableRoom(s);
+  Run(s, TidyVariables);
+  Run(s, CheckVariableNames);
+  Run(s, CheckVariableRoom);
   VerboseStep(s, "Calculating CONFIG ...");
-  CalculateConfig(s);
+  Run(s, CalculateConfig);
   if (s.Verbose) s.console.Print("          Adding bank setting commands ...");
-  AddBankSelection(s);
+  Run(s, AddBankSelection);
   if (s.Verbose) s.console.EndLine();
   VerboseStep(s, "Optimising IFs ...");
-  OptimiseIfs(s);
+  Run(s, OptimiseIfs);
   VerboseStep(s, "Optimising variable clears ...");
-  OptimiseVariableClears(s);
+  Run(s, OptimiseVariableClears);
   VerboseStep(s, "Fixing functions ...");
-  FixFunctionCalls(s);
-  CheckProgramSize(s);
+  Run(s, FixFunctionCalls);
+  Run(s, CheckProgramSize);
 
-  UnifySymbolCase(s);
+  Run(s, UnifySymbolCase);
   VerboseHeading(s, "Writing output to " + s.OutputFile + " ...");
-  WriteOutputFile(s);
+  Run(s, WriteOutputFile);
   // Last: success is never reported for a file the assembler would reject.
   if (s.ErrorCount == 0) {
     VerboseHeading(s, "Checking the assembler file ...");
-    CheckOutput(s);
+    Run(s, CheckOutput);
   }
 }
 
@@ -212,17 +221,21 @@ void AddRequiredSubroutines(CompilerState& s) {
     int first = ValInt(s.SubroutineTable(row, 2));
     int last = ValInt(s.SubroutineTable(row, 3));
     AppendLine(s, "");
+    // The routine's label and return stand for its SUB line.
+    const bool known = row >= 1 && row < static_cast<int>(s.SubroutineOrigins.size());
+    s.CurrentOrigin = known ? s.SubroutineOrigins[row] : LineOrigin{};
     AppendLine(s, name);
     // Row 0 stands for a routine that no file defines: it gets an empty body.
     if (row >= 1 && row <= s.SubroutineCount) {
       if (first < 1) first = 1;
       if (last > s.SubroutineLineCount) last = s.SubroutineLineCount;
       for (int i = first; i <= last; i++) {
-        AppendLine(s, s.SubroutineLines[i]);
+        AppendLine(s, s.SubroutineLines[i], s.SubroutineLines.OriginAt(i));
         s.SubroutineLines[i].clear();
       }
     }
     AppendLine(s, " return");
+    s.CurrentOrigin = {};
     AppendLine(s, "");
     AppendLine(s, s.StarLine);
   }
@@ -253,6 +266,7 @@ std::string AsOneOperand(const std::string& e, bool subtract) {
 
 void ExpandPlusMinusEquals(CompilerState& s) {
   for (int i = 1; i <= s.ProgramLineCount; i++) {
+    SetCurrentLine(s, i);
     const std::string before = s.ProgramLines[i];
     int plus = InStr(before, "+=");
     if (plus > 0) {
@@ -324,6 +338,7 @@ void CompileGosubReturn(CompilerState& s) {
   s.FoundCount = 0;
   const std::set<std::string> labels = ProgramLabels(s);
   for (int i = 1; i <= s.ProgramLineCount; i++) {
+    SetCurrentLine(s, i);
     std::string upper = UCase(s.ProgramLines[i]);
     if (Left(upper, 6) == "GOSUB ") {
       CheckJumpTarget(s, "GOSUB", s.ProgramLines[i], labels);
@@ -343,6 +358,7 @@ void CompileGotosAndLabels(CompilerState& s) {
   const std::set<std::string> labels = ProgramLabels(s);
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     std::string& line = s.ProgramLines[i];
+    SetCurrentLine(s, i);
     if (IsGotoLine(line)) {
       CheckJumpTarget(s, "GOTO", line, labels);
       line = " goto" + line.substr(4);
@@ -428,11 +444,50 @@ void CheckProgramSize(CompilerState& s) {
                     IntText(kPageWords) + " (one page)");
 }
 
+namespace {
+
+// Calls visit(word, line) for every word (upper case) of every program line, in order.
+template <typename Visit>
+void ForEachProgramWord(const CompilerState& s, Visit visit) {
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    const std::string upper = UCase(s.ProgramLines[i]);
+    size_t start = 0;
+    while (start < upper.size()) {
+      while (start < upper.size() && !ContinuesWord(upper[start])) start++;
+      size_t end = start;
+      while (end < upper.size() && ContinuesWord(upper[end])) end++;
+      if (end > start) visit(upper.substr(start, end - start), i);
+      start = end;
+    }
+  }
+}
+
+// The origin of the first program line that names each of the words (upper case).
+std::map<std::string, LineOrigin> FirstUses(const CompilerState& s, const std::set<std::string>& words) {
+  std::map<std::string, LineOrigin> first;
+  if (words.empty()) return first;
+  ForEachProgramWord(s, [&](const std::string& word, int line) {
+    if (words.count(word) && !first.count(word)) first[word] = s.ProgramLines.OriginAt(line);
+  });
+  return first;
+}
+
+}  // namespace
+
+// A variable's name is reported at the first statement that names it.
 void CheckVariableNames(CompilerState& s) {
   std::string includeFile;
   const std::set<std::string> chipSymbols = ChipIncludeSymbols(s, includeFile);
+  std::set<std::string> refused;
   for (int i = 1; i <= s.VariableCount; i++) {
     const std::string& name = s.VariableNames[i];
+    if (chipSymbols.count(name) || AssemblerWords().count(UCase(name))) refused.insert(UCase(name));
+  }
+  const std::map<std::string, LineOrigin> firstUses = FirstUses(s, refused);
+  for (int i = 1; i <= s.VariableCount; i++) {
+    const std::string& name = s.VariableNames[i];
+    auto use = firstUses.find(UCase(name));
+    s.CurrentOrigin = use == firstUses.end() ? LineOrigin{} : use->second;
     if (Contains(name, " ")) AddError(s, "Invalid variable name: " + name);
     else if (chipSymbols.count(name))
       AddError(s, "Invalid variable name: " + name + " (" + includeFile + " already defines " + name + ")");
@@ -445,6 +500,7 @@ void CheckVariableNames(CompilerState& s) {
     const std::string& line = s.ProgramLines[i];
     if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';' || Contains(line, " ")) continue;
     if (IsElseStatement(line)) continue;  // reported as a statement
+    SetCurrentLine(s, i);
     if (chipSymbols.count(line))
       AddError(s, "Invalid label or subroutine name: " + line + " (" + includeFile + " already defines " + line + ")");
     else if (AssemblerWords().count(UCase(line)))
@@ -457,17 +513,7 @@ namespace {
 // How often each word (upper case) stands in the program lines.
 std::map<std::string, int> WordCounts(const CompilerState& s) {
   std::map<std::string, int> counts;
-  for (int i = 1; i <= s.ProgramLineCount; i++) {
-    const std::string upper = UCase(s.ProgramLines[i]);
-    size_t start = 0;
-    while (start < upper.size()) {
-      while (start < upper.size() && !ContinuesWord(upper[start])) start++;
-      size_t end = start;
-      while (end < upper.size() && ContinuesWord(upper[end])) end++;
-      if (end > start) counts[upper.substr(start, end - start)]++;
-      start = end;
-    }
-  }
+  ForEachProgramWord(s, [&](const std::string& word, int) { counts[word]++; });
   return counts;
 }
 
@@ -499,6 +545,7 @@ bool BracketsTooDeep(const std::string& line) {
 void RefuseDeepBracketsIn(CompilerState& s, TextList& lines, int count) {
   for (int i = 1; i <= count; i++) {
     if (!BracketsTooDeep(lines[i])) continue;
+    s.CurrentOrigin = lines.OriginAt(i);
     AddError(s, "Brackets nested too deeply: " + Left(lines[i], 60));
     lines[i] = ";" + lines[i];
   }
@@ -514,6 +561,7 @@ void CheckUnknownCommands(CompilerState& s) {
   const std::map<std::string, int> counts = WordCounts(s);
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     const std::string& line = s.ProgramLines[i];
+    SetCurrentLine(s, i);
     if (IsElseStatement(line)) {
       AddError(s, "ELSE is not supported (write a second IF with the opposite condition): " + Trim(line));
       continue;
@@ -534,6 +582,7 @@ void OptimiseVariableClears(CompilerState& s) {
   int i = 1;
   while (i < s.ProgramLineCount) {
     if (s.ProgramLines[i] == " movlw 0" && Left(s.ProgramLines[i + 1], 7) == " movwf ") {
+      SetCurrentLine(s, i);
       s.ProgramLines[i] = " clrf" + Mid(s.ProgramLines[i + 1], 7);
       DeleteLine(s, i + 1);
       continue;

@@ -8,10 +8,10 @@ namespace {
 
 // Stores text at position (1..count + 1) of a counted list, moving later lines down.
 // Returns the position used.
-int InsertCounted(TextList& lines, int& count, const std::string& text, int position) {
+int InsertCounted(TextList& lines, int& count, const std::string& text, int position, LineOrigin origin) {
   if (position < 1) position = 1;
   if (position > count + 1) position = count + 1;
-  lines.InsertAt(position, text);
+  lines.InsertAt(position, text, origin);
   count++;
   // Entries above the counter are empty; drop one so the list does not creep.
   if (lines.StoredSize() > count + 1) lines.EraseAt(count + 1);
@@ -28,18 +28,27 @@ bool DeleteCounted(TextList& lines, int& count, int position) {
 }  // namespace
 
 void InsertLine(CompilerState& s, const std::string& text, int position) {
-  InsertCounted(s.ProgramLines, s.ProgramLineCount, text, position);
+  InsertCounted(s.ProgramLines, s.ProgramLineCount, text, position, s.CurrentOrigin);
 }
 
 void DeleteLine(CompilerState& s, int position) { DeleteCounted(s.ProgramLines, s.ProgramLineCount, position); }
 
-void AppendLine(CompilerState& s, const std::string& text) {
+void AppendLine(CompilerState& s, const std::string& text) { AppendLine(s, text, s.CurrentOrigin); }
+
+void AppendLine(CompilerState& s, const std::string& text, LineOrigin origin) {
   s.ProgramLineCount++;
   s.ProgramLines[s.ProgramLineCount] = text;
+  s.ProgramLines.SetOrigin(s.ProgramLineCount, origin);
+}
+
+void AppendSubroutineLine(CompilerState& s, const std::string& text) {
+  s.SubroutineLineCount++;
+  s.SubroutineLines[s.SubroutineLineCount] = text;
+  s.SubroutineLines.SetOrigin(s.SubroutineLineCount, s.CurrentOrigin);
 }
 
 void InsertSubroutineLine(CompilerState& s, const std::string& text, int position) {
-  position = InsertCounted(s.SubroutineLines, s.SubroutineLineCount, text, position);
+  position = InsertCounted(s.SubroutineLines, s.SubroutineLineCount, text, position, s.CurrentOrigin);
   for (int j = 1; j <= s.SubroutineCount; j++) {
     int first = ValInt(s.SubroutineTable(j, 2));
     int last = ValInt(s.SubroutineTable(j, 3));

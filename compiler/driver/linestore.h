@@ -8,12 +8,16 @@
 namespace kestrel {
 
 // Stores text at position, moving the lines from position on one place down;
-// position = ProgramLineCount + 1 appends.
+// position = ProgramLineCount + 1 appends. A new line takes the current origin (the
+// line the pass works on); AppendLine can be given another.
 void InsertLine(CompilerState& s, const std::string& text, int position);
 // Removes the line at position (1..ProgramLineCount), moving later lines up.
 void DeleteLine(CompilerState& s, int position);
 // Appends a line to the program.
 void AppendLine(CompilerState& s, const std::string& text);
+void AppendLine(CompilerState& s, const std::string& text, LineOrigin origin);
+// Appends a line to the subroutine store, with the current origin.
+void AppendSubroutineLine(CompilerState& s, const std::string& text);
 
 // As InsertLine and DeleteLine on the subroutine store, keeping the first and last line
 // numbers of every SubroutineTable row right: a line inserted directly after a

@@ -435,11 +435,26 @@ std::string SourceLineNaming(const CompilerState& s, const std::string& name, bo
   return "";
 }
 
-// The fault and where it is: "<what> (<name> is named in <source line>; line <n> of <file>: <text>)".
-std::string FaultDescription(const CompilerState& s, const OutputFault& fault) {
+// The text of the source line an origin names, as written: "GOTO NOWHERE", "" when it
+// cannot be read.
+std::string SourceTextAt(const CompilerState& s, const LineOrigin& origin) {
+  std::vector<std::string> lines;
+  if (!origin.Known() || !ReadTextLines(SourceFileOpenPath(s, origin.file), lines) ||
+      origin.line > static_cast<int>(lines.size()))
+    return "";
+  return Left(Shown(lines[origin.line - 1]), 60);
+}
+
+// The fault and where it is. When the assembler line's origin is known (the message
+// begins with its file:line): "<what> (source line: <text>; line <n> of <file>: <text>)";
+// else the first source line that names the word, "<what> (<name> is named in PROG.BAS
+// line 2: <text>; ...)", or only the assembler line.
+std::string FaultDescription(const CompilerState& s, const OutputFault& fault, const LineOrigin& origin) {
   std::string where = "line " + IntText(fault.line) + " of " + s.OutputFile + ": " + Shown(fault.text);
-  const std::string source = SourceLineNaming(s, fault.name, fault.nameIsMnemonic);
-  if (!source.empty()) where = fault.name + " is named in " + source + "; " + where;
+  const std::string source = SourceTextAt(s, origin);
+  const std::string naming = source.empty() ? SourceLineNaming(s, fault.name, fault.nameIsMnemonic) : "";
+  if (!source.empty()) where = "source line: " + source + "; " + where;
+  else if (!naming.empty()) where = fault.name + " is named in " + naming + "; " + where;
   return fault.message + " (" + where + ")";
 }
 
@@ -486,9 +501,13 @@ void CheckOutput(CompilerState& s) {
     AddError(s, "The assembler file cannot be checked: the include file P" + s.ChipName + ".inc was not found");
     return;
   }
-  const std::vector<OutputFault> faults = FindOutputFaults(BuildOutputLines(s), chip);
-  for (size_t f = 0; f < faults.size() && f < kFaultsShown; f++)
-    AddError(s, "The assembler file would not assemble: " + FaultDescription(s, faults[f]));
+  const std::vector<std::string> output = BuildOutputLines(s);
+  const std::vector<OutputFault> faults = FindOutputFaults(output, chip);
+  for (size_t f = 0; f < faults.size() && f < kFaultsShown; f++) {
+    s.CurrentOrigin = OutputLineOrigin(s, faults[f].line, static_cast<int>(output.size()));
+    AddError(s, "The assembler file would not assemble: " + FaultDescription(s, faults[f], s.CurrentOrigin));
+  }
+  s.CurrentOrigin = {};
   if (faults.size() > kFaultsShown)
     AddError(s, "The assembler file has " + IntText(static_cast<long long>(faults.size() - kFaultsShown)) +
                     " more faults of this kind");

@@ -25,16 +25,23 @@ struct CompilerState {
   // 1 name and parameters, 2 first line, 3 last line, 4 source file row (" n")
   TextGrid<4> SubroutineTable;
   int SubroutineCount = 0;
+  std::vector<LineOrigin> SubroutineOrigins;  // per row of SubroutineTable: its SUB line
   // 1 label name, 2 row of SubroutineTable
   TextGrid<2> RequiredSubroutines;
   int RequiredSubroutineCount = 0;
-  // 1 path as opened, 2 start-up routine (";" + name while not needed)
-  TextGrid<2> SourceFiles;
+  // 1 path as opened, 2 start-up routine (";" + name while not needed), 3 the name as
+  // the user wrote it (on the command line, in the #INCLUDE, in lowlevel.dat)
+  TextGrid<3> SourceFiles;
   int SourceFileCount = 0;
+  std::vector<LineOrigin> IncludedAt;  // per row of SourceFiles: the #INCLUDE that names it
   TextList StringTable;
   int StringCount = 0;
   TextList ErrorMessages;
   int ErrorCount = 0;
+  // The origin of the line a pass is working on: lines it inserts take it, and the
+  // errors it reports begin with it. Each pass sets it as it walks its lines; the driver
+  // clears it between passes, so that errors about the whole program have none.
+  LineOrigin CurrentOrigin;
 
   // ---- names ----------------------------------------------------------------------
   // 1 name, 2 value, 3 source file row
@@ -125,8 +132,17 @@ struct CompilerState {
   Console console;
 };
 
-// Appends a message to the error list.
+// Appends a message to the error list. With a known current origin it begins with
+// "file:line: "; the compiler's markers in it are shown as written (<> <= >= for ~ { },
+// a string literal for %STRINGn%).
 void AddError(CompilerState& s, const std::string& message);
+// The line a pass works on next: its origin becomes the current origin.
+void SetCurrentLine(CompilerState& s, int programLine);
+void SetCurrentSubroutineLine(CompilerState& s, int subroutineLine);
+// "file:line" of an origin, "" when it is unknown.
+std::string OriginText(const CompilerState& s, const LineOrigin& origin);
+// A statement as the compiler holds it, with its markers shown as written.
+std::string WrittenStatement(const CompilerState& s, const std::string& statement);
 
 // Prints verbose progress: a pass heading (empty line, 5 blanks), a sub-step (10
 // blanks) or a detail line (15 blanks). Nothing is printed without /V.

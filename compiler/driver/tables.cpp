@@ -10,13 +10,25 @@ std::string& TextList::operator[](int index) {
     return scratch_;
   }
   while (index >= StoredSize()) InsertAt(StoredSize(), std::string());
-  return items_[Physical(index)];
+  return items_[Physical(index)].text;
 }
 
 const std::string& TextList::operator[](int index) const {
   static const std::string empty;
   if (index < 0 || index >= StoredSize()) return empty;
-  return items_[Physical(index)];
+  return items_[Physical(index)].text;
+}
+
+const LineOrigin& TextList::OriginAt(int index) const {
+  static const LineOrigin none;
+  if (index < 0 || index >= StoredSize()) return none;
+  return items_[Physical(index)].origin;
+}
+
+void TextList::SetOrigin(int index, LineOrigin origin) {
+  if (index < 0) return;
+  (*this)[index];  // grows the list to hold the entry
+  items_[Physical(index)].origin = origin;
 }
 
 void TextList::MoveGapTo(size_t position) {
@@ -40,16 +52,16 @@ void TextList::WidenGap() {
   // of a million lines, and letting the vector double would leave half of it unused.
   size_t extra = std::max<size_t>(16, items_.size() / 4);
   items_.reserve(items_.size() + extra);
-  items_.insert(items_.begin() + gapStart_, extra, std::string());
+  items_.insert(items_.begin() + gapStart_, extra, Entry());
   gapLength_ += extra;
 }
 
-void TextList::InsertAt(int index, std::string text) {
+void TextList::InsertAt(int index, std::string text, LineOrigin origin) {
   if (index < 0) index = 0;
   while (index > StoredSize()) InsertAt(StoredSize(), std::string());
   MoveGapTo(static_cast<size_t>(index));
   if (gapLength_ == 0) WidenGap();
-  items_[gapStart_] = std::move(text);
+  items_[gapStart_] = Entry{std::move(text), origin};
   gapStart_++;
   gapLength_--;
 }
@@ -58,7 +70,8 @@ void TextList::EraseAt(int index) {
   if (index < 0 || index >= StoredSize()) return;
   MoveGapTo(static_cast<size_t>(index));
   // The entry joins the gap: its text is released, not just emptied.
-  std::string().swap(items_[gapStart_ + gapLength_]);
+  std::string().swap(items_[gapStart_ + gapLength_].text);
+  items_[gapStart_ + gapLength_].origin = {};
   gapLength_++;
 }
 

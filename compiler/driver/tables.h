@@ -13,6 +13,15 @@
 
 namespace kestrel {
 
+// Where a line comes from: the row of the source file in SourceFiles and the line in
+// that file, counted from 1. File 0 is no file: code the compiler generates itself.
+struct LineOrigin {
+  int file = 0;
+  int line = 0;
+  bool Known() const { return file > 0 && line > 0; }
+  bool operator==(const LineOrigin&) const = default;
+};
+
 class TextList {
  public:
   // Writable access; grows the list when needed. A negative index gives a scratch
@@ -22,10 +31,15 @@ class TextList {
   const std::string& operator[](int index) const;
   const std::string& Get(int index) const { return (*this)[index]; }
 
+  // The origin of an entry: where its line comes from. It stays with the entry while
+  // its text is rewritten and while entries are inserted or erased before it.
+  const LineOrigin& OriginAt(int index) const;
+  void SetOrigin(int index, LineOrigin origin);
+
   // Inserts before index, moving later entries down; EraseAt moves them up. The
   // entries are kept in a gap buffer, so a pass that inserts or deletes as it walks
   // down the list pays for the distance between edits, not for the whole list.
-  void InsertAt(int index, std::string text);
+  void InsertAt(int index, std::string text, LineOrigin origin = {});
   void EraseAt(int index);
   void Clear();
   // Number of entries stored (entry 0 included).
@@ -39,7 +53,11 @@ class TextList {
   void MoveGapTo(size_t position);
   void WidenGap();
 
-  std::vector<std::string> items_;
+  struct Entry {
+    std::string text;
+    LineOrigin origin;
+  };
+  std::vector<Entry> items_;
   size_t gapStart_ = 0;   // logical position of the gap
   size_t gapLength_ = 0;  // unused entries in items_ at gapStart_
   std::string scratch_;

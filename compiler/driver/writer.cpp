@@ -1,6 +1,7 @@
 #include "compiler/driver/writer.h"
 
 #include <filesystem>
+#include <iterator>
 
 #include "compiler/driver/cmdline.h"
 #include "compiler/driver/files.h"
@@ -56,6 +57,13 @@ std::string IncludeFileName(const CompilerState& s) {
 
 }  // namespace
 
+namespace {
+
+// The lines that end the file after the program lines.
+constexpr const char* kLinesAfterProgram[] = {"", " END"};
+
+}  // namespace
+
 void ForEachOutputLine(const CompilerState& s, const std::function<void(const std::string&)>& out) {
   for (const std::string& line : std::initializer_list<std::string>{
       ";Program compiled by KESTREL, which is the best language for PICs, ever!",
@@ -91,8 +99,14 @@ void ForEachOutputLine(const CompilerState& s, const std::function<void(const st
   out("");
   out(";Start of the main program");
   for (int i = 1; i <= s.ProgramLineCount; i++) out(FormatOutputLine(s.ProgramLines[i]));
-  out("");
-  out(" END");
+  for (const char* line : kLinesAfterProgram) out(line);
+}
+
+LineOrigin OutputLineOrigin(const CompilerState& s, int outputLine, int outputLineCount) {
+  const int after = static_cast<int>(std::size(kLinesAfterProgram));
+  const int programLine = outputLine - (outputLineCount - after - s.ProgramLineCount);
+  if (programLine < 1 || programLine > s.ProgramLineCount) return {};
+  return s.ProgramLines.OriginAt(programLine);
 }
 
 std::vector<std::string> BuildOutputLines(const CompilerState& s) {

@@ -17,6 +17,10 @@ std::string FormatOutputLine(const std::string& line);
 void ForEachOutputLine(const CompilerState& s, const std::function<void(const std::string&)>& visit);
 // Every line of the assembler file, in order.
 std::vector<std::string> BuildOutputLines(const CompilerState& s);
+// The origin of line outputLine (from 1) of an assembler file of outputLineCount lines:
+// that of the program line written there, none for the lines the writer adds around
+// the program.
+LineOrigin OutputLineOrigin(const CompilerState& s, int outputLine, int outputLineCount);
 // Writes the assembler file to OutputPath; an error in the list when it cannot.
 void WriteOutputFile(CompilerState& s);
 

@@ -75,6 +75,7 @@ bool IsStringCopy(const CompilerState& s, const std::string& line) {
 // "NAME() = %STRINGn%": a loop that copies the length byte and the characters into the
 // array. Returns the index of the FSR line, which the pass compiles next.
 int CompileStringCopy(CompilerState& s, int L) {
+  SetCurrentLine(s, L);
   const std::string line = s.ProgramLines[L];
   std::string value = Trim(Mid(line, InStr(line, "=") + 1));
   int n = ValInt(Mid(value, 8));
@@ -355,6 +356,7 @@ int CompileBitAssignment(CompilerState& s, int L, const std::string& destination
 
 // Returns the index of the last line that the statement became.
 int CompileAssignmentLine(CompilerState& s, int L) {
+  SetCurrentLine(s, L);
   std::string line = s.ProgramLines[L];
   int eq = InStr(line, "=");
   std::string expressionPart = Mid(line, eq + 1);

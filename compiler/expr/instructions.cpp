@@ -38,4 +38,15 @@ void MarkAsmInstruction(CompilerState&, std::string& line) {
   }
 }
 
+bool IsAsmMnemonic(const std::string& word, bool alone) {
+  if (alone) {
+    for (const char* entry : kAloneMnemonics)
+      if (word == entry) return true;
+    return false;
+  }
+  for (const char* entry : kMnemonics)
+    if (word == entry) return true;
+  return false;
+}
+
 }  // namespace kestrel

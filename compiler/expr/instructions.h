@@ -10,5 +10,8 @@ namespace kestrel {
 // When line begins with a PIC instruction mnemonic followed by a blank, the mnemonic
 // becomes lower case and the line gets its leading blank (an assembler line).
 void MarkAsmInstruction(CompilerState& s, std::string& line);
+// True when word (upper case) is a mnemonic that MarkAsmInstruction takes: followed by
+// operands, or, when alone is true, standing alone on the line.
+bool IsAsmMnemonic(const std::string& word, bool alone);
 
 }  // namespace kestrel

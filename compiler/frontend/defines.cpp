@@ -147,11 +147,13 @@ void ReplaceDefines(CompilerState& s) {
   FindCircularDefines(s);
   const int programLines = s.ProgramLineCount;
   for (int i = 1; i <= programLines; i++) {
+    SetCurrentLine(s, i);
     PrintProgress(s, i);
     ReplaceUntilStable(s, s.ProgramLines[i]);
   }
   const int subroutineLines = s.SubroutineLineCount;
   for (int i = 1; i <= subroutineLines; i++) {
+    SetCurrentSubroutineLine(s, i);
     PrintProgress(s, s.ProgramLineCount + i);
     ReplaceUntilStable(s, s.SubroutineLines[i]);
   }
@@ -163,6 +165,7 @@ void SplitLines(CompilerState& s) {
   int i = 0;
   do {
     i++;
+    SetCurrentLine(s, i);
     const std::string line = s.ProgramLines[i];
     if (HoldsSeveralCommands(line)) {
       CutAtColon(line, before, after);
@@ -176,6 +179,7 @@ void SplitLines(CompilerState& s) {
   i = 0;
   do {
     i++;
+    SetCurrentSubroutineLine(s, i);
     const std::string line = s.SubroutineLines[i];
     if (HoldsSeveralCommands(line)) {
       CutAtColon(line, before, after);

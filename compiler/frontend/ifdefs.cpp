@@ -124,6 +124,7 @@ void RemoveIfdefs(CompilerState& s) {
       i++;
       continue;
     }
+    SetCurrentLine(s, i);
     bool stays = BlockStays(s, line, true);
     int end = MatchingEndif(s, i);
     if (end == 0) {

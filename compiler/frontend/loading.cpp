@@ -5,6 +5,7 @@
 #include "compiler/driver/text.h"
 #include "compiler/expr/instructions.h"
 #include "compiler/frontend/ifdefs.h"
+#include "compiler/frontend/lexer.h"
 #include "compiler/frontend/sourcefiles.h"
 #include "compiler/passes.h"
 
@@ -24,9 +25,13 @@ void CloseMirroredIfdefs(CompilerState& s, LoadState& load) {
   for (; load.mirrored > 0; load.mirrored--) AppendLine(s, "#ENDIF");
 }
 
+// Reported at the SUB line of the routine left open (the last one begun).
 void ReportMissingEndSub(CompilerState& s) {
+  const LineOrigin current = s.CurrentOrigin;
+  s.CurrentOrigin = s.SubroutineOrigins[s.SubroutineCount];
   AddError(s, "Subroutine " + s.SubroutineTable(s.SubroutineCount, 1) +
                   " does not have a corresponding END SUB");
+  s.CurrentOrigin = current;
 }
 
 // The first string literal keeps the letter case it has in the source. A literal
@@ -46,43 +51,24 @@ void RestoreLiteralCase(std::string& line, const std::string& raw) {
   }
 }
 
-// Length of the binary constant B'0101' that starts at index at, 0 when none does: a
-// "B" that begins a word, binary digits and the closing quote.
-size_t BinaryConstantAt(const std::string& line, size_t at) {
-  if (at + 2 >= line.size() || UpperChar(line[at]) != 'B' || line[at + 1] != '\'') return 0;
-  if (at > 0 && ContinuesWord(line[at - 1])) return 0;
-  size_t end = at + 2;
-  while (end < line.size() && (line[end] == '0' || line[end] == '1')) end++;
-  if (end == at + 2 || end >= line.size() || line[end] != '\'') return 0;
-  return end + 1 - at;
-}
-
-// Index of the quote that begins a comment: the first one that is not part of a
-// binary constant. npos when there is none.
-size_t CommentQuote(const std::string& line) {
-  for (size_t i = 0; i < line.size(); i++) {
-    if (size_t constant = BinaryConstantAt(line, i)) i += constant - 1;
-    else if (line[i] == '\'') return i;
-  }
-  return std::string::npos;
-}
-
-// Cuts a comment at the first ";" and then at the first quote that begins one (from
-// position 2 on; a line that begins with either is dropped whole).
+// Cuts the line at its first comment mark (";" or "'"), unless the line begins with
+// one: such a line is dropped whole.
 void RemoveComment(std::string& line) {
-  int semicolon = InStr(line, ";");
-  if (semicolon >= 2) line = Left(line, semicolon - 1);
-  size_t quote = CommentQuote(line);
-  if (quote != std::string::npos && quote >= 1) line = line.substr(0, quote);
+  size_t mark = CommentMarkAt(LexLine(line));
+  if (mark != std::string::npos && mark >= 1) line = line.substr(0, mark);
   line = RTrim(line);
 }
 
 // REM as the first word of a statement makes the rest of the line a comment.
-bool IsRemark(const std::string& statement) { return statement == "REM" || Left(statement, 4) == "REM "; }
+bool IsRemark(const std::vector<Token>& tokens) {
+  return !tokens.empty() && tokens[0].kind == TokenKind::Comment && tokens[0].text[0] != ';' &&
+         tokens[0].text[0] != '\'';
+}
 
 bool IsDroppedLine(const std::string& line) {
-  return line.empty() || line[0] == ';' || line[0] == '\'' || IsRemark(line) ||
-         StartsWithWord(line, "#INCLUDE");
+  if (line.empty()) return true;
+  const std::vector<Token> tokens = LexLine(line);
+  return tokens[0].kind == TokenKind::Comment || BeginsWithWords(tokens, line, {"#INCLUDE"}, false);
 }
 
 // Steps 1 to 9: the line as read becomes a clean upper-case line; false when nothing of
@@ -117,11 +103,13 @@ void MoveStringLiteral(CompilerState& s, std::string& statement) {
 // ": END IF". IF and THEN count as whole words only (not in DIFF or STRENGTHEN). A colon
 // right after THEN opens a block written on one line ("IF A THEN: B = 1: END IF").
 void OpenOneLineIf(std::string& statement) {
-  int then = FindWord(statement, "THEN");
-  if (then == 0 || FindWord(statement, "IF") == 0 || FindWord(statement, "IF") > then) return;
-  const std::string after = LTrim(Mid(statement, then + 4));
+  const std::vector<Token> tokens = LexLine(statement);
+  const int then = FindName(tokens, "THEN"), at = FindName(tokens, "IF");
+  if (then < 0 || at < 0 || at > then) return;
+  const size_t thenEnd = tokens[then].End();
+  const std::string after = LTrim(statement.substr(thenEnd));
   if (after.empty() || after[0] == ':') return;
-  statement.insert(static_cast<size_t>(then) + 3, ":");
+  statement.insert(thenEnd, ":");
   statement += ": END IF";
 }
 
@@ -135,11 +123,12 @@ void CodeComparisonOperators(std::string& statement) {
 
 // FUNCTION blocks become SUB blocks, WHILE/WEND becomes DO/LOOP, "$" becomes "()".
 void RewriteBlockWords(std::string& statement) {
-  if (Left(statement, 9) == "FUNCTION ") statement = "SUB FN_" + Trim(Mid(statement, 10));
-  if (statement == "END FUNCTION") statement = "END SUB";
-  if (statement == "EXIT FUNCTION") statement = "EXIT SUB";
-  if (Left(statement, 6) == "WHILE ") statement = "DO " + statement;
-  if (statement == "WEND") statement = "LOOP";
+  const std::vector<Token> tokens = LexLine(statement);
+  if (BeginsWithWords(tokens, statement, {"FUNCTION"}, true)) statement = "SUB FN_" + Trim(Mid(statement, 10));
+  else if (IsWords(tokens, statement, {"END", "FUNCTION"})) statement = "END SUB";
+  else if (IsWords(tokens, statement, {"EXIT", "FUNCTION"})) statement = "EXIT SUB";
+  else if (BeginsWithWords(tokens, statement, {"WHILE"}, true)) statement = "DO " + statement;
+  else if (IsWords(tokens, statement, {"WEND"})) statement = "LOOP";
   std::string out;
   for (char c : statement) {
     if (c == '$') out += "()";
@@ -150,7 +139,8 @@ void RewriteBlockWords(std::string& statement) {
 
 // SUB, END SUB and #STARTUP lines are bookkeeping: true when the statement was one.
 bool HandleBookkeeping(CompilerState& s, LoadState& load, const std::string& statement) {
-  if (Left(statement, 4) == "SUB ") {
+  const std::vector<Token> tokens = LexLine(statement);
+  if (BeginsWithWords(tokens, statement, {"SUB"}, true)) {
     if (load.inSub) ReportMissingEndSub(s);
     CloseMirroredIfdefs(s, load);
     load.inSub = true;
@@ -159,37 +149,36 @@ bool HandleBookkeeping(CompilerState& s, LoadState& load, const std::string& sta
     s.SubroutineTable(s.SubroutineCount, 1) = Mid(statement, 5);
     s.SubroutineTable(s.SubroutineCount, 2) = IntText(s.SubroutineLineCount + 1);
     s.SubroutineTable(s.SubroutineCount, 4) = " " + IntText(load.file);
+    s.SubroutineOrigins.resize(s.SubroutineCount + 1);
+    s.SubroutineOrigins[s.SubroutineCount] = s.CurrentOrigin;
     return true;
   }
-  if (StartsWithWord(statement, "END SUB")) {
+  if (BeginsWithWords(tokens, statement, {"END", "SUB"}, false)) {
     CloseMirroredIfdefs(s, load);
     load.inSub = false;
     s.SubroutineTable(s.SubroutineCount, 3) = IntText(s.SubroutineLineCount);
     return true;
   }
-  if (StartsWithWord(statement, "#STARTUP")) {
+  if (BeginsWithWords(tokens, statement, {"#STARTUP"}, false)) {
     s.SourceFiles(load.file, 2) = ";" + Trim(Mid(statement, 9));
     return true;
   }
   return false;
 }
 
-bool GoesToProgram(const std::string& statement) {
-  for (const char* prefix : {"#DEFINE ", "#OSC ", "#CONFIG ", "DIM "}) {
-    const std::string p = prefix;
-    if (Left(statement, static_cast<int>(p.size())) == p) return true;
-  }
+bool GoesToProgram(const std::vector<Token>& tokens, const std::string& statement) {
+  for (const char* word : {"#DEFINE", "#OSC", "#CONFIG", "DIM"})
+    if (BeginsWithWords(tokens, statement, {word}, true)) return true;
   return false;
 }
 
-// The statement is cut at its first colon unless that colon lies between two quotes.
-bool SplitAtColon(std::string& statement, std::string& rest) {
-  int colon = InStr(statement, ":");
-  if (colon == 0 || statement.back() == ':' || Left(statement, 8) == "#DEFINE ") return false;
-  int quote = InStr(statement, "\"");
-  if (quote > 0 && quote < colon && InStr(statement, "\"", colon) > 0) return false;
-  rest = LTrim(Mid(statement, colon + 1));
-  statement = RTrim(Left(statement, colon - 1));
+// Cuts the statement at its first colon outside string literals.
+bool SplitAtColon(const std::vector<Token>& tokens, std::string& statement, std::string& rest) {
+  const int colon = FindOperator(tokens, ":");
+  if (colon < 0) return false;
+  const size_t at = tokens[colon].offset;
+  rest = LTrim(statement.substr(at + 1));
+  statement = RTrim(statement.substr(0, at));
   return true;
 }
 
@@ -218,8 +207,7 @@ void StoreStatement(CompilerState& s, LoadState& load, const std::string& statem
   } else if (!load.inSub) {
     AppendLine(s, statement);
   } else {
-    s.SubroutineLineCount++;
-    s.SubroutineLines[s.SubroutineLineCount] = statement;
+    AppendSubroutineLine(s, statement);
   }
 }
 
@@ -229,23 +217,24 @@ void RewriteStatements(CompilerState& s, LoadState& load, std::string statement)
   const size_t limit = 4 * statement.size() + 64;
   for (size_t guard = 0; !statement.empty() && guard < limit; guard++) {
     MoveStringLiteral(s, statement);
-    if (Left(statement, 4) == "LET ") statement = Mid(statement, 5);
-    if (IsRemark(statement)) return;
+    if (BeginsWithWords(LexLine(statement), statement, {"LET"}, true)) statement = Mid(statement, 5);
+    if (IsRemark(LexLine(statement))) return;
     OpenOneLineIf(statement);
     CodeComparisonOperators(statement);
     RewriteBlockWords(statement);
     if (HandleBookkeeping(s, load, statement)) return;
-    if (Left(statement, 7) == "#DEFINE") statement += "': " + IntText(load.file);
-
-    const bool toProgram = GoesToProgram(statement);
-    std::string rest;
-    if (Left(statement, 4) == "DIM " && Contains(statement, ":")) {
-      int colon = InStr(statement, ":");
-      rest = LTrim(Mid(statement, colon + 1));
-      statement = RTrim(Left(statement, colon - 1));
-    } else {
-      SplitAtColon(statement, rest);
+    std::vector<Token> tokens = LexLine(statement);
+    const bool define = BeginsWithWords(tokens, statement, {"#DEFINE"}, false);
+    if (define) {
+      statement += "': " + IntText(load.file);
+      tokens = LexLine(statement);
     }
+
+    const bool toProgram = GoesToProgram(tokens, statement);
+    std::string rest;
+    // A #DEFINE keeps its colons, and so does a label ("MAIN:"); a DIM is always cut.
+    const bool dim = BeginsWithWords(tokens, statement, {"DIM"}, true);
+    if (!define && (statement.back() != ':' || dim)) SplitAtColon(tokens, statement, rest);
     StoreStatement(s, load, statement, toProgram);
     statement = rest;
   }
@@ -256,9 +245,10 @@ void LoadFile(CompilerState& s, LoadState& load) {
   // A missing file was reported when the files were listed.
   const std::string path = SourceFileOpenPath(s, load.file);
   if (!FileExists(path) || !ReadTextLines(path, lines)) return;
-  for (const std::string& raw : lines) {
+  for (size_t n = 0; n < lines.size(); n++) {
+    s.CurrentOrigin = LineOrigin{load.file, static_cast<int>(n + 1)};
     std::string line;
-    if (CleanLine(s, raw, line)) RewriteStatements(s, load, line);
+    if (CleanLine(s, lines[n], line)) RewriteStatements(s, load, line);
   }
   if (load.inSub) {
     ReportMissingEndSub(s);
@@ -274,6 +264,7 @@ void LoadSourceFiles(CompilerState& s) {
   LoadState load;
   for (load.file = 1; load.file <= s.SourceFileCount; load.file++) {
     LoadFile(s, load);
+    s.CurrentOrigin = {};
     if (s.Verbose)
       s.console.PrintAtColumn(60, IntText(load.file * 100LL / s.SourceFileCount) + "% ");
   }

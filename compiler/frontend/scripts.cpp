@@ -229,6 +229,7 @@ void RunScriptsIn(CompilerState& s, LineStore store) {
     if (!end) {
       // Without its end the script would swallow the rest of the file: only the
       // #SCRIPT line goes, and nothing is run.
+      s.CurrentOrigin = store.lines.OriginAt(i);
       AddError(s, "#SCRIPT without #ENDSCRIPT");
       store.remove(s, i);
       i--;
@@ -239,6 +240,7 @@ void RunScriptsIn(CompilerState& s, LineStore store) {
     std::vector<int> strings;
     for (int k = i + 1; k < end; k++) {
       s.ScratchLines[++n] = store.lines[k];
+      s.ScratchLines.SetOrigin(n, store.lines.OriginAt(k));
       for (int number : StringMarkers(store.lines[k])) strings.push_back(number);
     }
     for (int k = end; k >= i; k--) store.remove(s, k);
@@ -253,6 +255,7 @@ void RunScriptsIn(CompilerState& s, LineStore store) {
 void RunScript(CompilerState& s, int lineCount) {
   int j = 1;
   while (j <= lineCount) {
+    s.CurrentOrigin = s.ScratchLines.OriginAt(j);
     std::string line = s.ScratchLines[j];
     int semi = InStr(line, ";");
     if (semi) line = Left(line, semi - 1);

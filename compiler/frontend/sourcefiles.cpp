@@ -6,6 +6,7 @@
 
 #include "compiler/driver/files.h"
 #include "compiler/driver/text.h"
+#include "compiler/frontend/lexer.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -30,9 +31,20 @@ bool IsListed(const CompilerState& s, const std::string& path) {
   return false;
 }
 
-void AddSourceFile(CompilerState& s, const std::string& path) {
+void AddSourceFile(CompilerState& s, const std::string& path, const std::string& written) {
   s.SourceFileCount++;
   s.SourceFiles(s.SourceFileCount, 1) = path;
+  s.SourceFiles(s.SourceFileCount, 3) = written;
+  s.IncludedAt.resize(s.SourceFileCount + 1);
+  s.IncludedAt[s.SourceFileCount] = s.CurrentOrigin;
+}
+
+// The file name of an #INCLUDE line as written: between its quotes or its < and >.
+std::string WrittenIncludeName(const std::string& line) {
+  size_t open = line.find_first_of("\"<");
+  if (open == std::string::npos) return Trim(line.substr(std::min(line.size(), size_t{8})));
+  size_t close = line.find(line[open] == '"' ? '"' : '>', open + 1);
+  return line.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
 }
 
 std::string IncludeDir(const CompilerState& s) { return JoinPath(LibraryDataDir(s), "include"); }
@@ -73,18 +85,27 @@ void ScanForIncludes(CompilerState& s, int row) {
   if (!FileExists(SourceFileOpenPath(s, row)) || !ReadTextLines(SourceFileOpenPath(s, row), lines)) {
     if (s.Verbose) s.console.PrintLine(": NOT FOUND!");
     else s.console.PrintLine("Cannot read " + path);
-    // The program is incomplete without it: the run must not end as a success.
+    // The program is incomplete without it: the run must not end as a success. The
+    // error names the #INCLUDE line.
+    if (row < static_cast<int>(s.IncludedAt.size())) s.CurrentOrigin = s.IncludedAt[row];
     AddError(s, "Cannot read " + path);
+    s.CurrentOrigin = {};
     return;
   }
-  for (std::string line : lines) {
-    for (char& c : line)
+  for (size_t n = 0; n < lines.size(); n++) {
+    std::string written = lines[n];
+    for (char& c : written)
       if (c == '\t') c = ' ';
-    line = UCase(Trim(line));
-    if (Left(line, 8) != "#INCLUDE") continue;
+    written = Trim(written);
+    const std::string line = UCase(written);
+    // The directive as a whole word, as loading drops it ("#INCLUDED = 1" is no #INCLUDE).
+    if (!BeginsWithWords(LexLine(line), line, {"#INCLUDE"}, false)) continue;
+    s.CurrentOrigin = LineOrigin{row, static_cast<int>(n + 1)};
     std::string included;
-    if (IncludedPath(s, line, included) && !IsListed(s, included)) AddSourceFile(s, included);
+    if (IncludedPath(s, line, included) && !IsListed(s, included))
+      AddSourceFile(s, included, WrittenIncludeName(written));
   }
+  s.CurrentOrigin = {};
   if (s.Verbose) s.console.PrintLine(": found");
 }
 
@@ -101,7 +122,7 @@ void AddLibraryFiles(CompilerState& s) {
     if (name.empty() || name[0] == '\'') continue;
     std::string path = JoinPath(libraryDir, name);
     if (IsListed(s, path)) continue;
-    AddSourceFile(s, path);
+    AddSourceFile(s, path, name);
     bool exists = FileExists(path);
     if (s.Verbose) s.console.PrintLine("          " + path + (exists ? ": found" : ": NOT FOUND!"));
     else if (!exists) s.console.PrintLine("Cannot read " + path);
@@ -123,6 +144,7 @@ void FindSourceFiles(CompilerState& s) {
   VerboseHeading(s, "Finding source files:");
   s.SourceFileCount = 1;
   s.SourceFiles(1, 1) = s.SourceFile;
+  s.SourceFiles(1, 3) = s.SourcePath.empty() ? s.SourceFile : s.SourcePath;
   // Breadth first: each sweep scans the rows the previous sweep added. Every row is a
   // new file, so the sweeps end once no file names one that is not yet listed.
   int scanned = 0;

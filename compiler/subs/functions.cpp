@@ -253,6 +253,7 @@ void TakeOutProgramUses(CompilerState& s, const std::vector<Function>& functions
   int uses = 0;
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     if (!MayUseFunctions(s.ProgramLines[i])) continue;
+    SetCurrentLine(s, i);
     std::string callText;
     while (uses < kMaxUses && TakeOutOneUse(s, functions, 0, log, s.ProgramLines[i], callText)) {
       InsertLine(s, callText, i);
@@ -265,6 +266,7 @@ void TakeOutSubroutineUses(CompilerState& s, const std::vector<Function>& functi
   int uses = 0;
   for (int i = 1; i <= s.SubroutineLineCount; i++) {
     if (!MayUseFunctions(s.SubroutineLines[i])) continue;
+    SetCurrentSubroutineLine(s, i);
     std::string callText;
     int owner = OwnerOfLine(s, i);
     while (uses < kMaxUses && TakeOutOneUse(s, functions, owner, log, s.SubroutineLines[i], callText)) {
@@ -339,6 +341,7 @@ std::vector<KeptResult> ResultsToKeep(CompilerState& s, const TextList& lines, i
         int other = CallLineUse(lines[between]);
         if (other < 0 || log.row[other] != mark.row || reportedHeads.count(head)) continue;
         reportedHeads.insert(head);
+        s.CurrentOrigin = lines.OriginAt(head);
         AddError(s, "Function " + FunctionName(s, mark.row) + " is used twice in a loop condition: " +
                         WrittenLine(log, lines[head]));
       }
@@ -370,6 +373,7 @@ void KeepResults(CompilerState& s, bool subroutineStore, const UseLog& log) {
   std::sort(copies.begin(), copies.end(),
             [](const auto& a, const auto& b) { return a.first.callLine > b.first.callLine; });
   for (const auto& [k, text] : copies) {
+    s.CurrentOrigin = lines.OriginAt(k.callLine);
     if (subroutineStore)
       InsertInRoutine(s, text, k.callLine + 1);
     else

@@ -1,0 +1,63 @@
+// The lexer: one source line becomes tokens, each with its kind, its text as written,
+// its place in the line and the origin (source file row and line) of the line.
+//
+// Comments: ";" or "'" anywhere (the quotes of a binary number b'0101' excepted, and a
+// comment mark inside a string literal cuts the literal too), and REM as the first word
+// of a statement (at the start of the line or after ":"). A name that stands first in a
+// statement is a label when only ":" follows it, and begins an assembler line when it is
+// an instruction mnemonic. Keywords are names: a keyword is a whole token, never part of
+// one.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "compiler/driver/tables.h"
+
+namespace kestrel {
+
+enum class TokenKind {
+  Name,       // a name or keyword (letters, digits, "_"); "#DEFINE" and the other directives
+  Number,     // 200, 1.5, 0x3C, &H3C, b'1010', &B1010
+  String,     // "text" with its quotes; without its closing quote it runs to a comment or the end
+  Operator,   // one character, or one of <> <= >= =< => += -=
+  Comment,    // ; or ' and the rest of the line, or REM and the rest of the line
+  Assembler,  // an instruction line: the mnemonic and its operands, up to ":" or a comment
+  Label,      // a name followed by ":" and nothing else; the text is the name
+};
+
+struct Token {
+  TokenKind kind = TokenKind::Name;
+  std::string text;  // as written (the label without its colon)
+  size_t offset = 0;  // index of the first character in the line
+  size_t length = 0;  // characters taken from the line (the label's colon included)
+  LineOrigin origin;
+
+  size_t End() const { return offset + length; }
+  bool Is(TokenKind k, const std::string& t) const { return kind == k && text == t; }
+};
+
+// The tokens of one line; blanks and tabs separate them and are not tokens.
+std::vector<Token> LexLine(const std::string& line, LineOrigin origin = {});
+
+// Length of the binary constant b'0101' (either letter case) that starts at index at, 0
+// when none does: a "B" that begins a word, binary digits and the closing quote.
+size_t BinaryConstantAt(const std::string& line, size_t at);
+
+// The index of the first comment mark (";" or "'") of a line, npos when none.
+size_t CommentMarkAt(const std::vector<Token>& tokens);
+
+// True when the tokens begin with the words given (letter case as written, one blank
+// between two of them) and, when more is true, something follows them after a blank.
+bool BeginsWithWords(const std::vector<Token>& tokens, const std::string& line,
+                     std::initializer_list<const char*> words, bool more);
+// True when the tokens are exactly the words given, one blank apart.
+bool IsWords(const std::vector<Token>& tokens, const std::string& line,
+             std::initializer_list<const char*> words);
+// Index of the first token that is the name word, -1 when none.
+int FindName(const std::vector<Token>& tokens, const std::string& word);
+// Index of the first operator token op, -1 when none.
+int FindOperator(const std::vector<Token>& tokens, const std::string& op);
+
+}  // namespace kestrel
