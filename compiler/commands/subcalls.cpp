@@ -259,6 +259,12 @@ int MatchingLoopLine(const CompilerState& s, int L) {
   return 0;
 }
 
+// The call line of a function without arguments, as the functions pass wrote it (the
+// line of the previous statement that stands above a loop head's calls is never one).
+bool IsCallWithoutArguments(const std::string& line) {
+  return Left(line, 9) == " call FN_" && !Contains(line, "(");
+}
+
 // A function used in the head of a loop tested at the top (DO WHILE, DO UNTIL, WAIT
 // WHILE, WAIT UNTIL) has its call, with the lines that hand over its arguments, in front
 // of the head. The loop must jump back to the first of those lines, or the function
@@ -277,6 +283,9 @@ int LoopBackThroughFunctionCall(CompilerState& s, int first, int after) {
   const int loop = MatchingLoopLine(s, head);
   // A head with several functions: the first call's block has the label already.
   if (loop == 0 || Left(s.ProgramLines[loop - 1], 15) == " goto SysFnLoop") return 0;
+  // Calls of functions without arguments written before the first one with arguments
+  // (DO WHILE COUNTER + NEXTVAL(2) < 9) stand above its block: they are repeated too.
+  while (first > 1 && IsCallWithoutArguments(s.ProgramLines[first - 1])) first--;
   const std::string label = "SysFnLoop" + IntText(++s.FnLoopCount);
   InsertLine(s, " goto " + label, loop);
   InsertLine(s, label, first);

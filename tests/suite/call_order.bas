@@ -2,7 +2,9 @@
 ' of the line is worked out, whatever the order the functions stand in: in an
 ' assignment, a condition, over the arguments of a SUB call and in a SUB's body; the
 ' calls in a function's argument come before the function's own call. Each function
-' appends its digit to CNT and returns CNT, so CNT tells the order of the calls.
+' appends its digit to CNT and returns CNT, so CNT tells the order of the calls. In the
+' head of a DO WHILE every call is made at each test, also one without arguments
+' written before one with arguments.
 '@expect CNT1 = 21
 '@expect R1 = 23
 '@expect OK = 1
@@ -15,6 +17,9 @@
 '@expect R4 = 236
 '@expect CNT5 = 21
 '@expect R5 = 23
+'@expect N = 4
+'@expect KA = 5
+'@expect KB = 5
 '@chips 16F84 16F628A 16F877A
 '@cycles 20000
 #chip 16F628A, 4
@@ -35,7 +40,23 @@ CNT4 = CNT
 CNT = 0
 INSUB
 CNT5 = CNT
+KA = 0
+KB = 0
+N = 0
+DO WHILE NEXTB + NEXTA(1) < 10
+  N = N + 1
+LOOP
 END
+
+FUNCTION NEXTA(STEPA)
+  KA = KA + STEPA
+  NEXTA = KA
+END FUNCTION
+
+FUNCTION NEXTB
+  KB = KB + 1
+  NEXTB = KB
+END FUNCTION
 
 FUNCTION FC(X)
   CNT = CNT * 10 + 3
