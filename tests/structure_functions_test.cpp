@@ -40,8 +40,15 @@ INSTANTIATE_TEST_SUITE_P(
         FunctionCase{"IF READKEY = 5 THEN", {"FN_READKEY", "IF READKEY = 5 THEN"}},
         FunctionCase{"Q = PADDLE + ADD(1, 2)", {"FN_ADD(1, 2)", "Q = PADDLE + ADD"}},
         FunctionCase{"X = READKEYS + PADDLE", {"X = READKEYS + PADDLE"}},
+        // The calls are made in the order they are written, not that of the table.
         FunctionCase{"X = READKEY + ADD(1, 2)",
-                     {"FN_ADD(1, 2)", "SYSFNRESULT1=ADD", "FN_READKEY", "X = READKEY + SYSFNRESULT1"}},
+                     {"FN_READKEY", "SYSFNRESULT1=READKEY", "FN_ADD(1, 2)", "X = SYSFNRESULT1 + ADD"}},
+        FunctionCase{"SHOW(READKEY + 1, ADD(2, 3) OR READKEY)",
+                     {"FN_READKEY", "SYSFNRESULT1=READKEY", "FN_ADD(2, 3)", "SYSFNRESULT2=ADD", "FN_READKEY",
+                      "SHOW(SYSFNRESULT1 + 1, SYSFNRESULT2 OR READKEY)"}},
+        FunctionCase{"Y = READKEY + ADD(READKEY, 3)",
+                     {"FN_READKEY", "SYSFNRESULT1=READKEY", "FN_READKEY", "FN_ADD(READKEY, 3)",
+                      "Y = SYSFNRESULT1 + ADD"}},
         // A name bounded on one side only does not end the search.
         FunctionCase{"Q = ADDR + ADD(1, 2)", {"FN_ADD(1, 2)", "Q = ADDR + ADD"}},
         // A use inside another use's arguments is computed first, whatever the order.
@@ -99,7 +106,7 @@ TEST(StructureFunctions, AFunctionUsedTwiceInATopTestedLoopConditionIsReported) 
   p.Lines({"DO WHILE ADD(1, 2) + ADD(3, 4) < 10", "LOOP", "WAIT UNTIL READKEY + ADD(1, 2) > 3"});
   kestrel::CompileFunctions(p.s);
   EXPECT_EQ(p.ProgramText(), Lines({"FN_ADD(1, 2)", "FN_ADD(3, 4)", "DO WHILE ADD + ADD < 10", "LOOP",
-                                    "FN_ADD(1, 2)", "FN_READKEY", "WAIT UNTIL READKEY + ADD > 3"}));
+                                    "FN_READKEY", "FN_ADD(1, 2)", "WAIT UNTIL READKEY + ADD > 3"}));
   EXPECT_EQ(p.Errors(), Lines({"Function ADD is used twice in a loop condition: DO WHILE ADD(1, 2) + ADD(3, 4) < 10"}));
 }
 

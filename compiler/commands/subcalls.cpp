@@ -109,10 +109,20 @@ bool IsExpressionArgument(const std::string& argument) {
   return isLogicWord(word);
 }
 
-ArgumentKind Classify(const std::string& argument, const std::string& declaration) {
+// True when the argument is a function's name outside that function's own body: the
+// use of the function, whose call the functions pass has put in front of the line, and
+// which is an expression (SHOW ADD(1, 2) leaves ADD alone). Inside the body the name is
+// the result variable, copied back as any variable.
+bool IsFunctionUse(const CompilerState& s, const std::string& argument, const std::string& routine) {
+  const std::string label = "FN_" + Trim(argument);
+  return label != routine && SubroutineRow(s, label) != 0;
+}
+
+ArgumentKind Classify(const CompilerState& s, const std::string& argument, const std::string& declaration,
+                      const std::string& routine) {
   ArgumentKind kind = ArgumentKind::Variable;
   if (IsConstant(argument)) kind = ArgumentKind::Literal;
-  if (IsExpressionArgument(argument)) kind = ArgumentKind::Expression;
+  if (IsExpressionArgument(argument) || IsFunctionUse(s, argument, routine)) kind = ArgumentKind::Expression;
   if (Contains(declaration, "()")) kind = ArgumentKind::Array;
   if (Contains(argument, "%STRING")) kind = ArgumentKind::StringConstant;
   return kind;
@@ -204,8 +214,8 @@ void PassArray(CompilerState& s, CallSite& call, const std::string& argument,
 
 // Writes the lines that hand one argument to its parameter.
 void PassParameter(CompilerState& s, CallSite& call, const std::string& name, const std::string& declaration,
-                   std::string argument, const std::string& parameter, bool copyBack) {
-  ArgumentKind kind = Classify(argument, parameter);
+                   std::string argument, const std::string& parameter, bool copyBack, const std::string& routine) {
+  ArgumentKind kind = Classify(s, argument, parameter, routine);
   if (kind == ArgumentKind::StringConstant) {
     if (!Contains(parameter, "()")) {
       AddError(s, "A string constant cannot be passed to the parameter " + parameter + " of " + name +
@@ -249,6 +259,12 @@ int MatchingLoopLine(const CompilerState& s, int L) {
   return 0;
 }
 
+// The call line of a function without arguments, as the functions pass wrote it (the
+// line of the previous statement that stands above a loop head's calls is never one).
+bool IsCallWithoutArguments(const std::string& line) {
+  return Left(line, 9) == " call FN_" && !Contains(line, "(");
+}
+
 // A function used in the head of a loop tested at the top (DO WHILE, DO UNTIL, WAIT
 // WHILE, WAIT UNTIL) has its call, with the lines that hand over its arguments, in front
 // of the head. The loop must jump back to the first of those lines, or the function
@@ -267,14 +283,18 @@ int LoopBackThroughFunctionCall(CompilerState& s, int first, int after) {
   const int loop = MatchingLoopLine(s, head);
   // A head with several functions: the first call's block has the label already.
   if (loop == 0 || Left(s.ProgramLines[loop - 1], 15) == " goto SysFnLoop") return 0;
+  // Calls of functions without arguments written before the first one with arguments
+  // (DO WHILE COUNTER + NEXTVAL(2) < 9) stand above its block: they are repeated too.
+  while (first > 1 && IsCallWithoutArguments(s.ProgramLines[first - 1])) first--;
   const std::string label = "SysFnLoop" + IntText(++s.FnLoopCount);
   InsertLine(s, " goto " + label, loop);
   InsertLine(s, label, first);
   return 1;
 }
 
-// Rewrites the call at L; returns the line to look at next.
-int PassParameters(CompilerState& s, int L) {
+// Rewrites the call at L, a line of the routine whose label is routine (empty in the
+// main program); returns the line to look at next.
+int PassParameters(CompilerState& s, int L, const std::string& routine) {
   SetCurrentLine(s, L);
   std::string line = s.ProgramLines[L];
   if (Left(line, 6) != " call ") return L + 1;
@@ -315,7 +335,7 @@ int PassParameters(CompilerState& s, int L) {
 
   CallSite call{L, 0};
   for (int p = 1; p <= count; p++)
-    PassParameter(s, call, name, declaration, s.SpareList[p], s.SpareList[count + p], copyBack);
+    PassParameter(s, call, name, declaration, s.SpareList[p], s.SpareList[count + p], copyBack, routine);
   int next = call.at + 1 + call.linesAfter;
   if (Left(name, 3) == "FN_") next += LoopBackThroughFunctionCall(s, L, next);
   return next;
@@ -324,8 +344,13 @@ int PassParameters(CompilerState& s, int L) {
 }  // namespace
 
 void SetSubroutineParameters(CompilerState& s) {
+  std::string routine;
   int L = 1;
-  while (L <= s.ProgramLineCount) L = PassParameters(s, L);
+  while (L <= s.ProgramLineCount) {
+    const std::string& line = s.ProgramLines[L];
+    if (!line.empty() && line[0] != ' ' && SubroutineRow(s, Trim(line)) != 0) routine = Trim(line);
+    L = PassParameters(s, L, routine);
+  }
 }
 
 }  // namespace kestrel

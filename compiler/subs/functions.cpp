@@ -9,6 +9,11 @@
 // declaration gets the "#NR" mark of the parameter pass), so ADD(ADD(1, 2), 3) keeps the
 // outer result and a function may change its parameters freely.
 //
+// The uses of a line are taken out from left to right, and the call line of a use is
+// searched before the line again, so the calls stand in the order they are written,
+// the calls in a use's arguments in front of its own: R = B(A(1)) + C becomes FN_A(1),
+// FN_B(A), FN_C, R = B + C.
+//
 // When other calls run between a use's call and the line that reads it (two uses in one
 // line: R = ADD(1, 2) + ADD(3, 4)), or when the line is read again later (the end value
 // and step of a FOR line, used at every turn of the loop), the result is copied into a
@@ -44,8 +49,6 @@ struct Function {
 constexpr char kUseStart = '\x02';  // kUseStart + row + kUseSep + id + kUseEnd: a use taken out
 constexpr char kUseSep = '\x06';
 constexpr char kUseEnd = '\x03';
-constexpr char kHideStart = '\x04';  // kHideStart + index + kHideEnd: a hidden occurrence
-constexpr char kHideEnd = '\x05';
 constexpr char kCallStart = '\x0e';  // kCallStart + id + kCallEnd ends the call line of use id
 constexpr char kCallEnd = '\x0f';
 
@@ -126,24 +129,12 @@ bool IsBounded(const std::string& text, size_t pos, size_t length) {
   return left && right;
 }
 
-// Finds the first whole-word occurrence of name in work; occurrences that are part of
-// a longer word (ADD in PADDLE, or in ADDR) are hidden on the way and recorded.
-size_t FindUse(std::string& work, const std::string& name, std::vector<std::string>& hidden) {
-  for (size_t pos = work.find(name); pos != std::string::npos; pos = work.find(name)) {
-    if (IsBounded(work, pos, name.size())) return pos;
-    std::string mark = std::string(1, kHideStart) + IntText(static_cast<long long>(hidden.size())) + kHideEnd;
-    hidden.push_back(name);
-    work.replace(pos, name.size(), mark);
-  }
+// Position of the first whole-word occurrence of name in text (not ADD in PADDLE or
+// in ADDR), npos when there is none.
+size_t FindUse(const std::string& text, const std::string& name) {
+  for (size_t pos = text.find(name); pos != std::string::npos; pos = text.find(name, pos + 1))
+    if (IsBounded(text, pos, name.size())) return pos;
   return std::string::npos;
-}
-
-void RestoreHidden(std::string& text, const std::vector<std::string>& hidden) {
-  for (size_t i = hidden.size(); i-- > 0;) {
-    std::string mark = std::string(1, kHideStart) + IntText(static_cast<long long>(i)) + kHideEnd;
-    size_t pos = text.find(mark);
-    if (pos != std::string::npos) text.replace(pos, mark.size(), hidden[i]);
-  }
 }
 
 // Length of the argument list at the start of text, "(" to its closing ")"; the whole
@@ -201,45 +192,54 @@ void RestoreFunctionNames(const CompilerState& s, std::string& line) {
   RemoveCallTag(line);
 }
 
-// Takes the first function use out of line, trying the functions in table order:
-// the line keeps a mark in place of the use and callText receives the call line.
-// ownRow is the routine that holds the line (its own name is not a use there).
-bool TakeOutOneUse(CompilerState& s, const std::vector<Function>& functions, int ownRow, UseLog& log,
-                   std::string& line, std::string& callText) {
-  std::string work = line;
-  std::vector<std::string> hidden;
+// The function whose use stands first in line (the calls of a line are made from left
+// to right), nullptr when line uses none; pos receives where the use begins. ownRow is
+// the routine that holds the line (its own name is not a use there).
+const Function* FirstUse(const std::vector<Function>& functions, int ownRow, const std::string& line,
+                         size_t& pos) {
+  const Function* first = nullptr;
+  pos = std::string::npos;
   for (const Function& f : functions) {
     if (f.row == ownRow) continue;
-    size_t pos = FindUse(work, f.name, hidden);
-    if (pos == std::string::npos) continue;
-
-    std::string before = work.substr(0, pos);
-    std::string after = work.substr(pos + f.name.size());
-    std::string rest = after;
-    std::string call = f.name;
-    if (f.hasParameters) {
-      std::string trimmed = LTrim(after);
-      size_t list = ArgumentListLength(trimmed);
-      if (list == 0) {
-        std::string shown = line;
-        RestoreFunctionNames(s, shown);
-        AddError(s, "Missing parameters for function " + f.name + ": " + shown);
-      } else {
-        call = f.name + after.substr(0, after.size() - trimmed.size() + list);
-        rest = trimmed.substr(list);
-      }
+    size_t at = FindUse(line, f.name);
+    if (at < pos) {
+      pos = at;
+      first = &f;
     }
-    const int id = static_cast<int>(log.row.size());
-    log.row.push_back(f.row);
-    log.written.push_back(WrittenLine(log, line));
-    line = before + UseMarkText(f.row, id) + rest;
-    RestoreHidden(line, hidden);
-    callText = call;
-    RestoreHidden(callText, hidden);
-    callText = "FN_" + Trim(callText) + kCallStart + IntText(id) + kCallEnd;
-    return true;
   }
-  return false;
+  return first;
+}
+
+// Takes the first function use out of line: the line keeps a mark in place of the use
+// and callText receives the call line.
+bool TakeOutOneUse(CompilerState& s, const std::vector<Function>& functions, int ownRow, UseLog& log,
+                   std::string& line, std::string& callText) {
+  size_t pos = 0;
+  const Function* use = FirstUse(functions, ownRow, line, pos);
+  if (!use) return false;
+  const Function& f = *use;
+  std::string before = line.substr(0, pos);
+  std::string after = line.substr(pos + f.name.size());
+  std::string rest = after;
+  std::string call = f.name;
+  if (f.hasParameters) {
+    std::string trimmed = LTrim(after);
+    size_t list = ArgumentListLength(trimmed);
+    if (list == 0) {
+      std::string shown = line;
+      RestoreFunctionNames(s, shown);
+      AddError(s, "Missing parameters for function " + f.name + ": " + shown);
+    } else {
+      call = f.name + after.substr(0, after.size() - trimmed.size() + list);
+      rest = trimmed.substr(list);
+    }
+  }
+  const int id = static_cast<int>(log.row.size());
+  log.row.push_back(f.row);
+  log.written.push_back(WrittenLine(log, line));
+  line = before + UseMarkText(f.row, id) + rest;
+  callText = "FN_" + Trim(call) + kCallStart + IntText(id) + kCallEnd;
+  return true;
 }
 
 // Phase 1 for the main program. After a use is taken out, the new call line is

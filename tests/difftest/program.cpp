@@ -257,7 +257,10 @@ class Model {
     return Eval(e, width);
   }
 
-  uint32_t Call(const std::string& name, const std::vector<Expr>& args) {
+  // A function's arguments are lines of their own (they hold no calls). The calls of a
+  // SUB call's arguments are all made first, left to right, as for any line; each
+  // argument is then handed to its parameter in turn.
+  uint32_t Call(const std::string& name, const std::vector<Expr>& args, bool callsMade = false) {
     const Routine* r = p_.FindRoutine(name);
     if (!r) throw Invalid{"no routine " + name};
     if (++depth_ > 3) throw Invalid{"calls nested too deeply"};
@@ -265,7 +268,8 @@ class Model {
     auto savedNext = next_;
     for (size_t i = 0; i < r->params.size() && i < args.size(); ++i) {
       const Param& prm = r->params[i];
-      Write(prm.name, Line(args[i], ExprWidth(p_, args[i], prm.word)));
+      const int width = ExprWidth(p_, args[i], prm.word);
+      Write(prm.name, callsMade ? Eval(args[i], width) : Line(args[i], width));
     }
     Exec(r->body);
     for (size_t i = 0; i < r->params.size() && i < args.size() && !r->function; ++i) {
@@ -282,6 +286,14 @@ class Model {
     next_ = savedNext;
     --depth_;
     return r->function ? Read(r->name) : 0;
+  }
+
+  // A bracket after the name that closes at the end of the line encloses the argument
+  // list: NAME (A) passes the variable A, copied back, as NAME(A) does.
+  static std::vector<Expr> ArgumentsAsRead(const Stmt& s) {
+    std::vector<Expr> args = s.args;
+    if (!s.callBrackets && args.size() == 1) args[0].brackets = false;
+    return args;
   }
 
   void Step() {
@@ -363,11 +375,14 @@ class Model {
           break;
         case Stmt::kFor: For(s); break;
         case Stmt::kDo: Do(s); break;
-        case Stmt::kCall:
+        case Stmt::kCall: {
           results_.clear();
           next_ = 0;
-          Call(s.name, s.args);
+          const std::vector<Expr> args = ArgumentsAsRead(s);
+          for (const Expr& a : args) MakeCalls(a);
+          Call(s.name, args, true);
           break;
+        }
         case Stmt::kString: {
           auto& a = arrays_[s.name];
           a[0] = static_cast<uint32_t>(s.text.size());
