@@ -686,6 +686,18 @@ void TranslateWordOperators(std::string& text) {
   text = out;
 }
 
+// Used by X += e and X -= e, and by the bounds of FOR.
+std::string AsOneOperand(const std::string& e, bool subtract) {
+  std::string coded = e;
+  TranslateWordOperators(coded);
+  // A sign in front (X -= -1) is no operation.
+  size_t first = coded.find_first_not_of(' ');
+  if (first != std::string::npos && (coded[first] == '-' || coded[first] == '+')) first++;
+  const char* const taking = subtract ? "+-=~<>{}&|#!" : "=~<>{}&|#!";
+  if (first == std::string::npos || coded.find_first_of(taking, first) == std::string::npos) return e;
+  return "(" + e + ")";
+}
+
 void CompileCalculation(CompilerState& s, std::string& expression) {
   CalculationOutcome outcome;
   CompileCalculation(s, expression, "", outcome);
