@@ -52,9 +52,13 @@ ForParts SplitForLine(const std::string& line) {
   const int toAt = InStrNoCase(head, " TO ");
   p.hasTo = toAt > 0;
   const int equals = InStr(head, "=");
-  p.hasEquals = equals > 0 && equals < toAt;
+  p.hasEquals = equals > 0 && (!p.hasTo || equals < toAt);
   if (!p.hasEquals) return p;
   p.variable = WithoutSpaces(Mid(head, 4, equals - 4));
+  if (!p.hasTo) {
+    p.start = BoundOperand(Mid(head, equals + 1));
+    return p;
+  }
   p.start = BoundOperand(Mid(head, equals + 1, toAt - equals - 1));
   p.end = BoundOperand(Mid(head, toAt + 4));
   return p;
