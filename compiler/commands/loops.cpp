@@ -9,6 +9,7 @@
 #include "compiler/commands/statementtext.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
+#include "compiler/expr/calculation.h"
 #include "compiler/expr/condition.h"
 #include "compiler/expr/operands.h"
 #include "compiler/passes.h"
@@ -30,6 +31,14 @@ std::string WithoutSpaces(std::string text) {
   return text;
 }
 
+// A bound of FOR as one operand of the lines it goes into: its word operators as
+// operator characters (the blanks go), and in brackets when it holds a comparison or a
+// bit operator, so that FOR I = A OR 1 TO B < 5 starts at (A OR 1) and tests I < (B < 5).
+std::string BoundOperand(std::string text) {
+  TranslateWordOperators(text);
+  return AsOneOperand(WithoutSpaces(text), false);
+}
+
 // Splits FOR variable = start TO end [STEP step]. Only the STEP keyword separates the
 // step, so an end value such as N+1 stays whole.
 ForParts SplitForLine(const std::string& line) {
@@ -40,16 +49,18 @@ ForParts SplitForLine(const std::string& line) {
     p.step = WithoutSpaces(Mid(head, stepAt + 6));
     head = Left(head, stepAt - 1);
   }
-  p.hasTo = InStrNoCase(head, " TO ") > 0;
-  Replace(head, " TO ", "~");
-  head = WithoutSpaces(head);
-  int equals = InStr(head, "=");
-  int tilde = InStr(head, "~");
-  p.hasEquals = equals > 0 && equals < tilde;
+  const int toAt = InStrNoCase(head, " TO ");
+  p.hasTo = toAt > 0;
+  const int equals = InStr(head, "=");
+  p.hasEquals = equals > 0 && (!p.hasTo || equals < toAt);
   if (!p.hasEquals) return p;
-  p.variable = Mid(head, 4, equals - 4);
-  p.start = Mid(head, equals + 1, tilde - equals - 1);
-  p.end = Mid(head, tilde + 1);
+  p.variable = WithoutSpaces(Mid(head, 4, equals - 4));
+  if (!p.hasTo) {
+    p.start = BoundOperand(Mid(head, equals + 1));
+    return p;
+  }
+  p.start = BoundOperand(Mid(head, equals + 1, toAt - equals - 1));
+  p.end = BoundOperand(Mid(head, toAt + 4));
   return p;
 }
 

@@ -246,24 +246,6 @@ void ReleaseSubroutineStore(CompilerState& s) {
   s.RequiredSubroutines.Clear();
 }
 
-namespace {
-
-// The right side of X += e or X -= e as one operand: e in brackets when it holds an
-// operator that would otherwise take X into its own operation (X -= A + 1 is
-// X = X - (A + 1), X += A AND 3 is X = X + (A AND 3)). A plain operand stays as it is.
-std::string AsOneOperand(const std::string& e, bool subtract) {
-  std::string coded = e;
-  TranslateWordOperators(coded);
-  // A sign in front (X -= -1) is no operation.
-  size_t first = coded.find_first_not_of(' ');
-  if (first != std::string::npos && (coded[first] == '-' || coded[first] == '+')) first++;
-  const char* const taking = subtract ? "+-=~<>{}&|#!" : "=~<>{}&|#!";
-  if (first == std::string::npos || coded.find_first_of(taking, first) == std::string::npos) return e;
-  return "(" + e + ")";
-}
-
-}  // namespace
-
 void ExpandPlusMinusEquals(CompilerState& s) {
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     SetCurrentLine(s, i);

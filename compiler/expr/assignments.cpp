@@ -191,19 +191,25 @@ void Unregister(CompilerState& s, const std::string& name, int after) {
   }
 }
 
+// The high byte of a word destination that got a result of one byte: a truth value
+// fills both bytes (true is 65535; W still holds it), any other value, such as a bit
+// operand's 0 or 1, has the high byte 0.
+void StoreByteResultHigh(CompilerState& s, const std::string& destination, const CalculationOutcome& outcome) {
+  EmitScratch(s, (outcome.truthResult ? " movwf " : " clrf ") + destination + "_H");
+}
+
 // 16-bit result computed straight into the destination: the result temporary's name
 // is replaced by the destination's in every line.
 // Entries of the variable table after `firstEntry` were made by the calculation.
-void RetargetWordResult(CompilerState& s, const std::string& R, const std::string& destination, bool wordResult,
-                        int firstEntry) {
+void RetargetWordResult(CompilerState& s, const std::string& R, const std::string& destination,
+                        const CalculationOutcome& outcome, int firstEntry) {
   for (int i = 1; i <= s.CalcLineCount; i++) {
     std::string& line = s.ScratchLines[i];
     if (WholeWordMatch(line, R) == 2 || WholeWordMatch(line, R + "_H") == 2) Replace(line, R, destination);
   }
   Unregister(s, R, firstEntry);
   Unregister(s, R + "_H", firstEntry);
-  // A truth value fills both bytes (true is 65535); W still holds it.
-  if (!wordResult) EmitScratch(s, " movwf " + destination + "_H");
+  if (!outcome.wordResult) StoreByteResultHigh(s, destination, outcome);
 }
 
 void CopyResult(CompilerState& s, const std::string& R, const std::string& destination, bool wide) {
@@ -269,7 +275,7 @@ int CompileExpressionAssignment(CompilerState& s, int L, const std::string& dest
         EmitScratch(s, " movwf " + destination);
       }
     } else if (!StandsAloneInExpression(copy, destination)) {
-      RetargetWordResult(s, R, destination, outcome.wordResult, entriesBefore);
+      RetargetWordResult(s, R, destination, outcome, entriesBefore);
     } else {
       // The destination is read by the calculation: compute into the temporary and copy.
       EmitScratch(s, " movf " + R + ",W");
@@ -278,7 +284,7 @@ int CompileExpressionAssignment(CompilerState& s, int L, const std::string& dest
         EmitScratch(s, " movf " + R + "_H,W");
         EmitScratch(s, " movwf " + destination + "_H");
       } else {
-        EmitScratch(s, " movwf " + destination + "_H");  // a truth value fills both bytes
+        StoreByteResultHigh(s, destination, outcome);
       }
     }
   } else {

@@ -507,9 +507,28 @@ void FoldNegativeConstants(Calc& c, std::string& S) {
   }
 }
 
+// True when S[at...] is a number followed by a run of * and / that holds a division:
+// the number is then divided (or its product is) before any + or - applies.
+bool IsDividedConstant(const std::string& S, size_t at) {
+  size_t end = at;
+  while (end < S.size() && !IsExpressionOperator(S[end]) && S[end] != '(' && S[end] != ')') end++;
+  if (end == at || !IsConstant(S.substr(at, end - at))) return false;
+  int depth = 0;
+  for (size_t i = end; i < S.size(); i++) {
+    if (S[i] == '(') depth++;
+    else if (S[i] == ')' && --depth < 0) return false;
+    else if (depth == 0 && S[i] == '/') return true;
+    else if (depth == 0 && IsExpressionOperator(S[i]) && S[i] != '*') return false;
+  }
+  return false;
+}
+
 // A run of "+" and "-" becomes one sign: "--" is "+", "+-" is "-". Where the run starts
 // an operand (at the start, after an operator or an opening bracket) a plus sign is
-// dropped, so "12 / - -1" is 12 / 1 and "- -1" is 1.
+// dropped, so "12 / - -1" is 12 / 1 and "- -1" is 1. After an operand the first sign is
+// the operator and the rest the sign of the next operand; the two are one sign only
+// where that is exact: "1 - -6 / X" divides the wrapped -6 (250 in a byte), so there the
+// operator and the negative number's minus stay apart.
 void CombineSigns(std::string& S) {
   std::string out;
   for (size_t i = 0; i < S.size();) {
@@ -517,11 +536,18 @@ void CombineSigns(std::string& S) {
       out += S[i++];
       continue;
     }
+    const bool startsOperand = out.empty() || IsExpressionOperator(out.back()) || out.back() == '(';
+    const char op = S[i];
     bool negative = false;
     for (; i < S.size() && (S[i] == '+' || S[i] == '-'); i++) negative ^= S[i] == '-';
-    const bool startsOperand = out.empty() || IsExpressionOperator(out.back()) || out.back() == '(';
-    if (negative) out += '-';
-    else if (!startsOperand) out += '+';
+    if (!startsOperand && negative != (op == '-') && IsDividedConstant(S, i)) {
+      out += op;
+      out += '-';
+    } else if (negative) {
+      out += '-';
+    } else if (!startsOperand) {
+      out += '+';
+    }
   }
   S = out;
 }
@@ -658,6 +684,18 @@ void TranslateWordOperators(std::string& text) {
     i++;
   }
   text = out;
+}
+
+// Used by X += e and X -= e, and by the bounds of FOR.
+std::string AsOneOperand(const std::string& e, bool subtract) {
+  std::string coded = e;
+  TranslateWordOperators(coded);
+  // A sign in front (X -= -1) is no operation.
+  size_t first = coded.find_first_not_of(' ');
+  if (first != std::string::npos && (coded[first] == '-' || coded[first] == '+')) first++;
+  const char* const taking = subtract ? "+-=~<>{}&|#!" : "=~<>{}&|#!";
+  if (first == std::string::npos || coded.find_first_of(taking, first) == std::string::npos) return e;
+  return "(" + e + ")";
 }
 
 void CompileCalculation(CompilerState& s, std::string& expression) {

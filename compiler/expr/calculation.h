@@ -29,6 +29,11 @@ void CompileCalculation(CompilerState& s, std::string& expression, const std::st
 // while the blanks between words are still there.
 void TranslateWordOperators(std::string& text);
 
+// e in brackets when it holds an operator that would otherwise take a neighbour into its
+// own operation: a comparison or bit operator, and + or - too when subtract (the text
+// is subtracted). X -= A + 1 is X = X - (A + 1); a plain operand stays as it is.
+std::string AsOneOperand(const std::string& e, bool subtract);
+
 // Finds two operands that stand side by side with only blanks between them ("X MOD 5",
 // "A B"): an unknown word is no operator, and the blanks must not glue the two into
 // one name. Runs after TranslateWordOperators, on the text with its blanks.

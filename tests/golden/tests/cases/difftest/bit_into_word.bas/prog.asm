@@ -1,0 +1,207 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <p16f84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BV1	equ	12
+BV2	equ	13
+FNB	equ	14
+FNB_H	equ	15
+FR	equ	16
+FR_H	equ	17
+GOT	equ	18
+GOT_H	equ	19
+P	equ	20
+P_H	equ	21
+SYSCALCTEMPA	equ	22
+SYSCALCTEMPA_H	equ	23
+SYSCALCTEMPB	equ	24
+SYSCALCTEMPB_H	equ	25
+SYSCALCTEMPX	equ	26
+SYSCALCTEMPX_H	equ	27
+SYSDIVMULTA	equ	28
+SYSDIVMULTA_H	equ	29
+SYSDIVMULTB	equ	30
+SYSDIVMULTB_H	equ	31
+SYSDIVMULTX	equ	32
+SYSDIVMULTX_H	equ	33
+SysTemp1	equ	34
+W1	equ	35
+W1_H	equ	36
+W2	equ	37
+W2_H	equ	38
+W3	equ	39
+W3_H	equ	40
+W4	equ	41
+W4_H	equ	42
+W5	equ	43
+W5_H	equ	44
+W6	equ	45
+W6_H	equ	46
+W7	equ	47
+W7_H	equ	48
+W8	equ	49
+W8_H	equ	50
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	8
+	movwf	BV1
+	clrf	BV2
+	movlw	255
+	movwf	W1_H
+	movlw	255
+	movwf	W1
+	movlw	255
+	movwf	W2_H
+	movlw	255
+	movwf	W2
+	movlw	255
+	movwf	W3_H
+	movlw	255
+	movwf	W3
+	movlw	255
+	movwf	W4_H
+	movlw	255
+	movwf	W4
+	movlw	255
+	movwf	W5_H
+	movlw	255
+	movwf	W5
+	movlw	64
+	movwf	W6_H
+	clrf	W6
+	clrf	W7_H
+	clrf	W7
+	movlw	128
+	movwf	W8_H
+	clrf	W8
+	clrf	W1
+	btfsc	BV1,3
+	incf	W1,F
+	clrf	W1_H
+	clrf	W2
+	btfsc	BV1,2
+	incf	W2,F
+	clrf	W2_H
+	clrf	W3
+	btfss	BV1,2
+	incf	W3,F
+	clrf	W3_H
+	clrf	W4
+	btfss	BV1,3
+	incf	W4,F
+	clrf	W4_H
+	clrf	W5
+	btfsc	W6_H,6
+	incf	W5,F
+	clrf	W5_H
+	movf	BV1,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB_H
+	clrf	SYSCALCTEMPB
+	call	SYSCOMPMORETHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	W7
+	movwf	W7_H
+	clrf	SysTemp1
+	btfsc	W8_H,7
+	incf	SysTemp1,F
+	movf	SysTemp1,W
+	movwf	W8
+	clrf	W8_H
+	clrf	P
+	btfsc	W6_H,6
+	incf	P,F
+	clrf	P_H
+	call	SHOW 
+	movf	P,W
+	iorwf	P_H,W
+	btfsc	STATUS, Z
+	bcf	W6_H,6
+	btfss	STATUS, Z
+	bsf	W6_H,6
+	call	FN_FNB
+	movf	FNB,W
+	movwf	FR
+	movf	FNB_H,W
+	movwf	FR_H
+	goto	BASPROGRAMEND
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+FN_FNB		
+	movlw	255
+	movwf	FNB_H
+	movlw	255
+	movwf	FNB
+	clrf	FNB
+	btfss	BV2,1
+	incf	FNB,F
+	clrf	FNB_H
+	return	
+		
+;********************************************************************************
+		
+SHOW		
+	movf	P,W
+	movwf	GOT
+	movf	P_H,W
+	movwf	GOT_H
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPMORETHAN16		
+	movf	SYSCALCTEMPA,0
+	subwf	SYSCALCTEMPB,0
+	btfss	STATUS,2
+	goto	SYSCOMPGT16DONE
+	movf	SYSCALCTEMPA_H,0
+	subwf	SYSCALCTEMPB_H,0
+SYSCOMPGT16DONE		
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,72 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F877A, r=DEC
+#include <p16f877a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BV1	equ	32
+BV2	equ	33
+IX1	equ	34
+IX2	equ	35
+SYSCALCTEMPA	equ	36
+SYSCALCTEMPA_H	equ	37
+SYSCALCTEMPB	equ	38
+SYSCALCTEMPB_H	equ	39
+SYSCALCTEMPX	equ	40
+SYSCALCTEMPX_H	equ	41
+SYSDIVMULTA	equ	42
+SYSDIVMULTA_H	equ	43
+SYSDIVMULTB	equ	44
+SYSDIVMULTB_H	equ	45
+SYSDIVMULTX	equ	46
+SYSDIVMULTX_H	equ	47
+WV1	equ	48
+WV1_H	equ	49
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	1
+	movwf	BV1
+	movlw	1
+	movwf	BV2
+	clrf	IX1
+	clrf	IX2
+	clrf	WV1
+	btfsc	BV1,3
+	incf	WV1,F
+	clrf	WV1_H
+	goto	BASPROGRAMEND
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END

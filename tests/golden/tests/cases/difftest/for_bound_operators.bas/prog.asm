@@ -1,0 +1,359 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <p16f84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BV1	equ	12
+BV4	equ	13
+C1	equ	14
+C2	equ	15
+C3	equ	16
+C4	equ	17
+C5	equ	18
+C6	equ	19
+C7	equ	20
+C8	equ	21
+C9	equ	22
+I1	equ	23
+I2	equ	24
+I3	equ	25
+I4	equ	26
+I5	equ	27
+I6	equ	28
+I7	equ	29
+I9	equ	30
+IX1	equ	31
+IX2	equ	32
+LW	equ	33
+LW_H	equ	34
+M	equ	35
+N	equ	36
+SYSCALCTEMPA	equ	37
+SYSCALCTEMPA_H	equ	38
+SYSCALCTEMPB	equ	39
+SYSCALCTEMPB_H	equ	40
+SYSCALCTEMPX	equ	41
+SYSCALCTEMPX_H	equ	42
+SYSDIVMULTA	equ	43
+SYSDIVMULTA_H	equ	44
+SYSDIVMULTB	equ	45
+SYSDIVMULTB_H	equ	46
+SYSDIVMULTX	equ	47
+SYSDIVMULTX_H	equ	48
+SysIFTemp	equ	49
+SysTemp1	equ	50
+SysTemp1_H	equ	51
+SysTemp2	equ	52
+SysTemp2_H	equ	53
+SysTemp3	equ	54
+SysTemp4	equ	55
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	2
+	movwf	IX1
+	movlw	1
+	movwf	IX2
+	movlw	1
+	movwf	BV1
+	movlw	0XAC
+	movwf	BV4
+	movlw	7
+	movwf	N
+	movlw	5
+	movwf	M
+	clrf	C1
+	movlw	1
+	movwf	SYSCALCTEMPA
+	movf	IX2,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPMOREOREQUAL
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movlw	1
+	subwf	SysTemp1,W
+	movwf	I1
+SysForLoop1		
+	incf	I1,F
+	incf	C1,F
+	movlw	1
+	subwf	I1,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+	clrf	C2
+	movlw	1
+	movwf	SysTemp1
+	movf	IX1,W
+	iorwf	SysTemp1,W
+	movwf	SysTemp2
+	movlw	2
+	subwf	SysTemp2,W
+	movwf	I2
+SysForLoop2		
+	movlw	2
+	addwf	I2,F
+	incf	C2,F
+	movlw	1
+	subwf	I2,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+	clrf	C3
+	comf	BV4,W
+	movwf	SysTemp1
+	movlw	2
+	subwf	SysTemp1,W
+	movwf	I3
+SysForLoop3		
+	movlw	2
+	addwf	I3,F
+	incf	C3,F
+	movlw	1
+	subwf	I3,W
+	btfss	STATUS, C
+	goto	SysForLoop3
+	clrf	C4
+	movlw	3
+	movwf	I4
+SysForLoop4		
+	movlw	2
+	subwf	I4,F
+	incf	C4,F
+	movf	BV1,W
+	movwf	SYSCALCTEMPA
+	movlw	5
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPLESSTHAN
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	I4,W
+	movwf	SYSCALCTEMPA
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPMORETHAN
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	goto	SysForLoop4
+	clrf	C5
+	clrf	I5
+SysForLoop5		
+	incf	I5,F
+	incf	C5,F
+	movlw	3
+	movwf	SysTemp1
+	movf	N,W
+	andwf	SysTemp1,W
+	movwf	SysTemp2
+	movf	I5,W
+	movwf	SYSCALCTEMPA
+	movf	SysTemp2,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPLESSTHAN
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	goto	SysForLoop5
+	clrf	C6
+	clrf	I6
+SysForLoop6		
+	incf	I6,F
+	incf	C6,F
+	movf	M,W
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPMORETHAN
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movlw	4
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	andwf	SysTemp2,W
+	movwf	SysTemp3
+	movf	I6,W
+	movwf	SYSCALCTEMPA
+	movf	SysTemp3,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPLESSTHAN
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	goto	SysForLoop6
+	clrf	C7
+	movlw	3
+	movwf	SYSCALCTEMPA
+	movlw	3
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPNOTEQUAL
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movlw	1
+	subwf	SysTemp1,W
+	movwf	I7
+SysForLoop7		
+	incf	I7,F
+	incf	C7,F
+	movlw	2
+	subwf	I7,W
+	btfss	STATUS, C
+	goto	SysForLoop7
+	clrf	C8
+	clrf	LW
+	clrf	LW_H
+SysForLoop8		
+	bcf	STATUS, C
+	movlw	1
+	addwf	LW,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	LW_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	LW
+	movf	SysTemp1_H,W
+	movwf	LW_H
+	incf	C8,F
+	movlw	6
+	movwf	SysTemp1
+	movf	BV1,W
+	xorwf	SysTemp1,W
+	movwf	SysTemp2
+	clrf	SysTemp1_H
+	clrw	
+	xorwf	SysTemp1_H,W
+	movwf	SysTemp2_H
+	movf	LW,W
+	movwf	SYSCALCTEMPA_H
+	movf	LW_H,W
+	movwf	SYSCALCTEMPA
+	movf	SysTemp2,W
+	movwf	SYSCALCTEMPB_H
+	movf	SysTemp2_H,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPLESSTHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	goto	SysForLoop8
+	clrf	C9
+	movlw	3
+	subwf	N,W
+	movwf	SysTemp1
+	movlw	1
+	subwf	SysTemp1,W
+	movwf	I9
+SysForLoop9		
+	incf	I9,F
+	incf	C9,F
+	movlw	1
+	addwf	M,W
+	movwf	SysTemp1
+	movf	I9,W
+	movwf	SYSCALCTEMPA
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPLESSTHAN
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	goto	SysForLoop9
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SYSCOMPLESSTHAN		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPLESSTHAN16		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	btfss	STATUS,2
+	goto	SYSCOMPLT16DONE
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+SYSCOMPLT16DONE		
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPMORETHAN		
+	movf	SYSCALCTEMPA,0
+	subwf	SYSCALCTEMPB,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPMOREOREQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfsc	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPNOTEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END
