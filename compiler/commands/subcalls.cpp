@@ -292,13 +292,20 @@ int LoopBackThroughFunctionCall(CompilerState& s, int first, int after) {
   return 1;
 }
 
+// A call with no arguments hands nothing over; a function's call in the head of a loop
+// tested at the top is still repeated at every test. Returns the line to look at next.
+int PassNoArguments(CompilerState& s, int L, const std::string& name) {
+  const int inserted = Left(name, 3) == "FN_" ? LoopBackThroughFunctionCall(s, L, L + 1) : 0;
+  return L + 1 + inserted;
+}
+
 // Rewrites the call at L, a line of the routine whose label is routine (empty in the
 // main program); returns the line to look at next.
 int PassParameters(CompilerState& s, int L, const std::string& routine) {
   SetCurrentLine(s, L);
   std::string line = s.ProgramLines[L];
   if (Left(line, 6) != " call ") return L + 1;
-  if (!Contains(line, "(") && !Contains(Mid(line, 7), " ")) return L + 1;
+  if (!Contains(line, "(") && !Contains(Mid(line, 7), " ")) return PassNoArguments(s, L, Mid(line, 7));
   line = BracketArguments(line);
   s.ProgramLines[L] = line;
 
@@ -322,7 +329,7 @@ int PassParameters(CompilerState& s, int L, const std::string& routine) {
     return L + 1;
   }
   s.ProgramLines[L] = Left(line, open - 1);
-  if (noArguments) return L + 1;
+  if (noArguments) return PassNoArguments(s, L, name);
 
   const std::vector<std::string> arguments = SplitAtCommas(calls);
   const std::vector<std::string> parameters = SplitAtCommas(declared);

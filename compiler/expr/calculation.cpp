@@ -552,6 +552,20 @@ void CombineSigns(std::string& S) {
   S = out;
 }
 
+// A bit operand alone, in any number of brackets: "A.0", "((A.0))".
+bool IsLoneBitOperand(std::string S) {
+  while (S.size() >= 2 && S.front() == '(' && S.back() == ')') S = S.substr(1, S.size() - 2);
+  if (S.find('.') == std::string::npos || IsConstant(S)) return false;
+  for (char ch : S)
+    if (IsExpressionOperator(ch) || ch == '(' || ch == ')') return false;
+  return true;
+}
+
+std::string WithoutEnclosingBrackets(std::string S) {
+  while (S.size() >= 2 && S.front() == '(' && S.back() == ')') S = S.substr(1, S.size() - 2);
+  return S;
+}
+
 void CompileExpression(Calc& c, std::string& S) {
   CombineSigns(S);
 
@@ -569,7 +583,9 @@ void CompileExpression(Calc& c, std::string& S) {
     }
     if (close == std::string::npos) return Fail(c, "Invalid expression: ");
     std::string inner = S.substr(open + 1, close - open - 1);
-    CompileExpression(c, inner);
+    // A bit operand alone in brackets is the bit itself: NOT (A.0) inverts the bit.
+    if (IsLoneBitOperand(inner)) inner = WithoutEnclosingBrackets(inner);
+    else CompileExpression(c, inner);
     if (c.failed) return;
     S = S.substr(0, open) + inner + S.substr(close + 1);
   }

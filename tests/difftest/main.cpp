@@ -61,7 +61,7 @@ bool ReadOptions(int argc, char** argv, Options& o) {
 }
 
 void ListFeatures() {
-  std::cerr << "features (* = known to miscompile today, off in \"passing\"):\n";
+  std::cerr << "features (* = a fault shape: a kind of construct that once miscompiled, written often when on; \"passing\" leaves them out, \"all\" has them):\n";
   for (const difftest::FeatureInfo& f : difftest::AllFeatures())
     std::cerr << "  " << (f.knownFault ? "*" : " ") << f.name << "  " << f.what << "\n";
 }
