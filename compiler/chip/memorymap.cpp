@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <map>
 #include <numeric>
-#include <set>
 #include <system_error>
 
 #include "compiler/driver/files.h"
@@ -61,10 +61,11 @@ int EditDistance(const std::string& a, const std::string& b) {
 }
 
 // The chips that have an include file in the folders of the places searched, as #CHIP
-// names them: p16f84.inc is the 16F84, rf675f.inc the RF675F.
-std::set<std::string> KnownChipNames(const std::vector<std::string>& places) {
+// names them (p16f84.inc is the 16F84, rf675f.inc the RF675F), with the file; the first
+// place that holds a chip's file counts.
+std::map<std::string, std::string> KnownChipNames(const std::vector<std::string>& places) {
   namespace fs = std::filesystem;
-  std::set<std::string> names;
+  std::map<std::string, std::string> names;
   for (const std::string& place : places) {
     std::error_code ec;
     const fs::path folder = fs::path(place).parent_path();
@@ -73,21 +74,29 @@ std::set<std::string> KnownChipNames(const std::vector<std::string>& places) {
       if (LCase(entry.path().extension().string()) != ".inc") continue;
       const std::string stem = UCase(entry.path().stem().string());
       if (stem.size() > 1 && stem[0] == 'P' && std::isdigit(static_cast<unsigned char>(stem[1])))
-        names.insert(stem.substr(1));
-      else if (Left(stem, 2) == "RF") names.insert(stem);
+        names.emplace(stem.substr(1), entry.path().string());
+      else if (Left(stem, 2) == "RF") names.emplace(stem, entry.path().string());
     }
   }
   return names;
 }
 
-// Up to three known names closest to the name (at most three edits away), closest first.
-std::vector<std::string> NearestChipNames(const std::string& name, const std::set<std::string>& known) {
+// Whether the include file is that of a classic mid-range chip, which the compiler
+// writes code for.
+bool IsMidRangeHeader(const std::string& path) {
+  std::vector<std::string> header;
+  return ReadTextLines(path, header) && ParseChipModel(header, {}).core == ChipCore::MidRange;
+}
+
+// Up to three supported chips whose names are closest to the name (at most three edits
+// away), closest first.
+std::vector<std::string> NearestChipNames(const std::string& name, const std::map<std::string, std::string>& known) {
   constexpr int kMostEdits = 3;
   constexpr size_t kMostNames = 3;
   std::vector<std::pair<int, std::string>> near;
-  for (const std::string& candidate : known) {
+  for (const auto& [candidate, path] : known) {
     const int distance = EditDistance(UCase(name), candidate);
-    if (distance <= kMostEdits) near.emplace_back(distance, candidate);
+    if (distance <= kMostEdits && IsMidRangeHeader(path)) near.emplace_back(distance, candidate);
   }
   std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string> names;
@@ -109,7 +118,7 @@ std::string Alternatives(const std::vector<std::string>& names) {
 // whose names are closest.
 void ReportUnknownChip(CompilerState& s, const std::vector<std::string>& places) {
   const std::string file = std::filesystem::path(places.back()).filename().string();
-  const std::set<std::string> known = KnownChipNames(places);
+  const std::map<std::string, std::string> known = KnownChipNames(places);
   const std::vector<std::string> nearest = NearestChipNames(s.ChipName, known);
   std::string hint;
   if (known.empty()) hint = " (nor any other chip's: is gputils installed?)";
@@ -304,12 +313,18 @@ void ReportUnsupportedCore(CompilerState& s) {
   s.SeriousError = 1;
 }
 
-// A program must name its chip: without #CHIP there is no include file to read.
+// A program must name its chip: without #CHIP there is no include file to read. A
+// #CHIP line with nothing before its comma is named.
 void ReportMissingChip(CompilerState& s) {
+  s.SeriousError = 1;
+  if (s.ChipOrigin.Known()) {
+    s.CurrentOrigin = s.ChipOrigin;
+    AddError(s, "#CHIP names no chip: write the chip and its clock, as in #chip 16F84, 4");
+    return;
+  }
   const std::string& written = s.SourceFiles(1, 3);
   const std::string file = !written.empty() ? written : !s.SourceFiles(1, 1).empty() ? s.SourceFiles(1, 1) : s.SourceFile;
   AddError(s, "No #CHIP line in " + file + ": the program must name its chip, as in #chip 16F84, 4");
-  s.SeriousError = 1;
 }
 
 }  // namespace
