@@ -119,7 +119,8 @@ TEST(CreateArrays, DeclarationsWithAsAreLeftForVariables) {
 
 TEST(CreateArrays, AStringLivesInItsArrayWithoutVariableEntries) {
   // The declarations DIM TEXT AS STRING and DIM N AS WORD left these entries; T is a
-  // byte variable that happens to share an array's name.
+  // byte variable that happens to share an array's name, TEXT_H a byte variable of the
+  // program's own (a string has no high byte), which stays.
   CompilerState s;
   const Lines names = {"TEXT", "TEXT_H", "N", "N_H", "T"};
   const Lines types = {"STRING", "", "WORD", "", ""};
@@ -132,7 +133,7 @@ TEST(CreateArrays, AStringLivesInItsArrayWithoutVariableEntries) {
   CreateArrays(s);
   Lines left;
   for (int i = 1; i <= s.VariableCount; i++) left.push_back(s.VariableNames[i] + ":" + s.VariableTypes[i]);
-  EXPECT_EQ(left, (Lines{"N:WORD", "N_H:", "T:"}));
+  EXPECT_EQ(left, (Lines{"TEXT_H:", "N:WORD", "N_H:", "T:"}));
   EXPECT_EQ(s.ArrayCount, 2);
   EXPECT_EQ(s.FreeRamCount, 32 - 20 - 4);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/driver/text.h"
 #include "compiler/passes.h"
 #include "tests/support/bench.h"
 
@@ -76,6 +77,10 @@ std::vector<std::string> CalculateOnChip(const ChipConfigCase& c) {
   s.ChipName = c.chip;
   s.ChipMHz = static_cast<float>(c.mhz);
   BuildMemoryMap(s);
+  // The enhanced core is refused (the one error), but its configuration words are
+  // still worked out from its include file, and written.
+  if (s.Chip.core == ChipCore::Enhanced && s.ErrorCount == 1 && Contains(s.ErrorMessages[1], "enhanced 14-bit core"))
+    s.ErrorCount = 0;
   std::string oscillator = c.oscillator;
   if (oscillator == "HS_OSC*") {
     oscillator = "HS_OSC";

@@ -238,7 +238,9 @@ TEST(BuildMemoryMap, MissingHeaderIsASeriousError) {
   s.Verbose = 1;
   BuildMemoryMap(s);
   EXPECT_EQ(s.ErrorCount, 1);
-  EXPECT_EQ(s.ErrorMessages[1], "Chip definition files could not be found!");
+  // Neither the empty folders nor gputils' headers hold the file; gputils' chips are named.
+  EXPECT_EQ(s.ErrorMessages[1].rfind("Unknown chip 16NOSUCHCHIP: no include file P16NOSUCHCHIP.inc was found", 0), 0u)
+      << s.ErrorMessages[1];
   EXPECT_EQ(s.SeriousError, 1);
   EXPECT_EQ(s.FreeRamCount, 0);
   EXPECT_EQ(s.ChipRegisterCount, 0);
@@ -362,25 +364,36 @@ TEST(BuildMemoryMap, VerboseCompileNamesThePlacesSearched) {
   EXPECT_GE(bench::VariableAddress(c.asmText, "X"), 0x20);
 }
 
-// Baseline chips (12-bit core) are told apart by their include files, which define no
-// PCLATH; the mid-range ones are read as before.
-TEST(BuildMemoryMap, ABaselineChipIsASeriousError) {
+// Chips of the cores the compiler writes no code for are told apart by their include
+// files: the baseline chips (12-bit core) define no PCLATH, the enhanced 14-bit core
+// defines BSR, the PIC18 PCLATU. The classic mid-range chips are read as before.
+TEST(BuildMemoryMap, AChipOfAnotherCoreIsASeriousError) {
+  const std::string kTarget = ", and the compiler writes code for the ";
+  const std::string kMidRange = "14-bit core of the mid-range PIC12 and PIC16 chips";
+  const std::pair<const char*, std::string> cases[] = {
+      {"10F200", "it has the 12-bit baseline core (no PCLATH)" + kTarget + kMidRange},
+      {"12F508", "it has the 12-bit baseline core (no PCLATH)" + kTarget + kMidRange},
+      {"16F57", "it has the 12-bit baseline core (no PCLATH)" + kTarget + kMidRange},
+      {"16F1827", "it has the enhanced 14-bit core (banks chosen by BSR)" + kTarget + "classic " + kMidRange},
+      {"12F1822", "it has the enhanced 14-bit core (banks chosen by BSR)" + kTarget + "classic " + kMidRange},
+      {"18F452", "it has the 16-bit core of the PIC18 family" + kTarget + kMidRange},
+      {"16F84", ""},
+      {"12F675", ""},
+      {"16F88", ""},
+      {"10F320", ""},
+  };
   bench::TempDir empty;
-  for (const char* chip : {"10F200", "12F508", "16F57", "16F84", "12F675", "16F88"}) {
+  for (const auto& [chip, reason] : cases) {
     CompilerState s;
     s.CompilerDir = empty.path();
     s.ChipName = chip;
     BuildMemoryMap(s);
-    const bool baseline = std::string(chip) == "10F200" || std::string(chip) == "12F508" ||
-                          std::string(chip) == "16F57";
-    if (!baseline) {
+    if (reason.empty()) {
       EXPECT_EQ(s.ErrorCount, 0) << chip << ": " << s.ErrorMessages[1];
       continue;
     }
     ASSERT_EQ(s.ErrorCount, 1) << chip;
-    EXPECT_EQ(s.ErrorMessages[1], "The " + std::string(chip) +
-                                      " is not supported: it has the 12-bit baseline core (no PCLATH), and the "
-                                      "compiler writes code for the 14-bit core of the mid-range PIC12 and PIC16 chips");
+    EXPECT_EQ(s.ErrorMessages[1], "The " + std::string(chip) + " is not supported: " + reason);
     EXPECT_EQ(s.SeriousError, 1);
   }
 }

@@ -14,15 +14,19 @@
 namespace kestrel {
 namespace {
 
-// The model as BuildMemoryMap reads it; a baseline chip is reported, but read all the same.
+// The model as BuildMemoryMap reads it; a chip of another core than the classic
+// mid-range one is reported (that one error), but read all the same.
 ChipModel ModelOf(const std::string& chip) {
   bench::TempDir empty;
   CompilerState s;
   s.CompilerDir = empty.path();
   s.ChipName = chip;
   BuildMemoryMap(s);
-  if (s.Chip.core != ChipCore::Baseline) {
+  if (s.Chip.core == ChipCore::MidRange) {
     EXPECT_EQ(s.ErrorCount, 0) << chip << ": " << s.ErrorMessages[1];
+  } else {
+    EXPECT_EQ(s.ErrorCount, 1) << chip;
+    EXPECT_EQ(s.ErrorMessages[1].rfind("The " + chip + " is not supported: it has ", 0), 0u) << s.ErrorMessages[1];
   }
   return s.Chip;
 }

@@ -92,14 +92,14 @@ TEST(FindDeclaredVariables, WorkedExampleWordAndString) {
   SetProgram(s, {"DIM COUNTER AS WORD", "DIM NAME AS STRING * 8", "COUNTER = 5"});
   FindDeclaredVariables(s);
   EXPECT_EQ(Program(s), (std::vector<std::string>{"DIM NAME(8)", "COUNTER = 5"}));
-  std::vector<Entry> expected = {{"COUNTER", "WORD"}, {"COUNTER_H", ""}, {"NAME", "STRING * 8"}, {"NAME_H", ""}};
+  std::vector<Entry> expected = {{"COUNTER", "WORD"}, {"COUNTER_H", ""}, {"NAME", "STRING * 8"}};
   for (const char* sys : {"SYSCALCTEMPA", "SYSCALCTEMPB", "SYSCALCTEMPX", "SYSDIVMULTA", "SYSDIVMULTB",
                           "SYSDIVMULTX"}) {
     expected.push_back({sys, "WORD"});
     expected.push_back({std::string(sys) + "_H", ""});
   }
   EXPECT_EQ(Table(s), expected);
-  EXPECT_EQ(s.VariableCount, 16);
+  EXPECT_EQ(s.VariableCount, 15);
   EXPECT_EQ(s.UsesWordVariables, 1);
   EXPECT_TRUE(Errors(s).empty());
 }
@@ -112,26 +112,27 @@ TEST(FindDeclaredVariables, DeclarationsAndWhatTheyLeave) {
     std::vector<std::string> errors;
   };
   const std::vector<Case> cases = {
-      // a byte declaration also gets its _H entry, and no system word variables
-      {{"DIM X AS BYTE", "X = 1"}, {"X = 1"}, {{"X", "BYTE"}, {"X_H", ""}}, {}},
+      // a byte declaration takes one entry (no _H), and no system word variables
+      {{"DIM X AS BYTE", "X = 1"}, {"X = 1"}, {{"X", "BYTE"}}, {}},
       // the same word twice: one pair, no message (the system variables follow)
       {{"DIM X AS WORD", "DIM X AS WORD"}, {}, {{"X", "WORD"}, {"X_H", ""}}, {}},
       {{"DIM X AS WORD", "DIM X AS BYTE"}, {}, {{"X", "WORD"}, {"X_H", ""}}, {"Duplicate definition for X"}},
       // string lengths: default 20, after "*", and the whole text is the type
-      {{"DIM S AS STRING"}, {"DIM S(20)"}, {{"S", "STRING"}, {"S_H", ""}}, {}},
-      {{"DIM S AS STRING*10"}, {"DIM S(10)"}, {{"S", "STRING*10"}, {"S_H", ""}}, {}},
-      {{"DIM S AS STRING", "DIM S AS STRING*10"}, {"DIM S(10)", "DIM S(20)"}, {{"S", "STRING"}, {"S_H", ""}},
+      {{"DIM S AS STRING"}, {"DIM S(20)"}, {{"S", "STRING"}}, {}},
+      {{"DIM S AS STRING*10"}, {"DIM S(10)"}, {{"S", "STRING*10"}}, {}},
+      {{"DIM S AS STRING", "DIM S AS STRING*10"}, {"DIM S(10)", "DIM S(20)"}, {{"S", "STRING"}},
        {"Duplicate definition for S"}},
       // several strings go to the top in reverse order; other lines keep their order
       {{"A = 1", "DIM P AS STRING * 4", "B = 2", "DIM Q AS STRING * 6", "C = 3"},
        {"DIM Q(6)", "DIM P(4)", "A = 1", "B = 2", "C = 3"},
-       {{"P", "STRING * 4"}, {"P_H", ""}, {"Q", "STRING * 6"}, {"Q_H", ""}},
+       {{"P", "STRING * 4"}, {"Q", "STRING * 6"}},
        {}},
-      // an array declaration has no " AS " and stays for the array pass
-      {{"DIM TABLE(10)", "DIM  Y   AS  LONG  "}, {"DIM TABLE(10)"}, {{"Y", "LONG"}, {"Y_H", ""}}, {}},
+      // an array declaration has no " AS " and stays for the array pass; only a word
+      // has a high byte
+      {{"DIM TABLE(10)", "DIM  Y   AS  LONG  "}, {"DIM TABLE(10)"}, {{"Y", "LONG"}}, {}},
       // consecutive declarations are all seen after each deletion
       {{"DIM A AS BYTE", "DIM B AS BYTE", "DIM C AS BYTE"}, {},
-       {{"A", "BYTE"}, {"A_H", ""}, {"B", "BYTE"}, {"B_H", ""}, {"C", "BYTE"}, {"C_H", ""}}, {}},
+       {{"A", "BYTE"}, {"B", "BYTE"}, {"C", "BYTE"}}, {}},
       // "DIM" needs its blank, and a lower-case line is no declaration
       {{"DIMX AS WORD", "dim x as word"}, {"DIMX AS WORD", "dim x as word"}, {}, {}},
       {{}, {}, {}, {}},
@@ -163,7 +164,7 @@ TEST(FindDeclaredVariables, SystemWordVariablesOnlyWithAWord) {
   SetProgram(withoutWord, {"DIM X AS BYTE", "DIM S AS STRING"});
   FindDeclaredVariables(withoutWord);
   EXPECT_EQ(withoutWord.UsesWordVariables, 0);
-  EXPECT_EQ(withoutWord.VariableCount, 4);
+  EXPECT_EQ(withoutWord.VariableCount, 2);
 }
 
 TEST(SortVariables, SortsMergesAndKeepsTypes) {

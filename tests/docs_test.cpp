@@ -381,7 +381,7 @@ TEST(GuideMessages, ExtractionFindsTheCompilersMessages) {
   };
   // A direct literal, one with its variable part cut out, one through a helper, and a
   // message split over adjacent literals.
-  EXPECT_TRUE(has(m.errors, "Chip definition files could not be found!"));
+  EXPECT_TRUE(has(m.errors, "#SCRIPT without #ENDSCRIPT"));
   EXPECT_TRUE(has(m.errors, "Incorrect number of parameters:"));
   EXPECT_TRUE(has(m.errors, ". Correct syntax:"));
   EXPECT_TRUE(has(m.errors, "Division by zero:"));

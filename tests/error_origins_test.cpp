@@ -78,7 +78,11 @@ TEST(ErrorOrigins, SplitStatementsAndWholeProgramMessages) {
   ExpectLogged(compiled, "prog.bas:7: GOSUB to a label that does not exist: AWAY in GOSUB AWAY", "gosub");
   bench::TempDir chipless;
   const bench::Compilation noChip = bench::Compile(chipless, "X = 1\n");
-  EXPECT_NE(noChip.errorLog.find("\nChip definition files could not be found!"), std::string::npos) << noChip.errorLog;
+  EXPECT_NE(noChip.errorLog.find("\nNo #CHIP line in prog.bas: "), std::string::npos) << noChip.errorLog;
+  bench::TempDir misspelt;
+  const bench::Compilation unknownChip = bench::Compile(misspelt, "' first\n#chip 16F84X, 4\nX = 1\n");
+  ExpectLogged(unknownChip, "prog.bas:2: Unknown chip 16F84X: no include file P16F84X.inc was found; did you mean 16F84, 16F84A or 16C84?",
+               "unknown chip");
 }
 
 // The lines of a SUB keep their own lines when the routine joins the program; a missing

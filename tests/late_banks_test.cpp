@@ -292,7 +292,7 @@ namespace {
 // that works in bank 0.
 std::string EveryBankProgram(const std::string& chip) {
   std::string source = "#CHIP " + chip + ", 4\n";
-  for (auto [prefix, count] : std::vector<std::pair<char, int>>{{'A', 48}, {'B', 40}, {'C', 1}})
+  for (auto [prefix, count] : std::vector<std::pair<char, int>>{{'A', 96}, {'B', 80}, {'C', 1}})
     for (int k = 1; k <= count; k++) {
       char name[16];
       std::snprintf(name, sizeof name, "%c%03d", prefix, k);
@@ -314,7 +314,7 @@ TEST(BankSelectionEndToEnd, BasicLoopWritesPortTrisAndEveryBank) {
   } chips[] = {{"16F628A", false}, {"16F877A", true}};
   for (const Chip& chip : chips) {
     std::string source = "#CHIP " + std::string(chip.name) + ", 4\n";
-    for (auto [prefix, count] : std::vector<std::pair<char, int>>{{'A', 48}, {'B', 40}, {'C', chip.bank3 ? 48 : 1}})
+    for (auto [prefix, count] : std::vector<std::pair<char, int>>{{'A', 96}, {'B', 80}, {'C', chip.bank3 ? 96 : 1}})
       for (int k = 1; k <= count; k++) {
         char name[16];
         std::snprintf(name, sizeof name, "%c%03d", prefix, k);

@@ -73,7 +73,7 @@ namespace {
 TEST(FunctionLoopEndToEnd, FunctionInLoopHeadRunsOnEveryTest) {
   for (const char* chip : {"16F628A", "16F877A"}) {
     std::string source = "#CHIP " + std::string(chip) + ", 4\n";
-    for (int k = 1; k <= 48; k++) source += "DIM M" + std::to_string(100 + k) + " AS BYTE\n";
+    for (int k = 1; k <= 96; k++) source += "DIM M" + std::to_string(100 + k) + " AS BYTE\n";
     source +=
         "CALLS = 0\n"
         "TESTS = 0\n"

@@ -4,7 +4,10 @@
 #include "compiler/chip/memorymap.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <map>
+#include <numeric>
 #include <system_error>
 
 #include "compiler/driver/files.h"
@@ -41,6 +44,90 @@ std::string MicrochipHeaderFolder() {
 
 // ---- finding the file ------------------------------------------------------------------
 
+// The number of single-character insertions, deletions and replacements that turn a into b.
+int EditDistance(const std::string& a, const std::string& b) {
+  std::vector<int> row(b.size() + 1);
+  std::iota(row.begin(), row.end(), 0);
+  for (size_t i = 1; i <= a.size(); i++) {
+    int diagonal = row[0];
+    row[0] = static_cast<int>(i);
+    for (size_t j = 1; j <= b.size(); j++) {
+      const int above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// The chips that have an include file in the folders of the places searched, as #CHIP
+// names them (p16f84.inc is the 16F84, rf675f.inc the RF675F), with the file; the first
+// place that holds a chip's file counts.
+std::map<std::string, std::string> KnownChipNames(const std::vector<std::string>& places) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> names;
+  for (const std::string& place : places) {
+    std::error_code ec;
+    const fs::path folder = fs::path(place).parent_path();
+    if (!fs::is_directory(folder, ec)) continue;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+      if (LCase(entry.path().extension().string()) != ".inc") continue;
+      const std::string stem = UCase(entry.path().stem().string());
+      if (stem.size() > 1 && stem[0] == 'P' && std::isdigit(static_cast<unsigned char>(stem[1])))
+        names.emplace(stem.substr(1), entry.path().string());
+      else if (Left(stem, 2) == "RF") names.emplace(stem, entry.path().string());
+    }
+  }
+  return names;
+}
+
+// Whether the include file is that of a classic mid-range chip, which the compiler
+// writes code for.
+bool IsMidRangeHeader(const std::string& path) {
+  std::vector<std::string> header;
+  return ReadTextLines(path, header) && ParseChipModel(header, {}).core == ChipCore::MidRange;
+}
+
+// Up to three supported chips whose names are closest to the name (at most three edits
+// away), closest first.
+std::vector<std::string> NearestChipNames(const std::string& name, const std::map<std::string, std::string>& known) {
+  constexpr int kMostEdits = 3;
+  constexpr size_t kMostNames = 3;
+  std::vector<std::pair<int, std::string>> near;
+  for (const auto& [candidate, path] : known) {
+    const int distance = EditDistance(UCase(name), candidate);
+    if (distance <= kMostEdits && IsMidRangeHeader(path)) near.emplace_back(distance, candidate);
+  }
+  std::stable_sort(near.begin(), near.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> names;
+  for (size_t i = 0; i < near.size() && i < kMostNames; i++) names.push_back(near[i].second);
+  return names;
+}
+
+// "A", "A or B", "A, B or C".
+std::string Alternatives(const std::vector<std::string>& names) {
+  std::string text;
+  for (size_t i = 0; i < names.size(); i++) {
+    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+// A chip without an include file: its name, the file looked for and the known chips
+// whose names are closest.
+void ReportUnknownChip(CompilerState& s, const std::vector<std::string>& places) {
+  const std::string file = std::filesystem::path(places.back()).filename().string();
+  const std::map<std::string, std::string> known = KnownChipNames(places);
+  const std::vector<std::string> nearest = NearestChipNames(s.ChipName, known);
+  std::string hint;
+  if (known.empty()) hint = " (nor any other chip's: is gputils installed?)";
+  else if (!nearest.empty()) hint = "; did you mean " + Alternatives(nearest) + "?";
+  s.CurrentOrigin = s.ChipOrigin;
+  AddError(s, "Unknown chip " + s.ChipName + ": no include file " + file + " was found" + hint);
+  s.SeriousError = 1;
+}
+
 // Tries the places in order, printing each path in verbose mode; returns the path found
 // or "" after reporting that there is none.
 std::string FindChipHeader(CompilerState& s) {
@@ -60,8 +147,7 @@ std::string FindChipHeader(CompilerState& s) {
     }
   }
   s.console.PrintLine(" - not found, program cannot be compiled");
-  AddError(s, "Chip definition files could not be found!");
-  s.SeriousError = 1;
+  ReportUnknownChip(s, places);
   return "";
 }
 
@@ -210,20 +296,45 @@ void ReadChipModel(CompilerState& s, const std::vector<std::string>& header,
 
 namespace {
 
-// The baseline chips (PIC10F200, PIC12F508, PIC16F57, ...) have a 12-bit core: no
-// PCLATH, no interrupts, no retfie and other instructions. Their headers define STATUS
-// like every other, but no PCLATH.
-void ReportBaselineCore(CompilerState& s) {
-  if (s.Chip.core != ChipCore::Baseline) return;
-  AddError(s, "The " + s.ChipName + " is not supported: it has the 12-bit baseline core (no PCLATH), " +
-                  "and the compiler writes code for the 14-bit core of the mid-range PIC12 and PIC16 chips");
+// The compiler writes code for the classic 14-bit core only. The baseline chips
+// (PIC10F200, PIC12F508, PIC16F57, ...) have a 12-bit core without PCLATH, interrupts,
+// retfie and other instructions; the enhanced 14-bit core (16F1xxx, 12F1xxx) chooses
+// banks through BSR; the PIC18 has a 16-bit core. The error names the #CHIP line.
+void ReportUnsupportedCore(CompilerState& s) {
+  std::string core;
+  if (s.Chip.core == ChipCore::Baseline) core = "the 12-bit baseline core (no PCLATH)";
+  else if (s.Chip.core == ChipCore::Enhanced) core = "the enhanced 14-bit core (banks chosen by BSR)";
+  else if (s.Chip.core == ChipCore::Pic18) core = "the 16-bit core of the PIC18 family";
+  else return;
+  const std::string classic = s.Chip.core == ChipCore::Enhanced ? "classic " : "";
+  s.CurrentOrigin = s.ChipOrigin;
+  AddError(s, "The " + s.ChipName + " is not supported: it has " + core + ", and the compiler writes code for the " +
+                  classic + "14-bit core of the mid-range PIC12 and PIC16 chips");
   s.SeriousError = 1;
+}
+
+// A program must name its chip: without #CHIP there is no include file to read. A
+// #CHIP line with nothing before its comma is named.
+void ReportMissingChip(CompilerState& s) {
+  s.SeriousError = 1;
+  if (s.ChipOrigin.Known()) {
+    s.CurrentOrigin = s.ChipOrigin;
+    AddError(s, "#CHIP names no chip: write the chip and its clock, as in #chip 16F84, 4");
+    return;
+  }
+  const std::string& written = s.SourceFiles(1, 3);
+  const std::string file = !written.empty() ? written : !s.SourceFiles(1, 1).empty() ? s.SourceFiles(1, 1) : s.SourceFile;
+  AddError(s, "No #CHIP line in " + file + ": the program must name its chip, as in #chip 16F84, 4");
 }
 
 }  // namespace
 
 void BuildMemoryMap(CompilerState& s) {
   s.ChipRegisterCount = 0;
+  if (s.ChipName.empty()) {
+    ReportMissingChip(s);
+    return;
+  }
   VerboseStep(s, "Finding and reading chip header file ...");
   const std::string path = FindChipHeader(s);
   if (path.empty()) return;
@@ -239,7 +350,7 @@ void BuildMemoryMap(CompilerState& s) {
   ReadChipModel(s, header, linkerScript);
   s.Chip.headerPath = path;
   s.Chip.linkerScriptPath = script;
-  ReportBaselineCore(s);
+  ReportUnsupportedCore(s);
 }
 
 }  // namespace kestrel

@@ -47,8 +47,10 @@ void Declare(CompilerState& s, const std::string& name, const std::string& type)
     if (s.VariableTypes[existing] != type) AddError(s, "Duplicate definition for " + name);
     return;
   }
-  if (type == "WORD") s.UsesWordVariables = 1;
   AppendVariable(s, name, type);
+  // Only a word has a high byte; a byte or a string (its array) takes no second byte.
+  if (type != "WORD") return;
+  s.UsesWordVariables = 1;
   AppendVariable(s, name + "_H", "");
 }
 

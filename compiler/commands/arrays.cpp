@@ -136,15 +136,14 @@ void RemoveVariableNamed(CompilerState& s, const std::string& name, TypeTest typ
   }
 }
 
-// A string variable lives in its array: the name and high byte that its declaration
-// listed (for the duplicate check) need no RAM of their own.
+// A string variable lives in its array: the name that its declaration listed (for the
+// duplicate check) needs no RAM of its own.
 void DropStringVariableEntries(CompilerState& s, const std::string& name) {
   bool isString = false;
   for (int i = 1; i <= s.VariableCount && !isString; i++)
     isString = s.VariableNames[i] == name && Left(s.VariableTypes[i], 6) == "STRING";
   if (!isString) return;
   RemoveVariableNamed(s, name, [](const std::string& type) { return Left(type, 6) == "STRING"; });
-  RemoveVariableNamed(s, name + "_H", [](const std::string& type) { return type.empty(); });
 }
 
 void SwapArrayRows(CompilerState& s, int a, int b) {

@@ -78,6 +78,7 @@ struct CompilerState {
   std::string BatchFile;
   int Verbose = 0;
   std::string ChipName;
+  LineOrigin ChipOrigin;  // the #CHIP line that named the chip; unknown when none did
   float ChipMHz = 0;
   std::string Oscillator;
   std::string ConfigSetting;

@@ -154,8 +154,9 @@ void ChooseDefines(CompilerState& s, const std::vector<DefineLine>& defines, con
 
 // #CHIP model, MHz: the model loses a "PIC" or "P" in front. Without a comma the
 // whole text is the model and the clock stays 0.
-void ReadChip(CompilerState& s, const std::string& line) {
+void ReadChip(CompilerState& s, const std::string& line, const LineOrigin& origin) {
   if (!s.ChipName.empty()) return;
+  s.ChipOrigin = origin;
   const std::string t = Mid(line, 6);
   int comma = InStr(t, ",");
   std::string name;
@@ -187,6 +188,7 @@ void ApplySetting(CompilerState& s, const std::string& line) {
 struct SettingLine {
   std::string line;
   int block = -1;
+  LineOrigin origin;
 };
 
 // The chip settings as they were before the directives were read.
@@ -227,9 +229,10 @@ void ApplyChips(CompilerState& s, const Settings& before, const std::vector<Sett
                 const std::vector<IfdefBlock>& blocks, bool inBlocks) {
   s.ChipName = before.chip;
   s.ChipMHz = before.mhz;
+  s.ChipOrigin = {};
   std::vector<signed char> keeps(blocks.size(), -1);
   for (const SettingLine& chip : chips)
-    if (chip.block < 0 || (inBlocks && BlocksStay(s, blocks, keeps, chip.block))) ReadChip(s, chip.line);
+    if (chip.block < 0 || (inBlocks && BlocksStay(s, blocks, keeps, chip.block))) ReadChip(s, chip.line, chip.origin);
 }
 
 // The built-in defines (the table's last three rows) name the chip and the oscillator
@@ -273,6 +276,7 @@ void ReadDirectives(CompilerState& s) {
     }
     if (IsEndifLine(line) && !open.empty()) open.pop_back();
     if (IsDirectiveLine(line)) {
+      const LineOrigin origin = s.ProgramLines.OriginAt(j);
       DeleteLine(s, j);
       j--;
       const int block = open.empty() ? -1 : open.back();
@@ -281,9 +285,9 @@ void ReadDirectives(CompilerState& s) {
       if (Left(line, 7) == "#DEFINE") {
         if (ReadDefine(line, define)) defines.push_back(define);
       } else if (Left(line, 5) == "#CHIP") {
-        chips.push_back({line, block});
+        chips.push_back({line, block, origin});
       } else {
-        settings.push_back({line, block});
+        settings.push_back({line, block, origin});
       }
     }
     PrintProgress(s, j);

@@ -1,73 +1,74 @@
 ' The PIC16F84 has 68 bytes of RAM; bank 1's are the same bytes seen again.
-' 68 variables fill it exactly, each in a byte of its own.
-'@expect V00 = 1
-'@expect V00_H = 2
-'@expect V01 = 3
-'@expect V01_H = 4
-'@expect V02 = 5
-'@expect V02_H = 6
-'@expect V03 = 7
-'@expect V03_H = 8
-'@expect V04 = 9
-'@expect V04_H = 10
-'@expect V05 = 11
-'@expect V05_H = 12
-'@expect V06 = 13
-'@expect V06_H = 14
-'@expect V07 = 15
-'@expect V07_H = 16
-'@expect V08 = 17
-'@expect V08_H = 18
-'@expect V09 = 19
-'@expect V09_H = 20
-'@expect V10 = 21
-'@expect V10_H = 22
-'@expect V11 = 23
-'@expect V11_H = 24
-'@expect V12 = 25
-'@expect V12_H = 26
-'@expect V13 = 27
-'@expect V13_H = 28
-'@expect V14 = 29
-'@expect V14_H = 30
-'@expect V15 = 31
-'@expect V15_H = 32
-'@expect V16 = 33
-'@expect V16_H = 34
-'@expect V17 = 35
-'@expect V17_H = 36
-'@expect V18 = 37
-'@expect V18_H = 38
-'@expect V19 = 39
-'@expect V19_H = 40
-'@expect V20 = 41
-'@expect V20_H = 42
-'@expect V21 = 43
-'@expect V21_H = 44
-'@expect V22 = 45
-'@expect V22_H = 46
-'@expect V23 = 47
-'@expect V23_H = 48
-'@expect V24 = 49
-'@expect V24_H = 50
-'@expect V25 = 51
-'@expect V25_H = 52
-'@expect V26 = 53
-'@expect V26_H = 54
-'@expect V27 = 55
-'@expect V27_H = 56
-'@expect V28 = 57
-'@expect V28_H = 58
-'@expect V29 = 59
-'@expect V29_H = 60
-'@expect V30 = 61
-'@expect V30_H = 62
-'@expect V31 = 63
-'@expect V31_H = 64
-'@expect V32 = 65
-'@expect V32_H = 66
-'@expect V33 = 67
-'@expect V33_H = 68
+' 68 byte variables fill it exactly, each declared with DIM and each in a byte of its
+' own (a byte has no high byte): every one reads back the value it was given.
+'@expect V00 = 11
+'@expect V01 = 48
+'@expect V02 = 85
+'@expect V03 = 122
+'@expect V04 = 159
+'@expect V05 = 196
+'@expect V06 = 233
+'@expect V07 = 14
+'@expect V08 = 51
+'@expect V09 = 88
+'@expect V10 = 125
+'@expect V11 = 162
+'@expect V12 = 199
+'@expect V13 = 236
+'@expect V14 = 17
+'@expect V15 = 54
+'@expect V16 = 91
+'@expect V17 = 128
+'@expect V18 = 165
+'@expect V19 = 202
+'@expect V20 = 239
+'@expect V21 = 20
+'@expect V22 = 57
+'@expect V23 = 94
+'@expect V24 = 131
+'@expect V25 = 168
+'@expect V26 = 205
+'@expect V27 = 242
+'@expect V28 = 23
+'@expect V29 = 60
+'@expect V30 = 97
+'@expect V31 = 134
+'@expect V32 = 171
+'@expect V33 = 208
+'@expect V34 = 245
+'@expect V35 = 26
+'@expect V36 = 63
+'@expect V37 = 100
+'@expect V38 = 137
+'@expect V39 = 174
+'@expect V40 = 211
+'@expect V41 = 248
+'@expect V42 = 29
+'@expect V43 = 66
+'@expect V44 = 103
+'@expect V45 = 140
+'@expect V46 = 177
+'@expect V47 = 214
+'@expect V48 = 251
+'@expect V49 = 32
+'@expect V50 = 69
+'@expect V51 = 106
+'@expect V52 = 143
+'@expect V53 = 180
+'@expect V54 = 217
+'@expect V55 = 254
+'@expect V56 = 35
+'@expect V57 = 72
+'@expect V58 = 109
+'@expect V59 = 146
+'@expect V60 = 183
+'@expect V61 = 220
+'@expect V62 = 1
+'@expect V63 = 38
+'@expect V64 = 75
+'@expect V65 = 112
+'@expect V66 = 149
+'@expect V67 = 186
 #CHIP 16F84, 4
 DIM V00 AS BYTE
 DIM V01 AS BYTE
@@ -103,139 +104,105 @@ DIM V30 AS BYTE
 DIM V31 AS BYTE
 DIM V32 AS BYTE
 DIM V33 AS BYTE
-MOVLW 1
-MOVWF V00
-MOVLW 2
-MOVWF V00_H
-MOVLW 3
-MOVWF V01
-MOVLW 4
-MOVWF V01_H
-MOVLW 5
-MOVWF V02
-MOVLW 6
-MOVWF V02_H
-MOVLW 7
-MOVWF V03
-MOVLW 8
-MOVWF V03_H
-MOVLW 9
-MOVWF V04
-MOVLW 10
-MOVWF V04_H
-MOVLW 11
-MOVWF V05
-MOVLW 12
-MOVWF V05_H
-MOVLW 13
-MOVWF V06
-MOVLW 14
-MOVWF V06_H
-MOVLW 15
-MOVWF V07
-MOVLW 16
-MOVWF V07_H
-MOVLW 17
-MOVWF V08
-MOVLW 18
-MOVWF V08_H
-MOVLW 19
-MOVWF V09
-MOVLW 20
-MOVWF V09_H
-MOVLW 21
-MOVWF V10
-MOVLW 22
-MOVWF V10_H
-MOVLW 23
-MOVWF V11
-MOVLW 24
-MOVWF V11_H
-MOVLW 25
-MOVWF V12
-MOVLW 26
-MOVWF V12_H
-MOVLW 27
-MOVWF V13
-MOVLW 28
-MOVWF V13_H
-MOVLW 29
-MOVWF V14
-MOVLW 30
-MOVWF V14_H
-MOVLW 31
-MOVWF V15
-MOVLW 32
-MOVWF V15_H
-MOVLW 33
-MOVWF V16
-MOVLW 34
-MOVWF V16_H
-MOVLW 35
-MOVWF V17
-MOVLW 36
-MOVWF V17_H
-MOVLW 37
-MOVWF V18
-MOVLW 38
-MOVWF V18_H
-MOVLW 39
-MOVWF V19
-MOVLW 40
-MOVWF V19_H
-MOVLW 41
-MOVWF V20
-MOVLW 42
-MOVWF V20_H
-MOVLW 43
-MOVWF V21
-MOVLW 44
-MOVWF V21_H
-MOVLW 45
-MOVWF V22
-MOVLW 46
-MOVWF V22_H
-MOVLW 47
-MOVWF V23
-MOVLW 48
-MOVWF V23_H
-MOVLW 49
-MOVWF V24
-MOVLW 50
-MOVWF V24_H
-MOVLW 51
-MOVWF V25
-MOVLW 52
-MOVWF V25_H
-MOVLW 53
-MOVWF V26
-MOVLW 54
-MOVWF V26_H
-MOVLW 55
-MOVWF V27
-MOVLW 56
-MOVWF V27_H
-MOVLW 57
-MOVWF V28
-MOVLW 58
-MOVWF V28_H
-MOVLW 59
-MOVWF V29
-MOVLW 60
-MOVWF V29_H
-MOVLW 61
-MOVWF V30
-MOVLW 62
-MOVWF V30_H
-MOVLW 63
-MOVWF V31
-MOVLW 64
-MOVWF V31_H
-MOVLW 65
-MOVWF V32
-MOVLW 66
-MOVWF V32_H
-MOVLW 67
-MOVWF V33
-MOVLW 68
-MOVWF V33_H
+DIM V34 AS BYTE
+DIM V35 AS BYTE
+DIM V36 AS BYTE
+DIM V37 AS BYTE
+DIM V38 AS BYTE
+DIM V39 AS BYTE
+DIM V40 AS BYTE
+DIM V41 AS BYTE
+DIM V42 AS BYTE
+DIM V43 AS BYTE
+DIM V44 AS BYTE
+DIM V45 AS BYTE
+DIM V46 AS BYTE
+DIM V47 AS BYTE
+DIM V48 AS BYTE
+DIM V49 AS BYTE
+DIM V50 AS BYTE
+DIM V51 AS BYTE
+DIM V52 AS BYTE
+DIM V53 AS BYTE
+DIM V54 AS BYTE
+DIM V55 AS BYTE
+DIM V56 AS BYTE
+DIM V57 AS BYTE
+DIM V58 AS BYTE
+DIM V59 AS BYTE
+DIM V60 AS BYTE
+DIM V61 AS BYTE
+DIM V62 AS BYTE
+DIM V63 AS BYTE
+DIM V64 AS BYTE
+DIM V65 AS BYTE
+DIM V66 AS BYTE
+DIM V67 AS BYTE
+V00 = 11
+V01 = 48
+V02 = 85
+V03 = 122
+V04 = 159
+V05 = 196
+V06 = 233
+V07 = 14
+V08 = 51
+V09 = 88
+V10 = 125
+V11 = 162
+V12 = 199
+V13 = 236
+V14 = 17
+V15 = 54
+V16 = 91
+V17 = 128
+V18 = 165
+V19 = 202
+V20 = 239
+V21 = 20
+V22 = 57
+V23 = 94
+V24 = 131
+V25 = 168
+V26 = 205
+V27 = 242
+V28 = 23
+V29 = 60
+V30 = 97
+V31 = 134
+V32 = 171
+V33 = 208
+V34 = 245
+V35 = 26
+V36 = 63
+V37 = 100
+V38 = 137
+V39 = 174
+V40 = 211
+V41 = 248
+V42 = 29
+V43 = 66
+V44 = 103
+V45 = 140
+V46 = 177
+V47 = 214
+V48 = 251
+V49 = 32
+V50 = 69
+V51 = 106
+V52 = 143
+V53 = 180
+V54 = 217
+V55 = 254
+V56 = 35
+V57 = 72
+V58 = 109
+V59 = 146
+V60 = 183
+V61 = 220
+V62 = 1
+V63 = 38
+V64 = 75
+V65 = 112
+V66 = 149
+V67 = 186

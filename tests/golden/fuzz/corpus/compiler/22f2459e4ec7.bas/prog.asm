@@ -13,7 +13,6 @@
 
 ;Set aside memory locations for variables
 X	equ	0
-X_H	equ	0
 
 ;********************************************************************************
 

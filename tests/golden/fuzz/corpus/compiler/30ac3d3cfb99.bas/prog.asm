@@ -13,11 +13,8 @@
 
 ;Set aside memory locations for variables
 A	equ	0
-A_H	equ	0
 B	equ	0
-B_H	equ	0
 C	equ	0
-C_H	equ	0
 
 ;********************************************************************************
 

@@ -13,7 +13,6 @@
 
 ;Set aside memory locations for variables
 A	equ	0
-A_H	equ	0
 
 ;********************************************************************************
 

@@ -13,11 +13,8 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-A_H	equ	13
-B	equ	14
-B_H	equ	15
-C	equ	16
-C_H	equ	17
+B	equ	13
+C	equ	14
 
 ;********************************************************************************
 

@@ -13,7 +13,6 @@
 
 ;Set aside memory locations for variables
 Y	equ	0
-Y_H	equ	0
 
 ;********************************************************************************
 

@@ -12,10 +12,10 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-X	equ	12
-X_H	equ	13
-Y	equ	14
-Y_H	equ	15
+A1	equ	12
+A2	equ	13
+A3	equ	14
+A4	equ	15
 
 ;********************************************************************************
 
@@ -39,8 +39,14 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+	movlw	7
+	movwf	A1
+	movlw	8
+	movwf	A2
+	movlw	10
+	movwf	A3
 	movlw	9
-	movwf	Y_H
+	movwf	A4
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -13,7 +13,6 @@
 
 ;Set aside memory locations for variables
 COUNT	equ	12
-COUNT_H	equ	13
 
 ;********************************************************************************
 

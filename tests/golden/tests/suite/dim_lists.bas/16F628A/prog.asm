@@ -13,37 +13,35 @@
 
 ;Set aside memory locations for variables
 B1	equ	32
-B1_H	equ	33
-B2	equ	34
-B2_H	equ	35
-BYTES	equ	36
-C2	equ	37
-E2	equ	38
-F1	equ	39
-L1	equ	40
-L2	equ	41
-N	equ	42
-StringPointer	equ	43
-SysArrayTemp1	equ	44
-SYSCALCTEMPA	equ	45
-SYSCALCTEMPA_H	equ	46
-SYSCALCTEMPB	equ	47
-SYSCALCTEMPB_H	equ	48
-SYSCALCTEMPX	equ	49
-SYSCALCTEMPX_H	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SysTemp1	equ	57
-W1	equ	58
-W1_H	equ	59
-W2	equ	60
-W2_H	equ	61
-WSUM	equ	62
-WSUM_H	equ	63
+B2	equ	33
+BYTES	equ	34
+C2	equ	35
+E2	equ	36
+F1	equ	37
+L1	equ	38
+L2	equ	39
+N	equ	40
+StringPointer	equ	41
+SysArrayTemp1	equ	42
+SYSCALCTEMPA	equ	43
+SYSCALCTEMPA_H	equ	44
+SYSCALCTEMPB	equ	45
+SYSCALCTEMPB_H	equ	46
+SYSCALCTEMPX	equ	47
+SYSCALCTEMPX_H	equ	48
+SYSDIVMULTA	equ	49
+SYSDIVMULTA_H	equ	50
+SYSDIVMULTB	equ	51
+SYSDIVMULTB_H	equ	52
+SYSDIVMULTX	equ	53
+SYSDIVMULTX_H	equ	54
+SysTemp1	equ	55
+W1	equ	56
+W1_H	equ	57
+W2	equ	58
+W2_H	equ	59
+WSUM	equ	60
+WSUM_H	equ	61
 
 ;********************************************************************************
 

@@ -13,37 +13,35 @@
 
 ;Set aside memory locations for variables
 B1	equ	12
-B1_H	equ	13
-B2	equ	14
-B2_H	equ	15
-BYTES	equ	16
-C2	equ	17
-E2	equ	18
-F1	equ	19
-L1	equ	20
-L2	equ	21
-N	equ	22
-StringPointer	equ	23
-SysArrayTemp1	equ	24
-SYSCALCTEMPA	equ	25
-SYSCALCTEMPA_H	equ	26
-SYSCALCTEMPB	equ	27
-SYSCALCTEMPB_H	equ	28
-SYSCALCTEMPX	equ	29
-SYSCALCTEMPX_H	equ	30
-SYSDIVMULTA	equ	31
-SYSDIVMULTA_H	equ	32
-SYSDIVMULTB	equ	33
-SYSDIVMULTB_H	equ	34
-SYSDIVMULTX	equ	35
-SYSDIVMULTX_H	equ	36
-SysTemp1	equ	37
-W1	equ	38
-W1_H	equ	39
-W2	equ	40
-W2_H	equ	41
-WSUM	equ	42
-WSUM_H	equ	43
+B2	equ	13
+BYTES	equ	14
+C2	equ	15
+E2	equ	16
+F1	equ	17
+L1	equ	18
+L2	equ	19
+N	equ	20
+StringPointer	equ	21
+SysArrayTemp1	equ	22
+SYSCALCTEMPA	equ	23
+SYSCALCTEMPA_H	equ	24
+SYSCALCTEMPB	equ	25
+SYSCALCTEMPB_H	equ	26
+SYSCALCTEMPX	equ	27
+SYSCALCTEMPX_H	equ	28
+SYSDIVMULTA	equ	29
+SYSDIVMULTA_H	equ	30
+SYSDIVMULTB	equ	31
+SYSDIVMULTB_H	equ	32
+SYSDIVMULTX	equ	33
+SYSDIVMULTX_H	equ	34
+SysTemp1	equ	35
+W1	equ	36
+W1_H	equ	37
+W2	equ	38
+W2_H	equ	39
+WSUM	equ	40
+WSUM_H	equ	41
 
 ;********************************************************************************
 

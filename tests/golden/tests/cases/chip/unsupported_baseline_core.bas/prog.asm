@@ -1,0 +1,46 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=10F200, r=DEC
+#include <p10f200.inc>
+ __CONFIG _OSC_IntRC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+X	equ	16
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	1
+	movwf	X
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END

@@ -1,0 +1,47 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=18F452, r=DEC
+#include <p18f452.inc>
+ __CONFIG _HS_OSC
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+X	equ	129
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	1
+	banksel	X
+	movwf	X
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END
