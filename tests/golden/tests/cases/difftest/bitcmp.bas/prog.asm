@@ -1,0 +1,134 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <p16f84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BV1	equ	12
+BV3	equ	13
+BV4	equ	14
+DC2	equ	15
+FCNT	equ	16
+IX2	equ	17
+RBAR1_1	equ	18
+RBAR1_3	equ	19
+SysArrayTemp1	equ	20
+SYSCALCTEMPA	equ	21
+SYSCALCTEMPA_H	equ	22
+SYSCALCTEMPB	equ	23
+SYSCALCTEMPB_H	equ	24
+SYSCALCTEMPX	equ	25
+SYSCALCTEMPX_H	equ	26
+SYSDIVMULTA	equ	27
+SYSDIVMULTA_H	equ	28
+SYSDIVMULTB	equ	29
+SYSDIVMULTB_H	equ	30
+SYSDIVMULTX	equ	31
+SYSDIVMULTX_H	equ	32
+SysTemp1	equ	33
+WV3	equ	34
+WV3_H	equ	35
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	1
+	movwf	BV3
+	movlw	1
+	movwf	BV4
+	movlw	1
+	movwf	IX2
+	clrf	FCNT
+	clrf	WV3_H
+	movlw	145
+	movwf	WV3
+	movlw	1
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	74
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	movlw	1
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	76
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	clrf	DC2
+	movlw	1
+	movwf	BV1
+	clrf	SysTemp1
+	btfsc	WV3,3
+	incf	SysTemp1,F
+	movlw	3
+	subwf	SysTemp1,W
+	btfsc	STATUS, Z
+	bsf	BV3,2
+	movlw	74
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	RBAR1_1
+	movlw	76
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	RBAR1_3
+	goto	BASPROGRAMEND
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SYSCOMPEQUAL16		
+	movf	SYSCALCTEMPA,0
+	xorwf	SYSCALCTEMPB,0
+	movwf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA_H,0
+	xorwf	SYSCALCTEMPB_H,0
+	iorwf	SYSCALCTEMPX,0
+	movlw	0
+	btfsc	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END

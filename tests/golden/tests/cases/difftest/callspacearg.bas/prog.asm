@@ -1,0 +1,90 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F877A, r=DEC
+#include <p16f877a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+FNR1	equ	32
+FNR1P1	equ	33
+FNR1P1_H	equ	34
+FNR1_H	equ	35
+SUBR1P1	equ	36
+SUBR1P1_H	equ	37
+SYSCALCTEMPA	equ	38
+SYSCALCTEMPA_H	equ	39
+SYSCALCTEMPB	equ	40
+SYSCALCTEMPB_H	equ	41
+SYSCALCTEMPX	equ	42
+SYSCALCTEMPX_H	equ	43
+SYSDIVMULTA	equ	44
+SYSDIVMULTA_H	equ	45
+SYSDIVMULTB	equ	46
+SYSDIVMULTB_H	equ	47
+SYSDIVMULTX	equ	48
+SYSDIVMULTX_H	equ	49
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	clrf	FNR1P1_H
+	movlw	1
+	movwf	FNR1P1
+	call	FN_FNR1 
+	movf	FNR1,W
+	movwf	SUBR1P1
+	movf	FNR1_H,W
+	movwf	SUBR1P1_H
+	call	SUBR1 
+	goto	BASPROGRAMEND
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+FN_FNR1		
+	clrf	FNR1_H
+	movlw	3
+	movwf	FNR1
+	return	
+		
+;********************************************************************************
+		
+SUBR1		
+	clrf	SUBR1P1_H
+	movlw	1
+	movwf	SUBR1P1
+	return	
+		
+;********************************************************************************
+
+ END

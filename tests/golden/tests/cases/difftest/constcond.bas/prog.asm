@@ -1,0 +1,76 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <p16f84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BV1	equ	12
+BV3	equ	13
+IX1	equ	14
+SYSCALCTEMPA	equ	15
+SYSCALCTEMPA_H	equ	16
+SYSCALCTEMPB	equ	17
+SYSCALCTEMPB_H	equ	18
+SYSCALCTEMPX	equ	19
+SYSCALCTEMPX_H	equ	20
+SYSDIVMULTA	equ	21
+SYSDIVMULTA_H	equ	22
+SYSDIVMULTB	equ	23
+SYSDIVMULTB_H	equ	24
+SYSDIVMULTX	equ	25
+SYSDIVMULTX_H	equ	26
+SysIFTemp	equ	27
+WV1	equ	28
+WV1_H	equ	29
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	1
+	movwf	BV3
+	movlw	1
+	movwf	IX1
+	clrf	WV1_H
+	movlw	1
+	movwf	WV1
+	movlw	1
+	movwf	BV1
+	movlw	1
+	movwf	SysIFTemp
+	movf	SysIFTemp,F
+	btfss	STATUS, Z
+	decf	BV1,F
+	goto	BASPROGRAMEND
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END

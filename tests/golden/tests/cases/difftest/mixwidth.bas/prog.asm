@@ -1,0 +1,262 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F628A, r=DEC
+#include <p16f628a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BV3	equ	32
+BV4	equ	33
+IX2	equ	34
+RBAR1_1	equ	35
+RBAR1_3	equ	36
+SUBR2P1	equ	37
+SUBR2P1_H	equ	38
+SysArrayTemp1	equ	39
+SYSCALCTEMPA	equ	40
+SYSCALCTEMPA_H	equ	41
+SYSCALCTEMPB	equ	42
+SYSCALCTEMPB_H	equ	43
+SYSCALCTEMPX	equ	44
+SYSCALCTEMPX_H	equ	45
+SysDivLoop	equ	46
+SYSDIVMULTA	equ	47
+SYSDIVMULTA_H	equ	48
+SYSDIVMULTB	equ	49
+SYSDIVMULTB_H	equ	50
+SYSDIVMULTX	equ	51
+SYSDIVMULTX_H	equ	52
+SysTemp1	equ	53
+SysTemp2	equ	54
+SysTemp2_H	equ	55
+WV1	equ	56
+WV1_H	equ	57
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	1
+	movwf	BV3
+	movlw	1
+	movwf	BV4
+	movlw	1
+	movwf	IX2
+	clrf	WV1_H
+	movlw	1
+	movwf	WV1
+	movlw	1
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	74
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	movlw	1
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	76
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	clrf	SUBR2P1_H
+	movlw	1
+	movwf	SUBR2P1
+	call	SUBR2 
+	movlw	74
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	RBAR1_1
+	movlw	76
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	RBAR1_3
+	goto	BASPROGRAMEND
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SUBR2		
+	clrf	SysTemp1
+	btfsc	BV4,0
+	incf	SysTemp1,F
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movlw	244
+	movwf	SYSCALCTEMPB
+	clrf	SYSCALCTEMPA_H
+	movlw	255
+	movwf	SYSCALCTEMPB_H
+	call	SYSMULTSUB16
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp2_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp2
+	movf	SysTemp2,W
+	movwf	SYSCALCTEMPA
+	movlw	8
+	movwf	SYSCALCTEMPB
+	movf	SysTemp2_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16
+	movf	SYSCALCTEMPA_H,W
+	movwf	SUBR2P1_H
+	movf	SYSCALCTEMPA,W
+	movwf	SUBR2P1
+	return	
+		
+;********************************************************************************
+		
+SYSDIVSUB		
+	clrf	SYSCALCTEMPX
+	movlw	8
+	movwf	SysDivLoop
+SYSDIV8STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPX,1
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+	btfsc	STATUS,0
+	movwf	SYSCALCTEMPX
+	decfsz	SysDivLoop,1
+	goto	SYSDIV8STEP
+	rlf	SYSCALCTEMPA,1
+	return	
+		
+;********************************************************************************
+		
+SYSMULTSUB		
+	clrf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA,0
+	btfsc	SYSCALCTEMPB,7
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,6
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,5
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,4
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,3
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,2
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,1
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPX,1
+	return	
+		
+;********************************************************************************
+		
+SYSMULTSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSMULT16STEP		
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	rlf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16COUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	btfsc	STATUS,0
+	incf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPA_H,0
+	addwf	SYSCALCTEMPX_H,1
+SYSMULT16COUNT		
+	decfsz	SysDivLoop,1
+	goto	SYSMULT16STEP
+	return	
+		
+;********************************************************************************
+		
+SYSDIVSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSDIV16STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,0
+	btfss	STATUS,2
+	goto	SYSDIV16FITS
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+SYSDIV16FITS		
+	btfss	STATUS,0
+	goto	SYSDIV16COUNT
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,1
+	btfss	STATUS,0
+	decf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,1
+	bsf	STATUS,0
+SYSDIV16COUNT		
+	decfsz	SysDivLoop,1
+	goto	SYSDIV16STEP
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	return	
+		
+;********************************************************************************
+
+ END

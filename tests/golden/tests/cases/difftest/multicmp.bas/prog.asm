@@ -1,0 +1,111 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <p16f84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BV1	equ	12
+BV3	equ	13
+BV4	equ	14
+IX1	equ	15
+IX2	equ	16
+RBAR1_1	equ	17
+SysArrayTemp1	equ	18
+SysCalcTempA	equ	19
+SysCalcTempB	equ	20
+SysCalcTempX	equ	21
+SysTemp1	equ	22
+SysTemp2	equ	23
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	1
+	movwf	BV1
+	movlw	1
+	movwf	BV3
+	movlw	1
+	movwf	IX1
+	clrf	IX2
+	movlw	1
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	74
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	movlw	74
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movlw	1
+	movwf	SysCalcTempA
+	movf	SysArrayTemp1,W
+	movwf	SysCalcTempB
+	call	SYSCOMPMOREOREQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp1
+	movlw	1
+	movwf	SysCalcTempA
+	movf	SysTemp1,W
+	movwf	SysCalcTempB
+	call	SYSCOMPMOREOREQUAL
+	movf	SysCalcTempX,W
+	movwf	BV4
+	bsf	BV3,6
+	movlw	74
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	RBAR1_1
+	goto	BASPROGRAMEND
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SYSCOMPMOREOREQUAL		
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempA,0
+	movlw	0
+	btfsc	STATUS,0
+	movlw	255
+	movwf	SysCalcTempX
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,116 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F877A, r=DEC
+#include <p16f877a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BV1	equ	32
+BV2	equ	33
+BV3	equ	34
+R1	equ	35
+SYSCALCTEMPA	equ	36
+SYSCALCTEMPA_H	equ	37
+SYSCALCTEMPB	equ	38
+SYSCALCTEMPB_H	equ	39
+SYSCALCTEMPX	equ	40
+SYSCALCTEMPX_H	equ	41
+SYSDIVMULTA	equ	42
+SYSDIVMULTA_H	equ	43
+SYSDIVMULTB	equ	44
+SYSDIVMULTB_H	equ	45
+SYSDIVMULTX	equ	46
+SYSDIVMULTX_H	equ	47
+SysIFTemp	equ	48
+SysTemp1	equ	49
+SysTemp2	equ	50
+SysTemp3	equ	51
+WV2	equ	52
+WV2_H	equ	53
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	234
+	movwf	BV2
+	clrf	WV2
+	btfss	BV2,4
+	incf	WV2,F
+	clrf	WV2_H
+	clrf	SysTemp1
+	btfss	BV2,1
+	incf	SysTemp1,F
+	movf	SysTemp1,W
+	movwf	BV1
+	clrf	SysTemp1
+	btfss	BV2,0
+	incf	SysTemp1,F
+	movlw	1
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	andwf	SysTemp2,W
+	movwf	BV3
+	clrf	R1
+	clrf	SysTemp1
+	btfsc	BV2,4
+	incf	SysTemp1,F
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movlw	1
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPEQUAL
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp2
+	comf	SysTemp2,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF1
+	movlw	1
+	movwf	R1
+ENDIF1		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SYSCOMPEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfsc	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END

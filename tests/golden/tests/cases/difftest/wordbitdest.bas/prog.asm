@@ -1,0 +1,125 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F877A, r=DEC
+#include <p16f877a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BV1	equ	32
+BV2	equ	33
+BV4	equ	34
+RBAR1_2	equ	35
+SysArrayTemp1	equ	36
+SYSCALCTEMPA	equ	37
+SYSCALCTEMPA_H	equ	38
+SYSCALCTEMPB	equ	39
+SYSCALCTEMPB_H	equ	40
+SYSCALCTEMPX	equ	41
+SYSCALCTEMPX_H	equ	42
+SYSDIVMULTA	equ	43
+SYSDIVMULTA_H	equ	44
+SYSDIVMULTB	equ	45
+SYSDIVMULTB_H	equ	46
+SYSDIVMULTX	equ	47
+SYSDIVMULTX_H	equ	48
+SysIFTemp	equ	49
+SysTemp1	equ	50
+WV3	equ	51
+WV3_H	equ	52
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	1
+	movwf	BV1
+	movlw	1
+	movwf	BV2
+	movlw	1
+	movwf	BV4
+	movlw	1
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	235
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	movlw	1
+	movwf	SysIFTemp
+	movf	BV1,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF1
+	movlw	1
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPA
+	movf	BV1,W
+	movwf	SYSCALCTEMPB_H
+	clrf	SYSCALCTEMPB
+	call	SYSCOMPMORETHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	btfsc	STATUS, Z
+	bcf	WV3,1
+	btfss	STATUS, Z
+	bsf	WV3,1
+ENDIF1		
+	movlw	235
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	RBAR1_2
+	goto	BASPROGRAMEND
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SYSCOMPMORETHAN16		
+	movf	SYSCALCTEMPA,0
+	subwf	SYSCALCTEMPB,0
+	btfss	STATUS,2
+	goto	SYSCOMPGT16DONE
+	movf	SYSCALCTEMPA_H,0
+	subwf	SYSCALCTEMPB_H,0
+SYSCOMPGT16DONE		
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,132 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F628A, r=DEC
+#include <p16f628a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+FNR1	equ	32
+FNR1_H	equ	33
+SYSCALCTEMPA	equ	34
+SYSCALCTEMPA_H	equ	35
+SYSCALCTEMPB	equ	36
+SYSCALCTEMPB_H	equ	37
+SYSCALCTEMPX	equ	38
+SYSCALCTEMPX_H	equ	39
+SYSDIVMULTA	equ	40
+SYSDIVMULTA_H	equ	41
+SYSDIVMULTB	equ	42
+SYSDIVMULTB_H	equ	43
+SYSDIVMULTX	equ	44
+SYSDIVMULTX_H	equ	45
+SYSFNRESULT1	equ	46
+SYSFNRESULT1_H	equ	47
+SysIFTemp	equ	48
+SysTemp1	equ	49
+SysTemp1_H	equ	50
+SysTemp2	equ	51
+WV2	equ	52
+WV2_H	equ	53
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	49
+	movwf	WV2_H
+	movlw	249
+	movwf	WV2
+	call	FN_FNR1
+	movf	FNR1,W
+	movwf	SYSFNRESULT1
+	movf	FNR1_H,W
+	movwf	SYSFNRESULT1_H
+	call	FN_FNR1
+	bcf	STATUS, C
+	movf	FNR1,W
+	addwf	SYSFNRESULT1,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	SYSFNRESULT1_H,W
+	addwf	SysTemp1_H,F
+	movf	FNR1_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA_H
+	movf	SysTemp1_H,W
+	movwf	SYSCALCTEMPA
+	movf	WV2,W
+	movwf	SYSCALCTEMPB_H
+	movf	WV2_H,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPLESSOREQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF1
+	clrf	WV2_H
+	movlw	1
+	movwf	WV2
+ENDIF1		
+	goto	BASPROGRAMEND
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+FN_FNR1		
+	movlw	255
+	movwf	FNR1_H
+	movlw	254
+	movwf	FNR1
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPLESSOREQUAL16		
+	movf	SYSCALCTEMPA,0
+	subwf	SYSCALCTEMPB,0
+	btfss	STATUS,2
+	goto	SYSCOMPLE16DONE
+	movf	SYSCALCTEMPA_H,0
+	subwf	SYSCALCTEMPB_H,0
+SYSCOMPLE16DONE		
+	movlw	0
+	btfsc	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END
