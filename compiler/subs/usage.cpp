@@ -137,14 +137,24 @@ void ApplyComparisonRule(CompilerState& s, const std::string& line) {
   bool qualifies = (compares && (OperatorCount(counted) >= 2 || HasBracketGroup(counted))) ||
                    IsWordLine(s, line);
   if (!qualifies) return;
-  for (;;) {
-    int last = -1;
-    for (int k = 0; k < 6; k++)
-      if (copy.find(kOperators[k]) != std::string::npos) last = k;
-    if (last < 0) return;
-    std::string name = UCase(std::string(kRoutines[last]) + (IsWordLine(s, copy) ? "16" : ""));
+  auto require = [&](int k, bool wide) {
+    const std::string name = UCase(std::string(kRoutines[k]) + (wide ? "16" : ""));
     Require(s, name, FindRoutineExact(s, name));
-    copy[copy.find(kOperators[last])] = ' ';
+  };
+  // Each operator, the last kind first and left to right within a kind, requires the
+  // routine of its kind in 16 bits when the line, with the operators before it blanked,
+  // is a word line. Blanking an operator can turn the line into a word line (a name
+  // followed by "~" becomes a whole word) but never back, so within a kind only the
+  // first and the last operator can require a routine not yet required.
+  for (int k = 5; k >= 0; k--) {
+    const size_t first = copy.find(kOperators[k]);
+    if (first == std::string::npos) continue;
+    const size_t last = copy.rfind(kOperators[k]);
+    const bool wideAtFirst = IsWordLine(s, copy);
+    if (!wideAtFirst) require(k, false);
+    for (size_t at = first; at < last; at = copy.find(kOperators[k], at + 1)) copy[at] = ' ';
+    if (last == first ? wideAtFirst : IsWordLine(s, copy)) require(k, true);
+    copy[last] = ' ';
   }
 }
 
