@@ -20,9 +20,8 @@ void Register(CompilerState& s, const std::string& name, const std::string& type
 }
 
 bool IsRegisteredNoCase(const CompilerState& s, const std::string& name) {
-  std::string upper = UCase(name);
   for (int i = 1; i <= s.VariableCount; i++)
-    if (UCase(s.VariableNames[i]) == upper) return true;
+    if (EqualsNoCase(s.VariableNames[i], name)) return true;
   return false;
 }
 
