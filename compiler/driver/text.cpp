@@ -19,6 +19,7 @@ std::string UCase(std::string text) {
 int CompareNoCase(const std::string& a, const std::string& b) {
   const size_t common = std::min(a.size(), b.size());
   for (size_t i = 0; i < common; i++) {
+    if (a[i] == b[i]) continue;
     const unsigned char x = static_cast<unsigned char>(UpperChar(a[i]));
     const unsigned char y = static_cast<unsigned char>(UpperChar(b[i]));
     if (x != y) return x < y ? -1 : 1;
