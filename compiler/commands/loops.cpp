@@ -208,9 +208,30 @@ void InsertLines(CompilerState& s, const std::vector<std::string>& lines, int po
   for (size_t k = 0; k < lines.size(); k++) InsertLine(s, lines[k], position + static_cast<int>(k));
 }
 
+// What a DO line leaves its LOOP line to become, done when the pass reaches the LOOP,
+// so that the pass inserts lines only at or below where it stands: the condition's code
+// before it (compiled with the DO, in the order of the DO lines), the jump back that
+// replaces it and the label after it.
+struct LoopEdit {
+  bool pending = false;
+  std::vector<std::string> code;
+  std::string jump, label;
+};
+
+void EditLoop(CompilerState& s, int loop, const LoopEdit& edit, ShiftedLines& shifts) {
+  int M = shifts.Position(loop);
+  InsertLines(s, edit.code, M);
+  shifts.Insert(loop - 1, static_cast<int>(edit.code.size()));
+  M += static_cast<int>(edit.code.size());
+  s.ProgramLines[M] = edit.jump;
+  if (edit.label.empty()) return;
+  InsertLine(s, edit.label, M + 1);
+  shifts.Insert(loop, 1);
+}
+
 // Compiles the DO line numbered j before the pass, whose LOOP was numbered loop (0 when
-// none); shifts learns the lines it inserts.
-void CompileDoLine(CompilerState& s, int j, int loop, ShiftedLines& shifts) {
+// none); shifts learns the lines it inserts, atLoop[loop] the LOOP line's edit.
+void CompileDoLine(CompilerState& s, int j, int loop, ShiftedLines& shifts, std::vector<LoopEdit>& atLoop) {
   int L = shifts.Position(j);
   const std::string doLine = s.ProgramLines[L];
   int M = loop > 0 ? shifts.Position(loop) : 0;
@@ -237,23 +258,18 @@ void CompileDoLine(CompilerState& s, int j, int loop, ShiftedLines& shifts) {
   }
 
   s.ProgramLines[L] = "SysDoLoop_S" + n;
+  LoopEdit& edit = atLoop[loop];
   if (atTop) {
     std::vector<std::string> code =
         LoopCondition(s, condition, keyword == "WHILE" ? "FALSE" : "TRUE", " goto SysDoLoop_E" + n);
     InsertLines(s, code, L + 1);
     shifts.Insert(j, static_cast<int>(code.size()));
-    M += static_cast<int>(code.size());
   } else if (atBottom) {
-    std::vector<std::string> code = LoopCondition(s, condition, keyword == "UNTIL" ? "FALSE" : "TRUE", "");
-    InsertLines(s, code, M);
-    shifts.Insert(loop - 1, static_cast<int>(code.size()));
-    M += static_cast<int>(code.size());
+    edit.code = LoopCondition(s, condition, keyword == "UNTIL" ? "FALSE" : "TRUE", "");
   }
-  s.ProgramLines[M] = " goto SysDoLoop_S" + n;
-  if (atTop || atBottom) {
-    InsertLine(s, "SysDoLoop_E" + n, M + 1);
-    shifts.Insert(loop, 1);
-  }
+  edit.pending = true;
+  edit.jump = " goto SysDoLoop_S" + n;
+  if (atTop || atBottom) edit.label = "SysDoLoop_E" + n;
 }
 
 }  // namespace
@@ -286,8 +302,11 @@ void CompileDoLoops(CompilerState& s) {
   // The lines the pass inserts are code and labels, never DO lines: only the program's
   // own lines need a look.
   const int lines = s.ProgramLineCount;
-  for (int j = 1; j <= lines; j++)
-    if (IsDoLine(s.ProgramLines[shifts.Position(j)])) CompileDoLine(s, j, loopOf[j], shifts);
+  std::vector<LoopEdit> atLoop(static_cast<size_t>(lines) + 1);
+  for (int j = 1; j <= lines; j++) {
+    if (IsDoLine(s.ProgramLines[shifts.Position(j)])) CompileDoLine(s, j, loopOf[j], shifts, atLoop);
+    else if (atLoop[j].pending) EditLoop(s, j, atLoop[j], shifts);
+  }
   s.FoundCount = s.DoLoopCount;
 }
 
