@@ -4,6 +4,7 @@
 // later passes; DO loops are compiled straight into labels, condition code and jumps.
 #include "compiler/commands/loops.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -67,10 +68,21 @@ std::string TestAtNext(const ForParts& p) {
   return "IF " + p.variable + test + p.end + " THEN";
 }
 
-bool IsForLine(const std::string& line) { return UCase(Left(line, 4)) == "FOR "; }
+// True when text begins with word (written in capitals) in any letter case. The FOR
+// and DO passes look at every line more than once; a copy of each would cost more than
+// the passes themselves in a program without loops.
+bool BeginsNoCase(const std::string& text, const char* word) {
+  const size_t length = std::strlen(word);
+  if (text.size() < length) return false;
+  for (size_t i = 0; i < length; i++)
+    if (UpperChar(text[i]) != word[i]) return false;
+  return true;
+}
+
+bool IsForLine(const std::string& line) { return BeginsNoCase(line, "FOR "); }
 
 bool IsNextLine(const std::string& line) {
-  return (line.size() == 4 && UCase(line) == "NEXT") || (line.size() > 4 && UCase(Left(line, 5)) == "NEXT ");
+  return (line.size() == 4 && BeginsNoCase(line, "NEXT")) || BeginsNoCase(line, "NEXT ");
 }
 
 // For each program line that opens a FOR loop, the line of the NEXT that closes it
@@ -136,13 +148,11 @@ void CompileForLine(CompilerState& s, int L, int next, std::vector<NextEdit>& at
 // ---- DO ----------------------------------------------------------------------------------
 
 bool IsDoLine(const std::string& line) {
-  std::string upper = UCase(line);
-  return Left(upper, 3) == "DO " || upper == "DO";
+  return BeginsNoCase(line, "DO ") || (line.size() == 2 && BeginsNoCase(line, "DO"));
 }
 
 bool IsLoopLine(const std::string& line) {
-  std::string upper = UCase(line);
-  return Left(upper, 5) == "LOOP " || upper == "LOOP";
+  return BeginsNoCase(line, "LOOP ") || (line.size() == 4 && BeginsNoCase(line, "LOOP"));
 }
 
 // For each DO line, the LOOP line that closes it (0 when none), as MatchNexts pairs
