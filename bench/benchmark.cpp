@@ -4,7 +4,8 @@
 //
 // prints two tables. Compile speed: for generated programs of 500, 2,000, 4,000 and
 // 40,000 lines, kestrel's median compile time and peak memory, gpasm's median time to
-// assemble the output, their ratio, and the growth from 4,000 to 40,000 lines. Code
+// assemble the output, their ratio, and the growth from 4,000 to 40,000 lines; the time
+// to compile three programs of one construct repeated thousands of times. Code
 // cost: for small programs on the PIC16F84 and PIC16F877A, the program size in words
 // (gpasm's listing), the cycles to run it (gpsim), and the cycles and words of the
 // library routine it exercises. It only prints; it never fails on a figure.
@@ -152,6 +153,38 @@ void PrintSmallFileTime(const std::string& kestrel, const std::string& dir) {
               Median(compiles) * 1000, Median(assembles) * 1000);
 }
 
+// One construct many times over: programs that once took the compiler far more than
+// linear time. None fits the chip; the figure is the time to say so.
+struct ShapeRow {
+  const char* shape;
+  std::string program;
+};
+
+void PrintShapeTable(const std::string& kestrel, const std::string& dir) {
+  const ShapeRow shapes[] = {
+      {"10,000 nested FOR loops (own variable, NEXT with its name)", kestrel_bench::GenerateNestedForLoops(10000, 2)},
+      {"X = A + A + ... with 20,000 terms", kestrel_bench::GenerateLongSum(20000)},
+      {"IF with 5,000 comparisons joined by AND", kestrel_bench::GenerateLongAndCondition(5000, false)},
+  };
+  std::printf("\nOne construct many times (medians of 3; none fits the chip)\n\n");
+  std::printf("| program | source bytes | kestrel ms | peak MB | errors |\n|---|---:|---:|---:|---:|\n");
+  int n = 0;
+  for (const ShapeRow& shape : shapes) {
+    const std::string name = "shape" + std::to_string(n++);
+    std::ofstream(dir + "/" + name + ".bas") << shape.program;
+    std::vector<double> compiles;
+    long peakKiB = 0;
+    for (int i = 0; i < 3; i++) {
+      Measured m = RunMeasured({kestrel, "/NC", name + ".bas"}, dir);
+      compiles.push_back(m.seconds);
+      peakKiB = std::max(peakKiB, m.peakKiB);
+    }
+    std::string errors = fs::exists(dir + "/ERRORS.TXT") ? ReadFile(dir + "/ERRORS.TXT") : "";
+    std::printf("| %s | %zu | %.1f | %.1f | %d |\n", shape.shape, shape.program.size(), Median(compiles) * 1000,
+                peakKiB / 1024.0, errors.empty() ? 0 : CountLines(errors) - 3);
+  }
+}
+
 // ---- generated-code cost ---------------------------------------------------------------------
 
 struct CostCase {
@@ -290,6 +323,7 @@ int main(int argc, char** argv) {
   }
   PrintSpeedTable(rows);
   PrintSmallFileTime(kestrel, dir);
+  PrintShapeTable(kestrel, dir);
   PrintCostTable(kestrel, dir);
   std::error_code ec;
   fs::remove_all(dir, ec);

@@ -63,4 +63,29 @@ std::string GenerateProgram(int lines) {
   return out.str();
 }
 
+std::string GenerateNestedForLoops(int depth, int turns) {
+  std::ostringstream out;
+  out << "#CHIP 16F877A, 20\nDIM COUNT AS WORD\nCOUNT = 0\n";
+  for (int k = 1; k <= depth; k++) out << "FOR V" << k << " = 1 TO " << turns << "\n";
+  out << "COUNT = COUNT + 1\n";
+  for (int k = depth; k >= 1; k--) out << "NEXT V" << k << "\n";
+  return out.str();
+}
+
+std::string GenerateLongSum(int terms) {
+  std::ostringstream out;
+  out << "#CHIP 16F877A, 20\nDIM X AS WORD\nA = 3\nX = A";
+  for (int k = 1; k < terms; k++) out << " + A";
+  out << "\n";
+  return out.str();
+}
+
+std::string GenerateLongAndCondition(int terms, bool lastFails) {
+  std::ostringstream out;
+  out << "#CHIP 16F877A, 20\nA = 1\nFLAG = 0\nIF A = 1";
+  for (int k = 2; k <= terms; k++) out << " AND A = " << (k == terms && lastFails ? 2 : 1);
+  out << " THEN\nFLAG = 1\nEND IF\n";
+  return out.str();
+}
+
 }  // namespace kestrel_bench

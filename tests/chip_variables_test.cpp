@@ -224,6 +224,76 @@ TEST(SortVariables, LargeTableEndsSortedWithoutRepeats) {
   EXPECT_EQ(words, (std::vector<std::string>{"VAR7"}));
 }
 
+// The sort of the whole table in its plainest form: a stable sort on the upper-case
+// names, then each run of equal names merged into its last spelling with the last type
+// that is not empty.
+std::vector<Entry> SortedReference(const std::vector<Entry>& entries) {
+  auto upper = [](std::string text) {
+    for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return text;
+  };
+  std::vector<Entry> sorted = entries;
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [&](const Entry& a, const Entry& b) { return upper(a.first) < upper(b.first); });
+  std::vector<Entry> merged;
+  for (const Entry& e : sorted) {
+    if (!merged.empty() && upper(merged.back().first) == upper(e.first)) {
+      merged.back() = {e.first, e.second.empty() ? merged.back().second : e.second};
+    } else {
+      merged.push_back(e);
+    }
+  }
+  return merged;
+}
+
+// Passes sort the table after every statement, with a few or many names appended,
+// rows rewritten or removed in between; each sort must give what one sort of the whole
+// table gives, and a look-up the first row a search from the top finds.
+TEST(SortVariables, RepeatedSortsAfterEditsMatchOneSortOfTheWholeTable) {
+  const std::vector<std::string> spellings = {"A", "a", "B", "Count", "COUNT", "count", "X_H", "X1", "X",
+                                              "SysTemp1", "SYSTEMP1", "SysTemp10", "SysTemp2", "Z"};
+  const std::vector<std::string> types = {"", "", "WORD", "BYTE"};
+  unsigned seed = 12345;
+  auto next = [&seed](unsigned bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % bound;
+  };
+  CompilerState s;
+  for (int round = 0; round < 400; round++) {
+    const unsigned appended = round % 7 == 0 ? 33 + next(20) : next(6);  // both ways of sorting
+    for (unsigned k = 0; k < appended; k++) {
+      std::string name = spellings[next(spellings.size())];
+      if (next(3) == 0) name += std::to_string(next(40));
+      SetTable(s, {{name, types[next(types.size())]}});
+    }
+    if (s.VariableCount > 2 && next(4) == 0) {  // a row rewritten in place
+      const int row = 1 + static_cast<int>(next(s.VariableCount));
+      s.VariableNames[row] = spellings[next(spellings.size())];
+      s.VariableTypes[row] = types[next(types.size())];
+    }
+    if (s.VariableCount > 2 && next(5) == 0) {  // the last row removed
+      s.VariableNames[s.VariableCount].clear();
+      s.VariableTypes[s.VariableCount].clear();
+      s.VariableCount--;
+    }
+    const std::vector<Entry> expected = SortedReference(Table(s));
+    for (const std::string& probe : {std::string("count"), std::string("X1"), std::string("SysTemp1")}) {
+      int first = 0, any = 0;
+      for (int i = s.VariableCount; i >= 1; i--) {
+        if (s.VariableNames[i] == probe) first = i;
+        std::string a = s.VariableNames[i], b = probe;
+        for (char& ch : a) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        for (char& ch : b) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (a == b) any = i;
+      }
+      EXPECT_EQ(FindVariableRow(s, probe, false), first) << "round " << round << " " << probe;
+      EXPECT_EQ(FindVariableRow(s, probe, true) > 0, any > 0) << "round " << round << " " << probe;
+    }
+    SortVariables(s);
+    ASSERT_EQ(Table(s), expected) << "round " << round;
+  }
+}
+
 TEST(CheckVariableRoom, ReportsMissingBytesOnly) {
   CompilerState s;
   s.MemoryMap.Resize(80);

@@ -141,8 +141,71 @@ void FindDeclaredVariables(CompilerState& s) {
   }
 }
 
-void SortVariables(CompilerState& s) {
-  if (s.VariableCount <= 0) return;
+namespace {
+
+// Rows 1 to the returned number are as SortVariables left them, sorted.
+int KnownSortedRows(const CompilerState& s) {
+  return std::max(0, std::min(s.VariableNames.UnchangedRows(), s.VariableCount));
+}
+
+// The number of leading rows whose names ascend strictly apart from case, given that
+// the first `from` do: all of them when the table is sorted with one entry per name.
+int SortedRows(const CompilerState& s, int from) {
+  const std::string* previous = &s.VariableNames[from];
+  int rows = from;
+  for (; rows < s.VariableCount; rows++) {
+    const std::string* next = &s.VariableNames[rows + 1];
+    if (CompareNoCase(*previous, *next) >= 0) break;
+    previous = next;
+  }
+  return rows;
+}
+
+// Rows after the sorted ones that are cheaper to put into place one by one than to sort
+// the whole table again; a pass that registers a few names per statement appends this many.
+constexpr int kFewAppendedRows = 32;
+
+// The sort and merge of SortVariables when rows 1..sorted are in order already: the
+// rows after them go into place one by one, in their sorted order, each merging into an
+// entry of the same name as the sort's merge would.
+void PlaceAppendedRows(CompilerState& s, int sorted) {
+  struct Row {
+    std::string name, type;
+  };
+  std::vector<Row> appended;
+  for (int i = sorted + 1; i <= s.VariableCount; i++) {
+    appended.push_back({std::move(s.VariableNames[i]), std::move(s.VariableTypes[i])});
+    s.VariableNames[i].clear();
+    s.VariableTypes[i].clear();
+  }
+  std::stable_sort(appended.begin(), appended.end(),
+                   [](const Row& a, const Row& b) { return CompareNoCase(a.name, b.name) < 0; });
+  int count = sorted;
+  for (Row& row : appended) {
+    int at = 1, end = count + 1;  // the first row whose name is not below row's
+    while (at < end) {
+      const int mid = (at + end) / 2;
+      if (CompareNoCase(s.VariableNames[mid], row.name) < 0) at = mid + 1;
+      else end = mid;
+    }
+    if (at <= count && EqualsNoCase(s.VariableNames[at], row.name)) {
+      s.VariableNames[at] = std::move(row.name);
+      if (!row.type.empty()) s.VariableTypes[at] = std::move(row.type);
+      continue;
+    }
+    for (int i = count; i >= at; i--) {
+      s.VariableNames[i + 1] = std::move(s.VariableNames[i]);
+      s.VariableTypes[i + 1] = std::move(s.VariableTypes[i]);
+    }
+    s.VariableNames[at] = std::move(row.name);
+    s.VariableTypes[at] = std::move(row.type);
+    count++;
+  }
+  s.VariableCount = count;
+}
+
+// The sort and merge in full.
+void SortAllRows(CompilerState& s) {
   // A stable sort on the upper-cased names: names equal apart from case keep their
   // order, as with exchanging neighbours until none is out of order.
   std::vector<int> order(s.VariableCount);
@@ -175,6 +238,42 @@ void SortVariables(CompilerState& s) {
   }
   s.VariableCount = kept;
 }
+
+}  // namespace
+
+int FindVariableRow(const CompilerState& s, const std::string& name, bool anyCase) {
+  // The sorted rows have one entry per name apart from case: a binary search finds it.
+  const int sorted = KnownSortedRows(s);
+  int at = 1, end = sorted + 1;
+  while (at < end) {
+    const int mid = (at + end) / 2;
+    if (CompareNoCase(s.VariableNames[mid], name) < 0) at = mid + 1;
+    else end = mid;
+  }
+  if (at <= sorted && EqualsNoCase(s.VariableNames[at], name) && (anyCase || s.VariableNames[at] == name))
+    return at;
+  for (int i = sorted + 1; i <= s.VariableCount; i++) {
+    const std::string& entry = s.VariableNames[i];
+    if (anyCase ? EqualsNoCase(entry, name) : entry == name) return i;
+  }
+  return 0;
+}
+
+void SortVariables(CompilerState& s) {
+  if (s.VariableCount <= 0) return;
+  // Passes sort the table after each statement: mostly it is sorted already, or holds
+  // a few new names at its end, and the rows that nothing changed since the last sort
+  // need no look.
+  const int sorted = SortedRows(s, std::max(1, KnownSortedRows(s)));
+  if (sorted == s.VariableCount) {
+  } else if (s.VariableCount - sorted <= kFewAppendedRows) {
+    PlaceAppendedRows(s, sorted);
+  } else {
+    SortAllRows(s);
+  }
+  s.VariableNames.MarkUnchanged(s.VariableCount);
+}
+
 
 void CheckVariableRoom(CompilerState& s) {
   if (s.MemoryMap.StoredSize() == 0) return;  // no chip model: already reported

@@ -22,4 +22,8 @@ bool ReadDimList(CompilerState& s, const std::string& statement, std::vector<std
 // variable table is final.
 void CheckVariableRoom(CompilerState& s);
 
+// The first row of the variable table named name (in any case when anyCase), 0 when
+// there is none.
+int FindVariableRow(const CompilerState& s, const std::string& name, bool anyCase);
+
 }  // namespace kestrel

@@ -25,9 +25,7 @@ int FindArray(const CompilerState& s, const std::string& name) {
 std::string ArrayHandlerName(const std::string& name) { return "Sys" + name + "Handler"; }
 
 void AddVariableOnce(CompilerState& s, const std::string& name) {
-  const std::string upper = UCase(name);
-  for (int i = 1; i <= s.VariableCount; i++)
-    if (UCase(s.VariableNames[i]) == upper) return;
+  if (FindVariableRow(s, name, true) > 0) return;
   s.VariableCount++;
   s.VariableNames[s.VariableCount] = name;
   s.VariableTypes[s.VariableCount] = "";
@@ -332,7 +330,8 @@ Access DirectionOf(const std::string& line, const Reference& ref) {
     const char before = equals > 1 ? line[equals - 2] : ' ';
     return before == '+' || before == '-' ? Access::ReadWrite : Access::Write;
   }
-  if (StartsWith(LCase(LTrim(line)), "movwf ")) return Access::Write;
+  const size_t first = line.find_first_not_of(' ');
+  if (first != std::string::npos && LCase(line.substr(first, 6)) == "movwf ") return Access::Write;
   // POT pin, variable: the measurement is stored in the variable.
   if (StartsWith(line, "POT ")) {
     const int comma = InStr(line, ",");

@@ -4,7 +4,9 @@
 // later passes; DO loops are compiled straight into labels, condition code and jumps.
 #include "compiler/commands/loops.h"
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "compiler/commands/statementtext.h"
 #include "compiler/driver/linestore.h"
@@ -77,27 +79,68 @@ std::string TestAtNext(const ForParts& p) {
   return "IF " + p.variable + test + p.end + " THEN";
 }
 
-// The NEXT that closes the FOR loop whose first line is at position; 0 when none.
-int FindMatchingNext(const CompilerState& s, int position) {
-  int depth = 1;
-  for (int j = position; j <= s.ProgramLineCount; j++) {
-    std::string upper = UCase(s.ProgramLines[j]);
-    if (Left(upper, 4) == "FOR ") depth++;
-    if (upper == "NEXT" || (upper.size() > 4 && Left(upper, 5) == "NEXT ")) depth--;
-    if (depth == 0) return j;
-  }
-  return 0;
+// True when text begins with word (written in capitals) in any letter case. The FOR
+// and DO passes look at every line more than once; a copy of each would cost more than
+// the passes themselves in a program without loops.
+bool BeginsNoCase(const std::string& text, const char* word) {
+  const size_t length = std::strlen(word);
+  if (text.size() < length) return false;
+  for (size_t i = 0; i < length; i++)
+    if (UpperChar(text[i]) != word[i]) return false;
+  return true;
 }
 
-void CompileForLine(CompilerState& s, int L) {
+bool IsForLine(const std::string& line) { return BeginsNoCase(line, "FOR "); }
+
+bool IsNextLine(const std::string& line) {
+  return (line.size() == 4 && BeginsNoCase(line, "NEXT")) || BeginsNoCase(line, "NEXT ");
+}
+
+// For each program line that opens a FOR loop, the line of the NEXT that closes it
+// (0 when none): the nearest NEXT below that no inner loop closes. One walk down the
+// program, instead of a search for every loop, which costs the square of the depth.
+std::vector<int> MatchNexts(const CompilerState& s) {
+  std::vector<int> nextOf(s.ProgramLineCount + 1, 0), open;
+  for (int j = 1; j <= s.ProgramLineCount; j++) {
+    const std::string& line = s.ProgramLines[j];
+    if (IsForLine(line)) {
+      open.push_back(j);
+    } else if (IsNextLine(line) && !open.empty()) {
+      nextOf[open.back()] = j;
+      open.pop_back();
+    }
+  }
+  return nextOf;
+}
+
+// What a FOR line leaves its NEXT to become, done when the pass reaches that NEXT, so
+// that the pass inserts lines only at or below where it stands.
+struct NextEdit {
+  enum Kind { kNone, kCommentOut, kCloseLoop } kind = kNone;
+  std::string test, loop;  // the IF line NEXT becomes and the loop's number
+};
+
+void EditNext(CompilerState& s, int position, const NextEdit& edit) {
+  if (edit.kind == NextEdit::kCommentOut) {
+    s.ProgramLines[position] = ";" + s.ProgramLines[position];
+    return;
+  }
+  s.ProgramLines[position] = edit.test;
+  SetCurrentLine(s, position);  // the code of NEXT stands for the NEXT line
+  InsertLine(s, " goto SysForLoop" + edit.loop, position + 1);
+  InsertLine(s, "END IF", position + 2);
+}
+
+// Compiles the FOR line at L, whose NEXT is the line numbered next (0 when none)
+// before the pass began; the NEXT's edit goes to atNext.
+void CompileForLine(CompilerState& s, int L, int next, std::vector<NextEdit>& atNext) {
   SetCurrentLine(s, L);
   const std::string original = s.ProgramLines[L];
   ForParts p = SplitForLine(original);
   if (!p.hasEquals) {
     AddError(s, "Missing = in FOR command! Command:" + original);
-    int next = FindMatchingNext(s, L + 1);
     s.ProgramLines[L] = ";" + original;
-    if (next > 0) s.ProgramLines[next] = ";" + s.ProgramLines[next];
+    if (next > 0) atNext[next].kind = NextEdit::kCommentOut;
     return;
   }
   if (!p.hasTo) AddError(s, "Missing TO in FOR command! Command:" + original);
@@ -108,38 +151,60 @@ void CompileForLine(CompilerState& s, int L) {
   InsertLine(s, "SysForLoop" + n, L + 1);
   InsertLine(s, p.variable + "=" + p.variable + "+" + p.step, L + 2);
 
-  int next = FindMatchingNext(s, L);
   if (next == 0) {
     AddError(s, "No corresponding NEXT for \"" + original + "\"");
     return;
   }
-  s.ProgramLines[next] = TestAtNext(p);
-  SetCurrentLine(s, next);  // the code of NEXT stands for the NEXT line
-  InsertLine(s, " goto SysForLoop" + n, next + 1);
-  InsertLine(s, "END IF", next + 2);
+  atNext[next] = NextEdit{NextEdit::kCloseLoop, TestAtNext(p), n};
 }
 
 // ---- DO ----------------------------------------------------------------------------------
 
 bool IsDoLine(const std::string& line) {
-  std::string upper = UCase(line);
-  return Left(upper, 3) == "DO " || upper == "DO";
+  return BeginsNoCase(line, "DO ") || (line.size() == 2 && BeginsNoCase(line, "DO"));
 }
 
 bool IsLoopLine(const std::string& line) {
-  std::string upper = UCase(line);
-  return Left(upper, 5) == "LOOP " || upper == "LOOP";
+  return BeginsNoCase(line, "LOOP ") || (line.size() == 4 && BeginsNoCase(line, "LOOP"));
 }
 
-int FindMatchingLoop(const CompilerState& s, int position) {
-  int depth = 1;
-  for (int j = position + 1; j <= s.ProgramLineCount; j++) {
-    if (IsLoopLine(s.ProgramLines[j])) depth--;
-    if (IsDoLine(s.ProgramLines[j])) depth++;
-    if (depth == 0) return j;
+// For each DO line, the LOOP line that closes it (0 when none), as MatchNexts pairs
+// FOR and NEXT.
+std::vector<int> MatchLoops(const CompilerState& s) {
+  std::vector<int> loopOf(s.ProgramLineCount + 1, 0), open;
+  for (int j = 1; j <= s.ProgramLineCount; j++) {
+    const std::string& line = s.ProgramLines[j];
+    if (IsLoopLine(line)) {
+      if (!open.empty()) {
+        loopOf[open.back()] = j;
+        open.pop_back();
+      }
+    } else if (IsDoLine(line)) {
+      open.push_back(j);
+    }
   }
-  return 0;
+  return loopOf;
 }
+
+// Where the lines numbered before a pass stand after the lines it inserted: a sum tree
+// of the lines inserted after each line, so both the insertion and the look-up cost
+// the logarithm of the program's length.
+class ShiftedLines {
+ public:
+  explicit ShiftedLines(int lines) : tree_(static_cast<size_t>(lines) + 2, 0) {}
+  // count lines were inserted after line `after` (0: before the first line).
+  void Insert(int after, int count) {
+    for (size_t i = static_cast<size_t>(after) + 1; i < tree_.size(); i += i & (~i + 1)) tree_[i] += count;
+  }
+  int Position(int line) const {
+    int shift = 0;
+    for (size_t i = static_cast<size_t>(line); i > 0; i -= i & (~i + 1)) shift += tree_[i];
+    return line + shift;
+  }
+
+ private:
+  std::vector<int> tree_;
+};
 
 // The keyword (upper case) and condition (lower case) of "WHILE cond" / "UNTIL cond";
 // false when the text has no blank to split at.
@@ -166,15 +231,39 @@ void InsertLines(CompilerState& s, const std::vector<std::string>& lines, int po
   for (size_t k = 0; k < lines.size(); k++) InsertLine(s, lines[k], position + static_cast<int>(k));
 }
 
-// Compiles the DO line at L; returns the line the scan goes on from.
-int CompileDoLine(CompilerState& s, int L) {
+// What a DO line leaves its LOOP line to become, done when the pass reaches the LOOP,
+// so that the pass inserts lines only at or below where it stands: the condition's code
+// before it (compiled with the DO, in the order of the DO lines), the jump back that
+// replaces it and the label after it.
+struct LoopEdit {
+  bool pending = false;
+  std::vector<std::string> code;
+  std::string jump, label;
+};
+
+void EditLoop(CompilerState& s, int loop, const LoopEdit& edit, ShiftedLines& shifts) {
+  int M = shifts.Position(loop);
+  SetCurrentLine(s, M);  // the condition's code, the jump and the label stand for the LOOP line
+  InsertLines(s, edit.code, M);
+  shifts.Insert(loop - 1, static_cast<int>(edit.code.size()));
+  M += static_cast<int>(edit.code.size());
+  s.ProgramLines[M] = edit.jump;
+  if (edit.label.empty()) return;
+  InsertLine(s, edit.label, M + 1);
+  shifts.Insert(loop, 1);
+}
+
+// Compiles the DO line numbered j before the pass, whose LOOP was numbered loop (0 when
+// none); shifts learns the lines it inserts, atLoop[loop] the LOOP line's edit.
+void CompileDoLine(CompilerState& s, int j, int loop, ShiftedLines& shifts, std::vector<LoopEdit>& atLoop) {
+  int L = shifts.Position(j);
   SetCurrentLine(s, L);
   const std::string doLine = s.ProgramLines[L];
-  int M = FindMatchingLoop(s, L);
+  int M = loop > 0 ? shifts.Position(loop) : 0;
   s.DoLoopCount++;
   if (M == 0) {
     AddError(s, "No corresponding LOOP for \"" + doLine + "\"");
-    return L;
+    return;
   }
   const std::string loopLine = s.ProgramLines[M];
   const std::string n = IntText(s.DoLoopCount);
@@ -196,22 +285,19 @@ int CompileDoLine(CompilerState& s, int L) {
   }
 
   s.ProgramLines[L] = "SysDoLoop_S" + n;
+  LoopEdit& edit = atLoop[loop];
   if (atTop) {
     std::vector<std::string> code =
         LoopCondition(s, condition, keyword == "WHILE" ? "FALSE" : "TRUE", " goto SysDoLoop_E" + n);
     InsertLines(s, code, L + 1);
-    L += static_cast<int>(code.size());
-    M += static_cast<int>(code.size());
+    shifts.Insert(j, static_cast<int>(code.size()));
   } else if (atBottom) {
-    SetCurrentLine(s, M);  // the condition's code stands for the LOOP line
-    std::vector<std::string> code = LoopCondition(s, condition, keyword == "UNTIL" ? "FALSE" : "TRUE", "");
-    InsertLines(s, code, M);
-    M += static_cast<int>(code.size());
+    SetCurrentLine(s, M);  // errors of the condition name the LOOP line
+    edit.code = LoopCondition(s, condition, keyword == "UNTIL" ? "FALSE" : "TRUE", "");
   }
-  s.ProgramLines[M] = " goto SysDoLoop_S" + n;
-  SetCurrentLine(s, M);
-  if (atTop || atBottom) InsertLine(s, "SysDoLoop_E" + n, M + 1);
-  return L;
+  edit.pending = true;
+  edit.jump = " goto SysDoLoop_S" + n;
+  if (atTop || atBottom) edit.label = "SysDoLoop_E" + n;
 }
 
 }  // namespace
@@ -224,15 +310,31 @@ std::string ForLoopTest(const std::string& forLine) {
 }
 
 void CompileForLoops(CompilerState& s) {
-  for (int L = 1; L <= s.ProgramLineCount; L++)
-    if (UCase(Left(s.ProgramLines[L], 4)) == "FOR ") CompileForLine(s, L);
+  const std::vector<int> nextOf = MatchNexts(s);
+  std::vector<NextEdit> atNext(nextOf.size());
+  const int lines = s.ProgramLineCount;
+  // j numbers the lines as they were before the pass; L is where line j stands now.
+  for (int j = 1, L = 1; j <= lines; j++, L++) {
+    const int before = s.ProgramLineCount;
+    if (IsForLine(s.ProgramLines[L])) CompileForLine(s, L, nextOf[j], atNext);
+    else if (atNext[j].kind != NextEdit::kNone) EditNext(s, L, atNext[j]);
+    L += s.ProgramLineCount - before;
+  }
   s.FoundCount = s.ForLoopCount;
 }
 
 void CompileDoLoops(CompilerState& s) {
   s.DoLoopCount = 0;
-  for (int L = 1; L <= s.ProgramLineCount; L++)
-    if (IsDoLine(s.ProgramLines[L])) L = CompileDoLine(s, L);
+  const std::vector<int> loopOf = MatchLoops(s);
+  ShiftedLines shifts(s.ProgramLineCount);
+  // The lines the pass inserts are code and labels, never DO lines: only the program's
+  // own lines need a look.
+  const int lines = s.ProgramLineCount;
+  std::vector<LoopEdit> atLoop(static_cast<size_t>(lines) + 1);
+  for (int j = 1; j <= lines; j++) {
+    if (IsDoLine(s.ProgramLines[shifts.Position(j)])) CompileDoLine(s, j, loopOf[j], shifts, atLoop);
+    else if (atLoop[j].pending) EditLoop(s, j, atLoop[j], shifts);
+  }
   s.FoundCount = s.DoLoopCount;
 }
 

@@ -9,6 +9,7 @@ std::string& TextList::operator[](int index) {
     scratch_.clear();
     return scratch_;
   }
+  Changed(index);
   while (index >= StoredSize()) InsertAt(StoredSize(), std::string());
   return items_[Physical(index)].text;
 }
@@ -58,6 +59,7 @@ void TextList::WidenGap() {
 
 void TextList::InsertAt(int index, std::string text, LineOrigin origin) {
   if (index < 0) index = 0;
+  Changed(index);
   while (index > StoredSize()) InsertAt(StoredSize(), std::string());
   MoveGapTo(static_cast<size_t>(index));
   if (gapLength_ == 0) WidenGap();
@@ -68,6 +70,7 @@ void TextList::InsertAt(int index, std::string text, LineOrigin origin) {
 
 void TextList::EraseAt(int index) {
   if (index < 0 || index >= StoredSize()) return;
+  Changed(index);
   MoveGapTo(static_cast<size_t>(index));
   // The entry joins the gap: its text is released, not just emptied.
   std::string().swap(items_[gapStart_ + gapLength_].text);
@@ -76,6 +79,7 @@ void TextList::EraseAt(int index) {
 }
 
 void TextList::Clear() {
+  unchanged_ = 0;
   items_.clear();
   gapStart_ = 0;
   gapLength_ = 0;

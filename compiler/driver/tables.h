@@ -45,6 +45,12 @@ class TextList {
   // Number of entries stored (entry 0 included).
   int StoredSize() const { return static_cast<int>(items_.size() - gapLength_); }
 
+  // Entries 1 to the returned number are as they were at the last MarkUnchanged(rows):
+  // the number falls below any entry handed out for writing, inserted or erased since.
+  // A table kept sorted by its owner need not be checked again up to there.
+  int UnchangedRows() const { return unchanged_; }
+  void MarkUnchanged(int rows) { unchanged_ = rows; }
+
  private:
   size_t Physical(int index) const {
     size_t i = static_cast<size_t>(index);
@@ -53,6 +59,10 @@ class TextList {
   void MoveGapTo(size_t position);
   void WidenGap();
 
+  void Changed(int index) {
+    if (index <= unchanged_) unchanged_ = index > 0 ? index - 1 : 0;
+  }
+
   struct Entry {
     std::string text;
     LineOrigin origin;
@@ -60,6 +70,7 @@ class TextList {
   std::vector<Entry> items_;
   size_t gapStart_ = 0;   // logical position of the gap
   size_t gapLength_ = 0;  // unused entries in items_ at gapStart_
+  int unchanged_ = 0;     // see UnchangedRows
   std::string scratch_;
 };
 

@@ -1,6 +1,7 @@
 #include "compiler/driver/text.h"
 
 #include <cctype>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,21 @@ char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 3
 std::string UCase(std::string text) {
   for (char& c : text) c = UpperChar(c);
   return text;
+}
+
+int CompareNoCase(const std::string& a, const std::string& b) {
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t i = 0; i < common; i++) {
+    if (a[i] == b[i]) continue;
+    const unsigned char x = static_cast<unsigned char>(UpperChar(a[i]));
+    const unsigned char y = static_cast<unsigned char>(UpperChar(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && CompareNoCase(a, b) == 0;
 }
 
 std::string LCase(std::string text) {

@@ -11,6 +11,9 @@ namespace kestrel {
 std::string UCase(std::string text);
 std::string LCase(std::string text);
 char UpperChar(char c);
+// UCase(a) compared with UCase(b) (below 0, 0 or above 0), without copying either.
+int CompareNoCase(const std::string& a, const std::string& b);
+bool EqualsNoCase(const std::string& a, const std::string& b);
 
 // Blanks only (not TABs), as the BASIC LTRIM$/RTRIM$.
 std::string LTrim(const std::string& text);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "compiler/chip/variables.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
@@ -20,10 +21,7 @@ void Register(CompilerState& s, const std::string& name, const std::string& type
 }
 
 bool IsRegisteredNoCase(const CompilerState& s, const std::string& name) {
-  std::string upper = UCase(name);
-  for (int i = 1; i <= s.VariableCount; i++)
-    if (UCase(s.VariableNames[i]) == upper) return true;
-  return false;
+  return FindVariableRow(s, name, true) > 0;
 }
 
 // The destination's type; an unknown destination becomes a byte variable.

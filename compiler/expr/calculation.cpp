@@ -441,7 +441,7 @@ void CompileOperation(Calc& c, std::string& S, size_t at) {
       default: result = CompileComparison(c, op, left, right); break;
     }
   }
-  S = S.substr(0, leftStart) + result + S.substr(rightEnd);
+  S.replace(leftStart, rightEnd - leftStart, result);
 }
 
 void ReplaceAll(std::string& text, const std::string& find, const std::string& repl) {

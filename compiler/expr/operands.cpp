@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "compiler/chip/variables.h"
+
 namespace kestrel {
 
 namespace {
@@ -77,13 +79,10 @@ std::string ByteLiteral(const std::string& constant) {
 }
 
 std::string VariableType(const CompilerState& s, const std::string& name) {
-  for (int i = 1; i <= s.VariableCount; i++) {
-    if (s.VariableNames[i] == name) {
-      const std::string& type = s.VariableTypes[i];
-      return type.empty() ? "BYTE" : type;
-    }
-  }
-  return "BYTE";
+  const int row = FindVariableRow(s, name, false);
+  if (row == 0) return "BYTE";
+  const std::string& type = s.VariableTypes[row];
+  return type.empty() ? "BYTE" : type;
 }
 
 bool HasWideConstant(const std::string& expression) {

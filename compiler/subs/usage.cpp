@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cstring>
 #include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "compiler/commands/loops.h"
@@ -35,7 +37,51 @@ std::string FirstWord(const std::string& text) {
 
 std::string BaseName(const CompilerState& s, int row) { return FirstWord(s.SubroutineTable(row, 1)); }
 
+// The rows of the subroutine table by base name, exact and in capitals, each list in
+// table order. The analysis and KeepSpareRoutines leave the table's declarations as
+// they are, so they look names up here instead of reading every row for every line.
+class RoutineIndex {
+ public:
+  explicit RoutineIndex(const CompilerState& s) : base_(static_cast<size_t>(std::max(0, s.SubroutineCount)) + 1) {
+    for (int row = 1; row <= s.SubroutineCount; row++) {
+      base_[row] = BaseName(s, row);
+      exact_.emplace(base_[row], row);  // the first row of a name stays
+      upper_[UCase(base_[row])].push_back(row);
+    }
+  }
+  const std::string& Base(int row) const { return base_[row]; }
+  int Exact(const std::string& name) const {
+    auto found = exact_.find(name);
+    return found == exact_.end() ? 0 : found->second;
+  }
+  const std::vector<int>& RowsNoCase(const std::string& upper) const {
+    static const std::vector<int> none;
+    auto found = upper_.find(upper);
+    return found == upper_.end() ? none : found->second;
+  }
+
+ private:
+  std::vector<std::string> base_;
+  std::unordered_map<std::string, int> exact_;
+  std::unordered_map<std::string, std::vector<int>> upper_;
+};
+
+// The index while one is in use (the analysis, KeepSpareRoutines); without one the
+// look-ups read the table.
+const RoutineIndex* activeIndex = nullptr;
+
+class UseRoutineIndex {
+ public:
+  explicit UseRoutineIndex(const CompilerState& s) : index_(s) { activeIndex = &index_; }
+  ~UseRoutineIndex() { activeIndex = nullptr; }
+  const RoutineIndex& index() const { return index_; }
+
+ private:
+  RoutineIndex index_;
+};
+
 int FindRoutineExact(const CompilerState& s, const std::string& name) {
+  if (activeIndex) return activeIndex->Exact(name);
   for (int row = 1; row <= s.SubroutineCount; row++)
     if (BaseName(s, row) == name) return row;
   return 0;
@@ -43,6 +89,10 @@ int FindRoutineExact(const CompilerState& s, const std::string& name) {
 
 int FindRoutineNoCase(const CompilerState& s, const std::string& name) {
   const std::string upper = UCase(name);
+  if (activeIndex) {
+    const std::vector<int>& rows = activeIndex->RowsNoCase(upper);
+    return rows.empty() ? 0 : rows.front();
+  }
   for (int row = 1; row <= s.SubroutineCount; row++)
     if (UCase(BaseName(s, row)) == upper) return row;
   return 0;
@@ -137,14 +187,24 @@ void ApplyComparisonRule(CompilerState& s, const std::string& line) {
   bool qualifies = (compares && (OperatorCount(counted) >= 2 || HasBracketGroup(counted))) ||
                    IsWordLine(s, line);
   if (!qualifies) return;
-  for (;;) {
-    int last = -1;
-    for (int k = 0; k < 6; k++)
-      if (copy.find(kOperators[k]) != std::string::npos) last = k;
-    if (last < 0) return;
-    std::string name = UCase(std::string(kRoutines[last]) + (IsWordLine(s, copy) ? "16" : ""));
+  auto require = [&](int k, bool wide) {
+    const std::string name = UCase(std::string(kRoutines[k]) + (wide ? "16" : ""));
     Require(s, name, FindRoutineExact(s, name));
-    copy[copy.find(kOperators[last])] = ' ';
+  };
+  // Each operator, the last kind first and left to right within a kind, requires the
+  // routine of its kind in 16 bits when the line, with the operators before it blanked,
+  // is a word line. Blanking an operator can turn the line into a word line (a name
+  // followed by "~" becomes a whole word) but never back, so within a kind only the
+  // first and the last operator can require a routine not yet required.
+  for (int k = 5; k >= 0; k--) {
+    const size_t first = copy.find(kOperators[k]);
+    if (first == std::string::npos) continue;
+    const size_t last = copy.rfind(kOperators[k]);
+    const bool wideAtFirst = IsWordLine(s, copy);
+    if (!wideAtFirst) require(k, false);
+    for (size_t at = first; at < last; at = copy.find(kOperators[k], at + 1)) copy[at] = ' ';
+    if (last == first ? wideAtFirst : IsWordLine(s, copy)) require(k, true);
+    copy[last] = ' ';
   }
 }
 
@@ -212,34 +272,38 @@ void ApplyArithmeticRule(CompilerState& s, const std::string& line, char op, boo
 
 // Call rule: a line whose first word names store routines requires them and activates
 // their files' start-up routines; returns true when the line is a call.
-bool ApplyCallRule(CompilerState& s, const std::string& line) {
+bool ApplyCallRule(CompilerState& s, const RoutineIndex& routines, const std::string& line) {
   std::string word = UCase(FirstWord(line));
   if (word.empty()) return false;
-  bool matched = false;
-  for (int row = 1; row <= s.SubroutineCount; row++) {
-    std::string base = BaseName(s, row);
-    if (UCase(base) != word) continue;
-    Require(s, base, row);
+  const std::vector<int>& rows = routines.RowsNoCase(word);
+  for (int row : rows) {
+    Require(s, routines.Base(row), row);
     ActivateStartup(s, ValInt(s.SubroutineTable(row, 4)));
-    matched = true;
   }
-  return matched;
+  return !rows.empty();
 }
 
-void AnalyseMainProgram(CompilerState& s) {
+void AnalyseMainProgram(CompilerState& s, const RoutineIndex& routines) {
   for (int i = 1; i <= s.ProgramLineCount; i++) ApplyStartupMarkers(s, s.ProgramLines[i]);
 
-  // Calls, routine by routine; a rewritten line has no first word any more.
+  // Calls, routine by routine; a rewritten line has no first word any more, so the
+  // first routine of its name takes it.
+  std::unordered_map<std::string, std::vector<int>> linesByWord;
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    const std::string word = UCase(FirstWord(s.ProgramLines[i]));
+    if (!word.empty()) linesByWord[word].push_back(i);
+  }
   for (int row = 1; row <= s.SubroutineCount; row++) {
-    const std::string base = BaseName(s, row);
+    const std::string& base = routines.Base(row);
     if (base.empty()) continue;
-    for (int i = 1; i <= s.ProgramLineCount; i++) {
-      std::string& line = s.ProgramLines[i];
-      if (UCase(FirstWord(line)) != UCase(base)) continue;
+    auto found = linesByWord.find(UCase(base));
+    if (found == linesByWord.end()) continue;
+    for (int i : found->second) {
       Require(s, base, row);
       ActivateStartup(s, ValInt(s.SubroutineTable(row, 4)));
-      line = " call " + line;
+      s.ProgramLines[i] = " call " + s.ProgramLines[i];
     }
+    linesByWord.erase(found);
   }
 
   for (int i = 1; i <= s.ProgramLineCount; i++) ApplyComparisonRule(s, s.ProgramLines[i]);
@@ -251,7 +315,7 @@ void AnalyseMainProgram(CompilerState& s) {
   for (int i = 1; i <= s.ProgramLineCount; i++) ApplyArithmeticRule(s, s.ProgramLines[i], '/', false);
 }
 
-void AnalyseBody(CompilerState& s, int row) {
+void AnalyseBody(CompilerState& s, const RoutineIndex& routines, int row) {
   int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
   int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
   for (int j = first; j <= last; j++) {
@@ -262,7 +326,7 @@ void AnalyseBody(CompilerState& s, int row) {
     ApplyComparisonRule(s, line);
     ApplyArithmeticRule(s, line, '*', true);
     ApplyArithmeticRule(s, line, '/', true);
-    if (ApplyCallRule(s, line)) line = " call " + line;
+    if (ApplyCallRule(s, routines, line)) line = " call " + line;
   }
 }
 
@@ -279,7 +343,7 @@ void RequireActiveStartups(CompilerState& s, std::vector<char>& done) {
 
 // The closure: bodies of the listed routines, round after round, until a round lists
 // nothing new. A routine's body is examined once.
-void AnalyseRequiredBodies(CompilerState& s) {
+void AnalyseRequiredBodies(CompilerState& s, const RoutineIndex& routines) {
   std::vector<char> examined(s.SubroutineCount + 1, 0);
   std::vector<char> startupsDone;
   int from = 1;
@@ -289,7 +353,7 @@ void AnalyseRequiredBodies(CompilerState& s) {
       int row = ValInt(s.RequiredSubroutines(r, 2));
       if (row < 1 || row > s.SubroutineCount || examined[row]) continue;
       examined[row] = 1;
-      AnalyseBody(s, row);
+      AnalyseBody(s, routines, row);
     }
     RequireActiveStartups(s, startupsDone);
     if (s.RequiredSubroutineCount == to) return;
@@ -297,17 +361,15 @@ void AnalyseRequiredBodies(CompilerState& s) {
   }
 }
 
-// Names compare by character code; a prefix comes first.
+// Names compare by character code; a prefix comes first; equal names keep their order.
 void SortRequiredSubroutines(CompilerState& s) {
-  bool exchanged = true;
-  for (int pass = 0; exchanged && pass <= s.RequiredSubroutineCount; pass++) {
-    exchanged = false;
-    for (int r = 1; r < s.RequiredSubroutineCount; r++) {
-      if (s.RequiredSubroutines(r, 1) <= s.RequiredSubroutines(r + 1, 1)) continue;
-      std::swap(s.RequiredSubroutines(r, 1), s.RequiredSubroutines(r + 1, 1));
-      std::swap(s.RequiredSubroutines(r, 2), s.RequiredSubroutines(r + 1, 2));
-      exchanged = true;
-    }
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (int r = 1; r <= s.RequiredSubroutineCount; r++)
+    rows.emplace_back(std::move(s.RequiredSubroutines(r, 1)), std::move(s.RequiredSubroutines(r, 2)));
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
+    s.RequiredSubroutines(r, 1) = std::move(rows[r - 1].first);
+    s.RequiredSubroutines(r, 2) = std::move(rows[r - 1].second);
   }
   // Equal neighbours merge into the later row.
   int r = 1;
@@ -414,10 +476,10 @@ bool IsAssemblyLine(const CompilerState& s, const std::string& line) {
   return IsPlainName(label) && FindRoutineNoCase(s, label) == 0;
 }
 
-bool IsRequiredRow(const CompilerState& s, int row) {
-  for (int r = 1; r <= s.RequiredSubroutineCount; r++)
-    if (ValInt(s.RequiredSubroutines(r, 2)) == row) return true;
-  return false;
+std::set<int> RequiredRows(const CompilerState& s) {
+  std::set<int> rows;
+  for (int r = 1; r <= s.RequiredSubroutineCount; r++) rows.insert(ValInt(s.RequiredSubroutines(r, 2)));
+  return rows;
 }
 
 // The label a label line defines, in capitals; empty for other lines.
@@ -493,10 +555,12 @@ void AppendSpareRoutine(CompilerState& s, int spare, std::set<std::string>& labe
 void KeepSpareRoutines(CompilerState& s) {
   s.SpareRoutines.Clear();
   s.SpareRoutineCount = 0;
+  const UseRoutineIndex routines(s);
+  const std::set<int> required = RequiredRows(s);
   for (int row = 1; row <= s.SubroutineCount; row++) {
     const std::string& declaration = s.SubroutineTable(row, 1);
-    if (IsRequiredRow(s, row) || Contains(declaration, "(")) continue;
-    const std::string name = BaseName(s, row);
+    if (required.count(row) || Contains(declaration, "(")) continue;
+    const std::string name = routines.index().Base(row);
     int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
     int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
     std::string body;
@@ -535,17 +599,18 @@ void AddRoutinesCalledLate(CompilerState& s) {
 }
 
 void Require(CompilerState& s, const std::string& name, int row) {
-  const std::string upper = UCase(name);
+  const CompilerState& listed = s;
   for (int r = 1; r <= s.RequiredSubroutineCount; r++)
-    if (UCase(s.RequiredSubroutines(r, 1)) == upper) return;
+    if (EqualsNoCase(listed.RequiredSubroutines(r, 1), name)) return;
   s.RequiredSubroutineCount++;
   s.RequiredSubroutines(s.RequiredSubroutineCount, 1) = name;
   s.RequiredSubroutines(s.RequiredSubroutineCount, 2) = IntText(row);
 }
 
 void AnalyseSubroutineUsage(CompilerState& s) {
-  AnalyseMainProgram(s);
-  AnalyseRequiredBodies(s);
+  const UseRoutineIndex routines(s);
+  AnalyseMainProgram(s, routines.index());
+  AnalyseRequiredBodies(s, routines.index());
   SortRequiredSubroutines(s);
   RegisterRoutineVariables(s);
 }
