@@ -1,2 +1,0 @@
-SysDoLoop_S1
-SysDoLoop_S2

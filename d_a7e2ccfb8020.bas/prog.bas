@@ -1,5 +1,0 @@
-#CHIP 16F84, 4
-A = 1
-ENDIF
-IFX = 2
- goto MAIN

@@ -1,4 +1,0 @@
-#CHIP 16F84, 4
-DO WHILE A < 10
-A = A + 1
-LOOP

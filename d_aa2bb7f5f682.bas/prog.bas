@@ -1,5 +1,0 @@
-X = 1
-DO WHILE X < 5
-X = X + 1
-LOOP
-NAME() = OTHER()

@@ -1,6 +1,0 @@
-REMAINDER = 1
-PORTB = B'00001111'
-PORTB = B'0101'
-X = 5
-Y = 6
-Z = 7

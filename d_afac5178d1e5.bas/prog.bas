@@ -1,7 +1,0 @@
-#CHIP 16F84, 4
- movlw 5
- movwf COUNT
-BASPROGRAMEND
- sleep
- goto $
-

@@ -1,2 +1,0 @@
-DIM TABLE(10)
-DIM  Y   AS  LONG  

@@ -1,5 +1,0 @@
-#CHIP 16F84, 4
-VALUE = X
-LEN = 5
- call SHOWNUM 
-X = VALUE

@@ -1,4 +1,0 @@
-#CHIP 16F84, 4
-WAIT 3 MS
-SysWaitTempMS=3
- call Delay_MS

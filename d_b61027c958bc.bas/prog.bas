@@ -1,3 +1,0 @@
-WAIT 1 H
-SysWaitTempH=1
- call Delay_H

@@ -1,4 +1,0 @@
- movlw 1
- movwf SysIFTemp
- movf SysIFTemp,F
- btfss STATUS, Z

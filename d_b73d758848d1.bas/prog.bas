@@ -1,7 +1,0 @@
- movf A,W
- movwf SysCalcTempA
- movf B,W
- movwf SysCalcTempB
- call SysDivSub
- movf SysCalcTempA,W
- movwf SysTemp1

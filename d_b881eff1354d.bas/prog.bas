@@ -1,4 +1,0 @@
- movf A, W
- goto ENDIF1
- incf A, F
-ENDIF1

@@ -1,4 +1,0 @@
- btfss STATUS, Z
- goto ENDIF2
- incf A, F
-ENDIF1

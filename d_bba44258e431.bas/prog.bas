@@ -1,7 +1,0 @@
-DIM X(10)
-Y = 2
-DIM X(10)
-DIM Z(20)
-DIM Z(4)
-DIM W(3)
-DIM W(8)

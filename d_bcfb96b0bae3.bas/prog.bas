@@ -1,3 +1,0 @@
-DO WHILE A = 1
-DO
-LOOP

@@ -1,5 +1,0 @@
-#CHIP 16F84, 4
-LOOP
- incf COUNTER, F
- movwf TRISB
- goto LOOP

@@ -1,6 +1,0 @@
- movlw 5
- movwf COUNT
-BASPROGRAMEND
- sleep
- goto $
-

@@ -1,2 +1,0 @@
-FOR I = 1 TO 10
-NEXTI

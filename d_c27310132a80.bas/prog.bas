@@ -1,4 +1,0 @@
-#CHIP 16F84, 4
-goto SysWaitLoop2
-SysWaitTempMS=1
- call Delay_MS

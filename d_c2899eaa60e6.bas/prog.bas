@@ -1,3 +1,0 @@
-#CHIP 16F84, 4
- call READKEY
-SysDoLoop_S1

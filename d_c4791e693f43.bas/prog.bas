@@ -1,4 +1,0 @@
-#CHIP 16F84, 4
-IF CHIPMHZ > 10
-A = 1
-B = 1

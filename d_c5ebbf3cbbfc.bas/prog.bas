@@ -1,3 +1,0 @@
-#CHIP 16F84, 4
-CALL SUB
- call SUB

@@ -1,3 +1,0 @@
-WAIT 7 US
-SysWaitTempUS=7
- call Delay_US

@@ -1,5 +1,0 @@
-#CHIP 16F84, 4
-#IFDEF debug
-A
-#ENDIF
-B

@@ -1,4 +1,0 @@
-#CHIP 16F84, 4
-SET X.8 1
- bsf X_H,0
-X_H

@@ -1,5 +1,0 @@
-#CHIP 16F84, 4
- goto ENDIF3
-C = 3
-ENDIF3
-ENDIF1

@@ -1,4 +1,0 @@
-#CHIP 16F84, 4
- movf B,W
- subwf A,W
- movwf SysTemp1

@@ -1,7 +1,0 @@
-IF A = 1 THEN
-IF B = 2 THEN
-C = 3
-END IF
-END IF
-IF D = 4 THEN
-END IF

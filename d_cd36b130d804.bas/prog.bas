@@ -1,5 +1,0 @@
-X = 1
-BASPROGRAMEND
- sleep
- goto $
-

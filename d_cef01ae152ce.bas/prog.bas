@@ -1,2 +1,0 @@
-CALLER = 5
-CALLER = 5

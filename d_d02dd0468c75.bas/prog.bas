@@ -1,2 +1,0 @@
-SysIFTemp=! A
- btfss STATUS, Z

@@ -1,3 +1,0 @@
-#CHIP 16F84, 4
-Missing TO in FOR command! Command:FOR I = 1
-Missing = in FOR command! Command:FOR I 1 TO 3

@@ -1,3 +1,0 @@
-WAIT 100 ms
-SysWaitTempMS=100
- call Delay_MS

@@ -1,3 +1,0 @@
- movlw 5
- subwf A,W
- btfss STATUS, Z

@@ -1,3 +1,0 @@
- goto ENDIF2
-D = 1
-ENDIF2

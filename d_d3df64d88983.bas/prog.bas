@@ -1,2 +1,0 @@
-Missing TO in FOR command! Command:FOR I = 1
-Missing = in FOR command! Command:FOR I 1 TO 3

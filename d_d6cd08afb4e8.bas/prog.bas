@@ -1,2 +1,0 @@
- goto ENDIF1
-B = 1

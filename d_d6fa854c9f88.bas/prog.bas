@@ -1,2 +1,0 @@
-#chip 16F84, 4
-POT PORTA.0, LEVEL

@@ -1,4 +1,0 @@
-FOR I = 200 TO N
-I=200-1
-I=I+1
-IF I < N THEN

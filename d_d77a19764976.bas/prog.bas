@@ -1,4 +1,0 @@
-#CHIP 16F84, 4
-DIM A(5)
-DIM B(20)
-DIM C(5)

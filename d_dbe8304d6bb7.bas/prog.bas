@@ -1,4 +1,0 @@
- clrf A
-SysWaitLoop2
- call FN_BUTTON
- movf BUTTON, W

@@ -1,3 +1,0 @@
-#ifdef 16f877 16F84, otherchip
-A
-#endif

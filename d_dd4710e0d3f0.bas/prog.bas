@@ -1,4 +1,0 @@
-#CHIP 16F84, 4
-set portb.4 0
- bcf PORTB,4
-PORTB

@@ -1,5 +1,0 @@
-#CHIP 16F84, 4
-FOR I = 200 TO N
-I=200-1
-I=I+1
-IF I < N THEN

@@ -1,2 +1,0 @@
-DIM N AS WORD
-DIM T(4)

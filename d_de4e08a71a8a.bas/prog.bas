@@ -1,2 +1,0 @@
-SysWaitTempMS=1
- call Delay_MS

@@ -1,5 +1,0 @@
-#CHIP 16F84, 4
-I=1-1
-SysForLoop1
-I=I+1
-NEXTI

@@ -1,2 +1,0 @@
-DO WHILE A = 1
-LOOP UNTIL B = 2

@@ -1,5 +1,0 @@
-#CHIP 16F84, 4
-END IF
-IF A = 1 THEN
-B = 1
-END IF

@@ -1,5 +1,0 @@
-#CHIP 16F84, 4
-ERROR X = 5
-CHIPMHZ = 8
-N = 16F628A ; the chip
-N = 7

@@ -1,4 +1,0 @@
-#CHIP 16F84, 4
-FOR I = 1 TO 10
-B = B + I
-NEXT I

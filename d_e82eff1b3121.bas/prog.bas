@@ -1,5 +1,0 @@
-#CHIP 16F84, 4
-COUNT =COUNT + 1
-X =X - Y
-A += B =A += B - C
-PLAIN

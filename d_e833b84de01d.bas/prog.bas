@@ -1,2 +1,0 @@
-CALL SUB
- call SUB

@@ -1,5 +1,0 @@
-exit sub
-EXIT FUNCTION
-END
-END IF
-x = 1

@@ -1,2 +1,0 @@
-LEN = 300
- call BEEP 

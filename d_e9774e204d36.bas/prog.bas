@@ -1,6 +1,0 @@
-#CHIP 16F84, 4
-IF A = 1 THEN
-B = 1
-IF C = 1 THEN
-D = 1
-END IF

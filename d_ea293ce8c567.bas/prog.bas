@@ -1,4 +1,0 @@
-#CHIP 16F84, 4
-DO WHILE A = 1
-SysDoLoop_S2
- goto SysDoLoop_S2

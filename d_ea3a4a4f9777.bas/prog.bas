@@ -1,3 +1,0 @@
-WAIT 1 second
-SysWaitTempS=1
- call Delay_S

@@ -1,8 +1,0 @@
-#CHIP 16F84, 4
- movf A,W
- movwf SysCalcTempA
- movf B,W
- movwf SysCalcTempB
- call SysDivSub
- movf SysCalcTempA,W
- movwf SysTemp1

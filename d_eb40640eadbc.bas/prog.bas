@@ -1,4 +1,0 @@
-#CHIP 16F84, 4
- call FN_READKEY
-SysDoLoop_S1
- movf READKEY, W

@@ -1,2 +1,0 @@
- goto SysDoLoop_S2
-SysDoLoop_E2

@@ -1,6 +1,0 @@
-#CHIP 16F84, 4
-GOTO MAIN
-goto2
-MAIN:
-A:B:
-X = 1

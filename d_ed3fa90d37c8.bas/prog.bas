@@ -1,5 +1,0 @@
-#CHIP 16F84, 4
-SysDoLoop_S1
- goto SysDoLoop_S1
-SysDoLoop_S2
- goto SysDoLoop_S2

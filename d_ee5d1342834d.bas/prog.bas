@@ -1,4 +1,0 @@
-FOR I = 10 TO 0 STEP -3
-I=10--3
-I=I+-3
-IF I > 0 THEN

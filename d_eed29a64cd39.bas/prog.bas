@@ -1,3 +1,0 @@
-#CHIP 16F84, 4
-DIM TABLE(10)
-DIM  Y   AS  LONG  

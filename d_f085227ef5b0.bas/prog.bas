@@ -1,3 +1,0 @@
-SET PORTB.3 0
- bcf PORTB,3
-PORTB

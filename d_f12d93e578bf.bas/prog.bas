@@ -1,5 +1,0 @@
-#CHIP 16F84, 4
-FOR I = 10 TO 1 STEP 2
-I=10--2
-I=I+-2
-IF I > 1 THEN

@@ -1,4 +1,0 @@
-FOR I = 10 TO 1
-I=10--1
-I=I+-1
-IF I > 1 THEN

@@ -1,3 +1,0 @@
- call FN_A
- movf A, W
-SysDoLoop_S1

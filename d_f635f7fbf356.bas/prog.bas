@@ -1,5 +1,0 @@
-MASK = 1
- call BEEP 
-MASK = X
- call BEEP 
-X = MASK

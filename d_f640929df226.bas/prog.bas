@@ -1,6 +1,0 @@
-#CHIP 16F84, 4
-IF A = 1
-B = 1
-END IF
-IF C = 2 THEN
-END IF

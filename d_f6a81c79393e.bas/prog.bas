@@ -1,5 +1,0 @@
-#CHIP 16F84, 4
-FOR I = 1 TO 10 STEP 2
-I=1-2
-I=I+2
-IF I < 10 THEN

@@ -1,3 +1,0 @@
- call FN_READKEY
-SysDoLoop_S1
- movf READKEY, W

@@ -1,3 +1,0 @@
-PART = 1
-OTHER = 1
-X = 1

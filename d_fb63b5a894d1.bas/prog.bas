@@ -1,2 +1,0 @@
-SysDoLoop_S2
-A = A + 1

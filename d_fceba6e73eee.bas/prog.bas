@@ -1,5 +1,0 @@
-#CHIP 16F84, 4
-IF A = 1 THEN
-ENDIF
-B = 1
-END IF 'done

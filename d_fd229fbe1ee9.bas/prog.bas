@@ -1,6 +1,0 @@
-#CHIP 16F84, 4
-A = 1
-DIM P AS STRING * 4
-B = 2
-DIM Q AS STRING * 6
-C = 3

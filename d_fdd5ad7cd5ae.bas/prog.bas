@@ -1,5 +1,0 @@
-#CHIP 16F84, 4
-WAIT 1 ms
-WAIT 5
-WAIT 1 seconds
-WAIT UNTILX = 1
