@@ -16,8 +16,10 @@ enum class BlockKind { If, Do, For, Sub, Function };
 // What a line is to blocks of one kind, told by its leading keyword as a whole word
 // in any letter case: "NEXT" and "NEXT I" close a FOR, NEXTVAL = 1 does not. FOR, IF,
 // SUB and FUNCTION open a block only with something after a blank; DO, LOOP and NEXT
-// also alone. ELSE and END IF end at any character that cannot continue a name (END IF: ...). SUB
-// and FUNCTION lines reach the passes as loading left them, FUNCTION as SUB.
+// also alone. ELSE and END IF end at any character that cannot continue a name (END IF: ...).
+// Loading takes the SUB and END SUB lines out as it reads the source (FUNCTION blocks
+// become SUB blocks there), so the passes meet no SUB blocks; the Sub and Function
+// kinds pair them in lists that still hold them.
 enum class BlockRole { None, Opens, Middle, Closes };
 BlockRole BlockRoleOf(const std::string& line, BlockKind kind);
 
