@@ -12,6 +12,7 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/constant.h"
 #include "compiler/expr/operands.h"
+#include "compiler/frontend/blocks.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -422,21 +423,6 @@ bool InnermostReference(CompilerState& s, std::string& line, int& limit, Referen
   return false;
 }
 
-bool IsDoLine(const std::string& line) { return line == "DO" || StartsWith(line, "DO "); }
-bool IsLoopLine(const std::string& line) { return line == "LOOP" || StartsWith(line, "LOOP "); }
-
-// The LOOP line that closes the DO at L; 0 when there is none.
-int MatchingLoop(const CompilerState& s, int L) {
-  int depth = 1;
-  for (int j = L + 1; j <= s.ProgramLineCount; j++) {
-    const std::string& line = s.ProgramLines[j];
-    if (IsLoopLine(line)) depth--;
-    if (IsDoLine(line)) depth++;
-    if (depth == 0) return j;
-  }
-  return 0;
-}
-
 // A loop tested at its head jumps back to a label that the DO and WAIT passes put in
 // place of the head line, after the elements were read: the elements of its condition
 // are read again at the end of every round. Returns the number of lines added directly
@@ -453,7 +439,7 @@ int RereadInLoopHead(CompilerState& s, int L, const std::vector<std::string>& re
     return static_cast<int>(reads.size()) + 1;
   }
   if (!StartsWith(head, "DO WHILE ") && !StartsWith(head, "DO UNTIL ")) return 0;
-  const int loop = MatchingLoop(s, L);
+  const int loop = BlockEnd(s.ProgramLines, L, s.ProgramLineCount, BlockKind::Do);
   // LOOP WHILE/UNTIL takes the place of the head's condition.
   if (loop == 0 || s.ProgramLines[loop] != "LOOP") return 0;
   int at = loop;

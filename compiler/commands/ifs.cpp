@@ -12,6 +12,7 @@
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/condition.h"
+#include "compiler/frontend/blocks.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -44,65 +45,44 @@ std::vector<std::string> CompileIfLine(CompilerState& s, int L, std::vector<std:
   return ConditionCode(s);
 }
 
-// "IF " at the start of a line, in any letter case (tested without copying the line).
-bool IsIfLine(const std::string& line) {
-  return line.size() >= 3 && (line[0] == 'I' || line[0] == 'i') && (line[1] == 'F' || line[1] == 'f') &&
-         line[2] == ' ';
-}
+bool IsIfLine(const std::string& line) { return BlockRoleOf(line, BlockKind::If) == BlockRole::Opens; }
 
-bool IsEndIfLine(const std::string& line) { return StartsWithWord(line, "END IF"); }
+bool IsEndIfLine(const std::string& line) { return BlockRoleOf(line, BlockKind::If) == BlockRole::Closes; }
 
 // Which IF lines are converted, in which order, and which END IF lines become which
 // labels. Each scan of the program converts the outermost blocks it meets: an IF that
 // brings the depth to 1 and the END IF that brings it back to 0 (labelled with the
 // number of IFs converted so far); the blocks nested in them are outermost in the next
-// scan. The scans need not be run one by one: counting the depth over the whole program
-// once, an IF that brings it from k - 1 to k is converted by scan k, and so is an END IF
-// that brings it from k to k - 1 (each scan takes one level off everything inside the
-// blocks it converts). Depths of 0 and below come from END IF lines without an IF, which
-// no scan converts. Thousands of nested blocks would otherwise cost thousands of passes.
+// scan. The scans need not be run one by one: a block nested in k - 1 others is
+// converted by scan k (each scan takes one level off everything inside the blocks it
+// converts). An END IF without an IF lowers the depth below 0 for the rest of the
+// program, and no scan reaches the level it takes away: a block with n of them above it
+// is converted by scan k - n, or never when that is 0 or less. Thousands of nested
+// blocks would otherwise cost thousands of passes.
 struct IfConversion {
   std::vector<int> order;                   // IF lines in the order they are converted
   std::unordered_map<int, int> endIfLabel;  // END IF line -> label number
 };
 
 IfConversion PlanIfConversion(const CompilerState& s) {
-  struct BlockLine {
-    int line;
-    bool isIf;
-    int scan;  // the scan that converts it
-  };
-  std::vector<BlockLine> blocks;
-  std::vector<int> convertedByScan(1, 0);  // IF lines converted by scan k
-  int depth = 0;
+  const BlockMatch blocks = MatchBlocks(s.ProgramLines, 1, s.ProgramLineCount, BlockKind::If);
+  std::vector<std::vector<int>> convertedByScan(1);  // IF lines of scan k, in the order of the lines
+  size_t strayAbove = 0;                              // END IF lines without an IF above the line
   for (int L = 1; L <= s.ProgramLineCount; L++) {
-    const std::string& line = s.ProgramLines[L];
-    if (IsIfLine(line)) {
-      depth++;
-      if (depth < 1) continue;
-      blocks.push_back({L, true, depth});
-      if (static_cast<int>(convertedByScan.size()) <= depth) convertedByScan.resize(depth + 1, 0);
-      convertedByScan[depth]++;
-    } else if (IsEndIfLine(line)) {
-      if (depth >= 1) blocks.push_back({L, false, depth});
-      depth--;
-    }
+    while (strayAbove < blocks.unmatchedClosers.size() && blocks.unmatchedClosers[strayAbove] < L) strayAbove++;
+    if (!IsIfLine(s.ProgramLines[L])) continue;
+    const int scan = blocks.depthOf[L] + 1 - static_cast<int>(strayAbove);
+    if (scan < 1) continue;
+    if (static_cast<int>(convertedByScan.size()) <= scan) convertedByScan.resize(scan + 1);
+    convertedByScan[scan].push_back(L);
   }
-  // Scan k numbers its IFs after those of scans 1 to k - 1, in the order of the lines.
-  std::vector<int> numberedBefore(convertedByScan.size(), 0);
-  for (size_t k = 1; k < convertedByScan.size(); k++)
-    numberedBefore[k] = numberedBefore[k - 1] + convertedByScan[k - 1];
+  // Scan k numbers its IFs after those of scans 1 to k - 1; an END IF gets its IF's number.
   IfConversion plan;
-  plan.order.resize(numberedBefore.back() + convertedByScan.back());
-  std::vector<int> numberedInScan(convertedByScan.size(), 0);
-  for (const BlockLine& b : blocks) {
-    if (b.isIf) {
-      plan.order[numberedBefore[b.scan] + numberedInScan[b.scan]] = b.line;
-      numberedInScan[b.scan]++;
-    } else {
-      plan.endIfLabel[b.line] = numberedBefore[b.scan] + numberedInScan[b.scan];
+  for (const std::vector<int>& scan : convertedByScan)
+    for (int L : scan) {
+      plan.order.push_back(L);
+      if (blocks.closeOf[L] > 0) plan.endIfLabel[blocks.closeOf[L]] = static_cast<int>(plan.order.size());
     }
-  }
   return plan;
 }
 
@@ -121,7 +101,7 @@ void ReportUnbalancedBlocks(CompilerState& s, const std::vector<std::string>& if
     SetCurrentLine(s, L);
     const std::string& line = s.ProgramLines[L];
     if (IsEndIfLine(line)) AddError(s, "END IF without IF! Command:" + line);
-    if (UCase(Left(line, 3)) == "IF ") AddError(s, "IF not compiled, an END IF before it has no IF! Command:" + line);
+    if (IsIfLine(line)) AddError(s, "IF not compiled, an END IF before it has no IF! Command:" + line);
   }
 }
 

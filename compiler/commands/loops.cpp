@@ -4,7 +4,6 @@
 // later passes; DO loops are compiled straight into labels, condition code and jumps.
 #include "compiler/commands/loops.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/condition.h"
 #include "compiler/expr/operands.h"
+#include "compiler/frontend/blocks.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -79,38 +79,12 @@ std::string TestAtNext(const ForParts& p) {
   return "IF " + p.variable + test + p.end + " THEN";
 }
 
-// True when text begins with word (written in capitals) in any letter case. The FOR
-// and DO passes look at every line more than once; a copy of each would cost more than
-// the passes themselves in a program without loops.
-bool BeginsNoCase(const std::string& text, const char* word) {
-  const size_t length = std::strlen(word);
-  if (text.size() < length) return false;
-  for (size_t i = 0; i < length; i++)
-    if (UpperChar(text[i]) != word[i]) return false;
-  return true;
-}
-
-bool IsForLine(const std::string& line) { return BeginsNoCase(line, "FOR "); }
-
-bool IsNextLine(const std::string& line) {
-  return (line.size() == 4 && BeginsNoCase(line, "NEXT")) || BeginsNoCase(line, "NEXT ");
-}
+bool IsForLine(const std::string& line) { return BlockRoleOf(line, BlockKind::For) == BlockRole::Opens; }
 
 // For each program line that opens a FOR loop, the line of the NEXT that closes it
-// (0 when none): the nearest NEXT below that no inner loop closes. One walk down the
-// program, instead of a search for every loop, which costs the square of the depth.
+// (0 when none).
 std::vector<int> MatchNexts(const CompilerState& s) {
-  std::vector<int> nextOf(s.ProgramLineCount + 1, 0), open;
-  for (int j = 1; j <= s.ProgramLineCount; j++) {
-    const std::string& line = s.ProgramLines[j];
-    if (IsForLine(line)) {
-      open.push_back(j);
-    } else if (IsNextLine(line) && !open.empty()) {
-      nextOf[open.back()] = j;
-      open.pop_back();
-    }
-  }
-  return nextOf;
+  return MatchBlocks(s.ProgramLines, 1, s.ProgramLineCount, BlockKind::For).closeOf;
 }
 
 // What a FOR line leaves its NEXT to become, done when the pass reaches that NEXT, so
@@ -160,30 +134,11 @@ void CompileForLine(CompilerState& s, int L, int next, std::vector<NextEdit>& at
 
 // ---- DO ----------------------------------------------------------------------------------
 
-bool IsDoLine(const std::string& line) {
-  return BeginsNoCase(line, "DO ") || (line.size() == 2 && BeginsNoCase(line, "DO"));
-}
+bool IsDoLine(const std::string& line) { return BlockRoleOf(line, BlockKind::Do) == BlockRole::Opens; }
 
-bool IsLoopLine(const std::string& line) {
-  return BeginsNoCase(line, "LOOP ") || (line.size() == 4 && BeginsNoCase(line, "LOOP"));
-}
-
-// For each DO line, the LOOP line that closes it (0 when none), as MatchNexts pairs
-// FOR and NEXT.
+// For each DO line, the LOOP line that closes it (0 when none).
 std::vector<int> MatchLoops(const CompilerState& s) {
-  std::vector<int> loopOf(s.ProgramLineCount + 1, 0), open;
-  for (int j = 1; j <= s.ProgramLineCount; j++) {
-    const std::string& line = s.ProgramLines[j];
-    if (IsLoopLine(line)) {
-      if (!open.empty()) {
-        loopOf[open.back()] = j;
-        open.pop_back();
-      }
-    } else if (IsDoLine(line)) {
-      open.push_back(j);
-    }
-  }
-  return loopOf;
+  return MatchBlocks(s.ProgramLines, 1, s.ProgramLineCount, BlockKind::Do).closeOf;
 }
 
 // Where the lines numbered before a pass stand after the lines it inserted: a sum tree

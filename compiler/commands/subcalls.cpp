@@ -9,6 +9,7 @@
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/operands.h"
+#include "compiler/frontend/blocks.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -247,18 +248,6 @@ bool IsTopTestedLoopHead(const std::string& line) {
          Left(u, 11) == "WAIT UNTIL ";
 }
 
-// The LOOP line that closes the DO line at L; 0 when there is none.
-int MatchingLoopLine(const CompilerState& s, int L) {
-  int depth = 0;
-  for (int k = L; k <= s.ProgramLineCount; k++) {
-    const std::string u = UCase(s.ProgramLines[k]);
-    if (Left(u, 3) == "DO " || u == "DO") depth++;
-    if (Left(u, 5) == "LOOP " || u == "LOOP") depth--;
-    if (depth == 0) return k;
-  }
-  return 0;
-}
-
 // The call line of a function without arguments, as the functions pass wrote it (the
 // line of the previous statement that stands above a loop head's calls is never one).
 bool IsCallWithoutArguments(const std::string& line) {
@@ -280,7 +269,7 @@ int LoopBackThroughFunctionCall(CompilerState& s, int first, int after) {
     s.ProgramLines[head] = "DO " + Trim(Mid(s.ProgramLines[head], 6));
     InsertLine(s, "LOOP", head + 1);
   }
-  const int loop = MatchingLoopLine(s, head);
+  const int loop = BlockEnd(s.ProgramLines, head, s.ProgramLineCount, BlockKind::Do);
   // A head with several functions: the first call's block has the label already.
   if (loop == 0 || Left(s.ProgramLines[loop - 1], 15) == " goto SysFnLoop") return 0;
   // Calls of functions without arguments written before the first one with arguments

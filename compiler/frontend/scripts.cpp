@@ -10,6 +10,7 @@
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/constant.h"
+#include "compiler/frontend/blocks.h"
 #include "compiler/frontend/defines.h"
 #include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
@@ -111,18 +112,6 @@ int ConditionHolds(const std::string& t) {
   if (op == "!") return a != b;
   if (op == "<") return Val(a) < Val(b);
   return Val(a) > Val(b);
-}
-
-// The line of the END IF that closes the IF at line j; 0 when there is none.
-int MatchingEndIf(const CompilerState& s, int j, int lineCount) {
-  int depth = 1;
-  for (int k = j + 1; k <= lineCount; k++) {
-    const std::string& line = s.ScratchLines[k];
-    if (Left(line, 3) == "IF ") depth++;
-    if (StartsWithWord(line, "END IF")) depth--;
-    if (depth == 0) return k;
-  }
-  return 0;
 }
 
 // A register, pin or other name such as PORTB, GPIO or PORTB.0: the evaluator would
@@ -271,7 +260,7 @@ void RunScript(CompilerState& s, int lineCount) {
       int holds = ConditionHolds(t);
       if (holds < 0) AddError(s, "Script condition without =, !, < or >: " + Trim(line));
       if (holds != 1) {
-        int endIf = MatchingEndIf(s, j, lineCount);
+        int endIf = BlockEnd(s.ScratchLines, j, lineCount, BlockKind::If);
         if (!endIf) {
           AddError(s, "Script IF without END IF: " + Trim(line));
           return;

@@ -1,0 +1,41 @@
+// Pairing of block lines: IF ... END IF, DO ... LOOP, FOR ... NEXT, SUB ... END SUB and
+// FUNCTION ... END FUNCTION. Every pass that needs to know which line closes which
+// block asks here, so that all passes pair blocks the same way.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "compiler/driver/tables.h"
+
+namespace kestrel {
+
+enum class BlockKind { If, Do, For, Sub, Function };
+
+// What a line is to blocks of one kind, told by its leading keyword as a whole word
+// in any letter case: "NEXT" and "NEXT I" close a FOR, NEXTVAL = 1 does not. FOR, IF,
+// SUB and FUNCTION open a block only with something after a blank; DO, LOOP and NEXT
+// also alone. ELSE and END IF end at any character that cannot continue a name (END IF: ...).
+// Loading takes the SUB and END SUB lines out as it reads the source (FUNCTION blocks
+// become SUB blocks there), so the passes meet no SUB blocks; the Sub and Function
+// kinds pair them in lists that still hold them.
+enum class BlockRole { None, Opens, Middle, Closes };
+BlockRole BlockRoleOf(const std::string& line, BlockKind kind);
+
+// The blocks of one kind among lines first to last of a list, paired by one walk down
+// them: a closing line closes the innermost block still open. Indexed by line number.
+struct BlockMatch {
+  std::vector<int> closeOf;  // opening line -> its closing line; 0 when none (and for other lines)
+  std::vector<int> depthOf;  // opening line -> how many blocks of the kind are open around it
+  std::map<int, std::vector<int>> middlesOf;  // IF line -> its ELSE lines, in order
+  std::vector<int> unmatchedOpeners;          // opening lines without a closing line, in order
+  std::vector<int> unmatchedClosers;          // closing lines without an open block, in order
+};
+BlockMatch MatchBlocks(const TextList& lines, int first, int last, BlockKind kind);
+
+// The line that closes the block opened at line open, looking no further than last
+// (the lines above open play no part); 0 when there is none. Costs the block's length.
+int BlockEnd(const TextList& lines, int open, int last, BlockKind kind);
+
+}  // namespace kestrel
