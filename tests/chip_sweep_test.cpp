@@ -126,10 +126,12 @@ std::string CheckRun(const SweepChip& chip, const bench::Compilation& c, const b
   const int tris = sim.Register(chip.tris);
   const int mask = 1 << chip.bit;
   if (tris < 0 || (tris & mask) != 0) problems += chip.tris + " = " + std::to_string(tris) + " ";
-  // The last write to the port sets the pin, whether or not the pin reads back as
-  // digital (the 12F675's GPIO starts analog).
+  // The start-up code makes every pin digital, so the output pin reads back high after
+  // the port was written. (The logged value of a read-modify-write of the port hides
+  // the pin where its neighbours are floating inputs: gpsim prints "0x00??".)
   const std::vector<int> writes = sim.WritesTo(LCase(chip.port));
-  if (writes.empty() || (writes.back() & mask) == 0) problems += "no write sets " + Pin(chip) + " ";
+  if (writes.empty()) problems += "no write to " + chip.port + " ";
+  if (sim.Pin(chip.port, chip.bit) != 1) problems += Pin(chip) + " does not read 1 ";
   // 1 ms at 4 MHz is 1000 instruction cycles.
   if (sim.cycles < 1000) problems += "ran only " + std::to_string(sim.cycles) + " cycles ";
   return problems;

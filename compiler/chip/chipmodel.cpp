@@ -80,6 +80,28 @@ void ReadRegisters(ChipModel& chip, const std::vector<std::string>& lines) {
   }
 }
 
+// The name in a ";----- ADCON1 Bits ----" heading; "" for other lines.
+std::string BitHeadingRegister(const std::string& line) {
+  const std::vector<std::string> words = Words(line);
+  if (words.size() < 3 || Left(words[0], 6) != ";-----" || words[2] != "Bits") return "";
+  return words[1];
+}
+
+// Bit lines stand under a register's Bits heading: NAME EQU H'000n'.
+void ReadRegisterBits(ChipModel& chip, const std::vector<std::string>& lines) {
+  std::string current;
+  for (const std::string& raw : lines) {
+    if (Contains(raw, "-----")) {
+      current = BitHeadingRegister(raw);
+      continue;
+    }
+    const std::vector<std::string> words = Words(raw);
+    if (current.empty() || words.size() < 3 || UCase(words[1]) != "EQU") continue;
+    const long long position = ReadQuotedHex(words[2]);
+    if (position >= 0 && position <= 7) chip.bits.push_back({current, words[0], static_cast<int>(position)});
+  }
+}
+
 // The value text of a __MAXRAM line is what follows its first blank; a file without
 // such a line is read from its last line instead. -1 for a value no address can have.
 void ReadMaxRam(ChipModel& chip, const std::vector<std::string>& lines) {
@@ -365,6 +387,7 @@ ChipModel ParseChipModel(const std::vector<std::string>& header, const std::vect
   ReadMaxRam(chip, header);
   ReadBadRam(chip, header);
   ConfigReader(chip).Read(header);
+  ReadRegisterBits(chip, header);
   DecideCore(chip);
   ReadLinkerScript(chip, linkerScript);
   return chip;
@@ -378,6 +401,13 @@ const ChipRegister* FindRegister(const ChipModel& chip, const std::string& name)
 }
 
 bool HasRegister(const ChipModel& chip, const std::string& name) { return FindRegister(chip, name) != nullptr; }
+
+int BitPosition(const ChipModel& chip, const std::string& registerName, const std::string& bitName) {
+  const std::string wantedRegister = UCase(registerName), wantedBit = UCase(bitName);
+  for (const RegisterBit& bit : chip.bits)
+    if (UCase(bit.registerName) == wantedRegister && UCase(bit.name) == wantedBit) return bit.position;
+  return -1;
+}
 
 std::vector<AddressRange> FreeRamRanges(const ChipModel& chip) {
   std::vector<AddressRange> banks = Unprotected(chip.dataBanks);

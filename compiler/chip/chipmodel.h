@@ -28,6 +28,13 @@ struct AddressRange {
   bool operator==(const AddressRange&) const = default;
 };
 
+// A bit name of a register: from the ";----- CMCON Bits ---" section of the include file.
+struct RegisterBit {
+  std::string registerName;
+  std::string name;
+  int position = -1;
+};
+
 // A DATABANK, SHAREBANK or CODEPAGE line of the linker script.
 struct ScriptRange {
   std::string name;
@@ -62,6 +69,7 @@ struct ChipModel {
   std::vector<ScriptRange> sharedBanks; // SHAREBANK lines (the protected ones are mirrors)
   std::vector<ScriptRange> codePages;   // CODEPAGE lines
   std::vector<ConfigWord> configWords;
+  std::vector<RegisterBit> bits;        // in the order of the file
 };
 
 // ---- reading --------------------------------------------------------------------------
@@ -80,6 +88,9 @@ long long ReadQuotedHex(std::string text);
 
 const ChipRegister* FindRegister(const ChipModel& chip, const std::string& name);  // any letter case
 bool HasRegister(const ChipModel& chip, const std::string& name);
+// The position (0 to 7) of the named bit of the register, -1 when the include file names
+// no such bit (any letter case).
+int BitPosition(const ChipModel& chip, const std::string& registerName, const std::string& bitName);
 
 // The general-purpose RAM that may hold variables, ascending: the linker script's banks
 // and shared RAM that are not protected, less __BADRAM and the registers. Empty when the

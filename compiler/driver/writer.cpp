@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iterator>
 
+#include "compiler/chip/startup.h"
 #include "compiler/driver/cmdline.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/text.h"
@@ -30,6 +31,7 @@ void AppendVariableBlock(const CompilerState& s, const std::function<void(const 
 void AppendInitialisation(const CompilerState& s, const std::function<void(const std::string&)>& out) {
   out(";Various initialisation routines, automatically called by KESTREL");
   out("SystemInitialise");
+  for (const std::string& line : StartupLines(s.Chip)) out(FormatOutputLine(line));
   for (int i = 1; i <= s.SourceFileCount; i++) {
     std::string routine = Trim(s.SourceFiles(i, 2));
     if (!routine.empty() && !Contains(routine, ";")) out("\tcall\t" + routine);

@@ -142,6 +142,26 @@ Compilation Compile(const TempDir& dir, const std::string& source, const std::st
   return c;
 }
 
+namespace {
+
+// The start-up code of a chip with an oscillator calibration word calls it (call 0x3FF,
+// then movwf OSCCAL). On a real chip that word holds a retlw from the factory; gpsim's
+// program memory is blank there, so the bench programs one as the factory would (before
+// the END line), with a value unlike OSCCAL's reset value 0x80, so a test sees the load. Other programs are left as they are.
+void ProgramCalibrationWord(const fs::path& asmPath) {
+  const std::string text = ReadFile(asmPath.string());
+  static const std::regex call(R"(\n\s*call\s+(0x[0-9A-Fa-f]+)\s*\n\s*banksel\s+OSCCAL\s*\n)");
+  static const std::regex end(R"(\n\s*END\s*\n?$)");
+  std::smatch found, last;
+  if (!std::regex_search(text, found, call) || !std::regex_search(text, last, end)) return;
+  // gpasm warns of any code in the word the chip keeps for the calibration.
+  const std::string word =
+      "\n\terrorlevel\t-220\n\tORG\t" + found[1].str() + "\n\tretlw\t0x94\n\terrorlevel\t+220";
+  std::ofstream(asmPath) << text.substr(0, last.position(0)) + word + last.str(0);
+}
+
+}  // namespace
+
 Assembly Assemble(const std::string& asmPath) {
   Assembly a;
   fs::path p(asmPath);
@@ -150,6 +170,7 @@ Assembly Assemble(const std::string& asmPath) {
     a.output = "no file " + asmPath;
     return a;
   }
+  ProgramCalibrationWord(p);
   CommandResult r = RunCommand("gpasm " + ShellQuote(p.filename().string()), p.parent_path().string(), 60);
   a.output = r.output;
   a.ok = r.status == 0 && r.output.find("Error") == std::string::npos && fs::exists(a.codPath);

@@ -33,6 +33,8 @@ INTERRUPT
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
+	movlw	7
+	movwf	CMCON
 
 ;Initialise interrupt
 	clrf	INTCON

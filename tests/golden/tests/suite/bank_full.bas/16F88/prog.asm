@@ -86,6 +86,11 @@ INTERRUPT
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
+	movlw	7
+	banksel	CMCON
+	movwf	CMCON
+	clrf	ANSEL
+	banksel	TMR0
 
 ;********************************************************************************
 

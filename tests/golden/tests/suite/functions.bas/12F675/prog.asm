@@ -59,6 +59,15 @@ INTERRUPT
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
+	call	0x3FF
+	banksel	OSCCAL
+	movwf	OSCCAL
+	movlw	7
+	banksel	CMCON
+	movwf	CMCON
+	banksel	ANSEL
+	clrf	ANSEL
+	banksel	TMR0
 
 ;********************************************************************************
 

@@ -1,0 +1,17 @@
+// The start-up code: what the program runs at reset before its own lines, so that every
+// pin is a digital input or output until the program says otherwise.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "compiler/chip/chipmodel.h"
+
+namespace kestrel {
+
+// The assembly lines (not yet formatted) that load the factory oscillator calibration,
+// turn the comparators off and make the analog inputs digital, as far as the chip has
+// each; they leave bank 0 selected. Empty for a chip with none of these.
+std::vector<std::string> StartupLines(const ChipModel& chip);
+
+}  // namespace kestrel

@@ -1,0 +1,101 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=12F675, r=DEC
+#include <p12f675.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+DELAYTEMP	equ	32
+DELAYTEMP2	equ	33
+READING	equ	34
+RESULT	equ	35
+SysWaitTempMS	equ	36
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	call	0x3FF
+	banksel	OSCCAL
+	movwf	OSCCAL
+	movlw	7
+	banksel	CMCON
+	movwf	CMCON
+	banksel	ANSEL
+	clrf	ANSEL
+	banksel	TMR0
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	0X11
+	banksel	ANSEL
+	movwf	ANSEL
+	movlw	0X01
+	banksel	ADCON0
+	movwf	ADCON0
+	movlw	1
+	movwf	SysWaitTempMS
+	call	Delay_MS
+	bsf	ADCON0,1
+SysDoLoop_S1		
+	btfss	ADCON0,1
+	goto	SysDoLoop_E1
+	goto	SysDoLoop_S1
+SysDoLoop_E1		
+	clrf	READING
+	btfss	GPIO,1
+	goto	ENDIF1
+	movlw	1
+	movwf	READING
+ENDIF1		
+	movf	ADRESH,W
+	movwf	RESULT
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_MS		
+DMS_START		
+	movlw	10
+	movwf	DELAYTEMP2
+DMS_OUTER		
+	movlw	33
+	movwf	DELAYTEMP
+DMS_INNER		
+	decfsz	DELAYTEMP, F
+	goto	DMS_INNER
+	decfsz	DELAYTEMP2, F
+	goto	DMS_OUTER
+	decfsz	SysWaitTempMS, F
+	goto	DMS_START
+	return	
+		
+;********************************************************************************
+
+ END
