@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <ostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/bench.h"
@@ -48,12 +51,27 @@ std::string Name(int k) {
 // write with a wrong bank selection shows.
 int ValueFor(int address) { return (address + ((address >> 7) & 3) * 0x40 + 0x15) & 0xFF; }
 
+// The order in which the variables are written: when their addresses are known, by
+// their offset in the bank, then banks 0, 2, 1 and 3, so that the writes move between
+// banks that differ in RP1 alone as often as between the others.
+std::vector<int> WriteOrder(int count, const std::vector<int>& addresses) {
+  std::vector<int> order(count);
+  for (int k = 0; k < count; k++) order[k] = k;
+  if (addresses.empty()) return order;
+  auto key = [&addresses](int k) {
+    const int a = addresses[k];
+    return std::tuple(a & 0x7F, (a >> 7) & 1, (a >> 8) & 1);
+  };
+  std::stable_sort(order.begin(), order.end(), [&key](int x, int y) { return key(x) < key(y); });
+  return order;
+}
+
 // count byte variables declared with DIM; each gets the value for its address when the
 // addresses are known, else k.
 std::string FillProgram(const RamFillChip& chip, int count, const std::vector<int>& addresses = {}) {
   std::string source = "#chip " + chip.name + ", 4\n";
   for (int k = 0; k < count; k++) source += "DIM " + Name(k) + " AS BYTE\n";
-  for (int k = 0; k < count; k++) {
+  for (int k : WriteOrder(count, addresses)) {
     const int value = addresses.empty() ? k & 0xFF : ValueFor(addresses[k]);
     source += Name(k) + " = " + std::to_string(value) + "\n";
   }
@@ -125,21 +143,19 @@ std::vector<int> Pattern(int size, int start, int step) {
   return values;
 }
 
-// Three arrays of 95, 80 and 60 bytes on a 16F877A: too large for banks 0 and 1 alone,
-// two of them lie in banks 2 and 3. Every element is written and read back through
-// FSR/INDF, and the bytes lie in RAM at distinct places.
+// The case of two arrays of 95 and 80 bytes on a 16F877A (too large for banks 0 and 1
+// alone) with a third of 60 bytes: two of them lie in banks 2 and 3. Every element is
+// written and read back through FSR/INDF, and the bytes lie in RAM at distinct places.
 TEST(RamFillArrays, LargeArraysInBanksTwoAndThreeReadBackThroughIndf) {
-  const std::string source =
-      "#chip 16F877A, 4\n"
-      "DIM ARR0(95)\nDIM ARR1(80)\nDIM ARR2(60)\n"
-      "FOR I = 0 TO 94\n  ARR0(I) = I * 3 + 1\nNEXT\n"
-      "FOR I = 0 TO 79\n  ARR1(I) = 250 - I\nNEXT\n"
-      "FOR I = 0 TO 59\n  ARR2(I) = I * 7 + 5\nNEXT\n"
-      "BAD = 0\n"
-      "FOR I = 0 TO 94\n  IF ARR0(I) <> I * 3 + 1 THEN BAD = BAD + 1\nNEXT\n"
-      "FOR I = 0 TO 79\n  IF ARR1(I) <> 250 - I THEN BAD = BAD + 1\nNEXT\n"
-      "FOR I = 0 TO 59\n  IF ARR2(I) <> I * 7 + 5 THEN BAD = BAD + 1\nNEXT\n"
-      "LAST2 = ARR2(59)\n";
+  std::ifstream file(std::string(KESTREL_SOURCE_DIR) + "/tests/cases/chip/pic16f877a_large_arrays.bas");
+  std::stringstream twoArrays;
+  twoArrays << file.rdbuf();
+  ASSERT_NE(twoArrays.str().find("DIM ARR1(80)"), std::string::npos);
+  const std::string source = twoArrays.str() +
+                             "DIM ARR2(60)\n"
+                             "FOR I = 0 TO 59\n  ARR2(I) = I * 7 + 5\nNEXT\n"
+                             "FOR I = 0 TO 59\n  IF ARR2(I) <> I * 7 + 5 THEN BAD = BAD + 1\nNEXT\n"
+                             "LAST2 = ARR2(59)\n";
   bench::TempDir dir;
   bench::Run run = bench::CompileAndRun(dir, source, {"BAD", "LAST2"});
   ASSERT_TRUE(run.Built() && run.CompiledCleanly()) << run.Diagnosis();
