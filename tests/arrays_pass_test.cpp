@@ -154,6 +154,33 @@ TEST(CreateArrays, RunsNeverSpanGapsBetweenBanks) {
   EXPECT_EQ(s.FreeRamCount, 22);
 }
 
+// The late RAM at the end of the free list (H'110'-H'11F' of a four-bank chip, after
+// H'120'-H'16F') takes an array only when no run of the other RAM fits it; then it
+// joins the run above it, and the list stays sorted for the variables.
+TEST(CreateArrays, LateRamTakesAnArrayOnlyWhenNothingElseFits) {
+  CompilerState s;
+  SetProgram(s, {"DIM SMALL(10)"});
+  AddFreeRam(s, 0x120, 0x16F);
+  AddFreeRam(s, 0x110, 0x11F);
+  s.LateRamCount = 16;
+  CreateArrays(s);
+  EXPECT_EQ(s.ArrayTable(1, 2), std::to_string(0x165));
+  EXPECT_EQ(s.LateRamCount, 16);
+  EXPECT_EQ(FreeRam(s).back(), 0x11F);
+
+  CompilerState large;
+  SetProgram(large, {"DIM BIG(90)", "DIM SMALL(3)"});
+  AddFreeRam(large, 0x120, 0x16F);
+  AddFreeRam(large, 0x110, 0x11F);
+  large.LateRamCount = 16;
+  CreateArrays(large);
+  EXPECT_EQ(Errors(large), Lines{});
+  EXPECT_EQ(large.ArrayTable(1, 2), std::to_string(0x115));  // H'115'-H'16E'
+  EXPECT_EQ(large.ArrayTable(2, 2), std::to_string(0x111));  // H'111'-H'113'
+  EXPECT_EQ(large.LateRamCount, 0);
+  EXPECT_EQ(FreeRam(large), (std::vector<int>{0x110, 0x114, 0x16F}));
+}
+
 TEST(CreateArrays, StringConstantOutsideAssignmentCreatesSystemArray) {
   CompilerState s;
   SetProgram(s, {" call SHOWTEXT %STRING1%"});

@@ -289,6 +289,7 @@ TEST(BuildMemoryMap, FoundHeaderEndsThePathLine) {
 struct RealChip {
   const char* name;
   std::vector<int> generalPurposeRam;  // from the data sheet, each physical byte once
+  int late = 0;                        // the last of them: RAM used after all other
 };
 
 TEST(BuildMemoryMap, RealHeadersGiveTheDataSheetsGeneralPurposeRam) {
@@ -297,11 +298,15 @@ TEST(BuildMemoryMap, RealHeadersGiveTheDataSheetsGeneralPurposeRam) {
       {"16F84A", Span(0x0C, 0x4F)},
       {"16F628A", Join({Span(0x20, 0x7F), Span(0xA0, 0xEF), Span(0x120, 0x14F)})},
       {"12F675", Span(0x20, 0x5F)},
-      // Banks 2 and 3 start their RAM after a 16-byte register block; the rule that
-      // every bank's register block is as long as bank 0's leaves H'110'-H'11F' and
-      // H'190'-H'19F' unused.
-      {"16F877A", Join({Span(0x20, 0x7F), Span(0xA0, 0xEF), Span(0x120, 0x16F), Span(0x1A0, 0x1EF)})},
-      {"16F88", Join({Span(0x20, 0x7F), Span(0xA0, 0xEF), Span(0x120, 0x16F), Span(0x1A0, 0x1EF)})},
+      // Banks 2 and 3 start their RAM after a 16-byte register block: H'110'-H'11F'
+      // and H'190'-H'19F', which the rule that every bank's register block is as long
+      // as bank 0's leaves out, are listed last.
+      {"16F877A", Join({Span(0x20, 0x7F), Span(0xA0, 0xEF), Span(0x120, 0x16F), Span(0x1A0, 0x1EF),
+                        Span(0x110, 0x11F), Span(0x190, 0x19F)}), 32},
+      {"16F88", Join({Span(0x20, 0x7F), Span(0xA0, 0xEF), Span(0x120, 0x16F), Span(0x1A0, 0x1EF),
+                      Span(0x110, 0x11F), Span(0x190, 0x19F)}), 32},
+      // No shared RAM: bank 1's top 16 bytes are its own, listed last.
+      {"16F73", Join({Span(0x20, 0x7F), Span(0xA0, 0xEF), Span(0xF0, 0xFF)}), 16},
   };
   bench::TempDir empty;
   for (const RealChip& chip : chips) {
@@ -312,6 +317,7 @@ TEST(BuildMemoryMap, RealHeadersGiveTheDataSheetsGeneralPurposeRam) {
     BuildMemoryMap(s);
     ASSERT_EQ(s.ErrorCount, 0) << s.ErrorMessages[1];
     EXPECT_EQ(FreeList(s), chip.generalPurposeRam);
+    EXPECT_EQ(s.LateRamCount, chip.late);
     // No listed address is a register of the chip.
     std::set<int> registers;
     for (int i = 1; i <= s.ChipRegisterCount; i++)

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -137,41 +140,160 @@ std::string CheckRun(const SweepChip& chip, const bench::Compilation& c, const b
   return problems;
 }
 
+// How far the sweep program got on one chip.
+enum class SweepOutcome { NotCompiled, NotAssembled, Assembled, GpsimCannotStart, RanWrong, Ran };
+
+struct SweepRow {
+  SweepChip chip;
+  int ramBytes = 0;      // the free RAM the compiler gives variables
+  int programWords = 0;  // the linker script's code pages
+  SweepOutcome outcome = SweepOutcome::NotCompiled;
+  std::string problem;   // what went wrong, when anything did
+};
+
+void ReadChipSizes(SweepRow& row) {
+  bench::TempDir empty;
+  CompilerState s;
+  s.CompilerDir = empty.path();
+  s.ChipName = row.chip.name;
+  BuildMemoryMap(s);
+  row.ramBytes = s.FreeRamCount;
+  row.programWords = ProgramMemoryWords(s.Chip);
+}
+
+// Compiles and assembles the sweep program, and runs it when gpsim has the chip.
+SweepRow Sweep(const SweepChip& chip, const std::set<std::string>& simulated) {
+  SweepRow row;
+  row.chip = chip;
+  ReadChipSizes(row);
+  bench::TempDir dir;
+  const bench::Compilation c = bench::Compile(dir, SweepProgram(chip));
+  if (c.run.status != 0 || c.asmText.empty() || !c.errorLog.empty()) {
+    row.problem = "does not compile: " + c.errorLog + c.run.output;
+    return row;
+  }
+  row.outcome = SweepOutcome::NotAssembled;
+  const bench::Assembly a = bench::Assemble(c.asmPath);
+  const std::string complaints = WarningsAndErrors(a.output);
+  if (!a.ok || !complaints.empty()) {
+    row.problem = "gpasm: " + complaints;
+    return row;
+  }
+  row.outcome = SweepOutcome::Assembled;
+  if (!simulated.count(chip.name)) return row;
+  bench::SimOptions options;
+  options.logWrites = {LCase(chip.port)};
+  const bench::Simulation sim = bench::RunProgram(a.codPath, options);
+  if (Contains(sim.output, "unable to add a processor")) {
+    row.outcome = SweepOutcome::GpsimCannotStart;
+    return row;
+  }
+  row.problem = CheckRun(chip, c, sim);
+  row.outcome = row.problem.empty() ? SweepOutcome::Ran : SweepOutcome::RanWrong;
+  if (!row.problem.empty()) row.problem = "in gpsim: " + row.problem;
+  return row;
+}
+
+// ---- the table of supported chips in docs/guide.md ----------------------------------------
+
+// The chips the case programs and the suite name (#CHIP lines, '@chips and '@processor),
+// with the number of programs that name each.
+std::map<std::string, int> ChipsOfTestPrograms() {
+  std::map<std::string, int> programs;
+  const std::string tests = std::string(KESTREL_SOURCE_DIR) + "/tests";
+  for (const std::string folder : {"/cases", "/suite"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(tests + folder)) {
+      if (entry.path().extension() != ".bas") continue;
+      std::vector<std::string> lines;
+      if (!ReadTextLines(entry.path().string(), lines)) continue;
+      std::set<std::string> named;
+      for (const std::string& line : lines) {
+        std::string spaced = UCase(line);
+        std::replace(spaced.begin(), spaced.end(), ',', ' ');
+        std::istringstream words(spaced);
+        std::string first, word;
+        words >> first;
+        if (first != "#CHIP" && first != "'@CHIPS") continue;
+        while (words >> word && (first == "'@CHIPS" || named.empty())) named.insert(word);
+      }
+      for (const std::string& chip : named) programs[chip]++;
+    }
+  }
+  return programs;
+}
+
+std::string OutcomeText(SweepOutcome outcome) {
+  switch (outcome) {
+    case SweepOutcome::NotCompiled: return "no";
+    case SweepOutcome::NotAssembled: return "compiles; gpasm complains";
+    case SweepOutcome::Assembled: return "assembles (no gpsim model)";
+    case SweepOutcome::GpsimCannotStart: return "assembles (gpsim cannot start it)";
+    case SweepOutcome::RanWrong: return "assembles; runs wrong in gpsim";
+    case SweepOutcome::Ran: return "runs in gpsim";
+  }
+  return "";
+}
+
+std::string TableRow(const SweepRow& row, const std::map<std::string, int>& programs) {
+  auto found = programs.find(row.chip.name);
+  const std::string cases = found == programs.end() ? "" : std::to_string(found->second);
+  return "| " + row.chip.name + " | " + std::to_string(row.ramBytes) + " | " + std::to_string(row.programWords) +
+         " | " + OutcomeText(row.outcome) + " | " + cases + " |\n";
+}
+
+// The number of gputils include files of each core, as the chip model reads them.
+std::string CoreCounts() {
+  std::map<ChipCore, int> counts;
+  for (const auto& entry : fs::directory_iterator(kHeaderFolder)) {
+    if (entry.path().extension() != ".inc") continue;
+    std::vector<std::string> lines;
+    if (ReadTextLines(entry.path().string(), lines)) counts[ParseChipModel(lines, {}).core]++;
+  }
+  return std::to_string(counts[ChipCore::MidRange]) + " classic 14-bit (listed below), " +
+         std::to_string(counts[ChipCore::Baseline]) + " baseline, " + std::to_string(counts[ChipCore::Enhanced]) +
+         " enhanced 14-bit, " + std::to_string(counts[ChipCore::Pic18]) + " PIC18 and " +
+         std::to_string(counts[ChipCore::Unknown]) + " other files";
+}
+
+std::string ChipTable(const std::vector<SweepRow>& rows) {
+  const std::map<std::string, int> programs = ChipsOfTestPrograms();
+  std::string table = "gputils' include files: " + CoreCounts() + ".\n\n"
+                      "| Chip | RAM bytes | Program words | Sweep program | Case programs |\n"
+                      "|---|---|---|---|---|\n";
+  for (const SweepRow& row : rows) table += TableRow(row, programs);
+  return table;
+}
+
+// With KESTREL_CHIP_TABLE set to a file name, the sweep writes the table of supported
+// chips there (scripts/chip-table.sh puts it into docs/guide.md).
+void WriteChipTable(const std::vector<SweepRow>& rows) {
+  const char* path = std::getenv("KESTREL_CHIP_TABLE");
+  if (path == nullptr || *path == 0) return;
+  std::ofstream out(path);
+  out << ChipTable(rows);
+  EXPECT_TRUE(out.good()) << path;
+}
+
 TEST(ChipSweep, TheSmallProgramBuildsOnEveryClassicChipAndRunsWhereGpsimCan) {
   const std::vector<SweepChip> chips = ClassicChips();
   const std::set<std::string> simulated = GpsimChips();
   ASSERT_GT(chips.size(), 150u) << "gputils' headers missing?";
   ASSERT_GT(simulated.size(), 50u) << "gpsim's processor list not read";
-  int compiled = 0, assembled = 0, ran = 0, runnable = 0;
   std::string failures, unstartable;
+  std::vector<SweepRow> rows;
   for (const SweepChip& chip : chips) {
-    bench::TempDir dir;
-    const bench::Compilation c = bench::Compile(dir, SweepProgram(chip));
-    if (c.run.status != 0 || c.asmText.empty() || !c.errorLog.empty()) {
-      failures += chip.name + ": does not compile: " + c.errorLog + c.run.output + "\n";
-      continue;
-    }
-    compiled++;
-    const bench::Assembly a = bench::Assemble(c.asmPath);
-    const std::string complaints = WarningsAndErrors(a.output);
-    if (!a.ok || !complaints.empty()) {
-      failures += chip.name + ": gpasm: " + complaints + "\n";
-      continue;
-    }
-    assembled++;
-    if (!simulated.count(chip.name)) continue;
-    bench::SimOptions options;
-    options.logWrites = {LCase(chip.port)};
-    const bench::Simulation sim = bench::RunProgram(a.codPath, options);
-    if (Contains(sim.output, "unable to add a processor")) {
-      unstartable += " " + chip.name;
-      continue;
-    }
-    runnable++;
-    const std::string problems = CheckRun(chip, c, sim);
-    if (!problems.empty()) failures += chip.name + ": in gpsim: " + problems + "\n";
-    else ran++;
+    rows.push_back(Sweep(chip, simulated));
+    const SweepRow& row = rows.back();
+    if (!row.problem.empty()) failures += chip.name + ": " + row.problem + "\n";
+    if (row.outcome == SweepOutcome::GpsimCannotStart) unstartable += " " + chip.name;
+    EXPECT_GT(row.ramBytes, 0) << chip.name;
+    EXPECT_GT(row.programWords, 0) << chip.name;
   }
+  auto count = [&rows](auto test) { return static_cast<int>(std::count_if(rows.begin(), rows.end(), test)); };
+  const int compiled = count([](const SweepRow& r) { return r.outcome != SweepOutcome::NotCompiled; });
+  const int assembled = count([](const SweepRow& r) { return r.outcome >= SweepOutcome::Assembled; });
+  const int runnable = count([](const SweepRow& r) { return r.outcome >= SweepOutcome::RanWrong; });
+  const int ran = count([](const SweepRow& r) { return r.outcome == SweepOutcome::Ran; });
   std::cout << "Classic 14-bit chips: " << chips.size() << "; compiled " << compiled << ", assembled without "
             << "warnings " << assembled << ", ran in gpsim " << ran << " of the " << runnable
             << " that gpsim starts\n";
@@ -181,6 +303,7 @@ TEST(ChipSweep, TheSmallProgramBuildsOnEveryClassicChipAndRunsWhereGpsimCan) {
   EXPECT_EQ(compiled, static_cast<int>(chips.size()));
   EXPECT_EQ(assembled, compiled);
   EXPECT_EQ(ran, runnable);
+  WriteChipTable(rows);
 }
 
 // The configuration lines CalculateConfig writes for a choice of the program.

@@ -210,16 +210,22 @@ void MarkSharedRamMirrors(CompilerState& s) {
   for (int base : kBankBases) MarkRange(s, base + 0xF0, base + 0xFF);
 }
 
-void ListFreeAddresses(CompilerState& s) {
+// The free addresses ascending, then the late ones ascending (marked free already), up
+// to the #RAM limit.
+void ListFreeAddresses(CompilerState& s, const std::vector<int>& late) {
   s.VariableAddresses.Clear();
+  std::vector<int> order;
+  for (int a = 1; a <= s.MaxRAM; a++)
+    if (s.MemoryMap[a] == 0 && std::find(late.begin(), late.end(), a) == late.end()) order.push_back(a);
+  order.insert(order.end(), late.begin(), late.end());
   int count = 0;
-  for (int a = 1; a <= s.MaxRAM; a++) {
-    if (s.MemoryMap[a] != 0) continue;
+  for (int a : order) {
     count++;
     s.VariableAddresses[count] = a;
     if (count == s.RAMLimit) break;
   }
   s.FreeRamCount = count;
+  s.LateRamCount = std::max(0, count - static_cast<int>(order.size() - late.size()));
 }
 
 // The linker script's protected shared banks are mirrors of shared RAM.
@@ -229,9 +235,7 @@ void MarkLinkerScriptMirrors(CompilerState& s, const ChipModel& chip) {
 }
 
 // RAM that the linker script gives no free bank for holds no variable: the 16C84's bank
-// 1 mirror of bank 0, the 16C745's dual-port USB RAM. The script's banks may hold more
-// than the rules above leave (H'110'-H'11F' of a four-bank chip); that RAM stays unused,
-// so that the variables of a program keep their addresses.
+// 1 mirror of bank 0, the 16C745's dual-port USB RAM.
 void MarkOutsideLinkerScriptRam(CompilerState& s, const ChipModel& chip) {
   const bool hasBanks = std::any_of(chip.dataBanks.begin(), chip.dataBanks.end(),
                                     [](const ScriptRange& bank) { return !bank.isProtected; });
@@ -241,6 +245,21 @@ void MarkOutsideLinkerScriptRam(CompilerState& s, const ChipModel& chip) {
     for (int a = std::max(r.first, 0); a <= std::min(r.last, s.MaxRAM); a++) free[a] = true;
   for (int a = 0; a <= s.MaxRAM; a++)
     if (!free[a]) MarkUsed(s, a);
+}
+
+// The free RAM of the linker script's banks that the rules above leave out, ascending:
+// H'110'-H'11F' and H'190'-H'19F' of a four-bank chip, whose register blocks in banks 2
+// and 3 are shorter than bank 0's, and H'F0'-H'FF' of a chip without shared RAM (the
+// 16F73, 16C74), where those bytes are bank 1's own. It is marked free and used after
+// all other RAM, so that the variables of a program that fits without it keep their
+// addresses.
+std::vector<int> FreeLateRam(CompilerState& s, const ChipModel& chip) {
+  std::vector<int> late;
+  for (const AddressRange& r : FreeRamRanges(chip))
+    for (int a = std::max(r.first, 1); a <= std::min(r.last, s.MaxRAM); a++)
+      if (s.MemoryMap[a] != 0) late.push_back(a);
+  for (int a : late) s.MemoryMap[a] = 0;
+  return late;
 }
 
 }  // namespace
@@ -291,7 +310,7 @@ void ReadChipModel(CompilerState& s, const std::vector<std::string>& header,
   MarkSharedRamMirrors(s);
   MarkLinkerScriptMirrors(s, s.Chip);
   MarkOutsideLinkerScriptRam(s, s.Chip);
-  ListFreeAddresses(s);
+  ListFreeAddresses(s, FreeLateRam(s, s.Chip));
 }
 
 namespace {

@@ -163,17 +163,42 @@ void SortArraysBySize(CompilerState& s) {
   }
 }
 
-// Gives an array the highest run of consecutive free addresses that fits it.
+// Whether the entries first .. first + length - 1 of the free list are consecutive
+// addresses.
+bool IsRun(const IntList& free, int first, int length) {
+  for (int k = first + 1; k < first + length; k++)
+    if (free[k] != free[k - 1] + 1) return false;
+  return true;
+}
+
+// The last entry of the free list at which size + 1 consecutive addresses begin (an
+// array stays below the top of its run); 0 when none does.
+int HighestRunFor(const IntList& free, int count, int size) {
+  for (int j = count - size; j >= 1; j--)
+    if (IsRun(free, j, size + 1)) return j;
+  return 0;
+}
+
+// Sorts the late RAM at the end of the free list in among the rest.
+void SortFreeList(CompilerState& s) {
+  std::vector<int> addresses;
+  for (int k = 1; k <= s.FreeRamCount; k++) addresses.push_back(s.VariableAddresses[k]);
+  std::sort(addresses.begin(), addresses.end());
+  for (int k = 1; k <= s.FreeRamCount; k++) s.VariableAddresses[k] = addresses[k - 1];
+  s.LateRamCount = 0;
+}
+
+// Gives an array the highest run of consecutive free addresses that fits it. The free
+// list ends with the late RAM (memorymap.cpp): an array goes there only when no run of
+// the other RAM fits it, and then the list is sorted, so that the late RAM joins the
+// runs it borders.
 void PlaceArray(CompilerState& s, int row) {
-  const IntList& free = s.VariableAddresses;
   const int size = ValInt(s.ArrayTable(row, 3));
   const int count = s.FreeRamCount;
-  int first = 0;
-  for (int j = count - size; j >= 1; j--) {
-    if (free[j + size] - free[j] == size) {
-      first = j;
-      break;
-    }
+  int first = HighestRunFor(s.VariableAddresses, count - s.LateRamCount, size);
+  if (first == 0) {
+    SortFreeList(s);
+    first = HighestRunFor(s.VariableAddresses, count, size);
   }
   if (first == 0) {
     AddError(s, "The array " + s.ArrayTable(row, 1) +
@@ -181,9 +206,10 @@ void PlaceArray(CompilerState& s, int row) {
                     "size of this array, or any arrays that are larger.");
     return;
   }
+  IntList& free = s.VariableAddresses;
   s.ArrayTable(row, 2) = IntText(free[first]);
-  for (int k = first; k <= count - size; k++) s.VariableAddresses[k] = free[k + size];
-  for (int k = count - size + 1; k <= count; k++) s.VariableAddresses[k] = 0;
+  for (int k = first; k <= count - size; k++) free[k] = free[k + size];
+  for (int k = count - size + 1; k <= count; k++) free[k] = 0;
   s.FreeRamCount -= size;
 }
 

@@ -50,8 +50,9 @@ struct CompilerState {
   TextList VariableNames;
   TextList VariableTypes;
   int VariableCount = 0;
-  IntList VariableAddresses;  // the free RAM addresses, ascending
+  IntList VariableAddresses;  // the free RAM addresses, ascending, then the late ones ascending
   int FreeRamCount = 0;
+  int LateRamCount = 0;       // the last entries of VariableAddresses: RAM used after all other
   TextGrid<4> ArrayTable;
   int ArrayCount = 0;
   ChipModel Chip;  // the facts of the chip, read from its include file and linker script

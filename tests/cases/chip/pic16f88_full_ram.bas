@@ -1,5 +1,6 @@
-' Every byte of the PIC16F88's free RAM holds a variable of its own: 336 variables,
-' set by assignments in every bank and read back.
+' 336 variables fill the PIC16F88's RAM but for H'110'-H'11F' and H'190'-H'19F', which
+' are used last; set by assignments in every bank and read back (chip_ram_fill_test
+' fills all 368 bytes).
 '@expect R000 = 11
 '@expect R000_H = 48
 '@expect R001 = 85
