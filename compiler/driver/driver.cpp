@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compiler/chip/memorymap.h"
+#include "compiler/chip/otherchips.h"
 #include "compiler/chip/variables.h"
 #include "compiler/driver/cmdline.h"
 #include "compiler/driver/files.h"
@@ -138,6 +139,7 @@ void CompileProgram(CompilerState& s) {
 
   VerboseHeading(s, "Tidying code ...");
   Run(s, TidyVariables);
+  Run(s, RefuseRegistersOfOtherChips);
   Run(s, CheckVariableNames);
   Run(s, CheckVariableRoom);
   VerboseStep(s, "Calculating CONFIG ...");
