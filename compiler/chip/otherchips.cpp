@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string_view>
+
+#include <unistd.h>
 
 #include "compiler/chip/memorymap.h"
 #include "compiler/driver/files.h"
@@ -75,6 +78,56 @@ std::vector<std::string> MidRangeHeaderRegisters(const std::string& path) {
   return names;
 }
 
+// ---- the cache file ----------------------------------------------------------------------
+// Reading some 700 include files takes longer than compiling a small program, so the
+// union is kept in a file of the user's cache folder, valid while the folders' times
+// of change are those it was read at (installing or removing a header changes them).
+
+std::string CacheFilePath() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  if (cache != nullptr && *cache != '\0') return JoinPath(JoinPath(cache, "kestrel"), "midrange-registers.txt");
+  if (home != nullptr && *home != '\0') return JoinPath(JoinPath(JoinPath(home, ".cache"), "kestrel"), "midrange-registers.txt");
+  return "";
+}
+
+// The folders with the times they last changed, as the cache file's first line.
+std::string CacheKey(const std::vector<std::string>& folders) {
+  namespace fs = std::filesystem;
+  std::string key = "kestrel midrange registers 1";
+  for (const std::string& folder : folders) {
+    std::error_code ec;
+    const auto changed = fs::last_write_time(folder, ec);
+    key += "|" + folder + " " + std::to_string(ec ? 0 : changed.time_since_epoch().count());
+  }
+  return key;
+}
+
+bool ReadCacheFile(const std::string& path, const std::string& key, std::set<std::string>& names) {
+  std::vector<std::string> lines;
+  if (path.empty() || !ReadTextLines(path, lines) || lines.empty() || lines[0] != key) return false;
+  names.insert(lines.begin() + 1, lines.end());
+  return true;
+}
+
+// Written under another name first and renamed, so that a compilation running at the
+// same time reads the old file or the new one, never half of one. Failing to write it
+// only means reading the headers again next time.
+void WriteCacheFile(const std::string& path, const std::string& key, const std::set<std::string>& names) {
+  namespace fs = std::filesystem;
+  if (path.empty()) return;
+  std::error_code ec;
+  fs::create_directories(fs::path(path).parent_path(), ec);
+  const std::string partial = path + "." + std::to_string(getpid());
+  std::FILE* file = std::fopen(partial.c_str(), "wb");
+  if (file == nullptr) return;
+  bool written = std::fprintf(file, "%s\n", key.c_str()) > 0;
+  for (const std::string& name : names) written = written && std::fprintf(file, "%s\n", name.c_str()) > 0;
+  written = std::fclose(file) == 0 && written;
+  if (written) fs::rename(partial, path, ec);
+  if (!written || ec) fs::remove(partial, ec);
+}
+
 }  // namespace
 
 const std::set<std::string>& MidRangeRegisterNames(const std::vector<std::string>& folders) {
@@ -83,6 +136,8 @@ const std::set<std::string>& MidRangeRegisterNames(const std::vector<std::string
   auto known = cache.find(folders);
   if (known != cache.end()) return known->second;
   std::set<std::string>& names = cache[folders];
+  const std::string cacheFile = CacheFilePath(), key = CacheKey(folders);
+  if (ReadCacheFile(cacheFile, key, names)) return names;
   for (const std::string& folder : folders) {
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
@@ -91,6 +146,7 @@ const std::set<std::string>& MidRangeRegisterNames(const std::vector<std::string
       for (const std::string& name : MidRangeHeaderRegisters(entry.path().string())) names.insert(name);
     }
   }
+  if (!names.empty()) WriteCacheFile(cacheFile, key, names);
   return names;
 }
 
