@@ -22,6 +22,7 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
+#include "compiler/subs/unwritten.h"
 
 namespace kestrel {
 
@@ -140,6 +141,7 @@ void CompileProgram(CompilerState& s) {
   VerboseHeading(s, "Tidying code ...");
   Run(s, TidyVariables);
   Run(s, RefuseRegistersOfOtherChips);
+  Run(s, WarnUnwrittenVariables);
   Run(s, CheckVariableNames);
   Run(s, CheckVariableRoom);
   VerboseStep(s, "Calculating CONFIG ...");
