@@ -54,5 +54,29 @@ TEST(OtherChipRegisters, NoRegisterTableNoQuestion) {
   EXPECT_FALSE(IsRegisterOfOtherChip(s, "GPIO"));
 }
 
+// The compiler keeps the names in the cache folder; a cache file of other folders or
+// other times (here: damaged) is read anew from the headers, and either way the
+// program is refused alike.
+TEST(OtherChipRegisters, TheCacheFileIsWrittenAndAStaleOneIsReplaced) {
+  bench::TempDir dir;
+  dir.Write("prog.bas", "#chip 16F628A, 4\nDIR GPIO.2 OUT\nX = ADCON0\n");
+  const std::string command = "XDG_CACHE_HOME=" + bench::ShellQuote(dir.File("cache")) + " " +
+                              bench::ShellQuote(KESTREL_BINARY) + " /NC prog.bas";
+  const std::string cacheFile = "cache/kestrel/midrange-registers.txt";
+  for (const char* cacheBefore : {"", "kestrel midrange registers 1|/elsewhere 1\nADCON0\n"}) {
+    if (*cacheBefore != '\0') dir.Write(cacheFile, cacheBefore);
+    const bench::CommandResult run = bench::RunCommand(command, dir.path());
+    EXPECT_EQ(run.status, 1) << run.output;
+    const std::string log = dir.Read("ERRORS.TXT");
+    EXPECT_NE(log.find("prog.bas:2: The 16F628A has no register GPIO (DIR GPIO.2 OUT)"), std::string::npos) << log;
+    EXPECT_NE(log.find("prog.bas:3: The 16F628A has no register ADCON0 (X = ADCON0)"), std::string::npos) << log;
+    ASSERT_TRUE(dir.Exists(cacheFile));
+    const std::string cache = dir.Read(cacheFile);
+    EXPECT_EQ(cache.find("/elsewhere"), std::string::npos);
+    EXPECT_NE(cache.find("\nGPIO\n"), std::string::npos);
+    EXPECT_NE(cache.find("\nTRISIO\n"), std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace kestrel
