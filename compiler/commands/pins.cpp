@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/chip/otherchips.h"
 #include "compiler/commands/statementtext.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
@@ -48,6 +49,14 @@ int CompilePotLine(CompilerState& s, int L) {
   std::string variable = comma > 0 ? Trim(Mid(argument, comma + 1)) : "";
   if (pin.empty() || variable.empty()) {
     RejectLine(s, L, "POT needs a pin and a variable (POT pin, variable)! Command:" + line);
+    return L;
+  }
+  // The pin's register is checked here: the DIR lines POT becomes would each report it.
+  const int dot = InStr(pin, ".");
+  const std::string port = dot > 0 ? Trim(Left(pin, dot - 1)) : pin;
+  if (IsRegisterOfOtherChip(s, port)) {
+    ReportMissingRegister(s, port, line);
+    s.ProgramLines[L] = ";" + line;
     return L;
   }
   std::string n = IntText(++s.PotCount);
@@ -105,6 +114,12 @@ void CompileDirPin(CompilerState& s, int L) {
 
   std::string tris = gpio ? "TRISIO" : "TRIS" + Left(pin, 1);
   std::string bit = gpio ? Mid(pin, 5) : Mid(pin, 2);
+  const std::string port = gpio ? "GPIO" : "PORT" + UCase(Left(pin, 1));
+  if (IsRegisterOfOtherChip(s, tris)) {
+    ReportMissingRegister(s, port, s.ProgramLines[L]);
+    s.ProgramLines[L] = ";" + s.ProgramLines[L];
+    return;
+  }
   AddVariableName(s, tris);
   if (bit.empty() && !instruction.empty()) {
     // A port without a bit number (DIR PORTB OUT) sets the whole port: the bit form
@@ -157,6 +172,11 @@ int CompileDirPort(CompilerState& s, int L) {
   }
   if (Trim(value).empty()) {
     RejectLine(s, L, "DIR needs a port and a value (DIR port value)! Command:" + line);
+    return L;
+  }
+  if (IsRegisterOfOtherChip(s, "TRIS" + port)) {
+    ReportMissingRegister(s, "PORT" + UCase(port), line);
+    s.ProgramLines[L] = ";" + line;
     return L;
   }
   s.ProgramLines[L] = LoadValue(value);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compiler/chip/memorymap.h"
+#include "compiler/chip/otherchips.h"
 #include "compiler/chip/variables.h"
 #include "compiler/driver/cmdline.h"
 #include "compiler/driver/files.h"
@@ -21,6 +22,7 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
+#include "compiler/subs/unwritten.h"
 
 namespace kestrel {
 
@@ -138,6 +140,8 @@ void CompileProgram(CompilerState& s) {
 
   VerboseHeading(s, "Tidying code ...");
   Run(s, TidyVariables);
+  Run(s, RefuseRegistersOfOtherChips);
+  Run(s, WarnUnwrittenVariables);
   Run(s, CheckVariableNames);
   Run(s, CheckVariableRoom);
   VerboseStep(s, "Calculating CONFIG ...");

@@ -435,8 +435,8 @@ std::string SourceLineNaming(const CompilerState& s, const std::string& name, bo
   return "";
 }
 
-// The text of the source line an origin names, as written: "GOTO NOWHERE", "" when it
-// cannot be read.
+}  // namespace
+
 std::string SourceTextAt(const CompilerState& s, const LineOrigin& origin) {
   std::vector<std::string> lines;
   if (!origin.Known() || !ReadTextLines(SourceFileOpenPath(s, origin.file), lines) ||
@@ -444,6 +444,8 @@ std::string SourceTextAt(const CompilerState& s, const LineOrigin& origin) {
     return "";
   return Left(Shown(lines[origin.line - 1]), 60);
 }
+
+namespace {
 
 // The fault and where it is. When the assembler line's origin is known (the message
 // begins with its file:line): "<what> (source line: <text>; line <n> of <file>: <text>)";

@@ -31,6 +31,10 @@ struct OutputFault {
   bool nameIsMnemonic = false;  // name is the line's mnemonic: a BASIC statement began so
 };
 
+// The text of the source line an origin names, as written ("GOTO NOWHERE"), at most
+// 60 characters; "" when it cannot be read.
+std::string SourceTextAt(const CompilerState& s, const LineOrigin& origin);
+
 // Every EQU name of the chip's include file, in the letter case of the file, as gpasm
 // compares them; fileName is set to the include file's name when it was found.
 std::set<std::string> ChipIncludeSymbols(const CompilerState& s, std::string& fileName);

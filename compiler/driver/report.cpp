@@ -63,6 +63,7 @@ void WriteErrorLog(CompilerState& s) {
       "KESTREL error log for " + s.SourceFile + " and included files.",
       "KESTREL version: " + s.Version, ""};
   for (int i = 1; i <= s.ErrorCount; i++) lines.push_back(s.ErrorMessages[i]);
+  for (int i = 1; i <= s.WarningCount; i++) lines.push_back(s.WarningMessages[i]);
   if (!WriteTextLines(ErrorLogPath(s), lines))
     s.console.PrintLine("Cannot write the error log " + ErrorLogPath(s));
 }
@@ -116,6 +117,16 @@ int CompletionReport(CompilerState& s) {
     c.PrintLine();
     c.PrintLine("This message has been logged to the file " + ErrorLogPath(s) + ".");
     WriteErrorLog(s);
+  }
+  if (s.WarningCount > 0) {
+    c.PrintLine(s.WarningCount > 1 ? "Warnings:" : "Warning:");
+    for (int i = 1; i <= s.WarningCount; i++)
+      for (const std::string& piece : WrapMessage("-" + s.WarningMessages[i])) c.PrintLine(piece);
+    c.PrintLine();
+    if (s.ErrorCount == 0) {
+      c.PrintLine("The warnings have been logged to the file " + ErrorLogPath(s) + ".");
+      WriteErrorLog(s);
+    }
   }
   c.SetColours(7, 0);
   if (!s.BatchFile.empty() && s.ErrorCount == 0) {

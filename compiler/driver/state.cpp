@@ -13,6 +13,12 @@ void AddError(CompilerState& s, const std::string& message) {
   s.ErrorMessages[s.ErrorCount] = (place.empty() ? "" : place + ": ") + WrittenStatement(s, message);
 }
 
+void AddWarning(CompilerState& s, const std::string& message) {
+  const std::string place = OriginText(s, s.CurrentOrigin);
+  s.WarningCount++;
+  s.WarningMessages[s.WarningCount] = (place.empty() ? "" : place + ": ") + "Warning: " + WrittenStatement(s, message);
+}
+
 void SetCurrentLine(CompilerState& s, int programLine) { s.CurrentOrigin = s.ProgramLines.OriginAt(programLine); }
 
 void SetCurrentSubroutineLine(CompilerState& s, int subroutineLine) {

@@ -38,6 +38,10 @@ struct CompilerState {
   int StringCount = 0;
   TextList ErrorMessages;
   int ErrorCount = 0;
+  // Warnings: printed and logged to ERRORS.TXT like errors, but the compilation still
+  // succeeds.
+  TextList WarningMessages;
+  int WarningCount = 0;
   // The origin of the line a pass is working on: lines it inserts take it, and the
   // errors it reports begin with it. Each pass sets it as it walks its lines; the driver
   // clears it between passes, so that errors about the whole program have none.
@@ -138,6 +142,8 @@ struct CompilerState {
 // "file:line: "; the compiler's markers in it are shown as written (<> <= >= for ~ { },
 // a string literal for %STRINGn%).
 void AddError(CompilerState& s, const std::string& message);
+// Appends a warning, "file:line: Warning: message" with a known current origin.
+void AddWarning(CompilerState& s, const std::string& message);
 // The line a pass works on next: its origin becomes the current origin.
 void SetCurrentLine(CompilerState& s, int programLine);
 void SetCurrentSubroutineLine(CompilerState& s, int subroutineLine);

@@ -128,6 +128,27 @@ CommandResult RunCommand(const std::string& command, const std::string& dir, int
   return result;
 }
 
+namespace {
+
+// ERRORS.TXT holds the errors and then the warnings; a log of warnings alone (the
+// compilation succeeded) leaves errorLog empty.
+void SplitErrorLog(const std::string& log, Compilation& c) {
+  std::istringstream lines(log);
+  std::string line;
+  bool anyError = false;
+  while (std::getline(lines, line)) {
+    if (line.find("Warning: ") != std::string::npos) {
+      c.warnings += line + "\n";
+      continue;
+    }
+    const bool heading = line.rfind("KESTREL ", 0) == 0 || line.find_first_not_of(" \r") == std::string::npos;
+    anyError = anyError || !heading;
+  }
+  if (anyError) c.errorLog = log;
+}
+
+}  // namespace
+
 Compilation Compile(const TempDir& dir, const std::string& source, const std::string& name,
                     const std::string& switches) {
   Compilation c;
@@ -138,7 +159,7 @@ Compilation Compile(const TempDir& dir, const std::string& source, const std::st
   std::string base = name.substr(0, name.rfind('.'));
   c.asmPath = dir.File(base + ".asm");
   if (dir.Exists(base + ".asm")) c.asmText = dir.Read(base + ".asm");
-  if (dir.Exists("ERRORS.TXT")) c.errorLog = dir.Read("ERRORS.TXT");
+  if (dir.Exists("ERRORS.TXT")) SplitErrorLog(dir.Read("ERRORS.TXT"), c);
   return c;
 }
 

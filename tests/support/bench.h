@@ -59,7 +59,8 @@ std::string ShellQuote(const std::string& text);
 struct Compilation {
   CommandResult run;        // kestrel's console output and status
   std::string asmText;      // the .asm file, empty when none was written
-  std::string errorLog;     // ERRORS.TXT, empty when none
+  std::string errorLog;     // ERRORS.TXT, empty when none or when it holds warnings only
+  std::string warnings;     // the warning lines of ERRORS.TXT ("file:line: Warning: ...")
   std::string asmPath;
   bool hung = false;        // kestrel had not finished within the watchdog time
 };

@@ -92,6 +92,11 @@ bool ParseExpectation(const std::string& body, Expectation& e, bool& expectEnd) 
     e.text = TrimText(body.substr(6));
     return !e.text.empty();
   }
+  if (upper.rfind("WARNING ", 0) == 0) {
+    e.kind = Expectation::kWarning;
+    e.text = TrimText(body.substr(8));
+    return !e.text.empty();
+  }
   if (upper.rfind("WRITES ", 0) == 0) {
     e.kind = Expectation::kWrites;
     size_t eq = body.find('=');
@@ -139,6 +144,8 @@ std::string CheckOne(const Run& r, const Expectation& e) {
   switch (e.kind) {
     case Expectation::kError:
       return r.compilation.errorLog.find(e.text) != std::string::npos ? "" : "no error containing \"" + e.text + "\"";
+    case Expectation::kWarning:
+      return r.compilation.warnings.find(e.text) != std::string::npos ? "" : "no warning containing \"" + e.text + "\"";
     case Expectation::kAsm:
       return Collapse(r.compilation.asmText).find(Collapse(e.text)) != std::string::npos ? "" : "not in the .asm file";
     case Expectation::kWrites: {
@@ -247,7 +254,7 @@ std::vector<std::string> CheckCase(const SimulationCase& c) {
   bool expectsError = false, needsRun = false;
   for (const Expectation& e : c.expectations) {
     if (e.kind == Expectation::kError) expectsError = true;
-    else if (e.kind != Expectation::kAsm) needsRun = true;
+    else if (e.kind != Expectation::kAsm && e.kind != Expectation::kWarning) needsRun = true;
   }
 
   TempDir dir;

@@ -13,6 +13,9 @@
 //   '@expect asm TEXT               the .asm file holds TEXT (blanks and tabs alike)
 //   '@expect error TEXT             ERRORS.TXT has a line containing TEXT; without any
 //                                   other expectation nothing is assembled or run
+//   '@expect warning TEXT           ERRORS.TXT has a warning line containing TEXT; the
+//                                   compilation succeeds all the same, and the program
+//                                   is assembled and run
 //   '@cycles 5000                   cycle limit (default 2000000)
 //   '@processor p16f84              gpsim model, when not the program's own chip
 //   '@script LINE                   a gpsim command run before the program starts,
@@ -36,13 +39,13 @@
 namespace bench {
 
 struct Expectation {
-  enum Kind { kValue, kWord, kBit, kCycles, kWrites, kError, kAsm } kind = kValue;
+  enum Kind { kValue, kWord, kBit, kCycles, kWrites, kError, kAsm, kWarning } kind = kValue;
   std::string name;        // variable, register or logged register
   int bit = -1;            // kBit
   std::string op = "=";    // comparison for kValue, kWord, kBit, kCycles
   long value = 0;
   std::vector<int> values; // kWrites
-  std::string text;        // kError, kAsm
+  std::string text;        // kError, kAsm, kWarning
   std::string line;        // the line as written, for messages
 };
 

@@ -1,0 +1,104 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F628A, r=DEC
+#include <p16f628a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+COPY	equ	32
+K	equ	33
+MINE	equ	34
+OWN	equ	35
+PROTB	equ	36
+SysArrayTemp1	equ	37
+SYSCALCTEMPA	equ	38
+SYSCALCTEMPA_H	equ	39
+SYSCALCTEMPB	equ	40
+SYSCALCTEMPB_H	equ	41
+SYSCALCTEMPX	equ	42
+SYSCALCTEMPX_H	equ	43
+SYSDIVMULTA	equ	44
+SYSDIVMULTA_H	equ	45
+SYSDIVMULTB	equ	46
+SYSDIVMULTB_H	equ	47
+SYSDIVMULTX	equ	48
+SYSDIVMULTX_H	equ	49
+SysTemp1	equ	50
+TOTAL	equ	51
+TOTAL_H	equ	52
+X	equ	53
+Y	equ	54
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+	banksel	TRISB
+	bcf	TRISB,1
+	banksel	PORTB
+	bsf	PORTB,1
+	clrf	TOTAL_H
+	movlw	7
+	movwf	TOTAL
+	movlw	1
+	movwf	TOTAL_H
+	movlw	1
+	addwf	Y,W
+	movwf	X
+	bsf	PROTB,1
+	movlw	9
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	77
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	movlw	77
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	COPY
+	clrf	K
+SysForLoop1		
+	incf	K,F
+	movlw	3
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+	movlw	5
+	movwf	OWN
+	movf	OWN,W
+	movwf	MINE
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END
