@@ -41,6 +41,8 @@ INTERRUPT
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
+	movlw	7
+	movwf	CMCON
 
 ;********************************************************************************
 

@@ -54,6 +54,8 @@ INTERRUPT
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
+	movlw	7
+	movwf	CMCON
 
 ;********************************************************************************
 
