@@ -381,8 +381,19 @@ long long ReadQuotedHex(std::string text) {
   return ReadHex(LTrim(text));
 }
 
+// Every name the include file defines with EQU (registers, bits, configuration values),
+// as gpasm compares them: in the letter case of the file.
+void ReadSymbols(ChipModel& chip, const std::vector<std::string>& header) {
+  for (const std::string& raw : header) {
+    std::istringstream words(raw);
+    std::string name, directive;
+    if (words >> name >> directive && UCase(directive) == "EQU" && name[0] != ';') chip.symbols.insert(name);
+  }
+}
+
 ChipModel ParseChipModel(const std::vector<std::string>& header, const std::vector<std::string>& linkerScript) {
   ChipModel chip;
+  ReadSymbols(chip, header);
   ReadRegisters(chip, header);
   ReadMaxRam(chip, header);
   ReadBadRam(chip, header);

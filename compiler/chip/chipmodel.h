@@ -3,6 +3,7 @@
 // the passes ask it instead of knowing facts about chip families.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ struct ChipModel {
   std::vector<ScriptRange> codePages;   // CODEPAGE lines
   std::vector<ConfigWord> configWords;
   std::vector<RegisterBit> bits;        // in the order of the file
+  std::set<std::string> symbols;        // every EQU name, in the file's letter case
 };
 
 // ---- reading --------------------------------------------------------------------------

@@ -463,20 +463,9 @@ std::string FaultDescription(const CompilerState& s, const OutputFault& fault, c
 }  // namespace
 
 std::set<std::string> ChipIncludeSymbols(const CompilerState& s, std::string& fileName) {
-  std::set<std::string> symbols;
-  if (s.ChipName.empty()) return symbols;
-  for (const std::string& place : ChipHeaderPlaces(s)) {
-    std::vector<std::string> lines;
-    if (!FileExists(place) || !ReadTextLines(place, lines)) continue;
-    fileName = "P" + s.ChipName + ".inc";
-    for (const std::string& raw : lines) {
-      std::istringstream words(raw);
-      std::string name, directive;
-      if (words >> name >> directive && UCase(directive) == "EQU" && name[0] != ';') symbols.insert(name);
-    }
-    break;
-  }
-  return symbols;
+  if (s.ChipName.empty() || s.Chip.headerPath.empty()) return {};
+  fileName = "P" + s.ChipName + ".inc";
+  return s.Chip.symbols;
 }
 
 ChipSymbolTable ReadChipSymbolTable(const CompilerState& s, std::string& includeFile) {

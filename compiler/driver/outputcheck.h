@@ -35,8 +35,9 @@ struct OutputFault {
 // 60 characters; "" when it cannot be read.
 std::string SourceTextAt(const CompilerState& s, const LineOrigin& origin);
 
-// Every EQU name of the chip's include file, in the letter case of the file, as gpasm
-// compares them; fileName is set to the include file's name when it was found.
+// Every EQU name of the chip's include file, as the chip model read it (in the letter
+// case of the file, as gpasm compares them); fileName is set to the include file's name
+// when it was found.
 std::set<std::string> ChipIncludeSymbols(const CompilerState& s, std::string& fileName);
 
 // The chip's table once BuildMemoryMap has read the include file: its EQU names and its

@@ -552,18 +552,18 @@ void CombineSigns(std::string& S) {
   S = out;
 }
 
-// A bit operand alone, in any number of brackets: "A.0", "((A.0))".
-bool IsLoneBitOperand(std::string S) {
+std::string WithoutEnclosingBrackets(std::string S) {
   while (S.size() >= 2 && S.front() == '(' && S.back() == ')') S = S.substr(1, S.size() - 2);
+  return S;
+}
+
+// A bit operand alone, in any number of brackets: "A.0", "((A.0))".
+bool IsLoneBitOperand(const std::string& text) {
+  const std::string S = WithoutEnclosingBrackets(text);
   if (S.find('.') == std::string::npos || IsConstant(S)) return false;
   for (char ch : S)
     if (IsExpressionOperator(ch) || ch == '(' || ch == ')') return false;
   return true;
-}
-
-std::string WithoutEnclosingBrackets(std::string S) {
-  while (S.size() >= 2 && S.front() == '(' && S.back() == ')') S = S.substr(1, S.size() - 2);
-  return S;
 }
 
 void CompileExpression(Calc& c, std::string& S) {
