@@ -83,20 +83,20 @@ TEST(GiveClashFreeNames, AssemblerWordsClashInAnyCaseChipSymbolsInTheirOwn) {
 }
 
 // A label of the program that the compiler writes itself would stand twice; the
-// compiler's own line has no source line.
+// compiler's own line has no source line. SystemInitialise is another symbol than the
+// program's SYSTEMINITIALISE.
 TEST(CheckVariableNames, CompilerLabelsOfTheProgramAreRefused) {
   CompilerState s = ProgramWith({"GOOD", "BAD NAME"}, {});
   s.SourceFileCount = 1;
   s.SourceFiles(1, 1) = "prog.bas";
   AppendLine(s, "BASPROGRAMEND", LineOrigin{1, 4});
-  AppendLine(s, "INTERRUPT", LineOrigin{1, 5});
   AppendLine(s, "BASPROGRAMEND");
   AppendLine(s, "DATA", LineOrigin{1, 6});
+  AppendLine(s, "SYSTEMINITIALISE", LineOrigin{1, 7});
   CheckVariableNames(s);
-  ASSERT_EQ(s.ErrorCount, 3);
+  ASSERT_EQ(s.ErrorCount, 2);
   EXPECT_EQ(s.ErrorMessages[1], "Invalid variable name: BAD NAME");
   EXPECT_EQ(s.ErrorMessages[2], "prog.bas:4: Invalid label or subroutine name: BASPROGRAMEND (the compiler's own code uses this name)");
-  EXPECT_EQ(s.ErrorMessages[3], "prog.bas:5: Invalid label or subroutine name: INTERRUPT (the compiler's own code uses this name)");
 }
 
 }  // namespace

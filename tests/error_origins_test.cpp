@@ -40,7 +40,6 @@ const ErrorCase kCases[] = {
     {"5 = X", "Invalid assignment: 5 = X"},
     {"LOOP", "Unknown command: LOOP"},
     {"BASPROGRAMEND:", "Invalid label or subroutine name: BASPROGRAMEND (the compiler's own code uses this name)"},
-    {"INTERRUPT:", "Invalid label or subroutine name: INTERRUPT (the compiler's own code uses this name)"},
     {"DIM HUGE(200)", "The array HUGE is too large to fit in the available memory of the PIC. Please reduce the "
                       "size of this array, or any arrays that are larger."},
     {"WAIT WHILE", "Missing condition in WAIT WHILE command! Command:WAIT WHILE"},

@@ -31,11 +31,11 @@ const std::set<std::string>& AssemblerWords() {
   return words;
 }
 
-// The labels the compiler itself writes once: a label of the program with one of these
-// names would stand at two places.
-bool IsCompilerLabel(const std::string& upperName) {
-  return upperName == "BASPROGRAMEND" || upperName == "INTERRUPT" || upperName == "SYSTEMINITIALISE";
-}
+// The label the compiler itself writes at the end of every program's main part, in
+// capitals as the program's own labels are: a label of the program so named would stand
+// at two places. (SystemInitialise differs from the program's SYSTEMINITIALISE in case,
+// and so is another symbol for gpasm.)
+bool IsCompilerLabel(const std::string& upperName) { return upperName == "BASPROGRAMEND"; }
 
 bool IsSymbolStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsSymbolChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '?'; }
@@ -135,10 +135,10 @@ bool ClashesWithAssembler(const std::set<std::string>& chipSymbols, const std::s
 void CheckVariableNames(CompilerState& s) {
   for (int i = 1; i <= s.VariableCount; i++)
     if (Contains(s.VariableNames[i], " ")) AddError(s, "Invalid variable name: " + s.VariableNames[i]);
-  // The compiler's own labels stand where no source line made them.
+  // The compiler's own label stands where no source line made it.
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     const std::string label = LabelOf(s.ProgramLines[i]);
-    if (!IsCompilerLabel(UCase(label))) continue;
+    if (!IsCompilerLabel(label)) continue;
     if (!s.ProgramLines.OriginAt(i).Known()) continue;
     SetCurrentLine(s, i);
     AddError(s, "Invalid label or subroutine name: " + label + " (the compiler's own code uses this name)");

@@ -20,8 +20,7 @@ std::string ClashFreeName(const std::string& name);
 bool ClashesWithAssembler(const std::set<std::string>& chipSymbols, const std::string& name);
 
 // Refuses what no spelling can mend: a variable name holding a blank, and a label or
-// SUB of a name that the compiler writes as its own label (BASPROGRAMEND, INTERRUPT,
-// SystemInitialise).
+// SUB called BASPROGRAMEND, the compiler's own label at the end of every program.
 void CheckVariableNames(CompilerState& s);
 
 // Gives every variable, label and subroutine whose name clashes its clash-free form,
