@@ -1,11 +1,9 @@
 #include "compiler/driver/driver.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include "compiler/chip/memorymap.h"
@@ -155,9 +153,10 @@ void CompileProgram(CompilerState& s) {
   Run(s, OptimiseVariableClears);
   VerboseStep(s, "Fixing functions ...");
   Run(s, FixFunctionCalls);
+  Run(s, UnifySymbolCase);
+  Run(s, BuildInstructionList);
   Run(s, CheckProgramSize);
 
-  Run(s, UnifySymbolCase);
   VerboseHeading(s, "Writing output to " + s.OutputFile + " ...");
   Run(s, WriteOutputFile);
   // Last: success is never reported for a file the assembler would reject.
@@ -389,37 +388,11 @@ const std::set<std::string>& AssemblerWords() {
 
 }  // namespace
 
-namespace {
-
-// The highest program address the assembler file fills, plus one: every instruction
-// line of the output after its ORG; banksel is as many bcf/bsf lines as the chip has
-// bank bits.
-int ProgramWords(const CompilerState& s) {
-  const int bankselWords = s.MaxRAM > 0xFF ? 2 : 1;
-  int address = 0, top = 0;
-  ForEachOutputLine(s, [&](const std::string& line) {
-    if (line.size() < 2 || line[0] != '\t') return;
-    std::istringstream words(line);
-    std::string word, operand;
-    words >> word >> operand;
-    if (word == "ORG") {
-      address = static_cast<int>(std::strtol(operand.c_str(), nullptr, 0));
-      return;
-    }
-    if (word.empty() || !std::islower(static_cast<unsigned char>(word[0]))) return;
-    address += word == "banksel" ? bankselWords : 1;
-    top = std::max(top, address);
-  });
-  return top;
-}
-
-}  // namespace
-
 // Calls and jumps are written without page selection, so the whole program must lie in
 // the first 2048-word page of program memory (and fit the chip's memory at all).
 void CheckProgramSize(CompilerState& s) {
   const int kPageWords = 2048;
-  const int words = ProgramWords(s);
+  const int words = ProgramTop(s.ProgramListed ? s.Program : ListProgram(s));
   const int memory = ProgramMemoryWords(s.Chip);  // 0 when the chip has no linker script
   if (memory > 0 && words > memory)
     AddError(s, "Program is too large for the " + s.ChipName + ": it needs " + IntText(words) +
