@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "compiler/backend/pages.h"
 #include "compiler/chip/memorymap.h"
 #include "compiler/chip/otherchips.h"
 #include "compiler/chip/variables.h"
@@ -155,6 +156,8 @@ void CompileProgram(CompilerState& s) {
   Run(s, FixFunctionCalls);
   Run(s, UnifySymbolCase);
   Run(s, BuildInstructionList);
+  VerboseStep(s, "Adding page selection ...");
+  Run(s, AddPageSelection);
   Run(s, CheckProgramSize);
 
   VerboseHeading(s, "Writing output to " + s.OutputFile + " ...");
@@ -388,19 +391,19 @@ const std::set<std::string>& AssemblerWords() {
 
 }  // namespace
 
-// Calls and jumps are written without page selection, so the whole program must lie in
-// the first 2048-word page of program memory (and fit the chip's memory at all).
+// Page selection lets calls and jumps reach every page, so the limit is the chip's
+// memory. Without a linker script the pages are unknown: none is selected, and the
+// program must fit the first.
 void CheckProgramSize(CompilerState& s) {
-  const int kPageWords = 2048;
   const int words = ProgramTop(s.ProgramListed ? s.Program : ListProgram(s));
-  const int memory = ProgramMemoryWords(s.Chip);  // 0 when the chip has no linker script
+  const int memory = ProgramMemoryWords(s.Chip);
   if (memory > 0 && words > memory)
     AddError(s, "Program is too large for the " + s.ChipName + ": it needs " + IntText(words) +
                     " words of program memory, the chip has " + IntText(memory));
-  else if (words > kPageWords)
-    AddError(s, "Program is too large: it needs " + IntText(words) +
-                    " words of program memory, but calls and jumps only reach the first " +
-                    IntText(kPageWords) + " (one page)");
+  else if (memory == 0 && words > kPageWords)
+    AddError(s, "Program is too large: it needs " + IntText(words) + " words of program memory, but the " +
+                    s.ChipName + "'s pages are not known (no linker script) and only the first " +
+                    IntText(kPageWords) + " can be used");
 }
 
 namespace {

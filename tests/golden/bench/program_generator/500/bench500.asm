@@ -84,6 +84,7 @@ SystemInitialise
 	movwf	SYSCALCTEMPB
 	clrf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSMULTSUB16
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
@@ -108,6 +109,7 @@ SystemInitialise
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF1
 	clrf	COUNTER
@@ -141,6 +143,7 @@ SysDoLoop_S1
 SysDoLoop_E1		
 	movlw	2
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -153,13 +156,17 @@ SysDoLoop_E1
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString1		
+	bsf	PCLATH,3
 	call	StringLookup1
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString1
 	movf	TOTAL,W
@@ -169,6 +176,7 @@ SysReadString1
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -207,6 +215,7 @@ SysReadString1
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF3
 	clrf	COUNTER
@@ -240,6 +249,7 @@ SysDoLoop_S2
 SysDoLoop_E2		
 	movlw	3
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -252,13 +262,17 @@ SysDoLoop_E2
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString2		
+	bsf	PCLATH,3
 	call	StringLookup2
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString2
 	movf	TOTAL,W
@@ -268,6 +282,7 @@ SysReadString2
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -306,6 +321,7 @@ SysReadString2
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF5
 	clrf	COUNTER
@@ -339,6 +355,7 @@ SysDoLoop_S3
 SysDoLoop_E3		
 	movlw	4
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -351,13 +368,17 @@ SysDoLoop_E3
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString3		
+	bsf	PCLATH,3
 	call	StringLookup3
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString3
 	movf	TOTAL,W
@@ -367,6 +388,7 @@ SysReadString3
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -405,6 +427,7 @@ SysReadString3
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF7
 	clrf	COUNTER
@@ -438,6 +461,7 @@ SysDoLoop_S4
 SysDoLoop_E4		
 	movlw	5
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -450,13 +474,17 @@ SysDoLoop_E4
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString4		
+	bsf	PCLATH,3
 	call	StringLookup4
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString4
 	movf	TOTAL,W
@@ -466,6 +494,7 @@ SysReadString4
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -504,6 +533,7 @@ SysReadString4
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF9
 	clrf	COUNTER
@@ -537,6 +567,7 @@ SysDoLoop_S5
 SysDoLoop_E5		
 	movlw	6
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -549,13 +580,17 @@ SysDoLoop_E5
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString5		
+	bsf	PCLATH,3
 	call	StringLookup5
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString5
 	movf	TOTAL,W
@@ -565,6 +600,7 @@ SysReadString5
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -603,6 +639,7 @@ SysReadString5
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF11
 	clrf	COUNTER
@@ -636,6 +673,7 @@ SysDoLoop_S6
 SysDoLoop_E6		
 	movlw	7
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -648,13 +686,17 @@ SysDoLoop_E6
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString6		
+	bsf	PCLATH,3
 	call	StringLookup6
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString6
 	movf	TOTAL,W
@@ -664,6 +706,7 @@ SysReadString6
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -701,6 +744,7 @@ SysReadString6
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF13
 	clrf	COUNTER
@@ -734,6 +778,7 @@ SysDoLoop_S7
 SysDoLoop_E7		
 	movlw	8
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -746,13 +791,17 @@ SysDoLoop_E7
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString7		
+	bsf	PCLATH,3
 	call	StringLookup7
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString7
 	movf	TOTAL,W
@@ -762,6 +811,7 @@ SysReadString7
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -800,6 +850,7 @@ SysReadString7
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF15
 	clrf	COUNTER
@@ -833,6 +884,7 @@ SysDoLoop_S8
 SysDoLoop_E8		
 	movlw	9
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -845,13 +897,17 @@ SysDoLoop_E8
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString8		
+	bsf	PCLATH,3
 	call	StringLookup8
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString8
 	movf	TOTAL,W
@@ -861,6 +917,7 @@ SysReadString8
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -899,6 +956,7 @@ SysReadString8
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF17
 	clrf	COUNTER
@@ -932,6 +990,7 @@ SysDoLoop_S9
 SysDoLoop_E9		
 	movlw	1
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -944,13 +1003,17 @@ SysDoLoop_E9
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString9		
+	bsf	PCLATH,3
 	call	StringLookup9
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString9
 	movf	TOTAL,W
@@ -960,6 +1023,7 @@ SysReadString9
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -998,6 +1062,7 @@ SysReadString9
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF19
 	clrf	COUNTER
@@ -1031,6 +1096,7 @@ SysDoLoop_S10
 SysDoLoop_E10		
 	movlw	2
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1043,13 +1109,17 @@ SysDoLoop_E10
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString10		
+	bsf	PCLATH,3
 	call	StringLookup10
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString10
 	movf	TOTAL,W
@@ -1059,6 +1129,7 @@ SysReadString10
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1097,6 +1168,7 @@ SysReadString10
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF21
 	clrf	COUNTER
@@ -1130,6 +1202,7 @@ SysDoLoop_S11
 SysDoLoop_E11		
 	movlw	3
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1142,13 +1215,17 @@ SysDoLoop_E11
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString11		
+	bsf	PCLATH,3
 	call	StringLookup11
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString11
 	movf	TOTAL,W
@@ -1158,6 +1235,7 @@ SysReadString11
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1196,6 +1274,7 @@ SysReadString11
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF23
 	clrf	COUNTER
@@ -1229,6 +1308,7 @@ SysDoLoop_S12
 SysDoLoop_E12		
 	movlw	4
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1241,13 +1321,17 @@ SysDoLoop_E12
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString12		
+	bsf	PCLATH,3
 	call	StringLookup12
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString12
 	movf	TOTAL,W
@@ -1257,6 +1341,7 @@ SysReadString12
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1295,6 +1380,7 @@ SysReadString12
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF25
 	clrf	COUNTER
@@ -1328,6 +1414,7 @@ SysDoLoop_S13
 SysDoLoop_E13		
 	movlw	5
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1340,13 +1427,17 @@ SysDoLoop_E13
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString13		
+	bsf	PCLATH,3
 	call	StringLookup13
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString13
 	movf	TOTAL,W
@@ -1356,6 +1447,7 @@ SysReadString13
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1393,6 +1485,7 @@ SysReadString13
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF27
 	clrf	COUNTER
@@ -1426,6 +1519,7 @@ SysDoLoop_S14
 SysDoLoop_E14		
 	movlw	6
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1438,13 +1532,17 @@ SysDoLoop_E14
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString14		
+	bsf	PCLATH,3
 	call	StringLookup14
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString14
 	movf	TOTAL,W
@@ -1454,6 +1552,7 @@ SysReadString14
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1492,6 +1591,7 @@ SysReadString14
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF29
 	clrf	COUNTER
@@ -1525,6 +1625,7 @@ SysDoLoop_S15
 SysDoLoop_E15		
 	movlw	7
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1537,13 +1638,17 @@ SysDoLoop_E15
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString15		
+	bsf	PCLATH,3
 	call	StringLookup15
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString15
 	movf	TOTAL,W
@@ -1553,6 +1658,7 @@ SysReadString15
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1591,6 +1697,7 @@ SysReadString15
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF31
 	clrf	COUNTER
@@ -1624,6 +1731,7 @@ SysDoLoop_S16
 SysDoLoop_E16		
 	movlw	8
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1636,13 +1744,17 @@ SysDoLoop_E16
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString16		
+	bsf	PCLATH,3
 	call	StringLookup16
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString16
 	movf	TOTAL,W
@@ -1652,6 +1764,7 @@ SysReadString16
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1690,6 +1803,7 @@ SysReadString16
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF33
 	clrf	COUNTER
@@ -1723,6 +1837,7 @@ SysDoLoop_S17
 SysDoLoop_E17		
 	movlw	9
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1735,13 +1850,17 @@ SysDoLoop_E17
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString17		
+	bsf	PCLATH,3
 	call	StringLookup17
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString17
 	movf	TOTAL,W
@@ -1751,6 +1870,7 @@ SysReadString17
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1789,6 +1909,7 @@ SysReadString17
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF35
 	clrf	COUNTER
@@ -1822,6 +1943,7 @@ SysDoLoop_S18
 SysDoLoop_E18		
 	movlw	1
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1834,13 +1956,17 @@ SysDoLoop_E18
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString18		
+	bsf	PCLATH,3
 	call	StringLookup18
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString18
 	movf	TOTAL,W
@@ -1850,6 +1976,7 @@ SysReadString18
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1888,6 +2015,7 @@ SysReadString18
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF37
 	clrf	COUNTER
@@ -1921,6 +2049,7 @@ SysDoLoop_S19
 SysDoLoop_E19		
 	movlw	2
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1933,13 +2062,17 @@ SysDoLoop_E19
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString19		
+	bsf	PCLATH,3
 	call	StringLookup19
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString19
 	movf	TOTAL,W
@@ -1949,6 +2082,7 @@ SysReadString19
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1987,6 +2121,7 @@ SysReadString19
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF39
 	clrf	COUNTER
@@ -2020,6 +2155,7 @@ SysDoLoop_S20
 SysDoLoop_E20		
 	movlw	3
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -2032,13 +2168,17 @@ SysDoLoop_E20
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
+	bcf	PCLATH,3
 SysReadString20		
+	bsf	PCLATH,3
 	call	StringLookup20
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString20
 	movf	TOTAL,W
@@ -2048,6 +2188,7 @@ SysReadString20
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
