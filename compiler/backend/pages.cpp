@@ -29,7 +29,7 @@ namespace kestrel {
 namespace {
 
 constexpr int kUnknownPage = -1;
-constexpr int kMaxLayouts = 40;
+constexpr int kMaxLayouts = 100;
 
 int PageOf(int address) { return address / kPageWords; }
 
@@ -51,17 +51,12 @@ class PageSelector {
  public:
   PageSelector(CompilerState& s, int pageBits) : s_(s), source_(s.Program), pageBits_(pageBits) {}
 
-  void Run() {
+  void Run(int memoryWords) {
     FindBlocks();
-    EstimateFromSource();
-    bool stable = false;
-    for (int layout = 0; layout < kMaxLayouts && !stable; layout++) {
-      Emit();
-      stable = placed_ == labelPage_ && emittedBlockPage_ == blockPage_;
-      labelPage_ = placed_;
-      blockPage_ = emittedBlockPage_;
-      blockWords_ = emittedBlockWords_;
-    }
+    bool stable = Settle(true);
+    // Routines moved to page starts leave gaps; where the program then no longer fits,
+    // it is laid out again without moving them.
+    if (stable && ProgramTop(out_) > memoryWords) stable = Settle(false);
     if (!stable) {
       AddError(s_, "Page selection did not settle: the program's labels keep moving between pages");
       return;
@@ -72,6 +67,25 @@ class PageSelector {
   }
 
  private:
+  // Lays the program out until the pages assumed are the pages found; false when that
+  // does not happen.
+  bool Settle(bool alignBlocks) {
+    alignBlocks_ = alignBlocks;
+    labelPage_.clear();
+    EstimateFromSource();
+    leastWords_.assign(source_.size(), 0);
+    aligned_.assign(blocks_.size(), false);
+    for (int layout = 0; layout < kMaxLayouts; layout++) {
+      Emit();
+      const bool stable = placed_ == labelPage_ && emittedBlockPage_ == blockPage_;
+      labelPage_ = placed_;
+      blockPage_ = emittedBlockPage_;
+      blockWords_ = emittedBlockWords_;
+      if (stable) return true;
+    }
+    return false;
+  }
+
   void FindBlocks() {
     std::unordered_map<std::string, bool> called;
     for (const Instruction& e : source_)
@@ -146,6 +160,7 @@ class PageSelector {
         AlignBlock(openBlock);
         blockStart[openBlock] = address_;
       }
+      site_ = k;
       Process(source_[k]);
     }
     CloseBlock(openBlock, blockStart);
@@ -160,10 +175,13 @@ class PageSelector {
   }
 
   // A routine that would run across a page boundary starts on the next page instead,
-  // where it fits one and nothing falls into the gap.
+  // where it fits one and nothing falls into the gap. Once moved it stays moved, so that
+  // the layouts only ever grow and come to rest.
   void AlignBlock(size_t b) {
     const int words = std::max(blockWords_[b], 1);
-    if (words > kPageWords || fallsThrough_ || PageOf(address_) == PageOf(address_ + words - 1)) return;
+    if (!alignBlocks_ || fallsThrough_ || address_ % kPageWords == 0) return;
+    if (!aligned_[b] && (words > kPageWords || PageOf(address_) == PageOf(address_ + words - 1))) return;
+    aligned_[b] = true;
     const int next = (PageOf(address_) + 1) * kPageWords;
     Append(ReadInstruction(FormatOutputLine(" ORG " + IntText(next)), source_[blocks_[b].first].origin, 0), true);
   }
@@ -184,9 +202,11 @@ class PageSelector {
       return;
     }
     if (fallsThrough_ && !inTable_) {
-      // The selection may itself cross into the next page: select again then.
-      for (int round = 0; round < 2 && page_ != PageOf(address_); round++)
-        Select(page_, PageOf(address_ + SelectionWords(page_, PageOf(address_))), e.origin);
+      // The selection may itself reach into the next page: then it selects that one.
+      int target = PageOf(address_);
+      const int words = std::max(SelectionWords(page_, target), leastWords_[site_]);
+      target = PageOf(address_ + words);
+      if (page_ != target || words > 0) Select(page_, target, e.origin, words);
     }
     placed_[e.label] = PageOf(address_);
     if (!inTable_) page_ = PageOf(address_);
@@ -207,7 +227,7 @@ class PageSelector {
     auto known = labelPage_.find(target);
     if (!target.empty() && known != labelPage_.end()) {
       const int to = known->second;
-      if (page_ != to) Select(page_, to, e.origin);
+      if (page_ != to || leastWords_[site_] > 0) Select(page_, to, e.origin);
       page_ = to;
       Append(e, false);
       if (e.mnemonic == "call") page_ = skipped ? Merge(to, ReturnPage(target)) : ReturnPage(target);
@@ -215,7 +235,7 @@ class PageSelector {
     }
     if (IsRelativeJump(e) || e.mnemonic == "return" || e.mnemonic == "retlw") {
       const int own = PageOf(address_ + SelectionWords(page_, PageOf(address_)));
-      if (page_ != own) Select(page_, own, e.origin);
+      if (page_ != own || leastWords_[site_] > 0) Select(page_, own, e.origin);
       page_ = own;
       Append(e, false);
       return;
@@ -255,15 +275,21 @@ class PageSelector {
   }
 
   // bcf/bsf PCLATH for each page bit that differs, before the instruction about to be
-  // appended, or before the skips that lead to it.
-  void Select(int from, int to, LineOrigin origin) {
+  // appended, or before the skips that lead to it. A place never gets fewer lines than
+  // an earlier layout gave it (the bits that agree already are set again), so that no
+  // label moves back to a page it has left and the layouts come to rest.
+  void Select(int from, int to, LineOrigin origin, int minimum = 0) {
     InstructionList lines;
+    int& least = leastWords_[site_];
+    const int differing = SelectionWords(from, to);
+    int again = std::max(std::max(least, minimum) - differing, 0);
     for (int b = 0; b < pageBits_; b++) {
       const bool set = (to >> b) & 1;
-      if (from != kUnknownPage && ((from >> b) & 1) == set) continue;
+      if (from != kUnknownPage && ((from >> b) & 1) == set && again-- <= 0) continue;
       lines.push_back(ReadInstruction(FormatOutputLine(std::string(set ? " bsf" : " bcf") + " PCLATH," + IntText(3 + b)),
                                       origin, 0));
     }
+    least = std::max(least, static_cast<int>(lines.size()));
     if (!afterSkip_) {
       for (Instruction& line : lines) Append(std::move(line), true);
       return;
@@ -341,6 +367,10 @@ class PageSelector {
   std::map<std::string, int> placed_;
   std::vector<int> emittedBlockPage_, emittedBlockWords_;
   std::vector<LineOrigin> conflicts_;
+  std::vector<int> leastWords_;  // per source entry: the selection lines it had before
+  std::vector<bool> aligned_;    // per block: moved to the start of a page
+  size_t site_ = 0;              // the source entry being laid out
+  bool alignBlocks_ = true;
   int address_ = 0;
   int page_ = 0;
   bool fallsThrough_ = true;
@@ -363,7 +393,7 @@ void AddPageSelection(CompilerState& s) {
   const int top = ProgramTop(s.Program);
   const int pageBits = PageBits(memory);
   if (top <= kPageWords || top > memory || pageBits == 0) return;
-  PageSelector(s, pageBits).Run();
+  PageSelector(s, pageBits).Run(memory);
 }
 
 }  // namespace kestrel

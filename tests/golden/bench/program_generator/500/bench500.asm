@@ -157,7 +157,6 @@ SysDoLoop_E1
 	movwf	FSR
 	clrf	StringPointer
 	bcf	PCLATH,3
-	bcf	PCLATH,3
 SysReadString1		
 	bsf	PCLATH,3
 	call	StringLookup1
@@ -262,7 +261,6 @@ SysDoLoop_E2
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
-	bcf	PCLATH,3
 	bcf	PCLATH,3
 SysReadString2		
 	bsf	PCLATH,3
@@ -369,7 +367,6 @@ SysDoLoop_E3
 	movwf	FSR
 	clrf	StringPointer
 	bcf	PCLATH,3
-	bcf	PCLATH,3
 SysReadString3		
 	bsf	PCLATH,3
 	call	StringLookup3
@@ -474,7 +471,6 @@ SysDoLoop_E4
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
-	bcf	PCLATH,3
 	bcf	PCLATH,3
 SysReadString4		
 	bsf	PCLATH,3
@@ -581,7 +577,6 @@ SysDoLoop_E5
 	movwf	FSR
 	clrf	StringPointer
 	bcf	PCLATH,3
-	bcf	PCLATH,3
 SysReadString5		
 	bsf	PCLATH,3
 	call	StringLookup5
@@ -687,7 +682,6 @@ SysDoLoop_E6
 	movwf	FSR
 	clrf	StringPointer
 	bcf	PCLATH,3
-	bcf	PCLATH,3
 SysReadString6		
 	bsf	PCLATH,3
 	call	StringLookup6
@@ -791,7 +785,6 @@ SysDoLoop_E7
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
-	bcf	PCLATH,3
 	bcf	PCLATH,3
 SysReadString7		
 	bsf	PCLATH,3
@@ -898,7 +891,6 @@ SysDoLoop_E8
 	movwf	FSR
 	clrf	StringPointer
 	bcf	PCLATH,3
-	bcf	PCLATH,3
 SysReadString8		
 	bsf	PCLATH,3
 	call	StringLookup8
@@ -1003,7 +995,6 @@ SysDoLoop_E9
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
-	bcf	PCLATH,3
 	bcf	PCLATH,3
 SysReadString9		
 	bsf	PCLATH,3
@@ -1110,7 +1101,6 @@ SysDoLoop_E10
 	movwf	FSR
 	clrf	StringPointer
 	bcf	PCLATH,3
-	bcf	PCLATH,3
 SysReadString10		
 	bsf	PCLATH,3
 	call	StringLookup10
@@ -1215,7 +1205,6 @@ SysDoLoop_E11
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
-	bcf	PCLATH,3
 	bcf	PCLATH,3
 SysReadString11		
 	bsf	PCLATH,3
@@ -1322,7 +1311,6 @@ SysDoLoop_E12
 	movwf	FSR
 	clrf	StringPointer
 	bcf	PCLATH,3
-	bcf	PCLATH,3
 SysReadString12		
 	bsf	PCLATH,3
 	call	StringLookup12
@@ -1428,7 +1416,6 @@ SysDoLoop_E13
 	movwf	FSR
 	clrf	StringPointer
 	bcf	PCLATH,3
-	bcf	PCLATH,3
 SysReadString13		
 	bsf	PCLATH,3
 	call	StringLookup13
@@ -1532,7 +1519,6 @@ SysDoLoop_E14
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
-	bcf	PCLATH,3
 	bcf	PCLATH,3
 SysReadString14		
 	bsf	PCLATH,3
@@ -1639,7 +1625,6 @@ SysDoLoop_E15
 	movwf	FSR
 	clrf	StringPointer
 	bcf	PCLATH,3
-	bcf	PCLATH,3
 SysReadString15		
 	bsf	PCLATH,3
 	call	StringLookup15
@@ -1744,7 +1729,6 @@ SysDoLoop_E16
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
-	bcf	PCLATH,3
 	bcf	PCLATH,3
 SysReadString16		
 	bsf	PCLATH,3
@@ -1851,7 +1835,6 @@ SysDoLoop_E17
 	movwf	FSR
 	clrf	StringPointer
 	bcf	PCLATH,3
-	bcf	PCLATH,3
 SysReadString17		
 	bsf	PCLATH,3
 	call	StringLookup17
@@ -1956,7 +1939,6 @@ SysDoLoop_E18
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
-	bcf	PCLATH,3
 	bcf	PCLATH,3
 SysReadString18		
 	bsf	PCLATH,3
@@ -2063,7 +2045,6 @@ SysDoLoop_E19
 	movwf	FSR
 	clrf	StringPointer
 	bcf	PCLATH,3
-	bcf	PCLATH,3
 SysReadString19		
 	bsf	PCLATH,3
 	call	StringLookup19
@@ -2169,7 +2150,6 @@ SysDoLoop_E20
 	movwf	FSR
 	clrf	StringPointer
 	bcf	PCLATH,3
-	bcf	PCLATH,3
 SysReadString20		
 	bsf	PCLATH,3
 	call	StringLookup20
@@ -2226,10 +2206,12 @@ SysReadString20
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bsf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF41
 	clrf	COUNTER
 	bsf	PORTB,0
+	bsf	PCLATH,3
 ENDIF41		
 	clrf	INDEX
 SysForLoop21		
@@ -2247,11 +2229,14 @@ SysForLoop21
 	movwf	INDF
 	movlw	4
 	subwf	INDEX,W
+	bsf	PCLATH,3
 	btfss	STATUS, C
 	goto	SysForLoop21
+	bsf	PCLATH,3
 SysDoLoop_S21		
 	movlw	3
 	subwf	COUNTER,W
+	bsf	PCLATH,3
 	btfsc	STATUS, C
 	goto	SysDoLoop_E21
 	incf	COUNTER,F
@@ -2278,6 +2263,7 @@ SysReadString21
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bsf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString21
 	movf	TOTAL,W
@@ -2287,6 +2273,7 @@ SysReadString21
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -2325,10 +2312,12 @@ SysReadString21
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bsf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF43
 	clrf	COUNTER
 	bsf	PORTB,0
+	bsf	PCLATH,3
 ENDIF43		
 	clrf	INDEX
 SysForLoop22		
@@ -2346,14 +2335,17 @@ SysForLoop22
 	movwf	INDF
 	movlw	4
 	subwf	INDEX,W
+	bsf	PCLATH,3
 	btfss	STATUS, C
 	goto	SysForLoop22
+	bsf	PCLATH,3
 SysDoLoop_S22		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E22
 	incf	COUNTER,F
+	bsf	PCLATH,3
 	goto	SysDoLoop_S22
 SysDoLoop_E22		
 	movlw	5

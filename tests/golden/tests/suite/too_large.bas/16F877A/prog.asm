@@ -3155,7 +3155,6 @@ SysForLoop1
 	btfss	STATUS, C
 	goto	SysForLoop1
 	bsf	PCLATH,3
-	bsf	PCLATH,3
 BASPROGRAMEND		
 	sleep	
 	goto	$

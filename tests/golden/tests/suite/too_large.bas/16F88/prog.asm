@@ -3154,7 +3154,6 @@ SysForLoop1
 	btfss	STATUS, C
 	goto	SysForLoop1
 	bsf	PCLATH,3
-	bsf	PCLATH,3
 BASPROGRAMEND		
 	sleep	
 	goto	$
