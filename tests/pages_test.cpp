@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -200,10 +201,25 @@ void RunInGpsim(const Generated& g) {
   for (const std::string& failure : bench::CheckCase(c)) ADD_FAILURE() << failure;
 }
 
+// The lines page selection adds: bcf/bsf on PCLATH's page bits (the generated programs
+// write PCLATH nowhere else).
+int SelectionLines(const std::string& asmText) {
+  return CountOf(asmText, "bsf\tPCLATH,") + CountOf(asmText, "bcf\tPCLATH,");
+}
+
+// BENCHMARKS.md: the words page selection adds to a program, below 3% of it.
+void PrintAndCheckSelectionCost(const Listed& listed) {
+  const int added = SelectionLines(listed.asmText), total = WordsUsed(listed.listing);
+  std::printf("page selection: %d of %d words (%.2f%%), %d calls, %d routines moved to a page start\n", added, total,
+              100.0 * added / total, CountOf(listed.asmText, "\tcall\t"), CountOf(listed.asmText, "\tORG\t") - 2);
+  EXPECT_LT(added * 100, total * 3) << "page selection takes 3% of the program or more";
+}
+
 TEST(PageSelection, SixThousandWordsOverFourPagesOf16F877A) {
-  const Generated g = CrossPageCalls({"16F877A", 12, 16, 90, 400, 877});
+  const Generated g = CrossPageCalls({"16F877A", 12, 16, 80, 400, 877});
   RunInGpsim(g);
   const Listed listed = CompileAndList(g.source);
+  PrintAndCheckSelectionCost(listed);
   std::set<int> pages;
   for (const std::string& sub : g.subs) {
     const int address = bench::LabelAddress(listed.listing, sub);
@@ -225,9 +241,35 @@ TEST(PageSelection, ThreeThousandWordsOnThe16F88) {
   std::set<int> pages;
   for (const std::string& sub : g.subs) pages.insert(bench::LabelAddress(listed.listing, sub) / kPage);
   EXPECT_EQ(pages, (std::set<int>{0, 1}));
+  PrintAndCheckSelectionCost(listed);
   // Two pages: only bit 3 is ever selected.
   EXPECT_EQ(CountOf(listed.asmText, "PCLATH,4"), 0);
   EXPECT_GT(CountOf(listed.asmText, "PCLATH,3"), 0);
+}
+
+// A call into another page inside a loop costs its selection before the call and the
+// selection back before the loop's jump: one cycle each from page 0 to page 1.
+// Measured against the same program with everything in page 0; the nop lines after END
+// never run and only move the SUB into page 1.
+TEST(PageSelection, CostOfACrossPageCallInCycles) {
+  const std::string loop = "#chip 16F877A, 4\nCOUNT = 0\nFOR I = 1 TO 100\nBUMP\nNEXT\nEND\n";
+  const std::string sub = "SUB BUMP\nCOUNT = COUNT + 1\nEND SUB\n";
+  std::string padding;
+  for (int i = 0; i < 2100; i++) padding += "nop\n";
+  long cycles[2] = {0, 0};
+  for (int far = 0; far < 2; far++) {
+    bench::TempDir dir;
+    const bench::Run run = bench::CompileAndRun(dir, loop + (far ? padding : "") + sub, {"COUNT"});
+    ASSERT_TRUE(run.Built() && run.CompiledCleanly()) << run.Diagnosis();
+    EXPECT_EQ(run.Variable("COUNT"), 100);
+    EXPECT_EQ(bench::LabelAddress(run.assembly.listing, "BUMP") / kPage, far);
+    cycles[far] = run.sim.cycles;
+  }
+  const long perCall = (cycles[1] - cycles[0] - 1) / 100;
+  std::printf("cross-page call in a loop: %ld cycles (%ld against %ld for 100 calls)\n", perCall, cycles[1], cycles[0]);
+  // And one cycle once: END's jump to the program end, which the nop lines carry into
+  // page 1 as well.
+  EXPECT_EQ(cycles[1] - cycles[0], 2 * 100 + 1);
 }
 
 // A FOR loop whose body alone is longer than a page: its NEXT jumps back from page 1 to
