@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kUnknownPage = -1;
 constexpr int kMaxLayouts = 100;
+constexpr int kFreeLayouts = 4;
 
 int PageOf(int address) { return address / kPageWords; }
 
@@ -76,6 +77,8 @@ class PageSelector {
     leastWords_.assign(source_.size(), 0);
     aligned_.assign(blocks_.size(), false);
     for (int layout = 0; layout < kMaxLayouts; layout++) {
+      // The first layouts choose freely; from then on no place loses selection lines.
+      sticky_ = layout >= kFreeLayouts;
       Emit();
       const bool stable = placed_ == labelPage_ && emittedBlockPage_ == blockPage_;
       labelPage_ = placed_;
@@ -289,7 +292,7 @@ class PageSelector {
       lines.push_back(ReadInstruction(FormatOutputLine(std::string(set ? " bsf" : " bcf") + " PCLATH," + IntText(3 + b)),
                                       origin, 0));
     }
-    least = std::max(least, static_cast<int>(lines.size()));
+    if (sticky_) least = std::max(least, static_cast<int>(lines.size()));
     if (!afterSkip_) {
       for (Instruction& line : lines) Append(std::move(line), true);
       return;
@@ -371,6 +374,7 @@ class PageSelector {
   std::vector<bool> aligned_;    // per block: moved to the start of a page
   size_t site_ = 0;              // the source entry being laid out
   bool alignBlocks_ = true;
+  bool sticky_ = false;
   int address_ = 0;
   int page_ = 0;
   bool fallsThrough_ = true;

@@ -2206,12 +2206,10 @@ SysReadString20
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
-	bsf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF41
 	clrf	COUNTER
 	bsf	PORTB,0
-	bsf	PCLATH,3
 ENDIF41		
 	clrf	INDEX
 SysForLoop21		
@@ -2229,14 +2227,11 @@ SysForLoop21
 	movwf	INDF
 	movlw	4
 	subwf	INDEX,W
-	bsf	PCLATH,3
 	btfss	STATUS, C
 	goto	SysForLoop21
-	bsf	PCLATH,3
 SysDoLoop_S21		
 	movlw	3
 	subwf	COUNTER,W
-	bsf	PCLATH,3
 	btfsc	STATUS, C
 	goto	SysDoLoop_E21
 	incf	COUNTER,F
@@ -2263,7 +2258,6 @@ SysReadString21
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
-	bsf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString21
 	movf	TOTAL,W
@@ -2273,7 +2267,6 @@ SysReadString21
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -2312,12 +2305,10 @@ SysReadString21
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
-	bsf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF43
 	clrf	COUNTER
 	bsf	PORTB,0
-	bsf	PCLATH,3
 ENDIF43		
 	clrf	INDEX
 SysForLoop22		
@@ -2335,17 +2326,14 @@ SysForLoop22
 	movwf	INDF
 	movlw	4
 	subwf	INDEX,W
-	bsf	PCLATH,3
 	btfss	STATUS, C
 	goto	SysForLoop22
-	bsf	PCLATH,3
 SysDoLoop_S22		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E22
 	incf	COUNTER,F
-	bsf	PCLATH,3
 	goto	SysDoLoop_S22
 SysDoLoop_E22		
 	movlw	5
