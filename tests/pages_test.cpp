@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -270,6 +271,33 @@ TEST(PageSelection, CostOfACrossPageCallInCycles) {
   // And one cycle once: END's jump to the program end, which the nop lines carry into
   // page 1 as well.
   EXPECT_EQ(cycles[1] - cycles[0], 2 * 100 + 1);
+}
+
+// A constant WAIT in microseconds is counted to the cycle. With its delay routine in page
+// 3 and the loop in page 0 the call gains two selection lines before it and two after it;
+// the count loses the loop turn (5 cycles at 20 MHz) they nearly take, so each WAIT
+// stays within a cycle of the same WAIT with everything in page 0.
+TEST(PageSelection, ConstantWaitCountsItsSelectionLines) {
+  std::string padding;
+  for (int i = 0; i < 6200; i++) padding += "nop\n";
+  auto cycles = [&](bool wait, bool far) {
+    const std::string source = std::string("#chip 16F877A, 20\nCOUNT = 0\nFOR I = 1 TO 10\n") +
+                               (wait ? "WAIT 100 us\n" : "") + "COUNT = COUNT + 1\nNEXT\nEND\n" +
+                               (far ? padding : "");
+    bench::TempDir dir;
+    const bench::Run run = bench::CompileAndRun(dir, source, {"COUNT"});
+    EXPECT_TRUE(run.Built() && run.CompiledCleanly()) << run.Diagnosis();
+    EXPECT_EQ(run.Variable("COUNT"), 10);
+    if (wait) {
+      const int page = bench::LabelAddress(run.assembly.listing, "Delay_US") / kPage;
+      EXPECT_EQ(page, far ? 3 : 0);
+    }
+    return run.sim.cycles;
+  };
+  const long near = cycles(true, false) - cycles(false, false);
+  const long far = cycles(true, true) - cycles(false, true);
+  std::printf("ten WAIT 100 us at 20 MHz: %ld cycles in one page, %ld across pages\n", near, far);
+  EXPECT_LE(std::labs(far - near), 10) << "more than a cycle per WAIT";
 }
 
 // A FOR loop whose body alone is longer than a page: its NEXT jumps back from page 1 to
