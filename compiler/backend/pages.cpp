@@ -202,7 +202,7 @@ class PageSelector {
   void ProcessLabel(const Instruction& e) {
     if (e.label == "INTERRUPT") {
       Append(e, false);
-      placed_[e.label] = PageOf(address_);
+      placed_.emplace(e.label, PageOf(address_));
       page_ = kUnknownPage;
       return;
     }
@@ -213,7 +213,7 @@ class PageSelector {
       target = PageOf(address_ + words);
       if (page_ != target || words > 0) Select(page_, target, e.origin, words);
     }
-    placed_[e.label] = PageOf(address_);
+    placed_.emplace(e.label, PageOf(address_));
     if (!inTable_) page_ = PageOf(address_);
     Append(e, false);
   }
