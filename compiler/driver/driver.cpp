@@ -148,14 +148,15 @@ void CompileProgram(CompilerState& s) {
   if (s.Verbose) s.console.Print("          Adding bank setting commands ...");
   Run(s, AddBankSelection);
   if (s.Verbose) s.console.EndLine();
+  VerboseStep(s, "Fixing functions ...");
+  Run(s, FixFunctionCalls);
+  Run(s, UnifySymbolCase);
+  // From here on the passes work on the instruction list.
+  Run(s, BuildInstructionList);
   VerboseStep(s, "Optimising IFs ...");
   Run(s, OptimiseIfs);
   VerboseStep(s, "Optimising variable clears ...");
   Run(s, OptimiseVariableClears);
-  VerboseStep(s, "Fixing functions ...");
-  Run(s, FixFunctionCalls);
-  Run(s, UnifySymbolCase);
-  Run(s, BuildInstructionList);
   VerboseStep(s, "Adding page selection ...");
   Run(s, AddPageSelection);
   Run(s, CheckProgramSize);
@@ -540,16 +541,16 @@ void RefuseDeepBrackets(CompilerState& s) {
   RefuseDeepBracketsIn(s, s.SubroutineLines, s.SubroutineLineCount);
 }
 
+// "movlw 0" and "movwf X" become "clrf X" (the instructions as the code generators write
+// them; assembler lines of the program in capitals are left alone).
 void OptimiseVariableClears(CompilerState& s) {
-  int i = 1;
-  while (i < s.ProgramLineCount) {
-    if (s.ProgramLines[i] == " movlw 0" && Left(s.ProgramLines[i + 1], 7) == " movwf ") {
-      SetCurrentLine(s, i);
-      s.ProgramLines[i] = " clrf" + Mid(s.ProgramLines[i + 1], 7);
-      DeleteLine(s, i + 1);
-      continue;
-    }
-    i++;
+  InstructionList& list = s.Program;
+  const std::string zero = FormatOutputLine(" movlw 0"), store = FormatOutputLine(" movwf ");
+  for (size_t i = 0; i + 1 < list.size(); i++) {
+    if (list[i].text != zero || Left(list[i + 1].text, static_cast<int>(store.size())) != store) continue;
+    const std::string cleared = "\tclrf" + list[i + 1].text.substr(store.size() - 1);
+    list[i] = ReadInstruction(cleared, list[i].origin, 0);
+    list.erase(list.begin() + static_cast<long>(i) + 1);
   }
 }
 

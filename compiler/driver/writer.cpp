@@ -104,6 +104,9 @@ InstructionList ListProgram(const CompilerState& s) {
 void BuildInstructionList(CompilerState& s) {
   s.Program = ListProgram(s);
   s.ProgramListed = true;
+  // One copy of the program: the lines are not read again.
+  s.ProgramLines.Clear();
+  s.ProgramLineCount = 0;
 }
 
 void ForEachOutputLine(const CompilerState& s, const std::function<void(const std::string&)>& out) {

@@ -25,8 +25,8 @@ LineOrigin OutputLineOrigin(const CompilerState& s, int outputLine, int outputLi
 // The code part of the assembler file as an instruction list: the reset and interrupt
 // vectors, the initialisation and the program lines, each entry as it is printed.
 InstructionList ListProgram(const CompilerState& s);
-// The pass that turns the program lines into s.Program; from then on the later passes
-// and the writer work on the list.
+// The pass that turns the program lines into s.Program and empties them; from then on
+// the later passes and the writer work on the list.
 void BuildInstructionList(CompilerState& s);
 // Writes the assembler file to OutputPath; an error in the list when it cannot.
 void WriteOutputFile(CompilerState& s);
