@@ -4,6 +4,7 @@
 
 #include "compiler/driver/driver.h"
 #include "compiler/driver/text.h"
+#include "compiler/driver/writer.h"
 #include "tests/frontend_fixture.h"
 #include "tests/support/bench.h"
 
@@ -141,12 +142,13 @@ TEST(LineOrigins, CompiledCodeKeepsTheLineOfItsStatement) {
                    {"ENDIF2", 5},         {"SysDoLoop_S1", 6},       {" decf X,F", 7},
                    {" goto SysDoLoop_S1", 8}, {" banksel TRISB", 9}, {" movwf TRISB", 9},
                    {"BASPROGRAMEND", 0}};
+  // The compiled program is the instruction list, each entry as printed.
   for (const auto& e : kExpected) {
-    int found = 0;
-    for (int i = 1; i <= f.s.ProgramLineCount && !found; i++)
-      if (f.s.ProgramLines[i] == e.line) found = i;
-    ASSERT_NE(found, 0) << e.line;
-    const LineOrigin origin = f.s.ProgramLines.OriginAt(found);
+    const Instruction* found = nullptr;
+    for (const Instruction& entry : f.s.Program)
+      if (!found && entry.text == FormatOutputLine(e.line)) found = &entry;
+    ASSERT_NE(found, nullptr) << e.line;
+    const LineOrigin origin = found->origin;
     EXPECT_EQ(origin.line, e.origin) << e.line;
     EXPECT_EQ(origin.file, e.origin == 0 ? 0 : 1) << e.line;
   }

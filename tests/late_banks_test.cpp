@@ -255,8 +255,9 @@ TEST(BankSelectionSim, LoopTouchingEveryBankLeavesRightValues) {
     SetVariables(s, vars);
     SetLines(s, LoopProgram(c));
     AddBankSelection(s);
-    OptimiseIfs(s);
     FixFunctionCalls(s);
+    BuildInstructionList(s);
+    OptimiseIfs(s);
     EXPECT_EQ(s.ErrorCount, 0) << c.chip;
     std::vector<int> addresses = {c.bank0, c.bank0 + 1, c.bank1, c.bank1 + 1, c.bank1 + 2, c.bank1 + 3,
                                   };

@@ -189,6 +189,18 @@ long WaitCycles(long turn, long long count) {
   return cycles;
 }
 
+}  // namespace
+
+long DelayTurnCycles(double mhz, const std::string& routine) {
+  if (!(mhz > 0) || (routine != "Delay_US" && routine != "Delay_10US")) return 0;
+  DelayCounts c = DelayCountsFor(mhz);
+  if (c.us > kLargestCount) c.us = kLargestCount;
+  if (c.tenUs > kLargestCount) c.tenUs = kLargestCount;
+  return TurnCycles(c, routine);
+}
+
+namespace {
+
 struct ScaledWait {
   std::string routine;
   long long count = 0;

@@ -1,13 +1,12 @@
 #include "compiler/driver/driver.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <set>
-#include <sstream>
 #include <vector>
 
+#include "compiler/backend/pages.h"
 #include "compiler/chip/memorymap.h"
 #include "compiler/chip/otherchips.h"
 #include "compiler/chip/variables.h"
@@ -151,15 +150,19 @@ void CompileProgram(CompilerState& s) {
   if (s.Verbose) s.console.Print("          Adding bank setting commands ...");
   Run(s, AddBankSelection);
   if (s.Verbose) s.console.EndLine();
+  VerboseStep(s, "Fixing functions ...");
+  Run(s, FixFunctionCalls);
+  Run(s, UnifySymbolCase);
+  // From here on the passes work on the instruction list.
+  Run(s, BuildInstructionList);
   VerboseStep(s, "Optimising IFs ...");
   Run(s, OptimiseIfs);
   VerboseStep(s, "Optimising variable clears ...");
   Run(s, OptimiseVariableClears);
-  VerboseStep(s, "Fixing functions ...");
-  Run(s, FixFunctionCalls);
+  VerboseStep(s, "Adding page selection ...");
+  Run(s, AddPageSelection);
   Run(s, CheckProgramSize);
 
-  Run(s, UnifySymbolCase);
   VerboseHeading(s, "Writing output to " + s.OutputFile + " ...");
   Run(s, WriteOutputFile);
   // Last: success is never reported for a file the assembler would reject.
@@ -369,43 +372,21 @@ bool IsElseStatement(const std::string& line) {
   return upper == "ELSE" || Left(upper, 5) == "ELSE " || Left(upper, 6) == "ELSEIF" || Left(upper, 5) == "ELSE:";
 }
 
-// The highest program address the assembler file fills, plus one: every instruction
-// line of the output after its ORG; banksel is as many bcf/bsf lines as the chip has
-// bank bits.
-int ProgramWords(const CompilerState& s) {
-  const int bankselWords = s.MaxRAM > 0xFF ? 2 : 1;
-  int address = 0, top = 0;
-  ForEachOutputLine(s, [&](const std::string& line) {
-    if (line.size() < 2 || line[0] != '\t') return;
-    std::istringstream words(line);
-    std::string word, operand;
-    words >> word >> operand;
-    if (word == "ORG") {
-      address = static_cast<int>(std::strtol(operand.c_str(), nullptr, 0));
-      return;
-    }
-    if (word.empty() || !std::islower(static_cast<unsigned char>(word[0]))) return;
-    address += word == "banksel" ? bankselWords : 1;
-    top = std::max(top, address);
-  });
-  return top;
-}
-
 }  // namespace
 
-// Calls and jumps are written without page selection, so the whole program must lie in
-// the first 2048-word page of program memory (and fit the chip's memory at all).
+// Page selection lets calls and jumps reach every page, so the limit is the chip's
+// memory. Without a linker script the pages are unknown: none is selected, and the
+// program must fit the first.
 void CheckProgramSize(CompilerState& s) {
-  const int kPageWords = 2048;
-  const int words = ProgramWords(s);
-  const int memory = ProgramMemoryWords(s.Chip);  // 0 when the chip has no linker script
+  const int words = ProgramTop(s.ProgramListed ? s.Program : ListProgram(s));
+  const int memory = ProgramMemoryWords(s.Chip);
   if (memory > 0 && words > memory)
     AddError(s, "Program is too large for the " + s.ChipName + ": it needs " + IntText(words) +
                     " words of program memory, the chip has " + IntText(memory));
-  else if (words > kPageWords)
-    AddError(s, "Program is too large: it needs " + IntText(words) +
-                    " words of program memory, but calls and jumps only reach the first " +
-                    IntText(kPageWords) + " (one page)");
+  else if (memory == 0 && words > kPageWords)
+    AddError(s, "Program is too large: it needs " + IntText(words) + " words of program memory, but the " +
+                    s.ChipName + "'s pages are not known (no linker script) and only the first " +
+                    IntText(kPageWords) + " can be used");
 }
 
 namespace {
@@ -494,16 +475,16 @@ void RefuseDeepBrackets(CompilerState& s) {
   RefuseDeepBracketsIn(s, s.SubroutineLines, s.SubroutineLineCount);
 }
 
+// "movlw 0" and "movwf X" become "clrf X" (the instructions as the code generators write
+// them; assembler lines of the program in capitals are left alone).
 void OptimiseVariableClears(CompilerState& s) {
-  int i = 1;
-  while (i < s.ProgramLineCount) {
-    if (s.ProgramLines[i] == " movlw 0" && Left(s.ProgramLines[i + 1], 7) == " movwf ") {
-      SetCurrentLine(s, i);
-      s.ProgramLines[i] = " clrf" + Mid(s.ProgramLines[i + 1], 7);
-      DeleteLine(s, i + 1);
-      continue;
-    }
-    i++;
+  InstructionList& list = s.Program;
+  const std::string zero = FormatOutputLine(" movlw 0"), store = FormatOutputLine(" movwf ");
+  for (size_t i = 0; i + 1 < list.size(); i++) {
+    if (list[i].text != zero || Left(list[i + 1].text, static_cast<int>(store.size())) != store) continue;
+    const std::string cleared = "\tclrf" + list[i + 1].text.substr(store.size() - 1);
+    list[i] = ReadInstruction(cleared, list[i].origin, 0);
+    list.erase(list.begin() + static_cast<long>(i) + 1);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/backend/instructions.h"
 #include "compiler/chip/chipmodel.h"
 #include "compiler/driver/console.h"
 #include "compiler/driver/tables.h"
@@ -20,6 +21,10 @@ struct CompilerState {
   // ---- program text -------------------------------------------------------------
   TextList ProgramLines;
   int ProgramLineCount = 0;
+  // The code part of the output once the text passes are done: the later passes and the
+  // writer work on it instead of the program lines.
+  InstructionList Program;
+  bool ProgramListed = false;
   TextList SubroutineLines;
   int SubroutineLineCount = 0;
   // 1 name and parameters, 2 first line, 3 last line, 4 source file row (" n")

@@ -66,23 +66,11 @@ constexpr const char* kLinesAfterProgram[] = {"", " END"};
 
 }  // namespace
 
-void ForEachOutputLine(const CompilerState& s, const std::function<void(const std::string&)>& out) {
-  for (const std::string& line : std::initializer_list<std::string>{
-      ";Program compiled by KESTREL, which is the best language for PICs, ever!",
-      std::string(";Please report any problems with this program to ") + kContactAddress,
-      ";KESTREL Version: " + s.Version,
-      "",
-      s.StarLine,
-      "",
-      ";Set up the assembler options (Chip type, clock source, other bits and pieces)",
-      " LIST p=" + s.ChipName + ", r=DEC",
-      "#include <" + IncludeFileName(s) + ">",
-  })
-    out(line);
-  if (s.ConfigLines.empty()) out(" __CONFIG " + s.ConfigSetting);
-  for (const std::string& operand : s.ConfigLines) out(" __CONFIG " + operand);
-  for (const std::string& line : {std::string(), s.StarLine, std::string()}) out(line);
-  AppendVariableBlock(s, out);
+namespace {
+
+// The code part of the file before the program: the reset and interrupt vectors and the
+// initialisation, as printed.
+void AppendCodeBeforeProgram(const CompilerState& s, const std::function<void(const std::string&)>& out) {
   for (const std::string& line :
        {s.StarLine, std::string(), std::string(";Jump to initialisation code when PIC is reset"),
         FormatOutputLine(" ORG 0"), FormatOutputLine(" goto SystemInitialise"), std::string(),
@@ -100,15 +88,57 @@ void ForEachOutputLine(const CompilerState& s, const std::function<void(const st
   out(s.StarLine);
   out("");
   out(";Start of the main program");
-  for (int i = 1; i <= s.ProgramLineCount; i++) out(FormatOutputLine(s.ProgramLines[i]));
+}
+
+}  // namespace
+
+InstructionList ListProgram(const CompilerState& s) {
+  InstructionList list;
+  const int bankBits = s.MaxRAM > 0xFF ? 2 : 1;
+  AppendCodeBeforeProgram(s, [&](const std::string& line) { list.push_back(ReadInstruction(line, {}, bankBits)); });
+  for (int i = 1; i <= s.ProgramLineCount; i++)
+    list.push_back(ReadInstruction(FormatOutputLine(s.ProgramLines[i]), s.ProgramLines.OriginAt(i), bankBits));
+  return list;
+}
+
+void BuildInstructionList(CompilerState& s) {
+  s.Program = ListProgram(s);
+  s.ProgramListed = true;
+  // One copy of the program: the lines are not read again.
+  s.ProgramLines.Clear();
+  s.ProgramLineCount = 0;
+}
+
+void ForEachOutputLine(const CompilerState& s, const std::function<void(const std::string&)>& out) {
+  for (const std::string& line : std::initializer_list<std::string>{
+      ";Program compiled by KESTREL, which is the best language for PICs, ever!",
+      std::string(";Please report any problems with this program to ") + kContactAddress,
+      ";KESTREL Version: " + s.Version,
+      "",
+      s.StarLine,
+      "",
+      ";Set up the assembler options (Chip type, clock source, other bits and pieces)",
+      " LIST p=" + s.ChipName + ", r=DEC",
+      "#include <" + IncludeFileName(s) + ">",
+  })
+    out(line);
+  if (s.ConfigLines.empty()) out(" __CONFIG " + s.ConfigSetting);
+  for (const std::string& operand : s.ConfigLines) out(" __CONFIG " + operand);
+  for (const std::string& line : {std::string(), s.StarLine, std::string()}) out(line);
+  AppendVariableBlock(s, out);
+  // Before the list is built (single passes under test), the program lines as they are.
+  const InstructionList unlisted = s.ProgramListed ? InstructionList() : ListProgram(s);
+  for (const Instruction& entry : s.ProgramListed ? s.Program : unlisted) out(entry.text);
   for (const char* line : kLinesAfterProgram) out(line);
 }
 
 LineOrigin OutputLineOrigin(const CompilerState& s, int outputLine, int outputLineCount) {
   const int after = static_cast<int>(std::size(kLinesAfterProgram));
-  const int programLine = outputLine - (outputLineCount - after - s.ProgramLineCount);
-  if (programLine < 1 || programLine > s.ProgramLineCount) return {};
-  return s.ProgramLines.OriginAt(programLine);
+  const InstructionList unlisted = s.ProgramListed ? InstructionList() : ListProgram(s);
+  const InstructionList& list = s.ProgramListed ? s.Program : unlisted;
+  const int entry = outputLine - (outputLineCount - after - static_cast<int>(list.size()));
+  if (entry < 1 || entry > static_cast<int>(list.size())) return {};
+  return list[entry - 1].origin;
 }
 
 std::vector<std::string> BuildOutputLines(const CompilerState& s) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/backend/instructions.h"
 #include "compiler/driver/state.h"
 
 namespace kestrel {
@@ -18,9 +19,15 @@ void ForEachOutputLine(const CompilerState& s, const std::function<void(const st
 // Every line of the assembler file, in order.
 std::vector<std::string> BuildOutputLines(const CompilerState& s);
 // The origin of line outputLine (from 1) of an assembler file of outputLineCount lines:
-// that of the program line written there, none for the lines the writer adds around
-// the program.
+// that of the list entry written there, none for the lines the writer adds around the
+// program.
 LineOrigin OutputLineOrigin(const CompilerState& s, int outputLine, int outputLineCount);
+// The code part of the assembler file as an instruction list: the reset and interrupt
+// vectors, the initialisation and the program lines, each entry as it is printed.
+InstructionList ListProgram(const CompilerState& s);
+// The pass that turns the program lines into s.Program and empties them; from then on
+// the later passes and the writer work on the list.
+void BuildInstructionList(CompilerState& s);
 // Writes the assembler file to OutputPath; an error in the list when it cannot.
 void WriteOutputFile(CompilerState& s);
 

@@ -123,6 +123,9 @@ void StmtText(const Stmt& s, const std::string& indent, std::ostringstream& out)
       out << indent << kTail[s.doForm] << (top ? "" : c) << "\n";
       return;
     }
+    case Stmt::kPad:
+      for (int i = 0; i < s.padWords; i++) out << indent << "nop\n";
+      return;
     default: out << indent << SimpleText(s) << "\n";
   }
 }
@@ -383,6 +386,7 @@ class Model {
           Call(s.name, args, true);
           break;
         }
+        case Stmt::kPad: break;
         case Stmt::kString: {
           auto& a = arrays_[s.name];
           a[0] = static_cast<uint32_t>(s.text.size());

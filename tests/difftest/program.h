@@ -25,7 +25,7 @@ struct Expr {
 };
 
 struct Stmt {
-  enum Kind { kAssign, kCompound, kIf, kFor, kDo, kCall, kString } kind = kAssign;
+  enum Kind { kAssign, kCompound, kIf, kFor, kDo, kCall, kString, kPad } kind = kAssign;
   Expr target;             // kAssign: kVar, kBit or kElem; kCompound and kFor: kVar
   std::string op;          // kCompound: += or -=
   Expr value;              // kAssign, kCompound; kIf and kDo: the condition; kFor: the start
@@ -38,6 +38,7 @@ struct Stmt {
   bool block = true;       // kIf: IF ... END IF rather than one line
   int doForm = 0;          // kDo: 0 DO WHILE, 1 DO UNTIL, 2 LOOP WHILE, 3 LOOP UNTIL, 4 WHILE ... WEND
   bool callBrackets = false;  // kCall: NAME(a, b) rather than NAME a, b
+  int padWords = 0;        // kPad: lines of nop, which change nothing
 };
 
 struct Param {

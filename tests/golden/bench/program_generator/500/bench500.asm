@@ -84,6 +84,7 @@ SystemInitialise
 	movwf	SYSCALCTEMPB
 	clrf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSMULTSUB16
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
@@ -108,6 +109,7 @@ SystemInitialise
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF1
 	clrf	COUNTER
@@ -141,6 +143,7 @@ SysDoLoop_S1
 SysDoLoop_E1		
 	movlw	2
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -153,13 +156,16 @@ SysDoLoop_E1
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString1		
+	bsf	PCLATH,3
 	call	StringLookup1
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString1
 	movf	TOTAL,W
@@ -169,6 +175,7 @@ SysReadString1
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -207,6 +214,7 @@ SysReadString1
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF3
 	clrf	COUNTER
@@ -240,6 +248,7 @@ SysDoLoop_S2
 SysDoLoop_E2		
 	movlw	3
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -252,13 +261,16 @@ SysDoLoop_E2
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString2		
+	bsf	PCLATH,3
 	call	StringLookup2
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString2
 	movf	TOTAL,W
@@ -268,6 +280,7 @@ SysReadString2
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -306,6 +319,7 @@ SysReadString2
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF5
 	clrf	COUNTER
@@ -339,6 +353,7 @@ SysDoLoop_S3
 SysDoLoop_E3		
 	movlw	4
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -351,13 +366,16 @@ SysDoLoop_E3
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString3		
+	bsf	PCLATH,3
 	call	StringLookup3
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString3
 	movf	TOTAL,W
@@ -367,6 +385,7 @@ SysReadString3
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -405,6 +424,7 @@ SysReadString3
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF7
 	clrf	COUNTER
@@ -438,6 +458,7 @@ SysDoLoop_S4
 SysDoLoop_E4		
 	movlw	5
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -450,13 +471,16 @@ SysDoLoop_E4
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString4		
+	bsf	PCLATH,3
 	call	StringLookup4
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString4
 	movf	TOTAL,W
@@ -466,6 +490,7 @@ SysReadString4
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -504,6 +529,7 @@ SysReadString4
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF9
 	clrf	COUNTER
@@ -537,6 +563,7 @@ SysDoLoop_S5
 SysDoLoop_E5		
 	movlw	6
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -549,13 +576,16 @@ SysDoLoop_E5
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString5		
+	bsf	PCLATH,3
 	call	StringLookup5
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString5
 	movf	TOTAL,W
@@ -565,6 +595,7 @@ SysReadString5
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -603,6 +634,7 @@ SysReadString5
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF11
 	clrf	COUNTER
@@ -636,6 +668,7 @@ SysDoLoop_S6
 SysDoLoop_E6		
 	movlw	7
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -648,13 +681,16 @@ SysDoLoop_E6
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString6		
+	bsf	PCLATH,3
 	call	StringLookup6
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString6
 	movf	TOTAL,W
@@ -664,6 +700,7 @@ SysReadString6
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -701,6 +738,7 @@ SysReadString6
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF13
 	clrf	COUNTER
@@ -734,6 +772,7 @@ SysDoLoop_S7
 SysDoLoop_E7		
 	movlw	8
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -746,13 +785,16 @@ SysDoLoop_E7
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString7		
+	bsf	PCLATH,3
 	call	StringLookup7
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString7
 	movf	TOTAL,W
@@ -762,6 +804,7 @@ SysReadString7
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -800,6 +843,7 @@ SysReadString7
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF15
 	clrf	COUNTER
@@ -833,6 +877,7 @@ SysDoLoop_S8
 SysDoLoop_E8		
 	movlw	9
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -845,13 +890,16 @@ SysDoLoop_E8
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString8		
+	bsf	PCLATH,3
 	call	StringLookup8
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString8
 	movf	TOTAL,W
@@ -861,6 +909,7 @@ SysReadString8
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -899,6 +948,7 @@ SysReadString8
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF17
 	clrf	COUNTER
@@ -932,6 +982,7 @@ SysDoLoop_S9
 SysDoLoop_E9		
 	movlw	1
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -944,13 +995,16 @@ SysDoLoop_E9
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString9		
+	bsf	PCLATH,3
 	call	StringLookup9
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString9
 	movf	TOTAL,W
@@ -960,6 +1014,7 @@ SysReadString9
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -998,6 +1053,7 @@ SysReadString9
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF19
 	clrf	COUNTER
@@ -1031,6 +1087,7 @@ SysDoLoop_S10
 SysDoLoop_E10		
 	movlw	2
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1043,13 +1100,16 @@ SysDoLoop_E10
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString10		
+	bsf	PCLATH,3
 	call	StringLookup10
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString10
 	movf	TOTAL,W
@@ -1059,6 +1119,7 @@ SysReadString10
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1097,6 +1158,7 @@ SysReadString10
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF21
 	clrf	COUNTER
@@ -1130,6 +1192,7 @@ SysDoLoop_S11
 SysDoLoop_E11		
 	movlw	3
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1142,13 +1205,16 @@ SysDoLoop_E11
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString11		
+	bsf	PCLATH,3
 	call	StringLookup11
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString11
 	movf	TOTAL,W
@@ -1158,6 +1224,7 @@ SysReadString11
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1196,6 +1263,7 @@ SysReadString11
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF23
 	clrf	COUNTER
@@ -1229,6 +1297,7 @@ SysDoLoop_S12
 SysDoLoop_E12		
 	movlw	4
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1241,13 +1310,16 @@ SysDoLoop_E12
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString12		
+	bsf	PCLATH,3
 	call	StringLookup12
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString12
 	movf	TOTAL,W
@@ -1257,6 +1329,7 @@ SysReadString12
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1295,6 +1368,7 @@ SysReadString12
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF25
 	clrf	COUNTER
@@ -1328,6 +1402,7 @@ SysDoLoop_S13
 SysDoLoop_E13		
 	movlw	5
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1340,13 +1415,16 @@ SysDoLoop_E13
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString13		
+	bsf	PCLATH,3
 	call	StringLookup13
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString13
 	movf	TOTAL,W
@@ -1356,6 +1434,7 @@ SysReadString13
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1393,6 +1472,7 @@ SysReadString13
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF27
 	clrf	COUNTER
@@ -1426,6 +1506,7 @@ SysDoLoop_S14
 SysDoLoop_E14		
 	movlw	6
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1438,13 +1519,16 @@ SysDoLoop_E14
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString14		
+	bsf	PCLATH,3
 	call	StringLookup14
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString14
 	movf	TOTAL,W
@@ -1454,6 +1538,7 @@ SysReadString14
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1492,6 +1577,7 @@ SysReadString14
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF29
 	clrf	COUNTER
@@ -1525,6 +1611,7 @@ SysDoLoop_S15
 SysDoLoop_E15		
 	movlw	7
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1537,13 +1624,16 @@ SysDoLoop_E15
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString15		
+	bsf	PCLATH,3
 	call	StringLookup15
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString15
 	movf	TOTAL,W
@@ -1553,6 +1643,7 @@ SysReadString15
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1591,6 +1682,7 @@ SysReadString15
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF31
 	clrf	COUNTER
@@ -1624,6 +1716,7 @@ SysDoLoop_S16
 SysDoLoop_E16		
 	movlw	8
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1636,13 +1729,16 @@ SysDoLoop_E16
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString16		
+	bsf	PCLATH,3
 	call	StringLookup16
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString16
 	movf	TOTAL,W
@@ -1652,6 +1748,7 @@ SysReadString16
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1690,6 +1787,7 @@ SysReadString16
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF33
 	clrf	COUNTER
@@ -1723,6 +1821,7 @@ SysDoLoop_S17
 SysDoLoop_E17		
 	movlw	9
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1735,13 +1834,16 @@ SysDoLoop_E17
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString17		
+	bsf	PCLATH,3
 	call	StringLookup17
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString17
 	movf	TOTAL,W
@@ -1751,6 +1853,7 @@ SysReadString17
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1789,6 +1892,7 @@ SysReadString17
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF35
 	clrf	COUNTER
@@ -1822,6 +1926,7 @@ SysDoLoop_S18
 SysDoLoop_E18		
 	movlw	1
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1834,13 +1939,16 @@ SysDoLoop_E18
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString18		
+	bsf	PCLATH,3
 	call	StringLookup18
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString18
 	movf	TOTAL,W
@@ -1850,6 +1958,7 @@ SysReadString18
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1888,6 +1997,7 @@ SysReadString18
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF37
 	clrf	COUNTER
@@ -1921,6 +2031,7 @@ SysDoLoop_S19
 SysDoLoop_E19		
 	movlw	2
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -1933,13 +2044,16 @@ SysDoLoop_E19
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString19		
+	bsf	PCLATH,3
 	call	StringLookup19
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString19
 	movf	TOTAL,W
@@ -1949,6 +2063,7 @@ SysReadString19
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H
@@ -1987,6 +2102,7 @@ SysReadString19
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
+	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF39
 	clrf	COUNTER
@@ -2020,6 +2136,7 @@ SysDoLoop_S20
 SysDoLoop_E20		
 	movlw	3
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movf	COUNTER,W
 	movwf	AMOUNT
@@ -2032,13 +2149,16 @@ SysDoLoop_E20
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
+	bcf	PCLATH,3
 SysReadString20		
+	bsf	PCLATH,3
 	call	StringLookup20
 	movwf	INDF
 	incf	StringPointer, F
 	incf	FSR, F
 	movf	StringPointer, W
 	sublw	4
+	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysReadString20
 	movf	TOTAL,W
@@ -2048,6 +2168,7 @@ SysReadString20
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
+	bsf	PCLATH,3
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SCALED_H

@@ -3147,11 +3147,14 @@ SysForLoop1
 	incf	STEPS,F
 	movlw	1
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
 	movlw	3
 	subwf	I,W
+	bcf	PCLATH,3
 	btfss	STATUS, C
 	goto	SysForLoop1
+	bsf	PCLATH,3
 BASPROGRAMEND		
 	sleep	
 	goto	$
