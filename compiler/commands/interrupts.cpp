@@ -162,30 +162,38 @@ void TakeFromFreeRam(CompilerState& s, const std::set<int>& taken) {
   s.LateRamCount -= lateTaken;
 }
 
-// The context bytes: the top of the shared RAM, else offsets that are free in every bank
-// (each byte then reserved in all of them). Empty when the chip has no room for them.
+bool IsMirror(const ChipModel& chip, int address) {
+  for (const ScriptRange& share : chip.sharedBanks)
+    if (share.isProtected && address >= share.range.first && address <= share.range.last) return true;
+  return false;
+}
+
+// The context bytes: offsets of a bank at which every bank reaches free RAM, either a
+// byte of its own or the linker script's mirror of another bank's. Offsets where one
+// byte serves every bank (the shared RAM) come first, highest first; then offsets that
+// need a byte reserved in several banks (the 16F73 mirrors bank 0 in bank 2 and bank 1
+// in bank 3). Each byte used is put into reserved; the result holds the bank 0 addresses.
 std::vector<int> ChooseContextBytes(CompilerState& s, std::set<int>& reserved) {
-  std::vector<int> chosen;
-  const std::vector<AddressRange> shared = SharedRam(s.Chip);
-  if (!shared.empty()) {
-    const AddressRange& top = shared.back();
-    for (int a = top.last; a >= top.first && static_cast<int>(chosen.size()) < kContextBytes; a--) {
-      chosen.push_back(a);
-      reserved.insert(a);
-    }
-    return chosen;
-  }
   std::vector<int> banks;
   for (int base = 0; base <= s.MaxRAM; base += 0x80) banks.push_back(base);
-  for (int offset = 0x7F; offset >= 0x20 && static_cast<int>(chosen.size()) < kContextBytes; offset--) {
-    const bool freeEverywhere = std::all_of(banks.begin(), banks.end(), [&](int base) {
+  auto ownBytes = [&](int offset, std::vector<int>& own) {
+    own.clear();
+    for (int base : banks) {
       const int a = base + offset;
-      return a <= s.MaxRAM && s.MemoryMap[a] == 0;
-    });
-    if (!freeEverywhere) continue;
-    chosen.push_back(offset);
-    for (int base : banks) reserved.insert(base + offset);
-  }
+      if (a <= s.MaxRAM && IsMirror(s.Chip, a)) continue;
+      if (a > s.MaxRAM || s.MemoryMap[a] != 0) return false;
+      own.push_back(a);
+    }
+    return !own.empty();
+  };
+  std::vector<int> chosen, own;
+  for (bool shared : {true, false})
+    for (int offset = 0x7F; offset >= 0 && static_cast<int>(chosen.size()) < kContextBytes; offset--) {
+      if (std::find(chosen.begin(), chosen.end(), offset) != chosen.end()) continue;
+      if (!ownBytes(offset, own) || (own.size() == 1) != shared) continue;
+      chosen.push_back(offset);
+      reserved.insert(own.begin(), own.end());
+    }
   return chosen;
 }
 
