@@ -76,6 +76,9 @@ const FaultCase kFaults[] = {
     {"label at two places", "L1\n nop\nL1\n goto L1\n", 3, "stands at two places", true, "L1"},
     {"label with a variable's name", "X_H equ 13\n nop\nX_H\n goto X_H\n", 3, "name of a variable", true, "X_H"},
     {"call to a variable", "X equ 12\n call X\n", 2, "X is not a label", false, "X"},
+    {"label with the name of a bit", " nop\nC\n goto C\n", 2, "the label C has the name of a symbol of the chip", true, "C"},
+    {"label spelt like a directive", "FILL\n nop\n", 1, "FILL in the first column is read as", true, "FILL"},
+    {"label spelt like a directive gpasm only warns of", "DATA\n nop\n", 1, "DATA in the first column", false, "DATA"},
     {"character no expression holds", " movlw 5 @ 3\n", 1, "the character '@'", true, ""},
     {"unclosed quote", " movlw 'A\n", 1, "unclosed quote", true, ""},
 };
@@ -117,6 +120,8 @@ const GoodCase kGoodInputs[] = {
     {"the same value given twice", "X equ 12\nX equ 12\n clrf X\n"},
     {"a label written twice at one place", "Here\nHere\n goto Here\n"},
     {"variable above the registers", "X equ 79\n clrf X\n"},
+    {"names in their clash-free form", "C? equ 12\nW? equ 13\n movf C?, W\n movwf W?\n btfss STATUS, C\n"
+                                       "DATA?\n goto DATA?\n"},
 };
 
 TEST(OutputCheck, LetsCorrectAssemblerTextThrough) {

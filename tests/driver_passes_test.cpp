@@ -6,6 +6,7 @@
 #include "compiler/driver/driver.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/state.h"
+#include "compiler/driver/usernames.h"
 
 namespace kestrel {
 namespace {

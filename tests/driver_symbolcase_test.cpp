@@ -11,10 +11,12 @@ TEST(UnifySymbolCase, OperandsTakeTheSpellingOfTheirDefinition) {
   CompilerState s;
   s.ChipRegisterCount = 1;
   s.ChipRegisters(1, 1) = "STATUS";
-  s.VariableCount = 1;
+  s.VariableCount = 2;
   s.VariableNames[1] = "SysCalcTempA";
+  s.VariableNames[2] = "C?";  // a variable C in its clash-free form
   for (const char* line : {" call SysMultSub", " movf sYSCALCTEMPA,W", "SYSMULTSUB", " clrf SYSCALCTEMPA",
-                           " bcf status, C", " retlw 72\t;sysmultsub", "SysMultSubX", " goto sysmultsubx+1"})
+                           " bcf status, C", " retlw 72\t;sysmultsub", "SysMultSubX", " goto sysmultsubx+1",
+                           " movf c?, W"})
     AppendLine(s, line);
   UnifySymbolCase(s);
   EXPECT_EQ(s.ProgramLines[1], " call SYSMULTSUB");
@@ -24,6 +26,7 @@ TEST(UnifySymbolCase, OperandsTakeTheSpellingOfTheirDefinition) {
   EXPECT_EQ(s.ProgramLines[5], " bcf STATUS, C");
   EXPECT_EQ(s.ProgramLines[6], " retlw 72\t;sysmultsub") << "comments stay as they are";
   EXPECT_EQ(s.ProgramLines[8], " goto SysMultSubX+1");
+  EXPECT_EQ(s.ProgramLines[9], " movf C?, W") << "the ? belongs to the name";
 }
 
 }  // namespace

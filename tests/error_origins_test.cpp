@@ -39,8 +39,7 @@ const ErrorCase kCases[] = {
     {"Y = NOSUCH(2)", "Array/Function NOSUCH has not been declared"},
     {"5 = X", "Invalid assignment: 5 = X"},
     {"LOOP", "Unknown command: LOOP"},
-    {"B = X + 1", "Invalid variable name: B (the assembler reserves this word)"},
-    {"Z = 1", "Invalid variable name: Z (P16F84.inc already defines Z)"},
+    {"BASPROGRAMEND:", "Invalid label or subroutine name: BASPROGRAMEND (the compiler's own code uses this name)"},
     {"DIM HUGE(200)", "The array HUGE is too large to fit in the available memory of the PIC. Please reduce the "
                       "size of this array, or any arrays that are larger."},
     {"WAIT WHILE", "Missing condition in WAIT WHILE command! Command:WAIT WHILE"},

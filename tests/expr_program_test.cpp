@@ -143,7 +143,7 @@ TEST(ExprProgram, WordOperatorsNeverBecomeVariables) {
   EXPECT_EQ(bench::VariableAddress(c.asmText, "BANDC"), -1);
   EXPECT_EQ(bench::VariableAddress(c.asmText, "AANDB"), -1);
   EXPECT_GE(bench::VariableAddress(c.asmText, "ANDY"), 0);
-  EXPECT_NE(c.asmText.find("andwf\tB,W"), std::string::npos);
+  EXPECT_NE(c.asmText.find("andwf\tB?,W"), std::string::npos);  // B is gpasm's branch: written B?
   EXPECT_NE(c.asmText.find("iorwf\tX,W"), std::string::npos);
 }
 

@@ -18,6 +18,7 @@
 #include "compiler/driver/outputcheck.h"
 #include "compiler/driver/report.h"
 #include "compiler/driver/symbolcase.h"
+#include "compiler/driver/usernames.h"
 #include "compiler/driver/text.h"
 #include "compiler/driver/writer.h"
 #include "compiler/expr/calculation.h"
@@ -147,6 +148,7 @@ void CompileProgram(CompilerState& s) {
   Run(s, RefuseRegistersOfOtherChips);
   Run(s, WarnUnwrittenVariables);
   Run(s, CheckVariableNames);
+  Run(s, GiveClashFreeNames);
   Run(s, CheckVariableRoom);
   VerboseStep(s, "Calculating CONFIG ...");
   Run(s, CalculateConfig);
@@ -371,30 +373,6 @@ bool IsElseStatement(const std::string& line) {
   return upper == "ELSE" || Left(upper, 5) == "ELSE " || Left(upper, 6) == "ELSEIF" || Left(upper, 5) == "ELSE:";
 }
 
-// Words that gpasm reads as instructions, pseudo-instructions or directives: a variable
-// of such a name makes its equ line unreadable.
-const std::set<std::string>& AssemblerWords() {
-  static const std::set<std::string> words = {
-      "ADDWF", "ANDWF", "CLRF", "CLRW", "COMF", "DECF", "DECFSZ", "INCF", "INCFSZ", "IORWF", "MOVF",
-      "MOVWF", "NOP", "RLF", "RRF", "SUBWF", "SWAPF", "XORWF", "BCF", "BSF", "BTFSC", "BTFSS",
-      "ADDLW", "ANDLW", "CALL", "CLRWDT", "GOTO", "IORLW", "MOVLW", "RETFIE", "RETLW", "RETURN",
-      "SLEEP", "SUBLW", "XORLW", "OPTION", "TRIS", "B", "BC", "BZ", "BNC", "BNZ", "BDC", "BNDC",
-      "SKPC", "SKPNC", "SKPZ", "SKPNZ", "SKPDC", "SKPNDC", "CLRC", "SETC", "CLRZ", "SETZ", "CLRDC",
-      "SETDC", "MOVFW", "TSTF", "NEGF", "ADDCF", "SUBCF", "ADDDCF", "SUBDCF", "LCALL", "LGOTO",
-      "END", "ORG", "EQU", "LIST", "NOLIST", "HIGH", "LOW", "UPPER", "DT", "DW", "DA", "DB", "DE",
-      "DATA", "CBLOCK", "ENDC", "IF", "IFDEF", "IFNDEF", "ELSE", "ENDIF", "WHILE", "ENDW", "MACRO",
-      "ENDM", "LOCAL", "EXITM", "ERROR", "MESSG", "PAGE", "TITLE", "SUBTITLE", "SPACE", "CONSTANT",
-      "VARIABLE", "SET", "RES", "CODE", "UDATA", "IDATA", "EXTERN", "GLOBAL", "BANKSEL", "PAGESEL",
-      "BANKISEL", "PROCESSOR", "RADIX", "EXPAND", "NOEXPAND", "INCLUDE", "FILL", "ERRORLEVEL",
-      "IDLOCS", "UDATA_SHR", "UDATA_OVR", "UDATA_ACS", "CODE_PACK", "__CONFIG", "__IDLOCS",
-      "__BADRAM", "__MAXRAM"};
-  return words;
-}
-
-}  // namespace
-
-namespace {
-
 // The highest program address the assembler file fills, plus one: every instruction
 // line of the output after its ORG; banksel is as many bcf/bsf lines as the chip has
 // bank bits.
@@ -451,54 +429,6 @@ void ForEachProgramWord(const CompilerState& s, Visit visit) {
     }
   }
 }
-
-// The origin of the first program line that names each of the words (upper case).
-std::map<std::string, LineOrigin> FirstUses(const CompilerState& s, const std::set<std::string>& words) {
-  std::map<std::string, LineOrigin> first;
-  if (words.empty()) return first;
-  ForEachProgramWord(s, [&](const std::string& word, int line) {
-    if (words.count(word) && !first.count(word)) first[word] = s.ProgramLines.OriginAt(line);
-  });
-  return first;
-}
-
-}  // namespace
-
-// A variable's name is reported at the first statement that names it.
-void CheckVariableNames(CompilerState& s) {
-  std::string includeFile;
-  const std::set<std::string> chipSymbols = ChipIncludeSymbols(s, includeFile);
-  std::set<std::string> refused;
-  for (int i = 1; i <= s.VariableCount; i++) {
-    const std::string& name = s.VariableNames[i];
-    if (chipSymbols.count(name) || AssemblerWords().count(UCase(name))) refused.insert(UCase(name));
-  }
-  const std::map<std::string, LineOrigin> firstUses = FirstUses(s, refused);
-  for (int i = 1; i <= s.VariableCount; i++) {
-    const std::string& name = s.VariableNames[i];
-    auto use = firstUses.find(UCase(name));
-    s.CurrentOrigin = use == firstUses.end() ? LineOrigin{} : use->second;
-    if (Contains(name, " ")) AddError(s, "Invalid variable name: " + name);
-    else if (chipSymbols.count(name))
-      AddError(s, "Invalid variable name: " + name + " (" + includeFile + " already defines " + name + ")");
-    else if (AssemblerWords().count(UCase(name)))
-      AddError(s, "Invalid variable name: " + name + " (the assembler reserves this word)");
-  }
-  // Labels and subroutine names stand in the first column, where gpasm would read a
-  // reserved word as a directive or an instruction.
-  for (int i = 1; i <= s.ProgramLineCount; i++) {
-    const std::string& line = s.ProgramLines[i];
-    if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';' || Contains(line, " ")) continue;
-    if (IsElseStatement(line)) continue;  // reported as a statement
-    SetCurrentLine(s, i);
-    if (chipSymbols.count(line))
-      AddError(s, "Invalid label or subroutine name: " + line + " (" + includeFile + " already defines " + line + ")");
-    else if (AssemblerWords().count(UCase(line)))
-      AddError(s, "Invalid label or subroutine name: " + line + " (the assembler reserves this word)");
-  }
-}
-
-namespace {
 
 // How often each word (upper case) stands in the program lines.
 std::map<std::string, int> WordCounts(const CompilerState& s) {

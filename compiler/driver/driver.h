@@ -23,7 +23,6 @@ void ExpandPlusMinusEquals(CompilerState& s);
 void CompileExitSubAndEnd(CompilerState& s);
 void CompileGosubReturn(CompilerState& s);
 void CompileGotosAndLabels(CompilerState& s);
-void CheckVariableNames(CompilerState& s);
 // Reports program lines left over after the command passes that are neither an
 // instruction, a label, a comment nor empty ("Unknown command", ELSE).
 void CheckUnknownCommands(CompilerState& s);

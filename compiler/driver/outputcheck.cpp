@@ -68,6 +68,7 @@ struct AsmLine {
   std::string label;
   std::string mnemonic;
   std::string operands;
+  bool mnemonicInFirstColumn = false;  // a label spelt like an instruction or directive
 };
 
 std::string WithoutComment(const std::string& line) {
@@ -112,6 +113,7 @@ AsmLine SplitLine(const std::string& raw) {
     // gpasm reads an instruction or directive in the first column as one.
     if (MnemonicKind(line.label) && LCase(line.label) != "equ") {
       line.mnemonic = line.label;
+      line.mnemonicInFirstColumn = true;
       line.label.clear();
       line.operands = TrimBlanks(text.substr(pos));
       return line;
@@ -305,6 +307,8 @@ class Checker {
       lineFaults_[i] = {line.label, "the label " + line.label + " stands at two places"};
     else if (defs_.values.count(line.label))
       lineFaults_[i] = {line.label, "the label " + line.label + " has the name of a variable"};
+    else if (chip_.symbols.count(line.label))
+      lineFaults_[i] = {line.label, "the label " + line.label + " has the name of a symbol of the chip"};
     defs_.labels[line.label] = address;
   }
 
@@ -343,6 +347,8 @@ class Checker {
     if (!kind) faultName_ = line.mnemonic;
     if (!kind) return line.mnemonic + " is not an instruction of the 14-bit core nor an assembler directive";
     if (*kind == Kind::kEqu) return CheckEqu(line);
+    if (line.mnemonicInFirstColumn && line.operands.empty())
+      return Named(line.mnemonic) + " in the first column is read as an instruction or directive, not as a label";
     if (*kind == Kind::kFree || *kind == Kind::kEnd || *kind == Kind::kCblock || *kind == Kind::kEndc) return "";
     const std::vector<std::string> operands = SplitOperands(line.operands);
     if (static_cast<int>(operands.size()) < MinimumOperands(*kind))

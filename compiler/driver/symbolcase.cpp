@@ -12,7 +12,7 @@ namespace {
 using Spellings = std::unordered_map<std::string, std::string>;
 
 bool IsIdentifierStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '?'; }
 
 // The first word of a label line (a line that starts in the first column).
 std::string LabelOf(const std::string& line) {

@@ -19,6 +19,14 @@ const char* const kMnemonics[] = {
 // RETURN alone is not among them: it is the BASIC RETURN.
 const char* const kAloneMnemonics[] = {"NOP", "CLRW", "CLRWDT", "RETFIE", "SLEEP"};
 
+// The instructions whose second operand is a destination or a bit number, with gpasm's
+// pseudo-instructions of the same form.
+const char* const kDestinationOrBitMnemonics[] = {
+    "addwf", "andwf", "comf",  "decf",  "decfsz", "incf",  "incfsz", "iorwf", "movf",
+    "rlf",   "rrf",   "subwf", "swapf", "xorwf",  "bcf",   "bsf",    "btfsc", "btfss",
+    "addcf", "subcf", "adddcf", "subdcf",
+};
+
 }  // namespace
 
 void MarkAsmInstruction(CompilerState&, std::string& line) {
@@ -46,6 +54,14 @@ bool IsAsmMnemonic(const std::string& word, bool alone) {
   }
   for (const char* entry : kMnemonics)
     if (word == entry) return true;
+  return false;
+}
+
+bool IsChipOperand(const std::string& mnemonic, int index) {
+  if (index != 1) return false;
+  const std::string lower = LCase(mnemonic);
+  for (const char* entry : kDestinationOrBitMnemonics)
+    if (lower == entry) return true;
   return false;
 }
 

@@ -33,6 +33,7 @@ const std::vector<FeatureInfo>& AllFeatures() {
       {"wordfn", false, "word functions"},
       {"loopfn", false, "functions in loop heads"},
       {"strings", false, "string literals copied into strings"},
+      {"chipnames", false, "byte and word variables named like symbols of the chip or of gpasm (C, Z, W, B, F, BC, RD)"},
       {"compound", false, "+= and -= with one operand"},
       {"callspace", false, "a blank between a function's name and its brackets"},
       {"interrupt", false, "a Timer0 handler firing at random points, with its own variables and library calls"},
@@ -386,6 +387,10 @@ Stmt AssignStmt(Expr target, Expr value) {
 
 const std::vector<std::string> kBytes = {"BV1", "BV2", "BV3", "BV4"};
 const std::vector<std::string> kWords = {"WV1", "WV2", "WV3"};
+// The same variables named like the carry and zero bits, the destinations, gpasm's
+// branch instructions and a bit of EECON1.
+const std::vector<std::string> kChipBytes = {"C", "Z", "W", "B"};
+const std::vector<std::string> kChipWords = {"F", "BC", "RD"};
 const std::vector<std::string> kIndexVars = {"IX1", "IX2"};
 const std::vector<std::string> kLoopVars = {"LI1", "LI2"};
 const char* kWordLoopVar = "LW1";
@@ -398,7 +403,13 @@ const char* kCallCounter = "FCNT";
 
 class Generator {
  public:
-  Generator(uint64_t seed, const Features& f, const std::string& chip) : rng_(seed), f_(f) { p_.chip = chip; }
+  Generator(uint64_t seed, const Features& f, const std::string& chip)
+      : rng_(seed),
+        f_(f),
+        bytes_(On("chipnames") ? kChipBytes : kBytes),
+        words_(On("chipnames") ? kChipWords : kWords) {
+    p_.chip = chip;
+  }
 
   Program Make() {
     Declare();
@@ -417,13 +428,13 @@ class Generator {
   const T& Pick(const std::vector<T>& v) { return v[Between(0, static_cast<int>(v.size()) - 1)]; }
 
   void Declare() {
-    for (const std::string& n : kBytes) p_.vars.push_back({n});
+    for (const std::string& n : bytes_) p_.vars.push_back({n});
     for (const std::string& n : kIndexVars) p_.vars.push_back({n});
     for (const std::string& n : kLoopVars) p_.vars.push_back({n});
     for (const std::string& n : kDoCounters) p_.vars.push_back({n});
     p_.vars.push_back({kCallCounter});
     if (On("words")) {
-      for (const std::string& n : kWords) p_.vars.push_back({n, true});
+      for (const std::string& n : words_) p_.vars.push_back({n, true});
       p_.vars.push_back({kWordLoopVar, true});
     }
     if (On("arrays")) p_.vars.push_back({kArray, false, kArraySize});
@@ -491,11 +502,11 @@ class Generator {
 
   void Initialise() {
     auto init = [&](const std::string& n, uint32_t v) { p_.main.push_back(AssignStmt(VarRef(n), Number(v))); };
-    for (const std::string& n : kBytes) init(n, Between(1, 255));
+    for (const std::string& n : bytes_) init(n, Between(1, 255));
     for (const std::string& n : kIndexVars) init(n, Between(0, 3));
     init(kCallCounter, 0);
     if (On("words"))
-      for (const std::string& n : kWords) init(n, Chance(0.5) ? Between(1, 255) : Between(256, 65535));
+      for (const std::string& n : words_) init(n, Chance(0.5) ? Between(1, 255) : Between(256, 65535));
     if (On("arrays"))
       for (int i = 0; i < kArraySize; ++i) {
         Expr el;
@@ -531,11 +542,11 @@ class Generator {
   }
 
   std::vector<std::string> Readable(bool word) {
-    std::vector<std::string> v = kBytes;
+    std::vector<std::string> v = bytes_;
     v.insert(v.end(), kIndexVars.begin(), kIndexVars.end());
     for (const Param& prm : scope_)
       if (!prm.word || word) v.push_back(prm.name);
-    if (word && On("words")) v.insert(v.end(), kWords.begin(), kWords.end());
+    if (word && On("words")) v.insert(v.end(), words_.begin(), words_.end());
     return v;
   }
 
@@ -604,7 +615,7 @@ class Generator {
         bool word = c.word && On("words") && Chance(0.3);
         Expr e;
         e.kind = Expr::kBit;
-        e.name = word ? Pick(kWords) : Pick(kBytes);
+        e.name = word ? Pick(words_) : Pick(bytes_);
         e.bit = Between(0, word ? 15 : 7);
         return e;
       }
@@ -647,13 +658,13 @@ class Generator {
       case 2: {
         Expr neg = Const(Between(1, 9));
         neg.negative = true;
-        Expr divisor = Chance(0.5) ? Const(Between(1, 5)) : VarRef(Pick(kBytes));
+        Expr divisor = Chance(0.5) ? Const(Between(1, 5)) : VarRef(Pick(bytes_));
         return Bin("-", Operand(c), Bin("/", neg, divisor));
       }
       case 3: {
         Expr b;
         b.kind = Expr::kBit;
-        b.name = Pick(kBytes);
+        b.name = Pick(bytes_);
         b.bit = Between(0, 7);
         Expr n;
         n.kind = Expr::kNot;
@@ -693,7 +704,7 @@ class Generator {
         e.kind = Expr::kNot;
         e.kids = {Expression(c, depth - 1)};
       } else if (op == "/") {
-        Expr divisor = Chance(0.5) ? Const(Between(1, 20)) : VarRef(Pick(kBytes));
+        Expr divisor = Chance(0.5) ? Const(Between(1, 20)) : VarRef(Pick(bytes_));
         e = Bin(op, Expression(c, depth - 1), divisor);
       } else {
         e = Bin(op, Expression(c, depth - 1), Expression(c, depth - 1));
@@ -735,7 +746,7 @@ class Generator {
       for (const std::string& n : used) ok &= On(n.c_str());
       if (ok) return s;
     }
-    return AssignStmt(VarRef(Pick(kBytes)), Const(Between(0, 255)));
+    return AssignStmt(VarRef(Pick(bytes_)), Const(Between(0, 255)));
   }
 
   Stmt Simple() {
@@ -746,7 +757,7 @@ class Generator {
         Expr t;
         t.kind = Expr::kBit;
         bool word = On("words") && Chance(0.3);
-        t.name = word ? Pick(kWords) : Pick(kBytes);
+        t.name = word ? Pick(words_) : Pick(bytes_);
         t.bit = Between(0, word ? 15 : 7);
         return AssignStmt(t, Expression(Ctx{false, false}, 1));
       }
@@ -754,17 +765,17 @@ class Generator {
         Stmt s;
         s.kind = Stmt::kCompound;
         bool word = On("words") && Chance(0.3);
-        s.target = VarRef(word ? Pick(kWords) : Pick(kBytes));
+        s.target = VarRef(word ? Pick(words_) : Pick(bytes_));
         s.op = Chance(0.5) ? "+=" : "-=";
         s.value = On("compoundx") && Chance(0.5) ? Expression(Ctx{word, false}, 2) : Operand(Ctx{word, false});
         return s;
       }
       bool word = On("words") && Chance(0.35);
-      std::string dest = word ? Pick(kWords) : Pick(kBytes);
+      std::string dest = word ? Pick(words_) : Pick(bytes_);
       for (const Param& prm : scope_)
         if (Chance(0.2) && (prm.word == word)) dest = prm.name;
       Ctx c{word || (On("words") && Chance(0.25)), false};
-      if (word && On("wordcopy") && Chance(0.3)) return AssignStmt(VarRef(dest), VarRef(Pick(kWords)));
+      if (word && On("wordcopy") && Chance(0.3)) return AssignStmt(VarRef(dest), VarRef(Pick(words_)));
       return AssignStmt(VarRef(dest), Expression(c, Between(1, 3)));
     });
   }
@@ -866,7 +877,7 @@ class Generator {
     s.body = Body(depth);
     if (On("forfnbody") && s.end.kind == Expr::kCall && Chance(0.7)) {
       const Routine* f = p_.FindRoutine(s.end.name);
-      Stmt again = AssignStmt(VarRef(Pick(kBytes)), CallOf(*f));
+      Stmt again = AssignStmt(VarRef(Pick(bytes_)), CallOf(*f));
       Features used;
       StmtFaults(p_, again, used, inRoutine_);
       bool ok = true;
@@ -900,7 +911,7 @@ class Generator {
         for (const Routine* f : Functions(false))
           if (f->params.empty()) bare.push_back(f);
         if (top && On("loopfnbare") && !bare.empty() && Chance(0.5))
-          extra = Bin("<", VarRef(Pick(kBytes)), CallOf(*Pick(bare)));
+          extra = Bin("<", VarRef(Pick(bytes_)), CallOf(*Pick(bare)));
         d.value = Bin(until ? "OR" : "AND", counting, extra);
       }
       return d;
@@ -924,7 +935,7 @@ class Generator {
         int k = Between(0, 3);
         Ctx c{prm.word, false};
         Expr a;
-        std::string v = prm.word && On("words") ? Pick(kWords) : Pick(kBytes);
+        std::string v = prm.word && On("words") ? Pick(words_) : Pick(bytes_);
         if (k == 0) {
           a = VarRef(v);
         } else if (k == 1 && On("arrays") && !prm.word) {
@@ -949,6 +960,8 @@ class Generator {
 
   std::mt19937_64 rng_;
   Features f_;
+  const std::vector<std::string>& bytes_;  // the byte and word variables' names
+  const std::vector<std::string>& words_;
   Program p_;
   std::vector<Param> scope_;
   std::set<std::string> busyLoops_;

@@ -430,12 +430,13 @@ std::map<int, int> RunAndReadRegisters(const std::string& codPath, const std::ve
 
 int VariableAddress(const std::string& asmText, const std::string& name) {
   // "NAME<tab>equ<tab>12"; names compare without regard to case, as the compiler merges them.
+  // A name that the chip's include file or the assembler uses is written NAME? instead.
   const std::string wanted = Upper(name);
   for (const std::string& line : SplitLines(asmText)) {
     std::istringstream words(line);
     std::string first, equ, value;
     if (!(words >> first >> equ >> value)) continue;
-    if (Upper(first) != wanted || Lower(equ) != "equ") continue;
+    if ((Upper(first) != wanted && Upper(first) != wanted + "?") || Lower(equ) != "equ") continue;
     if (value.empty() || !std::isdigit(static_cast<unsigned char>(value[0]))) return -1;
     return std::atoi(value.c_str());
   }

@@ -2,7 +2,8 @@
 // that begin with '@. Every file under tests/cases/ (any depth) ending in .bas is one
 // CTest test, named Cases/SimulationCase.Runs/<path>, e.g. chip_pic16f84_bas.
 //
-//   '@expect COUNTER = 7            byte variable (by its equ line), special register
+//   '@expect COUNTER = 7            byte variable (by its equ line, also NAME? for a
+//                                   name the include file or gpasm uses), special register
 //                                   (PORTB, TRISB, STATUS ...) or W; values are decimal,
 //                                   0x.. hexadecimal or 0b.. binary
 //   '@expect word COUNTER = 263     word variable: COUNTER + 256 * COUNTER_H

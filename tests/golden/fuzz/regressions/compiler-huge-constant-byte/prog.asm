@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
+B?	equ	13
 D	equ	14
 Q	equ	15
 SUM	equ	16
@@ -65,7 +65,7 @@ SystemInitialise
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	2
-	movwf	B
+	movwf	B?
 C		1 THEN
 EÉND	IF	
 	clrf	SysIFTemp
@@ -115,7 +115,7 @@ D\	=	0N0100
 	movwf	SYSCALCTEMPA_H
 	movf	SysTemp3,W
 	movwf	SYSCALCTEMPA
-	movf	B,W
+	movf	B?,W
 	movwf	SYSCALCTEMPB_H
 	clrf	SYSCALCTEMPB
 	call	SYSCOMPLESSOREQUAL16
@@ -124,7 +124,7 @@ D\	=	0N0100
 	movf	A,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPA
-	movf	B,W
+	movf	B?,W
 	movwf	SYSCALCTEMPB_H
 	clrf	SYSCALCTEMPB
 	call	SYSCOMPLESSOREQUAL16
@@ -189,7 +189,7 @@ D\	=	0N0100
 	movwf	SYSCALCTEMPA_H
 	movf	SysTemp3,W
 	movwf	SYSCALCTEMPA
-	movf	B,W
+	movf	B?,W
 	movwf	SYSCALCTEMPB_H
 	clrf	SYSCALCTEMPB
 	call	SYSCOMPLESSOREQUAL16

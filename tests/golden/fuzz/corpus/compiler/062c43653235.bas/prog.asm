@@ -13,8 +13,8 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
-C	equ	14
+B?	equ	13
+C?	equ	14
 
 ;********************************************************************************
 
@@ -41,7 +41,7 @@ SystemInitialise
 SysDoLoop_S1		
 SysDoLoop_S2		
 	movlw	1
-	subwf	B,W
+	subwf	B?,W
 	btfss	STATUS, Z
 	goto	SysDoLoop_E2
 	goto	SysDoLoop_S2
@@ -53,7 +53,7 @@ SysDoLoop_E2
 SysDoLoop_E1		
 SysDoLoop_S3		
 	movlw	1
-	subwf	C,W
+	subwf	C?,W
 	btfss	STATUS, Z
 	goto	SysDoLoop_E3
 SysDoLoop_S4		

@@ -12,7 +12,7 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-B	equ	12
+B?	equ	12
 
 ;********************************************************************************
 
@@ -38,7 +38,7 @@ SystemInitialise
 ;Start of the main program
 	goto	ENDIF1
 	movlw	1
-	movwf	B
+	movwf	B?
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -33,7 +33,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-B		
+B?		
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -15,7 +15,7 @@
 SysTemp1	equ	12
 X	equ	13
 Y	equ	14
-Z	equ	15
+Z?	equ	15
 
 ;********************************************************************************
 
@@ -41,7 +41,7 @@ SystemInitialise
 ;Start of the main program
 	movlw	5
 	movwf	X
-	movf	Z,W
+	movf	Z?,W
 	addwf	X,W
 	movwf	Y
 	incf	X,F

@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
+B?	equ	13
 
 ;********************************************************************************
 
@@ -42,7 +42,7 @@ SystemInitialise
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	1
-	movwf	B
+	movwf	B?
 ENDIF1		
 	btfss	PORTB,3
 	goto	ENDIF2

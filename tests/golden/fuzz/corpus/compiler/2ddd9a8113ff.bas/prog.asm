@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
+B?	equ	13
 
 ;********************************************************************************
 
@@ -40,7 +40,7 @@ SystemInitialise
 	movlw	1
 	movwf	A
 	movlw	2
-	movwf	B
+	movwf	B?
 BASPROGRAMEND		
 	sleep	
 	goto	$

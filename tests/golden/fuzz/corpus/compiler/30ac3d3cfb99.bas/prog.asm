@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 A	equ	0
-B	equ	0
+B?	equ	0
 C	equ	0
 
 ;********************************************************************************

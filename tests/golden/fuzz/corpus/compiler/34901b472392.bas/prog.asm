@@ -12,7 +12,7 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-B	equ	12
+B?	equ	12
 I	equ	13
 SysTemp1	equ	14
 
@@ -42,7 +42,7 @@ SystemInitialise
 SYSFORLOOP1		
 	incf	I,F
 	movf	I,W
-	addwf	B,F
+	addwf	B?,F
 	movlw	10
 	subwf	I,W
 	btfss	STATUS, C

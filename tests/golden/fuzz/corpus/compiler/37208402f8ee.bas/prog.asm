@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 A	equ	0
-B	equ	0
+B?	equ	0
 C	equ	0
 D	equ	0
 E	equ	0
@@ -57,7 +57,7 @@ SystemInitialise
 	movwf	A
 ENDIF3		
 	movlw	1
-	movwf	B
+	movwf	B?
 ENDIF1		
 	movlw	1
 	movwf	C

@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 A	equ	0
-B	equ	0
+B?	equ	0
 C	equ	0
 
 ;********************************************************************************
@@ -41,7 +41,7 @@ SystemInitialise
 	movlw	1
 	movwf	A
 	movlw	2
-	movwf	B
+	movwf	B?
 	movlw	3
 	movwf	C
 BASPROGRAMEND		

@@ -37,10 +37,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-	call	FILL (DATA(), 4)
+	call	FILL? (DATA(), 4)
 	call	SHOWTEXT (%STRING1%)
 BASPROGRAMEND		
-FILL		
+FILL?		
 BUF(N)	=	0
 	return	
 SHOWTEXT		

@@ -13,8 +13,8 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
-C	equ	14
+B?	equ	13
+C?	equ	14
 D	equ	15
 
 ;********************************************************************************
@@ -42,9 +42,9 @@ SystemInitialise
 	movlw	5
 	movwf	A
 	movlw	7
-	movwf	B
+	movwf	B?
 	movlw	5
-	movwf	C
+	movwf	C?
 	movlw	200
 	movwf	D
 BASPROGRAMEND		

@@ -12,7 +12,7 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-B	equ	0
+B?	equ	0
 
 ;********************************************************************************
 
@@ -41,7 +41,7 @@ SystemInitialise
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	1
-	movwf	B
+	movwf	B?
 ENDIF1		
 	btfss	PORTB,3
 	goto	ENDIF2

@@ -13,8 +13,8 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
-C	equ	14
+B?	equ	13
+C?	equ	14
 
 ;********************************************************************************
 

@@ -13,8 +13,8 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
-C	equ	14
+B?	equ	13
+C?	equ	14
 D	equ	15
 E	equ	16
 
@@ -41,9 +41,9 @@ SystemInitialise
 
 ;Start of the main program
 	clrf	A
-	clrf	B
+	clrf	B?
 	movlw	10
-	movwf	C
+	movwf	C?
 	clrf	D
 	clrf	E
 SysDoLoop_S1		
@@ -56,18 +56,18 @@ SysDoLoop_S1
 SysDoLoop_E1		
 SysDoLoop_S2		
 	movlw	3
-	subwf	B,W
+	subwf	B?,W
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E2
-	incf	B,F
+	incf	B?,F
 	goto	SysDoLoop_S2
 SysDoLoop_E2		
 SysDoLoop_S3		
 	movlw	5
-	subwf	C,W
+	subwf	C?,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E3
-	incf	C,F
+	incf	C?,F
 	goto	SysDoLoop_S3
 SysDoLoop_E3		
 BASPROGRAMEND		

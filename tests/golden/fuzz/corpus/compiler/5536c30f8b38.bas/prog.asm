@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 A	equ	0
-B	equ	0
+B?	equ	0
 C	equ	0
 STATUS	equ	0
 SysCalcTempA	equ	0
@@ -52,7 +52,7 @@ SystemInitialise
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	2
-	movwf	B
+	movwf	B?
 	movlw	3
 	movwf	C
 ENDIF1		
@@ -70,7 +70,7 @@ ENDIF2
 	call	SYSCOMPNOTEQUAL
 	movf	SysCalcTempX,W
 	movwf	SysTemp1
-	movf	B,W
+	movf	B?,W
 	movwf	SysCalcTempA
 	movlw	2
 	movwf	SysCalcTempB
@@ -87,35 +87,35 @@ ENDIF2
 ENDIF3		
 	movf	A,W
 	movwf	SysCalcTempA
-	movf	B,W
+	movf	B?,W
 	movwf	SysCalcTempB
 	call	SYSCOMPMOREOREQUAL
 	movf	SysCalcTempX,W
 	movwf	X
 	movf	A,W
 	movwf	SysCalcTempA
-	movf	B,W
+	movf	B?,W
 	movwf	SysCalcTempB
 	call	SYSCOMPMOREOREQUAL
 	movf	SysCalcTempX,W
 	movwf	X
 	movf	A,W
 	movwf	SysCalcTempA
-	movf	B,W
+	movf	B?,W
 	movwf	SysCalcTempB
 	call	SYSCOMPLESSOREQUAL
 	movf	SysCalcTempX,W
 	movwf	X
 	movf	A,W
 	movwf	SysCalcTempA
-	movf	B,W
+	movf	B?,W
 	movwf	SysCalcTempB
 	call	SYSCOMPLESSOREQUAL
 	movf	SysCalcTempX,W
 	movwf	X
 	movf	A,W
 	movwf	SysCalcTempA
-	movf	B,W
+	movf	B?,W
 	movwf	SysCalcTempB
 	call	SYSCOMPLESSTHAN
 	movf	SysCalcTempX,W

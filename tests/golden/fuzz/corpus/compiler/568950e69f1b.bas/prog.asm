@@ -13,8 +13,8 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
-C	equ	14
+B?	equ	13
+C?	equ	14
 X	equ	15
 
 ;********************************************************************************
@@ -42,9 +42,9 @@ SystemInitialise
 	movlw	1
 	movwf	A
 	movlw	1
-	movwf	B
+	movwf	B?
 	movlw	1
-	movwf	C
+	movwf	C?
 	movlw	2
 	movwf	X
 BASPROGRAMEND		

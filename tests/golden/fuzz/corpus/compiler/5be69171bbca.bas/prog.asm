@@ -33,9 +33,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-	bsf	PORTB,3
-	bsf	PORTB,3
-PORTB		
+	bsf	PORTB?,3
+	bsf	PORTB?,3
+PORTB?		
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -33,9 +33,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-	bsf	PORTA,1
-	bsf	PORTA,1
-PORTA		
+	bsf	PORTA?,1
+	bsf	PORTA?,1
+PORTA?		
 BASPROGRAMEND		
 	sleep	
 	goto	$

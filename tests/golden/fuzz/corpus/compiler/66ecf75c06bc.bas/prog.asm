@@ -13,8 +13,8 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
-C	equ	14
+B?	equ	13
+C?	equ	14
 SysCalcTempA	equ	15
 SysCalcTempB	equ	16
 SysCalcTempX	equ	17
@@ -51,9 +51,9 @@ SystemInitialise
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	2
-	movwf	B
+	movwf	B?
 	movlw	3
-	movwf	C
+	movwf	C?
 ENDIF1		
 	movlw	1
 	movwf	SysIFTemp
@@ -69,7 +69,7 @@ ENDIF2
 	call	SYSCOMPNOTEQUAL
 	movf	SysCalcTempX,W
 	movwf	SysTemp1
-	movf	B,W
+	movf	B?,W
 	movwf	SysCalcTempA
 	movlw	2
 	movwf	SysCalcTempB
@@ -86,35 +86,35 @@ ENDIF2
 ENDIF3		
 	movf	A,W
 	movwf	SysCalcTempA
-	movf	B,W
+	movf	B?,W
 	movwf	SysCalcTempB
 	call	SYSCOMPMOREOREQUAL
 	movf	SysCalcTempX,W
 	movwf	X
 	movf	A,W
 	movwf	SysCalcTempA
-	movf	B,W
+	movf	B?,W
 	movwf	SysCalcTempB
 	call	SYSCOMPMOREOREQUAL
 	movf	SysCalcTempX,W
 	movwf	X
 	movf	A,W
 	movwf	SysCalcTempA
-	movf	B,W
+	movf	B?,W
 	movwf	SysCalcTempB
 	call	SYSCOMPLESSOREQUAL
 	movf	SysCalcTempX,W
 	movwf	X
 	movf	A,W
 	movwf	SysCalcTempA
-	movf	B,W
+	movf	B?,W
 	movwf	SysCalcTempB
 	call	SYSCOMPLESSOREQUAL
 	movf	SysCalcTempX,W
 	movwf	X
 	movf	A,W
 	movwf	SysCalcTempA
-	movf	B,W
+	movf	B?,W
 	movwf	SysCalcTempB
 	call	SYSCOMPLESSTHAN
 	movf	SysCalcTempX,W

@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 A	equ	0
-B	equ	0
+B?	equ	0
 C	equ	0
 
 ;********************************************************************************
@@ -43,7 +43,7 @@ SystemInitialise
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	1
-	movwf	B
+	movwf	B?
 ENDIF1		
 	movlw	2
 	subwf	C,W

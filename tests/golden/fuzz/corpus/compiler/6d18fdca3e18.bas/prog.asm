@@ -33,9 +33,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-	bcf	PORTA,0
-	bsf	PORTA,0
-PORTA		
+	bcf	PORTA?,0
+	bsf	PORTA?,0
+PORTA?		
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -13,8 +13,8 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
-C	equ	14
+B?	equ	13
+C?	equ	14
 D	equ	15
 X	equ	16
 
@@ -45,11 +45,11 @@ SystemInitialise
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	1
-	subwf	B,W
+	subwf	B?,W
 	btfss	STATUS, Z
 	goto	ENDIF3
 	movlw	1
-	subwf	C,W
+	subwf	C?,W
 	btfss	STATUS, Z
 	goto	ENDIF4
 	movlw	1

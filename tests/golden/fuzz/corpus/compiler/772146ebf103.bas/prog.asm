@@ -12,7 +12,7 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-B	equ	0
+B?	equ	0
 
 ;********************************************************************************
 
@@ -39,7 +39,7 @@ SystemInitialise
 END	IF	
 ;IF A = 1 THEN
 	movlw	1
-	movwf	B
+	movwf	B?
 END	IF	
 BASPROGRAMEND		
 	sleep	

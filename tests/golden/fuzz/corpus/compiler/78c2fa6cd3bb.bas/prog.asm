@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 A	equ	0
-B	equ	0
+B?	equ	0
 X	equ	0
 Y	equ	0
 Z	equ	0
@@ -43,9 +43,9 @@ SystemInitialise
 	movf	X,W
 	movwf	A
 	movf	Y,W
-	movwf	B
+	movwf	B?
 	call	SWAP
-	movf	B,W
+	movf	B?,W
 	movwf	Y
 	movf	A,W
 	movwf	X

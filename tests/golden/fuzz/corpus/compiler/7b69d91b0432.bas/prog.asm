@@ -12,7 +12,7 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-Z	equ	12
+Z?	equ	12
 
 ;********************************************************************************
 
@@ -38,7 +38,7 @@ SystemInitialise
 ;Start of the main program
 	call	SWAP (X, Y)
 	movlw	1
-	movwf	Z
+	movwf	Z?
 BASPROGRAMEND		
 	sleep	
 	goto	$

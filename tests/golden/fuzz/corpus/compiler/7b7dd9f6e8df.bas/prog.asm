@@ -45,12 +45,12 @@ SystemInitialise
 	call	DELAY_MS
 	movlw	5
 	movwf	SYSWAITTEMP
-CALL		
+CALL?		
 	movlw	1
 	movwf	SYSWAITTEMP
-CALL		
+CALL?		
 	clrf	SYSWAITTEMP
-CALL		
+CALL?		
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -39,7 +39,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-B		
+B?		
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -12,7 +12,7 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-B	equ	0
+B?	equ	0
 I	equ	0
 SysTemp1	equ	0
 
@@ -42,7 +42,7 @@ SystemInitialise
 SysForLoop1		
 	incf	I,F
 	movf	I,W
-	addwf	B,F
+	addwf	B?,F
 	movlw	10
 	subwf	I,W
 	btfss	STATUS, C

@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 A	equ	0
-B	equ	0
+B?	equ	0
 SysIFTemp	equ	0
 
 ;********************************************************************************
@@ -46,7 +46,7 @@ SystemInitialise
 	movwf	A
 ENDIF1		
 	movlw	1
-	movwf	B
+	movwf	B?
 BASPROGRAMEND		
 	sleep	
 	goto	$

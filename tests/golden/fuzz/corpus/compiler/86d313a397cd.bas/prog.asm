@@ -14,7 +14,7 @@
 ;Set aside memory locations for variables
 A	equ	0
 ADD	equ	0
-B	equ	0
+B?	equ	0
 SysTemp1	equ	0
 
 ;********************************************************************************
@@ -39,7 +39,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-	movf	B,W
+	movf	B?,W
 	addwf	A,W
 	movwf	ADD
 	return	

@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 A	equ	0
-B	equ	0
+B?	equ	0
 
 ;********************************************************************************
 
@@ -41,9 +41,9 @@ SystemInitialise
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF1
-ENDIF		
+ENDIF?		
 	movlw	1
-	movwf	B
+	movwf	B?
 ENDIF1		
 BASPROGRAMEND		
 	sleep	

@@ -13,10 +13,10 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
+B?	equ	13
 X	equ	14
 Y	equ	15
-Z	equ	16
+Z?	equ	16
 
 ;********************************************************************************
 
@@ -43,14 +43,14 @@ SystemInitialise
 	movf	X,W
 	movwf	A
 	movf	Y,W
-	movwf	B
+	movwf	B?
 	call	SWAP
-	movf	B,W
+	movf	B?,W
 	movwf	Y
 	movf	A,W
 	movwf	X
 	movlw	1
-	movwf	Z
+	movwf	Z?
 BASPROGRAMEND		
 	sleep	
 	goto	$

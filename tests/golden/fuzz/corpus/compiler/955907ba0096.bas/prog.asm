@@ -13,10 +13,10 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
+B?	equ	13
 X	equ	14
 Y	equ	15
-Z	equ	16
+Z?	equ	16
 
 ;********************************************************************************
 
@@ -43,10 +43,10 @@ SystemInitialise
 	movlw	1
 	movwf	A
 	movlw	2
-	movwf	B
+	movwf	B?
 	clrf	X
 	clrf	Y
-	clrf	Z
+	clrf	Z?
 	movlw	1
 	subwf	A,W
 	btfss	STATUS, Z
@@ -54,18 +54,18 @@ SystemInitialise
 	movlw	1
 	movwf	X
 	movlw	3
-	subwf	B,W
+	subwf	B?,W
 	btfss	STATUS, Z
 	goto	ENDIF3
 	movlw	1
 	movwf	Y
 ENDIF3		
 	movlw	2
-	subwf	B,W
+	subwf	B?,W
 	btfss	STATUS, Z
 	goto	ENDIF4
 	movlw	1
-	movwf	Z
+	movwf	Z?
 ENDIF4		
 ENDIF1		
 	movlw	2
@@ -73,7 +73,7 @@ ENDIF1
 	btfss	STATUS, Z
 	goto	ENDIF2
 	movlw	2
-	subwf	B,W
+	subwf	B?,W
 	btfss	STATUS, Z
 	goto	ENDIF5
 	movlw	9

@@ -33,9 +33,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-	bcf	PORTB,3
-	bcf	PORTB,3
-PORTB		
+	bcf	PORTB?,3
+	bcf	PORTB?,3
+PORTB?		
 BASPROGRAMEND		
 	sleep	
 	goto	$

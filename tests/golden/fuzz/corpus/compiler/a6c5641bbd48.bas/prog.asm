@@ -12,7 +12,7 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-B	equ	0
+B?	equ	0
 X	equ	0
 
 ;********************************************************************************
@@ -40,7 +40,7 @@ SystemInitialise
 	movlw	5
 	movwf	X
 	movlw	2
-	movwf	B
+	movwf	B?
 BASPROGRAMEND		
 	sleep	
 	goto	$

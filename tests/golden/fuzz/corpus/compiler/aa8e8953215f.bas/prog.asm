@@ -12,7 +12,7 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-B	equ	12
+B?	equ	12
 X	equ	13
 
 ;********************************************************************************
@@ -40,7 +40,7 @@ SystemInitialise
 	movlw	5
 	movwf	X
 	movlw	2
-	movwf	B
+	movwf	B?
 BASPROGRAMEND		
 	sleep	
 	goto	$

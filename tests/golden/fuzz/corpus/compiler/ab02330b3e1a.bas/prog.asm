@@ -13,8 +13,8 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
-C	equ	14
+B?	equ	13
+C?	equ	14
 D	equ	15
 E	equ	16
 SysIFTemp	equ	17
@@ -57,10 +57,10 @@ SystemInitialise
 	movwf	A
 ENDIF3		
 	movlw	1
-	movwf	B
+	movwf	B?
 ENDIF1		
 	movlw	1
-	movwf	C
+	movwf	C?
 	movlw	4
 	movwf	SysIFTemp
 	movlw	10

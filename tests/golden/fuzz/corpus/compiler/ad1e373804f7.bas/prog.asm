@@ -14,7 +14,7 @@
 ;Set aside memory locations for variables
 A	equ	12
 ADD	equ	13
-B	equ	14
+B?	equ	14
 SysTemp1	equ	15
 
 ;********************************************************************************
@@ -39,7 +39,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-	movf	B,W
+	movf	B?,W
 	addwf	A,W
 	movwf	ADD
 	return	

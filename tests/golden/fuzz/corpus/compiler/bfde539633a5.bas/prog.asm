@@ -15,7 +15,7 @@
 D	equ	12
 X	equ	13
 Y	equ	14
-Z	equ	15
+Z?	equ	15
 
 ;********************************************************************************
 
@@ -44,7 +44,7 @@ SystemInitialise
 	movlw	2
 	movwf	Y
 	movlw	3
-	movwf	Z
+	movwf	Z?
 LABEL		
 ;A() = %STRING1%
 ;B() = %STRING2%

@@ -38,7 +38,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-B		
+B?		
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -12,7 +12,7 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-C	equ	12
+C?	equ	12
 
 ;********************************************************************************
 
@@ -38,7 +38,7 @@ SystemInitialise
 ;Start of the main program
 	goto	ENDIF3
 	movlw	3
-	movwf	C
+	movwf	C?
 ENDIF3		
 ENDIF1		
 BASPROGRAMEND		

@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 A	equ	0
-B	equ	0
+B?	equ	0
 C	equ	0
 D	equ	0
 
@@ -44,7 +44,7 @@ SystemInitialise
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	2
-	subwf	B,W
+	subwf	B?,W
 	btfss	STATUS, Z
 	goto	ENDIF3
 	movlw	3

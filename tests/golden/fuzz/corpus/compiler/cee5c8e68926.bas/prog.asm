@@ -14,7 +14,7 @@
 ;Set aside memory locations for variables
 X	equ	12
 Y	equ	13
-Z	equ	14
+Z?	equ	14
 
 ;********************************************************************************
 
@@ -43,7 +43,7 @@ SystemInitialise
 	movlw	2
 	movwf	Y
 	movlw	3
-	movwf	Z
+	movwf	Z?
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 A	equ	0
-B	equ	0
+B?	equ	0
 
 ;********************************************************************************
 
@@ -37,7 +37,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-	movf	B,W
+	movf	B?,W
 	movwf	A
 A	~	7
 A	<	B

@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
+B?	equ	13
 SysIFTemp	equ	14
 
 ;********************************************************************************
@@ -47,7 +47,7 @@ SystemInitialise
 	movwf	A
 ENDIF1		
 	movlw	1
-	movwf	B
+	movwf	B?
 BASPROGRAMEND		
 	sleep	
 	goto	$

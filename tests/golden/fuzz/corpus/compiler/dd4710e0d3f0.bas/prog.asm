@@ -33,9 +33,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-	bcf	PORTB,4
-	bcf	PORTB,4
-PORTB		
+	bcf	PORTB?,4
+	bcf	PORTB?,4
+PORTB?		
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 A	equ	0
-B	equ	0
+B?	equ	0
 C	equ	0
 
 ;********************************************************************************
@@ -41,7 +41,7 @@ SystemInitialise
 SysDoLoop_S1		
 SysDoLoop_S2		
 	movlw	1
-	subwf	B,W
+	subwf	B?,W
 	btfss	STATUS, Z
 	goto	SysDoLoop_E2
 	goto	SysDoLoop_S2

@@ -12,7 +12,7 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-B	equ	12
+B?	equ	12
 
 ;********************************************************************************
 
@@ -38,7 +38,7 @@ SystemInitialise
 ;Start of the main program
 SysDoLoop_S1		
 	movlw	2
-	subwf	B,W
+	subwf	B?,W
 	btfss	STATUS, Z
 	goto	SysDoLoop_S1
 SysDoLoop_E1		

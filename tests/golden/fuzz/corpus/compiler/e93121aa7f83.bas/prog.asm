@@ -13,8 +13,8 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
-C	equ	14
+B?	equ	13
+C?	equ	14
 D	equ	15
 
 ;********************************************************************************
@@ -44,11 +44,11 @@ SystemInitialise
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	2
-	subwf	B,W
+	subwf	B?,W
 	btfss	STATUS, Z
 	goto	ENDIF3
 	movlw	3
-	movwf	C
+	movwf	C?
 ENDIF3		
 ENDIF1		
 	movlw	4

@@ -13,8 +13,8 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
-C	equ	14
+B?	equ	13
+C?	equ	14
 D	equ	15
 
 ;********************************************************************************
@@ -44,9 +44,9 @@ SystemInitialise
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	1
-	movwf	B
+	movwf	B?
 	movlw	1
-	subwf	C,W
+	subwf	C?,W
 	btfss	STATUS, Z
 	goto	ENDIF2
 	movlw	1

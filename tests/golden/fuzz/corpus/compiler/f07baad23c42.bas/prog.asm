@@ -15,7 +15,7 @@
 REMAINDER	equ	12
 X	equ	13
 Y	equ	14
-Z	equ	15
+Z?	equ	15
 
 ;********************************************************************************
 
@@ -50,7 +50,7 @@ SystemInitialise
 	movlw	6
 	movwf	Y
 	movlw	7
-	movwf	Z
+	movwf	Z?
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 A	equ	0
-B	equ	0
+B?	equ	0
 C	equ	0
 X	equ	0
 
@@ -42,7 +42,7 @@ SystemInitialise
 	movlw	1
 	movwf	A
 	movlw	1
-	movwf	B
+	movwf	B?
 	movlw	1
 	movwf	C
 	movlw	2

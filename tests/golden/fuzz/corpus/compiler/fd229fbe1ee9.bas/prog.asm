@@ -13,8 +13,8 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-B	equ	13
-C	equ	14
+B?	equ	13
+C?	equ	14
 
 ;********************************************************************************
 
@@ -41,9 +41,9 @@ SystemInitialise
 	movlw	1
 	movwf	A
 	movlw	2
-	movwf	B
+	movwf	B?
 	movlw	3
-	movwf	C
+	movwf	C?
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -46,14 +46,14 @@ SystemInitialise
 	bcf	SYSBUFHANDLER_H,0
 	movlw	4
 	movwf	N
-	call	FILL
+	call	FILL?
 ;SYSTEMPARRAY()=%STRING1%
 	movlw	91
 	movwf	SYSTHANDLER
 	bcf	SYSTHANDLER_H,0
 	call	SHOWTEXT
 BASPROGRAMEND		
-FILL		
+FILL?		
 	clrf	SYSARRAYTEMP1
 	movf	N,W
 	addwf	SYSBUFHANDLER,W

@@ -12,13 +12,38 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-B	equ	32
-C	equ	33
-COUNT	equ	34
-LOW	equ	35
-RP0	equ	36
-SysTemp1	equ	37
-W	equ	38
+B?	equ	32
+BC?	equ	33
+BC_H	equ	34
+C?	equ	35
+DONE	equ	36
+DONE_H	equ	37
+ELEMENT	equ	38
+F?	equ	39
+N	equ	40
+P	equ	41
+R	equ	42
+RD?	equ	43
+SKIPPED	equ	44
+SysArrayTemp1	equ	45
+SYSCALCTEMPA	equ	46
+SYSCALCTEMPA_H	equ	47
+SYSCALCTEMPB	equ	48
+SYSCALCTEMPB_H	equ	49
+SYSCALCTEMPX	equ	50
+SYSCALCTEMPX_H	equ	51
+SYSDIVMULTA	equ	52
+SYSDIVMULTA_H	equ	53
+SYSDIVMULTB	equ	54
+SYSDIVMULTB_H	equ	55
+SYSDIVMULTX	equ	56
+SYSDIVMULTX_H	equ	57
+SysTemp1	equ	58
+SysTemp1_H	equ	59
+SysTemp2	equ	60
+TWICE	equ	61
+W?	equ	62
+Z?	equ	63
 
 ;********************************************************************************
 
@@ -51,25 +76,67 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-	movlw	1
-	movwf	C
-	movlw	2
-	movwf	RP0
-	movlw	3
-	movwf	W
-	movlw	4
-	addwf	C,W
-	movwf	B
-	movlw	5
-	movwf	LOW
-	movlw	6
-	movwf	COUNT
-	call	FILL
-	call	RD
-	goto	DATA
-DATA		
+	movlw	200
+	movwf	C?
+	movlw	100
+	movwf	Z?
 	movlw	7
-	movwf	COUNT
+	movwf	W?
+	clrf	F?
+	clrf	DONE_H
+	clrf	DONE
+	movlw	3
+	movwf	BC_H
+	movlw	232
+	movwf	BC?
+	bcf	STATUS, C
+	movf	C?,W
+	addwf	BC?,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	BC_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	BC?
+	movf	SysTemp1_H,W
+	movwf	BC_H
+	movf	Z?,W
+	addwf	C?,W
+	movwf	B?
+	movf	C?, W
+	addwf	Z?, W
+	movwf	F?
+	btfsc	STATUS, C
+	incf	DONE, F
+	movf	W?, W
+	addwf	C?, F
+	btfss	STATUS, C
+	bsf	B?, 0
+	btfsc	STATUS, Z
+	clrf	B?
+	movlw	1
+	movwf	R
+	call	FILL? 
+	movlw	93
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	ELEMENT
+	movlw	21
+	movwf	N
+	call	FN_RD
+	movf	RD?,W
+	movwf	TWICE
+	clrf	SKIPPED
+	goto	DATA?
+	movlw	1
+	movwf	SKIPPED
+DATA?		
+	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
 	goto	$
@@ -78,15 +145,28 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-FILL		
-	clrf	COUNT
+FILL?		
+	movf	C?,W
+	addwf	R,W
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	92
+	movwf	SysTemp1
+	movf	R,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	movf	R,W
+	movwf	P
 	return	
 		
 ;********************************************************************************
 		
-RD		
-	movlw	1
-	movwf	COUNT
+FN_RD		
+	movf	N,W
+	addwf	N,W
+	movwf	RD?
 	return	
 		
 ;********************************************************************************
