@@ -474,8 +474,12 @@ std::vector<std::string> InterruptEntryLines(const CompilerState& s) {
   // flags alone, and W is restored by swapf for the same reason.
   for (const char* line :
        {" movwf SysIntSaveW", " swapf STATUS, W", " clrf STATUS", " movwf SysIntSaveStatus", " movf PCLATH, W",
-        " movwf SysIntSavePCLATH", " clrf PCLATH", " movf FSR, W", " movwf SysIntSaveFSR"})
+        " movwf SysIntSavePCLATH", " movf FSR, W", " movwf SysIntSaveFSR"})
     lines.push_back(line);
+  // PCLATH selects the handler's page, as before any call: page 0 while the program
+  // fits the first page.
+  lines.push_back(std::string(" movlw high ") + kInterruptHandlerLabel);
+  lines.push_back(" movwf PCLATH");
   lines.push_back(std::string(" call ") + kInterruptHandlerLabel);
   for (const char* line : {" movf SysIntSaveFSR, W", " movwf FSR", " movf SysIntSavePCLATH, W", " movwf PCLATH",
                            " swapf SysIntSaveStatus, W", " movwf STATUS", " swapf SysIntSaveW, F",

@@ -2,8 +2,8 @@
 // INTON and INTOFF, the handler routine and the entry code at the interrupt vector.
 //
 // The entry code at address 4 saves W, STATUS, PCLATH and FSR in bytes that every bank
-// reaches, clears STATUS (bank 0) and PCLATH (page 0), calls SysInterruptHandler and
-// restores them before retfie. SysInterruptHandler is an ordinary routine of the program
+// reaches, clears STATUS (bank 0), sets PCLATH to the page of SysInterruptHandler (page
+// 0 while the program fits it), calls the handler and restores them before retfie. SysInterruptHandler is an ordinary routine of the program
 // lines, entered with an unknown bank: for each event it tests the enable and the flag
 // bit, clears the flag and calls the event's SUB; then it calls the catch-all SUB. The
 // working variables that both the main program and the handler use are saved by the

@@ -82,9 +82,10 @@ SysIntSaveFSR	equ	124
 	movwf	SysIntSaveStatus
 	movf	PCLATH, W
 	movwf	SysIntSavePCLATH
-	clrf	PCLATH
 	movf	FSR, W
 	movwf	SysIntSaveFSR
+	movlw	high SysInterruptHandler
+	movwf	PCLATH
 	call	SysInterruptHandler
 	movf	SysIntSaveFSR, W
 	movwf	FSR
