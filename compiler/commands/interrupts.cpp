@@ -314,7 +314,18 @@ void SplitInstruction(const std::string& line, std::string& mnemonic, std::strin
 struct Reach {
   std::set<std::string> calls;
   std::set<std::string> variables;
+  std::set<std::string> labels;
+  std::vector<int> gieSets;  // lines that set GIE
 };
+
+// bsf INTCON, GIE (or bit 7): INTON, ON INTERRUPT or INTCON.7 = 1.
+bool SetsGie(const std::string& mnemonic, const std::string& operands) {
+  if (mnemonic != "bsf") return false;
+  std::string compact;
+  for (char c : UCase(operands))
+    if (c != ' ' && c != '\t') compact += c;
+  return compact == "INTCON,GIE" || compact == "INTCON,7";
+}
 
 class ProgramWalk {
  public:
@@ -344,11 +355,13 @@ class ProgramWalk {
       seen[i] = 1;
       const std::string& line = s_.ProgramLines[i];
       if (!IsInstruction(line)) {
+        if (!LabelOf(line).empty()) reach.labels.insert(LabelOf(line));
         work.push_back(i + 1);
         continue;
       }
       SplitInstruction(line, mnemonic, operands);
       NoteVariables(operands, reach);
+      if (SetsGie(mnemonic, operands)) reach.gieSets.push_back(i);
       const std::string target = Trim(operands.substr(0, operands.find(',')));
       if (mnemonic == "goto") {
         work.push_back(LabelLine(target));
@@ -417,6 +430,23 @@ void ReportSharedRoutine(CompilerState& s, const ProgramWalk& walk, const std::s
   s.CurrentOrigin = {};
 }
 
+// GIE set while the handler runs lets another interrupt overwrite the saved context;
+// INTOFF there lasts only until retfie sets GIE again.
+void CheckMaskingInHandler(CompilerState& s, const ProgramWalk& walk, const Reach& handler) {
+  for (int line : handler.gieSets) {
+    s.CurrentOrigin = s.ProgramLines.OriginAt(line);
+    AddError(s, "GIE is set while the interrupt handler runs (INTON, ON INTERRUPT or INTCON.7 = 1): an interrupt "
+                "during the handler would overwrite the saved context");
+  }
+  for (const std::string& label : handler.labels)
+    if (Left(label, 9) == "SYSINTOFF") {
+      s.CurrentOrigin = s.ProgramLines.OriginAt(walk.LabelLine(label));
+      AddWarning(s, "INTOFF in an interrupt handler lasts only until the handler returns, whose retfie sets GIE "
+                    "again (clear the source's enable bit instead)");
+    }
+  s.CurrentOrigin = {};
+}
+
 void InsertSaving(CompilerState& s, const std::vector<std::string>& saved) {
   int handler = 0;
   for (int i = 1; i <= s.ProgramLineCount && !handler; i++)
@@ -459,6 +489,7 @@ void SeparateInterruptWork(CompilerState& s) {
   const Reach libraryReach = walk.From(libraryEntries);
   for (const std::string& label : handler.calls)
     if (main.calls.count(label) && !library.count(label)) ReportSharedRoutine(s, walk, label);
+  CheckMaskingInHandler(s, walk, handler);
   for (const std::string& name : handler.variables)
     if (main.variables.count(name) && IsWorkingVariable(name, libraryReach.variables))
       s.InterruptSaved.push_back(name);
