@@ -505,5 +505,16 @@ TEST(BankSelection, RandomProgramsAccessEveryRegisterInItsBank) {
   }
 }
 
+// The interrupt handler is entered from the vector in whatever bank the main program
+// was: its first access selects its bank even where the line above it left bank 0
+// selected, and a label with any other name keeps the bank of the way in.
+TEST(BankSelection, TheInterruptHandlerIsEnteredInAnUnknownBank) {
+  EXPECT_EQ(Banked({" movf COUNTER, W", " goto $", "SysInterruptHandler", " incf COUNTER, F", " return"}),
+            (Lines_{" movf COUNTER, W", " goto $", "SysInterruptHandler", " banksel COUNTER", " incf COUNTER, F",
+                    " return"}));
+  EXPECT_EQ(Banked({" movf COUNTER, W", " goto $", "SomeLabel", " incf COUNTER, F", " return"}),
+            (Lines_{" movf COUNTER, W", " goto $", "SomeLabel", " incf COUNTER, F", " return"}));
+}
+
 }  // namespace
 }  // namespace kestrel::late

@@ -8,6 +8,7 @@
 
 #include "compiler/backend/pages.h"
 #include "compiler/chip/memorymap.h"
+#include "compiler/commands/interrupts.h"
 #include "compiler/chip/otherchips.h"
 #include "compiler/chip/variables.h"
 #include "compiler/driver/cmdline.h"
@@ -102,6 +103,7 @@ void CompileProgram(CompilerState& s) {
 
   VerboseHeading(s, "Building memory map of PIC ...");
   Run(s, BuildMemoryMap);
+  Run(s, ReadInterruptCommands);
   VerboseHeading(s, "Finding non-byte variables ...");
   Run(s, FindDeclaredVariables);
   VerboseHeading(s, "Compiling functions ...");
@@ -111,6 +113,7 @@ void CompileProgram(CompilerState& s) {
   Run(s, AnalyseSubroutineUsage);
 
   Run(s, AppendProgramEnd);
+  Run(s, AppendInterruptHandler);
   if (s.StringCount != 0) {
     VerboseHeading(s, "Adding string lookup tables ...");
     Run(s, AddStringLookupTables);
@@ -140,6 +143,7 @@ void CompileProgram(CompilerState& s) {
 
   VerboseHeading(s, "Tidying code ...");
   Run(s, TidyVariables);
+  Run(s, SeparateInterruptWork);
   Run(s, RefuseRegistersOfOtherChips);
   Run(s, WarnUnwrittenVariables);
   Run(s, CheckVariableNames);

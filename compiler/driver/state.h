@@ -15,6 +15,13 @@
 
 namespace kestrel {
 
+// An ON INTERRUPT line: the event's source on the chip and the SUB it calls (its label).
+struct InterruptHandler {
+  InterruptSource source;
+  std::string routine;
+  LineOrigin origin;
+};
+
 struct CompilerState {
   CompilerState();
 
@@ -94,6 +101,15 @@ struct CompilerState {
   std::string ConfigSetting;
   std::vector<std::string> ConfigLines;  // the operand of each __CONFIG line, by CalculateConfig
   std::string InterruptSetting;
+  // Interrupts written in BASIC (compiler/commands/interrupts.h): the ON INTERRUPT
+  // handlers in the order of their events, the catch-all SUB's label ("" when the program
+  // has no SUB Interrupt), the RAM addresses (reachable from every bank) that keep W,
+  // STATUS, PCLATH and FSR while the handler runs, and the working variables that the
+  // handler saves and restores because the main program uses them too.
+  std::vector<InterruptHandler> InterruptHandlers;
+  std::string InterruptCatchAll;
+  std::vector<int> InterruptContext;
+  std::vector<std::string> InterruptSaved;
   int RAMLimit = 0;
   std::string Version;
   std::string StarLine;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "compiler/chip/startup.h"
+#include "compiler/commands/interrupts.h"
 #include "compiler/driver/cmdline.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/text.h"
@@ -50,6 +51,23 @@ void AppendInitialisation(const CompilerState& s, const std::function<void(const
   }
 }
 
+// The code at the interrupt vector: the entry code of the BASIC handlers, else the
+// placeholder routine.
+void AppendInterruptRoutine(const CompilerState& s, const std::function<void(const std::string&)>& out) {
+  if (HandlesInterrupts(s)) {
+    out(";Save the context, run the handlers in bank 0 and page 0, restore the context");
+    for (const std::string& line : InterruptEntryLines(s)) out(FormatOutputLine(line));
+    return;
+  }
+  out("INTERRUPT");
+  out(";Interrupt code will be inserted here in a later version");
+  // With the timer interrupt on, its flag (bit 2) must be cleared before returning, or the
+  // interrupt is taken again at once and the main program hardly runs. bcf touches
+  // neither W nor STATUS, and INTCON is in every bank.
+  if (!s.InterruptSetting.empty()) out(FormatOutputLine(" bcf INTCON, 2"));
+  out(FormatOutputLine(" retfie"));
+}
+
 // The include file as gputils spells it on disk (p16f84.inc): gpasm warns about any other
 // letter case.
 std::string IncludeFileName(const CompilerState& s) {
@@ -74,16 +92,10 @@ void AppendCodeBeforeProgram(const CompilerState& s, const std::function<void(co
   for (const std::string& line :
        {s.StarLine, std::string(), std::string(";Jump to initialisation code when PIC is reset"),
         FormatOutputLine(" ORG 0"), FormatOutputLine(" goto SystemInitialise"), std::string(),
-        s.StarLine, std::string(), std::string(";Interrupt routine"), FormatOutputLine(" ORG 4"),
-        std::string("INTERRUPT"),
-        std::string(";Interrupt code will be inserted here in a later version")})
+        s.StarLine, std::string(), std::string(";Interrupt routine"), FormatOutputLine(" ORG 4")})
     out(line);
-  // With the timer interrupt on, its flag (bit 2) must be cleared before returning, or the
-  // interrupt is taken again at once and the main program hardly runs. bcf touches
-  // neither W nor STATUS, and INTCON is in every bank.
-  if (!s.InterruptSetting.empty()) out(FormatOutputLine(" bcf INTCON, 2"));
-  for (const std::string& line : {FormatOutputLine(" retfie"), std::string(), s.StarLine, std::string()})
-    out(line);
+  AppendInterruptRoutine(s, out);
+  for (const std::string& line : {std::string(), s.StarLine, std::string()}) out(line);
   AppendInitialisation(s, out);
   out(s.StarLine);
   out("");

@@ -607,8 +607,26 @@ void Require(CompilerState& s, const std::string& name, int row) {
   s.RequiredSubroutines(s.RequiredSubroutineCount, 2) = IntText(row);
 }
 
+namespace {
+
+// The interrupt handlers are called from the handler routine, which no statement
+// names: each is required as a call would require it.
+void RequireInterruptHandlers(CompilerState& s, const RoutineIndex& routines) {
+  std::vector<std::string> names;
+  for (const InterruptHandler& handler : s.InterruptHandlers) names.push_back(handler.routine);
+  if (!s.InterruptCatchAll.empty()) names.push_back(s.InterruptCatchAll);
+  for (const std::string& name : names)
+    for (int row : routines.RowsNoCase(UCase(name))) {
+      Require(s, routines.Base(row), row);
+      ActivateStartup(s, ValInt(s.SubroutineTable(row, 4)));
+    }
+}
+
+}  // namespace
+
 void AnalyseSubroutineUsage(CompilerState& s) {
   const UseRoutineIndex routines(s);
+  RequireInterruptHandlers(s, routines.index());
   AnalyseMainProgram(s, routines.index());
   AnalyseRequiredBodies(s, routines.index());
   SortRequiredSubroutines(s);

@@ -37,6 +37,7 @@ const std::vector<FeatureInfo>& AllFeatures() {
       {"compound", false, "+= and -= with one operand"},
       {"callspace", false, "a blank between a function's name and its brackets"},
       {"pad", false, "nop lines that carry the program across page boundaries (on chips of more than one page)"},
+      {"interrupt", false, "a Timer0 handler firing at random points, with its own variables and library calls"},
       {"idxcmp", true, "array indexes holding a comparison or a bit operator"},
       {"compoundx", true, "+= and -= with an expression"},
       {"wordfn2", true, "word function results used twice in one line"},
@@ -1046,10 +1047,26 @@ void AddReadBack(Program& p) {
     }
 }
 
+namespace {
+
+// Half of the programs get the handler. The first interrupt comes within 230 cycles of
+// the start, the next 120 to 1000 cycles after the handler ends. Drawn apart from the
+// program, which stays as without the feature.
+void AddTimerHandler(Program& p, uint64_t seed) {
+  std::mt19937_64 rng(seed ^ 0x9e3779b97f4a7c15ULL);
+  auto between = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  p.irq.on = between(0, 1) == 1;
+  p.irq.timerStart = between(200, 255);
+  p.irq.reload = between(6, 226);
+}
+
+}  // namespace
+
 Program Generate(uint64_t seed, const Features& features, const std::string& chip) {
   for (uint64_t attempt = 0;; ++attempt) {
     Program p = Generator(seed * 1000003u + attempt, features, chip).Make();
     AddReadBack(p);
+    if (features.count("interrupt")) AddTimerHandler(p, seed * 1000003u + attempt);
     bool allowed = true;
     for (const std::string& f : FaultFeaturesUsed(p)) allowed &= features.count(f) > 0;
     if ((allowed && RunModel(p).valid) || attempt > 500) return p;

@@ -62,8 +62,20 @@ struct VarDecl {
   bool declared = true;    // false: a parameter or a byte function's result, declared by its SUB line
 };
 
+// A Timer0 interrupt handler beside the program: it counts its ticks and multiplies and
+// divides with the library's routines in variables of its own (IRQ...), and counts any
+// result that comes out wrong in IRQBAD, which the model expects to stay 0. Timer0
+// counts every 4th instruction cycle; the first count of TMR0 and the count the handler
+// sets again at its end choose when it fires.
+struct TimerHandler {
+  bool on = false;
+  int timerStart = 0;
+  int reload = 0;
+};
+
 struct Program {
   std::string chip = "16F84";
+  TimerHandler irq;
   std::vector<VarDecl> vars;
   std::vector<Routine> routines;
   std::vector<Stmt> main;
