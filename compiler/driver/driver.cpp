@@ -11,6 +11,7 @@
 #include "compiler/chip/memorymap.h"
 #include "compiler/chip/otherchips.h"
 #include "compiler/chip/variables.h"
+#include "compiler/driver/assemble.h"
 #include "compiler/driver/cmdline.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/linestore.h"
@@ -174,6 +175,7 @@ int RunCompiler(CompilerState& s, const std::vector<std::string>& args) {
   int exitStatus = 0;
   if (!ParseCommandLine(s, args, exitStatus)) return exitStatus;
   CompileProgram(s);
+  if (s.AssembleHex && s.ErrorCount == 0) AssembleHexFile(s);
   return CompletionReport(s);
 }
 

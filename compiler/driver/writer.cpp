@@ -64,9 +64,12 @@ namespace {
 // The lines that end the file after the program lines.
 constexpr const char* kLinesAfterProgram[] = {"", " END"};
 
-}  // namespace
+using OriginVisit = std::function<void(const std::string&, const LineOrigin&)>;
 
-void ForEachOutputLine(const CompilerState& s, const std::function<void(const std::string&)>& out) {
+// Every line of the assembler file with the origin of the program line it stands for
+// (none for the lines around the program).
+void ForEachOriginLine(const CompilerState& s, const OriginVisit& visit) {
+  const auto out = [&visit](const std::string& line) { visit(line, LineOrigin{}); };
   for (const std::string& line : std::initializer_list<std::string>{
       ";Program compiled by KESTREL, which is the best language for PICs, ever!",
       std::string(";Please report any problems with this program to ") + kContactAddress,
@@ -100,15 +103,28 @@ void ForEachOutputLine(const CompilerState& s, const std::function<void(const st
   out(s.StarLine);
   out("");
   out(";Start of the main program");
-  for (int i = 1; i <= s.ProgramLineCount; i++) out(FormatOutputLine(s.ProgramLines[i]));
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    visit(FormatOutputLine(s.ProgramLines[i]), s.ProgramLines.OriginAt(i));
+  }
   for (const char* line : kLinesAfterProgram) out(line);
 }
 
-LineOrigin OutputLineOrigin(const CompilerState& s, int outputLine, int outputLineCount) {
-  const int after = static_cast<int>(std::size(kLinesAfterProgram));
-  const int programLine = outputLine - (outputLineCount - after - s.ProgramLineCount);
-  if (programLine < 1 || programLine > s.ProgramLineCount) return {};
-  return s.ProgramLines.OriginAt(programLine);
+}  // namespace
+
+void ForEachOutputLine(const CompilerState& s, const std::function<void(const std::string&)>& out) {
+  ForEachOriginLine(s, [&out](const std::string& line, const LineOrigin&) { out(line); });
+}
+
+std::vector<LineOrigin> OutputLineOrigins(const CompilerState& s) {
+  std::vector<LineOrigin> origins(1);
+  ForEachOriginLine(s, [&origins](const std::string&, const LineOrigin& origin) { origins.push_back(origin); });
+  return origins;
+}
+
+LineOrigin OutputLineOrigin(const CompilerState& s, int outputLine, int) {
+  const std::vector<LineOrigin> origins = OutputLineOrigins(s);
+  if (outputLine < 1 || outputLine >= static_cast<int>(origins.size())) return {};
+  return origins[outputLine];
 }
 
 std::vector<std::string> BuildOutputLines(const CompilerState& s) {
@@ -117,12 +133,17 @@ std::vector<std::string> BuildOutputLines(const CompilerState& s) {
   return lines;
 }
 
-void WriteOutputFile(CompilerState& s) {
+std::string OutputFilePath(const CompilerState& s) {
   // The folder part is found without regard to case; the file keeps the name typed.
   std::string path = NativeSeparators(s.OutputPath.empty() ? s.OutputFile : s.OutputPath);
   size_t sep = path.rfind(PathSeparator());
   if (sep != std::string::npos && sep > 0)
     path = ResolvePath(path.substr(0, sep)) + path.substr(sep);
+  return path;
+}
+
+void WriteOutputFile(CompilerState& s) {
+  const std::string path = OutputFilePath(s);
   auto produce = [&s](const std::function<void(const std::string&)>& write) { ForEachOutputLine(s, write); };
   if (!WriteTextLines(path, produce))
     AddError(s, "Cannot write the output file " + path);
