@@ -1,6 +1,9 @@
 // The kestrel program as a user runs it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/support/bench.h"
 
 namespace {
@@ -228,5 +231,61 @@ TEST(CliUnix, HexFileAndAssemblerMessages) {
 }
 
 }  // namespace unix_forms
+
+namespace source_comments {
+
+// The lines of a text (CR LF or LF ends).
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : text) {
+    if (c == '\r') continue;
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += c;
+    }
+  }
+  return lines;
+}
+
+// Each statement's code is opened by a comment naming its file, line and text, which
+// gpasm's listing keeps; no comment stands between a skip and what it skips, and an
+// instruction written as such gets none.
+TEST(SourceComments, EveryStatementIsNamedBeforeItsCode) {
+  TempDir dir;
+  dir.Write("part.h", "SUB BUMP\n  COUNT = COUNT + 1\nEND SUB\n");
+  const std::string program =
+      "#chip 16F84, 4\n#include \"part.h\"\nCOUNT = 0\n btfsc PORTB, 0\nX = 1\nWAIT 2 ms\nBUMP\n";
+  bench::Compilation c = bench::Compile(dir, program);
+  ASSERT_EQ(c.run.status, 0) << c.run.output;
+  const std::vector<std::string> lines = Lines(c.asmText);
+  for (const char* comment : {";prog.bas:3: COUNT = 0", ";prog.bas:5: X = 1", ";prog.bas:6: WAIT 2 ms",
+                              ";prog.bas:7: BUMP", ";part.h:1: SUB BUMP", ";part.h:2: COUNT = COUNT + 1"})
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), comment), 1) << comment << "\n" << c.asmText;
+  EXPECT_EQ(c.asmText.find(";prog.bas:4:"), std::string::npos) << "the instruction reads as itself";
+  for (size_t i = 0; i + 1 < lines.size(); i++) {
+    const bool skip = lines[i].rfind("\tbtfs", 0) == 0 || lines[i].rfind("\tdecfsz", 0) == 0 ||
+                      lines[i].rfind("\tincfsz", 0) == 0;
+    if (skip) {
+      EXPECT_NE(lines[i + 1].rfind(";", 0), 0u) << "a comment after the skip " << lines[i];
+    }
+  }
+  // The comment comes right before the statement's first instruction; after a skip,
+  // after the instruction skipped.
+  auto at = std::find(lines.begin(), lines.end(), ";prog.bas:6: WAIT 2 ms");
+  ASSERT_NE(at, lines.end());
+  EXPECT_EQ(*(at + 1), "\tmovlw\t2");
+  at = std::find(lines.begin(), lines.end(), ";prog.bas:5: X = 1");
+  ASSERT_NE(at, lines.end());
+  EXPECT_EQ(*(at - 1), "\tmovlw\t1");
+  EXPECT_EQ(*(at - 2), "\tbtfsc\tPORTB, 0");
+  bench::Assembly a = bench::Assemble(c.asmPath);
+  ASSERT_TRUE(a.ok) << a.output;
+  EXPECT_NE(a.listing.find(";prog.bas:6: WAIT 2 ms"), std::string::npos);
+}
+
+}  // namespace source_comments
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "compiler/driver/writer.h"
 
+#include <cctype>
 #include <filesystem>
 #include <iterator>
+#include <map>
 
 #include "compiler/chip/startup.h"
 #include "compiler/driver/cmdline.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/text.h"
+#include "compiler/frontend/sourcefiles.h"
 
 namespace kestrel {
 
@@ -64,7 +67,66 @@ namespace {
 // The lines that end the file after the program lines.
 constexpr const char* kLinesAfterProgram[] = {"", " END"};
 
+// The source files' lines, each file read once, for the comments that name them.
+class SourceTexts {
+ public:
+  explicit SourceTexts(const CompilerState& s) : s_(s) {}
+  // The line an origin names, tabs as blanks and trimmed; "" when it cannot be read.
+  std::string At(const LineOrigin& origin) {
+    auto [file, added] = files_.try_emplace(origin.file);
+    if (added) ReadTextLines(SourceFileOpenPath(s_, origin.file), file->second);
+    if (origin.line > static_cast<int>(file->second.size())) return "";
+    std::string text = file->second[origin.line - 1];
+    for (char& c : text)
+      if (c == '\t') c = ' ';
+    return Trim(text);
+  }
+
+ private:
+  const CompilerState& s_;
+  std::map<int, std::vector<std::string>> files_;
+};
+
+// A skip instruction: the line after it is the one it may skip.
+bool IsSkipInstruction(const std::string& line) {
+  if (line.empty() || (line[0] != ' ' && line[0] != '\t')) return false;
+  const std::string instruction = Trim(line);
+  const std::string word = LCase(instruction.substr(0, instruction.find_first_of(" \t")));
+  return word == "btfsc" || word == "btfss" || word == "decfsz" || word == "incfsz";
+}
+
 using OriginVisit = std::function<void(const std::string&, const LineOrigin&)>;
+
+// A line without blanks, letter case and a label's colon, to see whether the source
+// line already reads as the assembler line.
+std::string Unadorned(const std::string& line) {
+  std::string out;
+  for (char c : line)
+    if (c != ' ' && c != '\t') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (!out.empty() && out.back() == ':') out.pop_back();
+  return out;
+}
+
+// The comment that opens the code of a statement: ";prog.bas:12: WAIT 1 s". Written
+// before the first line of each run of program lines from one source line (not between
+// a skip and the instruction it skips, where it would read as the skipped statement,
+// nor before a line that reads as its source line already); shown holds the origin last
+// named, which is not named again until another has been.
+void WriteSourceComment(const CompilerState& s, int programLine, LineOrigin& shown, SourceTexts& texts,
+                        const OriginVisit& out) {
+  const LineOrigin origin = s.ProgramLines.OriginAt(programLine);
+  const std::string& line = s.ProgramLines[programLine];
+  if (!origin.Known() || origin == shown || line.empty()) return;
+  if (programLine > 1 && IsSkipInstruction(s.ProgramLines[programLine - 1])) return;
+  const std::string text = texts.At(origin);
+  // An instruction or label written as such (in a library routine) needs no comment,
+  // nor the return that ends a routine (it takes the origin of the SUB line).
+  if (!text.empty() && Unadorned(text) == Unadorned(line)) return;
+  if (Unadorned(line) == "RETURN" && StartsWithWord(UCase(text), "SUB")) return;
+  if (Unadorned(line) == "RETURN" && StartsWithWord(UCase(text), "FUNCTION")) return;
+  shown = origin;
+  out(";" + OriginText(s, origin) + (text.empty() ? "" : ": " + text), origin);
+}
 
 // Every line of the assembler file with the origin of the program line it stands for
 // (none for the lines around the program).
@@ -103,7 +165,10 @@ void ForEachOriginLine(const CompilerState& s, const OriginVisit& visit) {
   out(s.StarLine);
   out("");
   out(";Start of the main program");
+  SourceTexts texts(s);
+  LineOrigin shown;
   for (int i = 1; i <= s.ProgramLineCount; i++) {
+    WriteSourceComment(s, i, shown, texts, visit);
     visit(FormatOutputLine(s.ProgramLines[i]), s.ProgramLines.OriginAt(i));
   }
   for (const char* line : kLinesAfterProgram) out(line);
