@@ -40,18 +40,25 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;blink.bas:5: DIR PORTB.0 OUT
 	banksel	TRISB
 	bcf	TRISB,0
+;blink.bas:6: DO
 SysDoLoop_S1		
+;blink.bas:7: SET PORTB.0 1
 	banksel	PORTB
 	bsf	PORTB,0
+;blink.bas:8: WAIT 1 s
 	movlw	1
 	movwf	SysWaitTempS
 	call	Delay_S
+;blink.bas:9: SET PORTB.0 0
 	bcf	PORTB,0
+;blink.bas:10: WAIT 1 s
 	movlw	1
 	movwf	SysWaitTempS
 	call	Delay_S
+;blink.bas:11: LOOP
 	goto	SysDoLoop_S1
 BASPROGRAMEND		
 	sleep	

@@ -40,10 +40,13 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;pot.bas:7: DIR PORTB 0
 	movlw	0
 	banksel	TRISB
 	movwf	TRISB
+;pot.bas:8: DO
 SysDoLoop_S1		
+;pot.bas:9: POT PORTA.0, LEVEL
 	banksel	TRISA
 	bcf	TRISA,0
 	banksel	PORTA
@@ -69,11 +72,14 @@ SysDoLoop_S2
 	goto	SysDoLoop_S2
 SysDoLoop_E2		
 ENDPOT1		
+;pot.bas:10: PORTB = LEVEL
 	movf	LEVEL,W
 	movwf	PORTB
+;pot.bas:11: WAIT 100 ms
 	movlw	100
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;pot.bas:12: LOOP
 	goto	SysDoLoop_S1
 BASPROGRAMEND		
 	sleep	

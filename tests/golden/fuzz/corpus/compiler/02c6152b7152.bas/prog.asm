@@ -41,12 +41,16 @@ SystemInitialise
 
 ;Start of the main program
 MAIN		
+;prog.bas:4: SET LED ON
 	bsf	PORTB,0
+;prog.bas:5: WAIT 1 S
 	movlw	1
 	movwf	SysWaitTempS
 	call	Delay_S
+;prog.bas:6: IF PORTA.0 ~ 0 THEN
 	btfsc	PORTA,0
 	goto	MAIN
+;prog.bas:9: TEXT() = %STRING1%
 ;TEXT() = %STRING1%
 BASPROGRAMEND		
 	sleep	

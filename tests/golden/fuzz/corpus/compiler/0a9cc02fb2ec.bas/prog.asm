@@ -38,9 +38,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: WAIT 100 ms
 	movlw	100
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:3: SysWaitTempMS=100
 	movlw	100
 	movwf	SysWaitTempMS
 	call	Delay_MS

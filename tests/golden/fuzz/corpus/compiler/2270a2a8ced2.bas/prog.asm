@@ -40,9 +40,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: WAIT 4 SEC
 	movlw	4
 	movwf	SysWaitTempS
 	call	Delay_S
+;prog.bas:3: SysWaitTempS=4
 	movlw	4
 	movwf	SysWaitTempS
 	call	Delay_S

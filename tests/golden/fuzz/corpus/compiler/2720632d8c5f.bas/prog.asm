@@ -39,8 +39,10 @@ SystemInitialise
 
 ;Start of the main program
 D10MS_START		
+;prog.bas:2: SysWaitTempMS = 10
 	movlw	10
 	movwf	SysWaitTempMS
+;prog.bas:3: Delay_MS
 	call	Delay_MS
 	decfsz	SYSWAITTEMP10MS, F
 	goto	D10MS_START

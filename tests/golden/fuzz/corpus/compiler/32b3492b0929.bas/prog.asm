@@ -40,9 +40,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: WAIT 2 s
 	movlw	2
 	movwf	SysWaitTempS
 	call	Delay_S
+;prog.bas:3: SysWaitTempS=2
 	movlw	2
 	movwf	SysWaitTempS
 	call	Delay_S

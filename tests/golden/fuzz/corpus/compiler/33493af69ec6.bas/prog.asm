@@ -40,6 +40,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:3: WAIT 1 ms
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS

@@ -46,6 +46,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: POT PORTB.1 , LEVEL
 	bcf	TRISB,1
 	bcf	PORTB,1
 	movlw	5
@@ -67,8 +68,10 @@ SysDoLoop_S1
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 ENDPOT1		
+;prog.bas:2: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:3: POT PORTA.2,   OTHER
 	bcf	TRISA,2
 	bcf	PORTA,2
 	movlw	5

@@ -38,18 +38,25 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:5: DIR PORTA.0 IN
 	banksel	TRISA
 	bsf	TRISA,0
+;prog.bas:6: DIR PORTB.0 OUT
 	bcf	TRISB,0
+;prog.bas:7: DO
 SysDoLoop_S1		
+;prog.bas:8: IF PORTA.0 = 1 THEN
 	banksel	PORTA
 	btfsc	PORTA,0
 	bsf	PORTB,0
+;prog.bas:11: IF PORTA.0 = 0 THEN
 	btfss	PORTA,0
 	bcf	PORTB,0
+;prog.bas:14: WAIT 10 ms
 	movlw	10
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:15: LOOP
 	goto	SysDoLoop_S1
 BASPROGRAMEND		
 	sleep	

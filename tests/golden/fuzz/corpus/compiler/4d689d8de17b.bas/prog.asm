@@ -42,6 +42,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: WAIT X + 1 MS
 	bcf	STATUS, C
 	movlw	1
 	addwf	X,W
@@ -64,6 +65,7 @@ SysWaitLow1
 	movwf	SysWaitTempMS
 	call	Delay_MS
 SysWaitDone1		
+;prog.bas:2: SysWaitTempMS=X + 1
 	movlw	1
 	addwf	X,W
 	movwf	SysWaitTempMS

@@ -39,9 +39,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: WAIT 5 10MSEC
 	movlw	5
 	movwf	SysWaitTemp10MS
 	call	Delay_10MS
+;prog.bas:2: SysWaitTemp10MS=5
 	movlw	5
 	movwf	SysWaitTemp10MS
 	call	Delay_10MS

@@ -39,9 +39,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: WAIT X MS
 	movf	X,W
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:2: SysWaitTempMS=X
 	movf	X,W
 	movwf	SysWaitTempMS
 	call	Delay_MS

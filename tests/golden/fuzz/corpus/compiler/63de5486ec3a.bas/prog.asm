@@ -33,6 +33,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SET PORTA.1 ON
 	bsf	PORTA,1
 	bsf	PORTA,1
 PORTA		

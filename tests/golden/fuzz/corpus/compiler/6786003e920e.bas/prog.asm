@@ -41,14 +41,18 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: WAIT UNTIL PORTA.0 = 1
 SysWaitLoop1		
 	btfss	PORTA,0
 	goto	SysWaitLoop1
+;prog.bas:2: X = 1
 	movlw	1
 	movwf	X
+;prog.bas:3: WAIT WHILE PORTB.1 ON
 SysWaitLoop2		
 	btfsc	PORTB,1
 	goto	SysWaitLoop2
+;prog.bas:4: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS

@@ -33,6 +33,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SET PORTA.0 OFF
 	bcf	PORTA,0
 	bsf	PORTA,0
 PORTA		

@@ -36,9 +36,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: WAIT 7 USEC
 	movlw	1
 	movwf	SysWaitTempUS
 	call	Delay_US
+;prog.bas:3: SysWaitTempUS=7
 	movlw	7
 	movwf	SysWaitTempUS
 	call	Delay_US

@@ -40,15 +40,19 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SysWaitTempMS=1
 	movlw	1
 	movwf	SYSWAITTEMPMS
 	call	DELAY_MS
+;prog.bas:4: SysWaitTemp=5
 	movlw	5
 	movwf	SYSWAITTEMP
 CALL		
+;prog.bas:6: SysWaitTemp=1
 	movlw	1
 	movwf	SYSWAITTEMP
 CALL		
+;prog.bas:8: SysWaitTemp=UNTILX =
 	clrf	SYSWAITTEMP
 CALL		
 BASPROGRAMEND		
@@ -59,6 +63,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

@@ -39,15 +39,19 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: WAIT 1 ms
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:2: WAIT 5
 	movlw	5
 	movwf	SysWaitTemp
 	call	
+;prog.bas:3: WAIT 1 seconds
 	movlw	1
 	movwf	SysWaitTemp
 	call	
+;prog.bas:4: WAIT UNTILX = 1
 	clrf	SysWaitTemp
 	call	
 BASPROGRAMEND		

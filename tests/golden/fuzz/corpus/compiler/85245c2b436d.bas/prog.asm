@@ -41,15 +41,21 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: SET PORTB.1 1
 	bsf	PORTB,1
+;prog.bas:2: WAIT 50 10US
 	movlw	50
 	movwf	SysWaitTemp10US
 	call	Delay_10US
+;prog.bas:3: SET PORTB.1 0
 	bcf	PORTB,1
+;prog.bas:4: SET PORTA.0 1
 	bsf	PORTA,0
+;prog.bas:5: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:6: SET PORTA.0 0
 	bcf	PORTA,0
 BASPROGRAMEND		
 	sleep	

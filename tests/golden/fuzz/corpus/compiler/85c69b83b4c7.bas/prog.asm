@@ -41,9 +41,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: WAIT 2 MIN
 	movlw	2
 	movwf	SysWaitTempM
 	call	Delay_M
+;prog.bas:2: SysWaitTempM=2
 	movlw	2
 	movwf	SysWaitTempM
 	call	Delay_M

@@ -41,15 +41,19 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: SysWaitTempMS=1
 	movlw	1
 	movwf	SYSWAITTEMPMS
 	call	DELAY_MS
+;prog.bas:3: SysWaitTemp=5
 	movlw	5
 	movwf	SYSWAITTEMP
 CALL		
+;prog.bas:5: SysWaitTemp=1
 	movlw	1
 	movwf	SYSWAITTEMP
 CALL		
+;prog.bas:7: SysWaitTemp=UNTILX =
 	clrf	SYSWAITTEMP
 CALL		
 BASPROGRAMEND		
@@ -60,6 +64,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

@@ -37,13 +37,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: IF A = 1 THEN
 	movlw	1
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF1
 ENDIF		
+;prog.bas:3: B = 1
 	movlw	1
 	movwf	B
+;prog.bas:4: END IF 'done
 ENDIF1		
 BASPROGRAMEND		
 	sleep	

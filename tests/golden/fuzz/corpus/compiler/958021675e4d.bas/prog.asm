@@ -42,8 +42,10 @@ SystemInitialise
 
 ;Start of the main program
 DHOUR_START		
+;prog.bas:2: SysWaitTempM = 60
 	movlw	60
 	movwf	SysWaitTempM
+;prog.bas:3: Delay_M
 	call	Delay_M
 	decfsz	SYSWAITTEMPH, F
 	goto	DHOUR_START

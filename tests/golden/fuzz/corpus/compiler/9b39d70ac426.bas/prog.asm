@@ -38,6 +38,7 @@ SystemInitialise
 ;Start of the main program
 	goto	ENDIF1
 ENDIF		
+;prog.bas:3: B = 1
 	movlw	1
 	movwf	B
 ENDIF1		

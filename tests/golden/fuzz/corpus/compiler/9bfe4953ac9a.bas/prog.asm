@@ -37,9 +37,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: WAIT 10 10us
 	movlw	7
 	movwf	SysWaitTemp10US
 	call	Delay_10US
+;prog.bas:3: SysWaitTemp10US=10
 	movlw	10
 	movwf	SysWaitTemp10US
 	call	Delay_10US

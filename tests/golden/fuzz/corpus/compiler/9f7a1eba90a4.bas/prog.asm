@@ -40,11 +40,14 @@ SystemInitialise
 
 ;Start of the main program
 DS_START		
+;prog.bas:3: DELAYTEMP4 = 10
 	movlw	10
 	movwf	DELAYTEMP4
 DS_OUTER		
+;prog.bas:5: SysWaitTempMS = 100
 	movlw	100
 	movwf	SysWaitTempMS
+;prog.bas:6: Delay_MS
 	call	Delay_MS
 	decfsz	DELAYTEMP4, F
 	goto	DS_OUTER

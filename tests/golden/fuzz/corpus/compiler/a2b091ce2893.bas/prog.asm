@@ -41,8 +41,10 @@ SystemInitialise
 
 ;Start of the main program
 DMIN_START		
+;prog.bas:3: SysWaitTempS = 60
 	movlw	60
 	movwf	SysWaitTempS
+;prog.bas:4: Delay_S
 	call	Delay_S
 	decfsz	SYSWAITTEMPM, F
 	goto	DMIN_START

@@ -37,9 +37,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: A = 1
 	movlw	1
 	movwf	A
 ENDIF		
+;prog.bas:4: IFX = 2
 	movlw	2
 	movwf	IFX
 	goto	MAIN

@@ -39,14 +39,18 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: WAIT UNTIL PORTA.0 = 1
 SysWaitLoop1		
 	btfss	PORTA,0
 	goto	SysWaitLoop1
+;prog.bas:3: X = 1
 	movlw	1
 	movwf	X
+;prog.bas:4: WAIT WHILE PORTB.1 ON
 SysWaitLoop2		
 	btfsc	PORTB,1
 	goto	SysWaitLoop2
+;prog.bas:5: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS

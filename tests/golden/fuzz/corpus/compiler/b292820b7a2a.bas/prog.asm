@@ -38,9 +38,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:3: SysWaitTempMS=3
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS

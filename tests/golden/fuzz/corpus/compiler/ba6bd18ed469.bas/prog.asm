@@ -42,6 +42,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: POT PORTB.1 , LEVEL
 	banksel	TRISB
 	bcf	TRISB,1
 	banksel	PORTB
@@ -67,8 +68,10 @@ SysDoLoop_S1
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 ENDPOT1		
+;prog.bas:3: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:4: POT PORTA.2,   OTHER
 	banksel	TRISA
 	bcf	TRISA,2
 	banksel	PORTA

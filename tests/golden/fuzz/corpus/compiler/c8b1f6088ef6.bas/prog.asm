@@ -36,9 +36,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: WAIT 7 US
 	movlw	7
 	movwf	SysWaitTempUS
 	call	Delay_US
+;prog.bas:2: SysWaitTempUS=7
 	movlw	7
 	movwf	SysWaitTempUS
 	call	Delay_US

@@ -40,6 +40,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: POT PORTA.0, LEVEL
 	banksel	TRISA
 	bcf	TRISA,0
 	banksel	PORTA

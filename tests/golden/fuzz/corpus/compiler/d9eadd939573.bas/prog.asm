@@ -37,9 +37,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: WAIT 10 10us
 	movlw	10
 	movwf	SysWaitTemp10US
 	call	Delay_10US
+;prog.bas:2: SysWaitTemp10US=10
 	movlw	10
 	movwf	SysWaitTemp10US
 	call	Delay_10US

@@ -42,9 +42,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: WAIT 1 H
 	movlw	1
 	movwf	SysWaitTempH
 	call	Delay_H
+;prog.bas:3: SysWaitTempH=1
 	movlw	1
 	movwf	SysWaitTempH
 	call	Delay_H

@@ -41,9 +41,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: WAIT 2 MIN
 	movlw	2
 	movwf	SysWaitTempM
 	call	Delay_M
+;prog.bas:3: SysWaitTempM=2
 	movlw	2
 	movwf	SysWaitTempM
 	call	Delay_M

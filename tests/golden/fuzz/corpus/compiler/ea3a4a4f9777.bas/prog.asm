@@ -40,9 +40,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: WAIT 1 second
 	movlw	1
 	movwf	SysWaitTempS
 	call	Delay_S
+;prog.bas:2: SysWaitTempS=1
 	movlw	1
 	movwf	SysWaitTempS
 	call	Delay_S

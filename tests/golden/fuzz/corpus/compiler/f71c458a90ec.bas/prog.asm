@@ -42,12 +42,15 @@ SystemInitialise
 
 ;Start of the main program
 MAIN		
+;prog.bas:5: set LED on : wait 1 s ; lights
 	bsf	PORTB,0
 	movlw	1
 	movwf	SysWaitTempS
 	call	Delay_S
+;prog.bas:6: if PORTA.0 <> 0 then goto Main
 	btfsc	PORTA,0
 	goto	MAIN
+;prog.bas:7: Text$ = "Hello"
 ;TEXT() = %STRING1%
 BASPROGRAMEND		
 	sleep	

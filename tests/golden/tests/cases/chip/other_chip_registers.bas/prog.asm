@@ -49,27 +49,38 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:16: DIR GPIO.2 OUT
 ;DIR GPIO.2 OUT
+;prog.bas:17: DIR PORTD.0 OUT
 ;DIR PORTD.0 OUT
+;prog.bas:18: DIR PORTC 0
 ;DIR PORTC 0
+;prog.bas:19: SET GPIO.1 ON
 	bsf	GPIO,1
+;prog.bas:20: X = ADCON0
 	movf	ADCON0,W
 	movwf	X
+;prog.bas:21: PULSEOUT PORTC.1, 10 us
 	bsf	PORTC,1
 	movlw	2
 	movwf	SysWaitTempUS
 	call	Delay_US
 	bcf	PORTC,1
+;prog.bas:22: POT GPIO.0, V
 ;POT GPIO.0, V
+;prog.bas:23: WAIT UNTIL PORTD.2 ON
 SysWaitLoop1		
 	btfss	PORTD,2
 	goto	SysWaitLoop1
+;prog.bas:24: IF PIR2.1 = 1 THEN X = 2
 	btfss	PIR2,1
 	goto	ENDIF1
 	movlw	2
 	movwf	X
 ENDIF1		
+;prog.bas:25: TRISIO = 0
 	clrf	TRISIO
+;prog.bas:26: DIR PORTB.0 OUT
 	banksel	TRISB
 	bcf	TRISB,0
 BASPROGRAMEND		

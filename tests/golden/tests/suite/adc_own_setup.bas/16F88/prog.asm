@@ -45,28 +45,38 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:32: ANSEL = 0x01
 	movlw	0X01
 	banksel	ANSEL
 	movwf	ANSEL
+;prog.bas:33: ADCON1 = 0
 	clrf	ADCON1
+;prog.bas:34: ADCON0 = 0x41
 	movlw	0X41
 	banksel	ADCON0
 	movwf	ADCON0
+;prog.bas:41: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:50: SET ADCON0.2 ON
 	bsf	ADCON0,2
+;prog.bas:51: DO WHILE ADCON0.2 ON
 SysDoLoop_S1		
 	btfss	ADCON0,2
 	goto	SysDoLoop_E1
+;prog.bas:52: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+;prog.bas:53: READING = 0
 	clrf	READING
+;prog.bas:54: IF PORTA.1 ON THEN READING = 1
 	btfss	PORTA,1
 	goto	ENDIF1
 	movlw	1
 	movwf	READING
 ENDIF1		
+;prog.bas:56: RESULT = ADRESH
 	movf	ADRESH,W
 	movwf	RESULT
 BASPROGRAMEND		

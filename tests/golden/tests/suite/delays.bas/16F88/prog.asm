@@ -46,17 +46,23 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:9: ROUNDS = 0
 	clrf	ROUNDS
+;prog.bas:10: FOR I = 1 TO 4
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:11: WAIT 2 ms
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:12: WAIT 5 10us
 	movlw	3
 	movwf	SysWaitTemp10US
 	call	Delay_10US
+;prog.bas:13: ROUNDS = ROUNDS + 1
 	incf	ROUNDS,F
+;prog.bas:14: NEXT
 	movlw	4
 	subwf	I,W
 	btfss	STATUS, C

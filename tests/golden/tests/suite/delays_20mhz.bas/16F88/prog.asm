@@ -48,26 +48,35 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:9: ROUNDS = 0
 	clrf	ROUNDS
+;prog.bas:10: FOR I = 1 TO 4
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:11: WAIT 2 ms
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:12: WAIT 250 us
 	movlw	250
 	movwf	SysWaitTempUS
 	call	Delay_US
+;prog.bas:13: WAIT 5 10us
 	movlw	5
 	movwf	SysWaitTemp10US
 	call	Delay_10US
+;prog.bas:14: ROUNDS = ROUNDS + 1
 	incf	ROUNDS,F
+;prog.bas:15: NEXT
 	movlw	4
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:16: PAUSE = 3
 	movlw	3
 	movwf	PAUSE
+;prog.bas:17: WAIT PAUSE ms
 	movf	PAUSE,W
 	movwf	SysWaitTempMS
 	call	Delay_MS

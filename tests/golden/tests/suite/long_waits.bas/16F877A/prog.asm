@@ -47,7 +47,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:9: DONE = 0
 	clrf	DONE
+;prog.bas:10: WAIT 300 ms
 	movlw	1
 	movwf	SYSWAITREPEAT
 SysWaitRepeat1		
@@ -59,9 +61,11 @@ SysWaitRepeat1
 	movlw	50
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:11: WAIT 260 10us
 	movlw	200
 	movwf	SysWaitTemp10US
 	call	Delay_10US
+;prog.bas:12: DONE = 1
 	movlw	1
 	movwf	DONE
 BASPROGRAMEND		

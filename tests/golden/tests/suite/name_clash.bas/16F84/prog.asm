@@ -42,23 +42,32 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:21: C = 1
 	movlw	1
 	movwf	C
+;prog.bas:22: RP0 = 2
 	movlw	2
 	movwf	RP0
+;prog.bas:23: W = 3
 	movlw	3
 	movwf	W
+;prog.bas:24: B = C + 4
 	movlw	4
 	addwf	C,W
 	movwf	B
+;prog.bas:25: LOW = 5
 	movlw	5
 	movwf	LOW
+;prog.bas:26: COUNT = 6
 	movlw	6
 	movwf	COUNT
+;prog.bas:27: FILL
 	call	FILL
+;prog.bas:28: RD
 	call	RD
 	goto	DATA
 DATA		
+;prog.bas:31: COUNT = 7
 	movlw	7
 	movwf	COUNT
 BASPROGRAMEND		
@@ -69,13 +78,17 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:15: SUB FILL
 FILL		
+;prog.bas:16: COUNT = 0
 	clrf	COUNT
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:18: SUB RD
 RD		
+;prog.bas:19: COUNT = 1
 	movlw	1
 	movwf	COUNT
 	return	

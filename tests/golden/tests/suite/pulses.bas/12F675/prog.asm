@@ -49,36 +49,47 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:22: ANSEL = 0
 	banksel	ANSEL
 	clrf	ANSEL
+;prog.bas:23: CMCON = 7
 	movlw	7
 	banksel	CMCON
 	movwf	CMCON
+;prog.bas:25: TRISIO = B'00001000'
 	movlw	B'00001000'
 	banksel	TRISIO
 	movwf	TRISIO
+;prog.bas:26: CLRF GPIO
 	banksel	GPIO
 	clrf	GPIO
+;prog.bas:31: DIR SERVO OUT
 	banksel	TRISIO
 	bcf	TRISIO,0
+;prog.bas:32: DIR STROBE OUT
 	bcf	TRISIO,1
+;prog.bas:33: FOR LENGTH = 1 TO 3
 	movlw	0
 	banksel	LENGTH
 	movwf	LENGTH
 SysForLoop1		
 	incf	LENGTH,F
+;prog.bas:34: PULSEOUT SERVO, LENGTH ms
 	bsf	GPIO,0
 	movf	LENGTH,W
 	movwf	SysWaitTempMS
 	call	Delay_MS
 	bcf	GPIO,0
+;prog.bas:35: WAIT 1 ms
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:36: NEXT
 	movlw	3
 	subwf	LENGTH,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:37: PULSEOUT STROBE, 20 10us
 	bsf	GPIO,1
 	movlw	15
 	movwf	SysWaitTemp10US

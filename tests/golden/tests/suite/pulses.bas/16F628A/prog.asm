@@ -43,26 +43,33 @@ SystemInitialise
 
 ;Start of the main program
 	clrf	PORTB
+;prog.bas:31: DIR SERVO OUT
 	banksel	TRISB
 	bcf	TRISB,0
+;prog.bas:32: DIR STROBE OUT
 	bcf	TRISB,1
+;prog.bas:33: FOR LENGTH = 1 TO 3
 	movlw	0
 	banksel	LENGTH
 	movwf	LENGTH
 SysForLoop1		
 	incf	LENGTH,F
+;prog.bas:34: PULSEOUT SERVO, LENGTH ms
 	bsf	PORTB,0
 	movf	LENGTH,W
 	movwf	SysWaitTempMS
 	call	Delay_MS
 	bcf	PORTB,0
+;prog.bas:35: WAIT 1 ms
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:36: NEXT
 	movlw	3
 	subwf	LENGTH,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:37: PULSEOUT STROBE, 20 10us
 	bsf	PORTB,1
 	movlw	15
 	movwf	SysWaitTemp10US
