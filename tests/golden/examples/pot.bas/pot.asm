@@ -66,9 +66,11 @@ SysDoLoop_S2
 	subwf	LEVEL,W
 	btfsc	STATUS, Z
 	goto	ENDPOT1
-	movlw	7
-	movwf	SysWaitTemp10US
-	call	Delay_10US
+	movlw	33
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
 	goto	SysDoLoop_S2
 SysDoLoop_E2		
 ENDPOT1		
@@ -90,32 +92,55 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_10US		
-D10US_START		
-	movlw	3
-	movwf	DELAYTEMP
-D10US_LOOP		
-	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
+D10US_TURN		
 	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
+	goto	D10US_FULL
+	nop	
+	nop	
+	return	
+D10US_FULL		
+	movlw	1
+	movwf	DELAYTEMP
+D10US_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	D10US_PAD1
+	nop	
+	goto	D10US_TURN
 	return	
 		
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

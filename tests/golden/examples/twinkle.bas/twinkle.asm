@@ -15,24 +15,23 @@
 DELAYTEMP	equ	12
 DELAYTEMP2	equ	13
 SysWaitTemp10MS	equ	14
-SysWaitTempMS	equ	15
-TONEBITS	equ	16
-TONEH	equ	17
-TONEH_H	equ	18
-TONEH_U	equ	19
-TONELENGTH	equ	20
-TONELENGTH_H	equ	21
-TONEPHASE	equ	22
-TONEQ	equ	23
-TONEQ0	equ	24
-TONEQ0_H	equ	25
-TONEQ_H	equ	26
-TONER	equ	27
-TONER_H	equ	28
-TONER_U	equ	29
-TONER_X	equ	30
-TONEVALUE	equ	31
-TONEVALUE_H	equ	32
+TONEBITS	equ	15
+TONEH	equ	16
+TONEH_H	equ	17
+TONEH_U	equ	18
+TONELENGTH	equ	19
+TONELENGTH_H	equ	20
+TONEPHASE	equ	21
+TONEQ	equ	22
+TONEQ0	equ	23
+TONEQ0_H	equ	24
+TONEQ_H	equ	25
+TONER	equ	26
+TONER_H	equ	27
+TONER_U	equ	28
+TONER_X	equ	29
+TONEVALUE	equ	30
+TONEVALUE_H	equ	31
 
 ;********************************************************************************
 
@@ -149,30 +148,46 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_10MS		
-D10MS_START		
-	movlw	10
-	movwf	SysWaitTempMS
-	call	Delay_MS
+D10MS_TURN		
 	decfsz	SysWaitTemp10MS, F
-	goto	D10MS_START
-	return	
-		
-;********************************************************************************
-		
-Delay_MS		
-DMS_START		
-	movlw	10
+	goto	D10MS_FULL
+	movlw	13
 	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
+D10MS_PAD2		
+	movlw	254
 	movwf	DELAYTEMP
-DMS_INNER		
+D10MS_PAD1		
 	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
+	goto	D10MS_PAD1
+	nop	
+	nop	
 	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
-	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	D10MS_PAD2
+	movlw	2
+	movwf	DELAYTEMP
+D10MS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD3
+	return	
+D10MS_FULL		
+	movlw	13
+	movwf	DELAYTEMP2
+D10MS_PAD5		
+	movlw	254
+	movwf	DELAYTEMP
+D10MS_PAD4		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD4
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	D10MS_PAD5
+	movlw	3
+	movwf	DELAYTEMP
+D10MS_PAD6		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD6
+	goto	D10MS_TURN
 	return	
 		
 ;********************************************************************************

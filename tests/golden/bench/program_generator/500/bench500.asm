@@ -3660,19 +3660,37 @@ ADDTOTAL
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	166
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	7
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	236
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	return	
+DMS_FULL		
+	movlw	7
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	236
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	nop	
+	nop	
+	nop	
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

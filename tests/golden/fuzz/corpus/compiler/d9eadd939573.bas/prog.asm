@@ -54,14 +54,20 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_10US		
-D10US_START		
+D10US_TURN		
+	decfsz	SysWaitTemp10US, F
+	goto	D10US_FULL
+	nop	
+	nop	
+	return	
+D10US_FULL		
 	movlw	1
 	movwf	DELAYTEMP
-D10US_LOOP		
+D10US_PAD1		
 	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
+	goto	D10US_PAD1
+	nop	
+	goto	D10US_TURN
 	return	
 		
 ;********************************************************************************

@@ -21,9 +21,8 @@ PORTC	equ	37
 PORTD	equ	38
 SysWaitTemp10US	equ	39
 SysWaitTempMS	equ	40
-SysWaitTempUS	equ	41
-TRISIO	equ	42
-X	equ	43
+TRISIO	equ	41
+X	equ	42
 
 ;********************************************************************************
 
@@ -62,9 +61,11 @@ SystemInitialise
 	movwf	X
 ;prog.bas:21: PULSEOUT PORTC.1, 10 us
 	bsf	PORTC,1
-	movlw	2
-	movwf	SysWaitTempUS
-	call	Delay_US
+	movlw	3
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
 	bcf	PORTC,1
 ;prog.bas:22: POT GPIO.0, V
 ;POT GPIO.0, V
@@ -92,41 +93,56 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_10US		
-D10US_START		
-	movlw	3
-	banksel	DELAYTEMP
-	movwf	DELAYTEMP
-D10US_LOOP		
-	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
+D10US_TURN		
+	banksel	SysWaitTemp10US
 	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
+	goto	D10US_FULL
+	nop	
+	nop	
+	return	
+D10US_FULL		
+	movlw	1
+	movwf	DELAYTEMP
+D10US_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	D10US_PAD1
+	nop	
+	goto	D10US_TURN
 	return	
 		
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
 	return	
-		
-;********************************************************************************
-		
-Delay_US		
-DUS_START		
-	decfsz	SysWaitTempUS, F
-	goto	DUS_START
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

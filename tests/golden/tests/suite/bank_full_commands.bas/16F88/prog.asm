@@ -50,14 +50,13 @@ SysTemp3	equ	188
 SysTEXTHandler	equ	189
 SysTEXTHandler_H	equ	190
 SysWaitTempMS	equ	191
-SysWaitTempUS	equ	192
-T	equ	193
-WCOUNT	equ	194
-WCOUNT_H	equ	195
-WSTEP	equ	196
-WSTEP_H	equ	197
-X1	equ	198
-X2	equ	199
+T	equ	192
+WCOUNT	equ	193
+WCOUNT_H	equ	194
+WSTEP	equ	195
+WSTEP_H	equ	196
+X1	equ	197
+X2	equ	198
 
 ;********************************************************************************
 
@@ -198,11 +197,13 @@ SysReadString2
 	banksel	STATUS
 	call	Delay_MS
 ;prog.bas:44: WAIT 30 us
-	movlw	8
-	banksel	SysWaitTempUS
-	movwf	SysWaitTempUS
-	banksel	STATUS
-	call	Delay_US
+	movlw	9
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+	nop	
+	nop	
 ;prog.bas:45: WCOUNT = 0
 	banksel	WCOUNT_H
 	clrf	WCOUNT_H
@@ -393,32 +394,42 @@ SysStringTable2
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	banksel	DELAYTEMP2
+DMS_TURN		
+	banksel	SysWaitTempMS
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	movlw	2
 	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
+DMS_PAD2		
+	movlw	163
 	banksel	DELAYTEMP
 	movwf	DELAYTEMP
-DMS_INNER		
+DMS_PAD1		
 	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
+	goto	DMS_PAD1
+	nop	
+	nop	
 	banksel	DELAYTEMP2
 	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
-	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_PAD2
+	nop	
 	banksel	STATUS
 	return	
-		
-;********************************************************************************
-		
-Delay_US		
-DUS_START		
-	banksel	SysWaitTempUS
-	decfsz	SysWaitTempUS, F
-	goto	DUS_START
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	banksel	DELAYTEMP
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	banksel	DELAYTEMP2
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	banksel	STATUS
 	return	
 		

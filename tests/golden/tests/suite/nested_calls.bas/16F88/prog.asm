@@ -40,10 +40,9 @@ SYSDIVMULTX	equ	56
 SYSDIVMULTX_H	equ	57
 SysTemp1	equ	58
 SysTemp1_H	equ	59
-SysWaitTemp10US	equ	60
-SysWaitTempMS	equ	61
-TIMESTEN	equ	62
-TVALUE	equ	63
+SysWaitTempMS	equ	60
+TIMESTEN	equ	61
+TVALUE	equ	62
 
 ;********************************************************************************
 
@@ -201,9 +200,12 @@ ACCUMULATE
 BEEP		
 ;prog.bas:44: PULSEOUT BEEPER, 2 10us
 	bsf	PORTB,2
-	movlw	1
-	movwf	SysWaitTemp10US
-	call	Delay_10US
+	movlw	6
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+	nop	
 	bcf	PORTB,2
 ;prog.bas:45: WAIT 1 ms
 	movlw	1
@@ -229,33 +231,37 @@ ENDIF3
 		
 ;********************************************************************************
 		
-Delay_10US		
-D10US_START		
-	movlw	3
-	movwf	DELAYTEMP
-D10US_LOOP		
-	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
-	return	
-		
-;********************************************************************************
-		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

@@ -19,24 +19,23 @@ NOTES	equ	35
 PITCH	equ	36
 SysTemp1	equ	37
 SysWaitTemp10MS	equ	38
-SysWaitTempMS	equ	39
-TONEBITS	equ	40
-TONEH	equ	41
-TONEH_H	equ	42
-TONEH_U	equ	43
-TONELENGTH	equ	44
-TONELENGTH_H	equ	45
-TONEPHASE	equ	46
-TONEQ	equ	47
-TONEQ0	equ	48
-TONEQ0_H	equ	49
-TONEQ_H	equ	50
-TONER	equ	51
-TONER_H	equ	52
-TONER_U	equ	53
-TONER_X	equ	54
-TONEVALUE	equ	55
-TONEVALUE_H	equ	56
+TONEBITS	equ	39
+TONEH	equ	40
+TONEH_H	equ	41
+TONEH_U	equ	42
+TONELENGTH	equ	43
+TONELENGTH_H	equ	44
+TONEPHASE	equ	45
+TONEQ	equ	46
+TONEQ0	equ	47
+TONEQ0_H	equ	48
+TONEQ_H	equ	49
+TONER	equ	50
+TONER_H	equ	51
+TONER_U	equ	52
+TONER_X	equ	53
+TONEVALUE	equ	54
+TONEVALUE_H	equ	55
 
 ;********************************************************************************
 
@@ -122,30 +121,46 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_10MS		
-D10MS_START		
-	movlw	10
-	movwf	SysWaitTempMS
-	call	Delay_MS
+D10MS_TURN		
 	decfsz	SysWaitTemp10MS, F
-	goto	D10MS_START
-	return	
-		
-;********************************************************************************
-		
-Delay_MS		
-DMS_START		
-	movlw	10
+	goto	D10MS_FULL
+	movlw	13
 	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
+D10MS_PAD2		
+	movlw	254
 	movwf	DELAYTEMP
-DMS_INNER		
+D10MS_PAD1		
 	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
+	goto	D10MS_PAD1
+	nop	
+	nop	
 	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
-	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	D10MS_PAD2
+	movlw	2
+	movwf	DELAYTEMP
+D10MS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD3
+	return	
+D10MS_FULL		
+	movlw	13
+	movwf	DELAYTEMP2
+D10MS_PAD5		
+	movlw	254
+	movwf	DELAYTEMP
+D10MS_PAD4		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD4
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	D10MS_PAD5
+	movlw	3
+	movwf	DELAYTEMP
+D10MS_PAD6		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD6
+	goto	D10MS_TURN
 	return	
 		
 ;********************************************************************************

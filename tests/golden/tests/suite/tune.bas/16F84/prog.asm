@@ -19,24 +19,23 @@ NOTES	equ	15
 PITCH	equ	16
 SysTemp1	equ	17
 SysWaitTemp10MS	equ	18
-SysWaitTempMS	equ	19
-TONEBITS	equ	20
-TONEH	equ	21
-TONEH_H	equ	22
-TONEH_U	equ	23
-TONELENGTH	equ	24
-TONELENGTH_H	equ	25
-TONEPHASE	equ	26
-TONEQ	equ	27
-TONEQ0	equ	28
-TONEQ0_H	equ	29
-TONEQ_H	equ	30
-TONER	equ	31
-TONER_H	equ	32
-TONER_U	equ	33
-TONER_X	equ	34
-TONEVALUE	equ	35
-TONEVALUE_H	equ	36
+TONEBITS	equ	19
+TONEH	equ	20
+TONEH_H	equ	21
+TONEH_U	equ	22
+TONELENGTH	equ	23
+TONELENGTH_H	equ	24
+TONEPHASE	equ	25
+TONEQ	equ	26
+TONEQ0	equ	27
+TONEQ0_H	equ	28
+TONEQ_H	equ	29
+TONER	equ	30
+TONER_H	equ	31
+TONER_U	equ	32
+TONER_X	equ	33
+TONEVALUE	equ	34
+TONEVALUE_H	equ	35
 
 ;********************************************************************************
 
@@ -106,30 +105,46 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_10MS		
-D10MS_START		
-	movlw	10
-	movwf	SysWaitTempMS
-	call	Delay_MS
+D10MS_TURN		
 	decfsz	SysWaitTemp10MS, F
-	goto	D10MS_START
-	return	
-		
-;********************************************************************************
-		
-Delay_MS		
-DMS_START		
-	movlw	10
+	goto	D10MS_FULL
+	movlw	13
 	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
+D10MS_PAD2		
+	movlw	254
 	movwf	DELAYTEMP
-DMS_INNER		
+D10MS_PAD1		
 	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
+	goto	D10MS_PAD1
+	nop	
+	nop	
 	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
-	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	D10MS_PAD2
+	movlw	2
+	movwf	DELAYTEMP
+D10MS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD3
+	return	
+D10MS_FULL		
+	movlw	13
+	movwf	DELAYTEMP2
+D10MS_PAD5		
+	movlw	254
+	movwf	DELAYTEMP
+D10MS_PAD4		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD4
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	D10MS_PAD5
+	movlw	3
+	movwf	DELAYTEMP
+D10MS_PAD6		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD6
+	goto	D10MS_TURN
 	return	
 		
 ;********************************************************************************

@@ -15,7 +15,6 @@
 DELAYTEMP	equ	32
 PRESSES	equ	33
 STEPS	equ	34
-SysWaitTemp10US	equ	35
 
 ;********************************************************************************
 
@@ -86,9 +85,11 @@ SysDoLoop_S1
 	btfsc	GPIO,0
 	goto	SysDoLoop_E1
 ;prog.bas:48: WAIT 10 10us
-	movlw	7
-	movwf	SysWaitTemp10US
-	call	Delay_10US
+	movlw	33
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
 ;prog.bas:49: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:50: LOOP
@@ -102,21 +103,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-Delay_10US		
-D10US_START		
-	movlw	3
-	movwf	DELAYTEMP
-D10US_LOOP		
-	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
-	return	
-		
-;********************************************************************************
 
  END
