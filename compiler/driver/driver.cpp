@@ -17,6 +17,7 @@
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/outputcheck.h"
 #include "compiler/driver/report.h"
+#include "compiler/driver/simulate.h"
 #include "compiler/driver/symbolcase.h"
 #include "compiler/driver/text.h"
 #include "compiler/driver/writer.h"
@@ -64,6 +65,7 @@ void RunFrontEnd(CompilerState& s) {
   if (s.Verbose) s.console.EndLine();
   if (s.Verbose) s.console.PrintLine("     Splitting lines with multiple commands ...");
   Run(s, SplitLines);
+  Run(s, CompileAsserts);
   Run(s, RefuseDeepBrackets);
 }
 
@@ -176,7 +178,9 @@ int RunCompiler(CompilerState& s, const std::vector<std::string>& args) {
   if (!ParseCommandLine(s, args, exitStatus)) return exitStatus;
   CompileProgram(s);
   if (s.AssembleHex && s.ErrorCount == 0) AssembleHexFile(s);
-  return CompletionReport(s);
+  const int status = CompletionReport(s);
+  if (status != 0 || !s.RunInSimulator || s.HexPath.empty()) return status;
+  return RunProgramInSimulator(s);
 }
 
 // ---- the driver's own passes -------------------------------------------------------------

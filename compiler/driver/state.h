@@ -115,6 +115,12 @@ struct CompilerState {
   bool AssembleHex = false;      // --hex: gpasm assembles the output after a success
   bool RunInSimulator = false;   // --run: the assembled program is run in gpsim
   std::string HexPath;           // the .hex file gpasm wrote, "" when none
+  // The ASSERT statements of a run, in the order of their marker labels.
+  struct AssertSite {
+    LineOrigin origin;
+    std::string statement;
+  };
+  std::vector<AssertSite> Asserts;
 
   // ---- expression engine ----------------------------------------------------------------
   int CalcLineCount = 0;
