@@ -156,14 +156,14 @@ void PrintUsage(Console& out, const std::string& version) {
       "  /A:SCRIPT           run SCRIPT after a successful compilation; KESTREL_OUTPUT",
       "                      and KESTREL_CHIP name the assembler file and the chip",
       "  /V, --verbose       print every pass, the compile time and a summary",
-      "  --clear             clear the terminal first (/NC, no clearing, is the default)",
+      "  --clear             clear the terminal first (otherwise it is not; /NC is kept)",
       "  /L                  show the licence",
       "  -h, --help          show this text",
       "  --version           show the version",
       "",
       "Switches may begin with / or -, in either letter case. Errors and warnings go to",
-      "standard error as FILE:LINE: error: MESSAGE and to ERRORS.TXT in the current folder;",
-      "the exit status is 0 after a successful compilation, 1 otherwise.",
+      "standard error as FILE:LINE: error: MESSAGE, and to ERRORS.TXT in the current",
+      "folder; the exit status is 0 after a successful compilation, 1 otherwise.",
       "The language guide: share/doc/kestrel/guide.md where kestrel is installed.",
   };
   for (const std::string& line : lines) out.PrintLine(line);

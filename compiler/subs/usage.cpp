@@ -260,7 +260,8 @@ void ApplyPotRule(CompilerState& s, const std::string& line) {
   if (s.PotSeen != 0 || Left(line, 4) != "POT ") return;
   s.PotSeen = 1;
   Require(s, "Delay_MS", FindRoutineNoCase(s, "Delay_MS"));
-  Require(s, "Delay_10US", FindRoutineNoCase(s, "Delay_10US"));
+  // Its 100 us steps lie in place when the clock is known (see the delay rule).
+  if (!(s.ChipMHz > 0)) Require(s, "Delay_10US", FindRoutineNoCase(s, "Delay_10US"));
 }
 
 // Arithmetic rule for "*" or "/". A main-program line requires the routine only when
