@@ -15,8 +15,7 @@
 DELAYTEMP	equ	12
 DELAYTEMP2	equ	13
 LEVEL	equ	14
-SysWaitTemp10US	equ	15
-SysWaitTempMS	equ	16
+SysWaitTempMS	equ	15
 
 ;********************************************************************************
 
@@ -74,25 +73,6 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Subroutines included in program
-;********************************************************************************
-		
-Delay_10US		
-D10US_TURN		
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_FULL
-	nop	
-	nop	
-	return	
-D10US_FULL		
-	movlw	1
-	movwf	DELAYTEMP
-D10US_PAD1		
-	decfsz	DELAYTEMP, F
-	goto	D10US_PAD1
-	nop	
-	goto	D10US_TURN
-	return	
-		
 ;********************************************************************************
 		
 Delay_MS		

@@ -19,10 +19,9 @@ GPIO	equ	35
 PIR2	equ	36
 PORTC	equ	37
 PORTD	equ	38
-SysWaitTemp10US	equ	39
-SysWaitTempMS	equ	40
-TRISIO	equ	41
-X	equ	42
+SysWaitTempMS	equ	39
+TRISIO	equ	40
+X	equ	41
 
 ;********************************************************************************
 
@@ -92,28 +91,9 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-Delay_10US		
-D10US_TURN		
-	banksel	SysWaitTemp10US
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_FULL
-	nop	
-	nop	
-	return	
-D10US_FULL		
-	movlw	1
-	movwf	DELAYTEMP
-D10US_PAD1		
-	decfsz	DELAYTEMP, F
-	goto	D10US_PAD1
-	nop	
-	goto	D10US_TURN
-	return	
-		
-;********************************************************************************
-		
 Delay_MS		
 DMS_TURN		
+	banksel	SysWaitTempMS
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	movlw	2

@@ -16,8 +16,7 @@ BAND	equ	32
 DELAYTEMP	equ	33
 DELAYTEMP2	equ	34
 LEVEL	equ	35
-SysWaitTemp10US	equ	36
-SysWaitTempMS	equ	37
+SysWaitTempMS	equ	36
 
 ;********************************************************************************
 
@@ -136,25 +135,6 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Subroutines included in program
-;********************************************************************************
-		
-Delay_10US		
-D10US_TURN		
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_FULL
-	nop	
-	nop	
-	return	
-D10US_FULL		
-	movlw	1
-	movwf	DELAYTEMP
-D10US_PAD1		
-	decfsz	DELAYTEMP, F
-	goto	D10US_PAD1
-	nop	
-	goto	D10US_TURN
-	return	
-		
 ;********************************************************************************
 		
 Delay_MS		

@@ -16,8 +16,7 @@ BAND	equ	12
 DELAYTEMP	equ	13
 DELAYTEMP2	equ	14
 LEVEL	equ	15
-SysWaitTemp10US	equ	16
-SysWaitTempMS	equ	17
+SysWaitTempMS	equ	16
 
 ;********************************************************************************
 
@@ -134,25 +133,6 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Subroutines included in program
-;********************************************************************************
-		
-Delay_10US		
-D10US_TURN		
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_FULL
-	nop	
-	nop	
-	return	
-D10US_FULL		
-	movlw	1
-	movwf	DELAYTEMP
-D10US_PAD1		
-	decfsz	DELAYTEMP, F
-	goto	D10US_PAD1
-	nop	
-	goto	D10US_TURN
-	return	
-		
 ;********************************************************************************
 		
 Delay_MS		

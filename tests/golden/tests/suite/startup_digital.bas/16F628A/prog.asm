@@ -17,8 +17,7 @@ DELAYTEMP	equ	33
 DELAYTEMP2	equ	34
 LEVEL	equ	35
 READING	equ	36
-SysWaitTemp10US	equ	37
-SysWaitTempMS	equ	38
+SysWaitTempMS	equ	37
 
 ;********************************************************************************
 
@@ -96,25 +95,6 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Subroutines included in program
-;********************************************************************************
-		
-Delay_10US		
-D10US_TURN		
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_FULL
-	nop	
-	nop	
-	return	
-D10US_FULL		
-	movlw	1
-	movwf	DELAYTEMP
-D10US_PAD1		
-	decfsz	DELAYTEMP, F
-	goto	D10US_PAD1
-	nop	
-	goto	D10US_TURN
-	return	
-		
 ;********************************************************************************
 		
 Delay_MS		

@@ -17,8 +17,7 @@ DELAYTEMP	equ	13
 DELAYTEMP2	equ	14
 LEVEL	equ	15
 READING	equ	16
-SysWaitTemp10US	equ	17
-SysWaitTempMS	equ	18
+SysWaitTempMS	equ	17
 
 ;********************************************************************************
 
@@ -94,25 +93,6 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Subroutines included in program
-;********************************************************************************
-		
-Delay_10US		
-D10US_TURN		
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_FULL
-	nop	
-	nop	
-	return	
-D10US_FULL		
-	movlw	1
-	movwf	DELAYTEMP
-D10US_PAD1		
-	decfsz	DELAYTEMP, F
-	goto	D10US_PAD1
-	nop	
-	goto	D10US_TURN
-	return	
-		
 ;********************************************************************************
 		
 Delay_MS		
