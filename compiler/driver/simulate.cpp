@@ -241,25 +241,11 @@ std::string RunGpsim(const std::string& gpsim, const std::string& script) {
 
 }  // namespace
 
-int RunProgramInSimulator(CompilerState& s) {
-  const std::string gpsim = GpsimProgram();
-  if (gpsim.empty()) {
-    s.diagnostics.PrintLine("kestrel: error: --run needs gpsim, the simulator, which is not installed (apt-get install gpsim)");
-    return 1;
-  }
-  std::vector<std::string> source;
-  ReadTextLines(SourceFileOpenPath(s, 1), source);
-  const RunSettings settings = ReadRunSettings(source);
-  for (const std::string& fault : settings.faults)
-    s.diagnostics.PrintLine(DiagnosticLine(s, "", "warning", "not a run setting (cycles N, pin PORTB.0 = 1 at 3000): " + fault));
-  const std::map<std::string, int> labels = ListedLabels(WithExtension(s.HexPath, ".lst"));
-  s.console.PrintLine();
-  s.console.PrintLine("Running " + s.SourceFile + " in gpsim ...");
-  const Stop stop = ReadStop(RunGpsim(gpsim, RunScript(s, std::filesystem::absolute(WithExtension(s.HexPath, ".cod")).string(), settings, labels)));
-  if (!stop.ran) {
-    s.diagnostics.PrintLine(DiagnosticLine(s, "", "error", "gpsim did not run the program: " + Left(Trim(stop.output), 400)));
-    return 1;
-  }
+namespace {
+
+// Prints how the run ended, and the failed ASSERT on standard error; returns the exit
+// status.
+int ReportOutcome(CompilerState& s, const Stop& stop, const std::map<std::string, int>& labels) {
   const int failed = FailedAssert(labels, stop.pc, static_cast<int>(s.Asserts.size()));
   const auto end = labels.find("BASPROGRAMEND");
   if (failed > 0) {
@@ -274,6 +260,40 @@ int RunProgramInSimulator(CompilerState& s) {
   }
   PrintVariablesAndPins(s, stop);
   return failed > 0 ? 1 : 0;
+}
+
+// The run settings of the main file; the lines it cannot read are warned of.
+RunSettings MainFileRunSettings(CompilerState& s) {
+  std::vector<std::string> source;
+  ReadTextLines(SourceFileOpenPath(s, 1), source);
+  const RunSettings settings = ReadRunSettings(source);
+  for (const std::string& fault : settings.faults)
+    s.diagnostics.PrintLine(
+        DiagnosticLine(s, "", "warning", "not a run setting (cycles N, pin PORTB.0 = 1 at 3000): " + fault));
+  return settings;
+}
+
+}  // namespace
+
+int RunProgramInSimulator(CompilerState& s) {
+  const std::string gpsim = GpsimProgram();
+  if (gpsim.empty()) {
+    s.diagnostics.PrintLine(
+        "kestrel: error: --run needs gpsim, the simulator, which is not installed (apt-get install gpsim)");
+    return 1;
+  }
+  const RunSettings settings = MainFileRunSettings(s);
+  const std::map<std::string, int> labels = ListedLabels(WithExtension(s.HexPath, ".lst"));
+  const std::string cod = std::filesystem::absolute(WithExtension(s.HexPath, ".cod")).string();
+  s.console.PrintLine();
+  s.console.PrintLine("Running " + s.SourceFile + " in gpsim ...");
+  const Stop stop = ReadStop(RunGpsim(gpsim, RunScript(s, cod, settings, labels)));
+  if (!stop.ran) {
+    s.diagnostics.PrintLine(
+        DiagnosticLine(s, "", "error", "gpsim did not run the program: " + Left(Trim(stop.output), 400)));
+    return 1;
+  }
+  return ReportOutcome(s, stop, labels);
 }
 
 }  // namespace kestrel
