@@ -188,6 +188,12 @@ TEST(CliUnix, MessagesForEditors) {
   EXPECT_EQ(w.status, 0);
   EXPECT_EQ(w.err, "warn.bas:2: warning: Y is read but never written (X = Y + 1)\n");
   EXPECT_NE(w.out.find("Program compiled successfully!\n"), std::string::npos);
+  // --verbose is /V: the passes and the summary, on standard output.
+  Streams v = RunApart("--verbose warn.bas", dir);
+  EXPECT_EQ(v.status, 0);
+  EXPECT_NE(v.out.find("\nSummary:\n"), std::string::npos) << v.out;
+  EXPECT_NE(v.out.find("WAIT ... (Found 0)"), std::string::npos) << v.out;
+  EXPECT_EQ(v.err, w.err);
 }
 
 // On a terminal the screen is cleared only when asked, and the report keeps its
