@@ -60,10 +60,13 @@ TEST(RunInSimulator, TheFirstFailedAssertIsReported) {
   EXPECT_TRUE(Has(r.out, "\n     SUM = 11\n")) << r.out;
   EXPECT_TRUE(Has(r.out, "\n     BIG = 1000\n")) << r.out;
 
-  dir.Write("ok.bas", "#chip 16F628A, 20\nX = 3\nASSERT X = 3\nassert x * 2 = 6\n");
+  dir.Write("ok.bas",
+            "#chip 16F628A, 20\nX = 3\nASSERT X = 3\nassert x * 2 = 6\nDIM BUF(3)\nBUF(0) = 4\nBUF(1) = 9\n"
+            "BUF(2) = X\nASSERT BUF(1) = 9\n");
   Streams ok = RunKestrel("--run ok.bas", dir);
   EXPECT_EQ(ok.status, 0) << ok.err;
   EXPECT_TRUE(Has(ok.out, "The program ended after ")) << ok.out;
+  EXPECT_TRUE(Has(ok.out, "\n     BUF() = 4, 9, 3\n")) << ok.out;
 }
 
 // For the chip an ASSERT is nothing: the instructions are those of the program without it.

@@ -105,6 +105,19 @@ std::vector<std::string> Ports(const CompilerState& s) {
   return ports;
 }
 
+// The elements shown of an array: the first kArrayElementsShown.
+constexpr int kArrayElementsShown = 32;
+
+// The addresses of the elements shown of every array.
+std::vector<int> ArrayElementAddresses(const CompilerState& s) {
+  std::vector<int> addresses;
+  for (int r = 1; r <= s.ArrayCount; r++) {
+    const int first = ValInt(s.ArrayTable(r, 2)), size = ValInt(s.ArrayTable(r, 3));
+    for (int k = 0; k < size && k < kArrayElementsShown; k++) addresses.push_back(first + k);
+  }
+  return addresses;
+}
+
 std::string Hex(int value) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%x", value);
@@ -141,6 +154,8 @@ std::string RunScript(const CompilerState& s, const std::string& codPath, const 
   script << "break c " << settings.cycleLimit << "\nrun\necho ==KESTREL STOP\npc\ncycles\n";
   for (int i = 1; i <= s.VariableCount; i++)
     script << "echo ==R " << s.VariableAddresses[i] << "\nreg(" << Hex(s.VariableAddresses[i]) << ")\n";
+  for (int address : ArrayElementAddresses(s))
+    script << "echo ==R " << address << "\nreg(" << Hex(address) << ")\n";
   for (const std::string& port : Ports(s)) script << "echo ==R " << port << "\n" << LCase(port) << "\n";
   script << "echo ==KESTREL END\nquit\nquit\n";
   return script.str();
@@ -191,6 +206,16 @@ void PrintVariablesAndPins(CompilerState& s, const Stop& stop) {
     if (high > 0 && value >= 0)
       value += 256 * ValueAt(stop, s.VariableAddresses[high]);
     c.PrintLine("     " + s.VariableNames[i] + " = " + (value < 0 ? std::string("?") : IntText(value)));
+  }
+  for (int r = 1; r <= s.ArrayCount; r++) {
+    const int first = ValInt(s.ArrayTable(r, 2)), size = ValInt(s.ArrayTable(r, 3));
+    std::string elements;
+    for (int k = 0; k < size && k < kArrayElementsShown; k++) {
+      const int value = ValueAt(stop, first + k);
+      elements += (k ? ", " : "") + (value < 0 ? std::string("?") : IntText(value));
+    }
+    if (size > kArrayElementsShown) elements += ", ...";
+    c.PrintLine("     " + s.ArrayTable(r, 1) + "() = " + elements);
   }
   c.PrintLine("Pins:");
   for (const std::string& port : Ports(s)) {
