@@ -200,6 +200,8 @@ TEST(CliUnix, MessagesForEditors) {
 // heading and colours.
 TEST(CliUnix, TerminalReportAndClearing) {
   TempDir dir;
+  // script(1) of util-linux gives the program a terminal.
+  if (RunCommand("command -v script", dir.path()).status != 0) GTEST_SKIP() << "no script(1) to give a terminal";
   dir.Write("bad.bas", "#CHIP 16F84, 4\nWAIT 5\n");
   auto onTerminal = [&](const std::string& args) {
     return RunCommand("script -qec " + ShellQuote(Kestrel(args)) + " /dev/null", dir.path()).output;
