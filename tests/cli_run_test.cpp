@@ -114,6 +114,20 @@ TEST(RunInSimulator, PinStimuliAndCycleLimitFromCommentLines) {
 
 // Without gpsim the run is refused, after the compilation; a gpsim that cannot run
 // the program is reported too.
+// The settings may stand in a file beside the program instead: prog.run.
+TEST(RunInSimulator, SettingsFromASideFile) {
+  TempDir dir;
+  dir.Write("wait.bas", "#chip 16F84, 4\nDIR PORTB.0 IN\nWAIT UNTIL PORTB.0 = 1\nDONE = 1\n");
+  dir.Write("wait.run", "# the button\npin PORTB.0 = 1 at 4000\ncycles 3000\n");
+  Streams early = RunKestrel("--run wait.bas", dir);
+  EXPECT_EQ(early.status, 0) << early.err;
+  EXPECT_TRUE(Has(early.out, "had not ended after 3001 cycles")) << early.out;
+  dir.Write("wait.run", "pin PORTB.0 = 1 at 4000\ncycles 9000\n");
+  Streams pressed = RunKestrel("--run wait.bas", dir);
+  EXPECT_TRUE(Has(pressed.out, "The program ended after 40")) << pressed.out;
+  EXPECT_TRUE(Has(pressed.out, "\n     DONE = 1\n")) << pressed.out;
+}
+
 TEST(RunInSimulator, WithoutGpsim) {
   TempDir dir;
   dir.Write("prog.bas", "#chip 16F84, 4\nX = 1\n");

@@ -287,10 +287,15 @@ int ReportOutcome(CompilerState& s, const Stop& stop, const std::map<std::string
   return failed > 0 ? 1 : 0;
 }
 
-// The run settings of the main file; the lines it cannot read are warned of.
+// The run settings of the main file, and of a file beside it named as the program with
+// .run (prog.run: the same settings without 'run:, # for comments); the lines that
+// cannot be read are warned of.
 RunSettings MainFileRunSettings(CompilerState& s) {
-  std::vector<std::string> source;
+  std::vector<std::string> source, side;
   ReadTextLines(SourceFileOpenPath(s, 1), source);
+  if (ReadTextLines(WithExtension(SourceFileOpenPath(s, 1), ".run"), side))
+    for (const std::string& line : side)
+      if (!Trim(line).empty() && Trim(line)[0] != '#') source.push_back("'run: " + Trim(line));
   const RunSettings settings = ReadRunSettings(source);
   for (const std::string& fault : settings.faults)
     s.diagnostics.PrintLine(
