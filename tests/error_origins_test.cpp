@@ -51,7 +51,8 @@ void ExpectLogged(const bench::Compilation& compiled, const std::string& line, c
   EXPECT_EQ(compiled.run.status, 1) << where;
   EXPECT_NE(compiled.errorLog.find("\n" + line + "\r\n"), std::string::npos)
       << where << ": expected the line\n" << line << "\nin\n" << compiled.errorLog;
-  EXPECT_NE(compiled.run.output.find(line.substr(0, 60)), std::string::npos) << where << "\n" << compiled.run.output;
+  EXPECT_NE(compiled.run.output.find(bench::PrintedMessage(line).substr(0, 60)), std::string::npos)
+      << where << "\n" << compiled.run.output;
 }
 
 TEST(ErrorOrigins, EachMessageNamesTheFileAndLineOfItsStatement) {

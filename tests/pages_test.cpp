@@ -273,25 +273,20 @@ TEST(PageSelection, CostOfACrossPageCallInCycles) {
   EXPECT_EQ(cycles[1] - cycles[0], 2 * 100 + 1);
 }
 
-// A constant WAIT in microseconds is counted to the cycle. With its delay routine in page
-// 3 and the loop in page 0 the call gains two selection lines before it and two after it;
-// the count loses the loop turn (5 cycles at 20 MHz) they nearly take, so each WAIT
-// stays within a cycle of the same WAIT with everything in page 0.
-TEST(PageSelection, ConstantWaitCountsItsSelectionLines) {
+// A constant WAIT in microseconds is code in place, counted to the cycle: in a loop that
+// the padding before it carries into page 3, where its jumps select their page, each
+// WAIT lasts what it lasts with everything in page 0.
+TEST(PageSelection, ConstantWaitKeepsItsLengthAcrossPages) {
   std::string padding;
   for (int i = 0; i < 6200; i++) padding += "nop\n";
   auto cycles = [&](bool wait, bool far) {
-    const std::string source = std::string("#chip 16F877A, 20\nCOUNT = 0\nFOR I = 1 TO 10\n") +
-                               (wait ? "WAIT 100 us\n" : "") + "COUNT = COUNT + 1\nNEXT\nEND\n" +
-                               (far ? padding : "");
+    const std::string source = std::string("#chip 16F877A, 20\nCOUNT = 0\n") + (far ? padding : "") +
+                               "FOR I = 1 TO 10\n" + (wait ? "WAIT 100 us\n" : "") +
+                               "COUNT = COUNT + 1\nNEXT\nEND\n";
     bench::TempDir dir;
     const bench::Run run = bench::CompileAndRun(dir, source, {"COUNT"});
     EXPECT_TRUE(run.Built() && run.CompiledCleanly()) << run.Diagnosis();
     EXPECT_EQ(run.Variable("COUNT"), 10);
-    if (wait) {
-      const int page = bench::LabelAddress(run.assembly.listing, "Delay_US") / kPage;
-      EXPECT_EQ(page, far ? 3 : 0);
-    }
     return run.sim.cycles;
   };
   const long near = cycles(true, false) - cycles(false, false);
@@ -327,7 +322,7 @@ TEST(PageSelection, LibraryRoutinesAndStringTableInTheLastPage) {
       "DIM QUOTIENT AS WORD\nDIR PORTB.1 OUT\nPAD = 0\n" +
       padding +
       "FA = 37\nFB = 11\nPRODUCT = FA * FB\nM8 = FA * FB\nX = 200\nY = 7\nQ8 = X / Y\nQUOTIENT = PRODUCT / 13\n"
-      "WAIT 2 ms\nWAIT 30 us\nTone 44, 1\nNAME$ = \"Last\"\nLENGTH = NAME(0)\nFIRST = NAME(1)\n";
+      "WAIT 2 ms\nLEN = 30\nWAIT LEN us\nTone 44, 1\nNAME$ = \"Last\"\nLENGTH = NAME(0)\nFIRST = NAME(1)\n";
   const std::string expectations = "'@expect PAD = " + std::to_string(model.pad) +
                                    "\n'@expect word PRODUCT = 407\n'@expect M8 = 151\n'@expect Q8 = 28\n'@expect word QUOTIENT = 31\n"
                                    "'@expect LENGTH = 4\n'@expect FIRST = 76\n'@cycles 3000000\n";

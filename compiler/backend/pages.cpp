@@ -21,7 +21,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "compiler/commands/waits.h"
 #include "compiler/driver/text.h"
 #include "compiler/driver/writer.h"
 
@@ -63,7 +62,6 @@ class PageSelector {
       AddError(s_, "Page selection did not settle: the program's labels keep moving between pages");
       return;
     }
-    CountSelectionInWaits();
     CheckRelativeJumps();
     ReportConflicts();
     s_.Program = std::move(out_);
@@ -324,66 +322,6 @@ class PageSelector {
     }
     out_.push_back(std::move(e));
     inserted_.push_back(inserted);
-  }
-
-  // ---- timed waits ---------------------------------------------------------------------
-
-  // A constant WAIT in us or 10us is counted to the cycle (waits.cpp). When its call goes
-  // into another page, the selection before the call and the one setting PCLATH back
-  // after it (before the next label or jump) lengthen it: its count loses the turns of
-  // the routine's loop that they take. The count's movlw keeps its one word.
-  void CountSelectionInWaits() {
-    for (size_t j = 0; j < out_.size(); j++) {
-      if (out_[j].mnemonic != "call" || inserted_[j]) continue;
-      const long turn = DelayTurnCycles(s_.ChipMHz, out_[j].operands);
-      if (turn == 0) continue;
-      size_t first = j;
-      while (first > 0 && inserted_[first - 1] && out_[first - 1].kind == EntryKind::Instruction) first--;
-      const long extra = static_cast<long>(j - first) + SelectionLinesAfter(j);
-      const long turns = (extra + turn / 2) / turn;
-      if (turns > 0) LowerWaitCount(first, turns);
-    }
-  }
-
-  // The selection lines that follow a call before the next label, jump or return.
-  int SelectionLinesAfter(size_t call) const {
-    int lines = 0;
-    for (size_t k = call + 1; k < out_.size(); k++) {
-      const Instruction& e = out_[k];
-      if (e.kind == EntryKind::Label) break;
-      if (e.kind != EntryKind::Instruction) continue;
-      if (inserted_[k]) {
-        lines++;
-        continue;
-      }
-      if (e.mnemonic == "goto" || e.mnemonic == "call" || e.mnemonic == "return" || e.mnemonic == "retlw") break;
-    }
-    return lines;
-  }
-
-  // "movlw count" and "movwf SysWaitTemp..." just before entry before.
-  void LowerWaitCount(size_t before, long turns) {
-    size_t k = before;
-    auto previousInstruction = [&]() {
-      while (k > 0) {
-        k--;
-        if (out_[k].kind == EntryKind::Instruction) return true;
-        if (out_[k].kind == EntryKind::Label) return false;
-      }
-      return false;
-    };
-    if (!previousInstruction() || out_[k].mnemonic != "movwf" || !StartsWithNoCase(out_[k].operands, "SysWaitTemp"))
-      return;
-    if (!previousInstruction() || out_[k].mnemonic != "movlw") return;
-    const std::string& count = out_[k].operands;
-    if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos) return;
-    const long lowered = std::atol(count.c_str()) - turns;
-    if (lowered < 1) return;
-    out_[k] = ReadInstruction(FormatOutputLine(" movlw " + IntText(lowered)), out_[k].origin, 0);
-  }
-
-  static bool StartsWithNoCase(const std::string& text, const std::string& start) {
-    return text.size() >= start.size() && EqualsNoCase(text.substr(0, start.size()), start);
   }
 
   // ---- checks ---------------------------------------------------------------------------

@@ -11,11 +11,13 @@
 #include "compiler/commands/interrupts.h"
 #include "compiler/chip/otherchips.h"
 #include "compiler/chip/variables.h"
+#include "compiler/driver/assemble.h"
 #include "compiler/driver/cmdline.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/outputcheck.h"
 #include "compiler/driver/report.h"
+#include "compiler/driver/simulate.h"
 #include "compiler/driver/symbolcase.h"
 #include "compiler/driver/usernames.h"
 #include "compiler/driver/text.h"
@@ -64,6 +66,7 @@ void RunFrontEnd(CompilerState& s) {
   if (s.Verbose) s.console.EndLine();
   if (s.Verbose) s.console.PrintLine("     Splitting lines with multiple commands ...");
   Run(s, SplitLines);
+  Run(s, CompileAsserts);
   Run(s, RefuseDeepBrackets);
 }
 
@@ -183,7 +186,10 @@ int RunCompiler(CompilerState& s, const std::vector<std::string>& args) {
   int exitStatus = 0;
   if (!ParseCommandLine(s, args, exitStatus)) return exitStatus;
   CompileProgram(s);
-  return CompletionReport(s);
+  if (s.AssembleHex && s.ErrorCount == 0) AssembleHexFile(s);
+  const int status = CompletionReport(s);
+  if (status != 0 || !s.RunInSimulator || s.HexPath.empty()) return status;
+  return RunProgramInSimulator(s);
 }
 
 // ---- the driver's own passes -------------------------------------------------------------

@@ -49,10 +49,12 @@ struct CompilerState {
   TextList StringTable;
   int StringCount = 0;
   TextList ErrorMessages;
+  TextList ErrorPlaces;  // per message: its "file:line", "" when it names none
   int ErrorCount = 0;
   // Warnings: printed and logged to ERRORS.TXT like errors, but the compilation still
   // succeeds.
   TextList WarningMessages;
+  TextList WarningPlaces;
   int WarningCount = 0;
   // The origin of the line a pass is working on: lines it inserts take it, and the
   // errors it reports begin with it. Each pass sets it as it walks its lines; the driver
@@ -130,6 +132,16 @@ struct CompilerState {
   std::string ProgramDir;   // folder of the running executable, empty when unknown
   std::string ErrorLogDir;  // where ERRORS.TXT is written: CompilerDir, or the current
                             // directory when CompilerDir is the shipped data folder
+  std::vector<std::string> IncludeDirs;  // -I folders, searched for #INCLUDE files in order
+  bool AssembleHex = false;      // --hex: gpasm assembles the output after a success
+  bool RunInSimulator = false;   // --run: the assembled program is run in gpsim
+  std::string HexPath;           // the .hex file gpasm wrote, "" when none
+  // The ASSERT statements of a run, in the order of their marker labels.
+  struct AssertSite {
+    LineOrigin origin;
+    std::string statement;
+  };
+  std::vector<AssertSite> Asserts;
 
   // ---- expression engine ----------------------------------------------------------------
   int CalcLineCount = 0;
@@ -156,7 +168,8 @@ struct CompilerState {
   int SpareRoutineCount = 0;
 
   // ---- console --------------------------------------------------------------------------
-  Console console;
+  Console console;                                   // results: standard output
+  Console diagnostics = Console::StandardError();    // errors and warnings
 };
 
 // Appends a message to the error list. With a known current origin it begins with

@@ -55,15 +55,23 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:14: ON INTERRUPT UsartRX CALL TICK
 ;ON INTERRUPT USARTRX CALL TICK
+;prog.bas:15: ON INTERRUPT Timer1Overflow CALL TICK
 ;ON INTERRUPT TIMER1OVERFLOW CALL TICK
+;prog.bas:16: ON INTERRUPT Timer9 CALL TICK
 ;ON INTERRUPT TIMER9 CALL TICK
+;prog.bas:17: ON INTERRUPT Timer0Overflow CALL NOSUCH
 ;ON INTERRUPT TIMER0OVERFLOW CALL NOSUCH
+;prog.bas:18: ON INTERRUPT Timer0Overflow CALL SHOW
 ;ON INTERRUPT TIMER0OVERFLOW CALL SHOW
+;prog.bas:19: ON INTERRUPT Timer0Overflow CALL TICK
 	bcf	INTCON, T0IF
 	bsf	INTCON, T0IE
 	bsf	INTCON, GIE
+;prog.bas:20: ON INTERRUPT Timer0Overflow CALL TICK
 ;ON INTERRUPT TIMER0OVERFLOW CALL TICK
+;prog.bas:21: ON INTERRUPT ExtInt0 TICK
 ;ON INTERRUPT EXTINT0 TICK
 INTON	3	
 BASPROGRAMEND		
@@ -73,6 +81,7 @@ BASPROGRAMEND
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
 SysInterruptHandler		
+;prog.bas:19: ON INTERRUPT Timer0Overflow CALL TICK
 	banksel	INTCON
 	btfss	INTCON, T0IE
 	goto	SysIntNext1
@@ -87,6 +96,7 @@ SysIntNext1
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:23: SUB TICK
 TICK		
 	return	
 		

@@ -61,9 +61,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:9: ON INTERRUPT Timer0Overflow CALL TICK
 	bcf	INTCON, T0IF
 	bsf	INTCON, T0IE
 	bsf	INTCON, GIE
+;prog.bas:10: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -72,6 +74,7 @@ BASPROGRAMEND
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
 SysInterruptHandler		
+;prog.bas:9: ON INTERRUPT Timer0Overflow CALL TICK
 	banksel	INTCON
 	btfss	INTCON, T0IE
 	goto	SysIntNext1
@@ -80,6 +83,7 @@ SysInterruptHandler
 	bcf	INTCON, T0IF
 	call	TICK
 SysIntNext1		
+;prog.bas:19: ON INTERRUPT ExtInt0 CALL TOCK
 	btfss	INTCON, INTE
 	goto	SysIntNext2
 	btfss	INTCON, INTF
@@ -93,7 +97,9 @@ SysIntNext2
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:18: SUB REARM
 REARM		
+;prog.bas:19: ON INTERRUPT ExtInt0 CALL TOCK
 	bcf	INTCON, INTF
 	bsf	INTCON, INTE
 	bsf	INTCON, GIE
@@ -101,21 +107,29 @@ REARM
 		
 ;********************************************************************************
 		
+;prog.bas:11: SUB TICK
 TICK		
+;prog.bas:12: INTOFF
 SysIntOff1		
 	bcf	INTCON, GIE
 	btfsc	INTCON, GIE
 	goto	SysIntOff1
+;prog.bas:13: X = 1
 	movlw	1
 	movwf	X
+;prog.bas:14: INTON
 	bsf	INTCON, GIE
+;prog.bas:15: INTCON.7 = 1
 	bsf	INTCON,7
+;prog.bas:16: REARM
 	call	REARM
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:21: SUB TOCK
 TOCK		
+;prog.bas:22: Y = 1
 	movlw	1
 	movwf	Y
 	return	

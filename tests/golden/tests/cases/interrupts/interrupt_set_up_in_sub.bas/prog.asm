@@ -78,24 +78,32 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:13: TICKS = 0
 	clrf	TICKS
+;prog.bas:14: COUNT = 0
 	clrf	COUNT_H
 	clrf	COUNT
+;prog.bas:15: STARTTIMER
 	call	STARTTIMER
+;prog.bas:16: WAIT UNTIL TICKS = 10
 SysWaitLoop1		
 	movlw	10
 	subwf	TICKS,W
 	btfss	STATUS, Z
 	goto	SysWaitLoop1
+;prog.bas:17: INTOFF
 SysIntOff1		
 	bcf	INTCON, GIE
 	btfsc	INTCON, GIE
 	goto	SysIntOff1
+;prog.bas:18: COPY = COUNT
 	movf	COUNT,W
 	movwf	COPY
 	movf	COUNT_H,W
 	movwf	COPY_H
+;prog.bas:19: INTON
 	bsf	INTCON, GIE
+;prog.bas:20: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -104,6 +112,7 @@ BASPROGRAMEND
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
 SysInterruptHandler		
+;prog.bas:24: ON INTERRUPT Timer0Overflow CALL TICK
 	banksel	INTCON
 	btfss	INTCON, T0IE
 	goto	SysIntNext1
@@ -118,10 +127,13 @@ SysIntNext1
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:22: SUB STARTTIMER
 STARTTIMER		
+;prog.bas:23: OPTION_REG = B'10000000'
 	movlw	B'10000000'
 	banksel	OPTION_REG
 	movwf	OPTION_REG
+;prog.bas:24: ON INTERRUPT Timer0Overflow CALL TICK
 	banksel	INTCON
 	bcf	INTCON, T0IF
 	bsf	INTCON, T0IE
@@ -130,8 +142,11 @@ STARTTIMER
 		
 ;********************************************************************************
 		
+;prog.bas:27: SUB TICK
 TICK		
+;prog.bas:28: TICKS = TICKS + 1
 	incf	TICKS,F
+;prog.bas:29: COUNT = COUNT + 257
 	bcf	STATUS, C
 	movlw	1
 	addwf	COUNT,W
@@ -148,6 +163,7 @@ TICK
 	movwf	COUNT
 	movf	SysTemp1_H,W
 	movwf	COUNT_H
+;prog.bas:30: IF TICKS = 10 THEN INTCON.5 = 0
 	movlw	10
 	subwf	TICKS,W
 	btfsc	STATUS, Z

@@ -68,15 +68,21 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:10: ON INTERRUPT Timer0Overflow CALL TICK
 	bcf	INTCON, T0IF
 	bsf	INTCON, T0IE
 	bsf	INTCON, GIE
+;prog.bas:11: X = 3
 	movlw	3
 	movwf	X
+;prog.bas:12: SCALE
 	call	SCALE
+;prog.bas:13: GOSUB BUMP
 	call	BUMP
+;prog.bas:14: END
 	goto	BASPROGRAMEND
 BUMP		
+;prog.bas:17: Y = Y + 1
 	incf	Y,F
 	return	
 BASPROGRAMEND		
@@ -93,6 +99,7 @@ SysInterruptHandler
 	movwf	SysIntSave2
 	movf	SysCalcTempX, W
 	movwf	SysIntSave3
+;prog.bas:10: ON INTERRUPT Timer0Overflow CALL TICK
 	btfss	INTCON, T0IE
 	goto	SysIntNext1
 	btfss	INTCON, T0IF
@@ -112,7 +119,9 @@ SysIntNext1
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:20: SUB SCALE
 SCALE		
+;prog.bas:21: X = X * 3
 	movf	X,W
 	movwf	SysCalcTempA
 	movlw	3
@@ -124,6 +133,7 @@ SCALE
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SysCalcTempX
 	movf	SysCalcTempA,0
@@ -161,8 +171,11 @@ SYSMULTSUB
 		
 ;********************************************************************************
 		
+;prog.bas:24: SUB TICK
 TICK		
+;prog.bas:25: SCALE
 	call	SCALE
+;prog.bas:26: GOSUB BUMP
 	call	BUMP
 	return	
 		

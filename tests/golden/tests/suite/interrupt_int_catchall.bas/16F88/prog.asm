@@ -73,20 +73,25 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:12: OPTION_REG = B'10000000'
 	movlw	B'10000000'
 	banksel	OPTION_REG
 	movwf	OPTION_REG
+;prog.bas:13: SEEN = 0
 	banksel	SEEN
 	clrf	SEEN
+;prog.bas:14: WAIT UNTIL SEEN = 10
 SysWaitLoop1		
 	movlw	10
 	subwf	SEEN,W
 	btfss	STATUS, Z
 	goto	SysWaitLoop1
+;prog.bas:15: INTOFF
 SysIntOff1		
 	bcf	INTCON, GIE
 	btfsc	INTCON, GIE
 	goto	SysIntOff1
+;prog.bas:16: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -104,7 +109,9 @@ SysInterruptHandler
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:18: SUB INTERRUPT
 INTERRUPT		
+;prog.bas:19: IF INTCON.2 = 1 THEN SEEN = SEEN + 1
 	btfsc	INTCON,2
 	incf	SEEN,F
 	return	

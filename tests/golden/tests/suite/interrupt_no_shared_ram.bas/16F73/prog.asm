@@ -89,21 +89,27 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:13: OPTION_REG = B'10000000'
 	movlw	B'10000000'
 	banksel	OPTION_REG
 	movwf	OPTION_REG
+;prog.bas:14: ON INTERRUPT Timer0Overflow CALL TICK
 	banksel	INTCON
 	bcf	INTCON, T0IF
 	bsf	INTCON, T0IE
 	bsf	INTCON, GIE
+;prog.bas:17: WRONG = 0
 	banksel	WRONG
 	clrf	WRONG
+;prog.bas:18: TICKS = 0
 	clrf	TICKS
+;prog.bas:19: FOR K = 1 TO 40
 	movlw	0
 	banksel	K
 	movwf	K
 SysForLoop1		
 	incf	K,F
+;prog.bas:20: A = K * 300
 	movf	K,W
 	movwf	SYSCALCTEMPA
 	movlw	44
@@ -118,6 +124,7 @@ SysForLoop1
 	movwf	A_H
 	movf	SYSCALCTEMPX,W
 	movwf	A
+;prog.bas:21: QQ = A / 300
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movlw	44
@@ -131,6 +138,7 @@ SysForLoop1
 	movwf	QQ_H
 	movf	SYSCALCTEMPA,W
 	movwf	QQ
+;prog.bas:22: IF QQ <> K THEN WRONG = WRONG + 1
 	movf	QQ,W
 	movwf	SYSCALCTEMPA
 	movf	K,W
@@ -148,6 +156,7 @@ SysForLoop1
 	banksel	WRONG
 	incf	WRONG,F
 ENDIF1		
+;prog.bas:23: BIG(K) = K
 	banksel	K
 	movf	K,W
 	movwf	SysArrayTemp1
@@ -163,14 +172,17 @@ ENDIF1
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:24: NEXT
 	movlw	40
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:25: INTOFF
 SysIntOff1		
 	bcf	INTCON, GIE
 	btfsc	INTCON, GIE
 	goto	SysIntOff1
+;prog.bas:26: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -191,6 +203,7 @@ SysInterruptHandler
 	movf	SYSCALCTEMPX, W
 	banksel	SysIntSave3
 	movwf	SysIntSave3
+;prog.bas:14: ON INTERRUPT Timer0Overflow CALL TICK
 	banksel	INTCON
 	btfss	INTCON, T0IE
 	goto	SysIntNext1
@@ -217,6 +230,7 @@ SysIntNext1
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:92: SUB SysCompNotEqual16
 SYSCOMPNOTEQUAL16		
 	movf	SYSCALCTEMPA,0
 	xorwf	SYSCALCTEMPB,0
@@ -232,23 +246,30 @@ SYSCOMPNOTEQUAL16
 		
 ;********************************************************************************
 		
+;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
+;math.h:101: clrf SysCalcTempX_H
 	banksel	SYSCALCTEMPX_H
 	clrf	SYSCALCTEMPX_H
 	movlw	16
 	movwf	SysDivLoop
 SYSDIV16STEP		
+;math.h:105: rlf SysCalcTempA,1
 	banksel	SYSCALCTEMPA
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
 	rlf	SYSCALCTEMPX,1
+;math.h:108: rlf SysCalcTempX_H,1
 	banksel	SYSCALCTEMPX_H
 	rlf	SYSCALCTEMPX_H,1
+;math.h:109: movf SysCalcTempB_H,0
 	banksel	SYSCALCTEMPB_H
 	movf	SYSCALCTEMPB_H,0
+;math.h:110: subwf SysCalcTempX_H,0
 	banksel	SYSCALCTEMPX_H
 	subwf	SYSCALCTEMPX_H,0
+;math.h:111: btfss STATUS,2
 	banksel	STATUS
 	btfss	STATUS,2
 	goto	SYSDIV16FITS
@@ -259,19 +280,25 @@ SYSDIV16FITS
 	goto	SYSDIV16COUNT
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPX,1
+;math.h:120: btfss STATUS,0
 	banksel	SYSCALCTEMPX_H
 	btfss	STATUS,0
 	decf	SYSCALCTEMPX_H,1
+;math.h:122: movf SysCalcTempB_H,0
 	banksel	SYSCALCTEMPB_H
 	movf	SYSCALCTEMPB_H,0
+;math.h:123: subwf SysCalcTempX_H,1
 	banksel	SYSCALCTEMPX_H
 	subwf	SYSCALCTEMPX_H,1
+;math.h:124: bsf STATUS,0
 	banksel	STATUS
 	bsf	STATUS,0
 SYSDIV16COUNT		
+;math.h:126: decfsz SysDivLoop,1
 	banksel	SysDivLoop
 	decfsz	SysDivLoop,1
 	goto	SYSDIV16STEP
+;math.h:128: rlf SysCalcTempA,1
 	banksel	SYSCALCTEMPA
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
@@ -279,6 +306,7 @@ SYSDIV16COUNT
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0
@@ -316,18 +344,23 @@ SYSMULTSUB
 		
 ;********************************************************************************
 		
+;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
+;math.h:55: clrf SysCalcTempX_H
 	banksel	SYSCALCTEMPX_H
 	clrf	SYSCALCTEMPX_H
 	movlw	16
 	movwf	SysDivLoop
 SYSMULT16STEP		
+;math.h:59: bcf STATUS,0
 	banksel	STATUS
 	bcf	STATUS,0
 	rlf	SYSCALCTEMPX,1
+;math.h:61: rlf SysCalcTempX_H,1
 	banksel	SYSCALCTEMPX_H
 	rlf	SYSCALCTEMPX_H,1
+;math.h:62: rlf SysCalcTempB,1
 	banksel	SYSCALCTEMPB
 	rlf	SYSCALCTEMPB,1
 	rlf	SYSCALCTEMPB_H,1
@@ -335,25 +368,33 @@ SYSMULT16STEP
 	goto	SYSMULT16COUNT
 	movf	SYSCALCTEMPA,0
 	addwf	SYSCALCTEMPX,1
+;math.h:68: btfsc STATUS,0
 	banksel	SYSCALCTEMPX_H
 	btfsc	STATUS,0
 	incf	SYSCALCTEMPX_H,1
+;math.h:70: movf SysCalcTempA_H,0
 	banksel	SYSCALCTEMPA_H
 	movf	SYSCALCTEMPA_H,0
+;math.h:71: addwf SysCalcTempX_H,1
 	banksel	SYSCALCTEMPX_H
 	addwf	SYSCALCTEMPX_H,1
 SYSMULT16COUNT		
+;math.h:73: decfsz SysDivLoop,1
 	banksel	SysDivLoop
 	decfsz	SysDivLoop,1
 	goto	SYSMULT16STEP
+;math.h:52: SUB SysMultSub16
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:28: SUB TICK
 TICK		
+;prog.bas:29: TICKS = TICKS + 1
 	banksel	TICKS
 	incf	TICKS,F
+;prog.bas:30: HW = TICKS * 3
 	movf	TICKS,W
 	banksel	SYSCALCTEMPA
 	movwf	SYSCALCTEMPA

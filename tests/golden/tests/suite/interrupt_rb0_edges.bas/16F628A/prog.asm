@@ -61,16 +61,21 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:13: EDGES = 0
 	clrf	EDGES
+;prog.bas:14: ALL = 0
 	clrf	ALL
+;prog.bas:15: ON INTERRUPT ExtInt0 CALL EDGE
 	bcf	INTCON, INTF
 	bsf	INTCON, INTE
 	bsf	INTCON, GIE
+;prog.bas:16: WAIT UNTIL EDGES = 5
 SysWaitLoop1		
 	movlw	5
 	subwf	EDGES,W
 	btfss	STATUS, Z
 	goto	SysWaitLoop1
+;prog.bas:17: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -79,6 +84,7 @@ BASPROGRAMEND
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
 SysInterruptHandler		
+;prog.bas:15: ON INTERRUPT ExtInt0 CALL EDGE
 	banksel	INTCON
 	btfss	INTCON, INTE
 	goto	SysIntNext1
@@ -94,8 +100,11 @@ SysIntNext1
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:19: SUB EDGE
 EDGE		
+;prog.bas:20: EDGES = EDGES + 1
 	incf	EDGES,F
+;prog.bas:21: IF EDGES = 5 THEN INTCON.4 = 0
 	movlw	5
 	subwf	EDGES,W
 	btfsc	STATUS, Z
@@ -104,7 +113,9 @@ EDGE
 		
 ;********************************************************************************
 		
+;prog.bas:24: SUB INTERRUPT
 INTERRUPT		
+;prog.bas:25: ALL = ALL + 1
 	incf	ALL,F
 	return	
 		

@@ -111,24 +111,33 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:23: OPTION_REG = B'10000010'
 	movlw	B'10000010'
 	banksel	OPTION_REG
 	movwf	OPTION_REG
+;prog.bas:24: TICKS = 0
 	banksel	TICKS
 	clrf	TICKS
+;prog.bas:25: WRONG = 0
 	clrf	WRONG_H
 	clrf	WRONG
+;prog.bas:26: HWRONG = 0
 	clrf	HWRONG_H
 	clrf	HWRONG
+;prog.bas:27: ROUNDS = 0
 	clrf	ROUNDS_H
 	clrf	ROUNDS
+;prog.bas:28: ON INTERRUPT Timer0Overflow CALL TICK
 	bcf	INTCON, T0IF
 	bsf	INTCON, T0IE
 	bsf	INTCON, GIE
+;prog.bas:29: DO
 SysDoLoop_S1		
+;prog.bas:30: FOR K = 1 TO 10
 	clrf	K
 SysForLoop1		
 	incf	K,F
+;prog.bas:31: A = K * 300 + 7
 	movf	K,W
 	movwf	SYSCALCTEMPA
 	movlw	44
@@ -150,6 +159,7 @@ SysForLoop1
 	incf	A_H,F
 	movf	SysTemp1_H,W
 	addwf	A_H,F
+;prog.bas:32: PR = A * 3
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -162,6 +172,7 @@ SysForLoop1
 	movwf	PR_H
 	movf	SYSCALCTEMPX,W
 	movwf	PR
+;prog.bas:33: Q = PR / 3
 	movf	PR,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -174,6 +185,7 @@ SysForLoop1
 	movwf	Q_H
 	movf	SYSCALCTEMPA,W
 	movwf	Q
+;prog.bas:34: IF Q <> A THEN WRONG = WRONG + 1
 	movf	Q,W
 	movwf	SYSCALCTEMPA
 	movf	A,W
@@ -201,6 +213,7 @@ SysForLoop1
 	movf	SysTemp1_H,W
 	movwf	WRONG_H
 ENDIF1		
+;prog.bas:35: IF PR - Q <> A * 2 THEN WRONG = WRONG + 1
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -251,14 +264,17 @@ ENDIF1
 	movf	SysTemp1_H,W
 	movwf	WRONG_H
 ENDIF2		
+;prog.bas:36: NEXT
 	movlw	10
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:37: LASTQ = Q
 	movf	Q,W
 	movwf	LASTQ
 	movf	Q_H,W
 	movwf	LASTQ_H
+;prog.bas:38: ROUNDS = ROUNDS + 1
 	bcf	STATUS, C
 	movlw	1
 	addwf	ROUNDS,W
@@ -272,11 +288,13 @@ ENDIF2
 	movwf	ROUNDS
 	movf	SysTemp1_H,W
 	movwf	ROUNDS_H
+;prog.bas:39: LOOP UNTIL TICKS = 100
 	movlw	100
 	subwf	TICKS,W
 	btfss	STATUS, Z
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+;prog.bas:40: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -306,6 +324,7 @@ SysInterruptHandler
 	movwf	SysIntSave9
 	movf	SysTemp1_H, W
 	movwf	SysIntSave10
+;prog.bas:28: ON INTERRUPT Timer0Overflow CALL TICK
 	btfss	INTCON, T0IE
 	goto	SysIntNext1
 	btfss	INTCON, T0IF
@@ -339,6 +358,7 @@ SysIntNext1
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:28: SUB SysCompNotEqual
 SYSCOMPNOTEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -350,6 +370,7 @@ SYSCOMPNOTEQUAL
 		
 ;********************************************************************************
 		
+;compare.h:92: SUB SysCompNotEqual16
 SYSCOMPNOTEQUAL16		
 	movf	SYSCALCTEMPA,0
 	xorwf	SYSCALCTEMPB,0
@@ -365,6 +386,7 @@ SYSCOMPNOTEQUAL16
 		
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
 	clrf	SYSCALCTEMPX
 	movlw	8
@@ -383,6 +405,7 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
+;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
@@ -418,6 +441,7 @@ SYSDIV16COUNT
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0
@@ -455,6 +479,7 @@ SYSMULTSUB
 		
 ;********************************************************************************
 		
+;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
@@ -481,8 +506,11 @@ SYSMULT16COUNT
 		
 ;********************************************************************************
 		
+;prog.bas:42: SUB TICK
 TICK		
+;prog.bas:43: TICKS = TICKS + 1
 	incf	TICKS,F
+;prog.bas:44: HW = TICKS * 300
 	movf	TICKS,W
 	movwf	SYSCALCTEMPA
 	movlw	44
@@ -495,6 +523,7 @@ TICK
 	movwf	HW_H
 	movf	SYSCALCTEMPX,W
 	movwf	HW
+;prog.bas:45: IF HW / 300 <> TICKS THEN HWRONG = HWRONG + 1
 	movf	HW,W
 	movwf	SYSCALCTEMPA
 	movlw	44
@@ -534,6 +563,7 @@ TICK
 	movf	SysTemp1_H,W
 	movwf	HWRONG_H
 ENDIF4		
+;prog.bas:46: HB = TICKS * 2
 	movf	TICKS,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -541,6 +571,7 @@ ENDIF4
 	call	SYSMULTSUB
 	movf	SYSCALCTEMPX,W
 	movwf	HB
+;prog.bas:47: IF HB / 2 <> TICKS THEN HWRONG = HWRONG + 1
 	movf	HB,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -571,6 +602,7 @@ ENDIF4
 	movf	SysTemp1_H,W
 	movwf	HWRONG_H
 ENDIF5		
+;prog.bas:48: IF TICKS = 100 THEN INTCON.5 = 0
 	movlw	100
 	subwf	TICKS,W
 	btfsc	STATUS, Z

@@ -68,77 +68,100 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:16: T1COUNT = 0
 	clrf	T1COUNT
+;prog.bas:17: T2COUNT = 0
 	clrf	T2COUNT
+;prog.bas:18: TXCOUNT = 0
 	clrf	TXCOUNT
+;prog.bas:19: T0COUNT = 0
 	clrf	T0COUNT
+;prog.bas:20: OTHER = 0
 	clrf	OTHER
+;prog.bas:21: ON INTERRUPT Timer1Overflow CALL T1TICK
 	bcf	PIR1, TMR1IF
 	banksel	PIE1
 	bsf	PIE1, TMR1IE
 	banksel	INTCON
 	bsf	INTCON, PEIE
 	bsf	INTCON, GIE
+;prog.bas:22: ON INTERRUPT Timer2Match CALL T2TICK
 	bcf	PIR1, TMR2IF
 	banksel	PIE1
 	bsf	PIE1, TMR2IE
 	banksel	INTCON
 	bsf	INTCON, PEIE
 	bsf	INTCON, GIE
+;prog.bas:23: ON INTERRUPT UsartTXReady CALL TXEMPTY
 	banksel	PIE1
 	bsf	PIE1, TXIE
 	banksel	INTCON
 	bsf	INTCON, PEIE
 	bsf	INTCON, GIE
+;prog.bas:24: ON INTERRUPT ExtInt0 CALL ELSEWHERE
 	bcf	INTCON, INTF
 	bsf	INTCON, INTE
 	bsf	INTCON, GIE
+;prog.bas:25: ON INTERRUPT PortBChange CALL ELSEWHERE
 	bcf	INTCON, RBIF
 	bsf	INTCON, RBIE
 	bsf	INTCON, GIE
+;prog.bas:26: ON INTERRUPT CCP1 CALL ELSEWHERE
 	bcf	PIR1, CCP1IF
 	banksel	PIE1
 	bsf	PIE1, CCP1IE
 	banksel	INTCON
 	bsf	INTCON, PEIE
 	bsf	INTCON, GIE
+;prog.bas:27: ON INTERRUPT Comparator CALL ELSEWHERE
 	bcf	PIR2, CMIF
 	banksel	PIE2
 	bsf	PIE2, CMIE
 	banksel	INTCON
 	bsf	INTCON, PEIE
 	bsf	INTCON, GIE
+;prog.bas:29: ON INTERRUPT Timer0Overflow CALL TIMER0SUB
 	bcf	INTCON, T0IF
 	bsf	INTCON, T0IE
 	bsf	INTCON, GIE
+;prog.bas:30: OPTION_REG = B'10000000'
 	movlw	B'10000000'
 	banksel	OPTION_REG
 	movwf	OPTION_REG
+;prog.bas:31: INTCON.5 = 0
 	banksel	INTCON
 	bcf	INTCON,5
+;prog.bas:32: PR2 = 249
 	movlw	249
 	banksel	PR2
 	movwf	PR2
+;prog.bas:33: T2CON = B'00000100'
 	movlw	B'00000100'
 	banksel	T2CON
 	movwf	T2CON
+;prog.bas:34: T1CON = B'00000001'
 	movlw	B'00000001'
 	movwf	T1CON
+;prog.bas:35: TXSTA = B'00100100'
 	movlw	B'00100100'
 	banksel	TXSTA
 	movwf	TXSTA
+;prog.bas:36: RCSTA = B'10000000'
 	movlw	B'10000000'
 	banksel	RCSTA
 	movwf	RCSTA
+;prog.bas:37: WAIT UNTIL T1COUNT = 4
 SysWaitLoop1		
 	movlw	4
 	subwf	T1COUNT,W
 	btfss	STATUS, Z
 	goto	SysWaitLoop1
+;prog.bas:38: INTOFF
 SysIntOff1		
 	bcf	INTCON, GIE
 	btfsc	INTCON, GIE
 	goto	SysIntOff1
+;prog.bas:39: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -147,6 +170,7 @@ BASPROGRAMEND
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
 SysInterruptHandler		
+;prog.bas:29: ON INTERRUPT Timer0Overflow CALL TIMER0SUB
 	banksel	INTCON
 	btfss	INTCON, T0IE
 	goto	SysIntNext1
@@ -155,6 +179,7 @@ SysInterruptHandler
 	bcf	INTCON, T0IF
 	call	TIMER0SUB
 SysIntNext1		
+;prog.bas:21: ON INTERRUPT Timer1Overflow CALL T1TICK
 	banksel	PIE1
 	btfss	PIE1, TMR1IE
 	goto	SysIntNext2
@@ -164,6 +189,7 @@ SysIntNext1
 	bcf	PIR1, TMR1IF
 	call	T1TICK
 SysIntNext2		
+;prog.bas:22: ON INTERRUPT Timer2Match CALL T2TICK
 	banksel	PIE1
 	btfss	PIE1, TMR2IE
 	goto	SysIntNext3
@@ -173,6 +199,7 @@ SysIntNext2
 	bcf	PIR1, TMR2IF
 	call	T2TICK
 SysIntNext3		
+;prog.bas:24: ON INTERRUPT ExtInt0 CALL ELSEWHERE
 	banksel	INTCON
 	btfss	INTCON, INTE
 	goto	SysIntNext4
@@ -181,6 +208,7 @@ SysIntNext3
 	bcf	INTCON, INTF
 	call	ELSEWHERE
 SysIntNext4		
+;prog.bas:25: ON INTERRUPT PortBChange CALL ELSEWHERE
 	btfss	INTCON, RBIE
 	goto	SysIntNext5
 	btfss	INTCON, RBIF
@@ -188,6 +216,7 @@ SysIntNext4
 	bcf	INTCON, RBIF
 	call	ELSEWHERE
 SysIntNext5		
+;prog.bas:23: ON INTERRUPT UsartTXReady CALL TXEMPTY
 	banksel	PIE1
 	btfss	PIE1, TXIE
 	goto	SysIntNext6
@@ -196,6 +225,7 @@ SysIntNext5
 	goto	SysIntNext6
 	call	TXEMPTY
 SysIntNext6		
+;prog.bas:26: ON INTERRUPT CCP1 CALL ELSEWHERE
 	banksel	PIE1
 	btfss	PIE1, CCP1IE
 	goto	SysIntNext7
@@ -205,6 +235,7 @@ SysIntNext6
 	bcf	PIR1, CCP1IF
 	call	ELSEWHERE
 SysIntNext7		
+;prog.bas:27: ON INTERRUPT Comparator CALL ELSEWHERE
 	banksel	PIE2
 	btfss	PIE2, CMIE
 	goto	SysIntNext8
@@ -221,20 +252,27 @@ SysIntNext8
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:55: SUB ELSEWHERE
 ELSEWHERE		
+;prog.bas:56: OTHER = OTHER + 1
 	incf	OTHER,F
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:41: SUB T1TICK
 T1TICK		
+;prog.bas:42: T1COUNT = T1COUNT + 1
 	incf	T1COUNT,F
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:45: SUB T2TICK
 T2TICK		
+;prog.bas:46: T2COUNT = T2COUNT + 1
 	incf	T2COUNT,F
+;prog.bas:47: IF T2COUNT = 100 THEN PIE1.1 = 0
 	movlw	100
 	subwf	T2COUNT,W
 	btfss	STATUS, Z
@@ -242,21 +280,28 @@ T2TICK
 	banksel	PIE1
 	bcf	PIE1,1
 ENDIF1		
+;prog.bas:45: SUB T2TICK
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:59: SUB TIMER0SUB
 TIMER0SUB		
+;prog.bas:60: T0COUNT = T0COUNT + 1
 	incf	T0COUNT,F
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:50: SUB TXEMPTY
 TXEMPTY		
+;prog.bas:51: TXCOUNT = TXCOUNT + 1
 	incf	TXCOUNT,F
+;prog.bas:52: PIE1.4 = 0
 	banksel	PIE1
 	bcf	PIE1,4
+;prog.bas:50: SUB TXEMPTY
 	banksel	STATUS
 	return	
 		

@@ -77,30 +77,39 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:38: GOT = 0
 	clrf	GOT
+;prog.bas:39: HEAD = 0
 	clrf	HEAD
+;prog.bas:41: SPBRG = 25
 	movlw	25
 	banksel	SPBRG
 	movwf	SPBRG
+;prog.bas:42: TXSTA = B'00100100'
 	movlw	B'00100100'
 	movwf	TXSTA
+;prog.bas:43: RCSTA = B'10010000'
 	movlw	B'10010000'
 	banksel	RCSTA
 	movwf	RCSTA
+;prog.bas:44: ON INTERRUPT UsartRX CALL RECEIVED
 	banksel	PIE1
 	bsf	PIE1, RCIE
 	banksel	INTCON
 	bsf	INTCON, PEIE
 	bsf	INTCON, GIE
+;prog.bas:45: WAIT UNTIL GOT = 6
 SysWaitLoop1		
 	movlw	6
 	subwf	GOT,W
 	btfss	STATUS, Z
 	goto	SysWaitLoop1
+;prog.bas:46: INTOFF
 SysIntOff1		
 	bcf	INTCON, GIE
 	btfsc	INTCON, GIE
 	goto	SysIntOff1
+;prog.bas:47: OLD1 = RING(HEAD)
 	movlw	235
 	movwf	SysTemp1
 	movf	HEAD,W
@@ -111,6 +120,7 @@ SysIntOff1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	OLD1
+;prog.bas:48: HEAD2 = (HEAD + 1) AND 3
 	movlw	1
 	addwf	HEAD,W
 	movwf	SysTemp1
@@ -119,6 +129,7 @@ SysIntOff1
 	movf	SysTemp1,W
 	andwf	SysTemp2,W
 	movwf	HEAD2
+;prog.bas:49: OLD2 = RING(HEAD2)
 	movlw	235
 	movwf	SysTemp1
 	movf	HEAD2,W
@@ -129,6 +140,7 @@ SysIntOff1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	OLD2
+;prog.bas:50: HEAD2 = (HEAD + 2) AND 3
 	movlw	2
 	addwf	HEAD,W
 	movwf	SysTemp1
@@ -137,6 +149,7 @@ SysIntOff1
 	movf	SysTemp1,W
 	andwf	SysTemp2,W
 	movwf	HEAD2
+;prog.bas:51: OLD3 = RING(HEAD2)
 	movlw	235
 	movwf	SysTemp1
 	movf	HEAD2,W
@@ -147,6 +160,7 @@ SysIntOff1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	OLD3
+;prog.bas:52: HEAD2 = (HEAD + 3) AND 3
 	movlw	3
 	addwf	HEAD,W
 	movwf	SysTemp1
@@ -155,6 +169,7 @@ SysIntOff1
 	movf	SysTemp1,W
 	andwf	SysTemp2,W
 	movwf	HEAD2
+;prog.bas:53: OLD4 = RING(HEAD2)
 	movlw	235
 	movwf	SysTemp1
 	movf	HEAD2,W
@@ -165,6 +180,7 @@ SysIntOff1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	OLD4
+;prog.bas:54: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -180,6 +196,7 @@ SysInterruptHandler
 	movwf	SysIntSave2
 	movf	SysTemp2, W
 	movwf	SysIntSave3
+;prog.bas:44: ON INTERRUPT UsartRX CALL RECEIVED
 	banksel	PIE1
 	btfss	PIE1, RCIE
 	goto	SysIntNext1
@@ -201,7 +218,9 @@ SysIntNext1
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:56: SUB RECEIVED
 RECEIVED		
+;prog.bas:57: RING(HEAD) = RCREG
 	movf	RCREG,W
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -212,6 +231,7 @@ RECEIVED
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:58: HEAD = (HEAD + 1) AND 3
 	movlw	1
 	addwf	HEAD,W
 	movwf	SysTemp1
@@ -220,6 +240,7 @@ RECEIVED
 	movf	SysTemp1,W
 	andwf	SysTemp2,W
 	movwf	HEAD
+;prog.bas:59: GOT = GOT + 1
 	incf	GOT,F
 	return	
 		
