@@ -488,14 +488,20 @@ void RefuseDeepBrackets(CompilerState& s) {
 // "movlw 0" and "movwf X" become "clrf X" (the instructions as the code generators write
 // them; assembler lines of the program in capitals are left alone).
 void OptimiseVariableClears(CompilerState& s) {
-  InstructionList& list = s.Program;
   const std::string zero = FormatOutputLine(" movlw 0"), store = FormatOutputLine(" movwf ");
-  for (size_t i = 0; i + 1 < list.size(); i++) {
-    if (list[i].text != zero || Left(list[i + 1].text, static_cast<int>(store.size())) != store) continue;
-    const std::string cleared = "\tclrf" + list[i + 1].text.substr(store.size() - 1);
-    list[i] = ReadInstruction(cleared, list[i].origin, 0);
-    list.erase(list.begin() + static_cast<long>(i) + 1);
+  InstructionList& list = s.Program;
+  InstructionList out;
+  out.reserve(list.size());
+  for (size_t i = 0; i < list.size(); i++) {
+    if (i + 1 < list.size() && list[i].text == zero &&
+        Left(list[i + 1].text, static_cast<int>(store.size())) == store) {
+      out.push_back(ReadInstruction("\tclrf" + list[i + 1].text.substr(store.size() - 1), list[i].origin, 0));
+      i++;
+      continue;
+    }
+    out.push_back(std::move(list[i]));
   }
+  list = std::move(out);
 }
 
 }  // namespace kestrel
