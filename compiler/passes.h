@@ -19,6 +19,8 @@ void SplitLines(CompilerState& s);
 void BuildMemoryMap(CompilerState& s);
 void FindDeclaredVariables(CompilerState& s);
 void SortVariables(CompilerState& s);
+// ELSE IF, ELSE, SELECT CASE and EXIT DO/FOR become IF blocks, jumps and labels.
+void LowerControlFlow(CompilerState& s);
 void CompileFunctions(CompilerState& s);
 void AnalyseSubroutineUsage(CompilerState& s);
 void KeepSpareRoutines(CompilerState& s);

@@ -308,8 +308,9 @@ TEST(ExamplePrograms, ButtonLightsTheLedWhilePressed) {
   EXPECT_EQ(ledAt(150000), 1);
 }
 
-// Statements no pass knows used to reach the output, where gpasm rejected them (ELSE,
-// PRINT X) or took them for a label that does nothing (a misspelt SUB name).
+// Statements no pass knows used to reach the output, where gpasm rejected them (PRINT X)
+// or took them for a label that does nothing (a misspelt SUB name). The ELSE beside them
+// is compiled.
 TEST(CommandsEndToEnd, StatementsNoPassKnowsAreReportedByTheCompiler) {
   REQUIRE_PIPELINE();
   bench::TempDir dir;
@@ -317,9 +318,9 @@ TEST(CommandsEndToEnd, StatementsNoPassKnowsAreReportedByTheCompiler) {
                                         "#chip 16F84, 4\n"
                                         "if X = 1 then\n  Y = 1\nelse\n  Y = 2\nend if\n"
                                         "print X\nSHWO\nSHOW\nEND\nsub SHOW\n  Z = 3\nend sub\n");
-  for (const char* message : {"ELSE is not supported (write a second IF with the opposite condition): ELSE",
-                              "Unknown command: PRINT X", "Unknown command: SHWO"})
+  for (const char* message : {"Unknown command: PRINT X", "Unknown command: SHWO"})
     EXPECT_NE(c.errorLog.find(message), std::string::npos) << message << "\n" << c.errorLog;
+  EXPECT_EQ(c.errorLog.find("ELSE"), std::string::npos) << c.errorLog;
   EXPECT_EQ(c.errorLog.find("SHOW"), std::string::npos) << c.errorLog;
   EXPECT_EQ(c.errorLog.find("Invalid label"), std::string::npos) << c.errorLog;
 }

@@ -104,6 +104,8 @@ void CompileProgram(CompilerState& s) {
   Run(s, BuildMemoryMap);
   VerboseHeading(s, "Finding non-byte variables ...");
   Run(s, FindDeclaredVariables);
+  VerboseHeading(s, "Compiling ELSE, SELECT CASE and EXIT ...");
+  Run(s, LowerControlFlow);
   VerboseHeading(s, "Compiling functions ...");
   Run(s, CompileFunctions);
   ClearScratchLists(s);
@@ -362,11 +364,6 @@ void CompileGotosAndLabels(CompilerState& s) {
 
 namespace {
 
-bool IsElseStatement(const std::string& line) {
-  const std::string upper = UCase(Trim(line));
-  return upper == "ELSE" || Left(upper, 5) == "ELSE " || Left(upper, 6) == "ELSEIF" || Left(upper, 5) == "ELSE:";
-}
-
 // Words that gpasm reads as instructions, pseudo-instructions or directives: a variable
 // of such a name makes its equ line unreadable.
 const std::set<std::string>& AssemblerWords() {
@@ -485,7 +482,6 @@ void CheckVariableNames(CompilerState& s) {
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     const std::string& line = s.ProgramLines[i];
     if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';' || Contains(line, " ")) continue;
-    if (IsElseStatement(line)) continue;  // reported as a statement
     SetCurrentLine(s, i);
     if (chipSymbols.count(line))
       AddError(s, "Invalid label or subroutine name: " + line + " (" + includeFile + " already defines " + line + ")");
@@ -548,10 +544,6 @@ void CheckUnknownCommands(CompilerState& s) {
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     const std::string& line = s.ProgramLines[i];
     SetCurrentLine(s, i);
-    if (IsElseStatement(line)) {
-      AddError(s, "ELSE is not supported (write a second IF with the opposite condition): " + Trim(line));
-      continue;
-    }
     if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';') continue;
     if (IsGotoLine(line) || line.back() == ':') continue;
     if (line.find_first_of(" \t") == std::string::npos && !IsUnknownWord(s, line, counts)) continue;

@@ -37,7 +37,7 @@ SystemInitialise
 
 ;Start of the main program
 	goto	ENDIF1
-ENDIF		
+END	IF	
 	movlw	1
 	movwf	B
 ENDIF1		

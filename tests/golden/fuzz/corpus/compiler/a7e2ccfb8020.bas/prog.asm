@@ -39,7 +39,7 @@ SystemInitialise
 ;Start of the main program
 	movlw	1
 	movwf	A
-ENDIF		
+END	IF	
 	movlw	2
 	movwf	IFX
 	goto	MAIN

@@ -41,10 +41,10 @@ SystemInitialise
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF1
-ENDIF		
+ENDIF1		
 	movlw	1
 	movwf	B
-ENDIF1		
+END	IF	
 BASPROGRAMEND		
 	sleep	
 	goto	$
