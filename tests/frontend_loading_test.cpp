@@ -144,6 +144,31 @@ TEST_F(Loading, SingleLineIfAndOperators) {
                                 "IF IFFY = THENCE THEN", "X = 1", "END IF", "IF A = 1 THEN", "B = 2", "END IF"}));
 }
 
+// The one-line IF with ELSE becomes a block with its ELSE; an IF after THEN takes the
+// ELSE that follows it and closes before the outer ELSE. ELSEIF is ELSE IF, ENDIF is END
+// IF, "ELSE statement" is ELSE and the statement. The shifts are coded as "[" and "]",
+// except in an assembler line.
+TEST_F(Loading, ElseShiftsAndOtherSpellings) {
+  Load(
+      "if k = 1 then x = 2 else x = 3\n"
+      "if a then if b then x = 5 else x = 6\n"
+      "if a then if b then x = 5 else x = 6 else x = 7\n"
+      "if a then x = 1 elseif b then x = 2 else x = 3\n"
+      "if a then\n"
+      "elseif b then x = 4\n"
+      "else x = 5\n"
+      "endif\n"
+      "y = x << 2 + (z >> n)\n"
+      "movlw 1 << 3\n");
+  EXPECT_EQ(f.Program(),
+            (Lines{"IF K = 1 THEN", "X = 2", "ELSE", "X = 3", "END IF",
+                   "IF A THEN", "IF B THEN", "X = 5", "ELSE", "X = 6", "END IF", "END IF",
+                   "IF A THEN", "IF B THEN", "X = 5", "ELSE", "X = 6", "END IF", "ELSE", "X = 7", "END IF",
+                   "IF A THEN", "X = 1", "ELSE", "IF B THEN", "X = 2", "ELSE", "X = 3", "END IF", "END IF",
+                   "IF A THEN", "ELSE IF B THEN", "X = 4", "ELSE", "X = 5", "END IF",
+                   "Y = X [ 2 + (Z ] N)", " movlw 1 << 3"}));
+}
+
 TEST_F(Loading, FunctionWhileWendAndDollarRewriting) {
   Load(
       "let x = 1\n"

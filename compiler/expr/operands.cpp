@@ -86,7 +86,7 @@ std::string VariableType(const CompilerState& s, const std::string& name) {
 }
 
 bool HasWideConstant(const std::string& expression) {
-  static const std::string kSeparators = " ()=~<>{}+-*/&|#!,";
+  static const std::string kSeparators = " ()=~<>{}+-*/@[]&|#!,";
   size_t start = 0;
   while (start < expression.size()) {
     size_t end = expression.find_first_of(kSeparators, start);
@@ -115,10 +115,10 @@ bool SplitBitOperand(const std::string& text, std::string& reg, std::string& bit
 
 bool IsCalculation(const std::string& text) {
   static const char* const kMarks[] = {"+", "-", "*", "/", "AND", "OR",
-                                       "NOT", "XOR", "&", "|", "!", "#"};
+                                       "NOT", "XOR", "&", "|", "!", "#", "@", "[", "]"};
   for (const char* mark : kMarks)
     if (Contains(text, mark)) return true;
-  return false;
+  return FindWord(text, "MOD") > 0;
 }
 
 }  // namespace kestrel

@@ -99,14 +99,14 @@ void MoveStringLiteral(CompilerState& s, std::string& statement) {
   else statement = statement.substr(0, open - 1) + marker;
 }
 
-// The ELSE that belongs to the IF whose THEN is token then, -1 when none: an IF written
-// after THEN takes the first ELSE that follows its own THEN.
+// The ELSE (or ELSEIF) that belongs to the IF whose THEN is token then, -1 when none: an
+// IF written after THEN takes the first ELSE that follows its own THEN.
 int MatchingElse(const std::vector<Token>& tokens, int then) {
   int inner = 0;
   for (size_t k = static_cast<size_t>(then) + 1; k < tokens.size(); k++) {
     if (tokens[k].kind != TokenKind::Name) continue;
     if (tokens[k].text == "THEN") inner++;
-    else if (tokens[k].text == "ELSE" && inner-- == 0) return static_cast<int>(k);
+    else if ((tokens[k].text == "ELSE" || tokens[k].text == "ELSEIF") && inner-- == 0) return static_cast<int>(k);
   }
   return -1;
 }
@@ -135,7 +135,8 @@ std::string OpenIfText(const std::string& text, bool closed) {
   const int otherwise = MatchingElse(tokens, then);
   if (otherwise < 0) return text.substr(0, thenEnd) + ":" + (at == 0 ? " " + OpenStatement(after) : text.substr(thenEnd)) + end;
   const std::string thenPart = Trim(text.substr(thenEnd, tokens[otherwise].offset - thenEnd));
-  const std::string elsePart = Trim(text.substr(tokens[otherwise].End()));
+  const std::string elseIf = tokens[otherwise].text == "ELSEIF" ? "IF " : "";
+  const std::string elsePart = elseIf + Trim(text.substr(tokens[otherwise].End()));
   return text.substr(0, thenEnd) + ": " + OpenStatement(thenPart) + ": ELSE: " + OpenStatement(elsePart) + end;
 }
 

@@ -46,7 +46,7 @@ SystemInitialise
 	movwf	A
 	movlw	2
 	movwf	BB
-;Y = X MOD 5
+;Y = X DIV 5
 ;Y = A BB
 ;C D = 5
 	clrf	SysIFTemp
