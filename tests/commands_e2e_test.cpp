@@ -325,6 +325,23 @@ TEST(CommandsEndToEnd, StatementsNoPassKnowsAreReportedByTheCompiler) {
   EXPECT_EQ(c.errorLog.find("Invalid label"), std::string::npos) << c.errorLog;
 }
 
+// A one-character literal read as a number is its code and leaves no lookup table; a
+// string given one character keeps its table, and only that one is written.
+TEST(CommandsEndToEnd, CharacterConstantsLeaveNoStringTable) {
+  REQUIRE_PIPELINE();
+  bench::TempDir dir;
+  bench::Compilation numbers = bench::Compile(dir, "#chip 16F84, 4\nCH = \"A\"\nIF CH = \"Z\" THEN CH = \"b\"\n");
+  EXPECT_TRUE(numbers.errorLog.empty()) << numbers.errorLog;
+  EXPECT_EQ(numbers.asmText.find("StringLookup"), std::string::npos) << numbers.asmText;
+  bench::TempDir other;
+  bench::Compilation text =
+      bench::Compile(other, "#chip 16F84, 4\nDIM S AS STRING\nS = \"Q\"\nCH = \"A\"\nIF CH = \"Z\" THEN CH = 1\n");
+  EXPECT_TRUE(text.errorLog.empty()) << text.errorLog;
+  EXPECT_NE(text.asmText.find("StringLookup1"), std::string::npos) << text.asmText;
+  EXPECT_EQ(text.asmText.find("StringLookup2"), std::string::npos) << text.asmText;
+  EXPECT_NE(text.asmText.find("retlw\t81"), std::string::npos) << text.asmText;
+}
+
 TEST(ExamplePrograms, AllExamplesCompileAndAssemble) {
   REQUIRE_PIPELINE();
   for (const char* name : {"blink.bas", "button.bas", "counter.bas", "pot.bas"}) {

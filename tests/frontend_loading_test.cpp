@@ -61,10 +61,10 @@ TEST_F(Loading, StringLiterals) {
       "E$ = \"no end\n"
       "F$ = \"\"\n");
   EXPECT_EQ(f.Program(), (Lines{"A() = %STRING1%", "A() = %STRING2%", "B() = %STRING3%",
-                                "PRINT %STRING4%, \"B\"", "C() = %STRING5%", "D() = %STRING6%",
+                                "PRINT %STRING4%, \"b\"", "C() = %STRING5%", "D() = %STRING6%",
                                 "E() = %STRING7%", "F() = %STRING8%"}));
-  // Only the first literal of a line keeps its letter case; equal literals are not shared.
-  const Lines table = {"Mixed Case", "One", "TWO", "a", "Same", "Same", "no end", ""};
+  // Every literal keeps its letter case, also the second of a line; equal literals are not shared.
+  const Lines table = {"Mixed Case", "One", "Two", "a", "Same", "Same", "no end", ""};
   ASSERT_EQ(f.s.StringCount, 8);
   for (int n = 1; n <= 8; n++) EXPECT_EQ(f.s.StringTable[n], table[n - 1]) << n;
 }
@@ -113,7 +113,7 @@ TEST_F(Loading, ColonsSplitStatementsOutsideStrings) {
                                 "B() = %STRING2%", "C() = %STRING3%", "D = 1", "X = 1", "MOVWF Y",
                                 "X = 1", "Y = 2"}));
   EXPECT_EQ(f.s.StringTable[1], "a:b");
-  EXPECT_EQ(f.s.StringTable[3], "P:Q");
+  EXPECT_EQ(f.s.StringTable[3], "p:q");
 }
 
 TEST_F(Loading, LongLinesSplitIntoEveryStatement) {

@@ -106,6 +106,7 @@ void CompileProgram(CompilerState& s) {
   Run(s, FindDeclaredVariables);
   VerboseHeading(s, "Compiling ELSE, SELECT CASE and EXIT ...");
   Run(s, LowerControlFlow);
+  Run(s, ReplaceCharacterConstants);
   VerboseHeading(s, "Compiling functions ...");
   Run(s, CompileFunctions);
   ClearScratchLists(s);

@@ -34,20 +34,19 @@ void ReportMissingEndSub(CompilerState& s) {
   s.CurrentOrigin = current;
 }
 
-// The first string literal keeps the letter case it has in the source. A literal
-// without its closing quote runs to the end of the line.
+// Every string literal keeps the letter case it has in the source; one without its
+// closing quote runs to the end of the line. The line is the raw line trimmed, with
+// tabs as blanks, in capitals: its characters stand where they stand in that text.
 void RestoreLiteralCase(std::string& line, const std::string& raw) {
-  int open = InStr(line, "\"");
-  int rawOpen = InStr(raw, "\"");
-  if (open == 0 || rawOpen == 0) return;
-  int close = InStr(line, "\"", open + 1);
-  int rawClose = InStr(raw, "\"", rawOpen + 1);
-  if (close > 0 && rawClose > 0) {
-    Replace(line, line.substr(open - 1, close - open + 1),
-            raw.substr(rawOpen - 1, rawClose - rawOpen + 1));
-  } else if (close == 0) {
-    // Trimming and upper-casing keep the characters in step from the quote on.
-    line = line.substr(0, open - 1) + Mid(raw, rawOpen, static_cast<int>(line.size()) - open + 1);
+  std::string original = raw;
+  for (char& c : original)
+    if (c == '\t') c = ' ';
+  original = Trim(original);
+  if (original.size() != line.size()) return;
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); i++) {
+    if (line[i] == '"') quoted = !quoted;
+    else if (quoted) line[i] = original[i];
   }
 }
 

@@ -1,0 +1,369 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F628A, r=DEC
+#include <p16f628a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BLANK	equ	32
+CH	equ	33
+DIGIT	equ	34
+DIGITS	equ	35
+HIT	equ	36
+I	equ	37
+KIND	equ	38
+LENGTH	equ	39
+LOWER	equ	40
+OTHERS	equ	41
+SECOND	equ	42
+StringPointer	equ	43
+SysArrayTemp1	equ	44
+SysCalcTempA	equ	45
+SysCalcTempB	equ	46
+SysCalcTempX	equ	47
+SysIFTemp	equ	48
+SYSSELECT2	equ	49
+SysTemp1	equ	50
+SysTemp2	equ	51
+SysTemp3	equ	52
+SysTemp4	equ	53
+SysTemp5	equ	54
+UPPERS	equ	55
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	movwf	CMCON
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	65
+	movwf	CH
+	clrf	HIT
+	movlw	65
+	subwf	CH,W
+	btfss	STATUS, Z
+	goto	ENDIF1
+	movlw	1
+	movwf	HIT
+ENDIF1		
+	clrf	SECOND
+	movf	CH,W
+	movwf	SysCalcTempA
+	movlw	97
+	movwf	SysCalcTempB
+	call	SYSCOMPEQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp1
+	movf	CH,W
+	movwf	SysCalcTempA
+	movlw	98
+	movwf	SysCalcTempB
+	call	SYSCOMPEQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	iorwf	SysTemp2,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF2
+	movlw	9
+	movwf	SECOND
+ENDIF2		
+	movf	CH,W
+	movwf	SysCalcTempA
+	movlw	97
+	movwf	SysCalcTempB
+	call	SYSCOMPNOTEQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp1
+	movf	CH,W
+	movwf	SysCalcTempA
+	movlw	65
+	movwf	SysCalcTempB
+	call	SYSCOMPEQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	andwf	SysTemp2,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF3
+	movlw	7
+	movwf	SECOND
+ENDIF3		
+	movlw	97
+	movwf	LOWER
+	movlw	53
+	movwf	DIGIT
+	movlw	32
+	movwf	BLANK
+		
+	movf	CH,W
+	movwf	SysCalcTempA
+	movlw	48
+	movwf	SysCalcTempB
+	call	SYSCOMPMOREOREQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp1
+	movf	CH,W
+	movwf	SysCalcTempA
+	movlw	57
+	movwf	SysCalcTempB
+	call	SYSCOMPLESSOREQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	andwf	SysTemp2,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF4
+	movlw	1
+	movwf	KIND
+	goto	SysSelectEnd1
+ENDIF4		
+	movf	CH,W
+	movwf	SysCalcTempA
+	movlw	65
+	movwf	SysCalcTempB
+	call	SYSCOMPMOREOREQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp1
+	movf	CH,W
+	movwf	SysCalcTempA
+	movlw	90
+	movwf	SysCalcTempB
+	call	SYSCOMPLESSOREQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	andwf	SysTemp2,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF5
+	movlw	2
+	movwf	KIND
+	goto	SysSelectEnd1
+ENDIF5		
+	movlw	3
+	movwf	KIND
+SysSelectEnd1		
+	bsf	STATUS, IRP
+	movlw	66
+	movwf	FSR
+	clrf	StringPointer
+SysReadString1		
+	call	StringLookup1
+	movwf	INDF
+	incf	StringPointer, F
+	incf	FSR, F
+	movf	StringPointer, W
+	sublw	13
+	btfss	STATUS, Z
+	goto	SysReadString1
+	movlw	66
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	LENGTH
+	clrf	DIGITS
+	clrf	UPPERS
+	clrf	OTHERS
+	clrf	I
+SysForLoop1		
+	incf	I,F
+	movlw	66
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	SYSSELECT2
+	movf	SYSSELECT2,W
+	movwf	SysCalcTempA
+	movlw	48
+	movwf	SysCalcTempB
+	call	SYSCOMPMOREOREQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp1
+	movf	SYSSELECT2,W
+	movwf	SysCalcTempA
+	movlw	57
+	movwf	SysCalcTempB
+	call	SYSCOMPLESSOREQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	andwf	SysTemp2,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF6
+	incf	DIGITS,F
+	goto	SysSelectEnd2
+ENDIF6		
+	movf	SYSSELECT2,W
+	movwf	SysCalcTempA
+	movlw	65
+	movwf	SysCalcTempB
+	call	SYSCOMPMOREOREQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp1
+	movf	SYSSELECT2,W
+	movwf	SysCalcTempA
+	movlw	90
+	movwf	SysCalcTempB
+	call	SYSCOMPLESSOREQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	andwf	SysTemp2,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF7
+	incf	UPPERS,F
+	goto	SysSelectEnd2
+ENDIF7		
+	movf	SYSSELECT2,W
+	movwf	SysCalcTempA
+	movlw	97
+	movwf	SysCalcTempB
+	call	SYSCOMPEQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp1
+	movf	SYSSELECT2,W
+	movwf	SysCalcTempA
+	movlw	98
+	movwf	SysCalcTempB
+	call	SYSCOMPEQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp2
+	movf	SYSSELECT2,W
+	movwf	SysCalcTempA
+	movlw	120
+	movwf	SysCalcTempB
+	call	SYSCOMPEQUAL
+	movf	SysCalcTempX,W
+	movwf	SysTemp3
+	movf	SysTemp1,W
+	iorwf	SysTemp2,W
+	movwf	SysTemp4
+	movf	SysTemp4,W
+	iorwf	SysTemp3,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	goto	SysSelectEnd2
+	incf	OTHERS,F
+SysSelectEnd2		
+	movf	LENGTH,W
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+		
+; String Lookup Tables
+StringLookup1		
+	movlw	high SysStringTable1
+	movwf	PCLATH
+	movlw	low SysStringTable1
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable1		
+	retlw	12
+	retlw	75	;K
+	retlw	50	;2
+	retlw	32	; 
+	retlw	97	;a
+	retlw	57	;9
+	retlw	66	;B
+	retlw	55	;7
+	retlw	45	;-
+	retlw	120	;x
+	retlw	49	;1
+	retlw	81	;Q
+	retlw	48	;0
+	return	
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SYSCOMPEQUAL		
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempA,0
+	movlw	0
+	btfsc	STATUS,2
+	movlw	255
+	movwf	SysCalcTempX
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPLESSOREQUAL		
+	movf	SysCalcTempA,0
+	subwf	SysCalcTempB,0
+	movlw	0
+	btfsc	STATUS,0
+	movlw	255
+	movwf	SysCalcTempX
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPMOREOREQUAL		
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempA,0
+	movlw	0
+	btfsc	STATUS,0
+	movlw	255
+	movwf	SysCalcTempX
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPNOTEQUAL		
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempA,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SysCalcTempX
+	return	
+		
+;********************************************************************************
+
+ END
