@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "compiler/chip/chipmodel.h"
+#include "compiler/chip/variables.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
@@ -237,16 +238,16 @@ class Lowering {
     const std::string expression = Trim(Mid(line, 13));
     open_.push_back(block);
     OpenBlock& added = open_.back();
-    if (IsPlainVariable(s_, expression) || IsConstant(expression)) {
+    // A number written alone is read as it is; "1 XOR 0x10" is no number to compare.
+    const bool number = IsConstant(expression) && expression.find(' ') == std::string::npos;
+    if (IsPlainVariable(s_, expression) || number) {
       added.selector = expression;
       return store_.Replace(i, {""});
     }
-    // Evaluated once, into a variable of the expression's width.
-    added.selector = "SysSelect" + IntText(block.number);
-    if (ContainsWordVariable(s_, expression)) {
-      RegisterVariable(s_, added.selector, "WORD");
-      RegisterVariable(s_, added.selector + "_H", "");
-    }
+    // Evaluated once, into a variable of the expression's width: a word when it names a
+    // word or holds a constant above 255, as its calculation is then 16-bit.
+    added.selector = "SYSSELECT" + IntText(block.number);
+    if (ContainsWordVariable(s_, expression) || HasWideConstant(expression)) DeclareLateWord(s_, added.selector);
     return store_.Replace(i, {added.selector + " = " + expression});
   }
 

@@ -494,9 +494,21 @@ void ShiftByVariable(Calc& c, const std::string& t, bool toLeft, const std::stri
 
 // "[" is <<, "]" is >>: the value is copied into a temporary and shifted there.
 std::string CompileShift(Calc& c, char op, const std::string& left, const std::string& right) {
-  // Shifted out of the calculation's width: nothing of the value is left.
-  if (IsConstant(right) && ConstantValue(right) >= (Wide(c) ? 16 : 8)) return "0";
+  // Shifted out of the calculation's width: nothing of the value is left. The result is
+  // 0, or a cleared temporary when the value was worked out by code before (the line's
+  // code must not end in a constant).
+  const bool shiftedOut = IsConstant(right) && ConstantValue(right) >= (Wide(c) ? 16 : 8);
+  if (shiftedOut && !c.temps.count(UCase(left))) return "0";
   const std::string t = NewTemp(c);
+  if (shiftedOut) {
+    Emit(c, " clrf " + t);
+    if (Wide(c)) {
+      Emit(c, " clrf " + t + "_H");
+      Register(c.s, t + "_H");
+    }
+    RegisterResult(c, t, Wide(c));
+    return t;
+  }
   LoadLowInto(c, left, t);
   if (Wide(c)) {
     LoadHighInto(c, left, t + "_H");
@@ -613,8 +625,9 @@ void FoldNegativeConstants(Calc& c, std::string& S) {
   }
 }
 
-// True when S[at...] is a number followed by a run of * and / that holds a division:
-// the number is then divided (or its product is) before any + or - applies.
+// True when S[at...] is a number followed by a run of *, /, MOD and shifts that holds a
+// division, a MOD or a right shift: the number is then divided (or its product is)
+// before any + or - applies, which is not the same for its wrapped value and its sign.
 bool IsDividedConstant(const std::string& S, size_t at) {
   size_t end = at;
   while (end < S.size() && !IsExpressionOperator(S[end]) && S[end] != '(' && S[end] != ')') end++;
@@ -623,8 +636,8 @@ bool IsDividedConstant(const std::string& S, size_t at) {
   for (size_t i = end; i < S.size(); i++) {
     if (S[i] == '(') depth++;
     else if (S[i] == ')' && --depth < 0) return false;
-    else if (depth == 0 && S[i] == '/') return true;
-    else if (depth == 0 && IsExpressionOperator(S[i]) && S[i] != '*') return false;
+    else if (depth == 0 && (S[i] == '/' || S[i] == '@' || S[i] == ']')) return true;
+    else if (depth == 0 && IsExpressionOperator(S[i]) && S[i] != '*' && S[i] != '[') return false;
   }
   return false;
 }

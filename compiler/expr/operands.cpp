@@ -42,7 +42,7 @@ bool IsConstant(const std::string& text) {
   std::string t = Trim(text);
   if (!t.empty() && t[0] == '-') t = t.substr(1);
   // Operators and comparisons make a calculation of any text ("A<0x10" holds "0x").
-  if (t.find_first_of("+-*/&|!#=<>~{}") != std::string::npos) return false;
+  if (t.find_first_of("+-*/@[]&|!#=<>~{}") != std::string::npos) return false;
   if (ReadsBackAsDecimal(t)) return true;
   std::string upper = UCase(t);
   return Contains(upper, "B'") || Contains(upper, "0X");

@@ -1,0 +1,230 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F628A, r=DEC
+#include <p16f628a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BV1	equ	32
+R	equ	33
+SYSCALCTEMPA	equ	34
+SYSCALCTEMPA_H	equ	35
+SYSCALCTEMPB	equ	36
+SYSCALCTEMPB_H	equ	37
+SYSCALCTEMPX	equ	38
+SYSCALCTEMPX_H	equ	39
+SysDivLoop	equ	40
+SYSDIVMULTA	equ	41
+SYSDIVMULTA_H	equ	42
+SYSDIVMULTB	equ	43
+SYSDIVMULTB_H	equ	44
+SYSDIVMULTX	equ	45
+SYSDIVMULTX_H	equ	46
+SysIFTemp	equ	47
+SYSSELECT1	equ	48
+SYSSELECT1_H	equ	49
+SYSSELECT2	equ	50
+SysTemp1	equ	51
+SysTemp1_H	equ	52
+SysTemp2	equ	53
+SysTemp3	equ	54
+SysTemp3_H	equ	55
+WQ	equ	56
+WQ_H	equ	57
+X	equ	58
+Y	equ	59
+ZQ	equ	60
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	movwf	CMCON
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	1
+	movwf	BV1
+	clrf	X
+	movlw	103
+	movwf	SysTemp1
+	movlw	1
+	iorwf	SysTemp1,W
+	movwf	SYSSELECT1
+	movlw	11
+	movwf	SysTemp1_H
+	movlw	0
+	iorwf	SysTemp1_H,W
+	movwf	SYSSELECT1_H
+	movf	SYSSELECT1,W
+	movwf	SYSCALCTEMPA_H
+	movf	SYSSELECT1_H,W
+	movwf	SYSCALCTEMPA
+	movlw	150
+	movwf	SYSCALCTEMPB_H
+	movlw	5
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPMOREOREQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	SYSSELECT1,W
+	movwf	SYSCALCTEMPA_H
+	movf	SYSSELECT1_H,W
+	movwf	SYSCALCTEMPA
+	movlw	93
+	movwf	SYSCALCTEMPB_H
+	movlw	13
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPLESSOREQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	andwf	SysTemp2,W
+	movwf	SysTemp3
+	movf	SysTemp1,W
+	andwf	SysTemp2,W
+	movwf	SysTemp3_H
+	movf	SysTemp3,W
+	iorwf	SysTemp3_H,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF1
+	movlw	1
+	movwf	X
+	goto	SysSelectEnd1
+ENDIF1		
+	movlw	2
+	movwf	X
+SysSelectEnd1		
+	clrf	Y
+	movlw	17
+	movwf	SysTemp1
+	movlw	1
+	xorwf	SysTemp1,W
+	movwf	SYSSELECT2
+	movlw	0X10
+	subwf	SYSSELECT2,W
+	btfss	STATUS, Z
+	goto	ENDIF2
+	movlw	1
+	movwf	Y
+	goto	SysSelectEnd2
+ENDIF2		
+	movlw	0X17
+	subwf	SYSSELECT2,W
+	btfss	STATUS, Z
+	goto	ENDIF3
+	movlw	2
+	movwf	Y
+ENDIF3		
+SysSelectEnd2		
+	movlw	1
+	movwf	SYSCALCTEMPA
+	movf	BV1,W
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	clrf	SysTemp2
+	movf	SysTemp2,W
+	movwf	ZQ
+	movlw	3
+	addwf	BV1,W
+	movwf	SysTemp1
+	clrf	SysTemp2
+	movf	SysTemp2,W
+	movwf	R
+	bcf	STATUS, C
+	movlw	44
+	addwf	BV1,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	SysTemp1_H, W
+	addlw	1
+	movwf	SysTemp1_H
+	clrf	WQ
+	clrf	WQ_H
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SYSCOMPLESSOREQUAL16		
+	movf	SYSCALCTEMPA,0
+	subwf	SYSCALCTEMPB,0
+	btfss	STATUS,2
+	goto	SYSCOMPLE16DONE
+	movf	SYSCALCTEMPA_H,0
+	subwf	SYSCALCTEMPB_H,0
+SYSCOMPLE16DONE		
+	movlw	0
+	btfsc	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPMOREOREQUAL16		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	btfss	STATUS,2
+	goto	SYSCOMPGE16DONE
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+SYSCOMPGE16DONE		
+	movlw	0
+	btfsc	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+SYSDIVSUB		
+	clrf	SYSCALCTEMPX
+	movlw	8
+	movwf	SysDivLoop
+SYSDIV8STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPX,1
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+	btfsc	STATUS,0
+	movwf	SYSCALCTEMPX
+	decfsz	SysDivLoop,1
+	goto	SYSDIV8STEP
+	rlf	SYSCALCTEMPA,1
+	return	
+		
+;********************************************************************************
+
+ END
