@@ -207,7 +207,8 @@ class Lowering {
   }
 
   int Else(int i, const std::string& line) {
-    const std::string rest = Trim(Mid(line, 5));
+    std::string rest = Trim(Mid(line, 5));
+    if (!rest.empty() && rest[0] == ':') rest = Trim(rest.substr(1));  // "ELSE:" is kept whole as a label would be
     const bool elseIf = BlockRoleOf(rest, BlockKind::If) == BlockRole::Opens;
     OpenBlock* block = Innermost(BlockKind::If);
     if (!block) return Refuse(s_, store_, i, elseIf ? "ELSE IF without IF! Command:" : "ELSE without IF! Command:");
