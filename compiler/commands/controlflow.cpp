@@ -4,15 +4,19 @@
 // already know.
 //
 //   IF a THEN            IF a THEN             SELECT CASE K      SysSelect1 = K (or nothing)
-//     x                    x                   CASE 1, 2          IF K = 1 OR K = 2 THEN
-//   ELSE IF b THEN         goto SysIfEnd1        x                  x
-//     y                  END IF                CASE 5 TO 9          goto SysSelectEnd1
-//   ELSE                 IF b THEN               y                END IF
-//     z                    y                   CASE ELSE          IF (K >= 5 AND K <= 9) THEN
-//   END IF                 goto SysIfEnd1        z                  y
-//                        END IF                END SELECT           goto SysSelectEnd1
-//                        z                                        END IF
-//                        SysIfEnd1                                z
+//     x                    x                   CASE 1               IF K = 1 THEN
+//   ELSE IF b THEN         goto SysIfEnd1        x                    x
+//     y                  END IF                CASE 2, 5 TO 9         goto SysSelectEnd1
+//   ELSE                 IF b THEN               y                  END IF
+//     z                    y                   CASE ELSE            IF K = 2 THEN: goto SysCase1_1: END IF
+//   END IF                 goto SysIfEnd1        z                  IF K >= 5 THEN: IF K <= 9 THEN
+//                        END IF                END SELECT             goto SysCase1_1: END IF: END IF
+//                        z                                          goto SysCase1_1Next
+//                        SysIfEnd1                                SysCase1_1
+//                                                                   y
+//                                                                   goto SysSelectEnd1
+//                                                                 SysCase1_1Next
+//                                                                   z
 //                                                                 SysSelectEnd1
 //
 // A test after the first is reached only when the ones before it failed, so its function
@@ -67,7 +71,9 @@ struct OpenBlock {
   int number = 0;         // label number; for IF, DO and FOR given when first needed
   bool sawElse = false;   // ELSE or CASE ELSE seen
   bool sawCase = false;   // SELECT: a CASE seen
-  bool caseOpen = false;  // SELECT: the IF of a CASE is open
+  bool caseOpen = false;  // SELECT: the lines of a CASE are open
+  std::string caseLabel;  // SELECT: the label of the open CASE's lines, empty for an IF block
+  int cases = 0;          // SELECT: CASEs given labels so far
   std::string selector;   // SELECT: the operand the CASEs compare
 };
 
@@ -120,23 +126,31 @@ std::vector<std::string> CaseItems(const std::string& list) {
   return items;
 }
 
-// The condition one item of a CASE stands for: "IS op value", "low TO high" or a value.
-// Empty when the item is none of them.
-std::string CaseItemCondition(const std::string& selector, const std::string& item) {
-  if (item.empty()) return "";
+// The tests one item of a CASE stands for, each a condition of one comparison: "IS op
+// value", "low TO high" (two tests, both must hold) or a value. Empty when the item is
+// none of them.
+std::vector<std::string> CaseItemTests(const std::string& selector, const std::string& item) {
+  if (item.empty()) return {};
   if (StartsWithWord(item, "IS")) {
     const std::string test = Trim(Mid(item, 3));
-    if (test.empty() || std::string("=~<>{}").find(test[0]) == std::string::npos) return "";
-    return selector + " " + test;
+    if (test.empty() || std::string("=~<>{}").find(test[0]) == std::string::npos) return {};
+    return {selector + " " + test};
   }
   const int to = FindWord(item, "TO");
   if (to > 0) {
     const std::string low = Trim(Left(item, to - 1)), high = Trim(Mid(item, to + 2));
-    if (low.empty() || high.empty()) return "";
-    return "(" + selector + " } " + AsOneOperand(low, false) + " AND " + selector + " { " +
-           AsOneOperand(high, false) + ")";
+    if (low.empty() || high.empty()) return {};
+    return {selector + " } " + AsOneOperand(low, false), selector + " { " + AsOneOperand(high, false)};
   }
-  return selector + " = " + AsOneOperand(item, false);
+  return {selector + " = " + AsOneOperand(item, false)};
+}
+
+// The lines that jump to target when all the tests hold: nested IF blocks, each
+// compiled as one comparison.
+void AppendJumpWhen(std::vector<std::string>& lines, const std::vector<std::string>& tests, const std::string& target) {
+  for (const std::string& test : tests) lines.push_back("IF " + test + " THEN");
+  lines.push_back(" goto " + target);
+  for (size_t k = 0; k < tests.size(); k++) lines.push_back("END IF");
 }
 
 // Reports message (which ends in "Command:") with the line at i; the line stays in the
@@ -252,26 +266,46 @@ class Lowering {
     return store_.Replace(i, {added.selector + " = " + expression});
   }
 
+  // The end of the CASE that is open: a jump past the rest of the SELECT, and the end
+  // of its IF block or the label its tests jump to when they fail.
+  static void CloseCase(OpenBlock& block, std::vector<std::string>& lines, bool last) {
+    if (!block.caseOpen) return;
+    if (!last) lines.push_back(" goto SysSelectEnd" + IntText(block.number));
+    if (block.caseLabel.empty()) lines.push_back("END IF");
+    else lines.push_back(block.caseLabel + "Next");
+    block.caseOpen = false;
+  }
+
+  // A CASE of one value or comparison is an IF block; one of several items or a range
+  // tests each item in turn (an item that holds jumps to the lines of the CASE) and
+  // jumps past them when none holds.
   int Case(int i, const std::string& line) {
     OpenBlock* block = Innermost(BlockKind::Select);
     if (!block) return Refuse(s_, store_, i, "CASE outside SELECT CASE! Command:");
     const std::string list = Trim(Mid(line, 6));
     const bool otherwise = Upper(list) == "ELSE";
     if (block->sawElse) return Refuse(s_, store_, i, otherwise ? "Second CASE ELSE in one SELECT CASE! Command:" : "CASE after CASE ELSE! Command:");
-    std::string condition;
+    std::vector<std::vector<std::string>> items;
     if (!otherwise) {
       for (const std::string& item : CaseItems(list)) {
-        const std::string test = CaseItemCondition(block->selector, item);
-        if (test.empty()) return Refuse(s_, store_, i, "CASE item not understood, expected a value, a TO b or IS and a comparison! Command:");
-        condition += (condition.empty() ? "" : " OR ") + test;
+        items.push_back(CaseItemTests(block->selector, item));
+        if (items.back().empty()) return Refuse(s_, store_, i, "CASE item not understood, expected a value, a TO b or IS and a comparison! Command:");
       }
     }
     std::vector<std::string> lines;
-    if (block->caseOpen) lines = {" goto SysSelectEnd" + IntText(block->number), "END IF"};
+    CloseCase(*block, lines, false);
     block->sawCase = true;
     block->sawElse = otherwise;
     block->caseOpen = !otherwise;
-    if (!otherwise) lines.push_back("IF " + condition + " THEN");
+    block->caseLabel.clear();
+    if (!otherwise && items.size() == 1 && items[0].size() == 1) {
+      lines.push_back("IF " + items[0][0] + " THEN");
+    } else if (!otherwise) {
+      block->caseLabel = "SysCase" + IntText(block->number) + "_" + IntText(++block->cases);
+      for (const std::vector<std::string>& tests : items) AppendJumpWhen(lines, tests, block->caseLabel);
+      lines.push_back(" goto " + block->caseLabel + "Next");
+      lines.push_back(block->caseLabel);
+    }
     if (lines.empty()) lines.push_back("");
     return store_.Replace(i, lines);
   }
@@ -280,7 +314,7 @@ class Lowering {
     OpenBlock* block = Innermost(BlockKind::Select);
     if (!block) return Refuse(s_, store_, i, "END SELECT without SELECT CASE! Command:");
     std::vector<std::string> lines;
-    if (block->caseOpen) lines.push_back("END IF");
+    CloseCase(*block, lines, true);
     lines.push_back("SysSelectEnd" + IntText(block->number));
     open_.pop_back();
     return store_.Replace(i, lines);

@@ -83,14 +83,14 @@ void ReplaceInLines(const CompilerState& s, const std::set<std::string>& arrays,
                     std::vector<int>& replaced) {
   for (int i = 1; i <= count; i++) {
     std::string& line = lines[i];
-    if (Contains(line, "%STRING") && ReadsNumbers(s, arrays, line)) ReplaceInLine(s, line, replaced);
+    const bool literal = Contains(line, "%STRING") || Contains(line, "\"");
+    if (literal && ReadsNumbers(s, arrays, line)) ReplaceInLine(s, line, replaced);
   }
 }
 
 }  // namespace
 
 void ReplaceCharacterConstants(CompilerState& s) {
-  if (s.StringCount == 0) return;
   const std::set<std::string> arrays = DeclaredArrays(s);
   std::vector<int> replaced;
   ReplaceInLines(s, arrays, s.ProgramLines, s.ProgramLineCount, replaced);

@@ -439,13 +439,31 @@ class Model {
     selector.name = width == 16 ? kSelectorWord : kSelectorByte;
     vals_[selector.name] = value;
     for (const Stmt& arm : s.arms)
-      if (Condition(CaseCondition(selector, arm))) {
+      if (CaseMatches(selector, arm)) {
         vals_.erase(selector.name);
         Exec(arm.body);
         return;
       }
     vals_.erase(selector.name);
     if (s.hasElse) Exec(s.elseBody);
+  }
+
+  // Each item of a CASE is tested as a condition of its own (a range as two), in the
+  // width of its own operands and the selector's.
+  bool CaseMatches(const Expr& selector, const Stmt& arm) {
+    auto test = [&](const std::string& op, const Expr& value) {
+      Expr c;
+      c.kind = Expr::kBinary;
+      c.op = op;
+      c.kids = {selector, value};
+      return Condition(c);
+    };
+    for (const CaseItem& item : arm.items) {
+      if (item.form == CaseItem::kValue && test("=", item.low)) return true;
+      if (item.form == CaseItem::kIs && test(item.op, item.low)) return true;
+      if (item.form == CaseItem::kRange && test(">=", item.low) && test("<=", item.high)) return true;
+    }
+    return false;
   }
 
   void If(const Stmt& s) {

@@ -110,8 +110,8 @@ void ForEachBlock(S& s, F&& f) {
   f(s.elseBody);
 }
 
-// The condition a CASE stands for, as the compiler writes it: sel = a OR (sel >= l AND
-// sel <= h) OR sel op v.
+// The tests of a CASE as one condition, sel = a OR (sel >= l AND sel <= h) OR sel op v,
+// for the checks of fault shapes (the compiler tests each item on its own).
 Expr CaseCondition(const Expr& selector, const Stmt& arm);
 
 Outcome RunModel(const Program& p, long stepLimit = 400);

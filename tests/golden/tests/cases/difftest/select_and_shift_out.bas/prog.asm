@@ -34,13 +34,11 @@ SYSSELECT2	equ	50
 SysTemp1	equ	51
 SysTemp1_H	equ	52
 SysTemp2	equ	53
-SysTemp3	equ	54
-SysTemp3_H	equ	55
-WQ	equ	56
-WQ_H	equ	57
-X	equ	58
-Y	equ	59
-ZQ	equ	60
+WQ	equ	54
+WQ_H	equ	55
+X	equ	56
+Y	equ	57
+ZQ	equ	58
 
 ;********************************************************************************
 
@@ -89,7 +87,9 @@ SystemInitialise
 	movwf	SYSCALCTEMPB
 	call	SYSCOMPMOREOREQUAL16
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF1
 	movf	SYSSELECT1,W
 	movwf	SYSCALCTEMPA_H
 	movf	SYSSELECT1_H,W
@@ -100,22 +100,16 @@ SystemInitialise
 	movwf	SYSCALCTEMPB
 	call	SYSCOMPLESSOREQUAL16
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysTemp3
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysTemp3_H
-	movf	SysTemp3,W
-	iorwf	SysTemp3_H,W
 	movwf	SysIFTemp
-	btfsc	STATUS, Z
-	goto	ENDIF1
+	btfss	STATUS, Z
+	goto	SysCase1_1
+ENDIF1		
+	goto	SysCase1_1Next
+SysCase1_1		
 	movlw	1
 	movwf	X
 	goto	SysSelectEnd1
-ENDIF1		
+SysCase1_1Next		
 	movlw	2
 	movwf	X
 SysSelectEnd1		

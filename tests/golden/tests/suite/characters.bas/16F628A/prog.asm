@@ -33,9 +33,7 @@ SYSSELECT2	equ	49
 SysTemp1	equ	50
 SysTemp2	equ	51
 SysTemp3	equ	52
-SysTemp4	equ	53
-SysTemp5	equ	54
-UPPERS	equ	55
+UPPERS	equ	53
 
 ;********************************************************************************
 
@@ -123,52 +121,40 @@ ENDIF3
 	movlw	32
 	movwf	BLANK
 		
-	movf	CH,W
-	movwf	SysCalcTempA
 	movlw	48
-	movwf	SysCalcTempB
-	call	SYSCOMPMOREOREQUAL
-	movf	SysCalcTempX,W
-	movwf	SysTemp1
-	movf	CH,W
-	movwf	SysCalcTempA
-	movlw	57
-	movwf	SysCalcTempB
-	call	SYSCOMPLESSOREQUAL
-	movf	SysCalcTempX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	CH,W
+	btfss	STATUS, C
 	goto	ENDIF4
+	movlw	57
+	movwf	SysIFTemp
+	movf	CH,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	SysCase1_1
+ENDIF4		
+	goto	SysCase1_1Next
+SysCase1_1		
 	movlw	1
 	movwf	KIND
 	goto	SysSelectEnd1
-ENDIF4		
-	movf	CH,W
-	movwf	SysCalcTempA
+SysCase1_1Next		
 	movlw	65
-	movwf	SysCalcTempB
-	call	SYSCOMPMOREOREQUAL
-	movf	SysCalcTempX,W
-	movwf	SysTemp1
-	movf	CH,W
-	movwf	SysCalcTempA
-	movlw	90
-	movwf	SysCalcTempB
-	call	SYSCOMPLESSOREQUAL
-	movf	SysCalcTempX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	CH,W
+	btfss	STATUS, C
 	goto	ENDIF5
+	movlw	90
+	movwf	SysIFTemp
+	movf	CH,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	SysCase1_2
+ENDIF5		
+	goto	SysCase1_2Next
+SysCase1_2		
 	movlw	2
 	movwf	KIND
 	goto	SysSelectEnd1
-ENDIF5		
+SysCase1_2Next		
 	movlw	3
 	movwf	KIND
 SysSelectEnd1		
@@ -208,79 +194,54 @@ SysForLoop1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	SYSSELECT2
-	movf	SYSSELECT2,W
-	movwf	SysCalcTempA
 	movlw	48
-	movwf	SysCalcTempB
-	call	SYSCOMPMOREOREQUAL
-	movf	SysCalcTempX,W
-	movwf	SysTemp1
-	movf	SYSSELECT2,W
-	movwf	SysCalcTempA
-	movlw	57
-	movwf	SysCalcTempB
-	call	SYSCOMPLESSOREQUAL
-	movf	SysCalcTempX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	SYSSELECT2,W
+	btfss	STATUS, C
 	goto	ENDIF6
+	movlw	57
+	movwf	SysIFTemp
+	movf	SYSSELECT2,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	SysCase2_1
+ENDIF6		
+	goto	SysCase2_1Next
+SysCase2_1		
 	incf	DIGITS,F
 	goto	SysSelectEnd2
-ENDIF6		
-	movf	SYSSELECT2,W
-	movwf	SysCalcTempA
+SysCase2_1Next		
 	movlw	65
-	movwf	SysCalcTempB
-	call	SYSCOMPMOREOREQUAL
-	movf	SysCalcTempX,W
-	movwf	SysTemp1
-	movf	SYSSELECT2,W
-	movwf	SysCalcTempA
-	movlw	90
-	movwf	SysCalcTempB
-	call	SYSCOMPLESSOREQUAL
-	movf	SysCalcTempX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	SYSSELECT2,W
+	btfss	STATUS, C
 	goto	ENDIF7
+	movlw	90
+	movwf	SysIFTemp
+	movf	SYSSELECT2,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	SysCase2_2
+ENDIF7		
+	goto	SysCase2_2Next
+SysCase2_2		
 	incf	UPPERS,F
 	goto	SysSelectEnd2
-ENDIF7		
-	movf	SYSSELECT2,W
-	movwf	SysCalcTempA
+SysCase2_2Next		
 	movlw	97
-	movwf	SysCalcTempB
-	call	SYSCOMPEQUAL
-	movf	SysCalcTempX,W
-	movwf	SysTemp1
-	movf	SYSSELECT2,W
-	movwf	SysCalcTempA
+	subwf	SYSSELECT2,W
+	btfsc	STATUS, Z
+	goto	SysCase2_3
 	movlw	98
-	movwf	SysCalcTempB
-	call	SYSCOMPEQUAL
-	movf	SysCalcTempX,W
-	movwf	SysTemp2
-	movf	SYSSELECT2,W
-	movwf	SysCalcTempA
+	subwf	SYSSELECT2,W
+	btfsc	STATUS, Z
+	goto	SysCase2_3
 	movlw	120
-	movwf	SysCalcTempB
-	call	SYSCOMPEQUAL
-	movf	SysCalcTempX,W
-	movwf	SysTemp3
-	movf	SysTemp1,W
-	iorwf	SysTemp2,W
-	movwf	SysTemp4
-	movf	SysTemp4,W
-	iorwf	SysTemp3,W
-	movwf	SysIFTemp
-	btfss	STATUS, Z
+	subwf	SYSSELECT2,W
+	btfsc	STATUS, Z
+	goto	SysCase2_3
+	goto	SysCase2_3Next
+SysCase2_3		
 	goto	SysSelectEnd2
+SysCase2_3Next		
 	incf	OTHERS,F
 SysSelectEnd2		
 	movf	LENGTH,W
@@ -327,28 +288,6 @@ SYSCOMPEQUAL
 	subwf	SysCalcTempA,0
 	movlw	0
 	btfsc	STATUS,2
-	movlw	255
-	movwf	SysCalcTempX
-	return	
-		
-;********************************************************************************
-		
-SYSCOMPLESSOREQUAL		
-	movf	SysCalcTempA,0
-	subwf	SysCalcTempB,0
-	movlw	0
-	btfsc	STATUS,0
-	movlw	255
-	movwf	SysCalcTempX
-	return	
-		
-;********************************************************************************
-		
-SYSCOMPMOREOREQUAL		
-	movf	SysCalcTempB,0
-	subwf	SysCalcTempA,0
-	movlw	0
-	btfsc	STATUS,0
 	movlw	255
 	movwf	SysCalcTempX
 	return	

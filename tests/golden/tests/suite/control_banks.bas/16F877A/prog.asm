@@ -183,37 +183,27 @@ ENDIF15
 SysIfEnd1		
 	goto	SysSelectEnd1
 ENDIF1		
-	movf	I,W
-	banksel	SYSCALCTEMPA
-	movwf	SYSCALCTEMPA
 	movlw	12
-	movwf	SYSCALCTEMPB
-	banksel	STATUS
-	call	SYSCOMPMOREOREQUAL
-	banksel	SYSCALCTEMPX
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
+	subwf	I,W
+	btfss	STATUS, C
+	goto	ENDIF2
+	movlw	20
+	banksel	SysIFTemp
+	movwf	SysIFTemp
 	banksel	I
 	movf	I,W
-	banksel	SYSCALCTEMPA
-	movwf	SYSCALCTEMPA
-	movlw	20
-	movwf	SYSCALCTEMPB
+	banksel	SysIFTemp
+	subwf	SysIFTemp,W
 	banksel	STATUS
-	call	SYSCOMPLESSOREQUAL
-	banksel	SYSCALCTEMPX
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysIFTemp
-	banksel	STATUS
-	btfsc	STATUS, Z
-	goto	ENDIF2
+	btfsc	STATUS, C
+	goto	SysCase1_1
+ENDIF2		
+	goto	SysCase1_1Next
+SysCase1_1		
 	banksel	MIDDLES
 	incf	MIDDLES,F
 	goto	SysSelectEnd1
-ENDIF2		
+SysCase1_1Next		
 	movlw	29
 	banksel	SysIFTemp
 	movwf	SysIFTemp
@@ -547,37 +537,27 @@ SysForLoop3
 	banksel	CH
 	movwf	CH
 		
-	movf	CH,W
-	banksel	SYSCALCTEMPA
-	movwf	SYSCALCTEMPA
 	movlw	65
-	movwf	SYSCALCTEMPB
-	banksel	STATUS
-	call	SYSCOMPMOREOREQUAL
-	banksel	SYSCALCTEMPX
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
+	subwf	CH,W
+	btfss	STATUS, C
+	goto	ENDIF11
+	movlw	70
+	banksel	SysIFTemp
+	movwf	SysIFTemp
 	banksel	CH
 	movf	CH,W
-	banksel	SYSCALCTEMPA
-	movwf	SYSCALCTEMPA
-	movlw	70
-	movwf	SYSCALCTEMPB
+	banksel	SysIFTemp
+	subwf	SysIFTemp,W
 	banksel	STATUS
-	call	SYSCOMPLESSOREQUAL
-	banksel	SYSCALCTEMPX
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysIFTemp
-	banksel	STATUS
-	btfsc	STATUS, Z
-	goto	ENDIF11
+	btfsc	STATUS, C
+	goto	SysCase3_1
+ENDIF11		
+	goto	SysCase3_1Next
+SysCase3_1		
 	banksel	LETTERS
 	incf	LETTERS,F
 	goto	SysSelectEnd3
-ENDIF11		
+SysCase3_1Next		
 	movlw	77
 	subwf	CH,W
 	btfsc	STATUS, Z
@@ -623,36 +603,6 @@ SYSCOMPEQUAL16
 	movlw	0
 	banksel	STATUS
 	btfsc	STATUS,2
-	movlw	255
-	banksel	SYSCALCTEMPX
-	movwf	SYSCALCTEMPX
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-SYSCOMPLESSOREQUAL		
-	banksel	SYSCALCTEMPA
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	movlw	0
-	banksel	STATUS
-	btfsc	STATUS,0
-	movlw	255
-	banksel	SYSCALCTEMPX
-	movwf	SYSCALCTEMPX
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-SYSCOMPMOREOREQUAL		
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	banksel	STATUS
-	btfsc	STATUS,0
 	movlw	255
 	banksel	SYSCALCTEMPX
 	movwf	SYSCALCTEMPX

@@ -222,35 +222,26 @@ SysDoExit4
 SysForLoop6		
 	incf	I,F
 		
-	movf	I,W
-	movwf	SYSCALCTEMPA
 	movlw	1
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	I,W
-	movwf	SYSCALCTEMPA
-	movlw	2
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	iorwf	SysTemp2,W
-	movwf	SysIFTemp
+	subwf	I,W
 	btfsc	STATUS, Z
-	goto	ENDIF12
+	goto	SysCase1_1
+	movlw	2
+	subwf	I,W
+	btfsc	STATUS, Z
+	goto	SysCase1_1
+	goto	SysCase1_1Next
+SysCase1_1		
 	incf	CASES,F
 	goto	SysSelectEnd1
-ENDIF12		
+SysCase1_1Next		
 	movlw	3
 	subwf	I,W
 	btfss	STATUS, Z
-	goto	ENDIF13
+	goto	ENDIF14
 	incf	CASES,F
 	goto	SysForExit3
-ENDIF13		
+ENDIF14		
 SysSelectEnd1		
 	movlw	200
 	subwf	I,W
@@ -348,17 +339,6 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Subroutines included in program
-;********************************************************************************
-		
-SYSCOMPEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
 ;********************************************************************************
 		
 SYSCOMPMORETHAN16		

@@ -47,16 +47,10 @@ SYSSELECT7	equ	43
 SysTemp1	equ	44
 SysTemp1_H	equ	45
 SysTemp2	equ	46
-SysTemp3	equ	47
-SysTemp3_H	equ	48
-SysTemp4	equ	49
-SysTemp5	equ	50
-SysTemp6	equ	51
-SysTemp7	equ	52
-WIDE	equ	53
-WV	equ	54
-WV_H	equ	55
-ZERO	equ	56
+WIDE	equ	47
+WV	equ	48
+WV_H	equ	49
+ZERO	equ	50
 
 ;********************************************************************************
 
@@ -99,88 +93,61 @@ SysForLoop1
 	incf	ZERO,F
 	goto	SysSelectEnd1
 ENDIF1		
-	movf	K,W
-	movwf	SYSCALCTEMPA
 	movlw	1
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	K,W
-	movwf	SYSCALCTEMPA
-	movlw	3
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	K,W
-	movwf	SYSCALCTEMPA
-	movlw	5
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp3
-	movf	K,W
-	movwf	SYSCALCTEMPA
-	movlw	7
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp4
-	movf	SysTemp1,W
-	iorwf	SysTemp2,W
-	movwf	SysTemp5
-	movf	SysTemp5,W
-	iorwf	SysTemp3,W
-	movwf	SysTemp6
-	movf	SysTemp6,W
-	iorwf	SysTemp4,W
-	movwf	SysIFTemp
+	subwf	K,W
 	btfsc	STATUS, Z
-	goto	ENDIF2
+	goto	SysCase1_1
+	movlw	3
+	subwf	K,W
+	btfsc	STATUS, Z
+	goto	SysCase1_1
+	movlw	5
+	subwf	K,W
+	btfsc	STATUS, Z
+	goto	SysCase1_1
+	movlw	7
+	subwf	K,W
+	btfsc	STATUS, Z
+	goto	SysCase1_1
+	goto	SysCase1_1Next
+SysCase1_1		
 	incf	ODDS,F
 	goto	SysSelectEnd1
-ENDIF2		
-	movf	K,W
-	movwf	SYSCALCTEMPA
+SysCase1_1Next		
 	movlw	10
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMOREOREQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	K,W
-	movwf	SYSCALCTEMPA
+	subwf	K,W
+	btfss	STATUS, C
+	goto	ENDIF6
 	movlw	20
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSOREQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
 	movwf	SysIFTemp
-	btfsc	STATUS, Z
-	goto	ENDIF3
+	movf	K,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	SysCase1_2
+ENDIF6		
+	goto	SysCase1_2Next
+SysCase1_2		
 	incf	RANGE,F
 	goto	SysSelectEnd1
-ENDIF3		
+SysCase1_2Next		
 	movlw	200
 	movwf	SysIFTemp
 	movf	K,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
-	goto	ENDIF4
+	goto	ENDIF7
 	incf	BIG,F
 	goto	SysSelectEnd1
-ENDIF4		
+ENDIF7		
 	movlw	30
 	movwf	SysIFTemp
 	movf	K,W
 	subwf	SysIFTemp,W
 	btfss	STATUS, C
-	goto	ENDIF5
+	goto	ENDIF8
 	incf	SMALL,F
 	goto	SysSelectEnd1
-ENDIF5		
+ENDIF8		
 	incf	OTHER,F
 SysSelectEnd1		
 	movlw	255
@@ -198,40 +165,31 @@ SysForLoop2
 	movlw	1
 	subwf	SYSSELECT2,W
 	btfss	STATUS, Z
-	goto	ENDIF7
+	goto	ENDIF10
 	incf	PICKED,F
 	goto	SysSelectEnd2
-ENDIF7		
+ENDIF10		
 	movlw	2
 	subwf	SYSSELECT2,W
 	btfss	STATUS, Z
-	goto	ENDIF8
+	goto	ENDIF11
 	movlw	2
 	addwf	PICKED,F
 	goto	SysSelectEnd2
-ENDIF8		
-	movf	SYSSELECT2,W
-	movwf	SYSCALCTEMPA
+ENDIF11		
 	movlw	3
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	SYSSELECT2,W
-	movwf	SYSCALCTEMPA
-	movlw	4
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	iorwf	SysTemp2,W
-	movwf	SysIFTemp
+	subwf	SYSSELECT2,W
 	btfsc	STATUS, Z
-	goto	ENDIF9
+	goto	SysCase2_1
+	movlw	4
+	subwf	SYSSELECT2,W
+	btfsc	STATUS, Z
+	goto	SysCase2_1
+	goto	SysCase2_1Next
+SysCase2_1		
 	movlw	10
 	addwf	PICKED,F
-ENDIF9		
+SysCase2_1Next		
 SysSelectEnd2		
 	movlw	4
 	subwf	N,W
@@ -297,7 +255,7 @@ SysForLoop3
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF11
+	goto	ENDIF15
 	incf	WIDE,F
 	movlw	76
 	movwf	SysTemp1
@@ -312,15 +270,15 @@ SysForLoop3
 	movlw	4
 	subwf	SYSSELECT4,W
 	btfss	STATUS, Z
-	goto	ENDIF19
+	goto	ENDIF27
 	incf	INNER,F
 	goto	SysSelectEnd4
-ENDIF19		
+ENDIF27		
 	movlw	100
 	addwf	INNER,F
 SysSelectEnd4		
 	goto	SysSelectEnd3
-ENDIF11		
+ENDIF15		
 	movf	WV,W
 	movwf	SYSCALCTEMPA_H
 	movf	WV_H,W
@@ -330,7 +288,9 @@ ENDIF11
 	movwf	SYSCALCTEMPB
 	call	SYSCOMPMOREOREQUAL16
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF16
 	movf	WV,W
 	movwf	SYSCALCTEMPA_H
 	movf	WV_H,W
@@ -341,24 +301,18 @@ ENDIF11
 	movwf	SYSCALCTEMPB
 	call	SYSCOMPLESSOREQUAL16
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysTemp3
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysTemp3_H
-	movf	SysTemp3,W
-	iorwf	SysTemp3_H,W
 	movwf	SysIFTemp
-	btfsc	STATUS, Z
-	goto	ENDIF12
+	btfss	STATUS, Z
+	goto	SysCase3_1
+ENDIF16		
+	goto	SysCase3_1Next
+SysCase3_1		
 	movlw	10
 	addwf	WIDE,F
 	movlw	1
 	subwf	N,W
 	btfss	STATUS, Z
-	goto	ENDIF20
+	goto	ENDIF17
 	movlw	76
 	movwf	SysTemp1
 	movf	N,W
@@ -373,22 +327,22 @@ ENDIF11
 	movlw	10
 	subwf	SYSSELECT5,W
 	btfsc	STATUS, C
-	goto	ENDIF21
+	goto	ENDIF29
 	movlw	50
 	addwf	INNER,F
 	goto	SysSelectEnd5
-ENDIF21		
+ENDIF29		
 	movlw	10
 	subwf	SYSSELECT5,W
 	btfss	STATUS, Z
-	goto	ENDIF22
+	goto	ENDIF30
 	movlw	20
 	addwf	INNER,F
-ENDIF22		
+ENDIF30		
 SysSelectEnd5		
-ENDIF20		
+ENDIF17		
 	goto	SysSelectEnd3
-ENDIF12		
+SysCase3_1Next		
 	movf	WV,W
 	movwf	SYSCALCTEMPA_H
 	movf	WV_H,W
@@ -399,7 +353,9 @@ ENDIF12
 	movwf	SYSCALCTEMPB
 	call	SYSCOMPMOREOREQUAL16
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	goto	SysCase3_2
 	movf	WV,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -409,21 +365,14 @@ ENDIF12
 	clrf	SYSCALCTEMPB_H
 	call	SYSCOMPEQUAL16
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	iorwf	SysTemp2,W
-	movwf	SysTemp3
-	movf	SysTemp1,W
-	iorwf	SysTemp2,W
-	movwf	SysTemp3_H
-	movf	SysTemp3,W
-	iorwf	SysTemp3_H,W
 	movwf	SysIFTemp
-	btfsc	STATUS, Z
-	goto	ENDIF13
+	btfss	STATUS, Z
+	goto	SysCase3_2
+	goto	SysCase3_2Next
+SysCase3_2		
 	movlw	120
 	addwf	WIDE,F
-ENDIF13		
+SysCase3_2Next		
 SysSelectEnd3		
 	movlw	2
 	subwf	N,W
@@ -431,38 +380,29 @@ SysSelectEnd3
 	goto	SysForLoop3
 	clrf	NONE
 		
-	movf	ZERO,W
-	movwf	SYSCALCTEMPA
 	movlw	7
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	ZERO,W
-	movwf	SYSCALCTEMPA
-	movlw	8
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	iorwf	SysTemp2,W
-	movwf	SysIFTemp
+	subwf	ZERO,W
 	btfsc	STATUS, Z
-	goto	ENDIF15
+	goto	SysCase6_1
+	movlw	8
+	subwf	ZERO,W
+	btfsc	STATUS, Z
+	goto	SysCase6_1
+	goto	SysCase6_1Next
+SysCase6_1		
 	movlw	1
 	movwf	NONE
 	goto	SysSelectEnd6
-ENDIF15		
+SysCase6_1Next		
 	movlw	1
 	movwf	SysIFTemp
 	movf	ZERO,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
-	goto	ENDIF16
+	goto	ENDIF23
 	movlw	2
 	movwf	NONE
-ENDIF16		
+ENDIF23		
 SysSelectEnd6		
 	clrf	KINDS
 	movf	RANGE,W
@@ -476,18 +416,18 @@ SysSelectEnd6
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF17
+	goto	ENDIF24
 	movlw	3
 	movwf	KINDS
 	goto	SysSelectEnd7
-ENDIF17		
+ENDIF24		
 	movlw	4
 	subwf	SYSSELECT7,W
 	btfss	STATUS, Z
-	goto	ENDIF18
+	goto	ENDIF25
 	movlw	4
 	movwf	KINDS
-ENDIF18		
+ENDIF25		
 SysSelectEnd7		
 BASPROGRAMEND		
 	sleep	
@@ -531,17 +471,6 @@ SYSCOMPEQUAL16
 		
 ;********************************************************************************
 		
-SYSCOMPLESSOREQUAL		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	movlw	0
-	btfsc	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
 SYSCOMPLESSOREQUAL16		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -550,17 +479,6 @@ SYSCOMPLESSOREQUAL16
 	movf	SYSCALCTEMPA_H,0
 	subwf	SYSCALCTEMPB_H,0
 SYSCOMPLE16DONE		
-	movlw	0
-	btfsc	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-SYSCOMPMOREOREQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
 	movlw	0
 	btfsc	STATUS,0
 	movlw	255
