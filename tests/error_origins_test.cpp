@@ -32,6 +32,7 @@ const ErrorCase kCases[] = {
     {"ELSE", "ELSE without IF! Command:ELSE"},
     {"IF X = 1 THEN: ELSE: ELSE IF X = 2 THEN: END IF", "ELSE IF after the ELSE of its IF! Command:ELSE IF X = 2 THEN"},
     {"DO: ELSE: LOOP", "ELSE without IF! Command:ELSE"},
+    {"IF X = 1 THEN: ELSE IF: END IF", "Missing THEN in IF command! Command:ELSE IF"},
     {"SELECT CASE X: CASE 1: CASE ELSE: CASE ELSE: END SELECT", "Second CASE ELSE in one SELECT CASE! Command:CASE ELSE"},
     {"SELECT CASE X: CASE 1: X = 2", "SELECT CASE without END SELECT! Command:SELECT CASE X"},
     {"CASE 1", "CASE outside SELECT CASE! Command:CASE 1"},

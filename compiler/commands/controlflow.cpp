@@ -227,6 +227,7 @@ class Lowering {
     OpenBlock* block = Innermost(BlockKind::If);
     if (!block) return Refuse(s_, store_, i, elseIf ? "ELSE IF without IF! Command:" : "ELSE without IF! Command:");
     if (block->sawElse) return Refuse(s_, store_, i, elseIf ? "ELSE IF after the ELSE of its IF! Command:" : "Second ELSE in one IF! Command:");
+    if (!elseIf && Upper(rest) == "IF") return Refuse(s_, store_, i, "Missing THEN in IF command! Command:");
     if (!elseIf && !rest.empty()) return Refuse(s_, store_, i, "ELSE followed by something other than IF! Command:");
     if (block->number == 0) block->number = ++n_.ifs;
     std::vector<std::string> lines = {" goto SysIfEnd" + IntText(block->number), "END IF"};
