@@ -49,14 +49,18 @@ class Store {
     return subroutines_ ? s_.SubroutineLines.OriginAt(i) : s_.ProgramLines.OriginAt(i);
   }
   void Focus(int i) { subroutines_ ? SetCurrentSubroutineLine(s_, i) : SetCurrentLine(s_, i); }
-  // The line at i becomes the lines given; returns how many there are.
+  // The line at i becomes the lines given (none: it goes); returns how many there are.
   int Replace(int i, const std::vector<std::string>& lines) {
-    At(i) = lines.empty() ? std::string() : lines[0];
+    if (lines.empty()) {
+      subroutines_ ? DeleteSubroutineLine(s_, i) : DeleteLine(s_, i);
+      return 0;
+    }
+    At(i) = lines[0];
     for (size_t k = 1; k < lines.size(); k++) {
       const int at = i + static_cast<int>(k);
       subroutines_ ? InsertSubroutineLine(s_, lines[k], at) : InsertLine(s_, lines[k], at);
     }
-    return lines.empty() ? 1 : static_cast<int>(lines.size());
+    return static_cast<int>(lines.size());
   }
 
  private:
@@ -174,7 +178,7 @@ class Lowering {
   }
 
  private:
-  // Lowers the line at i; returns how many lines it became.
+  // Lowers the line at i; returns how many lines it became (0: it went).
   int Lower(int i) {
     const std::string line = store_.At(i);
     if (line.empty() || line[0] == ' ' || line[0] == ';') return 1;
@@ -258,7 +262,7 @@ class Lowering {
     const bool number = IsConstant(expression) && expression.find(' ') == std::string::npos;
     if (IsPlainVariable(s_, expression) || number) {
       added.selector = expression;
-      return store_.Replace(i, {""});
+      return store_.Replace(i, {});
     }
     // Evaluated once, into a variable of the expression's width: a word when it names a
     // word or holds a constant above 255, as its calculation is then 16-bit.
@@ -307,7 +311,6 @@ class Lowering {
       lines.push_back(" goto " + block->caseLabel + "Next");
       lines.push_back(block->caseLabel);
     }
-    if (lines.empty()) lines.push_back("");
     return store_.Replace(i, lines);
   }
 

@@ -127,7 +127,6 @@ ENDIF3
 	movwf	DIGIT
 	movlw	32
 	movwf	BLANK
-		
 	movlw	48
 	subwf	CH,W
 	btfss	STATUS, C

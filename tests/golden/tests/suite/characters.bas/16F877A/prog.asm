@@ -124,7 +124,6 @@ ENDIF3
 	movwf	DIGIT
 	movlw	32
 	movwf	BLANK
-		
 	movlw	48
 	subwf	CH,W
 	btfss	STATUS, C

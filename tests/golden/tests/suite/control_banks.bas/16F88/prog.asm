@@ -128,7 +128,6 @@ SysForLoop1
 	movf	SysArrayTemp1,W
 	banksel	INDF
 	movwf	INDF
-		
 	movlw	12
 	subwf	I,W
 	btfsc	STATUS, C
@@ -535,7 +534,6 @@ SysForLoop3
 	addwf	SysTemp2,W
 	banksel	CH
 	movwf	CH
-		
 	movlw	65
 	subwf	CH,W
 	btfss	STATUS, C

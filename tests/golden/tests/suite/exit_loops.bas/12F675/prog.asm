@@ -228,7 +228,6 @@ SysDoExit4
 	clrf	I
 SysForLoop6		
 	incf	I,F
-		
 	movlw	1
 	subwf	I,W
 	btfsc	STATUS, Z

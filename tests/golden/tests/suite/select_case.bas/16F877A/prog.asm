@@ -91,7 +91,6 @@ SystemInitialise
 SysForLoop1		
 	movlw	5
 	addwf	K,F
-		
 	movlw	0
 	subwf	K,W
 	btfss	STATUS, Z
@@ -249,7 +248,6 @@ SysForLoop3
 	incf	WV_H,F
 	movf	SysTemp1_H,W
 	addwf	WV_H,F
-		
 	movf	WV,W
 	movwf	SYSCALCTEMPA
 	movlw	100
@@ -385,7 +383,6 @@ SysSelectEnd3
 	btfss	STATUS, C
 	goto	SysForLoop3
 	clrf	NONE
-		
 	movlw	7
 	subwf	ZERO,W
 	btfsc	STATUS, Z

@@ -90,7 +90,6 @@ SystemInitialise
 SysForLoop1		
 	movlw	5
 	addwf	K,F
-		
 	movlw	0
 	subwf	K,W
 	btfss	STATUS, Z
@@ -248,7 +247,6 @@ SysForLoop3
 	incf	WV_H,F
 	movf	SysTemp1_H,W
 	addwf	WV_H,F
-		
 	movf	WV,W
 	movwf	SYSCALCTEMPA
 	movlw	100
@@ -384,7 +382,6 @@ SysSelectEnd3
 	btfss	STATUS, C
 	goto	SysForLoop3
 	clrf	NONE
-		
 	movlw	7
 	subwf	ZERO,W
 	btfsc	STATUS, Z
