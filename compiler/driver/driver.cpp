@@ -109,6 +109,9 @@ void CompileProgram(CompilerState& s) {
   Run(s, ReadInterruptCommands);
   VerboseHeading(s, "Finding non-byte variables ...");
   Run(s, FindDeclaredVariables);
+  VerboseHeading(s, "Compiling ELSE, SELECT CASE and EXIT ...");
+  Run(s, LowerControlFlow);
+  Run(s, ReplaceCharacterConstants);
   VerboseHeading(s, "Compiling functions ...");
   Run(s, CompileFunctions);
   ClearScratchLists(s);
@@ -375,14 +378,6 @@ void CompileGotosAndLabels(CompilerState& s) {
   }
 }
 
-namespace {
-
-bool IsElseStatement(const std::string& line) {
-  const std::string upper = UCase(Trim(line));
-  return upper == "ELSE" || Left(upper, 5) == "ELSE " || Left(upper, 6) == "ELSEIF" || Left(upper, 5) == "ELSE:";
-}
-
-}  // namespace
 
 // Page selection lets calls and jumps reach every page, so the limit is the chip's
 // memory. Without a linker script the pages are unknown: none is selected, and the
@@ -469,10 +464,6 @@ void CheckUnknownCommands(CompilerState& s) {
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     const std::string& line = s.ProgramLines[i];
     SetCurrentLine(s, i);
-    if (IsElseStatement(line)) {
-      AddError(s, "ELSE is not supported (write a second IF with the opposite condition): " + Trim(line));
-      continue;
-    }
     if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';') continue;
     if (IsGotoLine(line) || line.back() == ':') continue;
     if (line.find_first_of(" \t") == std::string::npos && !IsUnknownWord(s, line, counts)) continue;

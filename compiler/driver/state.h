@@ -157,6 +157,7 @@ struct CompilerState {
   int PotCount = 0;
   int ArrayTempCount = 0;
   int FnLoopCount = 0;
+  int ShiftLoopCount = 0;  // SysShiftStep labels: shifts by a variable number of places
   int WaitRepeatCount = 0;  // SysWaitRepeat labels: timed waits longer than one count  // SysFnLoop labels: loops whose head calls a function with arguments
 
   // ---- subroutine analysis ----------------------------------------------------------------

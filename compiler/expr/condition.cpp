@@ -264,7 +264,7 @@ void CompileCondition(CompilerState& s, std::string& condition, const std::strin
 
   Form form = Form::Simple;
   if (CountOccurrences(condition, "';=~<>{}.") == 0) form = Form::Plain;
-  if (CountOccurrences(condition, "';=~<>{}+-*/&|#!") >= 2) form = Form::Calculated;
+  if (CountOccurrences(condition, "';=~<>{}+-*/@[]&|#!") >= 2) form = Form::Calculated;
 
   switch (form) {
     case Form::Plain:

@@ -42,7 +42,7 @@ bool IsConstant(const std::string& text) {
   std::string t = Trim(text);
   if (!t.empty() && t[0] == '-') t = t.substr(1);
   // Operators and comparisons make a calculation of any text ("A<0x10" holds "0x").
-  if (t.find_first_of("+-*/&|!#=<>~{}") != std::string::npos) return false;
+  if (t.find_first_of("+-*/@[]&|!#=<>~{}") != std::string::npos) return false;
   if (ReadsBackAsDecimal(t)) return true;
   std::string upper = UCase(t);
   return Contains(upper, "B'") || Contains(upper, "0X");
@@ -86,7 +86,7 @@ std::string VariableType(const CompilerState& s, const std::string& name) {
 }
 
 bool HasWideConstant(const std::string& expression) {
-  static const std::string kSeparators = " ()=~<>{}+-*/&|#!,";
+  static const std::string kSeparators = " ()=~<>{}+-*/@[]&|#!,";
   size_t start = 0;
   while (start < expression.size()) {
     size_t end = expression.find_first_of(kSeparators, start);
@@ -115,10 +115,10 @@ bool SplitBitOperand(const std::string& text, std::string& reg, std::string& bit
 
 bool IsCalculation(const std::string& text) {
   static const char* const kMarks[] = {"+", "-", "*", "/", "AND", "OR",
-                                       "NOT", "XOR", "&", "|", "!", "#"};
+                                       "NOT", "XOR", "&", "|", "!", "#", "@", "[", "]"};
   for (const char* mark : kMarks)
     if (Contains(text, mark)) return true;
-  return false;
+  return FindWord(text, "MOD") > 0;
 }
 
 }  // namespace kestrel

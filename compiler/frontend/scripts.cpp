@@ -280,4 +280,6 @@ void RunScripts(CompilerState& s) {
   RunScriptsIn(s, {s.SubroutineLines, s.SubroutineLineCount, DeleteSubroutineLine});
 }
 
+void ReleaseUnusedStrings(CompilerState& s, const std::vector<int>& numbers) { ReleaseScriptStrings(s, numbers); }
+
 }  // namespace kestrel

@@ -103,7 +103,7 @@ int FindRoutineNoCase(const CompilerState& s, const std::string& name) {
 int OperatorCount(const std::string& line) {
   int count = 0;
   for (char c : line)
-    if (c != '\0' && std::strchr("=~<>{}+-*/&|#!", c)) count++;
+    if (c != '\0' && std::strchr("=~<>{}+-*/@[]&|#!", c)) count++;
   return count;
 }
 
@@ -264,10 +264,11 @@ void ApplyPotRule(CompilerState& s, const std::string& line) {
   if (!(s.ChipMHz > 0)) Require(s, "Delay_10US", FindRoutineNoCase(s, "Delay_10US"));
 }
 
-// Arithmetic rule for "*" or "/". A main-program line requires the routine only when
-// the store has it; a subroutine line requires it in any case.
+// Arithmetic rule for "*" or "/" (MOD takes the division's remainder). A main-program
+// line requires the routine only when the store has it; a subroutine line requires it in
+// any case.
 void ApplyArithmeticRule(CompilerState& s, const std::string& line, char op, bool inSubroutine) {
-  if (line.find(op) == std::string::npos) return;
+  if (line.find(op) == std::string::npos && !(op == '/' && FindWord(line, "MOD") > 0)) return;
   std::string name = op == '*' ? "SYSMULTSUB" : "SYSDIVSUB";
   if (IsWordLine(s, line)) name += "16";
   int row = FindRoutineExact(s, name);
