@@ -141,8 +141,10 @@ TEST(ExpressionTree, BadInputGetsAClearReason) {
       {"X ; comment", "X:b"},
   };
   for (const Case& c : cases) EXPECT_EQ(Parsed(c.input), c.expected) << c.input;
-  const std::string deep = std::string(300, '(') + "1" + std::string(300, ')');
+  const std::string deep = std::string(50000, '(') + "1" + std::string(50000, ')');
   EXPECT_EQ(Parsed(deep), "error: brackets nested too deeply");
+  const std::string usual = std::string(256, '(') + "1" + std::string(256, ')');
+  EXPECT_EQ(Parsed(usual), "1:b");
   std::string manyNots;
   for (int i = 0; i < 300; i++) manyNots += "NOT ";
   EXPECT_EQ(Parsed(manyNots + "1"), "error: NOT nested too deeply");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "compiler/driver/text.h"
+#include "compiler/expr/tree.h"
 
 namespace kestrel {
 
@@ -341,6 +342,20 @@ bool IsExponentForm(const std::string& upper) {
 }  // namespace
 
 void EvaluateConstant(std::string& expression) { Evaluate(expression, true); }
+
+CompileTimeValue FoldCompileTime(const std::string& expression) {
+  using Kind = CompileTimeValue::Kind;
+  const ParseResult parsed = ParseExpression(expression);
+  if (!parsed.tree) return {Kind::NotConstant, "", parsed.error};
+  const FoldResult folded = kestrel::Evaluate(*parsed.tree, Arithmetic{true, ValueType::Byte});
+  if (!folded.refusal.empty()) return {Kind::Refused, "", folded.refusal};
+  if (!folded.value) return {Kind::NotConstant, "", "it names what is known only when the program runs"};
+  const std::string text = DecimalText(*folded.value);
+  if (text.empty())
+    return {Kind::Refused, "", "the result " + IntText(folded.value->num) + "/" + IntText(folded.value->den) +
+                                   " has no exact decimal form (INT(...) gives its whole part)"};
+  return {Kind::Folded, text, ""};
+}
 
 void PlainNumberText(std::string& number) {
   std::string text = RemoveSpaces(number);

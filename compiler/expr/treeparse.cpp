@@ -10,8 +10,9 @@ namespace kestrel {
 
 namespace {
 
-// Deeper nesting than any program needs, far below what the stack holds.
-constexpr int kMaxDepth = 200;
+// Levels of brackets (and of NOT in a row): deeper than any program needs, far below
+// what the stack holds; the calculation compiler takes as many.
+constexpr int kMaxDepth = 256;
 
 struct Parser {
   std::vector<Token> tokens;
@@ -203,7 +204,9 @@ Node ParseName(Parser& p) {
 
 Node ParseGroup(Parser& p) {
   p.at++;
+  if (++p.depth > kMaxDepth) return p.Fail("brackets nested too deeply"), Node{};
   Node inside = ParseBits(p);
+  p.depth--;
   const Token* t = p.Peek();
   if (!p.Failed() && !(t && t->Is(TokenKind::Operator, ")"))) p.Fail("a bracket is not closed");
   p.at++;
@@ -223,7 +226,10 @@ Node ParseOperand(Parser& p) {
   // After another operator, NOT takes the one operand that follows it.
   if (OperatorOf(t, kNot)) {
     p.at++;
-    return Unary(Op::Not, ParseSigned(p));
+    if (++p.depth > kMaxDepth) return p.Fail("NOT nested too deeply"), Node{};
+    Node operand = ParseSigned(p);
+    p.depth--;
+    return Unary(Op::Not, std::move(operand));
   }
   p.Fail("an operand is missing before " + t->text);
   return Node{};
@@ -231,12 +237,10 @@ Node ParseOperand(Parser& p) {
 
 // Signs in a row are one sign; a plus sign alone is dropped.
 Node ParseSigned(Parser& p) {
-  if (++p.depth > kMaxDepth) return p.Fail("brackets nested too deeply"), Node{};
   bool negative = false;
   while (p.Peek() && (p.Peek()->Is(TokenKind::Operator, "-") || p.Peek()->Is(TokenKind::Operator, "+")))
     negative ^= p.tokens[p.at++].text == "-";
   Node operand = ParseOperand(p);
-  p.depth--;
   return negative ? Unary(Op::Negate, std::move(operand)) : operand;
 }
 
@@ -253,12 +257,7 @@ Node ParseNot(Parser& p) {
   return Unary(Op::Not, std::move(operand));
 }
 
-Node ParseBits(Parser& p) {
-  if (++p.depth > kMaxDepth) return p.Fail("brackets nested too deeply"), Node{};
-  Node n = ParseLevel(p, kBitOperators, ParseNot);
-  p.depth--;
-  return n;
-}
+Node ParseBits(Parser& p) { return ParseLevel(p, kBitOperators, ParseNot); }
 
 }  // namespace
 
