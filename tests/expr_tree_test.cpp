@@ -62,6 +62,8 @@ TEST(ExpressionTree, PrecedenceAndGrouping) {
       {"(1 + 2) * 3", "(* (+ 1:b 2:b) 3:b)"},
       {"8 - 3 - 2", "(- (- 8:b 3:b) 2:b)"},
       {"X MOD 3 + Y << 1", "(+ (MOD X:b 3:b) (<< Y:b 1:b))"},
+      {"2 ^ 3 ^ 2 * 4", "(* (^ (^ 2:b 3:b) 2:b) 4:b)"},
+      {"-2 ^ 2", "(^ (- 2:b) 2:b)"},
       {"X >> 2 * 3", "(* (>> X:b 2:b) 3:b)"},
       {"A1 + 1 = B", "(= (+ A1:b 1:b) B:b)"},
       {"X = 1 AND Y <> 2", "(AND (= X:b 1:b) (<> Y:b 2:b))"},
@@ -193,6 +195,8 @@ TEST(ExpressionFolding, WrapsRoundInTheWidthOfTheCalculation) {
       {"5 / 2.5", "2", "2", "2", "2"},
       {"0 - 1 = 255", "255", "0", "0", "0"},
       {"65536 * 65536", "0", "0", "0", "0"},
+      {"2 ^ 9", "0", "512", "512", "512"},
+      {"3 ^ 11", "251", "46075", "-19461", "177147"},
   };
   for (const WidthCase& c : cases) {
     EXPECT_EQ(Folded(c.input, kByte), c.byte) << c.input;
@@ -209,7 +213,8 @@ TEST(ExpressionFolding, ExactArithmeticForCompileTimeValues) {
       {"100000 * 100000", "10000000000"}, {"int(4 * 12500 + 0.5)", "50000"},
       {"INT(-2.5)", "-3"}, {"abs(0 - 7)", "7"}, {"sgn(-3)", "-1"}, {"3 = 3", "1"},
       {"3 < 2", "0"}, {"NOT 0", "-1"}, {"6 AND 3", "2"}, {"7 MOD 3", "1"}, {"1 << 40", "1099511627776"},
-      {"-8 >> 1", "-4"}, {"int(3.579545 * 2500 + 0.5)", "8949"}, {"0x10 + b'11'", "19"},
+      {"-8 >> 1", "-4"}, {"2 ^ 3 ^ 2", "64"}, {"-2 ^ 2", "4"}, {"2 ^ -2", "0.25"},
+      {"1 ^ 1000000", "1"}, {"(-1) ^ 1001", "-1"}, {"int(3.579545 * 2500 + 0.5)", "8949"}, {"INT(.5 * 2500 + 0.5)", "1250"}, {"0x10 + b'11'", "19"},
       {"cos(0)", "not constant"}, {"X + 1", "not constant"}, {"PORTB.0", "not constant"},
   };
   for (const Case& c : cases) EXPECT_EQ(Folded(c.input, kExact), c.expected) << c.input;
@@ -226,6 +231,10 @@ TEST(ExpressionFolding, RefusesWhatCannotBeRepresented) {
       {"1 << 70", "refused: the result does not fit in 64 bits"},
       {"4294967296 * 4294967296", "refused: the result does not fit in 64 bits"},
       {"5000000000 * 5000000000", "refused: the result does not fit in 64 bits"},
+      {"2 ^ 1000", "refused: the result does not fit in 64 bits"},
+      {"0 ^ 0", "refused: 0 ^ 0 has no value"},
+      {"0 ^ -1", "refused: division by zero"},
+      {"2 ^ 0.5", "refused: a power with a fraction"},
   };
   for (const Case& c : cases) EXPECT_EQ(Folded(c.input, kExact), c.expected) << c.input;
   EXPECT_EQ(Folded("1 / (2 - 2)", kByte), "refused: division by zero");

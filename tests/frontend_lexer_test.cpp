@@ -66,6 +66,7 @@ const LexCase kExpressionCases[] = {
     {"A&HB#BIT", "N:A O:& N:HB O:# N:BIT"},
     {"A~1&B{2|C}3#!D", "N:A O:~ #:1 O:& N:B O:{ #:2 O:| N:C O:} #:3 O:# O:! N:D"},
     {"b'0101'&0x3C", "#:b'0101' O:& #:0x3C"},
+    {"INT(.5 * 2) + PORTB.0", "N:INT O:( #:.5 O:* #:2 O:) O:+ N:PORTB O:. #:0"},
 };
 
 TEST(Lexer, ExpressionsBecomeTokens) {

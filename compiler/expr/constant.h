@@ -1,4 +1,5 @@
-// Folding of constant expressions, at compile time.
+// Compile-time values: one evaluator for #DEFINE values, #SCRIPT values and
+// conditions, and array sizes.
 #pragma once
 
 #include <string>
@@ -19,11 +20,5 @@ struct CompileTimeValue {
   std::string reason;
 };
 CompileTimeValue FoldCompileTime(const std::string& expression);
-
-// Folds an expression made only of numbers into one number, rewriting the text in
-// place; the result begins with one blank.
-void EvaluateConstant(std::string& expression);
-// Rewrites a number written with an exponent (1.5E-07, 1.5D-07) without it.
-void PlainNumberText(std::string& number);
 
 }  // namespace kestrel

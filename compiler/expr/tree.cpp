@@ -105,6 +105,26 @@ Outcome Shift(Op op, int64_t x, int64_t count, const Arithmetic& a) {
   return Value(Make(Wide(x) * (Wide(1) << count), 1), a);
 }
 
+// x to the power n (n whole): exact, or wrapped after each step.
+Outcome Power(const Rational& x, int64_t n, const Arithmetic& a) {
+  if (x.num == 0 && n <= 0) return Refuse(n == 0 ? "0 ^ 0 has no value" : "division by zero");
+  const bool reciprocal = n < 0;
+  Rational base = x, result = Whole(1);
+  for (uint64_t rest = reciprocal ? -static_cast<uint64_t>(n) : n; rest > 0; rest >>= 1) {
+    if (rest & 1) {
+      std::optional<Rational> r = Make(Wide(result.num) * base.num, Wide(result.den) * base.den);
+      if (!r) return Refuse("the result does not fit in 64 bits");
+      result = Wrap(*r, a);
+    }
+    if (rest == 1) break;
+    std::optional<Rational> b = Make(Wide(base.num) * base.num, Wide(base.den) * base.den);
+    if (!b) return Refuse("the result does not fit in 64 bits");
+    base = Wrap(*b, a);
+  }
+  if (reciprocal) return Value(Make(result.den, result.num), a);
+  return Value(result, a);
+}
+
 // The operators that work on whole numbers only.
 Outcome WholeOperation(Op op, int64_t x, int64_t y, const Arithmetic& a) {
   switch (op) {
@@ -124,6 +144,9 @@ Outcome ApplyBinary(Op op, const Rational& x, const Rational& y, const Arithmeti
   switch (op) {
     case Op::Multiply: return Value(Make(Wide(x.num) * y.num, Wide(x.den) * y.den), a);
     case Op::Divide: return Divide(x, y, a);
+    case Op::Power:
+      if (!y.Whole()) return Refuse("a power with a fraction");
+      return Power(x, y.num, a);
     case Op::Add: return Value(Make(Wide(x.num) * y.den + Wide(y.num) * x.den, Wide(x.den) * y.den), a);
     case Op::Subtract: return Value(Make(Wide(x.num) * y.den - Wide(y.num) * x.den, Wide(x.den) * y.den), a);
     default: break;
@@ -206,10 +229,10 @@ std::optional<ValueType> TypeNamed(const std::string& upper) {
 }
 
 bool IsComparison(Op op) { return op >= Op::Equal && op <= Op::MoreOrEqual; }
-bool IsBinary(Op op) { return op >= Op::Multiply; }
+bool IsBinary(Op op) { return op >= Op::Power; }
 
 std::string OperatorText(Op op) {
-  static const char* const kTexts[] = {"number", "name", "bit", "element", "call", "-", "NOT",
+  static const char* const kTexts[] = {"number", "name", "bit", "element", "call", "-", "NOT", "^",
                                        "*",      "/",    "MOD", "<<",      ">>",   "+", "-",
                                        "=",      "<>",   "<",   ">",       "<=",   ">=", "AND",
                                        "OR",     "XOR"};

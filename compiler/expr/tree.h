@@ -2,7 +2,8 @@
 // operator, the type, the children and, when it is known while compiling, the value.
 //
 // Precedence, tightest first (operators of one level work from left to right):
-//   signs (+ -), then  * / MOD << >>,  + -,  = <> < > <= >=,  NOT,  AND OR XOR.
+//   signs (+ -), then  ^ (a power, in values worked out while compiling),
+//   * / MOD << >>,  + -,  = <> < > <= >=,  NOT,  AND OR XOR.
 // NOT takes everything after it up to the next AND, OR or XOR (NOT A = B is
 // NOT (A = B)). The passes' one-character forms are read as well: ~ { } for <> <= >=,
 // and & | # ! for AND OR XOR NOT.
@@ -46,6 +47,7 @@ enum class Op {
   Call,         // NAME(arguments): a function
   Negate,       // a minus sign in front of an operand
   Not,
+  Power,
   Multiply, Divide, Modulo, ShiftLeft, ShiftRight,
   Add, Subtract,
   Equal, NotEqual, Less, More, LessOrEqual, MoreOrEqual,

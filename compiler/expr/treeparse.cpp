@@ -53,6 +53,7 @@ const std::initializer_list<Spelling> kComparisons = {
     {">", Op::More},        {"<=", Op::LessOrEqual}, {"=<", Op::LessOrEqual}, {"{", Op::LessOrEqual},
     {">=", Op::MoreOrEqual}, {"=>", Op::MoreOrEqual}, {"}", Op::MoreOrEqual}};
 const std::initializer_list<Spelling> kSums = {{"+", Op::Add}, {"-", Op::Subtract}};
+const std::initializer_list<Spelling> kPowers = {{"^", Op::Power}};
 const std::initializer_list<Spelling> kProducts = {
     {"*", Op::Multiply}, {"/", Op::Divide}, {"MOD", Op::Modulo}, {"<<", Op::ShiftLeft}, {">>", Op::ShiftRight}};
 
@@ -244,7 +245,8 @@ Node ParseSigned(Parser& p) {
   return negative ? Unary(Op::Negate, std::move(operand)) : operand;
 }
 
-Node ParseProduct(Parser& p) { return ParseLevel(p, kProducts, ParseSigned); }
+Node ParsePower(Parser& p) { return ParseLevel(p, kPowers, ParseSigned); }
+Node ParseProduct(Parser& p) { return ParseLevel(p, kProducts, ParsePower); }
 Node ParseSum(Parser& p) { return ParseLevel(p, kSums, ParseProduct); }
 Node ParseComparison(Parser& p) { return ParseLevel(p, kComparisons, ParseSum); }
 

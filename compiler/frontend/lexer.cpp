@@ -24,8 +24,10 @@ size_t RunOf(const std::string& line, size_t at, Pred isDigit) {
 }
 
 // Length of the number at index at, 0 when none starts there: 0x3C, &H3C, &B1010,
-// b'1010', or decimal digits with an optional fraction.
-size_t NumberAt(const std::string& line, size_t at, bool ampersandNumbers) {
+// b'1010', or decimal digits with an optional fraction. In statements "&" begins &H3C
+// and &B1010; in expressions it is the AND operator, and a number may begin with its
+// point (.5, as the clock frequency 0.5 MHz is written).
+size_t NumberAt(const std::string& line, size_t at, bool statements) {
   if (size_t binary = BinaryConstantAt(line, at)) return binary;
   const char c = line[at];
   const char next = at + 1 < line.size() ? UpperChar(line[at + 1]) : '\0';
@@ -33,11 +35,13 @@ size_t NumberAt(const std::string& line, size_t at, bool ampersandNumbers) {
     size_t digits = RunOf(line, at + 2, IsHexDigit);
     if (digits > 0) return 2 + digits;
   }
-  if (ampersandNumbers && c == '&' && (next == 'H' || next == 'B')) {
+  if (statements && c == '&' && (next == 'H' || next == 'B')) {
     size_t digits = next == 'H' ? RunOf(line, at + 2, IsHexDigit)
                                 : RunOf(line, at + 2, [](char d) { return d == '0' || d == '1'; });
     if (digits > 0) return 2 + digits;
   }
+  if (!statements && c == '.' && IsDigit(next) && (at == 0 || !ContinuesWord(line[at - 1])))
+    return 1 + RunOf(line, at + 1, IsDigit);
   if (!IsDigit(c)) return 0;
   size_t length = RunOf(line, at, IsDigit);
   if (at + length + 1 < line.size() && line[at + length] == '.' && IsDigit(line[at + length + 1]))
