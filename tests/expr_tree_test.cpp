@@ -267,6 +267,12 @@ TEST(ExpressionTree, CountsOperatorsAndFindsNodes) {
   ParseResult r = ParseExpression("NOT X = -1 AND Y.2", Facts());
   ASSERT_TRUE(r.tree);
   EXPECT_EQ(OperatorCount(*r.tree), 4);  // NOT, =, the sign, AND
+  for (const auto& [text, count] : std::vector<std::pair<const char*, int>>{
+           {"A = +2", 2}, {"A = - -1", 3}, {"-(A)", 1}, {"A", 0}, {"A(1 + 2)", 1}, {"F(-1, +X)", 2}}) {
+    ParseResult t = ParseExpression(text, Facts());
+    ASSERT_TRUE(t.tree) << text;
+    EXPECT_EQ(OperatorCount(*t.tree), count) << text;
+  }
   EXPECT_TRUE(AnyNode(*r.tree, [](const Node& n) { return n.op == Op::BitOf; }));
   EXPECT_FALSE(AnyNode(*r.tree, [](const Node& n) { return n.op == Op::Less; }));
 }

@@ -85,6 +85,22 @@ std::string VariableType(const CompilerState& s, const std::string& name) {
   return type.empty() ? "BYTE" : type;
 }
 
+ValueType OperandType(const CompilerState& s, const std::string& name) {
+  return TypeNamed(UCase(VariableType(s, name))).value_or(ValueType::Byte);
+}
+
+NameFacts NameFactsOf(const CompilerState& s) {
+  NameFacts facts;
+  facts.typeOf = [&s](const std::string& name) { return OperandType(s, name); };
+  facts.isArray = [&s](const std::string& name) {
+    const std::string upper = UCase(name);
+    for (int r = 1; r <= s.ArrayCount; r++)
+      if (UCase(s.ArrayTable(r, 1)) == upper) return true;
+    return false;
+  };
+  return facts;
+}
+
 bool HasWideConstant(const std::string& expression) {
   static const std::string kSeparators = " ()=~<>{}+-*/&|#!,";
   size_t start = 0;

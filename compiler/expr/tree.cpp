@@ -290,7 +290,7 @@ ValueType CalculationType(const Node& tree) {
 }
 
 int OperatorCount(const Node& tree) {
-  int count = IsBinary(tree.op) || tree.op == Op::Not || tree.op == Op::Negate ? 1 : 0;
+  int count = tree.signs + (IsBinary(tree.op) || tree.op == Op::Not ? 1 : 0);
   for (const Node& child : tree.children) count += OperatorCount(child);
   return count;
 }

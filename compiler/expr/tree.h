@@ -68,6 +68,7 @@ struct Node {
   ValueType ownerType = ValueType::Byte;  // BitOf: the type of the variable the bit is of
   std::vector<Node> children;  // operands, the index of an element, a call's arguments
   std::optional<Rational> constant;  // a number's value (also what folding found)
+  int signs = 0;               // the + and - signs written in front of this operand
 };
 
 // What the parser needs to know of the names it meets.
@@ -116,7 +117,8 @@ std::string DecimalText(const Rational& value);
 // The type of the whole calculation: the widest of its operands, a bit of a word
 // counting as a word.
 ValueType CalculationType(const Node& tree);
-// The operators of the tree (two-operand operators, NOT and signs).
+// The operators written in the tree: two-operand operators, NOT, and every sign (also
+// a plus sign, and both of "- -").
 int OperatorCount(const Node& tree);
 // True when some node of the tree satisfies test.
 bool AnyNode(const Node& tree, const std::function<bool(const Node&)>& test);

@@ -239,10 +239,13 @@ Node ParseOperand(Parser& p) {
 // Signs in a row are one sign; a plus sign alone is dropped.
 Node ParseSigned(Parser& p) {
   bool negative = false;
-  while (p.Peek() && (p.Peek()->Is(TokenKind::Operator, "-") || p.Peek()->Is(TokenKind::Operator, "+")))
+  int signs = 0;
+  for (; p.Peek() && (p.Peek()->Is(TokenKind::Operator, "-") || p.Peek()->Is(TokenKind::Operator, "+")); signs++)
     negative ^= p.tokens[p.at++].text == "-";
   Node operand = ParseOperand(p);
-  return negative ? Unary(Op::Negate, std::move(operand)) : operand;
+  if (negative) operand = Unary(Op::Negate, std::move(operand));
+  operand.signs += signs;
+  return operand;
 }
 
 Node ParsePower(Parser& p) { return ParseLevel(p, kPowers, ParseSigned); }
