@@ -87,7 +87,7 @@ void CompileCalculated(CompilerState& s, std::string& condition, bool senseTrue)
   ClearList(s.ScratchLines);
   condition = RemoveBlanks(condition);
   s.CalcLineCount = 0;
-  s.WordCalculation = ContainsWordVariable(s, condition) || HasWideConstant(condition) ? 1 : 0;
+  s.WordCalculation = IsSixteenBitCalculation(s, condition) ? 1 : 0;
   // Names in the code must match the variables' spelling: the DO pass hands over its
   // condition in lower case.
   std::string value = UCase(condition);

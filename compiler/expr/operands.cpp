@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "compiler/chip/variables.h"
+#include "compiler/expr/condition.h"
 
 namespace kestrel {
 
@@ -86,7 +87,14 @@ std::string VariableType(const CompilerState& s, const std::string& name) {
 }
 
 ValueType OperandType(const CompilerState& s, const std::string& name) {
-  return TypeNamed(UCase(VariableType(s, name))).value_or(ValueType::Byte);
+  // Any row of the name, in any letter case, that gives a type (the table may hold a
+  // name twice until its rows are merged; the DO pass writes its conditions in lower case).
+  for (int i = 1; i <= s.VariableCount; i++) {
+    if (s.VariableTypes[i].empty() || !EqualsNoCase(s.VariableNames[i], name)) continue;
+    const std::optional<ValueType> type = TypeNamed(UCase(s.VariableTypes[i]));
+    if (type && type != ValueType::Byte) return *type;
+  }
+  return ValueType::Byte;
 }
 
 NameFacts NameFactsOf(const CompilerState& s) {
@@ -99,6 +107,12 @@ NameFacts NameFactsOf(const CompilerState& s) {
     return false;
   };
   return facts;
+}
+
+bool IsSixteenBitCalculation(const CompilerState& s, const std::string& expression) {
+  const ParseResult parsed = ParseExpression(expression, NameFactsOf(s));
+  if (!parsed.tree) return ContainsWordVariable(s, expression) || HasWideConstant(expression);
+  return BitsOf(CalculationType(*parsed.tree)) >= 16;
 }
 
 bool HasWideConstant(const std::string& expression) {

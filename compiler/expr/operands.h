@@ -30,6 +30,11 @@ ValueType OperandType(const CompilerState& s, const std::string& name);
 // What the expression parser needs of the program's names: their types and which are
 // arrays.
 NameFacts NameFactsOf(const CompilerState& s);
+// True when the expression is worked out in 16 bits: its tree holds a word (a word
+// variable, a bit of one, a word function's result) or a constant above 255. A text that
+// is no expression is judged by its words and numbers (the calculation compiler then
+// reports it).
+bool IsSixteenBitCalculation(const CompilerState& s, const std::string& expression);
 // True when some operand of the expression is a constant above 255, which a byte
 // calculation cannot hold: such a comparison or calculation is done in 16 bits.
 bool HasWideConstant(const std::string& expression);

@@ -131,7 +131,9 @@ Node ParseNumber(Parser& p) {
   n.text = p.tokens[p.at++].text;
   n.constant = NumberValue(n.text);
   if (!n.constant) return p.Fail("the number " + n.text + " is too large"), n;
-  n.type = n.constant->Whole() ? TypeHolding(n.constant->num).value_or(ValueType::Long) : ValueType::Byte;
+  // A fraction counts by the whole number above it: 255.5 does not fit a byte.
+  const int64_t above = n.constant->num / n.constant->den + (n.constant->Whole() ? 0 : 1);
+  n.type = TypeHolding(above).value_or(ValueType::Long);
   return n;
 }
 
