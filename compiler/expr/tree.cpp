@@ -35,16 +35,17 @@ int64_t Floor(const Rational& v) {
 bool IsSigned(ValueType t) { return t == ValueType::Integer; }
 int CalculationBits(ValueType t) { return t == ValueType::Bit ? 8 : BitsOf(t); }
 
-// A whole value wrapped into the calculation's type; fractions and exact arithmetic keep
-// their value.
+// A result wrapped into the calculation's type (a fraction too: -0.5 is 255.5 in a
+// byte); exact arithmetic keeps every value.
 Rational Wrap(const Rational& v, const Arithmetic& a) {
-  if (a.exact || !v.Whole()) return v;
+  if (a.exact) return v;
   const int bits = CalculationBits(a.width);
   const Wide span = Wide(1) << bits;
-  Wide r = Wide(v.num) % span;
+  const Wide whole = Wide(v.num) / v.den - ((v.num % v.den != 0 && v.num < 0) ? 1 : 0);  // floor
+  Wide r = whole % span;
   if (r < 0) r += span;
   if (IsSigned(a.width) && r >= span / 2) r -= span;
-  return Whole(static_cast<int64_t>(r));
+  return Rational{static_cast<int64_t>(r * v.den + (Wide(v.num) - whole * v.den)), v.den};
 }
 
 // A comparison's value when true.
@@ -175,7 +176,9 @@ Outcome ApplyFunction(const std::string& name, const std::vector<Rational>& args
 
 // The node's value from the values of its operands (all known).
 Outcome Apply(const Node& n, const std::vector<Rational>& args, const Arithmetic& a) {
-  if (n.op == Op::Number) return Value(n.constant, a);
+  // A number keeps its written value: a division divides the numbers as written
+  // (1000 / 4 is 250 in a byte calculation), while every result is wrapped.
+  if (n.op == Op::Number) return Outcome{n.constant, n.constant ? "" : "the number is too large"};
   if (n.op == Op::Call) return a.exact ? ApplyFunction(n.text, args) : Outcome{};
   if (IsBinary(n.op)) return ApplyBinary(n.op, args[0], args[1], a);
   if (n.op == Op::Negate || n.op == Op::Not) return ApplyUnary(n.op, args[0], a);
@@ -253,12 +256,19 @@ std::string FoldConstants(Node& tree, const Arithmetic& arithmetic) {
     std::string r = FoldConstants(child, arithmetic);
     if (refusal.empty()) refusal = r;
     if (!child.constant) allKnown = false;
-    else args.push_back(Wrap(*child.constant, arithmetic));
+    else args.push_back(*child.constant);
   }
   if (!allKnown || !refusal.empty()) return refusal;
   Outcome o = Apply(tree, args, arithmetic);
   tree.constant = o.value;
   return o.refusal;
+}
+
+std::string FoldInWidth(const std::string& expression, ValueType width) {
+  const ParseResult parsed = ParseExpression(expression);
+  if (!parsed.tree) return "";
+  const FoldResult folded = Evaluate(*parsed.tree, Arithmetic{false, width});
+  return folded.value ? DecimalText(*folded.value) : "";
 }
 
 std::string DecimalText(const Rational& value) {

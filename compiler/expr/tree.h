@@ -91,7 +91,8 @@ ParseResult ParseExpression(const std::string& text, const NameFacts& facts = {}
 struct Arithmetic {
   // Exact: whole and fractional numbers of any size that 64 bits hold, without wrapping
   // round; a comparison is 1 when true; NOT N is -N - 1. Otherwise: the calculation's
-  // type, each whole result wrapped into it as the chip computes it; a comparison is all
+  // type, each result of an operation wrapped into it as the chip computes it (a number
+  // keeps its written value, so 1000 / 4 is 250 even in a byte); a comparison is all
   // ones when true.
   bool exact = false;
   ValueType width = ValueType::Byte;
@@ -110,6 +111,10 @@ FoldResult Evaluate(const Node& tree, const Arithmetic& arithmetic);
 // Folds every constant part of the tree in place: each node whose operands are all
 // constants gets its value. Returns the first refusal, empty when there was none.
 std::string FoldConstants(Node& tree, const Arithmetic& arithmetic);
+
+// A constant expression folded in the width given, as decimal digits; empty when it is
+// no constant expression or the fold is refused.
+std::string FoldInWidth(const std::string& expression, ValueType width);
 
 // The number as decimal digits ("-3", "2.5"); empty when it has no finite decimal form.
 std::string DecimalText(const Rational& value);
