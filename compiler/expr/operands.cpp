@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
 
 #include "compiler/chip/variables.h"
 #include "compiler/expr/condition.h"
@@ -86,20 +89,39 @@ std::string VariableType(const CompilerState& s, const std::string& name) {
   return type.empty() ? "BYTE" : type;
 }
 
-ValueType OperandType(const CompilerState& s, const std::string& name) {
-  // Any row of the name, in any letter case, that gives a type (the table may hold a
-  // name twice until its rows are merged; the DO pass writes its conditions in lower case).
+namespace {
+
+// The names that the variable table gives a type other than BYTE (upper case), with the
+// type. Any row of a name counts: the table may hold a name twice until its rows are
+// merged, and the DO pass writes its conditions in lower case.
+std::map<std::string, ValueType> TypedNames(const CompilerState& s) {
+  std::map<std::string, ValueType> typed;
   for (int i = 1; i <= s.VariableCount; i++) {
-    if (s.VariableTypes[i].empty() || !EqualsNoCase(s.VariableNames[i], name)) continue;
-    const std::optional<ValueType> type = TypeNamed(UCase(s.VariableTypes[i]));
-    if (type && type != ValueType::Byte) return *type;
+    const std::string& type = s.VariableTypes[i];
+    if (type.empty()) continue;
+    const std::optional<ValueType> t = TypeNamed(UCase(type));
+    if (t && *t != ValueType::Byte) typed.emplace(UCase(s.VariableNames[i]), *t);
   }
-  return ValueType::Byte;
+  return typed;
 }
+
+ValueType TypeIn(const std::map<std::string, ValueType>& typed, const std::string& name) {
+  const auto found = typed.find(UCase(name));
+  return found == typed.end() ? ValueType::Byte : found->second;
+}
+
+}  // namespace
+
+ValueType OperandType(const CompilerState& s, const std::string& name) { return TypeIn(TypedNames(s), name); }
 
 NameFacts NameFactsOf(const CompilerState& s) {
   NameFacts facts;
-  facts.typeOf = [&s](const std::string& name) { return OperandType(s, name); };
+  // The table is read once, when the first name is asked for.
+  auto typed = std::make_shared<std::optional<std::map<std::string, ValueType>>>();
+  facts.typeOf = [&s, typed](const std::string& name) {
+    if (!*typed) *typed = TypedNames(s);
+    return TypeIn(**typed, name);
+  };
   facts.isArray = [&s](const std::string& name) {
     const std::string upper = UCase(name);
     for (int r = 1; r <= s.ArrayCount; r++)
