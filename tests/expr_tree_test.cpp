@@ -78,6 +78,7 @@ TEST(ExpressionTree, PrecedenceAndGrouping) {
       // the passes' one-character forms
       {"X~1&Y{2|Z}3#!Q", "(XOR (OR (AND (<> X:b 1:b) (<= Y:b 2:b)) (>= Z:b 3:b)) (NOT Q:b))"},
       {"X=<1", "(<= X:b 1:b)"},
+      {"X@3+Y[1-Z]2", "(- (+ (MOD X:b 3:b) (<< Y:b 1:b)) (>> Z:b 2:b))"},
       {"X=>1", "(>= X:b 1:b)"},
       // words are operators only as whole words, in any letter case
       {"ANDY and ORDER", "(AND ANDY:b ORDER:b)"},

@@ -6,7 +6,7 @@
 //   * / MOD << >>,  + -,  = <> < > <= >=,  NOT,  AND OR XOR.
 // NOT takes everything after it up to the next AND, OR or XOR (NOT A = B is
 // NOT (A = B)). The passes' one-character forms are read as well: ~ { } for <> <= >=,
-// and & | # ! for AND OR XOR NOT.
+// & | # ! for AND OR XOR NOT, and @ [ ] for MOD << >>.
 #pragma once
 
 #include <cstdint>

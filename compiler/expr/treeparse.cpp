@@ -55,7 +55,8 @@ const std::initializer_list<Spelling> kComparisons = {
 const std::initializer_list<Spelling> kSums = {{"+", Op::Add}, {"-", Op::Subtract}};
 const std::initializer_list<Spelling> kPowers = {{"^", Op::Power}};
 const std::initializer_list<Spelling> kProducts = {
-    {"*", Op::Multiply}, {"/", Op::Divide}, {"MOD", Op::Modulo}, {"<<", Op::ShiftLeft}, {">>", Op::ShiftRight}};
+    {"*", Op::Multiply}, {"/", Op::Divide},      {"MOD", Op::Modulo},    {"@", Op::Modulo},
+    {"<<", Op::ShiftLeft}, {"[", Op::ShiftLeft}, {">>", Op::ShiftRight}, {"]", Op::ShiftRight}};
 
 Node Binary(Op op, Node left, Node right) {
   Node n;
