@@ -95,7 +95,8 @@ Outcome Comparison(Op op, const Rational& x, const Rational& y, const Arithmetic
 }
 
 Outcome Shift(Op op, int64_t x, int64_t count, const Arithmetic& a) {
-  if (count < 0) return Refuse("a shift by a negative count");
+  if (count < 0 && a.exact) return Refuse("a shift by a negative count");
+  if (count < 0) return Value(Whole(0), a);  // as the chip's shift loop leaves it
   const int bits = a.exact ? 64 : CalculationBits(a.width);
   if (op == Op::ShiftRight) {
     if (count >= bits) return Value(Whole(x < 0 ? -1 : 0), a);
@@ -141,6 +142,13 @@ Outcome WholeOperation(Op op, int64_t x, int64_t y, const Arithmetic& a) {
   }
 }
 
+// In a width, MOD and the shifts take whole numbers: a fraction loses its part below,
+// and the value is wrapped into the width, except a shift's count (1 << 256 is 0).
+int64_t WidthOperand(Op op, const Rational& y, const Arithmetic& a) {
+  const Rational whole = Whole(Floor(y));
+  return op == Op::Modulo ? Wrap(whole, a).num : whole.num;
+}
+
 Outcome ApplyBinary(Op op, const Rational& x, const Rational& y, const Arithmetic& a) {
   switch (op) {
     case Op::Multiply: return Value(Make(Wide(x.num) * y.num, Wide(x.den) * y.den), a);
@@ -153,6 +161,8 @@ Outcome ApplyBinary(Op op, const Rational& x, const Rational& y, const Arithmeti
     default: break;
   }
   if (IsComparison(op)) return Comparison(op, x, y, a);
+  if (!a.exact && (op == Op::Modulo || op == Op::ShiftLeft || op == Op::ShiftRight))
+    return WholeOperation(op, Wrap(Whole(Floor(x)), a).num, WidthOperand(op, y, a), a);
   if (!x.Whole() || !y.Whole()) return Refuse(OperatorText(op) + " of a number with a fraction");
   return WholeOperation(op, x.num, y.num, a);
 }

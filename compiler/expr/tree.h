@@ -92,8 +92,9 @@ struct Arithmetic {
   // Exact: whole and fractional numbers of any size that 64 bits hold, without wrapping
   // round; a comparison is 1 when true; NOT N is -N - 1. Otherwise: the calculation's
   // type, each result of an operation wrapped into it as the chip computes it (a number
-  // keeps its written value, so 1000 / 4 is 250 even in a byte); a comparison is all
-  // ones when true.
+  // keeps its written value, so 1000 / 4 is 250 even in a byte); MOD and the shifts
+  // take whole numbers wrapped into the width (the shift count unwrapped, a count beyond
+  // the width or below 0 gives 0); a comparison is all ones when true.
   bool exact = false;
   ValueType width = ValueType::Byte;
 };
