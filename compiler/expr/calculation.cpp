@@ -160,9 +160,13 @@ std::string Fold(Calc& c, char op, const std::string& left, const std::string& r
     return "0";
   }
   if (op != '*' && op != '/' && op != '+' && op != '-') return "";
-  const std::string folded = FoldInWidth(left + op + right, Wide(c) ? ValueType::Word : ValueType::Byte);
+  const WidthFold folded = FoldInWidth(left + op + right, Wide(c) ? ValueType::Word : ValueType::Byte);
+  if (folded.refusal == "division by zero") {
+    Fail(c, "Division by zero: ");
+    return "0";
+  }
   // A fraction in the form the operand tests read back (".25", not "0.25").
-  return folded.find('.') == std::string::npos ? folded : NumberText(Val(folded));
+  return folded.text.find('.') == std::string::npos ? folded.text : NumberText(Val(folded.text));
 }
 
 // ---- code for each operator class -----------------------------------------------------------

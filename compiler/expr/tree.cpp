@@ -274,11 +274,11 @@ std::string FoldConstants(Node& tree, const Arithmetic& arithmetic) {
   return o.refusal;
 }
 
-std::string FoldInWidth(const std::string& expression, ValueType width) {
+WidthFold FoldInWidth(const std::string& expression, ValueType width) {
   const ParseResult parsed = ParseExpression(expression);
-  if (!parsed.tree) return "";
+  if (!parsed.tree) return {};
   const FoldResult folded = Evaluate(*parsed.tree, Arithmetic{false, width});
-  return folded.value ? DecimalText(*folded.value) : "";
+  return {folded.value ? DecimalText(*folded.value) : "", folded.refusal};
 }
 
 std::string DecimalText(const Rational& value) {

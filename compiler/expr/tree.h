@@ -113,9 +113,13 @@ FoldResult Evaluate(const Node& tree, const Arithmetic& arithmetic);
 // constants gets its value. Returns the first refusal, empty when there was none.
 std::string FoldConstants(Node& tree, const Arithmetic& arithmetic);
 
-// A constant expression folded in the width given, as decimal digits; empty when it is
-// no constant expression or the fold is refused.
-std::string FoldInWidth(const std::string& expression, ValueType width);
+// A constant expression folded in the width given: text holds decimal digits, empty
+// when it is no constant expression or the fold is refused (refusal says why).
+struct WidthFold {
+  std::string text;
+  std::string refusal;
+};
+WidthFold FoldInWidth(const std::string& expression, ValueType width);
 
 // The number as decimal digits ("-3", "2.5"); empty when it has no finite decimal form.
 std::string DecimalText(const Rational& value);
