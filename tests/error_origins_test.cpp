@@ -55,6 +55,7 @@ const ErrorCase kCases[] = {
     {"DIM HUGE(200)", "The array HUGE is too large to fit in the available memory of the PIC. Please reduce the "
                       "size of this array, or any arrays that are larger."},
     {"WAIT WHILE", "Missing condition in WAIT WHILE command! Command:WAIT WHILE"},
+    {"#DEFINE BAD = 1 / 0", "#DEFINE BAD = 1 / 0 cannot be worked out while compiling (division by zero)"},
 };
 
 // The error log holds the line "prefix message".
@@ -78,6 +79,18 @@ TEST(ErrorOrigins, EachMessageNamesTheFileAndLineOfItsStatement) {
         bench::Compile(other, "#chip 16F84, 4\n#include \"Parts/more.h\"\nX = 1\n");
     ExpectLogged(included, "Parts/more.h:3: " + std::string(c.message), std::string("included: ") + c.statement);
   }
+}
+
+// A script value is reported at its own line, in the main file and in an included one.
+TEST(ErrorOrigins, ScriptValuesWithoutAValue) {
+  const std::string script = "#SCRIPT\nOK = 1\nV = 1 / 0\n#ENDSCRIPT\n";
+  bench::TempDir dir;
+  ExpectLogged(bench::Compile(dir, "#chip 16F84, 4\n" + script + "X = 1\n"),
+               "prog.bas:4: Script value cannot be worked out (division by zero): V = 1 / 0", "main file");
+  bench::TempDir other;
+  other.Write("more.h", script);
+  ExpectLogged(bench::Compile(other, "#chip 16F84, 4\n#include \"more.h\"\nX = 1\n"),
+               "more.h:3: Script value cannot be worked out (division by zero): V = 1 / 0", "included");
 }
 
 // A statement split off a line, and the code a pass writes for a line, keep the line's

@@ -251,6 +251,26 @@ TEST(CalculationShiftsAndRemainder, CodeAndFolding) {
   }
 }
 
+// Constant parts fold through the expression tree in the calculation's width.
+TEST(CalculationFolding, ConstantPartsFoldAsTheChipComputes) {
+  struct Case {
+    const char* expression;
+    int wide;
+    const char* operand;
+  } cases[] = {
+      {"4097*4097", 1, "8193"}, {"20*20/3", 0, "48"},   {"1000/4", 0, "250"},  {"250+10", 0, "4"},
+      {"2.5*216", 0, "28"},     {"1.25-1", 0, ".25"},   {"2.5-3", 0, "255.5"}, {"5/2.5", 0, "2"},
+      {"0x10*b'11'", 0, "48"},  {"58550*300.5", 1, "30627"},  // exact: single precision made it 30628
+      {"(3-5)*2", 0, "252"},    {"65535+1", 1, "0"},
+  };
+  for (const Case& c : cases) {
+    CompilerState s;
+    const Result r = Calculate(s, c.expression, c.wide);
+    EXPECT_EQ(r.operand, c.operand) << c.expression;
+    EXPECT_TRUE(r.lines.empty()) << c.expression;
+  }
+}
+
 TEST(CalculationOrder, GroupsFirstThenLeftToRight) {
   CompilerState s;
   Result r = Calculate(s, "(A+B)*C");

@@ -151,8 +151,9 @@ std::vector<std::string> CaseItemTests(const std::string& selector, const std::s
 
 // The lines that jump to target when all the tests hold: nested IF blocks, each
 // compiled as one comparison.
-void AppendJumpWhen(std::vector<std::string>& lines, const std::vector<std::string>& tests, const std::string& target) {
-  for (const std::string& test : tests) lines.push_back("IF " + test + " THEN");
+void AppendJumpWhen(std::vector<std::string>& lines, const std::vector<std::string>& tests, const std::string& target,
+                    const std::string& tail) {
+  for (const std::string& test : tests) lines.push_back("IF " + test + " THEN" + tail);
   lines.push_back(" goto " + target);
   for (size_t k = 0; k < tests.size(); k++) lines.push_back("END IF");
 }
@@ -255,12 +256,15 @@ class Lowering {
   int Select(int i, const std::string& line) {
     OpenBlock block = Opened(BlockKind::Select, i);
     block.number = ++n_.selects;
-    const std::string expression = Trim(Mid(line, 13));
+    // A define's start-up marker (";STARTUP1") stays with the assignment of the selector.
+    const size_t marker = line.find(";STARTUP");
+    const std::string tail = marker == std::string::npos ? "" : line.substr(marker);
+    const std::string expression = Trim(Mid(line.substr(0, marker), 13));
     open_.push_back(block);
     OpenBlock& added = open_.back();
     // A number written alone is read as it is; "1 XOR 0x10" is no number to compare.
     const bool number = IsConstant(expression) && expression.find(' ') == std::string::npos;
-    if (IsPlainVariable(s_, expression) || number) {
+    if ((IsPlainVariable(s_, expression) || number) && tail.empty()) {
       added.selector = expression;
       return store_.Replace(i, {});
     }
@@ -268,7 +272,7 @@ class Lowering {
     // word or holds a constant above 255, as its calculation is then 16-bit.
     added.selector = "SYSSELECT" + IntText(block.number);
     if (ContainsWordVariable(s_, expression) || HasWideConstant(expression)) DeclareLateWord(s_, added.selector);
-    return store_.Replace(i, {added.selector + " = " + expression});
+    return store_.Replace(i, {added.selector + " = " + expression + tail});
   }
 
   // The end of the CASE that is open: a jump past the rest of the SELECT, and the end
@@ -287,7 +291,11 @@ class Lowering {
   int Case(int i, const std::string& line) {
     OpenBlock* block = Innermost(BlockKind::Select);
     if (!block) return Refuse(s_, store_, i, "CASE outside SELECT CASE! Command:");
-    const std::string list = Trim(Mid(line, 6));
+    // A define's start-up marker (";STARTUP1", see defines.cpp) follows the CASE's items;
+    // it goes after the THEN of each test.
+    const size_t marker = line.find(";STARTUP");
+    const std::string tail = marker == std::string::npos ? "" : line.substr(marker);
+    const std::string list = Trim(Mid(line.substr(0, marker), 6));
     const bool otherwise = Upper(list) == "ELSE";
     if (block->sawElse) return Refuse(s_, store_, i, otherwise ? "Second CASE ELSE in one SELECT CASE! Command:" : "CASE after CASE ELSE! Command:");
     std::vector<std::vector<std::string>> items;
@@ -304,10 +312,10 @@ class Lowering {
     block->caseOpen = !otherwise;
     block->caseLabel.clear();
     if (!otherwise && items.size() == 1 && items[0].size() == 1) {
-      lines.push_back("IF " + items[0][0] + " THEN");
+      lines.push_back("IF " + items[0][0] + " THEN" + tail);
     } else if (!otherwise) {
       block->caseLabel = "SysCase" + IntText(block->number) + "_" + IntText(++block->cases);
-      for (const std::vector<std::string>& tests : items) AppendJumpWhen(lines, tests, block->caseLabel);
+      for (const std::vector<std::string>& tests : items) AppendJumpWhen(lines, tests, block->caseLabel, tail);
       lines.push_back(" goto " + block->caseLabel + "Next");
       lines.push_back(block->caseLabel);
     }

@@ -9,6 +9,7 @@
 
 #include "compiler/driver/text.h"
 #include "compiler/expr/operands.h"
+#include "compiler/expr/tree.h"
 
 namespace kestrel {
 
@@ -151,62 +152,23 @@ void RegisterWorkingRegisters(Calc& c, bool division) {
 
 // ---- folding -----------------------------------------------------------------------------
 
-// A shift or remainder of two whole constants, in the width of the calculation; the
-// shift count is not wrapped (1 << 256 is 0).
-long long FoldWhole(char op, long long x, long long y, long long span) {
-  const int width = span == 256 ? 8 : 16;
-  switch (op) {
-    case '@': return x % y;
-    case '[': return y >= width || y < 0 ? 0 : (x << y) % span;
-    default: return y >= width || y < 0 ? 0 : x >> y;
-  }
-}
-
-// The folded text of two constants, or empty when the operation is never folded.
-// Whole numbers fold exactly, as the chip computes them: each result is taken modulo
-// the width of the calculation (256 or 65536). A number written with a fraction keeps
-// the reading as a real number; MOD and the shifts take whole numbers.
+// The folded text of two constants, or empty when the operation is never folded. The
+// expression tree folds it in the width of the calculation (tree.h): each result is
+// wrapped round as the chip computes it, a division divides the numbers as written, and
+// a number written with a fraction keeps its reading as a real number.
 std::string Fold(Calc& c, char op, const std::string& left, const std::string& right) {
-  double a = ConstantValue(left), b = ConstantValue(right);
-  if ((op == '/' || op == '@') && b == 0) {
+  if ((op == '/' || op == '@') && ConstantValue(right) == 0) {
     Fail(c, "Division by zero: ");
     return "0";
   }
-  const long long span = Wide(c) ? 65536 : 256;
-  if (op == '@' || op == '[' || op == ']') {
-    auto whole = [&](double v) {
-      const long long n = static_cast<long long>(std::floor(std::fmod(v, static_cast<double>(span))));
-      return n < 0 ? n + span : n;
-    };
-    if (std::fabs(a) >= 1e15 || std::fabs(b) >= 1e15) return "";
-    const long long count = op == '@' ? whole(b) : static_cast<long long>(std::floor(b));
-    if (op == '@' && count == 0) {
-      Fail(c, "Division by zero: ");
-      return "0";
-    }
-    return IntText(FoldWhole(op, whole(a), count, span));
+  if (std::string("*/+-@[]").find(op) == std::string::npos) return "";
+  const WidthFold folded = FoldInWidth(left + op + right, Wide(c) ? ValueType::Word : ValueType::Byte);
+  if (folded.refusal == "division by zero") {
+    Fail(c, "Division by zero: ");
+    return "0";
   }
-  if (op != '*' && op != '/' && op != '+' && op != '-') return "";
-  if (a == std::floor(a) && b == std::floor(b) && std::fabs(a) < 1e15 && std::fabs(b) < 1e15) {
-    const long long x = static_cast<long long>(a) % span, y = static_cast<long long>(b) % span;
-    long long v = 0;
-    switch (op) {
-      case '*': v = x * y; break;
-      case '/': v = static_cast<long long>(std::floor(a / b)); break;
-      case '+': v = x + y; break;
-      default: v = x - y; break;
-    }
-    v %= span;
-    return IntText(v < 0 ? v + span : v);
-  }
-  double v = op == '*' ? a * b : op == '/' ? std::floor(a / b) : op == '+' ? a + b : a - b;
-  v = static_cast<float>(v);
-  // A negative result is written as its two's complement in the width of the calculation.
-  if (v < 0) {
-    v = std::fmod(v, static_cast<double>(span));
-    if (v < 0) v += span;
-  }
-  return NumberText(v);
+  // A fraction in the form the operand tests read back (".25", not "0.25").
+  return folded.text.find('.') == std::string::npos ? folded.text : NumberText(Val(folded.text));
 }
 
 // ---- code for each operator class -----------------------------------------------------------

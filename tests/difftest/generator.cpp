@@ -19,6 +19,7 @@ const std::vector<FeatureInfo>& AllFeatures() {
       {"brackets", false, "extra brackets around any subexpression"},
       {"hex", false, "hexadecimal constants 0x.."},
       {"binary", false, "binary constants b'..'"},
+      {"defines", false, "constants written as #DEFINE names of constant expressions"},
       {"negconst", false, "negative constants -n"},
       {"bitread", false, "bit operands VAR.n"},
       {"bitdest", false, "bit destinations VAR.n = e"},
@@ -595,6 +596,7 @@ class Generator {
     std::vector<int> notations = {0};
     if (On("hex")) notations.push_back(1);
     if (On("binary")) notations.push_back(2);
+    if (On("defines")) notations.push_back(3);
     return Const(v, Pick(notations));
   }
 

@@ -34,6 +34,8 @@ std::string ConstText(const Expr& e) {
     digits = s.str();
   } else if (e.notation == 2) {
     digits = Binary(e.value);
+  } else if (e.notation == 3) {
+    digits = "KD" + std::to_string(e.value);
   } else {
     digits = std::to_string(e.value);
   }
@@ -625,11 +627,40 @@ const char* const kIrqHandler =
     "  IRQE = IRQB * 2 / 2\n"
     "  IF IRQE <> IRQB THEN IRQBAD = IRQBAD + 1\n";
 
+// A constant expression of compile-time arithmetic that comes out exactly as v: sums,
+// fractions, intermediate values beyond 16 bits, MOD, shifts, XOR on hexadecimal
+// numbers and powers, chosen by v so that the text depends on the value alone.
+std::string DefineExpression(uint32_t v) {
+  const std::string n = std::to_string(v);
+  switch (v % 7) {
+    case 0: return "(" + n + " * 3 + 7) / 3 - 7 / 3";
+    case 1: return std::to_string(v / 2) + " + " + std::to_string(v - v / 2);
+    case 2: return "(" + n + " + 70000) - 70000";
+    case 3: return n + " XOR 0x5A5A XOR 0x5A5A";
+    case 4: return "(" + n + " << 4) >> 4";
+    case 5: return n + " / 7 * 7 + 100 MOD 7 - 2";
+    default: return "2 ^ 3 - 8 + " + n;
+  }
+}
+
+// "#DEFINE KDn = ..." for every define name KDn the body text uses, in order of n.
+std::string DefineLines(const std::string& body) {
+  std::set<uint32_t> values;
+  for (size_t at = body.find("KD"); at != std::string::npos; at = body.find("KD", at + 2)) {
+    size_t end = at + 2;
+    while (end < body.size() && std::isdigit(static_cast<unsigned char>(body[end]))) end++;
+    if (end > at + 2 && (at == 0 || !std::isalnum(static_cast<unsigned char>(body[at - 1]))))
+      values.insert(static_cast<uint32_t>(std::stoul(body.substr(at + 2, end - at - 2))));
+  }
+  std::string lines;
+  for (uint32_t v : values) lines += "#DEFINE KD" + std::to_string(v) + " = " + DefineExpression(v) + "\n";
+  return lines;
+}
+
 }  // namespace
 
 std::string Program::Text() const {
   std::ostringstream out;
-  out << "#chip " << chip << ", 4\n";
   const std::set<std::string> used = UsedNames();
   for (const VarDecl& v : vars) {
     if (!v.declared || !used.count(v.name)) continue;
@@ -657,7 +688,8 @@ std::string Program::Text() const {
     BodyText(r.body, "  ", out);
     out << "END " << kind << "\n";
   }
-  return out.str();
+  const std::string body = out.str();
+  return "#chip " + chip + ", 4\n" + DefineLines(body) + body;
 }
 
 Outcome RunModel(const Program& p, long stepLimit) { return Model(p, stepLimit).Run(); }

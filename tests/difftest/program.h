@@ -15,7 +15,7 @@ struct Expr {
   enum Kind { kConst, kVar, kBit, kElem, kCall, kBinary, kNot } kind = kConst;
   uint32_t value = 0;      // kConst: the magnitude written
   bool negative = false;   // kConst: written with a minus (-5)
-  int notation = 0;        // kConst: 0 decimal, 1 hexadecimal, 2 binary
+  int notation = 0;        // kConst: 0 decimal, 1 hexadecimal, 2 binary, 3 a #DEFINE name (KDn)
   std::string name;        // kVar, kBit (its variable), kElem (the array), kCall (the function)
   int bit = 0;             // kBit
   std::string op;          // kBinary: + - * / MOD << >> = <> < > <= >= AND OR XOR
