@@ -167,6 +167,48 @@ void ReportMissing(CompilerState& s, const Peripheral& p, const UseSite& site) {
   s.CurrentOrigin = {};
 }
 
+// ---- software serial ----------------------------------------------------------------------
+
+constexpr int kShortestSoftBit = 14;   // cycles: the sending loop's own 10 and a delay of 4
+constexpr int kLongestSoftBit = 766;   // a delay loop of 255 turns and its padding
+
+// The value of a define (the first definition counts), "" when there is none.
+std::string DefineValue(const CompilerState& s, const std::string& name) {
+  for (int k = 1; k <= s.ConstantCount; k++)
+    if (UCase(s.ConstantTable(k, 1)) == name) return s.ConstantTable(k, 2);
+  return "";
+}
+
+bool IsSoftSerialRoutine(const CompilerState& s, int row, const std::string& name) {
+  if (row < 1 || row > s.SubroutineCount || !IsLibraryFile(s, ValInt(s.SubroutineTable(row, 4)))) return false;
+  return Left(UCase(UsedName(name)), 10) == "SOFTSERIAL";
+}
+
+// The bit time that softserial.h's script worked out must lie within what its delay
+// loops can make; reported at the first line that uses a software serial routine.
+void CheckSoftSerialTiming(CompilerState& s) {
+  UseSite first;
+  for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
+    const std::string name = s.RequiredSubroutines(r, 1);
+    if (!IsSoftSerialRoutine(s, ValInt(s.RequiredSubroutines(r, 2)), name)) continue;
+    const UseSite site = FirstUse(s, UsedName(name));
+    if (site.index != 0 && (first.index == 0 || site < first)) first = site;
+  }
+  if (first.index == 0) return;
+  const int bit = ValInt(DefineValue(s, "SYSSOFTBIT"));
+  if (bit >= kShortestSoftBit && bit <= kLongestSoftBit) return;
+  const std::string baud = DefineValue(s, "SOFTSERIALBAUD");
+  if (first.inSub) SetCurrentSubroutineLine(s, first.index);
+  else SetCurrentLine(s, first.index);
+  const std::string line = first.inSub ? s.SubroutineLines.Get(first.index) : s.ProgramLines.Get(first.index);
+  const double mhz = static_cast<double>(s.ChipMHz);
+  AddError(s, "SoftSerialBaud " + baud + ": one bit would last " + IntText(bit) + " instruction cycles at " +
+                  RateText(mhz, mhz == std::floor(mhz) ? 0 : 3) + " MHz; software serial times bits of " +
+                  IntText(kShortestSoftBit) + " to " + IntText(kLongestSoftBit) + " cycles (" +
+                  WrittenStatement(s, AsWritten(line)) + ")");
+  s.CurrentOrigin = {};
+}
+
 }  // namespace
 
 BaudSetting ChooseBaud(double clockMHz, double baud) {
@@ -213,6 +255,7 @@ void CheckHardwareRoutines(CompilerState& s) {
     auto found = missing.find(p);
     if (found == missing.end() || site < found->second) missing[p] = site;
   }
+  CheckSoftSerialTiming(s);
   // A SerialStart on a chip without a USART was reported as it was compiled.
   if (HasSerialStart(s)) missing.erase(&Peripherals().front());
   for (const Peripheral& p : Peripherals()) {

@@ -1,7 +1,8 @@
 ' The converter reads AN0 (GPIO0 on the 12F675), where gpsim's pull-up module holds
 ' 2.5 V (half of the supply: 511 or 512 of 1023, 127 or 128 of 255), with the start-up
 ' code having made every pin digital; the read makes the pin analog itself. The
-' neighbouring pin stays a digital input and reads the high level driven on it.
+' neighbouring pin stays a digital input and reads the high level driven on it. At
+' 20 MHz the conversion clock is Fosc/32; adc_channels.bas reads at 4 MHz (Fosc/8).
 '@chips 16F877A 12F675 16F88
 '@script module library libgpsim_modules.so.0
 '@script module load pullup V1
@@ -18,7 +19,7 @@
 '@expect SHORT <= 128
 '@expect DIGITAL = 1
 '@cycles 30000
-#chip 16F877A, 4
+#chip 16F877A, 20
 DIM READING AS WORD
 WAIT 1 ms
 SHORT = ADCRead8(0)

@@ -156,19 +156,29 @@ bool ParseSerialListen(const std::string& arg, double clockHz, std::vector<std::
   return true;
 }
 
-// '@serialsend PIN BAUD CYCLE "text": the frames as level changes of a pin stimulus.
+// '@serialsend PIN BAUD CYCLE "text" [every N]: the frames as level changes of a pin
+// stimulus, one after another or each N cycles after the one before.
 bool ParseSerialSend(const std::string& arg, double clockHz, std::vector<std::string>& setup) {
   std::istringstream in(arg);
   std::string pin, rest;
   long baud = 0, cycle = 0;
   if (!(in >> pin >> baud >> cycle) || baud <= 0 || clockHz <= 0) return false;
   std::getline(in, rest);
+  long every = 0;
+  const size_t close = rest.rfind('"');
+  if (close != std::string::npos) {
+    std::istringstream tail(rest.substr(close + 1));
+    std::string word;
+    if (tail >> word && (word != "every" || !(tail >> every) || every <= 0)) return false;
+    rest = rest.substr(0, close + 1);
+  }
   std::string text;
   if (!ReadQuoted(rest, text)) return false;
   const double bit = clockHz / 4 / baud;
   std::vector<std::pair<long, int>> changes;
   double at = static_cast<double>(cycle);
   for (unsigned char byte : text) {
+    const double frameStart = at;
     std::vector<int> levels = {0};
     for (int b = 0; b < 8; b++) levels.push_back((byte >> b) & 1);
     levels.push_back(1);
@@ -177,6 +187,7 @@ bool ParseSerialSend(const std::string& arg, double clockHz, std::vector<std::st
       at += bit;
     }
     at += bit;  // idle between frames
+    if (every > 0) at = std::max(at, frameStart + static_cast<double>(every));
   }
   if (changes.empty()) return false;
   for (const std::string& line : PinStimulus(pin, changes, 1, 0)) setup.push_back(line);

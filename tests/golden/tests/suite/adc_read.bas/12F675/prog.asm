@@ -132,7 +132,7 @@ DMS_START
 	movlw	10
 	movwf	DELAYTEMP2
 DMS_OUTER		
-	movlw	33
+	movlw	166
 	movwf	DELAYTEMP
 DMS_INNER		
 	decfsz	DELAYTEMP, F
@@ -147,6 +147,8 @@ DMS_INNER
 		
 Delay_US		
 DUS_START		
+	nop	
+	nop	
 	decfsz	SysWaitTempUS, F
 	goto	DUS_START
 	return	
@@ -190,7 +192,7 @@ SysDoLoop_E1
 	movf	SysTemp2,W
 	iorwf	SYSADCMASK,W
 	movwf	SysTemp3
-	movlw	16
+	movlw	32
 	movwf	SysTemp4
 	movf	SysTemp3,W
 	iorwf	SysTemp4,W
@@ -210,7 +212,7 @@ SysDoLoop_E1
 	movlw	1
 	addwf	SysTemp2,W
 	movwf	ADCON0
-	movlw	5
+	movlw	20
 	movwf	SysWaitTempUS
 	call	Delay_US
 	bsf	ADCON0,1

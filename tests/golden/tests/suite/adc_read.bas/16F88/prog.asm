@@ -126,7 +126,7 @@ DMS_START
 	movlw	10
 	movwf	DELAYTEMP2
 DMS_OUTER		
-	movlw	33
+	movlw	166
 	movwf	DELAYTEMP
 DMS_INNER		
 	decfsz	DELAYTEMP, F
@@ -141,6 +141,8 @@ DMS_INNER
 		
 Delay_US		
 DUS_START		
+	nop	
+	nop	
 	decfsz	SysWaitTempUS, F
 	goto	DUS_START
 	return	
@@ -193,13 +195,13 @@ SysDoLoop_E1
 	call	SYSMULTSUB
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	movlw	64
+	movlw	128
 	addwf	SysTemp1,W
 	movwf	SysTemp2
 	movlw	1
 	addwf	SysTemp2,W
 	movwf	ADCON0
-	movlw	5
+	movlw	20
 	movwf	SysWaitTempUS
 	call	Delay_US
 	bsf	ADCON0,2
