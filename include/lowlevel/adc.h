@@ -60,14 +60,13 @@ END SUB
 
 SUB SysADCConvert(#NR SysADCInput, SysADCRight)
   ' SysADCRight is 128 for a right-justified result (10 bits in ADRESH:ADRESL), 0 for
-  ' a left-justified one (the top 8 bits in ADRESH).
-  SysADCMask = 1
-  SysADCCount = SysADCInput
-  DO WHILE SysADCCount > 0
-    SysADCMask = SysADCMask + SysADCMask
-    SysADCCount = SysADCCount - 1
-  LOOP
+  ' a left-justified one (the top 8 bits in ADRESH). SysADCSelect is the channel moved
+  ' up to the CHS bits of ADCON0 (by additions: a multiplication would pull in its
+  ' routine).
+  SysADCSelect = SysADCInput + SysADCInput
+  SysADCSelect = SysADCSelect + SysADCSelect
 #IFDEF SysADCGroups
+  SysADCSelect = SysADCSelect + SysADCSelect
   SysADCPins = 0
   IF SysADCInput = 0 THEN SysADCPins = 14
   IF SysADCInput = 1 THEN SysADCPins = 4
@@ -75,20 +74,33 @@ SUB SysADCConvert(#NR SysADCInput, SysADCRight)
   IF SysADCInput = 2 THEN SysADCPins = 2
   IF SysADCInput = 4 THEN SysADCPins = 2
   ADCON1 = SysADCPins + SysADCRight + SysADCCon1Clock
-  ADCON0 = SysADCInput * 8 + SysADCCon0Clock + 1
+  ADCON0 = SysADCSelect + SysADCCon0Clock + 1
 #ENDIF
 #IFDEF SysADCAnsel
+  SysADCSelect = SysADCSelect + SysADCSelect
+  SysADCAnalog
   ANSEL = ANSEL OR SysADCMask
   ADCON1 = SysADCRight + SysADCCon1Clock
-  ADCON0 = SysADCInput * 8 + SysADCCon0Clock + 1
+  ADCON0 = SysADCSelect + SysADCCon0Clock + 1
 #ENDIF
 #IFDEF SysADCSmall
+  SysADCAnalog
   ANSEL = (ANSEL AND 15) OR SysADCMask OR SysADCAnselClock
-  ADCON0 = SysADCInput * 4 + SysADCRight + 1
+  ADCON0 = SysADCSelect + SysADCRight + 1
 #ENDIF
   WAIT 20 us
   bsf ADCON0,SysADCGoBit
 SysADCConverting:
   btfsc ADCON0,SysADCGoBit
   goto SysADCConverting
+END SUB
+
+SUB SysADCAnalog
+  ' SysADCMask: the ANSEL bit of channel SysADCInput.
+  SysADCMask = 1
+  SysADCCount = SysADCInput
+  DO WHILE SysADCCount > 0
+    SysADCMask = SysADCMask + SysADCMask
+    SysADCCount = SysADCCount - 1
+  LOOP
 END SUB

@@ -28,43 +28,43 @@ SYSADCPINS	equ	44
 SYSADCRESULT	equ	45
 SYSADCRESULT_H	equ	46
 SYSADCRIGHT	equ	47
-SysArrayTemp1	equ	48
-SYSCALCTEMPA	equ	49
-SYSCALCTEMPA_H	equ	50
-SYSCALCTEMPB	equ	51
-SYSCALCTEMPB_H	equ	52
-SYSCALCTEMPX	equ	53
-SYSCALCTEMPX_H	equ	54
-SysDivLoop	equ	55
-SYSDIVMULTA	equ	56
-SYSDIVMULTA_H	equ	57
-SYSDIVMULTB	equ	58
-SYSDIVMULTB_H	equ	59
-SYSDIVMULTX	equ	60
-SYSDIVMULTX_H	equ	61
-SysIFTemp	equ	62
-SYSNUMBERCHAR	equ	63
-SYSNUMBERDIGIT	equ	64
-SYSNUMBERHIGH	equ	65
-SYSNUMBERLENGTH	equ	66
-SYSNUMBERLOW	equ	67
-SYSNUMBERPOWER	equ	68
-SYSNUMBERPOWER_H	equ	69
-SYSNUMBERVALUE	equ	70
-SYSNUMBERVALUE_H	equ	71
-SYSSERIALBYTE	equ	72
-SYSSERIALINDEX	equ	73
-SYSSERIALLENGTH	equ	74
-SYSSERIALMODE	equ	75
-SYSSERIALRATE	equ	76
-SYSSERIALVALUE	equ	77
-SYSSERIALVALUE_H	equ	78
-SysSYSSERIALTEXTHandler	equ	79
-SysSYSSERIALTEXTHandler_H	equ	80
-SysTemp1	equ	81
-SysTemp1_H	equ	82
-SysTemp2	equ	83
-SysTemp3	equ	84
+SYSADCSELECT	equ	48
+SysArrayTemp1	equ	49
+SYSCALCTEMPA	equ	50
+SYSCALCTEMPA_H	equ	51
+SYSCALCTEMPB	equ	52
+SYSCALCTEMPB_H	equ	53
+SYSCALCTEMPX	equ	54
+SYSCALCTEMPX_H	equ	55
+SysDivLoop	equ	56
+SYSDIVMULTA	equ	57
+SYSDIVMULTA_H	equ	58
+SYSDIVMULTB	equ	59
+SYSDIVMULTB_H	equ	60
+SYSDIVMULTX	equ	61
+SYSDIVMULTX_H	equ	62
+SysIFTemp	equ	63
+SYSNUMBERCHAR	equ	64
+SYSNUMBERDIGIT	equ	65
+SYSNUMBERHIGH	equ	66
+SYSNUMBERLENGTH	equ	67
+SYSNUMBERLOW	equ	68
+SYSNUMBERPOWER	equ	69
+SYSNUMBERPOWER_H	equ	70
+SYSNUMBERVALUE	equ	71
+SYSNUMBERVALUE_H	equ	72
+SYSSERIALBYTE	equ	73
+SYSSERIALINDEX	equ	74
+SYSSERIALLENGTH	equ	75
+SYSSERIALMODE	equ	76
+SYSSERIALRATE	equ	77
+SYSSERIALVALUE	equ	78
+SYSSERIALVALUE_H	equ	79
+SysSYSSERIALTEXTHandler	equ	80
+SysSYSSERIALTEXTHandler_H	equ	81
+SysTemp1	equ	82
+SysTemp1_H	equ	83
+SysTemp2	equ	84
 SysWaitTempMS	equ	85
 SysWaitTempS	equ	86
 SysWaitTempUS	equ	87
@@ -296,12 +296,7 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERLOW
 	movf	SYSNUMBERVALUE_H,W
 	movwf	SYSNUMBERHIGH
-	clrf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	212
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	clrf	SYSNUMBERLENGTH
 	movlw	39
 	movwf	SYSNUMBERPOWER_H
 	movlw	16
@@ -323,6 +318,13 @@ NUMBERTOTEXT
 	movf	SYSNUMBERLOW,W
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	212
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
 	return	
 		
 ;********************************************************************************
@@ -397,7 +399,7 @@ SYSSERIALSENDWAIT
 		
 ;********************************************************************************
 		
-SYSADCCONVERT		
+SYSADCANALOG		
 	movlw	1
 	movwf	SYSADCMASK
 	movf	SYSADCINPUT,W
@@ -413,6 +415,18 @@ SysDoLoop_S3
 	decf	SYSADCCOUNT,F
 	goto	SysDoLoop_S3
 SysDoLoop_E3		
+	return	
+		
+;********************************************************************************
+		
+SYSADCCONVERT		
+	movf	SYSADCINPUT,W
+	addwf	SYSADCINPUT,W
+	movwf	SYSADCSELECT
+	movf	SYSADCSELECT,W
+	addwf	SYSADCSELECT,F
+	movf	SYSADCSELECT,W
+	addwf	SYSADCSELECT,F
 	clrf	SYSADCPINS
 	movlw	0
 	subwf	SYSADCINPUT,W
@@ -456,19 +470,12 @@ ENDIF5
 	addwf	SysTemp1,W
 	banksel	ADCON1
 	movwf	ADCON1
-	banksel	SYSADCINPUT
-	movf	SYSADCINPUT,W
-	movwf	SYSCALCTEMPA
-	movlw	8
-	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
 	movlw	64
-	addwf	SysTemp1,W
-	movwf	SysTemp2
+	banksel	SYSADCSELECT
+	addwf	SYSADCSELECT,W
+	movwf	SysTemp1
 	movlw	1
-	addwf	SysTemp2,W
+	addwf	SysTemp1,W
 	movwf	ADCON0
 	movlw	5
 	movwf	SysWaitTempUS
@@ -527,43 +534,6 @@ SYSDIV16COUNT
 		
 ;********************************************************************************
 		
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
-	return	
-		
-;********************************************************************************
-		
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
@@ -617,13 +587,8 @@ SYSNUMBERDIGITFOUND
 	subwf	SYSNUMBERDIGIT,W
 	btfss	STATUS, Z
 	goto	ENDIF6
-	movlw	212
-	movwf	FSR
-	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movlw	0
-	subwf	SysArrayTemp1,W
+	subwf	SYSNUMBERLENGTH,W
 	btfsc	STATUS, Z
 	return	
 ENDIF6		
@@ -646,21 +611,7 @@ SYSNUMBERPUT
 	movlw	7
 	addwf	SYSNUMBERCHAR,F
 ENDIF7		
-	movlw	212
-	movwf	FSR
-	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
-	movlw	1
-	addwf	SysArrayTemp1,W
-	movwf	SYSNUMBERLENGTH
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	212
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	incf	SYSNUMBERLENGTH,F
 	movf	SYSNUMBERCHAR,W
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP

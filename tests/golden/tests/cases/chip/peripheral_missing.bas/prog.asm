@@ -158,6 +158,11 @@ SERIALSEND
 		
 ;********************************************************************************
 		
+SYSADCANALOG		
+	return	
+		
+;********************************************************************************
+		
 SYSADCCONVERT		
 	return	
 		
@@ -170,43 +175,6 @@ SYSCOMPNOTEQUAL
 	btfss	STATUS,2
 	movlw	255
 	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
 	return	
 		
 ;********************************************************************************

@@ -26,26 +26,27 @@ SYSADCMASK	equ	42
 SYSADCRESULT	equ	43
 SYSADCRESULT_H	equ	44
 SYSADCRIGHT	equ	45
-SYSCALCTEMPA	equ	46
-SYSCALCTEMPA_H	equ	47
-SYSCALCTEMPB	equ	48
-SYSCALCTEMPB_H	equ	49
-SYSCALCTEMPX	equ	50
-SYSCALCTEMPX_H	equ	51
-SYSDIVMULTA	equ	52
-SYSDIVMULTA_H	equ	53
-SYSDIVMULTB	equ	54
-SYSDIVMULTB_H	equ	55
-SYSDIVMULTX	equ	56
-SYSDIVMULTX_H	equ	57
-SysIFTemp	equ	58
-SysTemp1	equ	59
-SysTemp2	equ	60
-SysTemp3	equ	61
-SysTemp4	equ	62
-SysTemp5	equ	63
-SysWaitTempMS	equ	64
-SysWaitTempUS	equ	65
+SYSADCSELECT	equ	46
+SYSCALCTEMPA	equ	47
+SYSCALCTEMPA_H	equ	48
+SYSCALCTEMPB	equ	49
+SYSCALCTEMPB_H	equ	50
+SYSCALCTEMPX	equ	51
+SYSCALCTEMPX_H	equ	52
+SYSDIVMULTA	equ	53
+SYSDIVMULTA_H	equ	54
+SYSDIVMULTB	equ	55
+SYSDIVMULTB_H	equ	56
+SYSDIVMULTX	equ	57
+SYSDIVMULTX_H	equ	58
+SysIFTemp	equ	59
+SysTemp1	equ	60
+SysTemp2	equ	61
+SysTemp3	equ	62
+SysTemp4	equ	63
+SysTemp5	equ	64
+SysWaitTempMS	equ	65
+SysWaitTempUS	equ	66
 
 ;********************************************************************************
 
@@ -166,7 +167,7 @@ FN_ADCREAD8
 		
 ;********************************************************************************
 		
-SYSADCCONVERT		
+SYSADCANALOG		
 	movlw	1
 	movwf	SYSADCMASK
 	movf	SYSADCINPUT,W
@@ -182,6 +183,17 @@ SysDoLoop_S1
 	decf	SYSADCCOUNT,F
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+	return	
+		
+;********************************************************************************
+		
+SYSADCCONVERT		
+	movf	SYSADCINPUT,W
+	addwf	SYSADCINPUT,W
+	movwf	SYSADCSELECT
+	movf	SYSADCSELECT,W
+	addwf	SYSADCSELECT,F
+	call	SYSADCANALOG
 	movlw	15
 	movwf	SysTemp1
 	banksel	ANSEL
@@ -198,19 +210,12 @@ SysDoLoop_E1
 	iorwf	SysTemp4,W
 	banksel	ANSEL
 	movwf	ANSEL
-	banksel	SYSADCINPUT
-	movf	SYSADCINPUT,W
-	movwf	SYSCALCTEMPA
-	movlw	4
-	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
+	banksel	SYSADCRIGHT
 	movf	SYSADCRIGHT,W
-	addwf	SysTemp1,W
-	movwf	SysTemp2
+	addwf	SYSADCSELECT,W
+	movwf	SysTemp1
 	movlw	1
-	addwf	SysTemp2,W
+	addwf	SysTemp1,W
 	movwf	ADCON0
 	movlw	20
 	movwf	SysWaitTempUS
@@ -230,43 +235,6 @@ SYSCOMPNOTEQUAL
 	btfss	STATUS,2
 	movlw	255
 	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
 	return	
 		
 ;********************************************************************************

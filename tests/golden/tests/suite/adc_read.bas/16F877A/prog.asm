@@ -27,22 +27,22 @@ SYSADCPINS	equ	43
 SYSADCRESULT	equ	44
 SYSADCRESULT_H	equ	45
 SYSADCRIGHT	equ	46
-SYSCALCTEMPA	equ	47
-SYSCALCTEMPA_H	equ	48
-SYSCALCTEMPB	equ	49
-SYSCALCTEMPB_H	equ	50
-SYSCALCTEMPX	equ	51
-SYSCALCTEMPX_H	equ	52
-SYSDIVMULTA	equ	53
-SYSDIVMULTA_H	equ	54
-SYSDIVMULTB	equ	55
-SYSDIVMULTB_H	equ	56
-SYSDIVMULTX	equ	57
-SYSDIVMULTX_H	equ	58
-SysIFTemp	equ	59
-SysTemp1	equ	60
-SysTemp2	equ	61
-SysTemp3	equ	62
+SYSADCSELECT	equ	47
+SYSCALCTEMPA	equ	48
+SYSCALCTEMPA_H	equ	49
+SYSCALCTEMPB	equ	50
+SYSCALCTEMPB_H	equ	51
+SYSCALCTEMPX	equ	52
+SYSCALCTEMPX_H	equ	53
+SYSDIVMULTA	equ	54
+SYSDIVMULTA_H	equ	55
+SYSDIVMULTB	equ	56
+SYSDIVMULTB_H	equ	57
+SYSDIVMULTX	equ	58
+SYSDIVMULTX_H	equ	59
+SysIFTemp	equ	60
+SysTemp1	equ	61
+SysTemp2	equ	62
 SysWaitTempMS	equ	63
 SysWaitTempUS	equ	64
 
@@ -162,7 +162,7 @@ FN_ADCREAD8
 		
 ;********************************************************************************
 		
-SYSADCCONVERT		
+SYSADCANALOG		
 	movlw	1
 	movwf	SYSADCMASK
 	movf	SYSADCINPUT,W
@@ -178,6 +178,18 @@ SysDoLoop_S1
 	decf	SYSADCCOUNT,F
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+	return	
+		
+;********************************************************************************
+		
+SYSADCCONVERT		
+	movf	SYSADCINPUT,W
+	addwf	SYSADCINPUT,W
+	movwf	SYSADCSELECT
+	movf	SYSADCSELECT,W
+	addwf	SYSADCSELECT,F
+	movf	SYSADCSELECT,W
+	addwf	SYSADCSELECT,F
 	clrf	SYSADCPINS
 	movlw	0
 	subwf	SYSADCINPUT,W
@@ -221,19 +233,12 @@ ENDIF6
 	addwf	SysTemp1,W
 	banksel	ADCON1
 	movwf	ADCON1
-	banksel	SYSADCINPUT
-	movf	SYSADCINPUT,W
-	movwf	SYSCALCTEMPA
-	movlw	8
-	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
 	movlw	128
-	addwf	SysTemp1,W
-	movwf	SysTemp2
+	banksel	SYSADCSELECT
+	addwf	SYSADCSELECT,W
+	movwf	SysTemp1
 	movlw	1
-	addwf	SysTemp2,W
+	addwf	SysTemp1,W
 	movwf	ADCON0
 	movlw	20
 	movwf	SysWaitTempUS
@@ -253,43 +258,6 @@ SYSCOMPNOTEQUAL
 	btfss	STATUS,2
 	movlw	255
 	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
 	return	
 		
 ;********************************************************************************

@@ -175,12 +175,7 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERLOW
 	movf	SYSNUMBERVALUE_H,W
 	movwf	SYSNUMBERHIGH
-	clrf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	52
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	clrf	SYSNUMBERLENGTH
 	movlw	39
 	movwf	SYSNUMBERPOWER_H
 	movlw	16
@@ -202,6 +197,13 @@ NUMBERTOTEXT
 	movf	SYSNUMBERLOW,W
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	52
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
 	return	
 		
 ;********************************************************************************
@@ -342,13 +344,8 @@ SYSNUMBERDIGITFOUND
 	subwf	SYSNUMBERDIGIT,W
 	btfss	STATUS, Z
 	goto	ENDIF3
-	movlw	52
-	movwf	FSR
-	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movlw	0
-	subwf	SysArrayTemp1,W
+	subwf	SYSNUMBERLENGTH,W
 	btfsc	STATUS, Z
 	return	
 ENDIF3		
@@ -371,21 +368,7 @@ SYSNUMBERPUT
 	movlw	7
 	addwf	SYSNUMBERCHAR,F
 ENDIF4		
-	movlw	52
-	movwf	FSR
-	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
-	movlw	1
-	addwf	SysArrayTemp1,W
-	movwf	SYSNUMBERLENGTH
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	52
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	incf	SYSNUMBERLENGTH,F
 	movf	SYSNUMBERCHAR,W
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
