@@ -181,7 +181,7 @@ void ReportMissing(CompilerState& s, const Peripheral& p, const UseSite& site) {
 // ---- software serial ----------------------------------------------------------------------
 
 constexpr int kShortestSoftBit = 14;   // cycles: the sending loop's own 10 and a delay of 4
-constexpr int kLongestSoftBit = 766;   // a delay loop of 255 turns and its padding
+constexpr int kLongestSoftBit = 4590;  // the stop bit's delay: 255 turns of 18 cycles
 
 // The value of a define (the first definition counts), "" when there is none.
 std::string DefineValue(const CompilerState& s, const std::string& name) {

@@ -15,8 +15,8 @@
 '   #define SoftSerialIn PORTA.3
 '   #define SoftSerialBaud 19200
 ' Defaults: PORTB.0 out, PORTB.1 in (GPIO.0 and GPIO.1 on chips without PORTB), 9600
-' baud. One bit must last 14 to 766 instruction cycles (at 4 MHz 1300 to 71000 baud,
-' at 20 MHz 6600 to 357000); the compiler reports a rate outside that at the first line
+' baud. One bit must last 14 to 4590 instruction cycles (at 4 MHz 218 to 71000 baud,
+' at 20 MHz 1090 to 357000); the compiler reports a rate outside that at the first line
 ' that uses a routine. Each bit is the nearest whole number of cycles (the error of
 ' 9600 baud at 4 MHz is 0.16%); the cycles are exact when the routine's variables lie in
 ' bank 0, as they do unless the program fills it. An interrupt during a byte spoils it.
@@ -31,57 +31,156 @@
 #define SoftSerialBaud 9600
 
 #script
-' SysSoftBit: instruction cycles of one bit. Each delay of D cycles is a loop of
-' 3 * K + 1 cycles and P = 0 to 2 padding instructions. Sending: the start bit's edge
-' is 5 cycles before the first delay ends, each data bit's loop takes 10 cycles besides
-' its delay. Receiving: the wait loop sees the start edge 1.5 cycles late on average,
-' and the first sample, 1.5 bits after the edge, comes 4.5 cycles after the half
-' delay and a bit delay; each bit's loop takes 7 cycles besides its delay.
+' SysSoftBit: instruction cycles of one bit. Each delay of D cycles is a loop of K
+' turns of SysSoftTurn cycles (3, and SysSoftStretch more nops when a bit is longer
+' than 255 turns of 3 can make), so D = K * SysSoftTurn + 1 + P, with P padding nops.
+' Sending: the start bit's edge is 5 cycles before the first delay ends, each data
+' bit's loop takes 10 cycles besides its delay. Receiving: the wait loop sees the
+' start edge 1.5 cycles late on average, and the first sample, 1.5 bits after the
+' edge, comes 4.5 cycles after the half delay and a bit delay; each bit's loop takes
+' 7 cycles besides its delay.
 SysSoftBit = int(CHIPMHZ * 250000 / SoftSerialBaud + 0.5)
-SysSoftSendStartCycles = SysSoftBit - 5
-SysSoftSendStartCount = int((SysSoftSendStartCycles - 1) / 3)
-SysSoftSendStartPad = SysSoftSendStartCycles - 1 - 3 * SysSoftSendStartCount
-IF SysSoftSendStartPad > 0 THEN
-SysSoftSendStartPadOne = 1
+SysSoftStretch = 0
+IF SysSoftBit > 766 THEN
+SysSoftStretch = int((SysSoftBit + 253) / 255) - 3
 END IF
-IF SysSoftSendStartPad > 1 THEN
+SysSoftTurn = SysSoftStretch + 3
+SysSoftRest = SysSoftStretch
+IF SysSoftRest > 7 THEN
+SysSoftStretchEight = 1
+SysSoftRest = SysSoftRest - 8
+END IF
+IF SysSoftRest > 3 THEN
+SysSoftStretchFour = 1
+SysSoftRest = SysSoftRest - 4
+END IF
+IF SysSoftRest > 1 THEN
+SysSoftStretchTwo = 1
+SysSoftRest = SysSoftRest - 2
+END IF
+IF SysSoftRest > 0 THEN
+SysSoftStretchOne = 1
+SysSoftRest = SysSoftRest - 1
+END IF
+SysSoftSendStartCycles = SysSoftBit - 5
+SysSoftSendStartCount = int((SysSoftSendStartCycles - 1) / SysSoftTurn)
+SysSoftSendStartPad = SysSoftSendStartCycles - 1 - SysSoftTurn * SysSoftSendStartCount
+SysSoftRest = SysSoftSendStartPad
+IF SysSoftRest > 15 THEN
+SysSoftSendStartPadSixteen = 1
+SysSoftRest = SysSoftRest - 16
+END IF
+IF SysSoftRest > 7 THEN
+SysSoftSendStartPadEight = 1
+SysSoftRest = SysSoftRest - 8
+END IF
+IF SysSoftRest > 3 THEN
+SysSoftSendStartPadFour = 1
+SysSoftRest = SysSoftRest - 4
+END IF
+IF SysSoftRest > 1 THEN
 SysSoftSendStartPadTwo = 1
+SysSoftRest = SysSoftRest - 2
+END IF
+IF SysSoftRest > 0 THEN
+SysSoftSendStartPadOne = 1
+SysSoftRest = SysSoftRest - 1
 END IF
 SysSoftSendBitCycles = SysSoftBit - 10
-SysSoftSendBitCount = int((SysSoftSendBitCycles - 1) / 3)
-SysSoftSendBitPad = SysSoftSendBitCycles - 1 - 3 * SysSoftSendBitCount
-IF SysSoftSendBitPad > 0 THEN
-SysSoftSendBitPadOne = 1
+SysSoftSendBitCount = int((SysSoftSendBitCycles - 1) / SysSoftTurn)
+SysSoftSendBitPad = SysSoftSendBitCycles - 1 - SysSoftTurn * SysSoftSendBitCount
+SysSoftRest = SysSoftSendBitPad
+IF SysSoftRest > 15 THEN
+SysSoftSendBitPadSixteen = 1
+SysSoftRest = SysSoftRest - 16
 END IF
-IF SysSoftSendBitPad > 1 THEN
+IF SysSoftRest > 7 THEN
+SysSoftSendBitPadEight = 1
+SysSoftRest = SysSoftRest - 8
+END IF
+IF SysSoftRest > 3 THEN
+SysSoftSendBitPadFour = 1
+SysSoftRest = SysSoftRest - 4
+END IF
+IF SysSoftRest > 1 THEN
 SysSoftSendBitPadTwo = 1
+SysSoftRest = SysSoftRest - 2
+END IF
+IF SysSoftRest > 0 THEN
+SysSoftSendBitPadOne = 1
+SysSoftRest = SysSoftRest - 1
 END IF
 SysSoftSendStopCycles = SysSoftBit
-SysSoftSendStopCount = int((SysSoftSendStopCycles - 1) / 3)
-SysSoftSendStopPad = SysSoftSendStopCycles - 1 - 3 * SysSoftSendStopCount
-IF SysSoftSendStopPad > 0 THEN
-SysSoftSendStopPadOne = 1
+SysSoftSendStopCount = int((SysSoftSendStopCycles - 1) / SysSoftTurn)
+SysSoftSendStopPad = SysSoftSendStopCycles - 1 - SysSoftTurn * SysSoftSendStopCount
+SysSoftRest = SysSoftSendStopPad
+IF SysSoftRest > 15 THEN
+SysSoftSendStopPadSixteen = 1
+SysSoftRest = SysSoftRest - 16
 END IF
-IF SysSoftSendStopPad > 1 THEN
+IF SysSoftRest > 7 THEN
+SysSoftSendStopPadEight = 1
+SysSoftRest = SysSoftRest - 8
+END IF
+IF SysSoftRest > 3 THEN
+SysSoftSendStopPadFour = 1
+SysSoftRest = SysSoftRest - 4
+END IF
+IF SysSoftRest > 1 THEN
 SysSoftSendStopPadTwo = 1
+SysSoftRest = SysSoftRest - 2
+END IF
+IF SysSoftRest > 0 THEN
+SysSoftSendStopPadOne = 1
+SysSoftRest = SysSoftRest - 1
 END IF
 SysSoftReceiveHalfCycles = int(SysSoftBit / 2 + 3)
-SysSoftReceiveHalfCount = int((SysSoftReceiveHalfCycles - 1) / 3)
-SysSoftReceiveHalfPad = SysSoftReceiveHalfCycles - 1 - 3 * SysSoftReceiveHalfCount
-IF SysSoftReceiveHalfPad > 0 THEN
-SysSoftReceiveHalfPadOne = 1
+SysSoftReceiveHalfCount = int((SysSoftReceiveHalfCycles - 1) / SysSoftTurn)
+SysSoftReceiveHalfPad = SysSoftReceiveHalfCycles - 1 - SysSoftTurn * SysSoftReceiveHalfCount
+SysSoftRest = SysSoftReceiveHalfPad
+IF SysSoftRest > 15 THEN
+SysSoftReceiveHalfPadSixteen = 1
+SysSoftRest = SysSoftRest - 16
 END IF
-IF SysSoftReceiveHalfPad > 1 THEN
+IF SysSoftRest > 7 THEN
+SysSoftReceiveHalfPadEight = 1
+SysSoftRest = SysSoftRest - 8
+END IF
+IF SysSoftRest > 3 THEN
+SysSoftReceiveHalfPadFour = 1
+SysSoftRest = SysSoftRest - 4
+END IF
+IF SysSoftRest > 1 THEN
 SysSoftReceiveHalfPadTwo = 1
+SysSoftRest = SysSoftRest - 2
+END IF
+IF SysSoftRest > 0 THEN
+SysSoftReceiveHalfPadOne = 1
+SysSoftRest = SysSoftRest - 1
 END IF
 SysSoftReceiveBitCycles = SysSoftBit - 7
-SysSoftReceiveBitCount = int((SysSoftReceiveBitCycles - 1) / 3)
-SysSoftReceiveBitPad = SysSoftReceiveBitCycles - 1 - 3 * SysSoftReceiveBitCount
-IF SysSoftReceiveBitPad > 0 THEN
-SysSoftReceiveBitPadOne = 1
+SysSoftReceiveBitCount = int((SysSoftReceiveBitCycles - 1) / SysSoftTurn)
+SysSoftReceiveBitPad = SysSoftReceiveBitCycles - 1 - SysSoftTurn * SysSoftReceiveBitCount
+SysSoftRest = SysSoftReceiveBitPad
+IF SysSoftRest > 15 THEN
+SysSoftReceiveBitPadSixteen = 1
+SysSoftRest = SysSoftRest - 16
 END IF
-IF SysSoftReceiveBitPad > 1 THEN
+IF SysSoftRest > 7 THEN
+SysSoftReceiveBitPadEight = 1
+SysSoftRest = SysSoftRest - 8
+END IF
+IF SysSoftRest > 3 THEN
+SysSoftReceiveBitPadFour = 1
+SysSoftRest = SysSoftRest - 4
+END IF
+IF SysSoftRest > 1 THEN
 SysSoftReceiveBitPadTwo = 1
+SysSoftRest = SysSoftRest - 2
+END IF
+IF SysSoftRest > 0 THEN
+SysSoftReceiveBitPadOne = 1
+SysSoftRest = SysSoftRest - 1
 END IF
 #endscript
 
@@ -93,12 +192,70 @@ SUB SoftSerialSend(#NR SysSoftByte)
   movlw SysSoftSendStartCount
   movwf SysSoftCount
 SysSoftSendStartDelay:
+#IFDEF SysSoftStretchOne
+  nop
+#ENDIF
+#IFDEF SysSoftStretchTwo
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftStretchFour
+  nop
+  nop
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftStretchEight
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+#ENDIF
   decfsz SysSoftCount,1
   goto SysSoftSendStartDelay
 #IFDEF SysSoftSendStartPadOne
   nop
 #ENDIF
 #IFDEF SysSoftSendStartPadTwo
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftSendStartPadFour
+  nop
+  nop
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftSendStartPadEight
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftSendStartPadSixteen
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
   nop
 #ENDIF
 SysSoftSendNext:
@@ -115,12 +272,70 @@ SysSoftSendEdged:
   movlw SysSoftSendBitCount
   movwf SysSoftCount
 SysSoftSendBitDelay:
+#IFDEF SysSoftStretchOne
+  nop
+#ENDIF
+#IFDEF SysSoftStretchTwo
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftStretchFour
+  nop
+  nop
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftStretchEight
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+#ENDIF
   decfsz SysSoftCount,1
   goto SysSoftSendBitDelay
 #IFDEF SysSoftSendBitPadOne
   nop
 #ENDIF
 #IFDEF SysSoftSendBitPadTwo
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftSendBitPadFour
+  nop
+  nop
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftSendBitPadEight
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftSendBitPadSixteen
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
   nop
 #ENDIF
   decfsz SysSoftBits,1
@@ -135,12 +350,70 @@ SysSoftSendStop:
   movlw SysSoftSendStopCount
   movwf SysSoftCount
 SysSoftSendStopDelay:
+#IFDEF SysSoftStretchOne
+  nop
+#ENDIF
+#IFDEF SysSoftStretchTwo
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftStretchFour
+  nop
+  nop
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftStretchEight
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+#ENDIF
   decfsz SysSoftCount,1
   goto SysSoftSendStopDelay
 #IFDEF SysSoftSendStopPadOne
   nop
 #ENDIF
 #IFDEF SysSoftSendStopPadTwo
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftSendStopPadFour
+  nop
+  nop
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftSendStopPadEight
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftSendStopPadSixteen
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
   nop
 #ENDIF
 END SUB
@@ -153,6 +426,29 @@ SysSoftReceiveWait:
   movlw SysSoftReceiveHalfCount
   movwf SysSoftCount
 SysSoftReceiveHalfDelay:
+#IFDEF SysSoftStretchOne
+  nop
+#ENDIF
+#IFDEF SysSoftStretchTwo
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftStretchFour
+  nop
+  nop
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftStretchEight
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+#ENDIF
   decfsz SysSoftCount,1
   goto SysSoftReceiveHalfDelay
 #IFDEF SysSoftReceiveHalfPadOne
@@ -160,17 +456,110 @@ SysSoftReceiveHalfDelay:
 #ENDIF
 #IFDEF SysSoftReceiveHalfPadTwo
   nop
+  nop
+#ENDIF
+#IFDEF SysSoftReceiveHalfPadFour
+  nop
+  nop
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftReceiveHalfPadEight
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftReceiveHalfPadSixteen
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
 #ENDIF
 SysSoftReceiveNext:
   movlw SysSoftReceiveBitCount
   movwf SysSoftCount
 SysSoftReceiveBitDelay:
+#IFDEF SysSoftStretchOne
+  nop
+#ENDIF
+#IFDEF SysSoftStretchTwo
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftStretchFour
+  nop
+  nop
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftStretchEight
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+#ENDIF
   decfsz SysSoftCount,1
   goto SysSoftReceiveBitDelay
 #IFDEF SysSoftReceiveBitPadOne
   nop
 #ENDIF
 #IFDEF SysSoftReceiveBitPadTwo
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftReceiveBitPadFour
+  nop
+  nop
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftReceiveBitPadEight
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+#ENDIF
+#IFDEF SysSoftReceiveBitPadSixteen
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
+  nop
   nop
 #ENDIF
   bcf STATUS,0

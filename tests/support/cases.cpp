@@ -118,12 +118,21 @@ std::string Escaped(const std::string& text) {
   return "\"" + out + "\"";
 }
 
-// The clock of the program's #CHIP line in Hz; 0 when it has none.
+// The clock of the program's first #CHIP line outside #IFDEF blocks (the one that
+// counts), in Hz; 0 when it has none.
 double ChipClockHz(const std::string& source) {
-  static const std::regex chip(R"((^|\n)[ \t]*#chip[ \t]+[^,\n]+,[ \t]*([0-9.]+))", std::regex::icase);
-  std::smatch m;
-  if (!std::regex_search(source, m, chip)) return 0;
-  return std::stod(m[2].str()) * 1e6;
+  static const std::regex chip(R"(^[ \t]*#chip[ \t]+[^,]+,[ \t]*([0-9.]+))", std::regex::icase);
+  std::istringstream in(source);
+  std::string line;
+  int depth = 0;
+  while (std::getline(in, line)) {
+    const std::string word = UpperText(TrimText(line)).substr(0, 7);
+    if (word.rfind("#IFDEF", 0) == 0) depth++;
+    else if (word.rfind("#ENDIF", 0) == 0 && depth > 0) depth--;
+    std::smatch m;
+    if (depth == 0 && std::regex_search(line, m, chip)) return std::stod(m[1].str()) * 1e6;
+  }
+  return 0;
 }
 
 // The bytes that the listening usart module printed while the program ran: gpsim shows

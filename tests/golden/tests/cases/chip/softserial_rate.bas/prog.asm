@@ -67,17 +67,92 @@ FN_SOFTSERIALRECEIVE
 SYSSOFTRECEIVEWAIT		
 	btfsc	PORTB,1
 	goto	SYSSOFTRECEIVEWAIT
-	movlw	695
+	movlw	126
 	movwf	SYSSOFTCOUNT
 SYSSOFTRECEIVEHALFDELAY		
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
 	decfsz	SYSSOFTCOUNT,1
 	goto	SYSSOFTRECEIVEHALFDELAY
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
 SYSSOFTRECEIVENEXT		
-	movlw	1386
+	movlw	252
 	movwf	SYSSOFTCOUNT
 SYSSOFTRECEIVEBITDELAY		
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
 	decfsz	SYSSOFTCOUNT,1
 	goto	SYSSOFTRECEIVEBITDELAY
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
 	nop	
 	bcf	STATUS,0
 	btfsc	PORTB,1
@@ -107,11 +182,55 @@ SOFTSERIALSEND
 	banksel	SYSSOFTBITS
 	movwf	SYSSOFTBITS
 	bcf	PORTB,0
-	movlw	1387
+	movlw	252
 	movwf	SYSSOFTCOUNT
 SYSSOFTSENDSTARTDELAY		
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
 	decfsz	SYSSOFTCOUNT,1
 	goto	SYSSOFTSENDSTARTDELAY
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
 SYSSOFTSENDNEXT		
 	rrf	SYSSOFTBYTE,1
 	btfsc	STATUS,0
@@ -123,11 +242,49 @@ SYSSOFTSENDONE
 	bsf	PORTB,0
 	goto	SYSSOFTSENDEDGED
 SYSSOFTSENDEDGED		
-	movlw	1385
+	movlw	252
 	movwf	SYSSOFTCOUNT
 SYSSOFTSENDBITDELAY		
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
 	decfsz	SYSSOFTCOUNT,1
 	goto	SYSSOFTSENDBITDELAY
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
 	nop	
 	decfsz	SYSSOFTBITS,1
 	goto	SYSSOFTSENDNEXT
@@ -137,11 +294,55 @@ SYSSOFTSENDPAD
 	goto	SYSSOFTSENDSTOP
 SYSSOFTSENDSTOP		
 	bsf	PORTB,0
-	movlw	1388
+	movlw	252
 	movwf	SYSSOFTCOUNT
 SYSSOFTSENDSTOPDELAY		
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
 	decfsz	SYSSOFTCOUNT,1
 	goto	SYSSOFTSENDSTOPDELAY
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
 	nop	
 	nop	
 	return	

@@ -5,52 +5,52 @@
 ;********************************************************************************
 
 ;Set up the assembler options (Chip type, clock source, other bits and pieces)
- LIST p=16F84, r=DEC
-#include <p16f84.inc>
- __CONFIG _HS_OSC & _WDT_OFF
+ LIST p=16F628A, r=DEC
+#include <p16f628a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
 
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-BIG	equ	12
-BIG_H	equ	13
-GOT	equ	14
-SOFTSERIALRECEIVE	equ	15
-StringPointer	equ	16
-SysArrayTemp1	equ	17
-SYSCALCTEMPA	equ	18
-SYSCALCTEMPA_H	equ	19
-SYSCALCTEMPB	equ	20
-SYSCALCTEMPB_H	equ	21
-SYSCALCTEMPX	equ	22
-SYSCALCTEMPX_H	equ	23
-SYSDIVMULTA	equ	24
-SYSDIVMULTA_H	equ	25
-SYSDIVMULTB	equ	26
-SYSDIVMULTB_H	equ	27
-SYSDIVMULTX	equ	28
-SYSDIVMULTX_H	equ	29
-SysIFTemp	equ	30
-SYSNUMBERCHAR	equ	31
-SYSNUMBERDIGIT	equ	32
-SYSNUMBERHIGH	equ	33
-SYSNUMBERLENGTH	equ	34
-SYSNUMBERLOW	equ	35
-SYSNUMBERPOWER	equ	36
-SYSNUMBERPOWER_H	equ	37
-SYSNUMBERVALUE	equ	38
-SYSNUMBERVALUE_H	equ	39
-SYSSOFTBITS	equ	40
-SYSSOFTBYTE	equ	41
-SYSSOFTCOUNT	equ	42
-SYSSOFTINDEX	equ	43
-SYSSOFTLENGTH	equ	44
-SYSSOFTVALUE	equ	45
-SYSSOFTVALUE_H	equ	46
-SysSYSSOFTTEXTHandler	equ	47
-SysSYSSOFTTEXTHandler_H	equ	48
-SysTemp1	equ	49
-SysTemp2	equ	50
+BIG	equ	32
+BIG_H	equ	33
+GOT	equ	34
+SOFTSERIALRECEIVE	equ	35
+StringPointer	equ	36
+SysArrayTemp1	equ	37
+SYSCALCTEMPA	equ	38
+SYSCALCTEMPA_H	equ	39
+SYSCALCTEMPB	equ	40
+SYSCALCTEMPB_H	equ	41
+SYSCALCTEMPX	equ	42
+SYSCALCTEMPX_H	equ	43
+SYSDIVMULTA	equ	44
+SYSDIVMULTA_H	equ	45
+SYSDIVMULTB	equ	46
+SYSDIVMULTB_H	equ	47
+SYSDIVMULTX	equ	48
+SYSDIVMULTX_H	equ	49
+SysIFTemp	equ	50
+SYSNUMBERCHAR	equ	51
+SYSNUMBERDIGIT	equ	52
+SYSNUMBERHIGH	equ	53
+SYSNUMBERLENGTH	equ	54
+SYSNUMBERLOW	equ	55
+SYSNUMBERPOWER	equ	56
+SYSNUMBERPOWER_H	equ	57
+SYSNUMBERVALUE	equ	58
+SYSNUMBERVALUE_H	equ	59
+SYSSOFTBITS	equ	60
+SYSSOFTBYTE	equ	61
+SYSSOFTCOUNT	equ	62
+SYSSOFTINDEX	equ	63
+SYSSOFTLENGTH	equ	64
+SYSSOFTVALUE	equ	65
+SYSSOFTVALUE_H	equ	66
+SysSYSSOFTTEXTHandler	equ	67
+SysSYSSOFTTEXTHandler_H	equ	68
+SysTemp1	equ	69
+SysTemp2	equ	70
 
 ;********************************************************************************
 
@@ -70,6 +70,8 @@ INTERRUPT
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
+	movlw	7
+	movwf	CMCON
 
 ;********************************************************************************
 
@@ -86,7 +88,7 @@ SystemInitialise
 	movf	BIG_H,W
 	movwf	SYSSOFTVALUE_H
 	call	SOFTSERIALPRINTNUMBER 
-	bcf	STATUS, IRP
+	bsf	STATUS, IRP
 	movlw	59
 	movwf	FSR
 	clrf	StringPointer
@@ -101,7 +103,7 @@ SysReadString1
 	goto	SysReadString1
 	movlw	59
 	movwf	SysSYSSOFTTEXTHandler
-	bcf	SysSYSSOFTTEXTHandler_H,0
+	bsf	SysSYSSOFTTEXTHandler_H,0
 	call	SOFTSERIALPRINT 
 	movf	GOT,W
 	movwf	SYSSOFTBYTE
@@ -141,17 +143,20 @@ FN_SOFTSERIALRECEIVE
 SYSSOFTRECEIVEWAIT		
 	btfsc	PORTA,3
 	goto	SYSSOFTRECEIVEWAIT
-	movlw	44
+	movlw	9
 	movwf	SYSSOFTCOUNT
 SYSSOFTRECEIVEHALFDELAY		
 	decfsz	SYSSOFTCOUNT,1
 	goto	SYSSOFTRECEIVEHALFDELAY
+	nop	
 SYSSOFTRECEIVENEXT		
-	movlw	84
+	movlw	14
 	movwf	SYSSOFTCOUNT
 SYSSOFTRECEIVEBITDELAY		
 	decfsz	SYSSOFTCOUNT,1
 	goto	SYSSOFTRECEIVEBITDELAY
+	nop	
+	nop	
 	bcf	STATUS,0
 	btfsc	PORTA,3
 	bsf	STATUS,0
@@ -193,7 +198,7 @@ NUMBERTOTEXT
 	call	SYSNUMBERPUT 
 	movf	SYSNUMBERLENGTH,W
 	movwf	SysArrayTemp1
-	bcf	STATUS, IRP
+	bsf	STATUS, IRP
 	movlw	52
 	movwf	FSR
 	movf	SysArrayTemp1,W
@@ -245,7 +250,7 @@ SOFTSERIALPRINTNUMBER
 	call	NUMBERTOTEXT 
 	movlw	52
 	movwf	SysSYSSOFTTEXTHandler
-	bcf	SysSYSSOFTTEXTHandler_H,0
+	bsf	SysSYSSOFTTEXTHandler_H,0
 	call	SOFTSERIALPRINT 
 	return	
 		
@@ -259,12 +264,11 @@ SOFTSERIALSEND
 	banksel	SYSSOFTBITS
 	movwf	SYSSOFTBITS
 	bcf	PORTA,2
-	movlw	84
+	movlw	15
 	movwf	SYSSOFTCOUNT
 SYSSOFTSENDSTARTDELAY		
 	decfsz	SYSSOFTCOUNT,1
 	goto	SYSSOFTSENDSTARTDELAY
-	nop	
 	nop	
 SYSSOFTSENDNEXT		
 	rrf	SYSSOFTBYTE,1
@@ -277,11 +281,13 @@ SYSSOFTSENDONE
 	bsf	PORTA,2
 	goto	SYSSOFTSENDEDGED
 SYSSOFTSENDEDGED		
-	movlw	83
+	movlw	13
 	movwf	SYSSOFTCOUNT
 SYSSOFTSENDBITDELAY		
 	decfsz	SYSSOFTCOUNT,1
 	goto	SYSSOFTSENDBITDELAY
+	nop	
+	nop	
 	decfsz	SYSSOFTBITS,1
 	goto	SYSSOFTSENDNEXT
 	nop	
@@ -290,12 +296,11 @@ SYSSOFTSENDPAD
 	goto	SYSSOFTSENDSTOP
 SYSSOFTSENDSTOP		
 	bsf	PORTA,2
-	movlw	86
+	movlw	17
 	movwf	SYSSOFTCOUNT
 SYSSOFTSENDSTOPDELAY		
 	decfsz	SYSSOFTCOUNT,1
 	goto	SYSSOFTSENDSTOPDELAY
-	nop	
 	return	
 		
 ;********************************************************************************
@@ -365,7 +370,7 @@ ENDIF4
 	incf	SYSNUMBERLENGTH,F
 	movf	SYSNUMBERCHAR,W
 	movwf	SysArrayTemp1
-	bcf	STATUS, IRP
+	bsf	STATUS, IRP
 	movlw	52
 	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W

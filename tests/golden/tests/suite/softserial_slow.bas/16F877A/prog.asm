@@ -1,0 +1,177 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F877A, r=DEC
+#include <p16f877a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+GOT	equ	32
+SOFTSERIALRECEIVE	equ	33
+SYSCALCTEMPA	equ	34
+SYSCALCTEMPB	equ	35
+SYSCALCTEMPX	equ	36
+SYSSOFTBITS	equ	37
+SYSSOFTBYTE	equ	38
+SYSSOFTCOUNT	equ	39
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	banksel	CMCON
+	movwf	CMCON
+	movlw	6
+	movwf	ADCON1
+	banksel	TMR0
+
+;********************************************************************************
+
+;Start of the main program
+	call	FN_SOFTSERIALRECEIVE
+	movf	SOFTSERIALRECEIVE,W
+	movwf	GOT
+	movlw	79
+	movwf	SYSSOFTBYTE
+	call	SOFTSERIALSEND 
+	movlw	75
+	movwf	SYSSOFTBYTE
+	call	SOFTSERIALSEND 
+	movlw	32
+	movwf	SYSSOFTBYTE
+	call	SOFTSERIALSEND 
+	movf	GOT,W
+	movwf	SYSSOFTBYTE
+	call	SOFTSERIALSEND 
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+FN_SOFTSERIALRECEIVE		
+	banksel	TRISB
+	bsf	TRISB,1
+	movlw	8
+	banksel	SYSSOFTBITS
+	movwf	SYSSOFTBITS
+SYSSOFTRECEIVEWAIT		
+	btfsc	PORTB,1
+	goto	SYSSOFTRECEIVEWAIT
+	movlw	104
+	movwf	SYSSOFTCOUNT
+SYSSOFTRECEIVEHALFDELAY		
+	nop	
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTRECEIVEHALFDELAY
+	nop	
+	nop	
+SYSSOFTRECEIVENEXT		
+	movlw	206
+	movwf	SYSSOFTCOUNT
+SYSSOFTRECEIVEBITDELAY		
+	nop	
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTRECEIVEBITDELAY
+	nop	
+	bcf	STATUS,0
+	btfsc	PORTB,1
+	bsf	STATUS,0
+	rrf	SYSSOFTBYTE,1
+	decfsz	SYSSOFTBITS,1
+	goto	SYSSOFTRECEIVENEXT
+	movf	SYSSOFTBYTE,0
+	movwf	SOFTSERIALRECEIVE
+	return	
+		
+;********************************************************************************
+		
+SOFTSERIALSEND		
+	bsf	PORTB,0
+	banksel	TRISB
+	bcf	TRISB,0
+	movlw	8
+	banksel	SYSSOFTBITS
+	movwf	SYSSOFTBITS
+	bcf	PORTB,0
+	movlw	206
+	movwf	SYSSOFTCOUNT
+SYSSOFTSENDSTARTDELAY		
+	nop	
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTSENDSTARTDELAY
+	nop	
+	nop	
+	nop	
+SYSSOFTSENDNEXT		
+	rrf	SYSSOFTBYTE,1
+	btfsc	STATUS,0
+	goto	SYSSOFTSENDONE
+	nop	
+	bcf	PORTB,0
+	goto	SYSSOFTSENDEDGED
+SYSSOFTSENDONE		
+	bsf	PORTB,0
+	goto	SYSSOFTSENDEDGED
+SYSSOFTSENDEDGED		
+	movlw	205
+	movwf	SYSSOFTCOUNT
+SYSSOFTSENDBITDELAY		
+	nop	
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTSENDBITDELAY
+	nop	
+	nop	
+	decfsz	SYSSOFTBITS,1
+	goto	SYSSOFTSENDNEXT
+	nop	
+	goto	SYSSOFTSENDPAD
+SYSSOFTSENDPAD		
+	goto	SYSSOFTSENDSTOP
+SYSSOFTSENDSTOP		
+	bsf	PORTB,0
+	movlw	208
+	movwf	SYSSOFTCOUNT
+SYSSOFTSENDSTOPDELAY		
+	nop	
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTSENDSTOPDELAY
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPNOTEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END
