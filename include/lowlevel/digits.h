@@ -32,39 +32,37 @@
 SUB NumberToText(#NR SysNumberValue AS WORD)
   ' Each power of ten is subtracted as often as it fits; the count is the digit. The
   ' value left over is the units digit, always written.
-  SysNumberLow = SysNumberValue
-  SysNumberHigh = SysNumberValue_H
   SysNumberLength = 0
   SysNumberDigitOf 10000
   SysNumberDigitOf 1000
   SysNumberDigitOf 100
   SysNumberDigitOf 10
-  SysNumberPut SysNumberLow
+  SysNumberPut SysNumberValue
   NumberText(0) = SysNumberLength
 END SUB
 
 SUB SysNumberDigitOf(#NR SysNumberPower AS WORD)
-  ' SysNumberDigit = SysNumberHigh:Low / SysNumberPower, SysNumberHigh:Low keeps the
-  ' rest; the digit is written unless it is a leading zero.
+  ' SysNumberDigit = SysNumberValue / SysNumberPower, SysNumberValue keeps the rest;
+  ' the digit is written unless it is a leading zero.
   SysNumberDigit = 0
 SysNumberDigitTry:
   movf SysNumberPower_H,0
-  subwf SysNumberHigh,0
+  subwf SysNumberValue_H,0
   btfss STATUS,0
   goto SysNumberDigitFound
   btfss STATUS,2
   goto SysNumberDigitTake
   movf SysNumberPower,0
-  subwf SysNumberLow,0
+  subwf SysNumberValue,0
   btfss STATUS,0
   goto SysNumberDigitFound
 SysNumberDigitTake:
   movf SysNumberPower,0
-  subwf SysNumberLow,1
+  subwf SysNumberValue,1
   btfss STATUS,0
-  decf SysNumberHigh,1
+  decf SysNumberValue_H,1
   movf SysNumberPower_H,0
-  subwf SysNumberHigh,1
+  subwf SysNumberValue_H,1
   incf SysNumberDigit,1
   goto SysNumberDigitTry
 SysNumberDigitFound:
@@ -77,8 +75,6 @@ END SUB
 SUB NumberToHex(#NR SysHexValue AS WORD, SysHexWidth)
   ' The digit to write is always the top four bits of the word: the value is first
   ' moved up by the digits left out, then by one digit after each digit written.
-  SysHexLow = SysHexValue
-  SysHexHigh = SysHexValue_H
   SysNumberLength = 0
   IF SysHexWidth > 4 THEN SysHexWidth = 0
   IF SysHexWidth = 0 THEN SysHexWidth = 4
@@ -91,7 +87,7 @@ SysHexSkipDigit:
   decf SysHexSkip,1
   goto SysHexSkipDigit
 SysHexNextDigit:
-  swapf SysHexHigh,0
+  swapf SysHexValue_H,0
   andlw 15
   movwf SysHexDigit
   SysNumberPut SysHexDigit
@@ -102,16 +98,16 @@ SysHexNextDigit:
 END SUB
 
 SUB SysHexDigitUp
-  ' SysHexHigh:Low = SysHexHigh:Low * 16, in 16 bits.
-  swapf SysHexHigh,0
+  ' SysHexValue = SysHexValue * 16, in 16 bits.
+  swapf SysHexValue_H,0
   andlw 240
-  movwf SysHexHigh
-  swapf SysHexLow,0
+  movwf SysHexValue_H
+  swapf SysHexValue,0
   andlw 15
-  iorwf SysHexHigh,1
-  swapf SysHexLow,0
+  iorwf SysHexValue_H,1
+  swapf SysHexValue,0
   andlw 240
-  movwf SysHexLow
+  movwf SysHexValue
 END SUB
 
 SUB SysNumberPut(#NR SysNumberChar)

@@ -37,30 +37,26 @@ SYSDIVMULTB_H	equ	53
 SYSDIVMULTX	equ	54
 SYSDIVMULTX_H	equ	55
 SYSHEXDIGIT	equ	56
-SYSHEXHIGH	equ	57
-SYSHEXLOW	equ	58
-SYSHEXSKIP	equ	59
-SYSHEXVALUE	equ	60
-SYSHEXVALUE_H	equ	61
-SYSHEXWIDTH	equ	62
-SysIFTemp	equ	63
-SYSNUMBERCHAR	equ	64
-SYSNUMBERDIGIT	equ	65
-SYSNUMBERHIGH	equ	66
-SYSNUMBERLENGTH	equ	67
-SYSNUMBERLOW	equ	68
-SYSNUMBERPOWER	equ	69
-SYSNUMBERPOWER_H	equ	70
-SYSNUMBERVALUE	equ	71
-SYSNUMBERVALUE_H	equ	72
-SysTemp1	equ	73
-SysTemp1_H	equ	74
-SysTemp2	equ	75
-SysTemp2_H	equ	76
-SysTemp3	equ	77
-SysTemp3_H	equ	78
-V	equ	79
-V_H	equ	80
+SYSHEXSKIP	equ	57
+SYSHEXVALUE	equ	58
+SYSHEXVALUE_H	equ	59
+SYSHEXWIDTH	equ	60
+SysIFTemp	equ	61
+SYSNUMBERCHAR	equ	62
+SYSNUMBERDIGIT	equ	63
+SYSNUMBERLENGTH	equ	64
+SYSNUMBERPOWER	equ	65
+SYSNUMBERPOWER_H	equ	66
+SYSNUMBERVALUE	equ	67
+SYSNUMBERVALUE_H	equ	68
+SysTemp1	equ	69
+SysTemp1_H	equ	70
+SysTemp2	equ	71
+SysTemp2_H	equ	72
+SysTemp3	equ	73
+SysTemp3_H	equ	74
+V	equ	75
+V_H	equ	76
 
 ;********************************************************************************
 
@@ -364,10 +360,6 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 NUMBERTOHEX		
-	movf	SYSHEXVALUE,W
-	movwf	SYSHEXLOW
-	movf	SYSHEXVALUE_H,W
-	movwf	SYSHEXHIGH
 	clrf	SYSNUMBERLENGTH
 	movlw	4
 	movwf	SysIFTemp
@@ -395,7 +387,7 @@ SYSHEXSKIPDIGIT
 	decf	SYSHEXSKIP,1
 	goto	SYSHEXSKIPDIGIT
 SYSHEXNEXTDIGIT		
-	swapf	SYSHEXHIGH,0
+	swapf	SYSHEXVALUE_H,0
 	andlw	15
 	movwf	SYSHEXDIGIT
 	movf	SYSHEXDIGIT,W
@@ -416,10 +408,6 @@ SYSHEXNEXTDIGIT
 ;********************************************************************************
 		
 NUMBERTOTEXT		
-	movf	SYSNUMBERVALUE,W
-	movwf	SYSNUMBERLOW
-	movf	SYSNUMBERVALUE_H,W
-	movwf	SYSNUMBERHIGH
 	clrf	SYSNUMBERLENGTH
 	movlw	39
 	movwf	SYSNUMBERPOWER_H
@@ -439,7 +427,7 @@ NUMBERTOTEXT
 	movlw	10
 	movwf	SYSNUMBERPOWER
 	call	SYSNUMBERDIGITOF 
-	movf	SYSNUMBERLOW,W
+	movf	SYSNUMBERVALUE,W
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 	movf	SYSNUMBERLENGTH,W
@@ -485,15 +473,15 @@ SYSCOMPNOTEQUAL16
 ;********************************************************************************
 		
 SYSHEXDIGITUP		
-	swapf	SYSHEXHIGH,0
+	swapf	SYSHEXVALUE_H,0
 	andlw	240
-	movwf	SYSHEXHIGH
-	swapf	SYSHEXLOW,0
+	movwf	SYSHEXVALUE_H
+	swapf	SYSHEXVALUE,0
 	andlw	15
-	iorwf	SYSHEXHIGH,1
-	swapf	SYSHEXLOW,0
+	iorwf	SYSHEXVALUE_H,1
+	swapf	SYSHEXVALUE,0
 	andlw	240
-	movwf	SYSHEXLOW
+	movwf	SYSHEXVALUE
 	return	
 		
 ;********************************************************************************
@@ -528,22 +516,22 @@ SYSNUMBERDIGITOF
 	clrf	SYSNUMBERDIGIT
 SYSNUMBERDIGITTRY		
 	movf	SYSNUMBERPOWER_H,0
-	subwf	SYSNUMBERHIGH,0
+	subwf	SYSNUMBERVALUE_H,0
 	btfss	STATUS,0
 	goto	SYSNUMBERDIGITFOUND
 	btfss	STATUS,2
 	goto	SYSNUMBERDIGITTAKE
 	movf	SYSNUMBERPOWER,0
-	subwf	SYSNUMBERLOW,0
+	subwf	SYSNUMBERVALUE,0
 	btfss	STATUS,0
 	goto	SYSNUMBERDIGITFOUND
 SYSNUMBERDIGITTAKE		
 	movf	SYSNUMBERPOWER,0
-	subwf	SYSNUMBERLOW,1
+	subwf	SYSNUMBERVALUE,1
 	btfss	STATUS,0
-	decf	SYSNUMBERHIGH,1
+	decf	SYSNUMBERVALUE_H,1
 	movf	SYSNUMBERPOWER_H,0
-	subwf	SYSNUMBERHIGH,1
+	subwf	SYSNUMBERVALUE_H,1
 	incf	SYSNUMBERDIGIT,1
 	goto	SYSNUMBERDIGITTRY
 SYSNUMBERDIGITFOUND		

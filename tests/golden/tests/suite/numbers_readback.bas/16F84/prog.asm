@@ -37,30 +37,26 @@ SYSDIVMULTB_H	equ	33
 SYSDIVMULTX	equ	34
 SYSDIVMULTX_H	equ	35
 SYSHEXDIGIT	equ	36
-SYSHEXHIGH	equ	37
-SYSHEXLOW	equ	38
-SYSHEXSKIP	equ	39
-SYSHEXVALUE	equ	40
-SYSHEXVALUE_H	equ	41
-SYSHEXWIDTH	equ	42
-SysIFTemp	equ	43
-SYSNUMBERCHAR	equ	44
-SYSNUMBERDIGIT	equ	45
-SYSNUMBERHIGH	equ	46
-SYSNUMBERLENGTH	equ	47
-SYSNUMBERLOW	equ	48
-SYSNUMBERPOWER	equ	49
-SYSNUMBERPOWER_H	equ	50
-SYSNUMBERVALUE	equ	51
-SYSNUMBERVALUE_H	equ	52
-SysTemp1	equ	53
-SysTemp1_H	equ	54
-SysTemp2	equ	55
-SysTemp2_H	equ	56
-SysTemp3	equ	57
-SysTemp3_H	equ	58
-V	equ	59
-V_H	equ	60
+SYSHEXSKIP	equ	37
+SYSHEXVALUE	equ	38
+SYSHEXVALUE_H	equ	39
+SYSHEXWIDTH	equ	40
+SysIFTemp	equ	41
+SYSNUMBERCHAR	equ	42
+SYSNUMBERDIGIT	equ	43
+SYSNUMBERLENGTH	equ	44
+SYSNUMBERPOWER	equ	45
+SYSNUMBERPOWER_H	equ	46
+SYSNUMBERVALUE	equ	47
+SYSNUMBERVALUE_H	equ	48
+SysTemp1	equ	49
+SysTemp1_H	equ	50
+SysTemp2	equ	51
+SysTemp2_H	equ	52
+SysTemp3	equ	53
+SysTemp3_H	equ	54
+V	equ	55
+V_H	equ	56
 
 ;********************************************************************************
 
@@ -362,10 +358,6 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 NUMBERTOHEX		
-	movf	SYSHEXVALUE,W
-	movwf	SYSHEXLOW
-	movf	SYSHEXVALUE_H,W
-	movwf	SYSHEXHIGH
 	clrf	SYSNUMBERLENGTH
 	movlw	4
 	movwf	SysIFTemp
@@ -393,7 +385,7 @@ SYSHEXSKIPDIGIT
 	decf	SYSHEXSKIP,1
 	goto	SYSHEXSKIPDIGIT
 SYSHEXNEXTDIGIT		
-	swapf	SYSHEXHIGH,0
+	swapf	SYSHEXVALUE_H,0
 	andlw	15
 	movwf	SYSHEXDIGIT
 	movf	SYSHEXDIGIT,W
@@ -414,10 +406,6 @@ SYSHEXNEXTDIGIT
 ;********************************************************************************
 		
 NUMBERTOTEXT		
-	movf	SYSNUMBERVALUE,W
-	movwf	SYSNUMBERLOW
-	movf	SYSNUMBERVALUE_H,W
-	movwf	SYSNUMBERHIGH
 	clrf	SYSNUMBERLENGTH
 	movlw	39
 	movwf	SYSNUMBERPOWER_H
@@ -437,7 +425,7 @@ NUMBERTOTEXT
 	movlw	10
 	movwf	SYSNUMBERPOWER
 	call	SYSNUMBERDIGITOF 
-	movf	SYSNUMBERLOW,W
+	movf	SYSNUMBERVALUE,W
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 	movf	SYSNUMBERLENGTH,W
@@ -483,15 +471,15 @@ SYSCOMPNOTEQUAL16
 ;********************************************************************************
 		
 SYSHEXDIGITUP		
-	swapf	SYSHEXHIGH,0
+	swapf	SYSHEXVALUE_H,0
 	andlw	240
-	movwf	SYSHEXHIGH
-	swapf	SYSHEXLOW,0
+	movwf	SYSHEXVALUE_H
+	swapf	SYSHEXVALUE,0
 	andlw	15
-	iorwf	SYSHEXHIGH,1
-	swapf	SYSHEXLOW,0
+	iorwf	SYSHEXVALUE_H,1
+	swapf	SYSHEXVALUE,0
 	andlw	240
-	movwf	SYSHEXLOW
+	movwf	SYSHEXVALUE
 	return	
 		
 ;********************************************************************************
@@ -526,22 +514,22 @@ SYSNUMBERDIGITOF
 	clrf	SYSNUMBERDIGIT
 SYSNUMBERDIGITTRY		
 	movf	SYSNUMBERPOWER_H,0
-	subwf	SYSNUMBERHIGH,0
+	subwf	SYSNUMBERVALUE_H,0
 	btfss	STATUS,0
 	goto	SYSNUMBERDIGITFOUND
 	btfss	STATUS,2
 	goto	SYSNUMBERDIGITTAKE
 	movf	SYSNUMBERPOWER,0
-	subwf	SYSNUMBERLOW,0
+	subwf	SYSNUMBERVALUE,0
 	btfss	STATUS,0
 	goto	SYSNUMBERDIGITFOUND
 SYSNUMBERDIGITTAKE		
 	movf	SYSNUMBERPOWER,0
-	subwf	SYSNUMBERLOW,1
+	subwf	SYSNUMBERVALUE,1
 	btfss	STATUS,0
-	decf	SYSNUMBERHIGH,1
+	decf	SYSNUMBERVALUE_H,1
 	movf	SYSNUMBERPOWER_H,0
-	subwf	SYSNUMBERHIGH,1
+	subwf	SYSNUMBERVALUE_H,1
 	incf	SYSNUMBERDIGIT,1
 	goto	SYSNUMBERDIGITTRY
 SYSNUMBERDIGITFOUND		
