@@ -178,6 +178,20 @@ void ReportMissing(CompilerState& s, const Peripheral& p, const UseSite& site) {
   s.CurrentOrigin = {};
 }
 
+// The first use of a library routine whose name begins with prefix (after FN_).
+UseSite FirstUseOfRoutines(const CompilerState& s, const std::string& prefix) {
+  UseSite first;
+  for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
+    const std::string name = s.RequiredSubroutines(r, 1);
+    const int row = ValInt(s.RequiredSubroutines(r, 2));
+    if (row < 1 || row > s.SubroutineCount || !IsLibraryFile(s, ValInt(s.SubroutineTable(row, 4)))) continue;
+    if (Left(UCase(UsedName(name)), static_cast<int>(prefix.size())) != prefix) continue;
+    const UseSite site = FirstUse(s, UsedName(name));
+    if (site.index != 0 && (first.index == 0 || site < first)) first = site;
+  }
+  return first;
+}
+
 // ---- software serial ----------------------------------------------------------------------
 
 constexpr int kShortestSoftBit = 14;   // cycles: the sending loop's own 10 and a delay of 4
@@ -190,21 +204,10 @@ std::string DefineValue(const CompilerState& s, const std::string& name) {
   return "";
 }
 
-bool IsSoftSerialRoutine(const CompilerState& s, int row, const std::string& name) {
-  if (row < 1 || row > s.SubroutineCount || !IsLibraryFile(s, ValInt(s.SubroutineTable(row, 4)))) return false;
-  return Left(UCase(UsedName(name)), 10) == "SOFTSERIAL";
-}
-
 // The bit time that softserial.h's script worked out must lie within what its delay
 // loops can make; reported at the first line that uses a software serial routine.
 void CheckSoftSerialTiming(CompilerState& s) {
-  UseSite first;
-  for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
-    const std::string name = s.RequiredSubroutines(r, 1);
-    if (!IsSoftSerialRoutine(s, ValInt(s.RequiredSubroutines(r, 2)), name)) continue;
-    const UseSite site = FirstUse(s, UsedName(name));
-    if (site.index != 0 && (first.index == 0 || site < first)) first = site;
-  }
+  const UseSite first = FirstUseOfRoutines(s, "SOFTSERIAL");
   if (first.index == 0) return;
   const int bit = ValInt(DefineValue(s, "SYSSOFTBIT"));
   if (bit >= kShortestSoftBit && bit <= kLongestSoftBit) return;
@@ -213,6 +216,21 @@ void CheckSoftSerialTiming(CompilerState& s) {
   AddError(s, "SoftSerialBaud " + baud + ": one bit would last " + IntText(bit) + " instruction cycles at " +
                   ClockText(s) + " MHz; software serial times bits of " +
                   IntText(kShortestSoftBit) + " to " + IntText(kLongestSoftBit) + " cycles (" +
+                  WrittenStatement(s, AsWritten(line)) + ")");
+  s.CurrentOrigin = {};
+}
+
+// ---- converters adc.h knows -----------------------------------------------------------
+
+// adc.h sets the channel up in one of the ways it knows for the chip (SysADCGoBit names
+// the chip's GO bit); a chip with a converter of another kind is reported.
+void CheckConverterKnown(CompilerState& s) {
+  if (!DefineValue(s, "SYSADCGOBIT").empty()) return;
+  const UseSite first = FirstUseOfRoutines(s, "ADC");
+  if (first.index == 0) return;
+  const std::string line = PointAt(s, first);
+  AddError(s, "The ADC routines do not know the analog-to-digital converter of the " + s.ChipName +
+                  " yet: they read the 16F87x(A), 16F88, 12F675, 12F683 and 16F676 (" +
                   WrittenStatement(s, AsWritten(line)) + ")");
   s.CurrentOrigin = {};
 }
@@ -264,6 +282,7 @@ void CheckHardwareRoutines(CompilerState& s) {
     if (found == missing.end() || site < found->second) missing[p] = site;
   }
   CheckSoftSerialTiming(s);
+  if (!missing.count(&Peripherals()[1])) CheckConverterKnown(s);
   // A SerialStart on a chip without a USART was reported as it was compiled.
   if (HasSerialStart(s)) missing.erase(&Peripherals().front());
   for (const Peripheral& p : Peripherals()) {
