@@ -230,7 +230,7 @@ void CheckConverterKnown(CompilerState& s) {
   if (first.index == 0) return;
   const std::string line = PointAt(s, first);
   AddError(s, "The ADC routines do not know the analog-to-digital converter of the " + s.ChipName +
-                  " yet: they read the 16F87x(A), 16F88, 12F675, 12F683 and 16F676 (" +
+                  " yet: they read the 16F87x(A), 16F88, 16F88x, 16F677 to 16F690, 12F675, 12F683 and 16F676 (" +
                   WrittenStatement(s, AsWritten(line)) + ")");
   s.CurrentOrigin = {};
 }

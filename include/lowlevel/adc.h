@@ -16,8 +16,9 @@
 ' - 16F87x and 16F87xA (ADCON1 chooses groups of pins): channel 0 alone makes only AN0
 '   analog; channel 1 or 3 makes AN0, AN1 and AN3 analog; 2 or 4 makes AN0 to AN4
 '   analog; 5 to 7 make all eight analog. The other pins stay digital.
-' - 16F88, 12F675, 12F683, 16F676 (ANSEL, one bit a pin): the channel's pin is made
-'   analog and stays so; the others are left as they are.
+' - 16F88, 12F675, 12F683, 16F676, 16F88x, 16F677/685/687/689/690 (ANSEL and ANSELH,
+'   one bit a pin): the channel's pin is made analog and stays so; the others are left
+'   as they are.
 
 #script
 SysADCCon0Clock = 64
@@ -40,10 +41,24 @@ END IF
 #IFDEF CHIPNAME 16F88
 #define SysADCGoBit 2
 #define SysADCAnsel
+#define SysADCPinBits
 #ENDIF
 #IFDEF CHIPNAME 12F675, 12F683, 16F676
 #define SysADCGoBit 1
 #define SysADCSmall
+#define SysADCPinBits
+#ENDIF
+#IFDEF CHIPNAME 16F882, 16F883, 16F884, 16F886, 16F887
+#define SysADCGoBit 1
+#define SysADCWide
+#define SysADCPinBits
+#define SysADCHigh
+#ENDIF
+#IFDEF CHIPNAME 16F677, 16F685, 16F687, 16F689, 16F690
+#define SysADCGoBit 1
+#define SysADCWideSmall
+#define SysADCPinBits
+#define SysADCHigh
 #ENDIF
 
 FUNCTION ADCRead8(SysADCChannel)
@@ -88,6 +103,16 @@ SUB SysADCConvert(#NR SysADCInput, SysADCRight)
   ANSEL = (ANSEL AND 15) OR SysADCMask OR SysADCAnselClock
   ADCON0 = SysADCSelect + SysADCRight + 1
 #ENDIF
+#IFDEF SysADCWide
+  SysADCHighPins
+  ADCON1 = SysADCRight
+  ADCON0 = SysADCSelect + SysADCCon0Clock + 1
+#ENDIF
+#IFDEF SysADCWideSmall
+  SysADCHighPins
+  ADCON1 = SysADCAnselClock
+  ADCON0 = SysADCSelect + SysADCRight + 1
+#ENDIF
   WAIT 20 us
   bsf ADCON0,SysADCGoBit
 SysADCConverting:
@@ -95,12 +120,25 @@ SysADCConverting:
   goto SysADCConverting
 END SUB
 
+SUB SysADCHighPins
+  ' AN0 to AN7 are bits of ANSEL, AN8 onwards bits of ANSELH. (The usage analysis sees
+  ' the calls of every chip's block, so the body exists only on the chips with ANSELH.)
+#IFDEF SysADCHigh
+  SysADCAnalog
+  IF SysADCInput < 8 THEN ANSEL = ANSEL OR SysADCMask
+  IF SysADCInput > 7 THEN ANSELH = ANSELH OR SysADCMask
+#ENDIF
+END SUB
+
 SUB SysADCAnalog
-  ' SysADCMask: the ANSEL bit of channel SysADCInput.
+  ' SysADCMask: the ANSEL (or ANSELH) bit of channel SysADCInput; empty on the chips
+  ' without ANSEL, which the usage analysis still sees call it.
+#IFDEF SysADCPinBits
   SysADCMask = 1
-  SysADCCount = SysADCInput
+  SysADCCount = SysADCInput AND 7
   DO WHILE SysADCCount > 0
     SysADCMask = SysADCMask + SysADCMask
     SysADCCount = SysADCCount - 1
   LOOP
+#ENDIF
 END SUB

@@ -3,15 +3,15 @@
 ' code having made every pin digital; the read makes the pin analog itself. The
 ' neighbouring pin stays a digital input and reads the high level driven on it. At
 ' 20 MHz the conversion clock is Fosc/32; adc_channels.bas reads at 4 MHz (Fosc/8).
-'@chips 16F877A 12F675 16F88
+'@chips 16F877A 12F675 16F88 16F887 16F690
 '@script module library libgpsim_modules.so.0
 '@script module load pullup V1
 '@script V1.resistance = 100.0
 '@script V1.voltage = 2.5
 '@script node analognode
-'@on 16F877A 16F88: script attach analognode V1.pin porta0
+'@on 16F877A 16F88 16F887 16F690: script attach analognode V1.pin porta0
 '@on 12F675: script attach analognode V1.pin gpio0
-'@on 16F877A 16F88: drive porta1 10=1
+'@on 16F877A 16F88 16F887 16F690: drive porta1 10=1
 '@on 12F675: drive gpio1 10=1
 '@expect word READING >= 510
 '@expect word READING <= 513
@@ -28,6 +28,6 @@ DIGITAL = 0
 #IFDEF CHIPNAME 12F675
 IF GPIO.1 ON THEN DIGITAL = 1
 #ENDIF
-#IFDEF CHIPNAME 16F877A, 16F88
+#IFDEF CHIPNAME 16F877A, 16F88, 16F887, 16F690
 IF PORTA.1 ON THEN DIGITAL = 1
 #ENDIF

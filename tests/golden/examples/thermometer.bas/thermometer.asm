@@ -21,51 +21,49 @@ READING	equ	37
 READING_H	equ	38
 StringPointer	equ	39
 SYSADCCHANNEL	equ	40
-SYSADCCOUNT	equ	41
-SYSADCINPUT	equ	42
-SYSADCMASK	equ	43
-SYSADCPINS	equ	44
-SYSADCRESULT	equ	45
-SYSADCRESULT_H	equ	46
-SYSADCRIGHT	equ	47
-SYSADCSELECT	equ	48
-SysArrayTemp1	equ	49
-SYSCALCTEMPA	equ	50
-SYSCALCTEMPA_H	equ	51
-SYSCALCTEMPB	equ	52
-SYSCALCTEMPB_H	equ	53
-SYSCALCTEMPX	equ	54
-SYSCALCTEMPX_H	equ	55
-SysDivLoop	equ	56
-SYSDIVMULTA	equ	57
-SYSDIVMULTA_H	equ	58
-SYSDIVMULTB	equ	59
-SYSDIVMULTB_H	equ	60
-SYSDIVMULTX	equ	61
-SYSDIVMULTX_H	equ	62
-SysIFTemp	equ	63
-SYSNUMBERCHAR	equ	64
-SYSNUMBERDIGIT	equ	65
-SYSNUMBERLENGTH	equ	66
-SYSNUMBERPOWER	equ	67
-SYSNUMBERPOWER_H	equ	68
-SYSNUMBERVALUE	equ	69
-SYSNUMBERVALUE_H	equ	70
-SYSSERIALBYTE	equ	71
-SYSSERIALINDEX	equ	72
-SYSSERIALLENGTH	equ	73
-SYSSERIALMODE	equ	74
-SYSSERIALRATE	equ	75
-SYSSERIALVALUE	equ	76
-SYSSERIALVALUE_H	equ	77
-SysSYSSERIALTEXTHandler	equ	78
-SysSYSSERIALTEXTHandler_H	equ	79
-SysTemp1	equ	80
-SysTemp1_H	equ	81
-SysTemp2	equ	82
-SysWaitTempMS	equ	83
-SysWaitTempS	equ	84
-SysWaitTempUS	equ	85
+SYSADCINPUT	equ	41
+SYSADCPINS	equ	42
+SYSADCRESULT	equ	43
+SYSADCRESULT_H	equ	44
+SYSADCRIGHT	equ	45
+SYSADCSELECT	equ	46
+SysArrayTemp1	equ	47
+SYSCALCTEMPA	equ	48
+SYSCALCTEMPA_H	equ	49
+SYSCALCTEMPB	equ	50
+SYSCALCTEMPB_H	equ	51
+SYSCALCTEMPX	equ	52
+SYSCALCTEMPX_H	equ	53
+SysDivLoop	equ	54
+SYSDIVMULTA	equ	55
+SYSDIVMULTA_H	equ	56
+SYSDIVMULTB	equ	57
+SYSDIVMULTB_H	equ	58
+SYSDIVMULTX	equ	59
+SYSDIVMULTX_H	equ	60
+SysIFTemp	equ	61
+SYSNUMBERCHAR	equ	62
+SYSNUMBERDIGIT	equ	63
+SYSNUMBERLENGTH	equ	64
+SYSNUMBERPOWER	equ	65
+SYSNUMBERPOWER_H	equ	66
+SYSNUMBERVALUE	equ	67
+SYSNUMBERVALUE_H	equ	68
+SYSSERIALBYTE	equ	69
+SYSSERIALINDEX	equ	70
+SYSSERIALLENGTH	equ	71
+SYSSERIALMODE	equ	72
+SYSSERIALRATE	equ	73
+SYSSERIALVALUE	equ	74
+SYSSERIALVALUE_H	equ	75
+SysSYSSERIALTEXTHandler	equ	76
+SysSYSSERIALTEXTHandler_H	equ	77
+SysTemp1	equ	78
+SysTemp1_H	equ	79
+SysTemp2	equ	80
+SysWaitTempMS	equ	81
+SysWaitTempS	equ	82
+SysWaitTempUS	equ	83
 
 ;********************************************************************************
 
@@ -394,21 +392,6 @@ SYSSERIALSENDWAIT
 ;********************************************************************************
 		
 SYSADCANALOG		
-	movlw	1
-	movwf	SYSADCMASK
-	movf	SYSADCINPUT,W
-	movwf	SYSADCCOUNT
-SysDoLoop_S3		
-	clrf	SysIFTemp
-	movf	SYSADCCOUNT,W
-	subwf	SysIFTemp,W
-	btfsc	STATUS, C
-	goto	SysDoLoop_E3
-	movf	SYSADCMASK,W
-	addwf	SYSADCMASK,F
-	decf	SYSADCCOUNT,F
-	goto	SysDoLoop_S3
-SysDoLoop_E3		
 	return	
 		
 ;********************************************************************************
@@ -478,6 +461,11 @@ ENDIF5
 SYSADCCONVERTING		
 	btfsc	ADCON0,2
 	goto	SYSADCCONVERTING
+	return	
+		
+;********************************************************************************
+		
+SYSADCHIGHPINS		
 	return	
 		
 ;********************************************************************************

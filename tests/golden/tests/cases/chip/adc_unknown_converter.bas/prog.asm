@@ -5,9 +5,9 @@
 ;********************************************************************************
 
 ;Set up the assembler options (Chip type, clock source, other bits and pieces)
- LIST p=16F690, r=DEC
-#include <p16f690.inc>
- __CONFIG _HS_OSC & _WDT_OFF
+ LIST p=16F819, r=DEC
+#include <p16f819.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
 
 ;********************************************************************************
 
@@ -16,29 +16,26 @@ ADCREAD8	equ	32
 RV	equ	33
 RV_H	equ	34
 SYSADCCHANNEL	equ	35
-SYSADCCOUNT	equ	36
-SYSADCINPUT	equ	37
-SYSADCMASK	equ	38
-SYSADCRESULT	equ	39
-SYSADCRESULT_H	equ	40
-SYSADCRIGHT	equ	41
-SYSADCSELECT	equ	42
-SYSCALCTEMPA	equ	43
-SYSCALCTEMPA_H	equ	44
-SYSCALCTEMPB	equ	45
-SYSCALCTEMPB_H	equ	46
-SYSCALCTEMPX	equ	47
-SYSCALCTEMPX_H	equ	48
-SYSDIVMULTA	equ	49
-SYSDIVMULTA_H	equ	50
-SYSDIVMULTB	equ	51
-SYSDIVMULTB_H	equ	52
-SYSDIVMULTX	equ	53
-SYSDIVMULTX_H	equ	54
-SysIFTemp	equ	55
-SysTemp1	equ	56
-SysWaitTempUS	equ	57
-X	equ	58
+SYSADCINPUT	equ	36
+SYSADCRESULT	equ	37
+SYSADCRESULT_H	equ	38
+SYSADCRIGHT	equ	39
+SYSADCSELECT	equ	40
+SYSCALCTEMPA	equ	41
+SYSCALCTEMPA_H	equ	42
+SYSCALCTEMPB	equ	43
+SYSCALCTEMPB_H	equ	44
+SYSCALCTEMPX	equ	45
+SYSCALCTEMPX_H	equ	46
+SYSDIVMULTA	equ	47
+SYSDIVMULTA_H	equ	48
+SYSDIVMULTB	equ	49
+SYSDIVMULTB_H	equ	50
+SYSDIVMULTX	equ	51
+SYSDIVMULTX_H	equ	52
+SysTemp1	equ	53
+SysWaitTempUS	equ	54
+X	equ	55
 
 ;********************************************************************************
 
@@ -58,9 +55,9 @@ INTERRUPT
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	banksel	ANSEL
-	clrf	ANSEL
-	clrf	ANSELH
+	movlw	6
+	banksel	ADCON1
+	movwf	ADCON1
 	banksel	TMR0
 
 ;********************************************************************************
@@ -128,21 +125,6 @@ FN_ADCREAD8
 ;********************************************************************************
 		
 SYSADCANALOG		
-	movlw	1
-	movwf	SYSADCMASK
-	movf	SYSADCINPUT,W
-	movwf	SYSADCCOUNT
-SysDoLoop_S1		
-	clrf	SysIFTemp
-	movf	SYSADCCOUNT,W
-	subwf	SysIFTemp,W
-	btfsc	STATUS, C
-	goto	SysDoLoop_E1
-	movf	SYSADCMASK,W
-	addwf	SYSADCMASK,F
-	decf	SYSADCCOUNT,F
-	goto	SysDoLoop_S1
-SysDoLoop_E1		
 	return	
 		
 ;********************************************************************************
@@ -160,6 +142,11 @@ SYSADCCONVERT
 SYSADCCONVERTING		
 	btfsc	ADCON0,SYSADCGOBIT
 	goto	SYSADCCONVERTING
+	return	
+		
+;********************************************************************************
+		
+SYSADCHIGHPINS		
 	return	
 		
 ;********************************************************************************

@@ -210,7 +210,10 @@ SERIALSEND
 SYSADCANALOG		
 	movlw	1
 	movwf	SYSADCMASK
+	movlw	7
+	movwf	SysTemp1
 	movf	SYSADCINPUT,W
+	andwf	SysTemp1,W
 	movwf	SYSADCCOUNT
 SysDoLoop_S1		
 	clrf	SysIFTemp
@@ -264,6 +267,11 @@ SYSADCCONVERT
 SYSADCCONVERTING		
 	btfsc	ADCON0,1
 	goto	SYSADCCONVERTING
+	return	
+		
+;********************************************************************************
+		
+SYSADCHIGHPINS		
 	return	
 		
 ;********************************************************************************

@@ -170,7 +170,10 @@ FN_ADCREAD8
 SYSADCANALOG		
 	movlw	1
 	movwf	SYSADCMASK
+	movlw	7
+	movwf	SysTemp1
 	movf	SYSADCINPUT,W
+	andwf	SysTemp1,W
 	movwf	SYSADCCOUNT
 SysDoLoop_S1		
 	clrf	SysIFTemp
@@ -224,6 +227,11 @@ SYSADCCONVERT
 SYSADCCONVERTING		
 	btfsc	ADCON0,1
 	goto	SYSADCCONVERTING
+	return	
+		
+;********************************************************************************
+		
+SYSADCHIGHPINS		
 	return	
 		
 ;********************************************************************************

@@ -20,31 +20,28 @@ READING	equ	36
 READING_H	equ	37
 SHORT	equ	38
 SYSADCCHANNEL	equ	39
-SYSADCCOUNT	equ	40
-SYSADCINPUT	equ	41
-SYSADCMASK	equ	42
-SYSADCPINS	equ	43
-SYSADCRESULT	equ	44
-SYSADCRESULT_H	equ	45
-SYSADCRIGHT	equ	46
-SYSADCSELECT	equ	47
-SYSCALCTEMPA	equ	48
-SYSCALCTEMPA_H	equ	49
-SYSCALCTEMPB	equ	50
-SYSCALCTEMPB_H	equ	51
-SYSCALCTEMPX	equ	52
-SYSCALCTEMPX_H	equ	53
-SYSDIVMULTA	equ	54
-SYSDIVMULTA_H	equ	55
-SYSDIVMULTB	equ	56
-SYSDIVMULTB_H	equ	57
-SYSDIVMULTX	equ	58
-SYSDIVMULTX_H	equ	59
-SysIFTemp	equ	60
-SysTemp1	equ	61
-SysTemp2	equ	62
-SysWaitTempMS	equ	63
-SysWaitTempUS	equ	64
+SYSADCINPUT	equ	40
+SYSADCPINS	equ	41
+SYSADCRESULT	equ	42
+SYSADCRESULT_H	equ	43
+SYSADCRIGHT	equ	44
+SYSADCSELECT	equ	45
+SYSCALCTEMPA	equ	46
+SYSCALCTEMPA_H	equ	47
+SYSCALCTEMPB	equ	48
+SYSCALCTEMPB_H	equ	49
+SYSCALCTEMPX	equ	50
+SYSCALCTEMPX_H	equ	51
+SYSDIVMULTA	equ	52
+SYSDIVMULTA_H	equ	53
+SYSDIVMULTB	equ	54
+SYSDIVMULTB_H	equ	55
+SYSDIVMULTX	equ	56
+SYSDIVMULTX_H	equ	57
+SysTemp1	equ	58
+SysTemp2	equ	59
+SysWaitTempMS	equ	60
+SysWaitTempUS	equ	61
 
 ;********************************************************************************
 
@@ -163,21 +160,6 @@ FN_ADCREAD8
 ;********************************************************************************
 		
 SYSADCANALOG		
-	movlw	1
-	movwf	SYSADCMASK
-	movf	SYSADCINPUT,W
-	movwf	SYSADCCOUNT
-SysDoLoop_S1		
-	clrf	SysIFTemp
-	movf	SYSADCCOUNT,W
-	subwf	SysIFTemp,W
-	btfsc	STATUS, C
-	goto	SysDoLoop_E1
-	movf	SYSADCMASK,W
-	addwf	SYSADCMASK,F
-	decf	SYSADCCOUNT,F
-	goto	SysDoLoop_S1
-SysDoLoop_E1		
 	return	
 		
 ;********************************************************************************
@@ -247,6 +229,11 @@ ENDIF6
 SYSADCCONVERTING		
 	btfsc	ADCON0,2
 	goto	SYSADCCONVERTING
+	return	
+		
+;********************************************************************************
+		
+SYSADCHIGHPINS		
 	return	
 		
 ;********************************************************************************
