@@ -1,12 +1,17 @@
 ' The hardware serial port at 9600 baud, checked by gpsim's usart module on the TX pin:
 ' a string, a word in decimal, a word and a byte in hex, a new line. SerialReady is 0
 ' before anything arrives; then three bytes come in on the RX pin and each goes back
-' out, one higher, in brackets.
-'@chips 16F877A 16F628A
+' out, one higher, in brackets. Each chip has its own pins: RC6/RC7, RB2/RB1, RB5/RB2,
+' RB7/RB5.
+'@chips 16F877A 16F628A 16F88 16F690
 '@on 16F877A: serial portc6 9600
 '@on 16F628A: serial portb2 9600
 '@on 16F877A: serialsend portc7 9600 30000 "AB7"
 '@on 16F628A: serialsend portb1 9600 30000 "AB7"
+'@on 16F88: serial portb5 9600
+'@on 16F88: serialsend portb2 9600 30000 "AB7"
+'@on 16F690: serial portb7 9600
+'@on 16F690: serialsend portb5 9600 30000 "AB7"
 '@expect serial "Hi 1234 BEEF 0F\r\n[B][C][8]"
 '@expect EMPTY = 0
 '@expect READY = 255
