@@ -25,6 +25,8 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
+#include "compiler/subs/hardware.h"
+#include "compiler/subs/libraryarrays.h"
 #include "compiler/subs/unwritten.h"
 
 namespace kestrel {
@@ -116,7 +118,9 @@ void CompileProgram(CompilerState& s) {
   Run(s, CompileFunctions);
   ClearScratchLists(s);
   VerboseHeading(s, "Analysing subroutine usage ...");
+  Run(s, CompileSerialStarts);
   Run(s, AnalyseSubroutineUsage);
+  Run(s, DropArraysOfUnusedLibraryRoutines);
 
   Run(s, AppendProgramEnd);
   Run(s, AppendInterruptHandler);
