@@ -10,6 +10,7 @@
 
 #include "compiler/chip/memorymap.h"
 #include "compiler/chip/otherchips.h"
+#include "compiler/chip/peripherals.h"
 #include "compiler/chip/variables.h"
 #include "compiler/driver/cmdline.h"
 #include "compiler/driver/files.h"
@@ -54,6 +55,7 @@ void RunFrontEnd(CompilerState& s) {
   Run(s, FindSourceFiles);
   Run(s, LoadSourceFiles);
   Run(s, ReadDirectives);
+  Run(s, AddPeripheralDefines);
   Run(s, AddDelayRoutines);
   if (s.Verbose) s.console.PrintLine("     Running compiler scripts ...");
   Run(s, RunScripts);
@@ -102,6 +104,7 @@ void CompileProgram(CompilerState& s) {
 
   VerboseHeading(s, "Building memory map of PIC ...");
   Run(s, BuildMemoryMap);
+  Run(s, RefuseMissingPeripherals);
   VerboseHeading(s, "Finding non-byte variables ...");
   Run(s, FindDeclaredVariables);
   VerboseHeading(s, "Compiling functions ...");
