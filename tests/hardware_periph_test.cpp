@@ -5,6 +5,7 @@
 // chip lacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -162,6 +163,32 @@ TEST(Pwm, TwoChannelsShareTheFrequencyAndStop) {
   EXPECT_EQ(two[2].cycle - two[1].cycle, 375);
   EXPECT_EQ(two.back().level, 0);
   EXPECT_LT(two.back().cycle, 15000);
+}
+
+// examples/pwm_fader.bas: at 2 kHz (500 cycles) the high time climbs in steps of 5/256
+// of the period (9 or 10 cycles) to 250/256 (488 cycles), one step every 20 ms, then
+// comes down again.
+TEST(Examples, PwmFaderFadesUpAndDown) {
+  TempDir dir;
+  Built b = Build(dir, ReadFile(std::string(KESTREL_SOURCE_DIR) + "/examples/pwm_fader.bas"));
+  ASSERT_TRUE(b.ok()) << b.Diagnosis();
+  auto rec = RecordPins(dir, dir.File("prog.cod"), {"portb3"}, 1400000);
+  const std::vector<Edge>& edges = rec["portb3"];
+  std::vector<long> highs;  // each new high time, in order
+  for (size_t k = 0; k + 1 < edges.size(); k++) {
+    if (edges[k].level != 1 || edges[k + 1].level != 0) continue;
+    const long high = edges[k + 1].cycle - edges[k].cycle;
+    if (highs.empty() || highs.back() != high) highs.push_back(high);
+    if (k + 2 < edges.size()) EXPECT_EQ(edges[k + 2].cycle - edges[k].cycle, 500) << "at " << edges[k].cycle;
+  }
+  ASSERT_GE(highs.size(), 60u);
+  const size_t top = static_cast<size_t>(std::max_element(highs.begin(), highs.end()) - highs.begin());
+  EXPECT_EQ(highs[top], 488);
+  EXPECT_EQ(top, 49u);  // levels 5 to 250
+  for (size_t k = 1; k < highs.size(); k++) {
+    const long step = k <= top ? highs[k] - highs[k - 1] : highs[k - 1] - highs[k];
+    EXPECT_TRUE(step == 9 || step == 10) << "step " << k << ": " << highs[k - 1] << " to " << highs[k];
+  }
 }
 
 // ---- errors for missing peripherals ---------------------------------------------------------
