@@ -23,6 +23,7 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
+#include "compiler/subs/libraryarrays.h"
 #include "compiler/subs/unwritten.h"
 
 namespace kestrel {
@@ -112,6 +113,7 @@ void CompileProgram(CompilerState& s) {
   ClearScratchLists(s);
   VerboseHeading(s, "Analysing subroutine usage ...");
   Run(s, AnalyseSubroutineUsage);
+  Run(s, DropArraysOfUnusedLibraryRoutines);
 
   Run(s, AppendProgramEnd);
   if (s.StringCount != 0) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compiler/chip/chipmodel.h"
@@ -34,6 +35,8 @@ struct CompilerState {
   TextGrid<3> SourceFiles;
   int SourceFileCount = 0;
   std::vector<LineOrigin> IncludedAt;  // per row of SourceFiles: the #INCLUDE that names it
+  // Each DIM of arrays written inside a SUB: its line and the SUB's row of SubroutineTable.
+  std::vector<std::pair<LineOrigin, int>> SubroutineArrayDims;
   TextList StringTable;
   int StringCount = 0;
   TextList ErrorMessages;

@@ -235,6 +235,8 @@ void RewriteStatements(CompilerState& s, LoadState& load, std::string statement)
     // A #DEFINE keeps its colons, and so does a label ("MAIN:"); a DIM is always cut.
     const bool dim = BeginsWithWords(tokens, statement, {"DIM"}, true);
     if (!define && (statement.back() != ':' || dim)) SplitAtColon(tokens, statement, rest);
+    if (dim && load.inSub && !Contains(statement, " AS "))
+      s.SubroutineArrayDims.push_back({s.CurrentOrigin, s.SubroutineCount});
     StoreStatement(s, load, statement, toProgram);
     statement = rest;
   }

@@ -1,0 +1,615 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=12F675, r=DEC
+#include <p12f675.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BACK	equ	32
+BACK_H	equ	33
+BADDEC	equ	34
+BADHEX	equ	35
+CHECKED	equ	36
+CHECKED_H	equ	37
+DG	equ	38
+HEXCHECKED	equ	39
+HEXCHECKED_H	equ	40
+K	equ	41
+SysArrayTemp1	equ	42
+SYSCALCTEMPA	equ	43
+SYSCALCTEMPA_H	equ	44
+SYSCALCTEMPB	equ	45
+SYSCALCTEMPB_H	equ	46
+SYSCALCTEMPX	equ	47
+SYSCALCTEMPX_H	equ	48
+SYSDIVLOOP	equ	49
+SYSDIVMULTA	equ	50
+SYSDIVMULTA_H	equ	51
+SYSDIVMULTB	equ	52
+SYSDIVMULTB_H	equ	53
+SYSDIVMULTX	equ	54
+SYSDIVMULTX_H	equ	55
+SYSHEXDIGIT	equ	56
+SYSHEXHIGH	equ	57
+SYSHEXLOW	equ	58
+SYSHEXSKIP	equ	59
+SYSHEXVALUE	equ	60
+SYSHEXVALUE_H	equ	61
+SYSHEXWIDTH	equ	62
+SysIFTemp	equ	63
+SYSNUMBERCHAR	equ	64
+SYSNUMBERDIGIT	equ	65
+SYSNUMBERHIGH	equ	66
+SYSNUMBERLENGTH	equ	67
+SYSNUMBERLOW	equ	68
+SYSNUMBERPOWER	equ	69
+SYSNUMBERPOWER_H	equ	70
+SYSNUMBERVALUE	equ	71
+SYSNUMBERVALUE_H	equ	72
+SysTemp1	equ	73
+SysTemp1_H	equ	74
+SysTemp2	equ	75
+SysTemp2_H	equ	76
+SysTemp3	equ	77
+SysTemp3_H	equ	78
+V	equ	79
+V_H	equ	80
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	call	0x3FF
+	banksel	OSCCAL
+	movwf	OSCCAL
+	movlw	7
+	banksel	CMCON
+	movwf	CMCON
+	banksel	ANSEL
+	clrf	ANSEL
+	banksel	TMR0
+
+;********************************************************************************
+
+;Start of the main program
+	clrf	BADDEC
+	clrf	CHECKED_H
+	clrf	CHECKED
+	clrf	V_H
+	clrf	V
+SysDoLoop_S1		
+	movf	V,W
+	movwf	SYSNUMBERVALUE
+	movf	V_H,W
+	movwf	SYSNUMBERVALUE_H
+	call	NUMBERTOTEXT 
+	clrf	BACK_H
+	clrf	BACK
+	clrf	K
+SysForLoop1		
+	incf	K,F
+	movlw	89
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	BACK,W
+	movwf	SYSCALCTEMPA
+	movlw	10
+	movwf	SYSCALCTEMPB
+	movf	BACK_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSMULTSUB16
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	bcf	STATUS, C
+	movf	SysArrayTemp1,W
+	addwf	SysTemp1,W
+	movwf	SysTemp2
+	clrf	SysTemp2_H
+	btfsc	STATUS,C
+	incf	SysTemp2_H,F
+	movf	SysTemp1_H,W
+	addwf	SysTemp2_H,F
+	bcf	STATUS, C
+	movlw	48
+	subwf	SysTemp2,W
+	movwf	SysTemp3
+	clrf	SysTemp3_H
+	btfss	STATUS,C
+	decf	SysTemp3_H,F
+	movf	SysTemp2_H,W
+	addwf	SysTemp3_H,F
+	movf	SysTemp3,W
+	movwf	BACK
+	movf	SysTemp3_H,W
+	movwf	BACK_H
+	movlw	89
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+	movf	BACK,W
+	movwf	SYSCALCTEMPA
+	movf	V,W
+	movwf	SYSCALCTEMPB
+	movf	BACK_H,W
+	movwf	SYSCALCTEMPA_H
+	movf	V_H,W
+	movwf	SYSCALCTEMPB_H
+	call	SYSCOMPNOTEQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADDEC,F
+	movlw	89
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movlw	1
+	movwf	SysIFTemp
+	movf	SysArrayTemp1,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF3
+	movlw	90
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movlw	48
+	subwf	SysArrayTemp1,W
+	btfsc	STATUS, Z
+	incf	BADDEC,F
+ENDIF3		
+	bcf	STATUS, C
+	movlw	1
+	addwf	CHECKED,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	CHECKED_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	CHECKED
+	movf	SysTemp1_H,W
+	movwf	CHECKED_H
+	bcf	STATUS, C
+	movlw	13
+	addwf	V,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	V_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	V
+	movf	SysTemp1_H,W
+	movwf	V_H
+	movf	V,W
+	movwf	SYSCALCTEMPA_H
+	movf	V_H,W
+	movwf	SYSCALCTEMPA
+	movlw	13
+	movwf	SYSCALCTEMPB_H
+	clrf	SYSCALCTEMPB
+	call	SYSCOMPLESSTHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	SysDoLoop_S1
+SysDoLoop_E1		
+	clrf	BADHEX
+	clrf	HEXCHECKED_H
+	clrf	HEXCHECKED
+	clrf	V_H
+	movlw	3
+	movwf	V
+SysDoLoop_S2		
+	movf	V,W
+	movwf	SYSHEXVALUE
+	movf	V_H,W
+	movwf	SYSHEXVALUE_H
+	movlw	4
+	movwf	SYSHEXWIDTH
+	call	NUMBERTOHEX 
+	movlw	89
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movlw	4
+	subwf	SysArrayTemp1,W
+	btfss	STATUS, Z
+	incf	BADHEX,F
+	clrf	BACK_H
+	clrf	BACK
+	clrf	K
+SysForLoop2		
+	incf	K,F
+	movlw	89
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movlw	48
+	subwf	SysArrayTemp1,W
+	movwf	DG
+	movlw	9
+	movwf	SysIFTemp
+	movf	DG,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF5
+	movlw	7
+	subwf	DG,F
+ENDIF5		
+	movf	BACK,W
+	movwf	SYSCALCTEMPA
+	movlw	16
+	movwf	SYSCALCTEMPB
+	movf	BACK_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSMULTSUB16
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	bcf	STATUS, C
+	movf	DG,W
+	addwf	SysTemp1,W
+	movwf	SysTemp2
+	clrf	SysTemp2_H
+	btfsc	STATUS,C
+	incf	SysTemp2_H,F
+	movf	SysTemp1_H,W
+	addwf	SysTemp2_H,F
+	movf	SysTemp2,W
+	movwf	BACK
+	movf	SysTemp2_H,W
+	movwf	BACK_H
+	movlw	4
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+	movf	BACK,W
+	movwf	SYSCALCTEMPA
+	movf	V,W
+	movwf	SYSCALCTEMPB
+	movf	BACK_H,W
+	movwf	SYSCALCTEMPA_H
+	movf	V_H,W
+	movwf	SYSCALCTEMPB_H
+	call	SYSCOMPNOTEQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADHEX,F
+	bcf	STATUS, C
+	movlw	1
+	addwf	HEXCHECKED,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	HEXCHECKED_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	HEXCHECKED
+	movf	SysTemp1_H,W
+	movwf	HEXCHECKED_H
+	bcf	STATUS, C
+	movlw	7
+	addwf	V,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	V_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	V
+	movf	SysTemp1_H,W
+	movwf	V_H
+	movf	V,W
+	movwf	SYSCALCTEMPA_H
+	movf	V_H,W
+	movwf	SYSCALCTEMPA
+	movlw	7
+	movwf	SYSCALCTEMPB_H
+	clrf	SYSCALCTEMPB
+	call	SYSCOMPLESSTHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	SysDoLoop_S2
+SysDoLoop_E2		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+NUMBERTOHEX		
+	movf	SYSHEXVALUE,W
+	movwf	SYSHEXLOW
+	movf	SYSHEXVALUE_H,W
+	movwf	SYSHEXHIGH
+	clrf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	89
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	movlw	4
+	movwf	SysIFTemp
+	movf	SYSHEXWIDTH,W
+	subwf	SysIFTemp,W
+	btfss	STATUS, C
+	clrf	SYSHEXWIDTH
+	movlw	0
+	subwf	SYSHEXWIDTH,W
+	btfss	STATUS, Z
+	goto	ENDIF9
+	movlw	4
+	movwf	SYSHEXWIDTH
+ENDIF9		
+	movlw	4
+	movwf	SysTemp1
+	movf	SYSHEXWIDTH,W
+	subwf	SysTemp1,W
+	movwf	SYSHEXSKIP
+SYSHEXSKIPDIGIT		
+	movf	SYSHEXSKIP,1
+	btfsc	STATUS,2
+	goto	SYSHEXNEXTDIGIT
+	call	SYSHEXDIGITUP
+	decf	SYSHEXSKIP,1
+	goto	SYSHEXSKIPDIGIT
+SYSHEXNEXTDIGIT		
+	swapf	SYSHEXHIGH,0
+	andlw	15
+	movwf	SYSHEXDIGIT
+	movf	SYSHEXDIGIT,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+	call	SYSHEXDIGITUP
+	decfsz	SYSHEXWIDTH,1
+	goto	SYSHEXNEXTDIGIT
+	return	
+		
+;********************************************************************************
+		
+NUMBERTOTEXT		
+	movf	SYSNUMBERVALUE,W
+	movwf	SYSNUMBERLOW
+	movf	SYSNUMBERVALUE_H,W
+	movwf	SYSNUMBERHIGH
+	clrf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	89
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	movlw	39
+	movwf	SYSNUMBERPOWER_H
+	movlw	16
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+	movlw	3
+	movwf	SYSNUMBERPOWER_H
+	movlw	232
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+	clrf	SYSNUMBERPOWER_H
+	movlw	100
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+	clrf	SYSNUMBERPOWER_H
+	movlw	10
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+	movf	SYSNUMBERLOW,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPLESSTHAN16		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	btfss	STATUS,2
+	goto	SYSCOMPLT16DONE
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+SYSCOMPLT16DONE		
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPNOTEQUAL16		
+	movf	SYSCALCTEMPA,0
+	xorwf	SYSCALCTEMPB,0
+	movwf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA_H,0
+	xorwf	SYSCALCTEMPB_H,0
+	iorwf	SYSCALCTEMPX,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+SYSHEXDIGITUP		
+	swapf	SYSHEXHIGH,0
+	andlw	240
+	movwf	SYSHEXHIGH
+	swapf	SYSHEXLOW,0
+	andlw	15
+	iorwf	SYSHEXHIGH,1
+	swapf	SYSHEXLOW,0
+	andlw	240
+	movwf	SYSHEXLOW
+	return	
+		
+;********************************************************************************
+		
+SYSMULTSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SYSDIVLOOP
+SYSMULT16STEP		
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	rlf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16COUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	btfsc	STATUS,0
+	incf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPA_H,0
+	addwf	SYSCALCTEMPX_H,1
+SYSMULT16COUNT		
+	decfsz	SYSDIVLOOP,1
+	goto	SYSMULT16STEP
+	return	
+		
+;********************************************************************************
+		
+SYSNUMBERDIGITOF		
+	clrf	SYSNUMBERDIGIT
+SYSNUMBERDIGITTRY		
+	movf	SYSNUMBERPOWER_H,0
+	subwf	SYSNUMBERHIGH,0
+	btfss	STATUS,0
+	goto	SYSNUMBERDIGITFOUND
+	btfss	STATUS,2
+	goto	SYSNUMBERDIGITTAKE
+	movf	SYSNUMBERPOWER,0
+	subwf	SYSNUMBERLOW,0
+	btfss	STATUS,0
+	goto	SYSNUMBERDIGITFOUND
+SYSNUMBERDIGITTAKE		
+	movf	SYSNUMBERPOWER,0
+	subwf	SYSNUMBERLOW,1
+	btfss	STATUS,0
+	decf	SYSNUMBERHIGH,1
+	movf	SYSNUMBERPOWER_H,0
+	subwf	SYSNUMBERHIGH,1
+	incf	SYSNUMBERDIGIT,1
+	goto	SYSNUMBERDIGITTRY
+SYSNUMBERDIGITFOUND		
+	movlw	0
+	subwf	SYSNUMBERDIGIT,W
+	btfss	STATUS, Z
+	goto	ENDIF10
+	movlw	89
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movlw	0
+	subwf	SysArrayTemp1,W
+	btfsc	STATUS, Z
+	return	
+ENDIF10		
+	movf	SYSNUMBERDIGIT,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+	return	
+		
+;********************************************************************************
+		
+SYSNUMBERPUT		
+	movlw	48
+	addwf	SYSNUMBERCHAR,F
+	movlw	57
+	movwf	SysIFTemp
+	movf	SYSNUMBERCHAR,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF11
+	movlw	7
+	addwf	SYSNUMBERCHAR,F
+ENDIF11		
+	movlw	89
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movlw	1
+	addwf	SysArrayTemp1,W
+	movwf	SYSNUMBERLENGTH
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	89
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	movf	SYSNUMBERCHAR,W
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	89
+	movwf	SysTemp1
+	movf	SYSNUMBERLENGTH,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	return	
+		
+;********************************************************************************
+
+ END
