@@ -174,12 +174,20 @@ TEST(Examples, PwmFaderFadesUpAndDown) {
   ASSERT_TRUE(b.ok()) << b.Diagnosis();
   auto rec = RecordPins(dir, dir.File("prog.cod"), {"portb3"}, 1400000);
   const std::vector<Edge>& edges = rec["portb3"];
-  std::vector<long> highs;  // each new high time, in order
+  // Each new high time that lasts three periods or more, in order. (PWMDuty writes the
+  // top eight bits of the duty and the two low ones one after the other, so a period may
+  // begin between the two writes and show a mixture, less than a cycle off.)
+  std::vector<long> periodHighs;
   for (size_t k = 0; k + 1 < edges.size(); k++) {
     if (edges[k].level != 1 || edges[k + 1].level != 0) continue;
-    const long high = edges[k + 1].cycle - edges[k].cycle;
-    if (highs.empty() || highs.back() != high) highs.push_back(high);
+    periodHighs.push_back(edges[k + 1].cycle - edges[k].cycle);
     if (k + 2 < edges.size()) EXPECT_EQ(edges[k + 2].cycle - edges[k].cycle, 500) << "at " << edges[k].cycle;
+  }
+  std::vector<long> highs;
+  for (size_t k = 0; k + 2 < periodHighs.size(); k++) {
+    const long high = periodHighs[k];
+    if (periodHighs[k + 1] == high && periodHighs[k + 2] == high && (highs.empty() || highs.back() != high))
+      highs.push_back(high);
   }
   ASSERT_GE(highs.size(), 60u);
   const size_t top = static_cast<size_t>(std::max_element(highs.begin(), highs.end()) - highs.begin());
@@ -310,13 +318,14 @@ struct LcdCase {
 
 class LcdBus : public ::testing::TestWithParam<LcdCase> {};
 
-TEST_P(LcdBus, ShowsTextWhereLocated) {
+TEST_P(LcdBus, ShowsTextAndNumbersWhereLocated) {
   const LcdCase& c = GetParam();
   TempDir dir;
   const std::string program = std::string(c.defines) +
-                              "LCDInit\nLCDPrint \"Hi there\"\nLCDLocate 1, 3\nN = 33\nLCDWrite N\n"
-                              "DIM TEXT AS STRING * 6\nTEXT = \"abc\"\nLCDLocate 1, 10\nLCDPrint TEXT()\n"
-                              "LCDLocate 0, 15\nLCDWrite 48\n";
+                              "LCDInit\nLCDPrint \"Hi there\"\nLCDLocate 1, 3\nN = 7\nLCDPrintNum N * 6\n"
+                              "LCDWrite 33\nDIM TEXT AS STRING * 6\nTEXT = \"ab\"\nLCDPrint TEXT()\n"
+                              "DIM BIG AS WORD\nBIG = 60000\nLCDLocate 1, 10\nLCDPrintNum BIG\n"
+                              "LCDLocate 0, 15\nLCDPrintNum 0\n";
   bench::SimOptions options;
   options.logWrites = {c.port};
   options.cycleLimit = 200000;
@@ -328,7 +337,7 @@ TEST_P(LcdBus, ShowsTextWhereLocated) {
   ASSERT_GE(lcd.commands.size(), init.size());
   EXPECT_EQ(std::vector<int>(lcd.commands.begin(), lcd.commands.begin() + 8), init);
   EXPECT_EQ(lcd.Line(0), "Hi there       0");
-  EXPECT_EQ(lcd.Line(0x40), "   !      abc   ");
+  EXPECT_EQ(lcd.Line(0x40), "   42!ab  60000 ");
   EXPECT_TRUE(lcd.faults.empty()) << lcd.faults.front();
 }
 
@@ -353,6 +362,26 @@ TEST(LcdBus, ClearEmptiesTheDisplay) {
   Hd44780 lcd = DecodeLcd(r.sim, "portb", 2, 3, 4);
   EXPECT_EQ(lcd.Line(0), "new             ");
   EXPECT_TRUE(lcd.faults.empty()) << lcd.faults.front();
+}
+
+// examples/lcd_counter.bas: after about 1.5 s the display shows the count and the
+// seconds, and every count written on the way was the next number.
+TEST(Examples, LcdCounterCounts) {
+  TempDir dir;
+  bench::SimOptions options;
+  options.logWrites = {"portb"};
+  options.stopAtEnd = false;
+  options.cycleLimit = 1500000;
+  bench::Run r = bench::CompileAndSimulate(dir, ReadFile(std::string(KESTREL_SOURCE_DIR) + "/examples/lcd_counter.bas"),
+                                           options);
+  ASSERT_TRUE(r.Built()) << r.Diagnosis();
+  Hd44780 lcd = DecodeLcd(r.sim, "portb", 2, 3, 4);
+  EXPECT_TRUE(lcd.faults.empty()) << lcd.faults.front();
+  // Each pass takes a little over 100 ms (the WAIT and the display's own times): 13 or
+  // 14 counts in 1.5 s.
+  const std::string top = lcd.Line(0), bottom = lcd.Line(0x40);
+  EXPECT_TRUE(top == "Count: 13       " || top == "Count: 14       ") << top;
+  EXPECT_EQ(bottom, "Seconds: 1      ");
 }
 
 // ---- I2C --------------------------------------------------------------------------------
@@ -517,7 +546,7 @@ TEST_P(Pulses, InMeasuresHighAndLowPulses) {
 }
 
 // A square wave of period 400 cycles (high from 100 to 300 of each) for 20 ms (20000
-// cycles at 4 MHz, and the loop's own few percent): 50 rising edges or a few more; and a
+// cycles at 4 MHz): 50 rising edges, one more or less by where the window falls; and a
 // pin that stays low times PulseIn out to 0.
 TEST_P(Pulses, CountCountsRisingEdgesAndInTimesOut) {
   const PulseCase& c = GetParam();
@@ -529,8 +558,8 @@ TEST_P(Pulses, CountCountsRisingEdgesAndInTimesOut) {
       dir, ForChip(c.chip, "DIM N AS WORD\nPulseCount 20, N\nDIM WT AS WORD\nWT = 5\n"), options);
   ASSERT_TRUE(r.Built()) << r.Diagnosis();
   ASSERT_TRUE(r.sim.reachedEnd) << r.Diagnosis();
-  EXPECT_GE(r.Word("N"), 50);
-  EXPECT_LE(r.Word("N"), 53);
+  EXPECT_GE(r.Word("N"), 49);
+  EXPECT_LE(r.Word("N"), 51);
 
   TempDir quiet;
   options.setup = bench::PinStimulus(c.pin, {{10, 0}});

@@ -58,11 +58,7 @@ ChipModel ChipRegistersEarly(const CompilerState& s) {
 
 // Whether a line comes from the library's own files: those are written for every chip
 // and choose their code with #IFDEF, so only the program's calls are checked.
-bool FromLibrary(const CompilerState& s, const LineOrigin& origin) {
-  if (origin.file < 1 || origin.file > s.SourceFileCount) return false;
-  const std::string folder = UCase(JoinPath(JoinPath(LibraryDataDir(s), "include"), "lowlevel"));
-  return Left(UCase(SourceFileOpenPath(s, origin.file)), static_cast<int>(folder.size())) == folder;
-}
+bool FromLibrary(const CompilerState& s, const LineOrigin& origin) { return IsLibraryFile(s, origin.file); }
 
 // The routine the statement calls as a command (its first word), or nullptr.
 const PeripheralRoutine* CalledRoutine(const std::string& line, std::string& arguments) {

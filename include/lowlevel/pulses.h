@@ -15,7 +15,7 @@
 ' first. PulseIn gives 0 when the pin does not change for 65535 units while it waits
 ' for the pulse to begin or to end. PulseCount samples the pin every 10 instruction
 ' cycles, so it sees pulses that are at least that long high and low (up to 50 kHz at
-' 4 MHz); its time runs a few percent long (the loop that counts the milliseconds).
+' 4 MHz); the loop around the samples is counted in the time.
 ' The counting loops are exact when the routines' variables lie in bank 0, as they do
 ' unless the program fills bank 0 with its own.
 
@@ -26,11 +26,14 @@
 #define PulseBit 0
 #define PulsePin PulsePort.PulseBit
 
-' Samples of PulseCount in a millisecond, in passes of at most 250.
+' Samples of PulseCount in a millisecond, in passes of at most 250: the cycles of a
+' millisecond, less those of the loop around the samples (PulseMsCycles for the
+' millisecond, PulsePassCycles for each pass, measured), 10 a sample.
 #script
-PulseSamplesPerMs = int(ChipMHz * 25 + 0.5)
-PulsePasses = int((PulseSamplesPerMs + 249) / 250)
-PulsePassSamples = int(PulseSamplesPerMs / PulsePasses + 0.5)
+PulseMsCycles = 51
+PulsePassCycles = 17
+PulsePasses = int((ChipMHz * 25 + 249) / 250)
+PulsePassSamples = int((ChipMHz * 250 - PulseMsCycles - PulsePassCycles * (PulsePasses - 1)) / (10 * PulsePasses) + 0.5)
 #endscript
 
 sub PulseIn(PulseLevel, PulseWidth AS WORD)

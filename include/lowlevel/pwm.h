@@ -81,40 +81,52 @@ PWMDivNext:
   decfsz PWMSteps,F
   goto PWMDivStep
 
-  PWMSetPeriod PWMQ
-  PWMDuty PWMChannel, 0
-#endif
-end sub
-
-' Prescaler and PR2 from the period in cycles, PWMPeriod (the quotient's low bytes) and
-' PWMQ_U (its top byte).
-sub PWMSetPeriod(#NR PWMPeriod AS WORD)
-#ifdef HW_CCP1
-  ' The period is (PR2 + 1) * prescale cycles.
-  PWMPeriod_H = PWMQ_H
-  IF PWMQ_U > 0 THEN PWMPeriod = 4096
-  IF PWMPeriod > 4096 THEN PWMPeriod = 4096
-  IF PWMPeriod = 0 THEN PWMPeriod = 1
+  ' Prescaler and PR2: the period is (PR2 + 1) * prescale cycles. Above 4096 cycles
+  ' the longest is taken; 0 is 1.
   PWMScale = 4
-  IF PWMPeriod > 256 THEN
-    PWMScale = 5
-    PWMPeriod = PWMPeriod + 2
-    SET STATUS.C 0
-    ROTATE PWMPeriod RIGHT
-    SET STATUS.C 0
-    ROTATE PWMPeriod RIGHT
-  END IF
-  IF PWMPeriod > 256 THEN
-    PWMScale = 6
-    PWMPeriod = PWMPeriod + 2
-    SET STATUS.C 0
-    ROTATE PWMPeriod RIGHT
-    SET STATUS.C 0
-    ROTATE PWMPeriod RIGHT
-  END IF
-  IF PWMPeriod > 256 THEN PWMPeriod = 256
-  PR2 = PWMPeriod - 1
+  movf PWMQ_U,W
+  btfss STATUS,Z
+  goto PWMClamp
+  movlw 16
+  subwf PWMQ_H,W
+  btfss STATUS,C
+  goto PWMFits
+PWMClamp:
+  movlw 16
+  movwf PWMQ_H
+  clrf PWMQ
+PWMFits:
+  movf PWMQ,W
+  iorwf PWMQ_H,W
+  btfsc STATUS,Z
+  incf PWMQ,F
+  ' While the period is above 256 cycles: a prescaler four times as large, the period
+  ' (PWMQ:PWMQ_H) a quarter, rounded.
+PWMScaleStep:
+  movf PWMQ_H,W
+  btfsc STATUS,Z
+  goto PWMScaled
+  decf PWMQ_H,W
+  iorwf PWMQ,W
+  btfsc STATUS,Z
+  goto PWMScaled
+  movlw 2
+  addwf PWMQ,F
+  btfsc STATUS,C
+  incf PWMQ_H,F
+  bcf STATUS,C
+  rrf PWMQ_H,F
+  rrf PWMQ,F
+  bcf STATUS,C
+  rrf PWMQ_H,F
+  rrf PWMQ,F
+  incf PWMScale,F
+  goto PWMScaleStep
+PWMScaled:
+  decf PWMQ,F
+  PR2 = PWMQ
   T2CON = PWMScale
+  PWMDuty PWMChannel, 0
 #endif
 end sub
 
@@ -122,13 +134,30 @@ sub PWMDuty(#NR PWMChannel, PWMLevel)
 #ifdef HW_CCP1
   ' The 10-bit duty is PWMLevel * (PR2 + 1) * 4 / 256: its top 8 bits go to CCPRxL and
   ' its two low bits to bits 5 and 4 of CCPxCON (12 selects PWM).
-  PWMSetDuty PR2 + 1
-#endif
-end sub
-
-sub PWMSetDuty(#NR PWMOnTime AS WORD)
-#ifdef HW_CCP1
-  PWMOnTime = PWMOnTime * PWMLevel
+  ' PWMOnTime:PWMOnTime_H = (PR2 + 1) * PWMLevel, shift and add over the bits of the
+  ' level from the highest.
+  PWMFactor = PR2
+  PWMMultiplier = PWMLevel
+  PWMOnTime = 0
+  PWMOnTime_H = 0
+  PWMSteps = 8
+PWMMulStep:
+  bcf STATUS,C
+  rlf PWMOnTime,F
+  rlf PWMOnTime_H,F
+  rlf PWMMultiplier,F
+  btfss STATUS,C
+  goto PWMMulNext
+  movf PWMFactor,W
+  addwf PWMOnTime,F
+  btfsc STATUS,C
+  incf PWMOnTime_H,F
+  incf PWMOnTime,F
+  btfsc STATUS,Z
+  incf PWMOnTime_H,F
+PWMMulNext:
+  decfsz PWMSteps,F
+  goto PWMMulStep
   PWMMode = 12
   PWMMode.5 = PWMOnTime.7
   PWMMode.4 = PWMOnTime.6

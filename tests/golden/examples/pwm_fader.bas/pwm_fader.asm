@@ -19,14 +19,14 @@ PWMCARRY	equ	35
 PWMCHANNEL	equ	36
 PWMDIVISOR	equ	37
 PWMDIVISOR_H	equ	38
-PWMFREQUENCY	equ	39
-PWMFREQUENCY_H	equ	40
-PWMLEVEL	equ	41
-PWMMODE	equ	42
-PWMONTIME	equ	43
-PWMONTIME_H	equ	44
-PWMPERIOD	equ	45
-PWMPERIOD_H	equ	46
+PWMFACTOR	equ	39
+PWMFREQUENCY	equ	40
+PWMFREQUENCY_H	equ	41
+PWMLEVEL	equ	42
+PWMMODE	equ	43
+PWMMULTIPLIER	equ	44
+PWMONTIME	equ	45
+PWMONTIME_H	equ	46
 PWMQ	equ	47
 PWMQ_H	equ	48
 PWMQ_U	equ	49
@@ -35,16 +35,11 @@ PWMR_H	equ	51
 PWMSCALE	equ	52
 PWMSTEPS	equ	53
 SYSCALCTEMPA	equ	54
-SYSCALCTEMPA_H	equ	55
-SYSCALCTEMPB	equ	56
-SYSCALCTEMPB_H	equ	57
-SYSCALCTEMPX	equ	58
-SYSCALCTEMPX_H	equ	59
-SYSDIVLOOP	equ	60
-SysIFTemp	equ	61
-SysTemp1	equ	62
-SysTemp1_H	equ	63
-SysWaitTempMS	equ	64
+SYSCALCTEMPB	equ	55
+SYSCALCTEMPX	equ	56
+SysIFTemp	equ	57
+SysTemp1	equ	58
+SysWaitTempMS	equ	59
 
 ;********************************************************************************
 
@@ -142,37 +137,33 @@ DMS_INNER
 ;********************************************************************************
 		
 PWMDUTY		
-	bcf	STATUS, C
-	movlw	1
 	banksel	PR2
-	addwf	PR2,W
-	banksel	PWMONTIME
-	movwf	PWMONTIME
+	movf	PR2,W
+	banksel	PWMFACTOR
+	movwf	PWMFACTOR
+	movf	PWMLEVEL,W
+	movwf	PWMMULTIPLIER
+	clrf	PWMONTIME
 	clrf	PWMONTIME_H
+	movlw	8
+	movwf	PWMSTEPS
+PWMMULSTEP		
+	bcf	STATUS,C
+	rlf	PWMONTIME,F
+	rlf	PWMONTIME_H,F
+	rlf	PWMMULTIPLIER,F
+	btfss	STATUS,C
+	goto	PWMMULNEXT
+	movf	PWMFACTOR,W
+	addwf	PWMONTIME,F
 	btfsc	STATUS,C
 	incf	PWMONTIME_H,F
-	call	PWMSETDUTY 
-	return	
-		
-;********************************************************************************
-		
-PWMSETDUTY		
-	movf	PWMONTIME,W
-	movwf	SYSCALCTEMPA
-	movf	PWMLEVEL,W
-	movwf	SYSCALCTEMPB
-	movf	PWMONTIME_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
-	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	SysTemp1,W
-	movwf	PWMONTIME
-	movf	SysTemp1_H,W
-	movwf	PWMONTIME_H
+	incf	PWMONTIME,F
+	btfsc	STATUS,Z
+	incf	PWMONTIME_H,F
+PWMMULNEXT		
+	decfsz	PWMSTEPS,F
+	goto	PWMMULSTEP
 	movlw	12
 	movwf	PWMMODE
 	clrf	SysTemp1
@@ -203,154 +194,6 @@ PWMSETDUTY
 	movf	PWMMODE,W
 	movwf	CCP1CON
 ENDIF3		
-	return	
-		
-;********************************************************************************
-		
-PWMSETPERIOD		
-	movf	PWMQ_H,W
-	movwf	PWMPERIOD_H
-	clrf	SysIFTemp
-	movf	PWMQ_U,W
-	subwf	SysIFTemp,W
-	btfsc	STATUS, C
-	goto	ENDIF4
-	movlw	16
-	movwf	PWMPERIOD_H
-	clrf	PWMPERIOD
-ENDIF4		
-	movf	PWMPERIOD,W
-	movwf	SYSCALCTEMPA_H
-	movf	PWMPERIOD_H,W
-	movwf	SYSCALCTEMPA
-	clrf	SYSCALCTEMPB_H
-	movlw	16
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
-	goto	ENDIF5
-	movlw	16
-	movwf	PWMPERIOD_H
-	clrf	PWMPERIOD
-ENDIF5		
-	movf	PWMPERIOD,W
-	movwf	SYSCALCTEMPA
-	clrf	SYSCALCTEMPB
-	movf	PWMPERIOD_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	call	SYSCOMPEQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
-	goto	ENDIF6
-	clrf	PWMPERIOD_H
-	movlw	1
-	movwf	PWMPERIOD
-ENDIF6		
-	movlw	4
-	movwf	PWMSCALE
-	movf	PWMPERIOD,W
-	movwf	SYSCALCTEMPA_H
-	movf	PWMPERIOD_H,W
-	movwf	SYSCALCTEMPA
-	clrf	SYSCALCTEMPB_H
-	movlw	1
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
-	goto	ENDIF7
-	movlw	5
-	movwf	PWMSCALE
-	bcf	STATUS, C
-	movlw	2
-	addwf	PWMPERIOD,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	PWMPERIOD_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	PWMPERIOD
-	movf	SysTemp1_H,W
-	movwf	PWMPERIOD_H
-	bcf	STATUS,C
-	rrf	PWMPERIOD_H,F
-	rrf	PWMPERIOD,F
-	bcf	STATUS,C
-	rrf	PWMPERIOD_H,F
-	rrf	PWMPERIOD,F
-ENDIF7		
-	movf	PWMPERIOD,W
-	movwf	SYSCALCTEMPA_H
-	movf	PWMPERIOD_H,W
-	movwf	SYSCALCTEMPA
-	clrf	SYSCALCTEMPB_H
-	movlw	1
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
-	goto	ENDIF8
-	movlw	6
-	movwf	PWMSCALE
-	bcf	STATUS, C
-	movlw	2
-	addwf	PWMPERIOD,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	PWMPERIOD_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	PWMPERIOD
-	movf	SysTemp1_H,W
-	movwf	PWMPERIOD_H
-	bcf	STATUS,C
-	rrf	PWMPERIOD_H,F
-	rrf	PWMPERIOD,F
-	bcf	STATUS,C
-	rrf	PWMPERIOD_H,F
-	rrf	PWMPERIOD,F
-ENDIF8		
-	movf	PWMPERIOD,W
-	movwf	SYSCALCTEMPA_H
-	movf	PWMPERIOD_H,W
-	movwf	SYSCALCTEMPA
-	clrf	SYSCALCTEMPB_H
-	movlw	1
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
-	goto	ENDIF9
-	movlw	1
-	movwf	PWMPERIOD_H
-	clrf	PWMPERIOD
-ENDIF9		
-	bcf	STATUS, C
-	movlw	1
-	subwf	PWMPERIOD,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfss	STATUS,C
-	decf	SysTemp1_H,F
-	movf	PWMPERIOD_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	banksel	PR2
-	movwf	PR2
-	banksel	PWMSCALE
-	movf	PWMSCALE,W
-	movwf	T2CON
 	return	
 		
 ;********************************************************************************
@@ -405,31 +248,56 @@ PWMDIVRESTORE
 PWMDIVNEXT		
 	decfsz	PWMSTEPS,F
 	goto	PWMDIVSTEP
+	movlw	4
+	movwf	PWMSCALE
+	movf	PWMQ_U,W
+	btfss	STATUS,Z
+	goto	PWMCLAMP
+	movlw	16
+	subwf	PWMQ_H,W
+	btfss	STATUS,C
+	goto	PWMFITS
+PWMCLAMP		
+	movlw	16
+	movwf	PWMQ_H
+	clrf	PWMQ
+PWMFITS		
 	movf	PWMQ,W
-	movwf	PWMPERIOD
-	clrw	
-	movwf	PWMPERIOD_H
-	call	PWMSETPERIOD 
+	iorwf	PWMQ_H,W
+	btfsc	STATUS,Z
+	incf	PWMQ,F
+PWMSCALESTEP		
+	movf	PWMQ_H,W
+	btfsc	STATUS,Z
+	goto	PWMSCALED
+	decf	PWMQ_H,W
+	iorwf	PWMQ,W
+	btfsc	STATUS,Z
+	goto	PWMSCALED
+	movlw	2
+	addwf	PWMQ,F
+	btfsc	STATUS,C
+	incf	PWMQ_H,F
+	bcf	STATUS,C
+	rrf	PWMQ_H,F
+	rrf	PWMQ,F
+	bcf	STATUS,C
+	rrf	PWMQ_H,F
+	rrf	PWMQ,F
+	incf	PWMSCALE,F
+	goto	PWMSCALESTEP
+PWMSCALED		
+	decf	PWMQ,F
+	movf	PWMQ,W
+	banksel	PR2
+	movwf	PR2
+	banksel	PWMSCALE
+	movf	PWMSCALE,W
+	movwf	T2CON
 	movf	PWMCHANNEL,W
 	movwf	PWMCHANNEL
 	clrf	PWMLEVEL
 	call	PWMDUTY 
-	return	
-		
-;********************************************************************************
-		
-SYSCOMPMORETHAN16		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	btfss	STATUS,2
-	goto	SYSCOMPGT16DONE
-	movf	SYSCALCTEMPA_H,0
-	subwf	SYSCALCTEMPB_H,0
-SYSCOMPGT16DONE		
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************
@@ -439,84 +307,6 @@ SYSCOMPNOTEQUAL
 	subwf	SYSCALCTEMPA,0
 	movlw	0
 	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
-	return	
-		
-;********************************************************************************
-		
-SYSMULTSUB16		
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SYSDIVLOOP
-SYSMULT16STEP		
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
-	rlf	SYSCALCTEMPB_H,1
-	btfss	STATUS,0
-	goto	SYSMULT16COUNT
-	movf	SYSCALCTEMPA,0
-	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
-	decfsz	SYSDIVLOOP,1
-	goto	SYSMULT16STEP
-	return	
-		
-;********************************************************************************
-		
-SYSCOMPEQUAL16		
-	movf	SYSCALCTEMPA,0
-	xorwf	SYSCALCTEMPB,0
-	movwf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA_H,0
-	xorwf	SYSCALCTEMPB_H,0
-	iorwf	SYSCALCTEMPX,0
-	movlw	0
-	btfsc	STATUS,2
 	movlw	255
 	movwf	SYSCALCTEMPX
 	return	
