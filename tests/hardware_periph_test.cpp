@@ -145,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Chips, PwmWave,
                                            PwmCase{"16F877A", "portc2", 1000, 128, 1000, 500},
                                            PwmCase{"16F877A", "portc2", 300, 192, 3328, 2496},
                                            PwmCase{"16F628A", "portb3", 4000, 128, 250, 125},
-                                           PwmCase{"16F628A", "portb3", 1000, 32, 1000, 125}),
+                                           PwmCase{"16F628A", "portb3", 1000, 32, 1000, 125},
+                                           PwmCase{"16F88", "portb0", 2000, 255, 500, 498}),
                          ChipAndIndex<PwmCase>);
 
 TEST(Pwm, TwoChannelsShareTheFrequencyAndStop) {
@@ -165,6 +166,23 @@ TEST(Pwm, TwoChannelsShareTheFrequencyAndStop) {
   EXPECT_LT(two.back().cycle, 15000);
 }
 
+// At 20 MHz (5000000 cycles a second): 20000 Hz is 250 cycles at 1:1, 5000 Hz 1000 cycles
+// at 1:4, and 1300 Hz 3846 cycles, 240 × 16 = 3840 at 1:16.
+TEST(Pwm, PeriodsAt20MHz) {
+  const struct {
+    int frequency;
+    long period;
+  } cases[] = {{20000, 250}, {5000, 1000}, {1300, 3840}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    Built b = Build(dir, ForChip("16F877A", "PWMStart 1, " + std::to_string(c.frequency) + "\nPWMDuty 1, 128\nDO\nLOOP\n", 20));
+    ASSERT_TRUE(b.ok()) << b.Diagnosis();
+    Wave w = SteadyWave(RecordPins(dir, dir.File("prog.cod"), {"portc2"}, 40000)["portc2"]);
+    EXPECT_EQ(w.period, c.period) << c.frequency;
+    EXPECT_EQ(w.high, c.period / 2) << c.frequency;
+  }
+}
+
 // examples/pwm_fader.bas: at 2 kHz (500 cycles) the high time climbs in steps of 5/256
 // of the period (9 or 10 cycles) to 250/256 (488 cycles), one step every 20 ms, then
 // comes down again.
@@ -181,7 +199,9 @@ TEST(Examples, PwmFaderFadesUpAndDown) {
   for (size_t k = 0; k + 1 < edges.size(); k++) {
     if (edges[k].level != 1 || edges[k + 1].level != 0) continue;
     periodHighs.push_back(edges[k + 1].cycle - edges[k].cycle);
-    if (k + 2 < edges.size()) EXPECT_EQ(edges[k + 2].cycle - edges[k].cycle, 500) << "at " << edges[k].cycle;
+    if (k + 2 < edges.size()) {
+      EXPECT_EQ(edges[k + 2].cycle - edges[k].cycle, 500) << "at " << edges[k].cycle;
+    }
   }
   std::vector<long> highs;
   for (size_t k = 0; k + 2 < periodHighs.size(); k++) {
@@ -441,7 +461,9 @@ INSTANTIATE_TEST_SUITE_P(Chips, I2cEeprom,
                          ::testing::Values(I2cCase{"16F877A", "", "portc4", "portc3", true},
                                            I2cCase{"16F877A", "#define I2C_SOFTWARE 1\n", "portc4", "portc3", false},
                                            I2cCase{"16F628A", "", "porta1", "porta0", false},
-                                           I2cCase{"12F675", "", "gpio1", "gpio0", false}),
+                                           I2cCase{"12F675", "", "gpio1", "gpio0", false},
+                                           I2cCase{"16F84", "", "porta1", "porta0", false},
+                                           I2cCase{"16F88", "", "portb1", "portb4", false}),
                          ChipAndIndex<I2cCase>);
 
 // Without a device nobody pulls SDA low at the ninth clock. (gpsim's MSSP model does not
@@ -516,7 +538,9 @@ INSTANTIATE_TEST_SUITE_P(Chips, SpiLoopback,
                          ::testing::Values(SpiCase{"16F877A", "", "portc3", "portc5", "portc4"},
                                            SpiCase{"16F877A", "#define SPI_SOFTWARE 1\n", "portc3", "portc5", "portc4"},
                                            SpiCase{"16F628A", "", "porta0", "porta1", "porta2"},
-                                           SpiCase{"12F675", "", "gpio0", "gpio1", "gpio2"}),
+                                           SpiCase{"12F675", "", "gpio0", "gpio1", "gpio2"},
+                                           SpiCase{"16F84", "", "porta0", "porta1", "porta2"},
+                                           SpiCase{"16F88", "", "portb4", "portb2", "portb1"}),
                          ChipAndIndex<SpiCase>);
 
 // ---- pulses -----------------------------------------------------------------------------
@@ -573,5 +597,18 @@ INSTANTIATE_TEST_SUITE_P(Chips, Pulses,
                          ::testing::Values(PulseCase{"16F877A", "portb0"}, PulseCase{"16F628A", "portb0"},
                                            PulseCase{"12F675", "gpio0"}),
                          ChipAndIndex<PulseCase>);
+
+// At 20 MHz a millisecond is 5000 cycles: the 400-cycle wave rises 250 times in 20 ms.
+TEST(Pulses, CountAt20MHz) {
+  TempDir dir;
+  bench::SimOptions options;
+  options.setup = bench::PinStimulus("portb0", {{100, 1}, {300, 0}}, 0, 400);
+  options.cycleLimit = 3000000;
+  bench::Run r = bench::CompileAndSimulate(dir, ForChip("16F628A", "DIM N AS WORD\nPulseCount 20, N\n", 20), options);
+  ASSERT_TRUE(r.Built()) << r.Diagnosis();
+  ASSERT_TRUE(r.sim.reachedEnd) << r.Diagnosis();
+  EXPECT_GE(r.Word("N"), 249);
+  EXPECT_LE(r.Word("N"), 251);
+}
 
 }  // namespace

@@ -18,16 +18,21 @@
 ' go (pulled high by the resistor) by making it an input; each half of a clock period
 ' is at least WAIT 5 us, so the clock is at most 100 kHz. The pins are I2C_SDA and I2C_SCL: by
 ' default PORTC.4 and PORTC.3 (the MSSP pins of the 16F87x), PORTA.1 and PORTA.0 on the
-' 16F628A family and GPIO.1 and GPIO.0 on the 8-pin chips. With the MSSP they must stay
+' 16F628A family and the 16F84, PORTB.1 and PORTB.4 on the 16F88 (its SSP has no I2C
+' master) and GPIO.1 and GPIO.0 on the 8-pin chips. With the MSSP they must stay
 ' the module's pins. The routines make the pins inputs; a device holding the clock low
 ' (clock stretching) is waited for in the software version.
 
 #define ACK 1
 #define NACK 0
 #define I2C_KHZ 100
-#ifdef CHIPNAME 16F627, 16F628, 16F627A, 16F628A, 16F648A
+#ifdef CHIPNAME 16F627, 16F628, 16F627A, 16F628A, 16F648A, 16F83, 16F84, 16F84A
 #define I2C_SDA PORTA.1
 #define I2C_SCL PORTA.0
+#endif
+#ifdef CHIPNAME 16F87, 16F88
+#define I2C_SDA PORTB.1
+#define I2C_SCL PORTB.4
 #endif
 #ifdef CHIPNAME 12F629, 12F675, 12F683, 12F635, 12F615, 12F609
 #define I2C_SDA GPIO.1

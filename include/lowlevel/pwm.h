@@ -100,17 +100,26 @@ PWMFits:
   iorwf PWMQ_H,W
   btfsc STATUS,Z
   incf PWMQ,F
-  ' While the period is above 256 cycles: a prescaler four times as large, the period
-  ' (PWMQ:PWMQ_H) a quarter, rounded.
-PWMScaleStep:
+  ' The prescaler from the period less one (PWMR:PWMR_H): its high byte is 4 or more
+  ' above 1024 cycles (1:16), 1 or more above 256 (1:4); then the period is divided by
+  ' the prescaler, rounded once.
   movf PWMQ_H,W
+  movwf PWMR_H
+  movf PWMQ,W
   btfsc STATUS,Z
+  decf PWMR_H,F
+  movlw 4
+  subwf PWMR_H,W
+  btfsc STATUS,C
+  goto PWMBy16
+  movf PWMR_H,W
+  btfss STATUS,Z
+  goto PWMBy4
   goto PWMScaled
-  decf PWMQ_H,W
-  iorwf PWMQ,W
-  btfsc STATUS,Z
-  goto PWMScaled
-  movlw 2
+PWMBy16:
+  movlw 6
+  movwf PWMScale
+  movlw 8
   addwf PWMQ,F
   btfsc STATUS,C
   incf PWMQ_H,F
@@ -120,8 +129,21 @@ PWMScaleStep:
   bcf STATUS,C
   rrf PWMQ_H,F
   rrf PWMQ,F
-  incf PWMScale,F
-  goto PWMScaleStep
+  goto PWMShiftTwo
+PWMBy4:
+  movlw 5
+  movwf PWMScale
+  movlw 2
+  addwf PWMQ,F
+  btfsc STATUS,C
+  incf PWMQ_H,F
+PWMShiftTwo:
+  bcf STATUS,C
+  rrf PWMQ_H,F
+  rrf PWMQ,F
+  bcf STATUS,C
+  rrf PWMQ_H,F
+  rrf PWMQ,F
 PWMScaled:
   decf PWMQ,F
   PR2 = PWMQ

@@ -12,8 +12,8 @@
 ' drives the pins itself, about 20 instruction cycles a bit. The pins are SPI_SCK
 ' (clock), SPI_SDO (data out) and SPI_SDI (data in): by default PORTC.3, PORTC.5 and
 ' PORTC.4 (the module's pins on the 16F87x), PORTB.4, PORTB.2 and PORTB.1 on the 16F88,
-' PORTA.0, PORTA.1 and PORTA.2 on the 16F628A family and GPIO.0, GPIO.1 and GPIO.2 on the
-' 8-pin chips. With the module they must stay the module's pins.
+' PORTA.0, PORTA.1 and PORTA.2 on the 16F628A family and the 16F84, and GPIO.0, GPIO.1
+' and GPIO.2 on the 8-pin chips. With the module they must stay the module's pins.
 
 #define SPI_DIVIDER 4
 #ifdef CHIPNAME 16F87, 16F88
@@ -21,7 +21,7 @@
 #define SPI_SDO PORTB.2
 #define SPI_SDI PORTB.1
 #endif
-#ifdef CHIPNAME 16F627, 16F628, 16F627A, 16F628A, 16F648A
+#ifdef CHIPNAME 16F627, 16F628, 16F627A, 16F628A, 16F648A, 16F83, 16F84, 16F84A
 #define SPI_SCK PORTA.0
 #define SPI_SDO PORTA.1
 #define SPI_SDI PORTA.2

@@ -266,15 +266,23 @@ PWMFITS
 	iorwf	PWMQ_H,W
 	btfsc	STATUS,Z
 	incf	PWMQ,F
-PWMSCALESTEP		
 	movf	PWMQ_H,W
+	movwf	PWMR_H
+	movf	PWMQ,W
 	btfsc	STATUS,Z
+	decf	PWMR_H,F
+	movlw	4
+	subwf	PWMR_H,W
+	btfsc	STATUS,C
+	goto	PWMBY16
+	movf	PWMR_H,W
+	btfss	STATUS,Z
+	goto	PWMBY4
 	goto	PWMSCALED
-	decf	PWMQ_H,W
-	iorwf	PWMQ,W
-	btfsc	STATUS,Z
-	goto	PWMSCALED
-	movlw	2
+PWMBY16		
+	movlw	6
+	movwf	PWMSCALE
+	movlw	8
 	addwf	PWMQ,F
 	btfsc	STATUS,C
 	incf	PWMQ_H,F
@@ -284,8 +292,21 @@ PWMSCALESTEP
 	bcf	STATUS,C
 	rrf	PWMQ_H,F
 	rrf	PWMQ,F
-	incf	PWMSCALE,F
-	goto	PWMSCALESTEP
+	goto	PWMSHIFTTWO
+PWMBY4		
+	movlw	5
+	movwf	PWMSCALE
+	movlw	2
+	addwf	PWMQ,F
+	btfsc	STATUS,C
+	incf	PWMQ_H,F
+PWMSHIFTTWO		
+	bcf	STATUS,C
+	rrf	PWMQ_H,F
+	rrf	PWMQ,F
+	bcf	STATUS,C
+	rrf	PWMQ_H,F
+	rrf	PWMQ,F
 PWMSCALED		
 	decf	PWMQ,F
 	movf	PWMQ,W
