@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "hardware_frame.h"
 #include "support/bench.h"
 
 namespace {
@@ -51,12 +52,9 @@ struct Measured {
   bool eeprom;  // the 24xx024 and pull-ups on the I2C pins
 };
 
+// The EEPROM on the MSSP pins of the 16F877A or the default software pins of the 16F628A.
 std::vector<std::string> Eeprom(const std::string& chip) {
-  const bool c = chip == "16F877A";
-  const std::string sda = c ? "portc4" : "porta1", scl = c ? "portc3" : "porta0";
-  return {"module library libgpsim_modules.so.0", "module load e24xx024 ee", "module load pullup pu1",
-          "module load pullup pu2", "pu1.resistance = 4700", "pu2.resistance = 4700", "node sda", "node scl",
-          "attach sda " + sda + " pu1.pin ee.SDA", "attach scl " + scl + " pu2.pin ee.SCL"};
+  return chip == "16F877A" ? hardware::EepromOn("portc4", "portc3") : hardware::EepromOn("porta1", "porta0");
 }
 
 TEST(HardwareBenchmark, WordsAndCyclesOfEachRoutine) {

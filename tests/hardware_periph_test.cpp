@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "hardware_frame.h"
 #include "support/bench.h"
 
 namespace {
@@ -254,6 +255,46 @@ TEST(MissingPeripheral, UnusedRoutinesCostNothing) {
   EXPECT_EQ(b.compilation.asmText.find("I2C"), std::string::npos);
 }
 
+TEST(MissingPeripheral, CallInsideASubIsReportedAtItsLine) {
+  TempDir dir;
+  bench::Compilation comp =
+      bench::Compile(dir, ForChip("16F628A", "GLOW\nEND\n\nSUB GLOW\n  PWMStart 1, 500\n  PWMDuty 2, 9\nEND SUB\n"));
+  EXPECT_NE(comp.errorLog.find("prog.bas:7: The 16F628A has no CCP2 module (PWMDUTY 2, 9)"), std::string::npos)
+      << comp.errorLog;
+  EXPECT_EQ(comp.errorLog.find("prog.bas:6:"), std::string::npos) << comp.errorLog;
+}
+
+// The HW_ defines follow the registers of each chip's include file, and a program can
+// test them with #IFDEF: each found define sets one bit.
+struct DefinesCase {
+  const char* chip;
+  int bits;  // CCP1, CCP2, SSP, MSSP, USART, ADC, EEPROM, TIMER1 from bit 0; TIMER2 in HIGH
+  int timer2;
+};
+
+class PeripheralDefines : public ::testing::TestWithParam<DefinesCase> {};
+
+TEST_P(PeripheralDefines, NameTheChipsModules) {
+  const DefinesCase& c = GetParam();
+  static const char* const kNames[] = {"HW_CCP1", "HW_CCP2", "HW_SSP", "HW_MSSP",
+                                       "HW_USART", "HW_ADC", "HW_EEPROM", "HW_TIMER1"};
+  std::string program = "FOUND = 0\nHIGH2 = 0\n";
+  for (int k = 0; k < 8; k++)
+    program += std::string("#IFDEF ") + kNames[k] + "\nSET FOUND." + std::to_string(k) + " ON\n#ENDIF\n";
+  program += "#IFDEF HW_TIMER2 1\nHIGH2 = 1\n#ENDIF\n";
+  TempDir dir;
+  bench::Run r = bench::CompileAndRun(dir, ForChip(c.chip, program), {"FOUND", "HIGH2"});
+  ASSERT_TRUE(r.Built()) << r.Diagnosis();
+  EXPECT_EQ(r.Variable("FOUND"), c.bits);
+  EXPECT_EQ(r.Variable("HIGH2"), c.timer2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chips, PeripheralDefines,
+                         ::testing::Values(DefinesCase{"16F84", 0x40, 0}, DefinesCase{"16F628A", 0xD1, 1},
+                                           DefinesCase{"16F877A", 0xFF, 1}, DefinesCase{"12F675", 0xE0, 0},
+                                           DefinesCase{"16F88", 0xF5, 1}),
+                         ChipAndIndex<DefinesCase>);
+
 // ---- LCD --------------------------------------------------------------------------------
 
 // An HD44780 as the bus shows it: nibbles latched as E falls, in 8-bit mode until the
@@ -406,25 +447,7 @@ TEST(Examples, LcdCounterCounts) {
 
 // ---- I2C --------------------------------------------------------------------------------
 
-// gpsim's 24xx024 EEPROM and 4.7 kilohm pull-ups on the two lines.
-std::vector<std::string> EepromOn(const std::string& sda, const std::string& scl, bool device = true) {
-  std::vector<std::string> lines = {"module library libgpsim_modules.so.0",
-                                    "module load pullup pu1",
-                                    "module load pullup pu2",
-                                    "pu1.resistance = 4700",
-                                    "pu2.resistance = 4700",
-                                    "node sda",
-                                    "node scl"};
-  if (device) {
-    lines.push_back("module load e24xx024 ee");
-    lines.push_back("attach sda " + sda + " pu1.pin ee.SDA");
-    lines.push_back("attach scl " + scl + " pu2.pin ee.SCL");
-  } else {
-    lines.push_back("attach sda " + sda + " pu1.pin");
-    lines.push_back("attach scl " + scl + " pu2.pin");
-  }
-  return lines;
-}
+using hardware::EepromOn;
 
 const char* kEepromProgram =
     "I2CStart\nI2CSend 0xA0\nA1 = I2CAck\nI2CSend 0x10\nA2 = I2CAck\nI2CSend 0x5A\nI2CSend 0xC3\nA3 = I2CAck\n"
