@@ -298,9 +298,10 @@ INSTANTIATE_TEST_SUITE_P(Chips, PeripheralDefines,
 // ---- LCD --------------------------------------------------------------------------------
 
 // An HD44780 as the bus shows it: nibbles latched as E falls, in 8-bit mode until the
-// function set 0x2_, then two nibbles a byte; the display memory of two lines, and every
-// E rise that comes while the controller is still busy (37 us after a byte, 1.52 ms
-// after a clear or home; 4.1 ms after the first 8-bit function set).
+// function set 0x2_, then two nibbles a byte; the display memory of two lines. Faults:
+// an E rise while the controller is still busy (15 ms after power-up, 4.1 ms after the
+// first 8-bit function set, 100 us after the others, 37 us after a byte, 1.52 ms after a
+// clear or home) and an E pulse shorter than 450 ns. Times in nanoseconds.
 struct Hd44780 {
   std::vector<int> commands;
   std::map<int, char> ram;
@@ -309,29 +310,30 @@ struct Hd44780 {
   bool fourBit = false;
   bool half = false;
   int high = 0;
-  long busyUntil = 0;  // microseconds
+  long long busyUntil = 15000000;
+  long long eRose = 0;
   bool e = false;
 
-  void Byte(int value, bool rs, long us) {
+  void Byte(int value, bool rs, long long ns) {
     if (!rs) {
       commands.push_back(value);
       if (value == 1 || (value & 0xFE) == 2) {
         address = 0;
         if (value == 1) ram.clear();
-        busyUntil = us + 1520;
+        busyUntil = ns + 1520000;
         return;
       }
       if (value & 0x80) address = value & 0x7F;
     } else {
       ram[address++] = static_cast<char>(value);
     }
-    busyUntil = us + 37;
+    busyUntil = ns + 37000;
   }
-  void Nibble(int nibble, bool rs, long us) {
+  void Nibble(int nibble, bool rs, long long ns) {
     if (!fourBit) {
       const int value = nibble << 4;
       commands.push_back(value);
-      busyUntil = us + (commands.size() == 1 ? 4100 : 100);
+      busyUntil = ns + (commands.size() == 1 ? 4100000 : 100000);
       if ((value & 0xF0) == 0x20) fourBit = true;
       return;
     }
@@ -341,12 +343,18 @@ struct Hd44780 {
       return;
     }
     half = false;
-    Byte(high << 4 | nibble, rs, us);
+    Byte(high << 4 | nibble, rs, ns);
   }
-  void Pins(bool eNow, bool rs, int nibble, long us) {
-    if (eNow && !e && us < busyUntil)
-      faults.push_back("E rose at " + std::to_string(us) + " us, busy until " + std::to_string(busyUntil));
-    if (!eNow && e) Nibble(nibble, rs, us);
+  void Pins(bool eNow, bool rs, int nibble, long long ns) {
+    if (eNow && !e) {
+      if (ns < busyUntil)
+        faults.push_back("E rose at " + std::to_string(ns / 1000) + " us, busy until " + std::to_string(busyUntil / 1000));
+      eRose = ns;
+    }
+    if (!eNow && e) {
+      if (ns - eRose < 450) faults.push_back("E high for " + std::to_string(ns - eRose) + " ns");
+      Nibble(nibble, rs, ns);
+    }
     e = eNow;
   }
   std::string Line(int start) const {
@@ -359,13 +367,13 @@ struct Hd44780 {
   }
 };
 
-// Decodes the writes to one port whose bits hold RS, E and D4..D7 (at 4 MHz: a cycle is
-// a microsecond).
-Hd44780 DecodeLcd(const bench::Simulation& sim, const std::string& port, int rsBit, int eBit, int d4Bit) {
+// Decodes the writes to one port whose bits hold RS, E and D4..D7; an instruction cycle
+// is 4000 / MHz nanoseconds.
+Hd44780 DecodeLcd(const bench::Simulation& sim, const std::string& port, int rsBit, int eBit, int d4Bit, int mhz = 4) {
   Hd44780 lcd;
   for (const bench::RegisterWrite& w : sim.writes) {
     if (w.reg != port) continue;
-    lcd.Pins((w.value >> eBit) & 1, (w.value >> rsBit) & 1, (w.value >> d4Bit) & 15, w.cycle);
+    lcd.Pins((w.value >> eBit) & 1, (w.value >> rsBit) & 1, (w.value >> d4Bit) & 15, w.cycle * 4000LL / mhz);
   }
   return lcd;
 }
@@ -375,6 +383,7 @@ struct LcdCase {
   const char* defines;
   const char* port;
   int rs, e, d4;
+  int mhz;
 };
 
 class LcdBus : public ::testing::TestWithParam<LcdCase> {};
@@ -389,11 +398,11 @@ TEST_P(LcdBus, ShowsTextAndNumbersWhereLocated) {
                               "LCDLocate 0, 15\nLCDPrintNum 0\n";
   bench::SimOptions options;
   options.logWrites = {c.port};
-  options.cycleLimit = 200000;
-  bench::Run r = bench::CompileAndSimulate(dir, ForChip(c.chip, program), options);
+  options.cycleLimit = 200000 * c.mhz / 4;
+  bench::Run r = bench::CompileAndSimulate(dir, ForChip(c.chip, program, c.mhz), options);
   ASSERT_TRUE(r.Built()) << r.Diagnosis();
   ASSERT_TRUE(r.sim.reachedEnd) << r.Diagnosis();
-  Hd44780 lcd = DecodeLcd(r.sim, c.port, c.rs, c.e, c.d4);
+  Hd44780 lcd = DecodeLcd(r.sim, c.port, c.rs, c.e, c.d4, c.mhz);
   const std::vector<int> init = {0x30, 0x30, 0x30, 0x20, 0x28, 0x0C, 0x01, 0x06};
   ASSERT_GE(lcd.commands.size(), init.size());
   EXPECT_EQ(std::vector<int>(lcd.commands.begin(), lcd.commands.begin() + 8), init);
@@ -403,13 +412,14 @@ TEST_P(LcdBus, ShowsTextAndNumbersWhereLocated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chips, LcdBus,
-                         ::testing::Values(LcdCase{"16F628A", "", "portb", 2, 3, 4},
-                                           LcdCase{"16F877A", "", "portb", 2, 3, 4},
+                         ::testing::Values(LcdCase{"16F628A", "", "portb", 2, 3, 4, 4},
+                                           LcdCase{"16F877A", "", "portb", 2, 3, 4, 4},
+                                           LcdCase{"16F628A", "", "portb", 2, 3, 4, 20},
                                            LcdCase{"16F877A",
                                                    "#define LCD_RS PORTD.0\n#define LCD_E PORTD.1\n#define LCD_D4 "
                                                    "PORTD.4\n#define LCD_D5 PORTD.5\n#define LCD_D6 PORTD.6\n"
                                                    "#define LCD_D7 PORTD.7\n",
-                                                   "portd", 0, 1, 4}),
+                                                   "portd", 0, 1, 4, 4}),
                          ChipAndIndex<LcdCase>);
 
 TEST(LcdBus, ClearEmptiesTheDisplay) {
