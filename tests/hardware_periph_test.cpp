@@ -471,6 +471,7 @@ struct I2cCase {
   const char* sda;
   const char* scl;
   bool hardware;
+  int mhz = 4;
 };
 
 class I2cEeprom : public ::testing::TestWithParam<I2cCase> {};
@@ -480,8 +481,9 @@ TEST_P(I2cEeprom, WritesAndReadsBack) {
   TempDir dir;
   bench::SimOptions options;
   options.setup = EepromOn(c.sda, c.scl);
-  options.cycleLimit = 400000;
-  bench::Run r = bench::CompileAndSimulate(dir, ForChip(c.chip, std::string(c.defines) + kEepromProgram), options);
+  options.cycleLimit = 400000 * c.mhz / 4;
+  bench::Run r =
+      bench::CompileAndSimulate(dir, ForChip(c.chip, std::string(c.defines) + kEepromProgram, c.mhz), options);
   ASSERT_TRUE(r.Built()) << r.Diagnosis();
   ASSERT_TRUE(r.sim.reachedEnd) << r.Diagnosis();
   EXPECT_EQ(r.Variable("R1"), 0x5A);
@@ -496,7 +498,9 @@ INSTANTIATE_TEST_SUITE_P(Chips, I2cEeprom,
                                            I2cCase{"16F628A", "", "porta1", "porta0", false},
                                            I2cCase{"12F675", "", "gpio1", "gpio0", false},
                                            I2cCase{"16F84", "", "porta1", "porta0", false},
-                                           I2cCase{"16F88", "", "portb1", "portb4", false}),
+                                           I2cCase{"16F88", "", "portb1", "portb4", false},
+                                           I2cCase{"16F877A", "", "portc4", "portc3", true, 20},
+                                           I2cCase{"16F628A", "", "porta1", "porta0", false, 20}),
                          ChipAndIndex<I2cCase>);
 
 // Without a device nobody pulls SDA low at the ninth clock. (gpsim's MSSP model does not
