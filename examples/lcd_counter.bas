@@ -11,9 +11,9 @@ LCDPrint "Seconds:"
 COUNT = 0
 DO
   LCDLocate 0, 7
-  LCDPrintNum COUNT
+  LCDPrintNumber COUNT
   LCDLocate 1, 9
-  LCDPrintNum COUNT / 10
+  LCDPrintNumber COUNT / 10
   COUNT = COUNT + 1
   WAIT 100 ms
 LOOP

@@ -67,7 +67,7 @@ TEST(HardwareBenchmark, WordsAndCyclesOfEachRoutine) {
       {"16F628A", "LCDInit\n", "LCDPrint \"Hello\"", 250, 1100, 80, false},
       {"16F628A", "LCDInit\n", "LCDLocate 1, 4", 50, 200, 50, false},
       {"16F628A", "LCDInit\n", "LCDClear", 2000, 2300, 20, false},
-      {"16F628A", "LCDInit\nDIM V AS WORD\nV = 12345\n", "LCDPrintNum V", 500, 2000, 200, false},
+      {"16F628A", "LCDInit\nDIM V AS WORD\nV = 12345\n", "LCDPrintNumber V", 500, 2000, 200, false},
       {"16F877A", "", "I2CStart", 10, 100, 40, true},
       {"16F877A", "I2CStart\n", "I2CSend 0xA0", 80, 200, 30, true},
       {"16F877A", "I2CStart\nI2CSend 0xA1\n", "X = I2CReceive(NACK)", 80, 250, 40, true},

@@ -392,10 +392,10 @@ TEST_P(LcdBus, ShowsTextAndNumbersWhereLocated) {
   const LcdCase& c = GetParam();
   TempDir dir;
   const std::string program = std::string(c.defines) +
-                              "LCDInit\nLCDPrint \"Hi there\"\nLCDLocate 1, 3\nN = 7\nLCDPrintNum N * 6\n"
+                              "LCDInit\nLCDPrint \"Hi there\"\nLCDLocate 1, 3\nN = 7\nLCDPrintNumber N * 6\n"
                               "LCDWrite 33\nDIM TEXT AS STRING * 6\nTEXT = \"ab\"\nLCDPrint TEXT()\n"
-                              "DIM BIG AS WORD\nBIG = 60000\nLCDLocate 1, 10\nLCDPrintNum BIG\n"
-                              "LCDLocate 0, 15\nLCDPrintNum 0\n";
+                              "DIM BIG AS WORD\nBIG = 60000\nLCDLocate 1, 10\nLCDPrintNumber BIG\n"
+                              "LCDLocate 0, 15\nLCDPrintNumber 0\n";
   bench::SimOptions options;
   options.logWrites = {c.port};
   options.cycleLimit = 200000 * c.mhz / 4;
@@ -422,16 +422,16 @@ INSTANTIATE_TEST_SUITE_P(Chips, LcdBus,
                                                    "portd", 0, 1, 4, 4}),
                          ChipAndIndex<LcdCase>);
 
-TEST(LcdBus, ClearEmptiesTheDisplay) {
+TEST(LcdBus, ClearEmptiesTheDisplayAndHexFollows) {
   TempDir dir;
   bench::SimOptions options;
   options.logWrites = {"portb"};
   options.cycleLimit = 200000;
   bench::Run r = bench::CompileAndSimulate(
-      dir, ForChip("16F628A", "LCDInit\nLCDPrint \"old\"\nLCDClear\nLCDPrint \"new\"\n"), options);
+      dir, ForChip("16F628A", "LCDInit\nLCDPrint \"old\"\nLCDClear\nLCDPrint \"new\"\nLCDPrintHex 0x2F, 4\n"), options);
   ASSERT_TRUE(r.Built()) << r.Diagnosis();
   Hd44780 lcd = DecodeLcd(r.sim, "portb", 2, 3, 4);
-  EXPECT_EQ(lcd.Line(0), "new             ");
+  EXPECT_EQ(lcd.Line(0), "new002F         ");
   EXPECT_TRUE(lcd.faults.empty()) << lcd.faults.front();
 }
 

@@ -6,8 +6,9 @@
 '   LCDLocate row, column   moves the cursor: rows 0 to 3, columns from 0
 '   LCDPrint "text"         writes the characters of a string literal or a string
 '                           variable (LCDPrint Name())
-'   LCDPrintNum value       writes a number (a byte or a word) in decimal, without
+'   LCDPrintNumber value    writes a number (a byte or a word) in decimal, without
 '                           leading zeros
+'   LCDPrintHex value, width  writes width hexadecimal digits of it (1 to 4)
 '   LCDWrite code           writes one character (its code: LCDWrite 65 shows "A")
 '   LCDCommand code         sends a command byte of the controller
 '
@@ -75,8 +76,13 @@ sub LCDPrint(LCDText())
   NEXT
 end sub
 
-sub LCDPrintNum(#NR LCDNumber AS WORD)
+sub LCDPrintNumber(#NR LCDNumber AS WORD)
   NumberToText LCDNumber
+  LCDPrint NumberText()
+end sub
+
+sub LCDPrintHex(#NR LCDNumber AS WORD, LCDWidth)
+  NumberToHex LCDNumber, LCDWidth
   LCDPrint NumberText()
 end sub
 

@@ -133,7 +133,7 @@ SysDoLoop_S1
 	movwf	LCDNUMBER
 	movf	COUNT_H,W
 	movwf	LCDNUMBER_H
-	call	LCDPRINTNUM 
+	call	LCDPRINTNUMBER 
 	movlw	1
 	movwf	LCDROW
 	movlw	9
@@ -151,7 +151,7 @@ SysDoLoop_S1
 	movwf	LCDNUMBER_H
 	movf	SYSCALCTEMPA,W
 	movwf	LCDNUMBER
-	call	LCDPRINTNUM 
+	call	LCDPRINTNUMBER 
 	bcf	STATUS, C
 	movlw	1
 	addwf	COUNT,W
@@ -425,7 +425,7 @@ SysForLoop1
 		
 ;********************************************************************************
 		
-LCDPRINTNUM		
+LCDPRINTNUMBER		
 	movf	LCDNUMBER,W
 	movwf	SYSNUMBERVALUE
 	movf	LCDNUMBER_H,W
