@@ -187,7 +187,7 @@ TEST(Pwm, PeriodsAt20MHz) {
 // examples/pwm_fader.bas: at 2 kHz (500 cycles) the high time climbs in steps of 5/256
 // of the period (9 or 10 cycles) to 250/256 (488 cycles), one step every 20 ms, then
 // comes down again.
-TEST(Examples, PwmFaderFadesUpAndDown) {
+TEST(HardwareExamples, PwmFaderFadesUpAndDown) {
   TempDir dir;
   Built b = Build(dir, ReadFile(std::string(KESTREL_SOURCE_DIR) + "/examples/pwm_fader.bas"));
   ASSERT_TRUE(b.ok()) << b.Diagnosis();
@@ -437,7 +437,7 @@ TEST(LcdBus, ClearEmptiesTheDisplayAndHexFollows) {
 
 // examples/lcd_counter.bas: after about 1.5 s the display shows the count and the
 // seconds, and every count written on the way was the next number.
-TEST(Examples, LcdCounterCounts) {
+TEST(HardwareExamples, LcdCounterCounts) {
   TempDir dir;
   bench::SimOptions options;
   options.logWrites = {"portb"};

@@ -23,6 +23,7 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
+#include "compiler/subs/hardware.h"
 #include "compiler/subs/libraryarrays.h"
 #include "compiler/subs/unwritten.h"
 
@@ -112,6 +113,7 @@ void CompileProgram(CompilerState& s) {
   Run(s, CompileFunctions);
   ClearScratchLists(s);
   VerboseHeading(s, "Analysing subroutine usage ...");
+  Run(s, CompileSerialStarts);
   Run(s, AnalyseSubroutineUsage);
   Run(s, DropArraysOfUnusedLibraryRoutines);
 

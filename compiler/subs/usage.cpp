@@ -18,6 +18,7 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/operands.h"
 #include "compiler/passes.h"
+#include "compiler/subs/hardware.h"
 
 namespace kestrel {
 
@@ -612,6 +613,8 @@ void AnalyseSubroutineUsage(CompilerState& s) {
   AnalyseMainProgram(s, routines.index());
   AnalyseRequiredBodies(s, routines.index());
   SortRequiredSubroutines(s);
+  // Before the routines' registers become variables: a routine left out names none.
+  CheckHardwareRoutines(s);
   RegisterRoutineVariables(s);
 }
 

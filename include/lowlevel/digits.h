@@ -34,12 +34,13 @@ SUB NumberToText(#NR SysNumberValue AS WORD)
   ' value left over is the units digit, always written.
   SysNumberLow = SysNumberValue
   SysNumberHigh = SysNumberValue_H
-  NumberText(0) = 0
+  SysNumberLength = 0
   SysNumberDigitOf 10000
   SysNumberDigitOf 1000
   SysNumberDigitOf 100
   SysNumberDigitOf 10
   SysNumberPut SysNumberLow
+  NumberText(0) = SysNumberLength
 END SUB
 
 SUB SysNumberDigitOf(#NR SysNumberPower AS WORD)
@@ -68,7 +69,7 @@ SysNumberDigitTake:
   goto SysNumberDigitTry
 SysNumberDigitFound:
   IF SysNumberDigit = 0 THEN
-    IF NumberText(0) = 0 THEN EXIT SUB
+    IF SysNumberLength = 0 THEN EXIT SUB
   END IF
   SysNumberPut SysNumberDigit
 END SUB
@@ -78,7 +79,7 @@ SUB NumberToHex(#NR SysHexValue AS WORD, SysHexWidth)
   ' moved up by the digits left out, then by one digit after each digit written.
   SysHexLow = SysHexValue
   SysHexHigh = SysHexValue_H
-  NumberText(0) = 0
+  SysNumberLength = 0
   IF SysHexWidth > 4 THEN SysHexWidth = 0
   IF SysHexWidth = 0 THEN SysHexWidth = 4
   SysHexSkip = 4 - SysHexWidth
@@ -97,6 +98,7 @@ SysHexNextDigit:
   SysHexDigitUp
   decfsz SysHexWidth,1
   goto SysHexNextDigit
+  NumberText(0) = SysNumberLength
 END SUB
 
 SUB SysHexDigitUp
@@ -113,13 +115,13 @@ SUB SysHexDigitUp
 END SUB
 
 SUB SysNumberPut(#NR SysNumberChar)
-  ' Appends the digit SysNumberChar (0 to 15) to NumberText as its character. The
+  ' Appends the digit SysNumberChar (0 to 15) to NumberText as its character, the
+  ' count kept in SysNumberLength until the text is complete. The
   ' string is declared here, in the routine that every user of it includes, so that a
   ' program without numbers as text gives it no RAM.
   DIM NumberText(6)
   SysNumberChar = SysNumberChar + 48
   IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
-  SysNumberLength = NumberText(0) + 1
-  NumberText(0) = SysNumberLength
+  SysNumberLength = SysNumberLength + 1
   NumberText(SysNumberLength) = SysNumberChar
 END SUB

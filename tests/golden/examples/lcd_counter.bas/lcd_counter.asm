@@ -470,12 +470,7 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERLOW
 	movf	SYSNUMBERVALUE_H,W
 	movwf	SYSNUMBERHIGH
-	clrf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	52
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	clrf	SYSNUMBERLENGTH
 	movlw	39
 	movwf	SYSNUMBERPOWER_H
 	movlw	16
@@ -497,6 +492,13 @@ NUMBERTOTEXT
 	movf	SYSNUMBERLOW,W
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	52
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
 	return	
 		
 ;********************************************************************************
@@ -563,13 +565,8 @@ SYSNUMBERDIGITFOUND
 	subwf	SYSNUMBERDIGIT,W
 	btfss	STATUS, Z
 	goto	ENDIF5
-	movlw	52
-	movwf	FSR
-	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movlw	0
-	subwf	SysArrayTemp1,W
+	subwf	SYSNUMBERLENGTH,W
 	btfsc	STATUS, Z
 	return	
 ENDIF5		
@@ -592,21 +589,7 @@ SYSNUMBERPUT
 	movlw	7
 	addwf	SYSNUMBERCHAR,F
 ENDIF6		
-	movlw	52
-	movwf	FSR
-	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
-	movlw	1
-	addwf	SysArrayTemp1,W
-	movwf	SYSNUMBERLENGTH
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	52
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	incf	SYSNUMBERLENGTH,F
 	movf	SYSNUMBERCHAR,W
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP

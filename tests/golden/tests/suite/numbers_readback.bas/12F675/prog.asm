@@ -375,12 +375,7 @@ NUMBERTOHEX
 	movwf	SYSHEXLOW
 	movf	SYSHEXVALUE_H,W
 	movwf	SYSHEXHIGH
-	clrf	SysArrayTemp1
-	bcf	STATUS, IRP
-	movlw	89
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	clrf	SYSNUMBERLENGTH
 	movlw	4
 	movwf	SysIFTemp
 	movf	SYSHEXWIDTH,W
@@ -416,6 +411,13 @@ SYSHEXNEXTDIGIT
 	call	SYSHEXDIGITUP
 	decfsz	SYSHEXWIDTH,1
 	goto	SYSHEXNEXTDIGIT
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	89
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
 	return	
 		
 ;********************************************************************************
@@ -425,12 +427,7 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERLOW
 	movf	SYSNUMBERVALUE_H,W
 	movwf	SYSNUMBERHIGH
-	clrf	SysArrayTemp1
-	bcf	STATUS, IRP
-	movlw	89
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	clrf	SYSNUMBERLENGTH
 	movlw	39
 	movwf	SYSNUMBERPOWER_H
 	movlw	16
@@ -452,6 +449,13 @@ NUMBERTOTEXT
 	movf	SYSNUMBERLOW,W
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	89
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
 	return	
 		
 ;********************************************************************************
@@ -554,13 +558,8 @@ SYSNUMBERDIGITFOUND
 	subwf	SYSNUMBERDIGIT,W
 	btfss	STATUS, Z
 	goto	ENDIF10
-	movlw	89
-	movwf	FSR
-	bcf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movlw	0
-	subwf	SysArrayTemp1,W
+	subwf	SYSNUMBERLENGTH,W
 	btfsc	STATUS, Z
 	return	
 ENDIF10		
@@ -583,21 +582,7 @@ SYSNUMBERPUT
 	movlw	7
 	addwf	SYSNUMBERCHAR,F
 ENDIF11		
-	movlw	89
-	movwf	FSR
-	bcf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
-	movlw	1
-	addwf	SysArrayTemp1,W
-	movwf	SYSNUMBERLENGTH
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bcf	STATUS, IRP
-	movlw	89
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	incf	SYSNUMBERLENGTH,F
 	movf	SYSNUMBERCHAR,W
 	movwf	SysArrayTemp1
 	bcf	STATUS, IRP

@@ -366,12 +366,7 @@ NUMBERTOHEX
 	movwf	SYSHEXLOW
 	movf	SYSHEXVALUE_H,W
 	movwf	SYSHEXHIGH
-	clrf	SysArrayTemp1
-	bcf	STATUS, IRP
-	movlw	73
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	clrf	SYSNUMBERLENGTH
 	movlw	4
 	movwf	SysIFTemp
 	movf	SYSHEXWIDTH,W
@@ -407,6 +402,13 @@ SYSHEXNEXTDIGIT
 	call	SYSHEXDIGITUP
 	decfsz	SYSHEXWIDTH,1
 	goto	SYSHEXNEXTDIGIT
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	73
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
 	return	
 		
 ;********************************************************************************
@@ -416,12 +418,7 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERLOW
 	movf	SYSNUMBERVALUE_H,W
 	movwf	SYSNUMBERHIGH
-	clrf	SysArrayTemp1
-	bcf	STATUS, IRP
-	movlw	73
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	clrf	SYSNUMBERLENGTH
 	movlw	39
 	movwf	SYSNUMBERPOWER_H
 	movlw	16
@@ -443,6 +440,13 @@ NUMBERTOTEXT
 	movf	SYSNUMBERLOW,W
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	73
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
 	return	
 		
 ;********************************************************************************
@@ -545,13 +549,8 @@ SYSNUMBERDIGITFOUND
 	subwf	SYSNUMBERDIGIT,W
 	btfss	STATUS, Z
 	goto	ENDIF10
-	movlw	73
-	movwf	FSR
-	bcf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movlw	0
-	subwf	SysArrayTemp1,W
+	subwf	SYSNUMBERLENGTH,W
 	btfsc	STATUS, Z
 	return	
 ENDIF10		
@@ -574,21 +573,7 @@ SYSNUMBERPUT
 	movlw	7
 	addwf	SYSNUMBERCHAR,F
 ENDIF11		
-	movlw	73
-	movwf	FSR
-	bcf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
-	movlw	1
-	addwf	SysArrayTemp1,W
-	movwf	SYSNUMBERLENGTH
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bcf	STATUS, IRP
-	movlw	73
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	incf	SYSNUMBERLENGTH,F
 	movf	SYSNUMBERCHAR,W
 	movwf	SysArrayTemp1
 	bcf	STATUS, IRP

@@ -372,12 +372,7 @@ NUMBERTOHEX
 	movwf	SYSHEXLOW
 	movf	SYSHEXVALUE_H,W
 	movwf	SYSHEXHIGH
-	clrf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	233
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	clrf	SYSNUMBERLENGTH
 	movlw	4
 	movwf	SysIFTemp
 	movf	SYSHEXWIDTH,W
@@ -413,6 +408,13 @@ SYSHEXNEXTDIGIT
 	call	SYSHEXDIGITUP
 	decfsz	SYSHEXWIDTH,1
 	goto	SYSHEXNEXTDIGIT
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	233
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
 	return	
 		
 ;********************************************************************************
@@ -422,12 +424,7 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERLOW
 	movf	SYSNUMBERVALUE_H,W
 	movwf	SYSNUMBERHIGH
-	clrf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	233
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	clrf	SYSNUMBERLENGTH
 	movlw	39
 	movwf	SYSNUMBERPOWER_H
 	movlw	16
@@ -449,6 +446,13 @@ NUMBERTOTEXT
 	movf	SYSNUMBERLOW,W
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	233
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
 	return	
 		
 ;********************************************************************************
@@ -551,13 +555,8 @@ SYSNUMBERDIGITFOUND
 	subwf	SYSNUMBERDIGIT,W
 	btfss	STATUS, Z
 	goto	ENDIF10
-	movlw	233
-	movwf	FSR
-	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movlw	0
-	subwf	SysArrayTemp1,W
+	subwf	SYSNUMBERLENGTH,W
 	btfsc	STATUS, Z
 	return	
 ENDIF10		
@@ -580,21 +579,7 @@ SYSNUMBERPUT
 	movlw	7
 	addwf	SYSNUMBERCHAR,F
 ENDIF11		
-	movlw	233
-	movwf	FSR
-	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
-	movlw	1
-	addwf	SysArrayTemp1,W
-	movwf	SYSNUMBERLENGTH
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	233
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	incf	SYSNUMBERLENGTH,F
 	movf	SYSNUMBERCHAR,W
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
