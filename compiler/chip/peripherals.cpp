@@ -94,22 +94,25 @@ void CheckStatement(CompilerState& s, const std::string& line) {
 
 const std::vector<Peripheral>& KnownPeripherals() {
   static const std::vector<Peripheral> known = {
-      {"HW_CCP1", "CCP1 module", {"CCP1CON", "CCPR1L", "PR2", "T2CON"}},
-      {"HW_CCP2", "CCP2 module", {"CCP2CON", "CCPR2L", "PR2", "T2CON"}},
-      {"HW_SSP", "SSP module", {"SSPBUF", "SSPCON", "SSPSTAT"}},
-      {"HW_MSSP", "MSSP module", {"SSPBUF", "SSPCON", "SSPCON2", "SSPSTAT", "SSPADD"}},
-      {"HW_USART", "USART", {"TXSTA", "RCSTA", "SPBRG", "TXREG", "RCREG"}},
-      {"HW_ADC", "A/D converter", {"ADCON0", "ADRESH"}},
-      {"HW_EEPROM", "data EEPROM", {"EECON1", "EEDATA", "EEADR"}},
-      {"HW_TIMER1", "Timer1", {"TMR1L", "TMR1H", "T1CON"}},
-      {"HW_TIMER2", "Timer2", {"TMR2", "PR2", "T2CON"}},
+      {"HW_CCP1", "CCP1 module", {{"CCP1CON"}, {"CCPR1L"}, {"PR2"}, {"T2CON"}}},
+      {"HW_CCP2", "CCP2 module", {{"CCP2CON"}, {"CCPR2L"}, {"PR2"}, {"T2CON"}}},
+      {"HW_SSP", "SSP module", {{"SSPBUF"}, {"SSPCON"}, {"SSPSTAT"}}},
+      {"HW_MSSP", "MSSP module", {{"SSPBUF"}, {"SSPCON"}, {"SSPCON2"}, {"SSPSTAT"}, {"SSPADD"}}},
+      {"HW_USART", "USART", {{"TXREG"}, {"RCREG"}, {"SPBRG"}, {"TXSTA"}, {"RCSTA"}}},
+      {"HW_ADC", "analog-to-digital converter", {{"ADCON0"}, {"ADRESH", "ADRES"}}},
+      {"HW_EEPROM", "data EEPROM", {{"EEDATA", "EEDAT"}, {"EECON1"}, {"EEADR"}}},
+      {"HW_TIMER1", "Timer1", {{"TMR1L"}, {"TMR1H"}, {"T1CON"}}},
+      {"HW_TIMER2", "Timer2", {{"TMR2"}, {"PR2"}, {"T2CON"}}},
   };
   return known;
 }
 
 bool ChipHas(const ChipModel& chip, const Peripheral& peripheral) {
-  for (const char* reg : peripheral.registers)
-    if (!HasRegister(chip, reg)) return false;
+  for (const auto& group : peripheral.registers) {
+    bool found = false;
+    for (const char* reg : group) found = found || HasRegister(chip, reg);
+    if (!found) return false;
+  }
   return true;
 }
 

@@ -14,14 +14,16 @@
 namespace kestrel {
 
 struct Peripheral {
-  const char* define;       // HW_CCP1
-  const char* name;         // CCP1 module
-  std::vector<const char*> registers;  // all of them: the chip has the peripheral
+  const char* define;  // HW_CCP1
+  const char* name;    // CCP1 module
+  // The chip has the peripheral when it has one register of each group (ADRESH or the
+  // ADRES of the 8-bit converters, EEDATA or EEDAT).
+  std::vector<std::vector<const char*>> registers;
 };
 
 // Every peripheral the library knows, in a fixed order.
 const std::vector<Peripheral>& KnownPeripherals();
-// Whether the chip has every register of the peripheral.
+// Whether the chip has a register of each group of the peripheral.
 bool ChipHas(const ChipModel& chip, const Peripheral& peripheral);
 
 // Adds a define of value 1 for each peripheral the chip has (HW_CCP1, ...): after the
