@@ -23,11 +23,6 @@ const PeripheralRoutine kRoutines[] = {
     {"PWMSTOP", "HW_CCP1", "HW_CCP2"},
 };
 
-const Peripheral* FindPeripheral(const std::string& define) {
-  for (const Peripheral& p : KnownPeripherals())
-    if (define == p.define) return &p;
-  return nullptr;
-}
 
 bool IsDefineName(const CompilerState& s, const std::string& name) {
   for (int k = 1; k <= s.ConstantCount; k++)
@@ -105,6 +100,12 @@ const std::vector<Peripheral>& KnownPeripherals() {
       {"HW_TIMER2", "Timer2", {{"TMR2"}, {"PR2"}, {"T2CON"}}},
   };
   return known;
+}
+
+const Peripheral* FindPeripheral(const std::string& define) {
+  for (const Peripheral& p : KnownPeripherals())
+    if (define == p.define) return &p;
+  return nullptr;
 }
 
 bool ChipHas(const ChipModel& chip, const Peripheral& peripheral) {

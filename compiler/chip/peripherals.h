@@ -23,6 +23,8 @@ struct Peripheral {
 
 // Every peripheral the library knows, in a fixed order.
 const std::vector<Peripheral>& KnownPeripherals();
+// The peripheral of a define (HW_USART), nullptr when none has it.
+const Peripheral* FindPeripheral(const std::string& define);
 // Whether the chip has a register of each group of the peripheral.
 bool ChipHas(const ChipModel& chip, const Peripheral& peripheral);
 
