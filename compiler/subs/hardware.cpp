@@ -26,6 +26,12 @@ std::string RateText(double value, int decimals) {
   return text;
 }
 
+// The #CHIP clock as the messages name it: "4", "20", "3.579".
+std::string ClockText(const CompilerState& s) {
+  const double mhz = static_cast<double>(s.ChipMHz);
+  return RateText(mhz, mhz == std::floor(mhz) ? 0 : 3);
+}
+
 // The statement's baud: the text after SERIALSTART, brackets around it dropped.
 std::string BaudArgument(const std::string& line) {
   std::string argument = Trim(Mid(line, 12));
@@ -58,7 +64,7 @@ std::string SerialStartCall(CompilerState& s, const std::string& line) {
   const BaudSetting setting = ChooseBaud(mhz, baud);
   if (setting.error > kBaudTolerance) {
     AddError(s, "SerialStart " + RateText(baud, 0) + ": the USART cannot make " + RateText(baud, 0) +
-                    " baud within 2% at " + RateText(mhz, mhz == std::floor(mhz) ? 0 : 3) +
+                    " baud within 2% at " + ClockText(s) +
                     " MHz (the nearest is " + RateText(setting.actual, 0) + " baud, " +
                     RateText(setting.error * 100, 1) + "% off) (" + WrittenStatement(s, line) + ")");
     return kFailedStart;
@@ -155,11 +161,16 @@ std::string UsedName(const std::string& label) {
   return plain;
 }
 
-// Points the current origin at the site and reports the peripheral there.
-void ReportMissing(CompilerState& s, const RoutineFamily& p, const UseSite& site) {
+// Points the current origin at the site; returns its line.
+std::string PointAt(CompilerState& s, const UseSite& site) {
   if (site.inSub) SetCurrentSubroutineLine(s, site.index);
   else SetCurrentLine(s, site.index);
-  const std::string line = site.inSub ? s.SubroutineLines.Get(site.index) : s.ProgramLines.Get(site.index);
+  return site.inSub ? s.SubroutineLines.Get(site.index) : s.ProgramLines.Get(site.index);
+}
+
+// Reports the peripheral at the site.
+void ReportMissing(CompilerState& s, const RoutineFamily& p, const UseSite& site) {
+  const std::string line = PointAt(s, site);
   AddError(s, "The " + s.ChipName + " has no " + ModuleOf(p).name + " (" + WrittenStatement(s, AsWritten(line)) + ")");
   s.CurrentOrigin = {};
 }
@@ -195,12 +206,9 @@ void CheckSoftSerialTiming(CompilerState& s) {
   const int bit = ValInt(DefineValue(s, "SYSSOFTBIT"));
   if (bit >= kShortestSoftBit && bit <= kLongestSoftBit) return;
   const std::string baud = DefineValue(s, "SOFTSERIALBAUD");
-  if (first.inSub) SetCurrentSubroutineLine(s, first.index);
-  else SetCurrentLine(s, first.index);
-  const std::string line = first.inSub ? s.SubroutineLines.Get(first.index) : s.ProgramLines.Get(first.index);
-  const double mhz = static_cast<double>(s.ChipMHz);
+  const std::string line = PointAt(s, first);
   AddError(s, "SoftSerialBaud " + baud + ": one bit would last " + IntText(bit) + " instruction cycles at " +
-                  RateText(mhz, mhz == std::floor(mhz) ? 0 : 3) + " MHz; software serial times bits of " +
+                  ClockText(s) + " MHz; software serial times bits of " +
                   IntText(kShortestSoftBit) + " to " + IntText(kLongestSoftBit) + " cycles (" +
                   WrittenStatement(s, AsWritten(line)) + ")");
   s.CurrentOrigin = {};

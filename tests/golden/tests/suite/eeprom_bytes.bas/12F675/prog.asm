@@ -80,7 +80,7 @@ SysForLoop1
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop1
-	movlw	127
+	movlw	63
 	movwf	SYSEEPROMADDRESS
 	movlw	0XA5
 	movwf	SYSEEPROMVALUE
@@ -110,7 +110,7 @@ SysForLoop2
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop2
-	movlw	127
+	movlw	63
 	movwf	SYSEEPROMADDRESS
 	call	FN_EEPROMREAD
 	movf	EEPROMREAD,W

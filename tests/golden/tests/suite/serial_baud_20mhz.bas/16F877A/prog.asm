@@ -80,11 +80,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-	movlw	10
-	movwf	SYSSERIALRATE
-	movlw	36
-	movwf	SYSSERIALMODE
-	call	SYSSERIALSTART 
+	call	SETUP
 	movlw	255
 	movwf	BIG_H
 	movlw	255
@@ -103,6 +99,7 @@ SystemInitialise
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
 	goto	$
@@ -222,6 +219,16 @@ SYSSERIALSENDWAIT
 	goto	SYSSERIALSENDWAIT
 	movf	SYSSERIALBYTE,0
 	movwf	TXREG
+	return	
+		
+;********************************************************************************
+		
+SETUP		
+	movlw	10
+	movwf	SYSSERIALRATE
+	movlw	36
+	movwf	SYSSERIALMODE
+	call	SYSSERIALSTART 
 	return	
 		
 ;********************************************************************************
