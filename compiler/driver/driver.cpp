@@ -10,6 +10,7 @@
 #include "compiler/chip/memorymap.h"
 #include "compiler/commands/interrupts.h"
 #include "compiler/chip/otherchips.h"
+#include "compiler/chip/peripherals.h"
 #include "compiler/chip/variables.h"
 #include "compiler/driver/assemble.h"
 #include "compiler/driver/cmdline.h"
@@ -59,6 +60,7 @@ void RunFrontEnd(CompilerState& s) {
   Run(s, FindSourceFiles);
   Run(s, LoadSourceFiles);
   Run(s, ReadDirectives);
+  Run(s, AddPeripheralDefines);
   Run(s, AddDelayRoutines);
   if (s.Verbose) s.console.PrintLine("     Running compiler scripts ...");
   Run(s, RunScripts);
@@ -109,6 +111,7 @@ void CompileProgram(CompilerState& s) {
   VerboseHeading(s, "Building memory map of PIC ...");
   Run(s, BuildMemoryMap);
   Run(s, ReadInterruptCommands);
+  Run(s, RefuseMissingPeripherals);
   VerboseHeading(s, "Finding non-byte variables ...");
   Run(s, FindDeclaredVariables);
   VerboseHeading(s, "Compiling ELSE, SELECT CASE and EXIT ...");

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "compiler/chip/peripherals.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/operands.h"
 #include "compiler/frontend/sourcefiles.h"
@@ -76,43 +77,39 @@ bool IsSerialStart(const std::string& line) { return StartsWithWord(UCase(line),
 
 // ---- peripherals of the library routines --------------------------------------------------
 
-struct Peripheral {
+// The routines of one peripheral: their names begin with one of the prefixes; the
+// peripheral is one of the chip model's (compiler/chip/peripherals.h), by its define.
+struct RoutineFamily {
   std::vector<std::string> prefixes;  // routine names, in capitals
-  std::string name;                   // as the message names it
-  std::vector<std::vector<std::string>> registers;  // each group: any one will do
+  const char* define;
 };
 
-const std::vector<Peripheral>& Peripherals() {
-  static const std::vector<Peripheral> list = {
-      {{"SERIAL", "SYSSERIAL"}, "USART", {{"TXREG"}, {"RCREG"}, {"SPBRG"}}},
-      {{"ADC", "SYSADC"}, "analog-to-digital converter", {{"ADCON0"}, {"ADRESH", "ADRES"}}},
-      {{"EEPROM", "SYSEEPROM"}, "data EEPROM", {{"EEDATA", "EEDAT"}, {"EECON1"}, {"EEADR"}}},
+const std::vector<RoutineFamily>& Families() {
+  static const std::vector<RoutineFamily> list = {
+      {{"SERIAL", "SYSSERIAL"}, "HW_USART"},
+      {{"ADC", "SYSADC"}, "HW_ADC"},
+      {{"EEPROM", "SYSEEPROM"}, "HW_EEPROM"},
   };
   return list;
 }
 
-bool HasPeripheral(const CompilerState& s, const Peripheral& p) {
-  for (const auto& group : p.registers) {
-    bool found = false;
-    for (const std::string& name : group) found = found || HasRegister(s.Chip, name);
-    if (!found) return false;
-  }
-  return true;
-}
+const Peripheral& ModuleOf(const RoutineFamily& f) { return *FindPeripheral(f.define); }
+
+bool HasPeripheral(const CompilerState& s, const RoutineFamily& f) { return ChipHas(s.Chip, ModuleOf(f)); }
 
 // The peripheral a library routine needs, nullptr when none.
-const Peripheral* PeripheralOf(const CompilerState& s, int row, const std::string& name) {
+const RoutineFamily* PeripheralOf(const CompilerState& s, int row, const std::string& name) {
   if (row < 1 || row > s.SubroutineCount) return nullptr;
   if (!IsLibraryFile(s, ValInt(s.SubroutineTable(row, 4)))) return nullptr;
   std::string upper = UCase(name);
   if (Left(upper, 3) == "FN_") upper = upper.substr(3);  // a function's label
-  for (const Peripheral& p : Peripherals())
+  for (const RoutineFamily& p : Families())
     for (const std::string& prefix : p.prefixes)
       if (Left(upper, static_cast<int>(prefix.size())) == prefix) return &p;
   return nullptr;
 }
 
-bool ChipHasUsart(const CompilerState& s) { return HasPeripheral(s, Peripherals().front()); }
+bool ChipHasUsart(const CompilerState& s) { return HasPeripheral(s, Families().front()); }
 
 bool IsCompiledSerialStart(const std::string& line) { return FindWord(line, "SYSSERIALSTART") > 0; }
 
@@ -172,9 +169,9 @@ std::string PointAt(CompilerState& s, const UseSite& site) {
 }
 
 // Reports the peripheral at the site.
-void ReportMissing(CompilerState& s, const Peripheral& p, const UseSite& site) {
+void ReportMissing(CompilerState& s, const RoutineFamily& p, const UseSite& site) {
   const std::string line = PointAt(s, site);
-  AddError(s, "The " + s.ChipName + " has no " + p.name + " (" + WrittenStatement(s, AsWritten(line)) + ")");
+  AddError(s, "The " + s.ChipName + " has no " + ModuleOf(p).name + " (" + WrittenStatement(s, AsWritten(line)) + ")");
   s.CurrentOrigin = {};
 }
 
@@ -269,10 +266,10 @@ void CompileSerialStarts(CompilerState& s) {
 
 void CheckHardwareRoutines(CompilerState& s) {
   // Each missing peripheral: the first line of the program that uses one of its routines.
-  std::map<const Peripheral*, UseSite> missing;
+  std::map<const RoutineFamily*, UseSite> missing;
   for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
     const std::string name = s.RequiredSubroutines(r, 1);
-    const Peripheral* p = PeripheralOf(s, ValInt(s.RequiredSubroutines(r, 2)), Trim(name));
+    const RoutineFamily* p = PeripheralOf(s, ValInt(s.RequiredSubroutines(r, 2)), Trim(name));
     if (!p || HasPeripheral(s, *p)) continue;
     // Its body names registers the chip lacks: it stays out (an empty routine).
     s.RequiredSubroutines(r, 2) = "0";
@@ -282,10 +279,10 @@ void CheckHardwareRoutines(CompilerState& s) {
     if (found == missing.end() || site < found->second) missing[p] = site;
   }
   CheckSoftSerialTiming(s);
-  if (!missing.count(&Peripherals()[1])) CheckConverterKnown(s);
+  if (!missing.count(&Families()[1])) CheckConverterKnown(s);  // Families()[1] is the ADC
   // A SerialStart on a chip without a USART was reported as it was compiled.
-  if (HasSerialStart(s)) missing.erase(&Peripherals().front());
-  for (const Peripheral& p : Peripherals()) {
+  if (HasSerialStart(s)) missing.erase(&Families().front());
+  for (const RoutineFamily& p : Families()) {
     auto found = missing.find(&p);
     if (found != missing.end()) ReportMissing(s, p, found->second);
   }
