@@ -8,6 +8,8 @@
 //   fuzz/corpus/compiler/* and fuzz/regressions/compiler-*
 //                          as the fuzz target compiles them (prog.bas), binary junk too
 //   the benchmark's generated programs of 500, 2000, 4000 and 40000 lines
+// The corpus is compiled with /O0: it keeps the output of the code generators as they
+// write it, and the optimised output is checked by the peephole tests and the runs.
 // Each program's files are kept in tests/golden/<source path>/ (a suite program's in
 // tests/golden/tests/suite/<file>/<chip>/, a generated one's in
 // tests/golden/bench/program_generator/<lines>/). A program that compiles without
@@ -173,7 +175,7 @@ std::map<std::string, std::string> CompileForGolden(const GoldenProgram& program
     dir.Write(name, bytes);
     inputs.insert(name);
   }
-  bench::Compilation c = bench::Compile(dir, program.source, program.name, program.switches);
+  bench::Compilation c = bench::Compile(dir, program.source, program.name, "/O0 " + program.switches);
   if (c.hung) problem = "the compiler hung";
   else if (c.run.status != 0 && c.run.status != 1)
     problem = "the compiler ended with status " + std::to_string(c.run.status) + ": " + c.run.output;

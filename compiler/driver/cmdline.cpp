@@ -12,11 +12,11 @@ const char* const kContactAddress = "kestrel-bugs@kestrel-basic.org";
 namespace {
 
 // The command line read argument by argument. A switch is a whole argument, in either
-// letter case and with "-" or "/": /V, /NC, /L, or /O:, /A:, /D: with the value joined
+// letter case and with "-" or "/": /V, /NC, /L, /O0, or /O:, /A:, /D: with the value joined
 // to it. Every other argument is part of the source file's name, which is never
 // searched for switches (my-led.bas, /tmp/lab/blink.bas).
 struct Arguments {
-  bool verbose = false, noClear = false, licence = false;
+  bool verbose = false, noClear = false, licence = false, noOptimise = false;
   bool outputGiven = false, batchGiven = false, dirGiven = false;
   std::string output, batch, dir;  // as typed
   std::string source;              // as typed; parts joined by a blank
@@ -26,7 +26,7 @@ struct Arguments {
 std::string SwitchName(const std::string& arg) {
   if (arg.size() < 2 || (arg[0] != '/' && arg[0] != '-')) return "";
   const std::string upper = UCase(arg.substr(1));
-  if (upper == "V" || upper == "NC" || upper == "L") return upper;
+  if (upper == "V" || upper == "NC" || upper == "L" || upper == "O0") return upper;
   for (const char* valued : {"O:", "A:", "D:"})
     if (upper.compare(0, 2, valued) == 0) return std::string(valued, 1);
   return "";
@@ -46,6 +46,7 @@ Arguments ReadArguments(const std::vector<std::string>& args) {
     if (name == "V") a.verbose = true;
     else if (name == "NC") a.noClear = true;
     else if (name == "L") a.licence = true;
+    else if (name == "O0") a.noOptimise = true;
     else if (name == "O") TakeValue(arg, a.outputGiven, a.output);
     else if (name == "A") TakeValue(arg, a.batchGiven, a.batch);
     else if (name == "D") TakeValue(arg, a.dirGiven, a.dir);
@@ -110,6 +111,7 @@ void PrintUsage(CompilerState& s) {
       "        /L              Show license",
       "        /A:filename.bat Batch file to call if compilation is successful",
       "        /NC             Do not clear screen. Use in batch files.",
+      "        /O0             Do not optimise the generated code",
       "",
       "You may use - in place of /, such as -V instead of /V.",
       "",
@@ -156,6 +158,7 @@ bool ParseCommandLine(CompilerState& s, const std::vector<std::string>& args, in
 
   if (!a.noClear) s.console.ClearScreen();
   s.Verbose = a.verbose ? 1 : 0;
+  s.Optimise = !a.noOptimise;
 
   if (a.licence) {
     PrintLicence(s);

@@ -12,5 +12,8 @@ namespace kestrel {
 std::string SourceFileOpenPath(const CompilerState& s, int row);
 // The folder that holds include/ and include/lowlevel/.
 std::string LibraryDataDir(const CompilerState& s);
+// A key that is equal for two spellings of the same file: absolute, normalised and
+// upper-cased, since names are matched without regard to letter case.
+std::string PathKey(const std::string& path);
 
 }  // namespace kestrel
