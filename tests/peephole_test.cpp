@@ -112,6 +112,7 @@ const RuleCase kNotFiring[] = {
     {"IndirectWriteBetween", " movwf X\n movwf INDF\n movf X,W\n clrf Y", nullptr},
     {"CallBetweenLiterals", " movlw 3\n call S\n movlw 3\n movwf X\nS\n return", nullptr},
     {"BankselBetween", " movf X,W\n banksel FAR\n movf X,W\n clrf Y", nullptr},
+    {"BankBitWrittenBetween", " movf X,W\n bsf STATUS,RP0\n movf X,W\n clrf Y", nullptr},
     {"TestOfARegisterIsNoLoad", " movwf X\n movf X,F\n clrf Y", nullptr},
     {"InsideARelativeJump", " btfss STATUS,Z\n goto $+3\n movwf X\n movf X,W\n clrf Y", nullptr},
     {"InsideAComputedJump", " addwf PCL,F\n goto L0\nL0\n retlw 1", nullptr},
@@ -122,6 +123,7 @@ const RuleCase kNotFiring[] = {
     {"BankselAfterACall", " banksel X\n call S\n banksel Y\nS\n return", nullptr},
     {"BankselOfAnotherBank", " banksel X\n movwf X\n banksel TRISB\n movwf TRISB", nullptr},
     {"BankselAfterABankBitWrite", " banksel X\n bsf STATUS,RP0\n banksel Y", nullptr},
+    {"BankselAfterAnFsrWrite", " banksel X\n movwf FSR\n banksel Y", nullptr},
     {"BankselOfAnUnknownName", " banksel X\n banksel SOMETHING\n banksel SOMETHING", nullptr},
     {"LibraryLines", "!L0\n! goto L1\n!L1\n! movwf X\n! movf X,W\n! clrf Y\n! goto L2\n!L2\n! goto L0", nullptr},
 };

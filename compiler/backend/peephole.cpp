@@ -307,6 +307,7 @@ class Peephole {
       w.Forget();
     }
     if (FlagsRead(e) == kAllFlags) w.Forget();  // not understood, or works on STATUS
+    if (ChangesBank(e)) w.ram = kUnknown;
   }
 
   static bool WritesW(const Instruction& e) {
@@ -395,8 +396,12 @@ class Peephole {
     return changed;
   }
 
+  // A write to the bank bits of STATUS, or to FSR and BSR, which select banks on the
+  // baseline and enhanced cores.
   static bool ChangesBank(const Instruction& e) {
-    if (WrittenRegister(e) != "STATUS") return false;
+    const std::string written = WrittenRegister(e);
+    if (written == "FSR" || written == "BSR") return true;
+    if (written != "STATUS") return false;
     return !((e.mnemonic == "bcf" || e.mnemonic == "bsf") && FlagOfBit(SecondOperand(e)) != 0);
   }
 

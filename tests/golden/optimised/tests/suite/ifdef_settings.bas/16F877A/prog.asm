@@ -1,0 +1,205 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F877A, r=DEC
+#include <p16f877a.inc>
+ __CONFIG _PWRTE_ON & _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+KEPTV	equ	32
+KQ	equ	33
+KW	equ	34
+KW_H	equ	35
+NQ	equ	36
+NW	equ	37
+OSCV	equ	38
+SCRV	equ	39
+SK	equ	40
+SQ	equ	41
+SSV	equ	42
+SW	equ	43
+SYSCALCTEMPA	equ	44
+SYSCALCTEMPA_H	equ	45
+SYSCALCTEMPB	equ	46
+SYSCALCTEMPB_H	equ	47
+SYSCALCTEMPX	equ	48
+SYSCALCTEMPX_H	equ	49
+SysDivLoop	equ	50
+SYSDIVMULTA	equ	51
+SYSDIVMULTA_H	equ	52
+SYSDIVMULTB	equ	53
+SYSDIVMULTB_H	equ	54
+SYSDIVMULTX	equ	55
+SYSDIVMULTX_H	equ	56
+SysTemp1	equ	57
+SysTemp1_H	equ	58
+V1	equ	59
+V2	equ	60
+V3	equ	61
+V4	equ	62
+V5	equ	63
+V6	equ	64
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	banksel	CMCON
+	movwf	CMCON
+	movlw	6
+	movwf	ADCON1
+	banksel	TMR0
+
+;********************************************************************************
+
+;Start of the main program
+	clrf	OSCV
+	movlw	1
+	movwf	OSCV
+	clrf	SCRV
+	clrf	SSV
+	movwf	KEPTV
+	movwf	V1
+	movlw	2
+	movwf	V2
+	movlw	3
+	movwf	V3
+	movlw	4
+	movwf	V4
+	movlw	5
+	movwf	V5
+	movlw	6
+	movwf	V6
+	movlw	44
+	movwf	NW
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPA,W
+	movwf	NQ
+	movlw	1
+	movwf	KW_H
+	movlw	44
+	movwf	KW
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	movf	KW_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16
+	movf	SYSCALCTEMPA_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPA,W
+	movwf	KQ
+	call	SETUP
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+SETUP		
+	movlw	2
+	movwf	SK
+	movlw	44
+	movwf	SW
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPA,W
+	movwf	SQ
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPNOTEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+SYSDIVSUB		
+	clrf	SYSCALCTEMPX
+	movlw	8
+	movwf	SysDivLoop
+SYSDIV8STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPX,1
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+	btfsc	STATUS,0
+	movwf	SYSCALCTEMPX
+	decfsz	SysDivLoop,1
+	goto	SYSDIV8STEP
+	rlf	SYSCALCTEMPA,1
+	return	
+		
+;********************************************************************************
+		
+SYSDIVSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSDIV16STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,0
+	btfss	STATUS,2
+	goto	SYSDIV16FITS
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+SYSDIV16FITS		
+	btfss	STATUS,0
+	goto	SYSDIV16COUNT
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,1
+	btfss	STATUS,0
+	decf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,1
+	bsf	STATUS,0
+SYSDIV16COUNT		
+	decfsz	SysDivLoop,1
+	goto	SYSDIV16STEP
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	return	
+		
+;********************************************************************************
+
+ END
