@@ -18,6 +18,8 @@ constexpr int kMaxRounds = 20;
 // Instructions a flag search follows before it gives up and keeps the instruction.
 constexpr int kFlagSearchSteps = 400;
 constexpr int kMaxCallDepth = 4;
+// Words either side of an address expression that is not $+n or $-n kept as they are.
+constexpr int kUnknownReach = 64;
 
 // STATUS flags as bits of a mask.
 constexpr int kCarry = 1, kDigitCarry = 2, kZero = 4, kAllFlags = 7;
@@ -157,13 +159,12 @@ class Peephole {
 
   void FixRelativeReach(size_t at, const std::vector<int>& addresses) {
     int distance = 0;
-    const bool known = RelativeDistance(e_operand(at), distance);
-    const int reach = known ? std::abs(distance) : 64;
+    const bool known = RelativeDistance(list_[at].operands, distance);
+    const int reach = known ? std::abs(distance) : kUnknownReach;
     const int low = addresses[at] - reach, high = addresses[at] + reach;
     for (size_t j = 0; j < list_.size(); j++)
       if (addresses[j] >= low && addresses[j] <= high) fixed_[j] = true;
   }
-  const std::string& e_operand(size_t i) const { return list_[i].operands; }
 
   // The first instruction or directive from `from` on; labels count as code unless passed
   // over.
