@@ -263,11 +263,15 @@ long CyclesToEnd(const std::string& dir, const std::string& name, const std::str
   return last;
 }
 
+// optimise false: compiled with /O0.
 Cost MeasureProgram(const std::string& kestrel, const std::string& dir, const std::string& name,
-                    const std::string& chip, const std::string& body, const std::string& routine) {
+                    const std::string& chip, const std::string& body, const std::string& routine,
+                    bool optimise = true) {
   Cost c;
   std::ofstream(dir + "/" + name + ".bas") << "#CHIP " << chip << ", 4\n" << body;
-  if (RunMeasured({kestrel, "/NC", name + ".bas"}, dir).status != 0) return c;
+  std::vector<std::string> command = {kestrel, "/NC", name + ".bas"};
+  if (!optimise) command.insert(command.begin() + 2, "/O0");
+  if (RunMeasured(command, dir).status != 0) return c;
   if (RunMeasured({"gpasm", "-q", name + ".asm"}, dir).status != 0) return c;
   std::map<std::string, int> labels;
   ReadListing(ReadFile(dir + "/" + name + ".lst"), c.words, labels);
@@ -279,22 +283,23 @@ Cost MeasureProgram(const std::string& kestrel, const std::string& dir, const st
 void PrintCostTable(const std::string& kestrel, const std::string& dir) {
   std::printf("\nGenerated-code cost at 4 MHz (program words and cycles from reset to the program's end;\n"
               "work cycles = cycles minus those of the same program without the work)\n\n");
-  std::printf("| work | chip | program words | cycles | work cycles | routine | routine words |\n");
-  std::printf("|---|---|---:|---:|---:|---|---:|\n");
+  std::printf("| work | chip | program words | cycles | work cycles | routine | routine words | words /O0 | cycles /O0 |\n");
+  std::printf("|---|---|---:|---:|---:|---|---:|---:|---:|\n");
   int n = 0;
   for (const CostCase& cc : kCostCases) {
     for (const char* chip : {"16F84", "16F877A"}) {
       std::string name = "cost" + std::to_string(n++);
       Cost full = MeasureProgram(kestrel, dir, name, chip, cc.body, cc.routine);
+      Cost unoptimised = MeasureProgram(kestrel, dir, name + "u", chip, cc.body, cc.routine, false);
       long work = -1;
       if (*cc.baseline) {
         Cost base = MeasureProgram(kestrel, dir, name + "b", chip, cc.baseline, "");
         if (full.cycles >= 0 && base.cycles >= 0) work = full.cycles - base.cycles;
       }
       auto num = [](long v) { return v < 0 ? std::string("n/a") : std::to_string(v); };
-      std::printf("| %s | PIC%s | %s | %s | %s | %s | %s |\n", cc.work, chip, num(full.words).c_str(),
+      std::printf("| %s | PIC%s | %s | %s | %s | %s | %s | %s | %s |\n", cc.work, chip, num(full.words).c_str(),
                   num(full.cycles).c_str(), num(work).c_str(), *cc.routine ? cc.routine : "-",
-                  num(full.routineWords).c_str());
+                  num(full.routineWords).c_str(), num(unoptimised.words).c_str(), num(unoptimised.cycles).c_str());
     }
   }
 }

@@ -8,6 +8,9 @@
 //   fuzz/corpus/compiler/* and fuzz/regressions/compiler-*
 //                          as the fuzz target compiles them (prog.bas), binary junk too
 //   the benchmark's generated programs of 500, 2000, 4000 and 40000 lines
+// The corpus is compiled with /O0: it keeps the output of the code generators as they
+// write it. The examples and the suite programs are also compiled optimised, kept under
+// tests/golden/optimised/<source path>/.
 // Each program's files are kept in tests/golden/<source path>/ (a suite program's in
 // tests/golden/tests/suite/<file>/<chip>/, a generated one's in
 // tests/golden/bench/program_generator/<lines>/). A program that compiles without
@@ -75,6 +78,7 @@ struct GoldenProgram {
   std::string source;
   std::string switches;  // beyond /NC
   std::vector<std::pair<std::string, std::string>> companions;  // files written beside it
+  bool optimised = false;  // compiled without /O0
 };
 
 std::vector<fs::path> FilesIn(const fs::path& folder, bool recursive) {
@@ -132,6 +136,28 @@ void AddExamples(std::vector<GoldenProgram>& programs) {
       programs.push_back({Relative(file), file.filename().string(), ReadBytes(file), "", companions});
 }
 
+// The examples and each suite program once more, optimised, under
+// tests/golden/optimised/: a suite program on the 16F877A, or on its first chip when it
+// does not run there.
+void AddOptimisedPrograms(std::vector<GoldenProgram>& programs) {
+  std::vector<GoldenProgram> chosen;
+  AddExamples(chosen);
+  std::vector<GoldenProgram> suite;
+  AddSuitePrograms(suite);
+  std::map<std::string, GoldenProgram> byFile;
+  for (const GoldenProgram& program : suite) {
+    const size_t slash = program.golden.rfind('/');
+    const std::string file = program.golden.substr(0, slash);
+    if (!byFile.count(file) || program.golden.substr(slash + 1) == "16F877A") byFile[file] = program;
+  }
+  for (auto& [file, program] : byFile) chosen.push_back(std::move(program));
+  for (GoldenProgram& program : chosen) {
+    program.golden = "optimised/" + program.golden;
+    program.optimised = true;
+    programs.push_back(std::move(program));
+  }
+}
+
 void AddFuzzInputs(std::vector<GoldenProgram>& programs) {
   for (const fs::path& file : FilesIn(SourceRoot() / "fuzz" / "corpus" / "compiler", false))
     programs.push_back({Relative(file), "prog.bas", ReadBytes(file), "", {}});
@@ -154,6 +180,7 @@ const std::vector<GoldenProgram>& Corpus() {
     AddExamples(all);
     AddFuzzInputs(all);
     AddGeneratedPrograms(all);
+    AddOptimisedPrograms(all);
     return all;
   }();
   return programs;
@@ -173,7 +200,8 @@ std::map<std::string, std::string> CompileForGolden(const GoldenProgram& program
     dir.Write(name, bytes);
     inputs.insert(name);
   }
-  bench::Compilation c = bench::Compile(dir, program.source, program.name, program.switches);
+  const std::string switches = (program.optimised ? "" : "/O0 ") + program.switches;
+  bench::Compilation c = bench::Compile(dir, program.source, program.name, switches);
   if (c.hung) problem = "the compiler hung";
   else if (c.run.status != 0 && c.run.status != 1)
     problem = "the compiler ended with status " + std::to_string(c.run.status) + ": " + c.run.output;

@@ -266,11 +266,12 @@ TEST(PageSelection, CostOfACrossPageCallInCycles) {
     EXPECT_EQ(bench::LabelAddress(run.assembly.listing, "BUMP") / kPage, far);
     cycles[far] = run.sim.cycles;
   }
-  const long perCall = (cycles[1] - cycles[0] - 1) / 100;
+  const long perCall = (cycles[1] - cycles[0] - 3) / 100;
   std::printf("cross-page call in a loop: %ld cycles (%ld against %ld for 100 calls)\n", perCall, cycles[1], cycles[0]);
-  // And one cycle once: END's jump to the program end, which the nop lines carry into
-  // page 1 as well.
-  EXPECT_EQ(cycles[1] - cycles[0], 2 * 100 + 1);
+  // And three cycles once: END's jump to the program end, which the nop lines carry into
+  // page 1 with its selection; without them the program end is END's next line, and the
+  // peephole pass removes the jump.
+  EXPECT_EQ(cycles[1] - cycles[0], 2 * 100 + 3);
 }
 
 // A constant WAIT in microseconds is code in place, counted to the cycle: in a loop that

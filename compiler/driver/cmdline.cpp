@@ -12,14 +12,14 @@ const char* const kContactAddress = "kestrel-bugs@kestrel-basic.org";
 namespace {
 
 // The command line read argument by argument. A DOS switch is a whole argument, in
-// either letter case and with "-" or "/": /V, /NC, /L, or /O:, /A:, /D: with the value
+// either letter case and with "-" or "/": /V, /NC, /L, /O0, or /O:, /A:, /D: with the value
 // joined to it. The Unix forms are -h/--help, --version, --clear, --hex, --run,
 // -o FILE and -I DIR (the value in the next argument or joined: -Ilib). Every other
 // argument is part of the source file's name, which is never searched for switches
 // (my-led.bas, /tmp/lab/blink.bas); an unknown "--word" is an error.
 struct Arguments {
   bool verbose = false, clear = false, licence = false, help = false, version = false;
-  bool hex = false, run = false;
+  bool hex = false, run = false, noOptimise = false;
   bool outputGiven = false, batchGiven = false, dirGiven = false;
   std::string output, batch, dir;  // as typed
   std::vector<std::string> includeDirs;
@@ -31,7 +31,7 @@ struct Arguments {
 std::string SwitchName(const std::string& arg) {
   if (arg.size() < 2 || (arg[0] != '/' && arg[0] != '-')) return "";
   const std::string upper = UCase(arg.substr(1));
-  if (upper == "V" || upper == "NC" || upper == "L" || upper == "H" || upper == "?") return upper;
+  if (upper == "V" || upper == "NC" || upper == "L" || upper == "O0" || upper == "H" || upper == "?") return upper;
   for (const char* valued : {"O:", "A:", "D:"})
     if (upper.compare(0, 2, valued) == 0) return std::string(valued, 1);
   return "";
@@ -94,6 +94,7 @@ Arguments ReadArguments(const std::vector<std::string>& args) {
     else if (name == "NC") continue;  // the screen is only cleared when asked (--clear)
     else if (name == "L") a.licence = true;
     else if (name == "H" || name == "?") a.help = true;
+    else if (name == "O0") a.noOptimise = true;
     else if (name == "O") TakeValue(arg.substr(3), a.outputGiven, a.output);
     else if (name == "A") TakeValue(arg.substr(3), a.batchGiven, a.batch);
     else if (name == "D") TakeValue(arg.substr(3), a.dirGiven, a.dir);
@@ -158,6 +159,7 @@ void PrintUsage(Console& out, const std::string& version) {
       "  /V, --verbose       print every pass, the compile time and a summary",
       "  --clear             clear the terminal first (otherwise it is not; /NC is kept)",
       "  /L                  show the licence",
+      "  /O0                 do not optimise the generated code",
       "  -h, --help          show this text",
       "  --version           show the version",
       "",
@@ -204,6 +206,7 @@ void TakeOptions(CompilerState& s, const Arguments& a) {
   s.IncludeDirs = a.includeDirs;
   s.AssembleHex = a.hex || a.run;
   s.RunInSimulator = a.run;
+  s.Optimise = !a.noOptimise;
 }
 
 // The runs that end before anything is compiled: true with exitStatus set.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compiler/backend/pages.h"
+#include "compiler/backend/peephole.h"
 #include "compiler/chip/memorymap.h"
 #include "compiler/commands/interrupts.h"
 #include "compiler/chip/otherchips.h"
@@ -176,6 +177,8 @@ void CompileProgram(CompilerState& s) {
   Run(s, OptimiseIfs);
   VerboseStep(s, "Optimising variable clears ...");
   Run(s, OptimiseVariableClears);
+  VerboseStep(s, "Optimising instructions ...");
+  Run(s, OptimisePeephole);
   VerboseStep(s, "Adding page selection ...");
   Run(s, AddPageSelection);
   Run(s, CheckProgramSize);

@@ -99,6 +99,7 @@ struct CompilerState {
   std::string CompilerDir;  // where ERRORS.TXT goes; the current directory unless /D:
   std::string BatchFile;
   int Verbose = 0;
+  bool Optimise = true;     // the peephole pass runs; /O0 turns it off
   std::string ChipName;
   LineOrigin ChipOrigin;  // the #CHIP line that named the chip; unknown when none did
   float ChipMHz = 0;

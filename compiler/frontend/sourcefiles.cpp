@@ -13,17 +13,6 @@ namespace kestrel {
 
 namespace {
 
-// A key that is equal for two spellings of the same file: absolute, normalised and
-// upper-cased, since names are matched without regard to letter case.
-std::string PathKey(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::path p(NativeSeparators(path));
-  fs::path absolute = fs::absolute(p, ec);
-  if (ec) absolute = p;
-  return UCase(absolute.lexically_normal().string());
-}
-
 bool IsListed(const CompilerState& s, const std::string& path) {
   const std::string key = PathKey(path);
   for (int row = 1; row <= s.SourceFileCount; row++)
@@ -140,6 +129,15 @@ void AddLibraryFiles(CompilerState& s) {
 }
 
 }  // namespace
+
+std::string PathKey(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path p(NativeSeparators(path));
+  fs::path absolute = fs::absolute(p, ec);
+  if (ec) absolute = p;
+  return UCase(absolute.lexically_normal().string());
+}
 
 std::string SourceFileOpenPath(const CompilerState& s, int row) {
   if (row == 1 && !s.SourcePath.empty()) return s.SourcePath;

@@ -15,5 +15,8 @@ std::string LibraryDataDir(const CompilerState& s);
 // True when a row of SourceFiles is a file of the library: one under include/ of the
 // data folder (listed in lowlevel.dat, or named by an #INCLUDE <file>).
 bool IsLibraryFile(const CompilerState& s, int row);
+// A key that is equal for two spellings of the same file: absolute, normalised and
+// upper-cased, since names are matched without regard to letter case.
+std::string PathKey(const std::string& path);
 
 }  // namespace kestrel

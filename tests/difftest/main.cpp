@@ -27,6 +27,7 @@ struct Options {
   int shrinkTrials = 300;
   int jobs = 1;
   bool print = false;
+  std::string switches;  // added to kestrel's command line ("/O0")
 };
 
 std::vector<std::string> Split(const std::string& text) {
@@ -51,6 +52,7 @@ bool ReadOptions(int argc, char** argv, Options& o) {
     else if (a == "--shrink-trials") o.shrinkTrials = std::atoi(value().c_str());
     else if (a == "--jobs") o.jobs = std::max(1, std::atoi(value().c_str()));
     else if (a == "--print") o.print = true;
+    else if (a == "--switches") o.switches = value();
     else if (a == "--help") return false;
     else {
       std::cerr << "unknown option " << a << "\n";
@@ -86,18 +88,19 @@ void RunOne(const Options& o, const difftest::Features& features, int index, Tal
     std::lock_guard<std::mutex> g(tally.lock);
     std::cout << "' program " << index << "\n" << p.Text() << "\n";
   }
-  difftest::Verdict v = difftest::Check(p);
+  difftest::Verdict v = difftest::Check(p, difftest::kCycleLimit, o.switches);
   if (!v.Failed()) {
     std::lock_guard<std::mutex> g(tally.lock);
     ++(v.kind == difftest::Verdict::kSkipped ? tally.skipped : tally.passed);
     return;
   }
-  difftest::Program small = o.shrinkTrials > 0 ? difftest::Shrink(p, v.kind, o.shrinkTrials, features) : p;
-  difftest::Verdict sv = difftest::Check(small);
+  difftest::Program small =
+      o.shrinkTrials > 0 ? difftest::Shrink(p, v.kind, o.shrinkTrials, features, o.switches) : p;
+  difftest::Verdict sv = difftest::Check(small, difftest::kCycleLimit, o.switches);
   const std::string name = FailureName(v, small);
   std::ostringstream heading;
   heading << "' Found by kestrel_difftest --seed " << o.seed << " --first " << index << " --count 1 --chips " << chip
-          << " --features " << o.features << "\n' " << name << " on the " << chip << ":\n";
+          << " --features " << o.features << (o.switches.empty() ? "" : " --switches " + o.switches) << "\n' " << name << " on the " << chip << ":\n";
   std::istringstream detail(sv.detail.empty() ? v.detail : sv.detail);
   for (std::string line; std::getline(detail, line);)
     if (!line.empty()) heading << "'   " << line << "\n";
@@ -119,7 +122,8 @@ int main(int argc, char** argv) {
   Options o;
   if (!ReadOptions(argc, argv, o)) {
     std::cerr << "usage: kestrel_difftest [--seed N] [--first I] [--count N] [--chips 16F84,16F628A,16F877A]\n"
-                 "       [--features passing|all|name,-name,...] [--save DIR] [--shrink-trials N] [--jobs N] [--print]\n";
+                 "       [--features passing|all|name,-name,...] [--save DIR] [--shrink-trials N] [--jobs N] [--print]\n"
+                 "       [--switches /O0]\n";
     ListFeatures();
     return 2;
   }

@@ -40,12 +40,12 @@ std::string Compare(const Outcome& o, const bench::Run& r) {
 
 }  // namespace
 
-Verdict Check(const Program& p, long cycleLimit) {
+Verdict Check(const Program& p, long cycleLimit, const std::string& switches) {
   Verdict v;
   Outcome o = RunModel(p);
   bench::TempDir dir;
   bench::Run r;
-  r.compilation = bench::Compile(dir, p.Text());
+  r.compilation = bench::Compile(dir, p.Text(), "prog.bas", switches);
   if (r.compilation.hung || !r.CompiledCleanly()) {
     v.kind = OutOfResources(r.compilation.errorLog) ? Verdict::kSkipped : Verdict::kCompileError;
     v.detail = r.compilation.hung ? "kestrel hung" : r.compilation.errorLog;
@@ -175,7 +175,8 @@ class Reducer {
 
 }  // namespace
 
-Program Shrink(const Program& start, Verdict::Kind kind, int maxTrials, const std::set<std::string>& allowed) {
+Program Shrink(const Program& start, Verdict::Kind kind, int maxTrials, const std::set<std::string>& allowed,
+               const std::string& switches) {
   std::set<std::string> keep = allowed;
   for (const std::string& f : FaultFeaturesUsed(start)) keep.insert(f);
   auto admissible = [&](const Program& p) {
@@ -194,7 +195,7 @@ Program Shrink(const Program& start, Verdict::Kind kind, int maxTrials, const st
       continue;
     }
     ++trials;
-    if (Check(candidate).kind == kind) best = candidate;  // try the same place again
+    if (Check(candidate, kCycleLimit, switches).kind == kind) best = candidate;  // try the same place again
     else ++n;
   }
   return best;

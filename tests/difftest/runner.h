@@ -16,13 +16,16 @@ struct Verdict {
 };
 const char* KindName(Verdict::Kind k);
 
-// Compiles, assembles and runs the program on its chip and compares with the model.
-Verdict Check(const Program& p, long cycleLimit = 500000);
+// Compiles (switches added to kestrel's command line), assembles and runs the program on
+// its chip and compares with the model.
+constexpr long kCycleLimit = 500000;
+Verdict Check(const Program& p, long cycleLimit = kCycleLimit, const std::string& switches = "");
 
 // Removes statements, routines and parts of expressions while the program stays valid by
 // the model, fails with the same kind of verdict and needs no fault feature beyond the
 // allowed ones and those the program had. At most maxTrials runs.
-Program Shrink(const Program& p, Verdict::Kind kind, int maxTrials, const std::set<std::string>& allowed);
+Program Shrink(const Program& p, Verdict::Kind kind, int maxTrials, const std::set<std::string>& allowed,
+               const std::string& switches = "");
 
 // The program as a simulation case file: '@expect lines with the model's values.
 std::string CaseText(const Program& p, const std::string& heading);

@@ -1,0 +1,444 @@
+#include "compiler/backend/peephole.h"
+
+#include <cstdlib>
+#include <set>
+
+#include "compiler/driver/state.h"
+#include "compiler/driver/text.h"
+#include "compiler/driver/files.h"
+#include "compiler/driver/writer.h"
+#include "compiler/frontend/sourcefiles.h"
+
+namespace kestrel {
+
+namespace {
+
+constexpr int kUnknown = -1;
+constexpr int kMaxRounds = 20;
+// Instructions a flag search follows before it gives up and keeps the instruction.
+constexpr int kFlagSearchSteps = 400;
+constexpr int kMaxCallDepth = 4;
+// Words either side of an address expression that is not $+n or $-n kept as they are.
+constexpr int kUnknownReach = 64;
+
+// STATUS flags as bits of a mask.
+constexpr int kCarry = 1, kDigitCarry = 2, kZero = 4, kAllFlags = 7;
+
+bool IsCode(const Instruction& e) { return e.kind == EntryKind::Instruction || e.kind == EntryKind::Directive; }
+bool Is(const Instruction& e, const char* mnemonic) {
+  return e.kind == EntryKind::Instruction && e.mnemonic == mnemonic;
+}
+bool IsBanksel(const Instruction& e) { return e.kind == EntryKind::Directive && e.mnemonic == "banksel"; }
+
+// The file operand in capitals ("DELAYTEMP, F" gives "DELAYTEMP").
+std::string FileOperand(const Instruction& e) { return UCase(Trim(e.operands.substr(0, e.operands.find(',')))); }
+std::string SecondOperand(const Instruction& e) {
+  const size_t comma = e.operands.find(',');
+  return comma == std::string::npos ? "" : UCase(Trim(e.operands.substr(comma + 1)));
+}
+bool ResultToW(const Instruction& e) {
+  const std::string d = SecondOperand(e);
+  return d == "W" || d == "0";
+}
+
+// The STATUS flag a bit operand names (C, DC, Z or 0 to 2); 0 for the other bits.
+int FlagOfBit(const std::string& bit) {
+  if (bit == "C" || bit == "0") return kCarry;
+  if (bit == "DC" || bit == "1") return kDigitCarry;
+  if (bit == "Z" || bit == "2") return kZero;
+  return 0;
+}
+
+bool IsBitInstruction(const std::string& m) { return m == "bcf" || m == "bsf" || m == "btfsc" || m == "btfss"; }
+
+// The flags an instruction reads; every flag for what is not understood.
+int FlagsRead(const Instruction& e) {
+  const std::string& m = e.mnemonic;
+  const bool status = FileOperand(e) == "STATUS";
+  if (m == "btfsc" || m == "btfss") return status ? FlagOfBit(SecondOperand(e)) : 0;
+  if (m == "bcf" || m == "bsf") return 0;
+  if (status) return kAllFlags;
+  if (m == "rlf" || m == "rrf") return kCarry;
+  if (m == "skpz" || m == "skpnz") return kZero;
+  if (m == "skpc" || m == "skpnc") return kCarry;
+  if (m == "skpdc" || m == "skpndc") return kDigitCarry;
+  static const std::set<std::string> kFlagBlind = {
+      "addwf", "andwf", "clrf", "clrw", "comf", "decf", "decfsz", "incf", "incfsz", "iorwf", "movf", "movwf",
+      "nop", "subwf", "swapf", "xorwf", "addlw", "andlw", "call", "clrwdt", "goto", "iorlw", "movlw", "retfie",
+      "retlw", "return", "sleep", "sublw", "xorlw", "clrc", "setc", "clrz", "setz", "clrdc", "setdc", "movfw", "tstf"};
+  return kFlagBlind.count(m) ? 0 : kAllFlags;
+}
+
+// The flags an instruction sets, whatever they were.
+int FlagsWritten(const Instruction& e) {
+  const std::string& m = e.mnemonic;
+  if (m == "bcf" || m == "bsf") return FileOperand(e) == "STATUS" ? FlagOfBit(SecondOperand(e)) : 0;
+  if (m == "addwf" || m == "subwf" || m == "addlw" || m == "sublw") return kAllFlags;
+  static const std::set<std::string> kZeroOnly = {"andwf", "clrf",  "clrw",  "comf",  "decf", "incf",
+                                                  "iorwf", "movf",  "xorwf", "andlw", "iorlw", "xorlw",
+                                                  "movfw", "tstf",  "clrz",  "setz"};
+  if (kZeroOnly.count(m)) return kZero;
+  if (m == "rlf" || m == "rrf" || m == "clrc" || m == "setc") return kCarry;
+  if (m == "clrdc" || m == "setdc") return kDigitCarry;
+  return 0;
+}
+
+bool WritesPcl(const Instruction& e) { return e.kind == EntryKind::Instruction && WrittenRegister(e) == "PCL"; }
+
+// The relative distance of "$+n", "$-n" or "$"; false for other operands.
+bool RelativeDistance(const std::string& operand, int& distance) {
+  std::string text;
+  for (char c : operand)
+    if (c != ' ') text += c;
+  if (text.empty() || text[0] != '$') return false;
+  if (text == "$") {
+    distance = 0;
+    return true;
+  }
+  char* end = nullptr;
+  distance = static_cast<int>(std::strtol(text.c_str() + 1, &end, 0));
+  return end && *end == '\0';
+}
+
+class Peephole {
+ public:
+  Peephole(InstructionList& list, const PeepholeFacts& names) : list_(list), names_(names) {}
+
+  int Run() {
+    int saved = 0;
+    for (int round = 0; round < kMaxRounds; round++) {
+      Prepare();
+      bool changed = ThreadJumps();
+      changed |= DropJumpsToNextLine();
+      changed |= DropRepeatedLoads();
+      changed |= DropRepeatedBankSelections();
+      const int removed = Compact();
+      saved += removed;
+      if (!changed) break;
+    }
+    return saved;
+  }
+
+ private:
+  InstructionList& list_;
+  const PeepholeFacts& names_;
+  std::vector<bool> fixed_;      // entries that must stay as they are in length
+  std::vector<bool> untouched_;  // entries that stay exactly as written
+  std::vector<bool> removed_;  // entries this round removes
+  std::unordered_map<std::string, size_t> labels_;
+
+  void Prepare() {
+    labels_.clear();
+    for (size_t i = 0; i < list_.size(); i++)
+      if (list_[i].kind == EntryKind::Label) labels_.emplace(list_[i].label, i);
+    removed_.assign(list_.size(), false);
+    MarkFixedEntries();
+  }
+
+  // The entry after a skip, the entries a relative jump reaches over and the table after
+  // a computed jump keep their place and size.
+  void MarkFixedEntries() {
+    fixed_.assign(list_.size(), false);
+    untouched_.assign(list_.size(), false);
+    for (size_t i = 0; i < list_.size(); i++)
+      if (names_.untouchedFiles.count(list_[i].origin.file)) untouched_[i] = fixed_[i] = true;
+    const std::vector<int> addresses = EntryAddresses(list_);
+    bool inTable = false;
+    for (size_t i = 0; i < list_.size(); i++) {
+      const Instruction& e = list_[i];
+      if (e.kind == EntryKind::Label) inTable = false;
+      if (inTable) fixed_[i] = true;
+      if (WritesPcl(e)) inTable = true;
+      if (IsSkip(e)) {
+        const size_t next = NextCode(i + 1, true);
+        if (next < list_.size()) fixed_[next] = true;
+      }
+      if (e.kind == EntryKind::Instruction && e.operands.find('$') != std::string::npos) FixRelativeReach(i, addresses);
+    }
+  }
+
+  void FixRelativeReach(size_t at, const std::vector<int>& addresses) {
+    int distance = 0;
+    const bool known = RelativeDistance(list_[at].operands, distance);
+    const int reach = known ? std::abs(distance) : kUnknownReach;
+    const int low = addresses[at] - reach, high = addresses[at] + reach;
+    for (size_t j = 0; j < list_.size(); j++)
+      if (addresses[j] >= low && addresses[j] <= high) fixed_[j] = true;
+  }
+
+  // The first instruction or directive from `from` on; labels count as code unless passed
+  // over.
+  size_t NextCode(size_t from, bool overLabels) const {
+    for (size_t i = from; i < list_.size(); i++) {
+      const Instruction& e = list_[i];
+      if (IsCode(e) || (e.kind == EntryKind::Label && !overLabels)) return i;
+    }
+    return list_.size();
+  }
+
+  bool Removable(size_t i) const { return !fixed_[i] && !removed_[i]; }
+
+  // The goto a label leads to at once, or list size.
+  size_t JumpAtLabel(const std::string& label) const {
+    auto found = labels_.find(label);
+    if (found == labels_.end()) return list_.size();
+    const size_t at = NextCode(found->second, true);
+    return at < list_.size() && Is(list_[at], "goto") && !JumpLabel(list_[at]).empty() ? at : list_.size();
+  }
+
+  // goto/call L where L starts with goto M becomes goto/call M.
+  bool ThreadJumps() {
+    bool changed = false;
+    for (size_t i = 0; i < list_.size(); i++) {
+      Instruction& e = list_[i];
+      std::string target = JumpLabel(e);
+      if (target.empty() || untouched_[i]) continue;
+      std::set<std::string> seen = {target};
+      for (size_t at = JumpAtLabel(target); at < list_.size(); at = JumpAtLabel(target)) {
+        const std::string next = JumpLabel(list_[at]);
+        if (!seen.insert(next).second) break;
+        target = next;
+      }
+      if (target != e.operands) {
+        e = ReadInstruction(FormatOutputLine(" " + e.mnemonic + " " + target), e.origin, 0);
+        changed = true;
+      }
+    }
+    return changed;
+  }
+
+  bool DropJumpsToNextLine() {
+    bool changed = false;
+    for (size_t i = 0; i < list_.size(); i++) {
+      const std::string target = JumpLabel(list_[i]);
+      if (target.empty() || !Is(list_[i], "goto") || !Removable(i)) continue;
+      for (size_t j = i + 1; j < list_.size() && !IsCode(list_[j]); j++)
+        if (list_[j].kind == EntryKind::Label && list_[j].label == target) {
+          removed_[i] = changed = true;
+          break;
+        }
+    }
+    return changed;
+  }
+
+  int RamAddress(const std::string& name) const {
+    auto found = names_.ram.find(name);
+    return found == names_.ram.end() ? kUnknown : found->second;
+  }
+  int AnyAddress(const std::string& name) const {
+    const int ram = RamAddress(name);
+    if (ram != kUnknown) return ram;
+    auto found = names_.special.find(name);
+    return found == names_.special.end() ? kUnknown : found->second;
+  }
+
+  // What W is known to hold: a RAM variable's value, a literal, both or nothing.
+  struct WContent {
+    int ram = kUnknown;
+    std::string literal;
+    void Forget() {
+      ram = kUnknown;
+      literal.clear();
+    }
+  };
+
+  // What W holds both when a skipped instruction runs and when it does not.
+  static WContent Common(const WContent& a, const WContent& b) {
+    WContent both;
+    if (a.ram == b.ram) both.ram = a.ram;
+    if (a.literal == b.literal) both.literal = a.literal;
+    return both;
+  }
+
+  // movf X,W when W holds X, movlw k when W holds k.
+  bool DropRepeatedLoads() {
+    bool changed = false;
+    WContent w;
+    bool conditional = false;  // the instruction runs only when a skip does not skip it
+    for (size_t i = 0; i < list_.size(); i++) {
+      const Instruction& e = list_[i];
+      if (e.kind == EntryKind::Comment || e.kind == EntryKind::Empty) continue;
+      if (IsBanksel(e)) {
+        w.ram = kUnknown;  // the names now reach other registers; W keeps its value
+        continue;
+      }
+      if (e.kind != EntryKind::Instruction) {
+        w.Forget();
+        continue;
+      }
+      if (!conditional && IsRepeatedLoad(i, w)) {
+        removed_[i] = changed = true;
+        continue;
+      }
+      const WContent before = w;
+      Follow(e, w);
+      if (conditional) w = Common(before, w);
+      conditional = IsSkip(e);
+    }
+    return changed;
+  }
+
+  bool IsRepeatedLoad(size_t i, const WContent& w) const {
+    const Instruction& e = list_[i];
+    if (!Removable(i)) return false;
+    if (e.mnemonic == "movlw") return !w.literal.empty() && w.literal == UCase(Trim(e.operands));
+    if (e.mnemonic != "movf" || !ResultToW(e)) return false;
+    const int address = RamAddress(FileOperand(e));
+    return address != kUnknown && address == w.ram && FlagUnread(i + 1, kZero);
+  }
+
+  // W's content after the instruction.
+  void Follow(const Instruction& e, WContent& w) const {
+    const std::string& m = e.mnemonic;
+    const std::string written = WrittenRegister(e);
+    if (!written.empty() && w.ram != kUnknown) {
+      const int address = AnyAddress(written);
+      if (address == kUnknown || written == "INDF" || (address & 0x7F) == (w.ram & 0x7F)) w.ram = kUnknown;
+    }
+    if (m == "movwf") {
+      const int address = RamAddress(FileOperand(e));
+      if (address != kUnknown) w.ram = address;
+    } else if (m == "movlw") {
+      w.Forget();
+      w.literal = UCase(Trim(e.operands));
+    } else if (m == "movf" && ResultToW(e)) {
+      w.Forget();
+      w.ram = RamAddress(FileOperand(e));
+    } else if (WritesW(e) || EndsFlow(e) || m == "call") {
+      w.Forget();
+    }
+    if (FlagsRead(e) == kAllFlags) w.Forget();  // not understood, or works on STATUS
+    if (ChangesBank(e)) w.ram = kUnknown;
+  }
+
+  static bool WritesW(const Instruction& e) {
+    static const std::set<std::string> kLiteral = {"addlw", "andlw", "iorlw", "sublw", "xorlw", "clrw", "movfw"};
+    if (kLiteral.count(e.mnemonic)) return true;
+    if (IsBitInstruction(e.mnemonic) || e.mnemonic == "movwf" || e.mnemonic == "clrf") return false;
+    return ResultToW(e) || FlagsRead(e) == kAllFlags;
+  }
+
+  // True when on every way on from entry `from` the flags are set again before anything
+  // reads them. Follows gotos and calls to labels; anything else it cannot follow counts
+  // as a read.
+  bool FlagUnread(size_t from, int flags) const {
+    int steps = kFlagSearchSteps;
+    std::vector<size_t> returns;
+    return FlagUnreadFrom(from, flags, returns, steps);
+  }
+
+  bool FlagUnreadFrom(size_t at, int flags, std::vector<size_t> returns, int& steps) const {
+    while (at < list_.size()) {
+      if (--steps <= 0) return false;
+      const Instruction& e = list_[at];
+      if (!IsCode(e) || IsBanksel(e)) {
+        at++;
+        continue;
+      }
+      if (e.kind == EntryKind::Directive || (FlagsRead(e) & flags) != 0 || WritesPcl(e)) return false;
+      if ((FlagsWritten(e) & flags) == flags) return true;
+      if (IsSkip(e)) {
+        const size_t next = NextCode(at + 1, true);
+        if (next >= list_.size()) return false;
+        if (!FlagUnreadFrom(next, flags, returns, steps)) return false;
+        at = next + 1;
+        continue;
+      }
+      if (!JumpTo(e, at, returns)) return false;
+    }
+    return false;
+  }
+
+  // Moves `at` to where the instruction leads (the next entry, a jump's or call's label, a
+  // return's caller); false when that is not known.
+  bool JumpTo(const Instruction& e, size_t& at, std::vector<size_t>& returns) const {
+    const std::string& m = e.mnemonic;
+    if (m == "goto" || m == "call") {
+      auto found = labels_.find(JumpLabel(e));
+      if (found == labels_.end()) return false;
+      if (m == "call") {
+        if (returns.size() >= kMaxCallDepth) return false;
+        returns.push_back(at + 1);
+      }
+      at = found->second;
+      return true;
+    }
+    if (m == "return" || m == "retlw") {
+      if (returns.empty()) return false;
+      at = returns.back();
+      returns.pop_back();
+      return true;
+    }
+    if (m == "retfie") return false;
+    at++;
+    return true;
+  }
+
+  int BankOf(const std::string& name) const {
+    const int address = AnyAddress(UCase(Trim(name)));
+    return address == kUnknown ? kUnknown : (address & 0x180);
+  }
+
+  // A banksel of the bank already selected, with no way in or bank change between.
+  bool DropRepeatedBankSelections() {
+    bool changed = false;
+    int bank = kUnknown;
+    for (size_t i = 0; i < list_.size(); i++) {
+      const Instruction& e = list_[i];
+      if (e.kind == EntryKind::Comment || e.kind == EntryKind::Empty) continue;
+      if (IsBanksel(e)) {
+        const int wanted = BankOf(e.operands);
+        if (wanted != kUnknown && wanted == bank && Removable(i)) removed_[i] = changed = true;
+        else bank = wanted;
+        continue;
+      }
+      if (e.kind != EntryKind::Instruction || e.mnemonic == "call" || EndsFlow(e) || ChangesBank(e)) bank = kUnknown;
+    }
+    return changed;
+  }
+
+  // A write to the bank bits of STATUS, or to FSR and BSR, which select banks on the
+  // baseline and enhanced cores.
+  static bool ChangesBank(const Instruction& e) {
+    const std::string written = WrittenRegister(e);
+    if (written == "FSR" || written == "BSR") return true;
+    if (written != "STATUS") return false;
+    return !((e.mnemonic == "bcf" || e.mnemonic == "bsf") && FlagOfBit(SecondOperand(e)) != 0);
+  }
+
+  int Compact() {
+    int words = 0;
+    InstructionList kept;
+    kept.reserve(list_.size());
+    for (size_t i = 0; i < list_.size(); i++) {
+      if (removed_[i]) words += list_[i].words;
+      else kept.push_back(std::move(list_[i]));
+    }
+    list_ = std::move(kept);
+    return words;
+  }
+};
+
+}  // namespace
+
+int ApplyPeephole(InstructionList& list, const PeepholeFacts& facts) { return Peephole(list, facts).Run(); }
+
+void OptimisePeephole(CompilerState& s) {
+  if (!s.Optimise) return;
+  PeepholeFacts names;
+  const std::string library = PathKey(JoinPath(LibraryDataDir(s), "include")) + PathSeparator();
+  for (int row = 1; row <= s.SourceFileCount; row++)
+    if (PathKey(SourceFileOpenPath(s, row)).rfind(library, 0) == 0) names.untouchedFiles.insert(row);
+  std::set<int> specialAddresses;
+  for (const ChipRegister& r : s.Chip.registers) {
+    names.special.emplace(UCase(r.name), r.address);
+    specialAddresses.insert(r.address);
+  }
+  for (int i = 1; i <= s.VariableCount; i++) {
+    const int address = s.VariableAddresses[i];
+    if (address > s.SFRTop && !specialAddresses.count(address)) names.ram.emplace(UCase(s.VariableNames[i]), address);
+  }
+  ApplyPeephole(s.Program, names);
+}
+
+}  // namespace kestrel

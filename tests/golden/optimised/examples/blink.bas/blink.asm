@@ -1,0 +1,122 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <p16f84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+DELAYTEMP	equ	12
+DELAYTEMP2	equ	13
+DELAYTEMP4	equ	14
+SysWaitTempMS	equ	15
+SysWaitTempS	equ	16
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+;blink.bas:5: DIR PORTB.0 OUT
+	banksel	TRISB
+	bcf	TRISB,0
+;blink.bas:6: DO
+SysDoLoop_S1		
+;blink.bas:7: SET PORTB.0 1
+	banksel	PORTB
+	bsf	PORTB,0
+;blink.bas:8: WAIT 1 s
+	movlw	1
+	movwf	SysWaitTempS
+	call	Delay_S
+;blink.bas:9: SET PORTB.0 0
+	bcf	PORTB,0
+;blink.bas:10: WAIT 1 s
+	movlw	1
+	movwf	SysWaitTempS
+	call	Delay_S
+;blink.bas:11: LOOP
+	goto	SysDoLoop_S1
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_MS		
+DMS_TURN		
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
+	return	
+		
+;********************************************************************************
+		
+Delay_S		
+DS_START		
+	movlw	10
+	movwf	DELAYTEMP4
+DS_OUTER		
+	movlw	100
+	movwf	SysWaitTempMS
+	call	Delay_MS
+	decfsz	DELAYTEMP4, F
+	goto	DS_OUTER
+	decfsz	SysWaitTempS, F
+	goto	DS_START
+	return	
+		
+;********************************************************************************
+
+ END

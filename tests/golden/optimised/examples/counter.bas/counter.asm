@@ -1,0 +1,133 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <p16f84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+DELAYTEMP	equ	12
+DELAYTEMP2	equ	13
+I	equ	14
+SysIFTemp	equ	15
+SysTemp1	equ	16
+SysWaitTempMS	equ	17
+TOTAL	equ	18
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+;counter.bas:5: DIR PORTB 0
+	movlw	0
+	banksel	TRISB
+	movwf	TRISB
+;counter.bas:6: TOTAL = 0
+	banksel	TOTAL
+	clrf	TOTAL
+;counter.bas:7: FOR I = 1 TO 10
+	clrf	I
+SysForLoop1		
+	incf	I,F
+;counter.bas:8: PORTB = I
+	movf	I,W
+	movwf	PORTB
+;counter.bas:9: TOTAL = TOTAL + I
+	addwf	TOTAL,F
+;counter.bas:10: WAIT 100 ms
+	movlw	100
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;counter.bas:11: NEXT
+	movlw	10
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;counter.bas:12: FOR I = 10 TO 2 STEP 2
+	movlw	12
+	movwf	I
+SysForLoop2		
+	movlw	2
+	subwf	I,F
+;counter.bas:13: PORTB = I
+	movf	I,W
+	movwf	PORTB
+;counter.bas:14: WAIT 100 ms
+	movlw	100
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;counter.bas:15: NEXT
+	movlw	2
+	movwf	SysIFTemp
+	movf	I,W
+	subwf	SysIFTemp,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_MS		
+DMS_TURN		
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,701 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F628A, r=DEC
+#include <p16f628a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+COUNT	equ	32
+COUNT_H	equ	33
+DELAYTEMP	equ	34
+DELAYTEMP2	equ	35
+LCDADDRESS	equ	36
+LCDBITS	equ	37
+LCDBYTE	equ	38
+LCDCOLUMN	equ	39
+LCDHIGH	equ	40
+LCDINDEX	equ	41
+LCDNUMBER	equ	42
+LCDNUMBER_H	equ	43
+LCDOUT	equ	44
+LCDROW	equ	45
+StringPointer	equ	46
+SysArrayTemp1	equ	47
+SYSCALCTEMPA	equ	48
+SYSCALCTEMPA_H	equ	49
+SYSCALCTEMPB	equ	50
+SYSCALCTEMPB_H	equ	51
+SYSCALCTEMPX	equ	52
+SYSCALCTEMPX_H	equ	53
+SysDivLoop	equ	54
+SYSDIVMULTA	equ	55
+SYSDIVMULTA_H	equ	56
+SYSDIVMULTB	equ	57
+SYSDIVMULTB_H	equ	58
+SYSDIVMULTX	equ	59
+SYSDIVMULTX_H	equ	60
+SysIFTemp	equ	61
+SysLCDTEXTHandler	equ	62
+SysLCDTEXTHandler_H	equ	63
+SYSNUMBERCHAR	equ	64
+SYSNUMBERDIGIT	equ	65
+SYSNUMBERLENGTH	equ	66
+SYSNUMBERPOWER	equ	67
+SYSNUMBERPOWER_H	equ	68
+SYSNUMBERVALUE	equ	69
+SYSNUMBERVALUE_H	equ	70
+SysTemp1	equ	71
+SysTemp1_H	equ	72
+SysTemp2	equ	73
+SysWaitTempMS	equ	74
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	movwf	CMCON
+
+;********************************************************************************
+
+;Start of the main program
+;lcd_counter.bas:7: LCDInit
+	call	LCDINIT
+;lcd_counter.bas:8: LCDPrint "Count:"
+	bsf	STATUS, IRP
+	movlw	59
+	movwf	FSR
+	clrf	StringPointer
+SysReadString1		
+	call	StringLookup1
+	movwf	INDF
+	incf	StringPointer, F
+	incf	FSR, F
+	movf	StringPointer, W
+	sublw	7
+	btfss	STATUS, Z
+	goto	SysReadString1
+	movlw	59
+	movwf	SysLCDTEXTHandler
+	bsf	SysLCDTEXTHandler_H,0
+	call	LCDPRINT 
+;lcd_counter.bas:9: LCDLocate 1, 0
+	movlw	1
+	movwf	LCDROW
+	clrf	LCDCOLUMN
+	call	LCDLOCATE 
+;lcd_counter.bas:10: LCDPrint "Seconds:"
+	bsf	STATUS, IRP
+	movlw	59
+	movwf	FSR
+	clrf	StringPointer
+SysReadString2		
+	call	StringLookup2
+	movwf	INDF
+	incf	StringPointer, F
+	incf	FSR, F
+	movf	StringPointer, W
+	sublw	9
+	btfss	STATUS, Z
+	goto	SysReadString2
+	movlw	59
+	movwf	SysLCDTEXTHandler
+	bsf	SysLCDTEXTHandler_H,0
+	call	LCDPRINT 
+;lcd_counter.bas:11: COUNT = 0
+	clrf	COUNT_H
+	clrf	COUNT
+;lcd_counter.bas:12: DO
+SysDoLoop_S1		
+;lcd_counter.bas:13: LCDLocate 0, 7
+	clrf	LCDROW
+	movlw	7
+	movwf	LCDCOLUMN
+	call	LCDLOCATE 
+;lcd_counter.bas:14: LCDPrintNumber COUNT
+	movf	COUNT,W
+	movwf	LCDNUMBER
+	movf	COUNT_H,W
+	movwf	LCDNUMBER_H
+	call	LCDPRINTNUMBER 
+;lcd_counter.bas:15: LCDLocate 1, 9
+	movlw	1
+	movwf	LCDROW
+	movlw	9
+	movwf	LCDCOLUMN
+	call	LCDLOCATE 
+;lcd_counter.bas:16: LCDPrintNumber COUNT / 10
+	movf	COUNT,W
+	movwf	SYSCALCTEMPA
+	movlw	10
+	movwf	SYSCALCTEMPB
+	movf	COUNT_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16
+	movf	SYSCALCTEMPA_H,W
+	movwf	LCDNUMBER_H
+	movf	SYSCALCTEMPA,W
+	movwf	LCDNUMBER
+	call	LCDPRINTNUMBER 
+;lcd_counter.bas:17: COUNT = COUNT + 1
+	bcf	STATUS, C
+	movlw	1
+	addwf	COUNT,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	COUNT_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	COUNT
+	movf	SysTemp1_H,W
+	movwf	COUNT_H
+;lcd_counter.bas:18: WAIT 100 ms
+	movlw	100
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;lcd_counter.bas:19: LOOP
+	goto	SysDoLoop_S1
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+		
+; String Lookup Tables
+StringLookup1		
+	movlw	high SysStringTable1
+	movwf	PCLATH
+	movlw	low SysStringTable1
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable1		
+	retlw	6
+	retlw	67	;C
+	retlw	111	;o
+	retlw	117	;u
+	retlw	110	;n
+	retlw	116	;t
+	retlw	58	;
+	return	
+		
+StringLookup2		
+	movlw	high SysStringTable2
+	movwf	PCLATH
+	movlw	low SysStringTable2
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable2		
+	retlw	8
+	retlw	83	;S
+	retlw	101	;e
+	retlw	99	;c
+	retlw	111	;o
+	retlw	110	;n
+	retlw	100	;d
+	retlw	115	;s
+	retlw	58	;
+	return	
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_MS		
+DMS_TURN		
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
+	return	
+		
+;********************************************************************************
+		
+;lcd.h:59: sub LCDClear
+LCDCLEAR		
+;lcd.h:60: LCDCommand 1
+	movlw	1
+	movwf	LCDBYTE
+	call	LCDCOMMAND 
+;lcd.h:61: WAIT 2 ms
+	movlw	2
+	movwf	SysWaitTempMS
+	call	Delay_MS
+	return	
+		
+;********************************************************************************
+		
+;lcd.h:94: sub LCDCommand(#NR LCDByte)
+LCDCOMMAND		
+;lcd.h:95: SET LCD_RS OFF
+	bcf	PORTB,2
+;lcd.h:96: LCDSendByte LCDByte
+	movf	LCDBYTE,W
+	movwf	LCDOUT
+	call	LCDSENDBYTE 
+	return	
+		
+;********************************************************************************
+		
+;lcd.h:33: sub LCDInit
+LCDINIT		
+;lcd.h:34: DIR LCD_RS OUT
+	banksel	TRISB
+	bcf	TRISB,2
+;lcd.h:35: DIR LCD_E OUT
+	bcf	TRISB,3
+;lcd.h:36: DIR LCD_D4 OUT
+	bcf	TRISB,4
+;lcd.h:37: DIR LCD_D5 OUT
+	bcf	TRISB,5
+;lcd.h:38: DIR LCD_D6 OUT
+	bcf	TRISB,6
+;lcd.h:39: DIR LCD_D7 OUT
+	bcf	TRISB,7
+;lcd.h:40: SET LCD_RS OFF
+	banksel	PORTB
+	bcf	PORTB,2
+;lcd.h:41: SET LCD_E OFF
+	bcf	PORTB,3
+;lcd.h:42: WAIT 40 ms
+	movlw	40
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;lcd.h:44: LCDNibble 3
+	movlw	3
+	movwf	LCDBITS
+	call	LCDNIBBLE 
+;lcd.h:45: WAIT 5 ms
+	movlw	5
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;lcd.h:46: LCDNibble 3
+	movlw	3
+	movwf	LCDBITS
+	call	LCDNIBBLE 
+;lcd.h:47: WAIT 1 ms
+	movlw	1
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;lcd.h:48: LCDNibble 3
+	movlw	3
+	movwf	LCDBITS
+	call	LCDNIBBLE 
+;lcd.h:49: WAIT 1 ms
+	movlw	1
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;lcd.h:50: LCDNibble 2
+	movlw	2
+	movwf	LCDBITS
+	call	LCDNIBBLE 
+;lcd.h:51: WAIT 1 ms
+	movlw	1
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;lcd.h:53: LCDCommand 0x28
+	movlw	0X28
+	movwf	LCDBYTE
+	call	LCDCOMMAND 
+;lcd.h:54: LCDCommand 0x0C
+	movlw	0X0C
+	movwf	LCDBYTE
+	call	LCDCOMMAND 
+;lcd.h:55: LCDClear
+	call	LCDCLEAR
+;lcd.h:56: LCDCommand 0x06
+	movlw	0X06
+	movwf	LCDBYTE
+	call	LCDCOMMAND 
+	return	
+		
+;********************************************************************************
+		
+;lcd.h:64: sub LCDLocate(#NR LCDRow, LCDColumn)
+LCDLOCATE		
+;lcd.h:66: LCDAddress = LCDColumn
+	movf	LCDCOLUMN,W
+	movwf	LCDADDRESS
+;lcd.h:67: IF LCDRow = 1 THEN LCDAddress = LCDColumn + 64
+	movlw	1
+	subwf	LCDROW,W
+	btfss	STATUS, Z
+	goto	ENDIF1
+	movlw	64
+	addwf	LCDCOLUMN,W
+	movwf	LCDADDRESS
+ENDIF1		
+;lcd.h:68: IF LCDRow = 2 THEN LCDAddress = LCDColumn + 20
+	movlw	2
+	subwf	LCDROW,W
+	btfss	STATUS, Z
+	goto	ENDIF2
+	movlw	20
+	addwf	LCDCOLUMN,W
+	movwf	LCDADDRESS
+ENDIF2		
+;lcd.h:69: IF LCDRow = 3 THEN LCDAddress = LCDColumn + 84
+	movlw	3
+	subwf	LCDROW,W
+	btfss	STATUS, Z
+	goto	ENDIF3
+	movlw	84
+	addwf	LCDCOLUMN,W
+	movwf	LCDADDRESS
+ENDIF3		
+;lcd.h:70: LCDCommand LCDAddress OR 128
+	movlw	128
+	movwf	SysTemp1
+	movf	LCDADDRESS,W
+	iorwf	SysTemp1,W
+	movwf	LCDBYTE
+	call	LCDCOMMAND 
+	return	
+		
+;********************************************************************************
+		
+;lcd.h:109: sub LCDNibble(#NR LCDBits)
+LCDNIBBLE		
+;lcd.h:110: LCD_D4 = LCDBits.0
+	clrf	SysTemp1
+	btfsc	LCDBITS,0
+	incf	SysTemp1,F
+	movf	SysTemp1,W
+	btfsc	STATUS, Z
+	bcf	PORTB,4
+	btfss	STATUS, Z
+	bsf	PORTB,4
+;lcd.h:111: LCD_D5 = LCDBits.1
+	clrf	SysTemp1
+	btfsc	LCDBITS,1
+	incf	SysTemp1,F
+	movf	SysTemp1,W
+	btfsc	STATUS, Z
+	bcf	PORTB,5
+	btfss	STATUS, Z
+	bsf	PORTB,5
+;lcd.h:112: LCD_D6 = LCDBits.2
+	clrf	SysTemp1
+	btfsc	LCDBITS,2
+	incf	SysTemp1,F
+	movf	SysTemp1,W
+	btfsc	STATUS, Z
+	bcf	PORTB,6
+	btfss	STATUS, Z
+	bsf	PORTB,6
+;lcd.h:113: LCD_D7 = LCDBits.3
+	clrf	SysTemp1
+	btfsc	LCDBITS,3
+	incf	SysTemp1,F
+	movf	SysTemp1,W
+	btfsc	STATUS, Z
+	bcf	PORTB,7
+	btfss	STATUS, Z
+	bsf	PORTB,7
+;lcd.h:114: SET LCD_E ON
+	bsf	PORTB,3
+	nop	
+	nop	
+;lcd.h:117: SET LCD_E OFF
+	bcf	PORTB,3
+	return	
+		
+;********************************************************************************
+		
+;lcd.h:73: sub LCDPrint(LCDText())
+LCDPRINT		
+;lcd.h:74: FOR LCDIndex = 1 TO LCDText(0)
+	clrf	LCDINDEX
+SysForLoop1		
+	incf	LCDINDEX,F
+;lcd.h:75: LCDWrite LCDText(LCDIndex)
+	movf	LCDINDEX,W
+	addwf	SysLCDTEXTHandler,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	btfsc	SysLCDTEXTHandler_H,0
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	LCDBYTE
+	call	LCDWRITE 
+;lcd.h:76: NEXT
+	movlw	0
+	addwf	SysLCDTEXTHandler,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	btfsc	SysLCDTEXTHandler_H,0
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	subwf	LCDINDEX,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+	return	
+		
+;********************************************************************************
+		
+;lcd.h:79: sub LCDPrintNumber(#NR LCDNumber AS WORD)
+LCDPRINTNUMBER		
+;lcd.h:80: NumberToText LCDNumber
+	movf	LCDNUMBER,W
+	movwf	SYSNUMBERVALUE
+	movf	LCDNUMBER_H,W
+	movwf	SYSNUMBERVALUE_H
+	call	NUMBERTOTEXT 
+;lcd.h:81: LCDPrint NumberText()
+	movlw	52
+	movwf	SysLCDTEXTHandler
+	bsf	SysLCDTEXTHandler_H,0
+	call	LCDPRINT 
+	return	
+		
+;********************************************************************************
+		
+;lcd.h:100: sub LCDSendByte(#NR LCDOut)
+LCDSENDBYTE		
+;lcd.h:101: LCDHigh = LCDOut
+	movf	LCDOUT,W
+	movwf	LCDHIGH
+	swapf	LCDHIGH,F
+;lcd.h:103: LCDNibble LCDHigh
+	movf	LCDHIGH,W
+	movwf	LCDBITS
+	call	LCDNIBBLE 
+;lcd.h:104: LCDNibble LCDOut
+	movf	LCDOUT,W
+	movwf	LCDBITS
+	call	LCDNIBBLE 
+;lcd.h:105: WAIT 50 us
+	movlw	16
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+	nop	
+	return	
+		
+;********************************************************************************
+		
+;lcd.h:89: sub LCDWrite(#NR LCDByte)
+LCDWRITE		
+;lcd.h:90: SET LCD_RS ON
+	bsf	PORTB,2
+;lcd.h:91: LCDSendByte LCDByte
+	movf	LCDBYTE,W
+	movwf	LCDOUT
+	call	LCDSENDBYTE 
+	return	
+		
+;********************************************************************************
+		
+;digits.h:32: SUB NumberToText(#NR SysNumberValue AS WORD)
+NUMBERTOTEXT		
+;digits.h:35: SysNumberLength = 0
+	clrf	SYSNUMBERLENGTH
+;digits.h:36: SysNumberDigitOf 10000
+	movlw	39
+	movwf	SYSNUMBERPOWER_H
+	movlw	16
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:37: SysNumberDigitOf 1000
+	movlw	3
+	movwf	SYSNUMBERPOWER_H
+	movlw	232
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:38: SysNumberDigitOf 100
+	clrf	SYSNUMBERPOWER_H
+	movlw	100
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:39: SysNumberDigitOf 10
+	clrf	SYSNUMBERPOWER_H
+	movlw	10
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:40: SysNumberPut SysNumberValue
+	movf	SYSNUMBERVALUE,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+;digits.h:41: NumberText(0) = SysNumberLength
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	52
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	return	
+		
+;********************************************************************************
+		
+;math.h:98: SUB SysDivSub16
+SYSDIVSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSDIV16STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,0
+	btfss	STATUS,2
+	goto	SYSDIV16FITS
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+SYSDIV16FITS		
+	btfss	STATUS,0
+	goto	SYSDIV16COUNT
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,1
+	btfss	STATUS,0
+	decf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,1
+	bsf	STATUS,0
+SYSDIV16COUNT		
+	decfsz	SysDivLoop,1
+	goto	SYSDIV16STEP
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	return	
+		
+;********************************************************************************
+		
+;digits.h:44: SUB SysNumberDigitOf(#NR SysNumberPower AS WORD)
+SYSNUMBERDIGITOF		
+;digits.h:47: SysNumberDigit = 0
+	clrf	SYSNUMBERDIGIT
+SYSNUMBERDIGITTRY		
+	movf	SYSNUMBERPOWER_H,0
+	subwf	SYSNUMBERVALUE_H,0
+	btfss	STATUS,0
+	goto	SYSNUMBERDIGITFOUND
+	btfss	STATUS,2
+	goto	SYSNUMBERDIGITTAKE
+	movf	SYSNUMBERPOWER,0
+	subwf	SYSNUMBERVALUE,0
+	btfss	STATUS,0
+	goto	SYSNUMBERDIGITFOUND
+SYSNUMBERDIGITTAKE		
+	movf	SYSNUMBERPOWER,0
+	subwf	SYSNUMBERVALUE,1
+	btfss	STATUS,0
+	decf	SYSNUMBERVALUE_H,1
+	movf	SYSNUMBERPOWER_H,0
+	subwf	SYSNUMBERVALUE_H,1
+	incf	SYSNUMBERDIGIT,1
+	goto	SYSNUMBERDIGITTRY
+SYSNUMBERDIGITFOUND		
+;digits.h:69: IF SysNumberDigit = 0 THEN
+	movlw	0
+	subwf	SYSNUMBERDIGIT,W
+	btfss	STATUS, Z
+	goto	ENDIF5
+;digits.h:70: IF SysNumberLength = 0 THEN EXIT SUB
+	movlw	0
+	subwf	SYSNUMBERLENGTH,W
+	btfsc	STATUS, Z
+	return	
+;digits.h:71: END IF
+ENDIF5		
+;digits.h:72: SysNumberPut SysNumberDigit
+	movf	SYSNUMBERDIGIT,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+	return	
+		
+;********************************************************************************
+		
+;digits.h:113: SUB SysNumberPut(#NR SysNumberChar)
+SYSNUMBERPUT		
+;digits.h:119: SysNumberChar = SysNumberChar + 48
+	movlw	48
+	addwf	SYSNUMBERCHAR,F
+;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
+	movlw	57
+	movwf	SysIFTemp
+	movf	SYSNUMBERCHAR,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF6
+	movlw	7
+	addwf	SYSNUMBERCHAR,F
+ENDIF6		
+;digits.h:121: SysNumberLength = SysNumberLength + 1
+	incf	SYSNUMBERLENGTH,F
+;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
+	movf	SYSNUMBERCHAR,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	52
+	movwf	SysTemp1
+	movf	SYSNUMBERLENGTH,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,132 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F628A, r=DEC
+#include <p16f628a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BLINKS	equ	32
+DELAYTEMP	equ	33
+DELAYTEMP2	equ	34
+I	equ	35
+SYSCALCTEMPA	equ	36
+SYSCALCTEMPB	equ	37
+SYSCALCTEMPX	equ	38
+SysWaitTempMS	equ	39
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	movwf	CMCON
+
+;********************************************************************************
+
+;Start of the main program
+;options.bas:15: DIR PORTB.0 OUT
+	banksel	TRISB
+	bcf	TRISB,0
+;options.bas:21: BLINKS = 0
+	banksel	BLINKS
+	clrf	BLINKS
+;options.bas:24: FOR I = 1 TO 3
+	clrf	I
+SysForLoop1		
+	incf	I,F
+;options.bas:26: SET PORTB.0 ON
+	bsf	PORTB,0
+;options.bas:31: WAIT BLINKMS ms
+	movlw	200
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;options.bas:33: SET PORTB.0 OFF
+	bcf	PORTB,0
+;options.bas:38: WAIT BLINKMS ms
+	movlw	200
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;options.bas:40: BLINKS = BLINKS + 1
+	incf	BLINKS,F
+;options.bas:42: NEXT
+	movlw	3
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_MS		
+DMS_TURN		
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
+	return	
+		
+;********************************************************************************
+		
+;compare.h:28: SUB SysCompNotEqual
+SYSCOMPNOTEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END

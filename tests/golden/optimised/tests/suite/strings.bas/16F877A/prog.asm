@@ -1,0 +1,280 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F877A, r=DEC
+#include <p16f877a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+CH	equ	32
+COMMA	equ	33
+COPYLAST	equ	34
+COPYLEN	equ	35
+GREETLEN	equ	36
+I	equ	37
+LCOUNT	equ	38
+SENTFIRST	equ	39
+SENTLEN	equ	40
+StringPointer	equ	41
+SysArrayTemp1	equ	42
+SysArrayTemp2	equ	43
+SysIFTemp	equ	44
+SysMESSAGEHandler	equ	45
+SysMESSAGEHandler_H	equ	46
+SysTemp1	equ	47
+SysTemp2	equ	48
+UPPERS	equ	49
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	banksel	CMCON
+	movwf	CMCON
+	movlw	6
+	movwf	ADCON1
+	banksel	TMR0
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:22: GREETING$ = "Hi, Bob!"
+	bsf	STATUS, IRP
+	movlw	199
+	movwf	FSR
+	clrf	StringPointer
+SysReadString1		
+	call	StringLookup1
+	movwf	INDF
+	incf	StringPointer, F
+	incf	FSR, F
+	movf	StringPointer, W
+	sublw	9
+	btfss	STATUS, Z
+	goto	SysReadString1
+;prog.bas:23: GREETLEN = GREETING(0)
+	movlw	199
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movwf	GREETLEN
+;prog.bas:24: COMMA = 0
+	clrf	COMMA
+;prog.bas:25: LCOUNT = 0
+	clrf	LCOUNT
+;prog.bas:26: UPPERS = 0
+	clrf	UPPERS
+;prog.bas:27: FOR I = 1 TO GREETLEN
+	clrf	I
+SysForLoop1		
+	incf	I,F
+;prog.bas:28: CH = GREETING(I)
+	movlw	199
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movwf	CH
+;prog.bas:29: IF CH = 44 THEN COMMA = I
+	movlw	44
+	subwf	CH,W
+	btfss	STATUS, Z
+	goto	ENDIF1
+	movf	I,W
+	movwf	COMMA
+ENDIF1		
+;prog.bas:30: IF CH = 98 THEN LCOUNT = LCOUNT + 1
+	movlw	98
+	subwf	CH,W
+	btfsc	STATUS, Z
+	incf	LCOUNT,F
+;prog.bas:31: IF CH < 91 THEN
+	movlw	91
+	subwf	CH,W
+	btfsc	STATUS, C
+	goto	ENDIF3
+;prog.bas:32: IF CH > 64 THEN UPPERS = UPPERS + 1
+	movlw	64
+	movwf	SysIFTemp
+	movf	CH,W
+	subwf	SysIFTemp,W
+	btfss	STATUS, C
+	incf	UPPERS,F
+;prog.bas:33: END IF
+ENDIF3		
+;prog.bas:34: NEXT
+	movf	GREETLEN,W
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:35: SEND "PING"
+	bsf	STATUS, IRP
+	movlw	219
+	movwf	FSR
+	clrf	StringPointer
+SysReadString2		
+	call	StringLookup2
+	movwf	INDF
+	incf	StringPointer, F
+	incf	FSR, F
+	movf	StringPointer, W
+	sublw	5
+	btfss	STATUS, Z
+	goto	SysReadString2
+	movlw	219
+	movwf	SysMESSAGEHandler
+	bsf	SysMESSAGEHandler_H,0
+	call	SEND 
+;prog.bas:36: COPY(0) = GREETLEN
+	movf	GREETLEN,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	209
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+;prog.bas:37: FOR I = 1 TO GREETLEN
+	clrf	I
+SysForLoop2		
+	incf	I,F
+;prog.bas:38: COPY(I) = GREETING(I)
+	movlw	199
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp2
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	209
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+;prog.bas:39: NEXT
+	movf	GREETLEN,W
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+;prog.bas:40: COPYLEN = COPY(0)
+	movlw	209
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movwf	COPYLEN
+;prog.bas:41: COPYLAST = COPY(COPYLEN)
+	movlw	209
+	movwf	SysTemp1
+	movf	COPYLEN,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	COPYLAST
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+		
+; String Lookup Tables
+StringLookup1		
+	movlw	high SysStringTable1
+	movwf	PCLATH
+	movlw	low SysStringTable1
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable1		
+	retlw	8
+	retlw	72	;H
+	retlw	105	;i
+	retlw	44	;,
+	retlw	32	; 
+	retlw	66	;B
+	retlw	111	;o
+	retlw	98	;b
+	retlw	33	;!
+	return	
+		
+StringLookup2		
+	movlw	high SysStringTable2
+	movwf	PCLATH
+	movlw	low SysStringTable2
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable2		
+	retlw	4
+	retlw	80	;P
+	retlw	73	;I
+	retlw	78	;N
+	retlw	71	;G
+	return	
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;prog.bas:17: SUB SEND(MESSAGE())
+SEND		
+;prog.bas:18: SENTLEN = MESSAGE(0)
+	movlw	0
+	addwf	SysMESSAGEHandler,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	btfsc	SysMESSAGEHandler_H,0
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movwf	SENTLEN
+;prog.bas:19: SENTFIRST = MESSAGE(1)
+	movlw	1
+	addwf	SysMESSAGEHandler,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	btfsc	SysMESSAGEHandler_H,0
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	SENTFIRST
+	return	
+		
+;********************************************************************************
+
+ END

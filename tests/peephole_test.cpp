@@ -1,0 +1,176 @@
+// The peephole rules on small instruction lists: each rule where it fires, and the
+// cases where it must not (a label between, a skip before, a flag read later, a special
+// function register, a write between, a relative or computed jump over the lines, the
+// library's lines). Then the switch that turns the pass off, on a whole program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+
+#include "compiler/backend/peephole.h"
+#include "compiler/driver/writer.h"
+#include "tests/support/bench.h"
+
+namespace {
+
+using kestrel::EntryKind;
+using kestrel::Instruction;
+using kestrel::InstructionList;
+
+constexpr int kLibraryFile = 7;
+
+kestrel::PeepholeFacts Facts() {
+  kestrel::PeepholeFacts facts;
+  facts.ram = {{"X", 0x20}, {"Y", 0x21}, {"Z", 0x22}, {"XALIAS", 0x20}, {"FAR", 0xA0}};
+  facts.special = {{"INDF", 0}, {"PCL", 2}, {"STATUS", 3}, {"PORTB", 6}, {"TRISB", 0x86}};
+  facts.untouchedFiles = {kLibraryFile};
+  return facts;
+}
+
+// One entry a line; a line starting with '!' comes from the library.
+InstructionList ListOf(const std::string& lines) {
+  InstructionList list;
+  std::istringstream in(lines);
+  for (std::string line; std::getline(in, line);) {
+    kestrel::LineOrigin origin{1, 1};
+    if (!line.empty() && line[0] == '!') {
+      origin.file = kLibraryFile;
+      line = line.substr(1);
+    }
+    list.push_back(kestrel::ReadInstruction(kestrel::FormatOutputLine(line), origin, 1));
+  }
+  return list;
+}
+
+// The list as lines of code: labels and instructions, comments left out.
+std::string CodeOf(const InstructionList& list) {
+  std::string text;
+  for (const Instruction& e : list) {
+    if (e.kind == EntryKind::Label) text += e.label + "\n";
+    else if (e.kind == EntryKind::Instruction || e.kind == EntryKind::Directive)
+      text += " " + e.mnemonic + (e.operands.empty() ? "" : " " + e.operands) + "\n";
+  }
+  return text;
+}
+
+struct RuleCase {
+  const char* name;
+  const char* input;
+  const char* expected;  // nullptr: the list stays as it is
+};
+
+std::ostream& operator<<(std::ostream& out, const RuleCase& c) { return out << c.name; }
+
+class PeepholeRule : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(PeepholeRule, RewritesOnlyWhereItIsSafe) {
+  const RuleCase& c = GetParam();
+  InstructionList list = ListOf(c.input);
+  const std::string before = CodeOf(list);
+  kestrel::ApplyPeephole(list, Facts());
+  EXPECT_EQ(CodeOf(list), c.expected ? CodeOf(ListOf(c.expected)) : before);
+}
+
+const RuleCase kFiring[] = {
+    {"LoadAfterStore", " movwf X\n movf X,W\n addwf Y,F", " movwf X\n addwf Y,F"},
+    {"LoadOfWhatWHolds", " movf X,W\n movwf PORTB\n movf X,W\n movwf Y\n clrf Z",
+     " movf X,W\n movwf PORTB\n movwf Y\n clrf Z"},
+    {"RepeatedLiteral", " movlw 3\n movwf X\n movlw 3\n subwf X,W", " movlw 3\n movwf X\n subwf X,W"},
+    {"LiteralKeptOverSkipAndBankselection", " movlw 5\n banksel X\n btfsc X,0\n movwf Y\n movlw 5\n movwf Z",
+     " movlw 5\n banksel X\n btfsc X,0\n movwf Y\n movwf Z"},
+    {"ZeroSetAgainOnBothWaysOfASkip", " movwf X\n movf X,W\n btfss PORTB,0\n clrf Y\n clrf Z\n btfsc STATUS,Z",
+     " movwf X\n btfss PORTB,0\n clrf Y\n clrf Z\n btfsc STATUS,Z"},
+    {"ZeroSetAgainAfterAJump", " movwf X\n movf X,W\n goto L\n nop\nL\n iorlw 0\n btfsc STATUS,Z",
+     " movwf X\n goto L\n nop\nL\n iorlw 0\n btfsc STATUS,Z"},
+    {"ZeroSetAgainInACalledRoutine", " movwf X\n movf X,W\n call S\n btfsc STATUS,Z\n sleep\nS\n clrf Y\n return",
+     " movwf X\n call S\n btfsc STATUS,Z\n sleep\nS\n clrf Y\n return"},
+    {"CarryReadButNotZero", " movwf X\n movf X,W\n btfsc STATUS,C\n clrf Y\n clrf Z", " movwf X\n btfsc STATUS,C\n clrf Y\n clrf Z"},
+    {"JumpToTheNextLine", " goto L1\n; a comment\nL0\nL1\n nop", "L0\nL1\n nop"},
+    {"JumpToAJump", " btfss STATUS,Z\n goto A\n nop\nA\n goto B\n nop\nB\n return",
+     " btfss STATUS,Z\n goto B\n nop\nA\n goto B\n nop\nB\n return"},
+    {"CallOfAJump", " call A\n sleep\nA\n goto B\nB2\n nop\nB\n return", " call B\n sleep\nA\n goto B\nB2\n nop\nB\n return"},
+    {"JumpChainEndingInALoop", "A\n goto B\nB\n goto A", "A\n goto A\nB\n goto A"},
+    {"BankAlreadySelected", " banksel X\n movwf X\n banksel Y\n movwf Y", " banksel X\n movwf X\n movwf Y"},
+    {"OtherNameOfTheSameBank", " banksel TRISB\n clrf TRISB\n banksel FAR\n clrf FAR", " banksel TRISB\n clrf TRISB\n clrf FAR"},
+    {"BankKeptOverAFlagWrite", " banksel X\n bcf STATUS,C\n banksel Y\n rlf Y,F", " banksel X\n bcf STATUS,C\n rlf Y,F"},
+};
+
+const RuleCase kNotFiring[] = {
+    {"LabelBetween", " movwf X\nL\n movf X,W\n movwf Y\n clrf Z", nullptr},
+    {"ZeroReadNext", " movwf X\n movf X,W\n btfsc STATUS,Z\n clrf Y\n clrf Z", nullptr},
+    {"ZeroReadOnOneWayOfASkip", " movwf X\n movf X,W\n btfss PORTB,0\n clrf Y\n btfsc STATUS,Z\n clrf Z", nullptr},
+    {"ZeroReadAfterAJump", " movwf X\n movf X,W\n goto L\n clrf Y\nL\n btfsc STATUS,Z\n clrf Z", nullptr},
+    {"ZeroReadInACalledRoutine", " movwf X\n movf X,W\n call S\n clrf Y\nS\n btfsc STATUS,Z\n return", nullptr},
+    {"ZeroPerhapsReadByTheCaller", " movwf X\n movf X,W\n return", nullptr},
+    {"StatusCopied", " movwf X\n movf X,W\n swapf STATUS,W\n clrf Y", nullptr},
+    {"SpecialRegister", " movwf PORTB\n movf PORTB,W\n clrf Z", nullptr},
+    {"InstructionAfterASkip", " movf X,W\n btfss STATUS,C\n movf X,W\n clrf Y", nullptr},
+    {"LiteralAfterAConditionalLoad", " movlw 3\n btfss STATUS,C\n movlw 4\n movlw 3\n movwf X", nullptr},
+    {"RegisterWrittenBetween", " movwf X\n incf X,F\n movf X,W\n clrf Y", nullptr},
+    {"SameAddressWrittenBetween", " movwf X\n clrf XALIAS\n movf X,W\n clrf Y", nullptr},
+    {"IndirectWriteBetween", " movwf X\n movwf INDF\n movf X,W\n clrf Y", nullptr},
+    {"CallBetweenLiterals", " movlw 3\n call S\n movlw 3\n movwf X\nS\n return", nullptr},
+    {"BankselBetween", " movf X,W\n banksel FAR\n movf X,W\n clrf Y", nullptr},
+    {"BankBitWrittenBetween", " movf X,W\n bsf STATUS,RP0\n movf X,W\n clrf Y", nullptr},
+    {"TestOfARegisterIsNoLoad", " movwf X\n movf X,F\n clrf Y", nullptr},
+    {"InsideARelativeJump", " btfss STATUS,Z\n goto $+3\n movwf X\n movf X,W\n clrf Y", nullptr},
+    {"InsideAComputedJump", " addwf PCL,F\n goto L0\nL0\n retlw 1", nullptr},
+    {"JumpToTheNextLineAfterASkip", " btfss STATUS,C\n goto L\nL\n clrf Y", nullptr},
+    {"JumpOverAnInstruction", " goto L\n nop\nL\n clrf Y", nullptr},
+    {"JumpToAJumpToAnAddress", " goto A\n nop\nA\n goto $", nullptr},
+    {"BankselAfterALabel", " banksel X\n movwf X\nL\n banksel Y\n movwf Y", nullptr},
+    {"BankselAfterACall", " banksel X\n call S\n banksel Y\nS\n return", nullptr},
+    {"BankselOfAnotherBank", " banksel X\n movwf X\n banksel TRISB\n movwf TRISB", nullptr},
+    {"BankselAfterABankBitWrite", " banksel X\n bsf STATUS,RP0\n banksel Y", nullptr},
+    {"BankselAfterAnFsrWrite", " banksel X\n movwf FSR\n banksel Y", nullptr},
+    {"BankselOfAnUnknownName", " banksel X\n banksel SOMETHING\n banksel SOMETHING", nullptr},
+    {"LibraryLines", "!L0\n! goto L1\n!L1\n! movwf X\n! movf X,W\n! clrf Y\n! goto L2\n!L2\n! goto L0", nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fires, PeepholeRule, testing::ValuesIn(kFiring),
+                         [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DoesNotFire, PeepholeRule, testing::ValuesIn(kNotFiring),
+                         [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+
+TEST(Peephole, CountsTheWordsItSaves) {
+  // A banksel fills one word per bank bit (one here), the goto and the load one each.
+  InstructionList list = ListOf(" banksel X\n movwf X\n movf X,W\n banksel Y\n clrf Y\n goto L\nL\n sleep");
+  EXPECT_EQ(kestrel::ApplyPeephole(list, Facts()), 3);
+  EXPECT_EQ(CodeOf(list), CodeOf(ListOf(" banksel X\n movwf X\n clrf Y\nL\n sleep")));
+}
+
+// A jump the rule rewrites is written like the code generators' lines.
+TEST(Peephole, RewrittenJumpKeepsTheOutputFormat) {
+  InstructionList list = ListOf(" goto A\n nop\nA\n goto B\n nop\nB\n sleep");
+  kestrel::ApplyPeephole(list, Facts());
+  EXPECT_EQ(list[0].text, "\tgoto\tB");
+  EXPECT_EQ(list[0].words, 1);
+}
+
+// On a whole program: /O0 gives the code generators' output, the default the shorter
+// program, and both run to the same result in gpsim.
+TEST(Peephole, SwitchTurnsThePassOff) {
+  const std::string source =
+      "#chip 16F877A, 4\n"
+      "DIR PORTB OUT\n"
+      "TOTAL = 0\n"
+      "FOR I = 1 TO 10\n"
+      "  PORTB = I\n"
+      "  TOTAL = TOTAL + I\n"
+      "NEXT\n"
+      "X = 3\n"
+      "IF X = 3 THEN Y = TOTAL\n";
+  long lines[2] = {0, 0};
+  for (int off = 0; off < 2; off++) {
+    bench::TempDir dir;
+    const bench::Run run = bench::CompileAndSimulate(dir, source, {}, off ? "/O0" : "");
+    ASSERT_TRUE(run.Built() && run.CompiledCleanly()) << run.Diagnosis();
+    EXPECT_EQ(run.Variable("TOTAL"), 55);
+    EXPECT_EQ(run.Variable("Y"), 55);
+    lines[off] = static_cast<long>(std::count(run.compilation.asmText.begin(), run.compilation.asmText.end(), '\n'));
+  }
+  EXPECT_LT(lines[0], lines[1]);
+}
+
+}  // namespace
