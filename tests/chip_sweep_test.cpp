@@ -57,8 +57,8 @@ std::string DirectionRegister(const ChipModel& chip, const std::string& port) {
   return "TRIS" + port.substr(4);
 }
 
-// The chips whose include file the model reads as the classic 14-bit core.
-std::vector<SweepChip> ClassicChips() {
+// The chips whose include file the model reads as the given core.
+std::vector<SweepChip> ChipsOfCore(ChipCore core) {
   std::vector<SweepChip> chips;
   for (const auto& entry : fs::directory_iterator(kHeaderFolder)) {
     const std::string file = entry.path().filename().string();
@@ -69,13 +69,16 @@ std::vector<SweepChip> ClassicChips() {
     std::vector<std::string> lines;
     if (!ReadTextLines(entry.path().string(), lines)) continue;
     const ChipModel chip = ParseChipModel(lines, {});
-    if (chip.core != ChipCore::MidRange) continue;
+    if (chip.core != core) continue;
     const std::string port = HasRegister(chip, "PORTB") ? "PORTB" : HasRegister(chip, "GPIO") ? "GPIO" : "PORTA";
     chips.push_back({UCase(name), port, DirectionRegister(chip, port), PortBit(lines, port)});
   }
   std::sort(chips.begin(), chips.end(), [](const SweepChip& a, const SweepChip& b) { return a.name < b.name; });
   return chips;
 }
+
+std::vector<SweepChip> ClassicChips() { return ChipsOfCore(ChipCore::MidRange); }
+std::vector<SweepChip> EnhancedChips() { return ChipsOfCore(ChipCore::Enhanced); }
 
 // The processors gpsim can simulate, as chip names ("16F84").
 std::set<std::string> GpsimChips() {
@@ -274,11 +277,11 @@ void WriteChipTable(const std::vector<SweepRow>& rows) {
   EXPECT_TRUE(out.good()) << path;
 }
 
-TEST(ChipSweep, TheSmallProgramBuildsOnEveryClassicChipAndRunsWhereGpsimCan) {
-  const std::vector<SweepChip> chips = ClassicChips();
+// Sweeps the chips, checks that every one compiles and assembles cleanly and that every
+// one gpsim starts runs right; the rows for the chip table.
+std::vector<SweepRow> SweepAndCheck(const std::vector<SweepChip>& chips, const std::string& coreName) {
   const std::set<std::string> simulated = GpsimChips();
-  ASSERT_GT(chips.size(), 150u) << "gputils' headers missing?";
-  ASSERT_GT(simulated.size(), 50u) << "gpsim's processor list not read";
+  EXPECT_GT(simulated.size(), 50u) << "gpsim's processor list not read";
   std::string failures, unstartable;
   std::vector<SweepRow> rows;
   for (const SweepChip& chip : chips) {
@@ -294,7 +297,7 @@ TEST(ChipSweep, TheSmallProgramBuildsOnEveryClassicChipAndRunsWhereGpsimCan) {
   const int assembled = count([](const SweepRow& r) { return r.outcome >= SweepOutcome::Assembled; });
   const int runnable = count([](const SweepRow& r) { return r.outcome >= SweepOutcome::RanWrong; });
   const int ran = count([](const SweepRow& r) { return r.outcome == SweepOutcome::Ran; });
-  std::cout << "Classic 14-bit chips: " << chips.size() << "; compiled " << compiled << ", assembled without "
+  std::cout << coreName << " chips: " << chips.size() << "; compiled " << compiled << ", assembled without "
             << "warnings " << assembled << ", ran in gpsim " << ran << " of the " << runnable
             << " that gpsim starts\n";
   // gpsim lists these processors but cannot create them ("unable to add a processor").
@@ -303,7 +306,28 @@ TEST(ChipSweep, TheSmallProgramBuildsOnEveryClassicChipAndRunsWhereGpsimCan) {
   EXPECT_EQ(compiled, static_cast<int>(chips.size()));
   EXPECT_EQ(assembled, compiled);
   EXPECT_EQ(ran, runnable);
-  WriteChipTable(rows);
+  return rows;
+}
+
+TEST(ChipSweep, TheSmallProgramBuildsOnEveryClassicChipAndRunsWhereGpsimCan) {
+  const std::vector<SweepChip> chips = ClassicChips();
+  ASSERT_GT(chips.size(), 150u) << "gputils' headers missing?";
+  WriteChipTable(SweepAndCheck(chips, "Classic 14-bit"));
+}
+
+// The enhanced core (16F1xxx, 12F1xxx): the same program on each of its chips, run on
+// every one gpsim can start.
+TEST(ChipSweep, TheSmallProgramBuildsOnEveryEnhancedChipAndRunsWhereGpsimCan) {
+  const std::vector<SweepChip> chips = EnhancedChips();
+  ASSERT_EQ(chips.size(), 136u) << "gputils' headers missing?";
+  const std::vector<SweepRow> rows = SweepAndCheck(chips, "Enhanced 14-bit");
+  // The chips gpsim models: each one ran.
+  for (const char* name : {"12F1822", "12F1840", "16F1503", "16F1705", "16F1709", "16F1788", "16F1823", "16F1825",
+                           "16LF1823"}) {
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const SweepRow& r) { return r.chip.name == name; });
+    ASSERT_NE(row, rows.end()) << name;
+    EXPECT_EQ(OutcomeText(row->outcome), OutcomeText(SweepOutcome::Ran)) << name;
+  }
 }
 
 // The configuration lines CalculateConfig writes for a choice of the program.

@@ -373,7 +373,7 @@ bool IsElseStatement(const std::string& line) {
 // line of the output after its ORG; banksel is as many bcf/bsf lines as the chip has
 // bank bits.
 int ProgramWords(const CompilerState& s) {
-  const int bankselWords = s.MaxRAM > 0xFF ? 2 : 1;
+  const int bankselWords = BankselWords(s.Chip, s.MaxRAM);
   int address = 0, top = 0;
   ForEachOutputLine(s, [&](const std::string& line) {
     if (line.size() < 2 || line[0] != '\t') return;
