@@ -135,6 +135,30 @@ TEST(OutputCheck, LetsCorrectAssemblerTextThrough) {
   }
 }
 
+// The enhanced core's twelve core registers answer in each of its 32 banks: a variable
+// on one of their mirrors is found; the general-purpose RAM after them is no register.
+TEST(OutputCheck, FindsAVariableOnAnEnhancedCoreRegisterMirror) {
+  bench::TempDir dir;
+  CompilerState s;
+  s.CompilerDir = dir.path();
+  s.DataDir = dir.path();
+  s.ChipName = "16F1823";
+  BuildMemoryMap(s);
+  std::string includeFile;
+  const ChipSymbolTable chip = ReadChipSymbolTable(s, includeFile);
+  const std::string head = " LIST p=16F1823, r=DEC\n#include <p16f1823.inc>\n";
+  const std::pair<int, const char*> mirrors[] = {{0x205, "FSR0H"}, {0xF88, "BSR"}, {0x389, "WREG"}, {0x1000 - 0x80 + 0x0B, "INTCON"}};
+  for (const auto& [address, name] : mirrors) {
+    const std::string text = head + "X equ " + std::to_string(address) + "\n clrf X\n END\n";
+    const std::vector<OutputFault> faults = FindOutputFaults(Lines(text), chip);
+    ASSERT_FALSE(faults.empty()) << address;
+    EXPECT_NE(faults[0].message.find(std::string("lies on the register ") + name), std::string::npos)
+        << faults[0].message;
+  }
+  const std::string free = head + "X equ " + std::to_string(0x20) + "\n clrf X\n END\n";
+  EXPECT_TRUE(FindOutputFaults(Lines(free), chip).empty());
+}
+
 TEST(OutputCheck, StopsReadingAtEnd) {
   const std::string text = Program("") + " goto NOWHERE\n gotoEND\n";
   EXPECT_TRUE(FindOutputFaults(Lines(text), Pic16F84()).empty());

@@ -399,13 +399,14 @@ class Checker {
   std::vector<OutputFault> faults_;
 };
 
-// The core registers (INDF, PCL, STATUS, FSR, PCLATH, INTCON) answer at the same offset
-// in every bank of a mid-range chip, whether or not the include file names the mirror.
-void AddCoreRegisterMirrors(std::map<int, std::string>& registers) {
-  for (int offset : {0x00, 0x02, 0x03, 0x04, 0x0A, 0x0B}) {
+// The core registers (INDF, PCL, STATUS, FSR, PCLATH, INTCON; on the enhanced core the
+// twelve from INDF0 to INTCON) answer at the same offset in every bank of a mid-range
+// chip, whether or not the include file names the mirror.
+void AddCoreRegisterMirrors(const ChipModel& model, std::map<int, std::string>& registers) {
+  for (int offset = 0; offset < 0x80; offset++) {
     auto found = registers.find(offset);
-    if (found == registers.end()) continue;
-    for (int bank = 1; bank < 4; bank++) registers.emplace(bank * 0x80 + offset, found->second);
+    if (found == registers.end() || !IsCoreRegisterOffset(model, offset)) continue;
+    for (int bank = 1; bank < BankCount(model); bank++) registers.emplace(bank * 0x80 + offset, found->second);
   }
 }
 
@@ -482,7 +483,7 @@ ChipSymbolTable ReadChipSymbolTable(const CompilerState& s, std::string& include
     const int address = ValInt("&H" + Trim(s.ChipRegisters(r, 2)));
     if (!name.empty()) chip.registers.emplace(address, name);
   }
-  AddCoreRegisterMirrors(chip.registers);
+  AddCoreRegisterMirrors(s.Chip, chip.registers);
   return chip;
 }
 

@@ -1,0 +1,71 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1788, r=DEC
+#include <p16f1788.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BIT2	equ	32
+READBACK	equ	33
+SysTemp1	equ	34
+SysTemp2	equ	35
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELB
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+	movlw	B'11110000'
+	banksel	TRISA
+	movwf	TRISA
+	banksel	PORTA
+	clrf	PORTA
+	bsf	PORTA,0
+	bsf	PORTA,2
+	movlw	15
+	movwf	SysTemp1
+	movf	PORTA,W
+	andwf	SysTemp1,W
+	movwf	READBACK
+	clrf	BIT2
+	btfss	PORTA,2
+	goto	ENDIF1
+	movlw	1
+	movwf	BIT2
+ENDIF1		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END
