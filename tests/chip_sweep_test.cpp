@@ -1,5 +1,5 @@
-// Every classic 14-bit chip that gputils has an include file for: a small portable
-// program (a pin, byte and word arithmetic, a FOR loop, WAIT 1 ms) compiles, and
+// Every 14-bit chip (classic and enhanced core) that gputils has an include file for:
+// a small portable program (a pin, byte and word arithmetic, a FOR loop, WAIT 1 ms) compiles, and
 // gpasm assembles it without an error or a warning; on every chip that gpsim can
 // start it runs to its end with the right results. And the watchdog stays off on a
 // chip whose include file calls it WDTE only.
@@ -348,14 +348,15 @@ std::string ConfigAsm(const SweepChip& chip, const std::string& oscillator, cons
   return text + " ORG 0\n nop\n END\n";
 }
 
-// Every oscillator setting of every classic chip through #OSC, and every watchdog,
-// low-voltage programming and MCLR setting through #CONFIG, with the defaults that
-// complete them: gpasm takes each configuration without an error or a warning.
-TEST(ChipSweep, EverySettingOfEveryClassicChipAssembles) {
+// Every oscillator setting of every chip through #OSC, and every watchdog, low-voltage
+// programming and MCLR setting through #CONFIG, with the defaults that complete them:
+// gpasm takes each configuration without an error or a warning. Returns the number of
+// configurations.
+int AssembleEverySetting(const std::vector<SweepChip>& chips) {
   bench::TempDir dir;
   int files = 0;
   std::string refused;
-  for (const SweepChip& chip : ClassicChips()) {
+  for (const SweepChip& chip : chips) {
     bench::TempDir empty;
     CompilerState s;
     s.CompilerDir = empty.path();
@@ -375,7 +376,6 @@ TEST(ChipSweep, EverySettingOfEveryClassicChipAssembles) {
     }
   }
   EXPECT_EQ(refused, "");
-  EXPECT_GT(files, 2500);
   const bench::CommandResult r =
       bench::RunCommand("ls *.asm | xargs -P 6 -n 1 gpasm 2>&1 | grep -E 'Warning|Error' | head -50", dir.path(), 280);
   EXPECT_FALSE(r.timedOut);
@@ -383,7 +383,13 @@ TEST(ChipSweep, EverySettingOfEveryClassicChipAssembles) {
   // Every file was assembled.
   const bench::CommandResult hex = bench::RunCommand("ls *.hex | wc -l", dir.path(), 60);
   EXPECT_EQ(std::stoi(hex.output), files);
+  return files;
 }
+
+TEST(ChipSweep, EverySettingOfEveryClassicChipAssembles) { EXPECT_GT(AssembleEverySetting(ClassicChips()), 2500); }
+
+// The enhanced chips name both configuration words in every __CONFIG line.
+TEST(ChipSweep, EverySettingOfEveryEnhancedChipAssembles) { EXPECT_GT(AssembleEverySetting(EnhancedChips()), 1500); }
 
 // The 10F320's include file names its watchdog WDTE only; the watchdog is turned off
 // all the same, so a program that waits 5 s runs to its end instead of being reset
