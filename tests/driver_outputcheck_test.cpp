@@ -157,6 +157,21 @@ TEST(OutputCheck, FindsAVariableOnAnEnhancedCoreRegisterMirror) {
   }
   const std::string free = head + "X equ " + std::to_string(0x20) + "\n clrf X\n END\n";
   EXPECT_TRUE(FindOutputFaults(Lines(free), chip).empty());
+  // The enhanced core's own instructions pass on its chips, and gpasm takes them; on a
+  // classic chip they are no instructions.
+  const std::string own = head + "X equ 32\n movlb 1\n movwi FSR0++\n moviw 2[FSR1]\n addwfc X, F\n"
+                                 " subwfb X, W\n lslf X, F\n lsrf X, W\n asrf X, F\n movlp 0\n brw\n"
+                                 " addfsr FSR0, 3\n bra Here\nHere\n nop\n END\n";
+  const std::vector<OutputFault> faults = FindOutputFaults(Lines(own), chip);
+  EXPECT_TRUE(faults.empty()) << faults[0].message;
+  bench::TempDir asmDir;
+  const bench::Assembly assembly = AssembleText(asmDir, own);
+  EXPECT_TRUE(assembly.ok) << assembly.output;
+  for (const char* line : {" movlb 1\n", " movwi FSR0++\n", " lslf X, F\n", " bra $\n"}) {
+    const std::vector<OutputFault> classic = FindOutputFaults(Lines(Program(std::string("X equ 12\n") + line)), Pic16F84());
+    ASSERT_FALSE(classic.empty()) << line;
+    EXPECT_NE(classic[0].message.find("is not an instruction"), std::string::npos) << classic[0].message;
+  }
 }
 
 TEST(OutputCheck, StopsReadingAtEnd) {

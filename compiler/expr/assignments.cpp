@@ -115,16 +115,21 @@ int CompileStringCopy(CompilerState& s, int L) {
 
   s.StringReadCount++;
   std::string k = IntText(s.StringReadCount);
-  const std::vector<std::string> loop = {" clrf StringPointer",
-                                         "SysReadString" + k,
-                                         " call StringLookup" + IntText(n),
-                                         " movwf " + IndirectDataRegister(s.Chip),
-                                         " incf StringPointer, F",
-                                         " incf " + IndirectAddressRegister(s.Chip) + ", F",
-                                         " movf StringPointer, W",
-                                         " sublw " + IntText(length + 1),
-                                         " btfss STATUS, Z",
-                                         " goto SysReadString" + k};
+  std::vector<std::string> loop = {" clrf StringPointer",
+                                   "SysReadString" + k,
+                                   " call StringLookup" + IntText(n),
+                                   " movwf INDF",
+                                   " incf StringPointer, F",
+                                   " incf FSR, F",
+                                   " movf StringPointer, W",
+                                   " sublw " + IntText(length + 1),
+                                   " btfss STATUS, Z",
+                                   " goto SysReadString" + k};
+  // The enhanced core stores the character and moves the pointer on in one instruction.
+  if (IsEnhancedCore(s.Chip)) {
+    loop[3] = " movwi FSR0++";
+    loop.erase(loop.begin() + 5);
+  }
   for (size_t i = 0; i < loop.size(); i++) InsertLine(s, loop[i], fsrLine + 1 + static_cast<int>(i));
   return fsrLine;
 }

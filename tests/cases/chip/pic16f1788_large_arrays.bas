@@ -1,7 +1,7 @@
 ' The enhanced core: four arrays of 69 to 79 bytes on the PIC16F1788 land in banks 20
-' to 24, reached through FSR0L/FSR0H and INDF0; a string is copied into a fifth, and
-' an array is handed to a SUB by its address. Every element is written, then read
-' back and compared.
+' to 24, reached through FSR0L/FSR0H and INDF0; a string is copied into a fifth (each
+' character stored by movwi FSR0++), and an array is handed to a SUB by its address.
+' Every element is written, then read back and compared.
 '@expect BAD = 0
 '@expect FIRST3 = 100
 '@expect LAST2 = 27
@@ -11,6 +11,7 @@
 '@expect MLEN = 5
 '@expect asm movwf FSR0H
 '@expect asm movwf INDF0
+'@expect asm movwi FSR0++
 '@cycles 200000
 #CHIP 16F1788, 4
 DIM ARR0(79)

@@ -256,9 +256,8 @@ SysForLoop4
 	clrf	StringPointer
 SysReadString1		
 	call	StringLookup1
-	movwf	INDF0
+	movwi	FSR0++
 	incf	StringPointer, F
-	incf	FSR0L, F
 	movf	StringPointer, W
 	sublw	6
 	btfss	STATUS, Z

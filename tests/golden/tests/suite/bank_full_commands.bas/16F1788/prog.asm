@@ -132,10 +132,9 @@ SystemInitialise
 SysReadString1		
 	banksel	STATUS
 	call	StringLookup1
-	movwf	INDF0
+	movwi	FSR0++
 	banksel	StringPointer
 	incf	StringPointer, F
-	incf	FSR0L, F
 	movf	StringPointer, W
 	sublw	3
 	btfss	STATUS, Z
@@ -155,10 +154,9 @@ SysReadString1
 SysReadString2		
 	banksel	STATUS
 	call	StringLookup2
-	movwf	INDF0
+	movwi	FSR0++
 	banksel	StringPointer
 	incf	StringPointer, F
-	incf	FSR0L, F
 	movf	StringPointer, W
 	sublw	4
 	btfss	STATUS, Z

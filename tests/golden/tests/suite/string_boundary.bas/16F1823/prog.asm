@@ -230,9 +230,8 @@ SystemInitialise
 	clrf	StringPointer
 SysReadString1		
 	call	StringLookup1
-	movwf	INDF0
+	movwi	FSR0++
 	incf	StringPointer, F
-	incf	FSR0L, F
 	movf	StringPointer, W
 	sublw	38
 	btfss	STATUS, Z

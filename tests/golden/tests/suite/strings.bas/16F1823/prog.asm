@@ -64,9 +64,8 @@ SystemInitialise
 	clrf	StringPointer
 SysReadString1		
 	call	StringLookup1
-	movwf	INDF0
+	movwi	FSR0++
 	incf	StringPointer, F
-	incf	FSR0L, F
 	movf	StringPointer, W
 	sublw	9
 	btfss	STATUS, Z
@@ -126,9 +125,8 @@ ENDIF3
 	clrf	StringPointer
 SysReadString2		
 	call	StringLookup2
-	movwf	INDF0
+	movwi	FSR0++
 	incf	StringPointer, F
-	incf	FSR0L, F
 	movf	StringPointer, W
 	sublw	5
 	btfss	STATUS, Z

@@ -509,9 +509,8 @@ SystemInitialise
 	clrf	StringPointer
 SysReadString1		
 	call	StringLookup1
-	movwf	INDF0
+	movwi	FSR0++
 	incf	StringPointer, F
-	incf	FSR0L, F
 	movf	StringPointer, W
 	sublw	12
 	btfss	STATUS, Z
@@ -523,9 +522,8 @@ SysReadString1
 	clrf	StringPointer
 SysReadString2		
 	call	StringLookup2
-	movwf	INDF0
+	movwi	FSR0++
 	incf	StringPointer, F
-	incf	FSR0L, F
 	movf	StringPointer, W
 	sublw	4
 	btfss	STATUS, Z

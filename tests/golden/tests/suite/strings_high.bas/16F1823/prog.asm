@@ -507,9 +507,8 @@ SystemInitialise
 	clrf	StringPointer
 SysReadString1		
 	call	StringLookup1
-	movwf	INDF0
+	movwi	FSR0++
 	incf	StringPointer, F
-	incf	FSR0L, F
 	movf	StringPointer, W
 	sublw	12
 	btfss	STATUS, Z
@@ -520,9 +519,8 @@ SysReadString1
 	clrf	StringPointer
 SysReadString2		
 	call	StringLookup2
-	movwf	INDF0
+	movwi	FSR0++
 	incf	StringPointer, F
-	incf	FSR0L, F
 	movf	StringPointer, W
 	sublw	4
 	btfss	STATUS, Z
