@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "compiler/chip/chipmodel.h"
 #include "compiler/chip/memorymap.h"
+#include "compiler/driver/files.h"
+#include "compiler/driver/text.h"
 #include "compiler/passes.h"
 #include "tests/support/bench.h"
 
@@ -231,10 +234,27 @@ TEST(ChipModel, TheTwoFourteenBitCoresAnswerTheirOwnFacts) {
   EXPECT_FALSE(HasRegister(enhanced, "INDF"));
 }
 
+// The names of the chips whose gputils include file has the enhanced core ("16F1823").
+std::vector<std::string> EnhancedChipNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("/usr/share/gputils/header")) {
+    std::vector<std::string> lines;
+    const std::string stem = entry.path().stem().string();
+    if (entry.path().extension() != ".inc" || stem[0] != 'p' || !ReadTextLines(entry.path().string(), lines)) continue;
+    if (ParseChipModel(lines, {}).core == ChipCore::Enhanced) names.push_back(UCase(stem.substr(1)));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // The enhanced core's variables: only in the linker script's general-purpose RAM of
-// each bank and the common RAM, never on the core registers mirrored in banks 4 to 31.
+// each bank and the common RAM, never on the core registers mirrored in banks 4 to 31,
+// on every enhanced chip.
 TEST(ChipModel, EnhancedChipsGiveVariablesOnlyTheirRealRam) {
-  for (const char* name : {"16F1823", "16F1788", "12F1822", "16F1947", "16LF18313"}) {
+  const std::vector<std::string> chips = EnhancedChipNames();
+  ASSERT_EQ(chips.size(), 136u);
+  std::string withoutCommonRam;
+  for (const std::string& name : chips) {
     bench::TempDir empty;
     CompilerState s;
     s.CompilerDir = empty.path();
@@ -250,11 +270,14 @@ TEST(ChipModel, EnhancedChipsGiveVariablesOnlyTheirRealRam) {
       EXPECT_FALSE(IsCoreRegisterOffset(s.Chip, a)) << name << " " << std::hex << a;
       EXPECT_TRUE((a & 0x7F) >= 0x20) << name << " " << std::hex << a;
     }
-    // The common RAM is free, and only once (bank 0's addresses).
+    // The common RAM is free once (bank 0's addresses), unless the linker script keeps
+    // it for USB (the dual-port RAM of the 16F145x).
     int common = 0;
     for (int i = 1; i <= s.FreeRamCount; i++) common += IsCommonRam(s.Chip, s.VariableAddresses[i]) ? 1 : 0;
-    EXPECT_EQ(common, 16) << name;
+    EXPECT_EQ(common, SharedRam(s.Chip).empty() ? 0 : 16) << name;
+    if (common == 0) withoutCommonRam += " " + name;
   }
+  EXPECT_EQ(withoutCommonRam, " 16F1454 16F1455 16F1458 16F1459 16LF1454 16LF1455 16LF1458 16LF1459");
 }
 
 // rfPIC headers are named without the "p"; the model keeps the path as found on disk.
