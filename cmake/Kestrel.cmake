@@ -6,8 +6,12 @@
 # builds blink.hex (with blink.asm, .lst and .cod beside it) in the build folder as part
 # of the default target. Files the program includes with #INCLUDE "..." are found
 # relative to the source; list them in DEPENDS so that changes rebuild the program.
-# KESTREL and GPASM may be set to the programs to use.
+# KESTREL and GPASM may be set to the programs to use; by default KESTREL is the
+# kestrel installed with this file (in bin/ of the same prefix), else one on PATH.
+# gpasm's messages are reported at the BASIC lines they come from.
 
+get_filename_component(_kestrel_prefix "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
+find_program(KESTREL kestrel HINTS "${_kestrel_prefix}/bin" NO_DEFAULT_PATH)
 find_program(KESTREL kestrel)
 find_program(GPASM gpasm)
 
@@ -20,27 +24,16 @@ function(kestrel_add_program name)
     message(FATAL_ERROR "kestrel_add_program needs kestrel and gpasm (found: '${KESTREL}', '${GPASM}')")
   endif()
   get_filename_component(source "${ARG_SOURCE}" ABSOLUTE)
-  get_filename_component(source_dir "${source}" DIRECTORY)
-  get_filename_component(source_name "${source}" NAME)
-  get_filename_component(source_stem "${source}" NAME_WE)
   set(asm "${CMAKE_CURRENT_BINARY_DIR}/${name}.asm")
   set(hex "${CMAKE_CURRENT_BINARY_DIR}/${name}.hex")
+  # One step writes both: kestrel compiles and has gpasm assemble (--hex). ERRORS.TXT
+  # goes to the build folder.
   add_custom_command(
-    OUTPUT "${asm}"
-    # kestrel reads switches anywhere in its command line ("-L" in a folder name would
-    # ask for the licence), so it is given only the file name, in the source's folder.
-    COMMAND "${KESTREL}" /NC "${source_name}"
-    COMMAND "${CMAKE_COMMAND}" -E rename "${source_dir}/${source_stem}.asm" "${asm}"
+    OUTPUT "${asm}" "${hex}"
+    COMMAND "${CMAKE_COMMAND}" -E env "KESTREL_GPASM=${GPASM}" "${KESTREL}" --hex -o "${asm}" "${source}"
     DEPENDS "${source}" ${ARG_DEPENDS}
-    WORKING_DIRECTORY "${source_dir}"
-    COMMENT "Compiling ${ARG_SOURCE} with kestrel"
-    VERBATIM)
-  add_custom_command(
-    OUTPUT "${hex}"
-    COMMAND "${GPASM}" -o "${hex}" "${asm}"
-    DEPENDS "${asm}"
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    COMMENT "Assembling ${name}.asm with gpasm"
+    COMMENT "Compiling ${ARG_SOURCE} with kestrel and gpasm"
     VERBATIM)
   add_custom_target(${name} ALL DEPENDS "${hex}")
 endfunction()

@@ -2,6 +2,8 @@
 // compiler state and communicates only through its tables.
 #pragma once
 
+#include <string>
+
 #include "compiler/driver/state.h"
 
 namespace kestrel {
@@ -14,6 +16,10 @@ void AddDelayRoutines(CompilerState& s);
 void RunScripts(CompilerState& s);
 void ReplaceDefines(CompilerState& s);
 void SplitLines(CompilerState& s);
+// ASSERT statements: removed, or with --run compiled to an IF around a marker whose
+// label AssertMarkerLabel(n) names the n-th (from 1) of s.Asserts.
+void CompileAsserts(CompilerState& s);
+std::string AssertMarkerLabel(int n);
 
 // chip and declarations
 void BuildMemoryMap(CompilerState& s);

@@ -336,5 +336,42 @@ TEST(ChipModel, ParsesSmallFiles) {
   EXPECT_EQ(ParseChipModel({}, {}).core, ChipCore::Unknown);
 }
 
+// Each event with its enable and flag bits, as the chip's include file spells and places
+// them; "-" for an event the chip lacks.
+TEST(ChipModel, InterruptSourcesComeFromTheIncludeFilesBits) {
+  struct Row {
+    const char* chip;
+    const char* event;
+    const char* expected;  // "enable register.bit flag register.bit [PEIE]"
+  };
+  const Row rows[] = {
+      {"16F84", "Timer0Overflow", "INTCON.T0IE INTCON.T0IF"},
+      {"16F84", "EEPROMReady", "INTCON.EEIE EECON1.EEIF"},
+      {"16F84", "UsartRX", "-"},
+      {"16F84", "Timer1Overflow", "-"},
+      {"16F628A", "ExtInt0", "INTCON.INTE INTCON.INTF"},
+      {"16F628A", "UsartRX", "PIE1.RCIE PIR1.RCIF PEIE"},
+      {"16F628A", "Comparator", "PIE1.CMIE PIR1.CMIF PEIE"},
+      {"16F628A", "EEPROMReady", "PIE1.EEIE PIR1.EEIF PEIE"},
+      {"16F628A", "ADCReady", "-"},
+      {"16F877A", "EEPROMReady", "PIE2.EEIE PIR2.EEIF PEIE"},
+      {"16F877A", "ADCReady", "PIE1.ADIE PIR1.ADIF PEIE"},
+      {"16F877A", "Timer2Match", "PIE1.TMR2IE PIR1.TMR2IF PEIE"},
+      {"16F877A", "PortBChange", "INTCON.RBIE INTCON.RBIF"},
+      {"16F88", "Timer0Overflow", "INTCON.TMR0IE INTCON.TMR0IF"},
+      {"12F675", "PortBChange", "-"},
+      {"12F675", "ADCReady", "PIE1.ADIE PIR1.ADIF PEIE"},
+  };
+  for (const Row& row : rows) {
+    const std::vector<InterruptSource> sources = InterruptSources(ModelOf(row.chip));
+    const InterruptSource* source = FindInterruptSource(sources, row.event);
+    std::string got = "-";
+    if (source)
+      got = source->enableRegister + "." + source->enableBit + " " + source->flagRegister + "." + source->flagBit +
+            (source->peripheral ? " PEIE" : "");
+    EXPECT_EQ(got, row.expected) << row.chip << " " << row.event;
+  }
+}
+
 }  // namespace
 }  // namespace kestrel

@@ -1,111 +1,157 @@
-// Delay accuracy in gpsim: the generated delay routines and the lines of the WAIT pass,
-// run in a hand-made frame, timed in instruction cycles at 4 and 20 MHz. Prints the
-// measured time against the requested time (the figures kept in BENCHMARKS.md).
+// Delay accuracy in gpsim: programs compiled by kestrel that set a pin, wait and clear it
+// again, at 1, 4, 8, 16 and 20 MHz and at a 3.579545 MHz crystal. The cycles between
+// the two writes to the port are the WAIT's (or the PULSEOUT's pulse). Prints the table
+// kept in BENCHMARKS.md.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "compiler/commands/waits.h"
-#include "compiler/passes.h"
-#include "tests/commands_fixture.h"
-#include "tests/commands_frame.h"
+#include "compiler/commands/delays.h"
+#include "tests/support/bench.h"
 
 namespace kestrel {
 namespace {
 
-const std::set<std::string> kRoutines = {"Delay_US", "Delay_10US", "Delay_MS", "Delay_10MS",
-                                         "Delay_S",  "Delay_M",    "Delay_H"};
-
-// A frame holding the seven routines for the clock and the WAIT line compiled by the
-// WAIT pass as its main program.
-testing::Frame WaitFrame(float mhz, const std::string& waitLine) {
-  CompilerState s;
-  s.ChipMHz = mhz;
-  AddDelayRoutines(s);
-  testing::LoadProgram(s, {waitLine});
-  CompileWaits(s);
-  testing::Frame f;
-  f.variables = {"SysWaitTempUS", "SysWaitTemp10US", "SysWaitTempMS", "SysWaitTemp10MS", "SysWaitTempS",
-                 "SysWaitTempM",  "SysWaitTempH",    "DELAYTEMP",     "DELAYTEMP2",      "DELAYTEMP4"};
-  f.main = testing::ProgramOf(s);
-  for (int r = 1; r <= s.SubroutineCount; r++) {
-    testing::Lines body;
-    for (int i = ValInt(s.SubroutineTable(r, 2)); i <= ValInt(s.SubroutineTable(r, 3)); i++)
-      body.push_back(s.SubroutineLines[i]);
-    f.AddRoutine(s.SubroutineTable(r, 1), body);
-  }
-  return f;
-}
-
-// Cycles from reset to the end of the program, that is the whole WAIT statement.
-long MeasureCycles(const testing::Frame& f) {
+// Cycles from the first write of PORTB to the last, less the writing instruction's own:
+// what the lines between two writes take. -1 when the program did not run.
+long PulseCycles(double mhz, const std::string& lines, long cycleLimit) {
+  char clock[32];
+  std::snprintf(clock, sizeof clock, "%g", mhz);
   bench::TempDir dir;
-  std::string errors;
-  std::string cod = testing::AssembleFrame(dir, f, kRoutines, errors);
-  EXPECT_FALSE(cod.empty()) << errors;
-  if (cod.empty()) return -1;
-  std::string out = bench::Simulate(cod, {"break e BASPROGRAMEND", "break c 100000000", "run", "cycles"});
-  return testing::CyclesIn(out);
+  bench::SimOptions options;
+  options.cycleLimit = cycleLimit;
+  options.logWrites = {"portb"};
+  bench::Run r = bench::CompileAndSimulate(dir, "#chip 16F84, " + std::string(clock) + "\nDIR PORTB.0 OUT\n" + lines,
+                                           options);
+  EXPECT_TRUE(r.Built()) << lines << r.Diagnosis();
+  EXPECT_TRUE(r.CompiledCleanly()) << lines << r.compilation.errorLog;
+  std::vector<long> cycles;
+  for (const bench::RegisterWrite& w : r.sim.writes)
+    if (w.reg == "portb" && (cycles.empty() || cycles.back() != w.cycle)) cycles.push_back(w.cycle);
+  if (cycles.size() != 2) {
+    ADD_FAILURE() << lines << ": " << cycles.size() << " writes of PORTB";
+    return -1;
+  }
+  return cycles[1] - cycles[0] - 1;
 }
 
-// Cycle model of the routines: decfsz + goto loops take 3 cycles a turn and 2 for the
-// last; a call and its return 4; loading a counter 2.
-long MsCycles(const DelayCounts& c, long count) { return count * (c.msOuter * (3L * c.ms + 4) + 4) - 1; }
-long CallMs(const DelayCounts& c, long count) { return MsCycles(c, count) + 4; }
+enum class Bound {
+  Exact,      // a constant us or 10us length: the nearest cycle
+  Percent,    // ms and longer: within 0.1 % or 2 cycles
+  OneTurn,    // a us or 10us length in a variable: within one loop turn of the routine
+};
 
 struct Request {
-  const char* line;
-  double seconds;
-  long (*model)(const DelayCounts&);
+  const char* setup;  // BASIC lines before the pulse
+  const char* wait;   // the lines of the pulse: a WAIT between SETs, or a PULSEOUT
+  double us;          // the time asked for
+  Bound bound;
+  const char* routine;
 };
 
 const Request kRequests[] = {
-    {"WAIT 1 ms", 1e-3, [](const DelayCounts& c) { return 2 + CallMs(c, 1); }},
-    {"WAIT 100 ms", 0.1, [](const DelayCounts& c) { return 2 + CallMs(c, 100); }},
-    {"WAIT 1 s", 1.0,
-     [](const DelayCounts& c) { return 2 + 4 + (2 + 10 * (2 + CallMs(c, 100) + 3) - 1 + 3) - 1; }},
-    // The count is scaled to the loop turn: 7 turns of 13 cycles at 4 MHz, 10 of 52 at 20.
-    {"WAIT 10 10us", 100e-6,
-     [](const DelayCounts& c) { return 2 + 4 + (c.tenUs < 10 ? 7 : 10) * (3L * c.tenUs + 4) - 1; }},
+    {"", "WAIT 1 ms", 1e3, Bound::Percent, "Delay_MS"},
+    {"", "WAIT 100 ms", 1e5, Bound::Percent, "Delay_MS"},
+    {"", "WAIT 1000 ms", 1e6, Bound::Percent, "Delay_MS"},
+    {"", "WAIT 5 10ms", 5e4, Bound::Percent, "Delay_10MS"},
+    {"", "WAIT 1 s", 1e6, Bound::Percent, "Delay_S"},
+    {"X = 7", "WAIT X ms", 7e3, Bound::Percent, "Delay_MS"},
+    {"X = 3", "WAIT X 10ms", 3e4, Bound::Percent, "Delay_10MS"},
+    {"", "WAIT 1 us", 1, Bound::Exact, "Delay_US"},
+    {"", "WAIT 1500 us", 1500, Bound::Exact, "Delay_US"},
+    {"", "WAIT 60000 us", 60000, Bound::Exact, "Delay_US"},
+    {"", "WAIT 37 10us", 370, Bound::Exact, "Delay_10US"},
+    {"X = 200", "WAIT X us", 200, Bound::OneTurn, "Delay_US"},
+    {"X = 5", "WAIT X us", 5, Bound::OneTurn, "Delay_US"},
+    {"X = 0", "WAIT X us", 256, Bound::OneTurn, "Delay_US"},
+    {"X = 73", "WAIT X 10us", 730, Bound::OneTurn, "Delay_10US"},
+    {"DIM LEN AS WORD\nLEN = 1500", "WAIT LEN us", 1500, Bound::OneTurn, "Delay_US"},
 };
 
-TEST(DelayTiming, MeasuredCyclesMatchTheLoopCountsAt4And20MHz) {
-  std::printf("\n%-14s %6s %14s %14s %12s %8s\n", "WAIT", "MHz", "requested", "measured", "cycles", "error");
-  for (float mhz : {4.0f, 20.0f}) {
-    const DelayCounts counts = DelayCountsFor(mhz);
-    for (const Request& r : kRequests) {
-      long cycles = MeasureCycles(WaitFrame(mhz, r.line));
-      ASSERT_GT(cycles, 0) << r.line;
-      EXPECT_EQ(cycles, r.model(counts)) << r.line << " at " << mhz << " MHz";
-      double measured = cycles * 4.0 / (mhz * 1e6);
-      double error = (measured - r.seconds) / r.seconds;
-      std::printf("%-14s %6g %12.6f s %12.6f s %12ld %+7.2f%%\n", r.line, mhz, r.seconds, measured, cycles,
-                  error * 100);
-      // The ms routines always wait at least the time asked for; a constant 10us count
-      // comes as close as the loop turn allows, either side.
-      if (r.seconds >= 1e-3) {
-        EXPECT_GE(error, 0) << r.line << " at " << mhz << " MHz";
-      }
-      EXPECT_LT(std::abs(error), 0.06) << r.line << " at " << mhz << " MHz";
-    }
+// The pulse of a request: between two SETs, or the PULSEOUT itself.
+std::string PulseLines(const Request& r) {
+  std::string lines = std::string(r.setup) + "\n";
+  if (std::string(r.wait).rfind("PULSEOUT", 0) == 0) return lines + r.wait + "\n";
+  return lines + "SET PORTB.0 ON\n" + r.wait + "\nSET PORTB.0 OFF\n";
+}
+
+double Allowed(const Request& r, double mhz, double wanted) {
+  switch (r.bound) {
+    case Bound::Exact:
+      return 1;
+    case Bound::Percent:
+      return std::max(2.0, wanted * 0.001);
+    case Bound::OneTurn:
+      break;
   }
+  const DelayRoutinePlan plan = PlanDelayRoutine(UnitCycles(r.routine, mhz));
+  return static_cast<double>(plan.turnCycles) + 1;
 }
 
-// Delay_US: one turn is 3 + n cycles, 1 us at 16 MHz and above, so a constant count is
-// kept there; at 4 MHz a turn is 3 us and the count is scaled to a third.
-TEST(DelayTiming, MicrosecondCountScaledAt4MHz) {
-  long cycles = MeasureCycles(WaitFrame(4, "WAIT 200 us"));
-  EXPECT_EQ(cycles, 2 + 4 + 65L * 3 - 1);  // 65 turns: 200 cycles
+void Measure(const Request& r, double mhz) {
+  const double wanted = r.us * mhz / 4;
+  const long cycles = PulseCycles(mhz, PulseLines(r), static_cast<long>(wanted * 1.1) + 100000);
+  ASSERT_GE(cycles, 0) << r.wait;
+  const double measured = cycles * 4 / mhz;
+  std::printf("| %-16s | %-9g | %12.1f | %12.1f | %+9.4f%% | %+6.0f |\n", r.wait, mhz, r.us, measured,
+              (measured - r.us) / r.us * 100, cycles - wanted);
+  EXPECT_LE(std::abs(cycles - wanted), Allowed(r, mhz, wanted))
+      << r.setup << " " << r.wait << " at " << mhz << " MHz: " << cycles << " cycles for " << wanted;
 }
 
-// Delay_US: one count is 4 + n cycles a turn, 1 us at 16 MHz and above.
-TEST(DelayTiming, MicrosecondRoutineAt20MHz) {
-  long cycles = MeasureCycles(WaitFrame(20, "WAIT 200 us"));
-  const DelayCounts c = DelayCountsFor(20);
-  EXPECT_EQ(cycles, 2 + 4 + 200L * (c.us + 3) - 1);
-  double measured = cycles * 4.0 / 20e6;
-  EXPECT_NEAR(measured, 200e-6, 200e-6 * 0.02);
+const double kClocks[] = {1, 4, 8, 16, 20, 3.579545};
+
+TEST(DelayTiming, EveryUnitLastsWhatItSaysAtEveryClock) {
+  std::printf("\n| %-16s | %-9s | %12s | %12s | %10s | %6s |\n", "WAIT", "MHz", "asked (us)", "measured", "error",
+              "cycles");
+  for (double mhz : kClocks)
+    for (const Request& r : kRequests) Measure(r, mhz);
+}
+
+// A servo pulse from a variable: PULSEOUT keeps the unit of a byte and of a word.
+TEST(DelayTiming, VariablePulseLengthsKeepTheirUnit) {
+  const Request pulses[] = {
+      {"POS = 150", "PULSEOUT PORTB.0, POS 10us", 1500, Bound::OneTurn, "Delay_10US"},
+      {"DIM POS AS WORD\nPOS = 1500", "PULSEOUT PORTB.0, POS us", 1500, Bound::OneTurn, "Delay_US"},
+      {"POS = 2", "PULSEOUT PORTB.0, POS ms", 2000, Bound::Percent, "Delay_MS"},
+  };
+  for (double mhz : {4.0, 20.0})
+    for (const Request& r : pulses) Measure(r, mhz);
+}
+
+// Minutes are 60 seconds of the second routine, with 5 cycles of their own each, and
+// hours 60 minutes likewise: measured at the slowest and the fastest clock.
+TEST(DelayTiming, MinutesAtTheSlowestAndFastestClock) {
+  const Request minute = {"", "WAIT 1 m", 60e6, Bound::Percent, "Delay_M"};
+  for (double mhz : {1.0, 20.0}) Measure(minute, mhz);
+}
+
+// A turn of the us and 10us routines: whole units of the clock, the fewest that leave
+// room for the loop (a shift of the count by `shift` bits makes a turn 2^shift units).
+TEST(DelayTiming, RoutinePlans) {
+  struct Case {
+    const char* routine;
+    double mhz;
+    int shift;
+    long long turn;
+    int fraction;
+  };
+  const Case cases[] = {
+      {"Delay_US", 1, 6, 16, 0},    {"Delay_US", 4, 4, 16, 0},     {"Delay_US", 20, 2, 20, 0},
+      {"Delay_10US", 1, 3, 20, 0},  {"Delay_10US", 4, 0, 10, 0},   {"Delay_10US", 20, 0, 50, 0},
+      {"Delay_MS", 1, 0, 250, 0},   {"Delay_MS", 20, 0, 5000, 0},  {"Delay_10MS", 20, 0, 50000, 0},
+      {"Delay_MS", 3.579545, 0, 894, 227},
+  };
+  for (const Case& c : cases) {
+    const DelayRoutinePlan plan = PlanDelayRoutine(UnitCycles(c.routine, c.mhz));
+    EXPECT_EQ(plan.shift, c.shift) << c.routine << " at " << c.mhz;
+    EXPECT_EQ(plan.turnCycles, c.turn) << c.routine << " at " << c.mhz;
+    EXPECT_EQ(plan.fraction, c.fraction) << c.routine << " at " << c.mhz;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The generated delay routines and the WAIT pass.
 #include <gtest/gtest.h>
 
-#include "compiler/commands/waits.h"
+#include <algorithm>
+
+#include "compiler/commands/delays.h"
 #include "compiler/driver/text.h"
 #include "compiler/passes.h"
 #include "tests/commands_fixture.h"
@@ -25,30 +27,17 @@ Lines RoutineBody(const CompilerState& s, const std::string& name) {
   return {};
 }
 
+std::string Text(const Lines& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
 CompilerState WithDelayRoutines(float mhz) {
   CompilerState s;
   s.ChipMHz = mhz;
   AddDelayRoutines(s);
   return s;
-}
-
-Lines MsBody(int outer, int inner) {
-  return {"DMS_START", "DELAYTEMP2 = " + IntText(outer), "DMS_OUTER", "DELAYTEMP = " + IntText(inner), "DMS_INNER",
-          " decfsz DELAYTEMP, F", " goto DMS_INNER", " decfsz DELAYTEMP2, F", " goto DMS_OUTER",
-          " decfsz SysWaitTempMS, F", " goto DMS_START"};
-}
-
-Lines TenUsBody(int count) {
-  return {"D10US_START", "DELAYTEMP = " + IntText(count), "D10US_LOOP", " decfsz DELAYTEMP, F", " goto D10US_LOOP",
-          " decfsz SysWaitTemp10US, F", " goto D10US_START"};
-}
-
-Lines UsBody(int nops) {
-  Lines body = {"DUS_START"};
-  for (int k = 0; k < nops; k++) body.push_back(" nop");
-  body.push_back(" decfsz SysWaitTempUS, F");
-  body.push_back(" goto DUS_START");
-  return body;
 }
 
 TEST(AddDelayRoutines, SevenRoutinesInOrderWithTheirRanges) {
@@ -66,58 +55,67 @@ TEST(AddDelayRoutines, SevenRoutinesInOrderWithTheirRanges) {
   EXPECT_EQ(s.ErrorCount, 0);
 }
 
-TEST(AddDelayRoutines, BodiesAt4And20And32MHz) {
-  struct Case {
-    float mhz;
-    int nops, tenUs, outer, ms;
-  };
-  for (const Case& c : {Case{4, 0, 3, 10, 33}, Case{20, 2, 16, 10, 166}, Case{32, 5, 26, 20, 131}}) {
-    CompilerState s = WithDelayRoutines(c.mhz);
-    EXPECT_EQ(RoutineBody(s, "Delay_US"), UsBody(c.nops)) << c.mhz;
-    EXPECT_EQ(RoutineBody(s, "Delay_10US"), TenUsBody(c.tenUs)) << c.mhz;
-    EXPECT_EQ(RoutineBody(s, "Delay_MS"), MsBody(c.outer, c.ms)) << c.mhz;
-    EXPECT_EQ(RoutineBody(s, "Delay_10MS"), (Lines{"D10MS_START", "SysWaitTempMS = 10", "Delay_MS",
-                                                   " decfsz SysWaitTemp10MS, F", " goto D10MS_START"}));
-    EXPECT_EQ(RoutineBody(s, "Delay_S"),
-              (Lines{"DS_START", "DELAYTEMP4 = 10", "DS_OUTER", "SysWaitTempMS = 100", "Delay_MS",
-                     " decfsz DELAYTEMP4, F", " goto DS_OUTER", " decfsz SysWaitTempS, F", " goto DS_START"}));
-    EXPECT_EQ(RoutineBody(s, "Delay_M"), (Lines{"DMIN_START", "SysWaitTempS = 60", "Delay_S",
-                                                " decfsz SysWaitTempM, F", " goto DMIN_START"}));
-    EXPECT_EQ(RoutineBody(s, "Delay_H"), (Lines{"DHOUR_START", "SysWaitTempM = 60", "Delay_M",
-                                                " decfsz SysWaitTempH, F", " goto DHOUR_START"}));
-  }
+// The counted routines at whole-cycle units; seconds, minutes and hours repeat the
+// routine below them.
+TEST(AddDelayRoutines, BodiesAt4MHz) {
+  CompilerState s = WithDelayRoutines(4);
+  // A millisecond is 1000 cycles: a turn of 3 cycles of loop and 997 of padding, the
+  // last turn 8 cycles shorter (loading, call and return).
+  const Lines ms = RoutineBody(s, "Delay_MS");
+  ASSERT_GE(ms.size(), 6u);
+  EXPECT_EQ(Lines(ms.begin(), ms.begin() + 3), (Lines{"DMS_TURN", " decfsz SysWaitTempMS, F", " goto DMS_FULL"}));
+  EXPECT_EQ(ms.back(), " goto DMS_TURN");
+  EXPECT_EQ(std::count(ms.begin(), ms.end(), " return"), 1);
+  // The us routine divides its count by 16 first: a turn is 16 us.
+  const Lines us = RoutineBody(s, "Delay_US");
+  for (const char* line : {" swapf SysWaitTempUS, F", " movlw 15", " andwf SysWaitTempUS, F", "DUS_ALL",
+                           "SysWaitTempUS = 15"})
+    EXPECT_EQ(std::count(us.begin(), us.end(), line), 1) << line;
+  EXPECT_EQ(RoutineBody(s, "Delay_S"),
+            (Lines{"DS_START", "DELAYTEMP4 = 10", "DS_OUTER", "SysWaitTempMS = 100", "Delay_MS",
+                   " decfsz DELAYTEMP4, F", " goto DS_OUTER", " decfsz SysWaitTempS, F", " goto DS_START"}));
+  EXPECT_EQ(RoutineBody(s, "Delay_M"), (Lines{"DMIN_START", "SysWaitTempS = 60", "Delay_S",
+                                              " decfsz SysWaitTempM, F", " goto DMIN_START"}));
+  EXPECT_EQ(RoutineBody(s, "Delay_H"), (Lines{"DHOUR_START", "SysWaitTempM = 60", "Delay_M",
+                                              " decfsz SysWaitTempH, F", " goto DHOUR_START"}));
+  // No part of a cycle to make up at a whole-cycle unit: no accumulator.
+  for (const char* routine : {"Delay_US", "Delay_10US", "Delay_MS", "Delay_10MS"})
+    EXPECT_EQ(Text(RoutineBody(s, routine)).find("SysWaitFraction"), std::string::npos) << routine;
+  EXPECT_EQ(s.ErrorCount, 0);
 }
 
-TEST(AddDelayRoutines, TellingValues) {
-  struct Case {
-    float mhz;
-    int nops, tenUs, ms, outer;
-  };
-  const Case cases[] = {{4, 0, 3, 33, 10},    {8, 0, 6, 66, 10},    {12, 0, 10, 100, 10}, {20, 2, 16, 166, 10},
-                        {30, 4, 24, 250, 10}, {32, 5, 26, 131, 20}, {40, 7, 33, 164, 20},
-                        // 30.5 MHz: both rules apply, the second wins.
-                        {30.5f, 5, 25, 125, 20},
-                        // No clock: every count at its lower bound.
-                        {0, 0, 1, 1, 10}};
-  for (const Case& c : cases) {
-    CompilerState s = WithDelayRoutines(c.mhz);
-    EXPECT_EQ(RoutineBody(s, "Delay_US"), UsBody(c.nops)) << c.mhz;
-    EXPECT_EQ(RoutineBody(s, "Delay_10US"), TenUsBody(c.tenUs)) << c.mhz;
-    EXPECT_EQ(RoutineBody(s, "Delay_MS"), MsBody(c.outer, c.ms)) << c.mhz;
-    EXPECT_EQ(s.ErrorCount, 0) << c.mhz;
-  }
+// At a crystal of 3.579545 MHz a millisecond is 894.886 cycles: each turn adds 227/256
+// of a cycle to an accumulator and takes one more cycle when it carries.
+TEST(AddDelayRoutines, PartsOfACycleAreMadeUpByAnAccumulator) {
+  CompilerState s = WithDelayRoutines(3.579545f);
+  const Lines ms = RoutineBody(s, "Delay_MS");
+  ASSERT_FALSE(ms.empty());
+  EXPECT_EQ(ms[0], "SysWaitFraction = 128");
+  EXPECT_EQ(std::count(ms.begin(), ms.end(), " movlw 227"), 1) << Text(ms);
+  EXPECT_EQ(std::count(ms.begin(), ms.end(), " addwf SysWaitFraction, F"), 1);
 }
 
-TEST(AddDelayRoutines, CountsBeyondAByteAreReportedAndLimited) {
-  CompilerState s = WithDelayRoutines(80);  // n_ms would be 331
-  EXPECT_EQ(RoutineBody(s, "Delay_MS"), MsBody(20, 255));
-  EXPECT_EQ(RoutineBody(s, "Delay_10US"), TenUsBody(66));
+TEST(AddDelayRoutines, ClocksAboveAnyChipAreReportedAndLimited) {
+  CompilerState s = WithDelayRoutines(80);
   EXPECT_EQ(testing::ErrorsOf(s),
             (Lines{"Clock speed too high for the delay routines, WAIT times will be too short! MHz:80"}));
   // An absurd clock must not produce millions of lines either.
   CompilerState huge = WithDelayRoutines(1e30f);
-  EXPECT_EQ(RoutineBody(huge, "Delay_US").size(), 255u + 3);
   EXPECT_EQ(huge.ErrorCount, 1);
+  EXPECT_LT(huge.SubroutineLineCount, 300);
+}
+
+// ExactDelayLines: loops nested as deep as the length needs, labels numbered on.
+TEST(ExactDelay, LoopsNestAsDeepAsTheLengthNeeds) {
+  int labels = 0;
+  EXPECT_EQ(ExactDelayLines(0, "L", labels), Lines{});
+  EXPECT_EQ(ExactDelayLines(2, "L", labels), (Lines{" nop", " nop"}));
+  EXPECT_EQ(ExactDelayLines(11, "L", labels),
+            (Lines{"DELAYTEMP = 3", "L1", " decfsz DELAYTEMP, F", " goto L1", " nop"}));
+  EXPECT_EQ(labels, 1);
+  const Lines deep = ExactDelayLines(1000000, "L", labels);
+  EXPECT_EQ(std::count(deep.begin(), deep.end(), "DELAYTEMP3 = 6"), 1) << Text(deep);
+  EXPECT_LT(deep.size(), 40u);
 }
 
 // ---- WAIT -------------------------------------------------------------------------------
@@ -207,30 +205,29 @@ TEST(CompileWaits, WordLengthsLoopOverTheHighByte) {
   EXPECT_EQ(RunWaits(byte, {"WAIT N ms"}), (Lines{"SysWaitTempMS=N", " call Delay_MS"}));
 }
 
-// A constant us or 10us count is scaled when a loop turn lasts longer than the unit:
-// Delay_US turns are 3 cycles at 4 MHz, Delay_10US turns 13 at 4 MHz and 52 at 20 MHz.
-TEST(CompileWaits, MicrosecondCountsScaledToTheLoopTurn) {
+// A constant us or 10us length lies in place, exact to the cycle, when the clock is
+// known; a variable one and the longer units call their routine.
+TEST(CompileWaits, ConstantMicrosecondsLieInPlace) {
   struct Case {
     float mhz;
     const char* line;
-    Lines expected;
+    long long cycles;  // -1: a call
   };
   const Case cases[] = {
-      {4, "WAIT 100 us", {"SysWaitTempUS=32", " call Delay_US"}},     // 32 x 3 + 5 = 101 cycles
-      {4, "WAIT 1 us", {"SysWaitTempUS=1", " call Delay_US"}},        // never fewer than one turn
-      {4, "WAIT 50 10us", {"SysWaitTemp10US=38", " call Delay_10US"}},
-      {20, "WAIT 100 us", {"SysWaitTempUS=100", " call Delay_US"}},   // 5 cycles a turn: exact
-      {20, "WAIT 50 10us", {"SysWaitTemp10US=48", " call Delay_10US"}},
-      {4, "WAIT 100 ms", {"SysWaitTempMS=100", " call Delay_MS"}},    // ms units are not scaled
-      {4, "WAIT N us", {"SysWaitTempUS=N", " call Delay_US"}},        // nor variable lengths
-      // 329 turns, above a byte: one round of 250 and 79 more, 1001 cycles.
-      {4, "WAIT 1000 us", {"SYSWAITREPEAT=1", "SysWaitRepeat1", "SysWaitTempUS=250", " call Delay_US",
-                           " decfsz SYSWAITREPEAT, F", " goto SysWaitRepeat1", "SysWaitTempUS=79", " call Delay_US"}},
+      {4, "WAIT 100 us", 100}, {4, "WAIT 1 us", 1},       {4, "WAIT 50 10us", 500},
+      {20, "WAIT 100 us", 500}, {1, "WAIT 10 us", 3},     {4, "WAIT 1000 us", 1000},
+      {4, "WAIT 100 ms", -1},   {4, "WAIT N us", -1},
   };
   for (const Case& c : cases) {
     CompilerState s;
     s.ChipMHz = c.mhz;
-    EXPECT_EQ(RunWaits(s, {c.line}), c.expected) << c.line << " at " << c.mhz;
+    int labels = 0;
+    const Lines expected = c.cycles < 0 ? RunWaits(s, {c.line}) : ExactDelayLines(c.cycles, "SysDelay", labels);
+    CompilerState t;
+    t.ChipMHz = c.mhz;
+    const Lines result = RunWaits(t, {c.line});
+    EXPECT_EQ(result, expected) << c.line << " at " << c.mhz;
+    EXPECT_EQ(Text(result).find("call") != std::string::npos, c.cycles < 0) << c.line;
   }
 }
 

@@ -9,8 +9,8 @@
 
 namespace {
 
-// One millisecond of Delay_MS at 4 MHz is 1034 cycles (10 turns of 3 x 33 + 4, plus 4).
-constexpr long kCyclesPerMs = 1034;
+// One millisecond at 4 MHz is 1000 cycles, and Delay_MS lasts that to the cycle.
+constexpr long kCyclesPerMs = 1000;
 
 struct WordWait {
   const char* setup;  // BASIC lines before the WAIT

@@ -338,7 +338,8 @@ Messages CompilerMessages() {
         for (size_t call : CallsOf(code, helper)) AddPieces(Arguments(code, call), file, found.errors);
       if (found.errors.size() == before) found.untraced.push_back(file + ":" + helper);
     }
-    for (const char* printer : {"console.Print", "console.PrintLine", "c.Print", "c.PrintLine"})
+    for (const char* printer : {"console.Print", "console.PrintLine", "c.Print", "c.PrintLine",
+                                "diagnostics.PrintLine", "d.PrintLine"})
       for (size_t at = code.find(std::string(printer) + "("); at != std::string::npos;
            at = code.find(std::string(printer) + "(", at + 1)) {
         if (at > 0 && IsIdentifierChar(code[at - 1])) continue;

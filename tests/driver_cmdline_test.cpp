@@ -20,6 +20,7 @@ struct Parsed {
 
 void Parse(Parsed& p, const std::vector<std::string>& args, bool ansi = false) {
   p.s.console = Console(p.out, ansi);
+  p.s.diagnostics = Console(p.out, ansi);
   p.go = ParseCommandLine(p.s, args, p.status);
 }
 
@@ -30,7 +31,7 @@ TEST(CommandLine, WorkedExample) {
   EXPECT_EQ(p.s.Verbose, 1);
   EXPECT_EQ(p.s.SourceFile, "C:\\PROJ\\BLINK.BAS");
   EXPECT_EQ(p.s.SourceDir, "C:\\PROJ");
-  EXPECT_EQ(p.out.str().rfind("\x1b[2J", 0), 0u) << "screen is cleared first";
+  EXPECT_EQ(p.out.str().find("\x1b[2J"), std::string::npos) << "the screen is cleared only when asked";
   EXPECT_NE(p.out.str().find("Kestrel BASIC (" + p.s.Version + ")\n\nCompiling C:\\PROJ\\BLINK.BAS ...\n"),
             std::string::npos);
   EXPECT_NE(p.out.str().find("\nCannot find C:\\PROJ\\BLINK.BAS!\n"), std::string::npos);
@@ -105,12 +106,28 @@ TEST(CommandLine, UsageTextWithoutFileName) {
   Parsed p;
   Parse(p, {"/NC"});
   EXPECT_FALSE(p.go);
+  EXPECT_EQ(p.status, 1);
   const std::string& text = p.out.str();
-  EXPECT_EQ(text.rfind("KESTREL [/D:directory] [/O:output.asm] [/A:filename.bat] [/NC] filename\n\nVersion: ", 0), 0u);
-  EXPECT_NE(text.find("\nCommand line switches:\n        /D:directory    Specifies the directory that KESTREL.EXE is in\n"),
-            std::string::npos);
-  EXPECT_NE(text.find("        /A:filename.bat Batch file to call if compilation is successful\n"), std::string::npos);
-  EXPECT_NE(text.find("\nPlease see readme.txt for more info\n"), std::string::npos);
+  EXPECT_EQ(text.rfind("Usage: kestrel [options] program.bas\n\nKestrel BASIC " + p.s.Version + ": ", 0), 0u) << text;
+  EXPECT_NE(text.find("\n  -o FILE, /O:FILE    write the assembler file to FILE\n"), std::string::npos);
+  EXPECT_NE(text.find("\n  -h, --help          show this text\n"), std::string::npos);
+}
+
+// The Unix forms beside the DOS switches: values in the next argument, folders in order.
+TEST(CommandLine, UnixOptions) {
+  Parsed p;
+  Parse(p, {"--clear", "-I", "lib", "-Iparts", "--hex", "-o", "Out.asm", "-o", "second.asm", "prog.bas"}, true);
+  EXPECT_EQ(p.out.str().rfind("\x1b[2J", 0), 0u) << "--clear clears the screen first";
+  EXPECT_EQ(p.s.IncludeDirs, (std::vector<std::string>{"lib", "parts"}));
+  EXPECT_TRUE(p.s.AssembleHex);
+  EXPECT_FALSE(p.s.RunInSimulator);
+  EXPECT_EQ(p.s.OutputPath, "Out.asm") << "the first -o counts";
+  EXPECT_EQ(p.s.SourcePath, "prog.bas");
+  Parsed run;
+  Parse(run, {"--run", "-old.bas"});
+  EXPECT_TRUE(run.s.RunInSimulator);
+  EXPECT_TRUE(run.s.AssembleHex) << "running needs the hex file";
+  EXPECT_EQ(run.s.SourcePath, "-old.bas") << "-o joined to more is a file name";
 }
 
 TEST(CommandLine, SourceFoundWhateverItsCase) {

@@ -105,6 +105,7 @@ ReportRun Report(int errors, int serious, int verbose, bool ansi = false) {
   std::ostringstream out;
   CompilerState s;
   s.console = Console(out, ansi);
+  s.diagnostics = Console(out, ansi);
   s.Verbose = verbose;
   s.SeriousError = serious;
   s.CompilerDir = "/nonexistent-kestrel-dir";
@@ -118,11 +119,38 @@ TEST(CompletionReport, Headings) {
   const Case cases[] = {{1, 0, "Error has been found:"}, {2, 0, "Errors have been found:"},
                         {1, 1, "Serious error has been found:"}, {3, 1, "Serious errors have been found:"}};
   for (const Case& c : cases) {
-    ReportRun r = Report(c.errors, c.serious, 0);
-    EXPECT_NE(r.console.find(std::string("\n") + c.heading + "\n\n  -Problem 1\n"), std::string::npos) << r.console;
+    // The report with its heading is for a terminal.
+    ReportRun r = Report(c.errors, c.serious, 0, true);
+    EXPECT_NE(r.console.find(std::string(c.heading) + "\n\n  -Problem 1\n"), std::string::npos) << r.console;
     EXPECT_EQ(r.console.find("Program compiled successfully!"), std::string::npos);
     EXPECT_EQ(r.status, 1);
   }
+}
+
+// Elsewhere (an editor, a pipe, a log) each message is one line as compilers print
+// them; a message about the whole program names the source file.
+TEST(CompletionReport, PlainOutputGivesOneLinePerMessage) {
+  std::ostringstream out, err;
+  CompilerState s;
+  s.console = Console(out, false);
+  s.diagnostics = Console(err, false);
+  s.CompilerDir = "/nonexistent-kestrel-dir";
+  s.SourcePath = "demo/blink.bas";
+  s.SourceFiles(1, 1) = "demo/blink.bas";
+  s.SourceFiles(1, 3) = "demo/blink.bas";
+  s.SourceFileCount = 1;
+  s.CurrentOrigin = {1, 12};
+  AddError(s, "Delay units not defined! Command:WAIT 5");
+  AddWarning(s, "Y is read but never written (X = Y + 1)");
+  s.CurrentOrigin = {};
+  AddError(s, "Program is too large");
+  EXPECT_EQ(CompletionReport(s), 1);
+  EXPECT_EQ(err.str(),
+            "demo/blink.bas:12: error: Delay units not defined! Command:WAIT 5\n"
+            "demo/blink.bas: error: Program is too large\n"
+            "demo/blink.bas:12: warning: Y is read but never written (X = Y + 1)\n");
+  EXPECT_EQ(out.str().find("been found"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("This message has been logged to the file "), std::string::npos) << out.str();
 }
 
 TEST(CompletionReport, SuccessWithoutVerboseIsOneLine) {

@@ -7,6 +7,7 @@
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/state.h"
 #include "compiler/driver/usernames.h"
+#include "compiler/driver/writer.h"
 
 namespace kestrel {
 namespace {
@@ -153,16 +154,24 @@ TEST(DriverPasses, UnknownCommandsAndElseAreReported) {
                         "ELSE is not supported (write a second IF with the opposite condition): ELSEIF X = 1 THEN"}));
 }
 
-TEST(DriverPasses, VariableClearsRewriteOnlyFirstStore) {
-  CompilerState s = WithLines({" movlw 0", " movwf A", " movwf B", " movlw 0", " movwf C", " MOVLW 0", " movwf D"});
+// The variable clears work on the instruction list, whose entries are the lines as printed.
+std::vector<std::string> Cleared(const std::vector<std::string>& lines) {
+  CompilerState s;
+  for (const std::string& line : lines) s.Program.push_back(ReadInstruction(FormatOutputLine(line), {}, 1));
+  s.ProgramListed = true;
   OptimiseVariableClears(s);
-  EXPECT_EQ(Lines(s), (std::vector<std::string>{" clrf A", " movwf B", " clrf C", " MOVLW 0", " movwf D"}));
+  std::vector<std::string> out;
+  for (const Instruction& entry : s.Program) out.push_back(entry.text);
+  return out;
+}
+
+TEST(DriverPasses, VariableClearsRewriteOnlyFirstStore) {
+  EXPECT_EQ(Cleared({" movlw 0", " movwf A", " movwf B", " movlw 0", " movwf C", " MOVLW 0", " movwf D"}),
+            (std::vector<std::string>{"\tclrf\tA", "\tmovwf\tB", "\tclrf\tC", "\tMOVLW\t0", "\tmovwf\tD"}));
 }
 
 TEST(DriverPasses, VariableClearAtLastLineIsLeft) {
-  CompilerState s = WithLines({" movlw 0"});
-  OptimiseVariableClears(s);
-  EXPECT_EQ(Lines(s), (std::vector<std::string>{" movlw 0"}));
+  EXPECT_EQ(Cleared({" movlw 0"}), (std::vector<std::string>{"\tmovlw\t0"}));
 }
 
 TEST(DriverPasses, VerboseCountedStepsPrintFoundCounts) {

@@ -4,6 +4,7 @@
 
 #include "compiler/driver/driver.h"
 #include "compiler/driver/text.h"
+#include "compiler/driver/writer.h"
 #include "tests/frontend_fixture.h"
 #include "tests/support/bench.h"
 
@@ -50,7 +51,8 @@ void ExpectLogged(const bench::Compilation& compiled, const std::string& line, c
   EXPECT_EQ(compiled.run.status, 1) << where;
   EXPECT_NE(compiled.errorLog.find("\n" + line + "\r\n"), std::string::npos)
       << where << ": expected the line\n" << line << "\nin\n" << compiled.errorLog;
-  EXPECT_NE(compiled.run.output.find(line.substr(0, 60)), std::string::npos) << where << "\n" << compiled.run.output;
+  EXPECT_NE(compiled.run.output.find(bench::PrintedMessage(line).substr(0, 60)), std::string::npos)
+      << where << "\n" << compiled.run.output;
 }
 
 TEST(ErrorOrigins, EachMessageNamesTheFileAndLineOfItsStatement) {
@@ -141,12 +143,13 @@ TEST(LineOrigins, CompiledCodeKeepsTheLineOfItsStatement) {
                    {"ENDIF2", 5},         {"SysDoLoop_S1", 6},       {" decf X,F", 7},
                    {" goto SysDoLoop_S1", 8}, {" banksel TRISB", 9}, {" movwf TRISB", 9},
                    {"BASPROGRAMEND", 0}};
+  // The compiled program is the instruction list, each entry as printed.
   for (const auto& e : kExpected) {
-    int found = 0;
-    for (int i = 1; i <= f.s.ProgramLineCount && !found; i++)
-      if (f.s.ProgramLines[i] == e.line) found = i;
-    ASSERT_NE(found, 0) << e.line;
-    const LineOrigin origin = f.s.ProgramLines.OriginAt(found);
+    const Instruction* found = nullptr;
+    for (const Instruction& entry : f.s.Program)
+      if (!found && entry.text == FormatOutputLine(e.line)) found = &entry;
+    ASSERT_NE(found, nullptr) << e.line;
+    const LineOrigin origin = found->origin;
     EXPECT_EQ(origin.line, e.origin) << e.line;
     EXPECT_EQ(origin.file, e.origin == 0 ? 0 : 1) << e.line;
   }

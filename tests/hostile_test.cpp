@@ -137,7 +137,7 @@ TEST(HostileInput, EveryCaseFinishesReportsAndWritesItsOutput) {
     } else {
       EXPECT_EQ(result.run.status, 1);
       EXPECT_NE(result.errorLog.find(c.message), std::string::npos) << result.errorLog.substr(0, 2000);
-      EXPECT_NE(result.run.output.find(MessageStart(c.message)), std::string::npos)
+      EXPECT_NE(result.run.output.find(MessageStart(bench::PrintedMessage(c.message))), std::string::npos)
           << result.run.output.substr(0, 2000);
     }
     if (c.outputFile.empty()) {

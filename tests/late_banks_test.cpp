@@ -255,8 +255,9 @@ TEST(BankSelectionSim, LoopTouchingEveryBankLeavesRightValues) {
     SetVariables(s, vars);
     SetLines(s, LoopProgram(c));
     AddBankSelection(s);
-    OptimiseIfs(s);
     FixFunctionCalls(s);
+    BuildInstructionList(s);
+    OptimiseIfs(s);
     EXPECT_EQ(s.ErrorCount, 0) << c.chip;
     std::vector<int> addresses = {c.bank0, c.bank0 + 1, c.bank1, c.bank1 + 1, c.bank1 + 2, c.bank1 + 3,
                                   };
@@ -502,6 +503,17 @@ TEST(BankSelection, RandomProgramsAccessEveryRegisterInItsBank) {
       }
     }
   }
+}
+
+// The interrupt handler is entered from the vector in whatever bank the main program
+// was: its first access selects its bank even where the line above it left bank 0
+// selected, and a label with any other name keeps the bank of the way in.
+TEST(BankSelection, TheInterruptHandlerIsEnteredInAnUnknownBank) {
+  EXPECT_EQ(Banked({" movf COUNTER, W", " goto $", "SysInterruptHandler", " incf COUNTER, F", " return"}),
+            (Lines_{" movf COUNTER, W", " goto $", "SysInterruptHandler", " banksel COUNTER", " incf COUNTER, F",
+                    " return"}));
+  EXPECT_EQ(Banked({" movf COUNTER, W", " goto $", "SomeLabel", " incf COUNTER, F", " return"}),
+            (Lines_{" movf COUNTER, W", " goto $", "SomeLabel", " incf COUNTER, F", " return"}));
 }
 
 }  // namespace

@@ -58,6 +58,26 @@ inline std::vector<std::string> Lines(const CompilerState& s) {
   return out;
 }
 
+// The lines as the instruction list holds them (as printed), for the passes that work on
+// the list; ListedLines reads them back, Printed gives the printed form of lines.
+inline void SetListedLines(CompilerState& s, const std::vector<std::string>& lines) {
+  s.Program.clear();
+  for (const std::string& line : lines) s.Program.push_back(ReadInstruction(FormatOutputLine(line), {}, 1));
+  s.ProgramListed = true;
+}
+
+inline std::vector<std::string> ListedLines(const CompilerState& s) {
+  std::vector<std::string> out;
+  for (const Instruction& entry : s.Program) out.push_back(entry.text);
+  return out;
+}
+
+inline std::vector<std::string> Printed(const std::vector<std::string>& lines) {
+  std::vector<std::string> out;
+  for (const std::string& line : lines) out.push_back(FormatOutputLine(line));
+  return out;
+}
+
 inline std::string ConfigFor(const std::string& chip) {
   if (chip == "16F628A") return "_INTOSC_OSC_NOCLKOUT & _WDT_OFF & _LVP_OFF";
   return "_HS_OSC & _WDT_OFF & _LVP_OFF";

@@ -34,9 +34,9 @@ TEST(TidyVariables, EmptyTableAndNoRegisters) {
 
 Lines_ Optimised(const Lines_& lines) {
   CompilerState s;
-  SetLines(s, lines);
+  SetListedLines(s, lines);
   OptimiseIfs(s);
-  return Lines(s);
+  return ListedLines(s);
 }
 
 TEST(OptimiseIfs, FoldsOneInstructionBlocks) {
@@ -70,7 +70,7 @@ TEST(OptimiseIfs, FoldsOneInstructionBlocks) {
        {" btfsc STATUS, C", " goto ENDIF3", " goto SysForLoop1", "ENDIF3", " clrf A"},
        {" btfss STATUS, C", " goto SysForLoop1", " clrf A"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Optimised(c.before), c.after) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(Optimised(c.before), Printed(c.after)) << c.what;
 }
 
 Lines_ Fixed(const Lines_& lines) {
@@ -124,8 +124,9 @@ TEST(FixFunctionCallsSim, FunctionInLoopHeadRunsOnEveryTest) {
                  " sleep", " goto $", "", "FN_READKEY", " incf CALLS, F", " clrf READKEY", " movlw 5",
                  " subwf CALLS, W", " btfsc STATUS, Z", " incf READKEY, F", " return"});
     AddBankSelection(s);
-    OptimiseIfs(s);
     FixFunctionCalls(s);
+    BuildInstructionList(s);
+    OptimiseIfs(s);
     SimResult r = AssembleAndRun(s, {0x20, 0x21, 0xA0});
     ASSERT_TRUE(r.assembled) << r.gpasmOutput;
     EXPECT_EQ(r.values[0x20], 5) << chip;

@@ -36,7 +36,7 @@ TEST(UnwrittenWarning, OnlyTheVariablesNeverWrittenAreNamed) {
             std::string::npos)
       << c.warnings;
   EXPECT_NE(c.run.output.find("Program compiled successfully!"), std::string::npos) << c.run.output;
-  EXPECT_NE(c.run.output.find("Warning: Y is read but never written"), std::string::npos) << c.run.output;
+  EXPECT_NE(c.run.output.find("prog.bas:10: warning: Y is read but never written"), std::string::npos) << c.run.output;
 }
 
 TEST(UnwrittenWarning, AProgramThatWritesWhatItReadsHasNoWarningAndNoLog) {

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "compiler/commands/interrupts.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/passes.h"
@@ -65,6 +66,7 @@ struct LineFacts {
   bool relativeJump = false;   // goto or call by a number of words ("$+3")
   bool call = false;
   bool ret = false;            // return (not retlw or retfie)
+  bool entry = false;          // reached from outside the lines in any bank (the interrupt handler)
 };
 
 constexpr int32_t kNoName = -1;
@@ -203,6 +205,7 @@ class BankSelector {
         std::string label = FirstWord(text);
         if (!label.empty() && !labels_.count(label)) labels_[label] = i;
         if (!label.empty()) upperLabels_.emplace(UCase(label), i);
+        lines_[i].entry = label == kInterruptHandlerLabel;
         continue;
       }
       if (!IsInstructionLine(text)) continue;
@@ -343,6 +346,7 @@ class BankSelector {
       bank = (bank == kNotReached || bank == other) ? other : kUnknownBank;
     };
     if (i == 1) join(0);
+    if (lines_[i].entry) join(kUnknownBank);
     if (i > 1 && FallsThrough(i - 1)) join(out_[i - 1]);
     for (int32_t k = fromStart_[i]; k < fromStart_[i + 1]; k++) join(out_[fromLines_[k]]);
     // A line no known way reaches keeps the bank of the line above, as read.

@@ -424,6 +424,74 @@ int BitPosition(const ChipModel& chip, const std::string& registerName, const st
   return -1;
 }
 
+namespace {
+
+// An event and the bit names that enable and flag it on the chips that have it.
+struct InterruptEvent {
+  const char* event;
+  std::vector<const char*> enableBits;
+  std::vector<const char*> flagBits;
+};
+
+const std::vector<InterruptEvent>& InterruptEvents() {
+  static const std::vector<InterruptEvent> events = {
+      {"Timer0Overflow", {"T0IE", "TMR0IE"}, {"T0IF", "TMR0IF"}},
+      {"Timer1Overflow", {"TMR1IE"}, {"TMR1IF"}},
+      {"Timer2Match", {"TMR2IE"}, {"TMR2IF"}},
+      {"ExtInt0", {"INTE", "INT0IE"}, {"INTF", "INT0IF"}},
+      {"PortBChange", {"RBIE"}, {"RBIF"}},
+      {"UsartRX", {"RCIE"}, {"RCIF"}},
+      {"UsartTXReady", {"TXIE"}, {"TXIF"}},
+      {"ADCReady", {"ADIE"}, {"ADIF"}},
+      {"EEPROMReady", {"EEIE"}, {"EEIF"}},
+      {"CCP1", {"CCP1IE"}, {"CCP1IF"}},
+      {"Comparator", {"CMIE", "C1IE"}, {"CMIF", "C1IF"}},
+  };
+  return events;
+}
+
+// The first of the bit names that the include file gives in a bit section, with its
+// register; nullptr when none is there. Enable bits lie in INTCON or a PIE register,
+// flag bits in INTCON, a PIR register or EECON1 (the 16F84's EEIF).
+const RegisterBit* FindInterruptBit(const ChipModel& chip, const std::vector<const char*>& names, bool enable) {
+  for (const char* name : names)
+    for (const RegisterBit& bit : chip.bits) {
+      const std::string reg = UCase(bit.registerName);
+      const bool place = reg == "INTCON" || Left(reg, 3) == (enable ? "PIE" : "PIR") || (!enable && reg == "EECON1");
+      if (place && UCase(bit.name) == name && HasRegister(chip, bit.registerName)) return &bit;
+    }
+  return nullptr;
+}
+
+}  // namespace
+
+const std::vector<std::string>& InterruptEventNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list;
+    for (const InterruptEvent& e : InterruptEvents()) list.push_back(e.event);
+    return list;
+  }();
+  return names;
+}
+
+std::vector<InterruptSource> InterruptSources(const ChipModel& chip) {
+  std::vector<InterruptSource> sources;
+  for (const InterruptEvent& e : InterruptEvents()) {
+    const RegisterBit* enable = FindInterruptBit(chip, e.enableBits, true);
+    const RegisterBit* flag = FindInterruptBit(chip, e.flagBits, false);
+    if (!enable || !flag) continue;
+    sources.push_back({e.event, enable->registerName, enable->name, flag->registerName, flag->name,
+                       UCase(enable->registerName) != "INTCON"});
+  }
+  return sources;
+}
+
+const InterruptSource* FindInterruptSource(const std::vector<InterruptSource>& sources, const std::string& event) {
+  for (const InterruptSource& source : sources)
+    if (EqualsNoCase(source.event, event)) return &source;
+  return nullptr;
+}
+
 std::vector<AddressRange> FreeRamRanges(const ChipModel& chip) {
   std::vector<AddressRange> banks = Unprotected(chip.dataBanks);
   for (const AddressRange& r : SharedRam(chip)) banks.push_back(r);

@@ -94,6 +94,27 @@ bool HasRegister(const ChipModel& chip, const std::string& name);
 // no such bit (any letter case).
 int BitPosition(const ChipModel& chip, const std::string& registerName, const std::string& bitName);
 
+// An interrupt source of the chip: the event's name as programs write it, the register
+// and bit (as the include file spells them) that enable it and that flag it, and
+// whether it is a peripheral interrupt, which also needs PEIE (its enable bit lies
+// outside INTCON).
+struct InterruptSource {
+  std::string event;
+  std::string enableRegister, enableBit;
+  std::string flagRegister, flagBit;
+  bool peripheral = false;
+};
+
+// The events a program may name, in the order they are tested, whether or not the chip
+// has them: Timer0Overflow, Timer1Overflow, ...
+const std::vector<std::string>& InterruptEventNames();
+// The chip's interrupt sources among those events, found by their bit names in the
+// include file's bit sections (T0IE or TMR0IE, PIE1 or PIE2, ...).
+std::vector<InterruptSource> InterruptSources(const ChipModel& chip);
+// The source of the named event (any letter case), nullptr when the chip lacks it.
+// Points into sources.
+const InterruptSource* FindInterruptSource(const std::vector<InterruptSource>& sources, const std::string& event);
+
 // The general-purpose RAM that may hold variables, ascending: the linker script's banks
 // and shared RAM that are not protected, less __BADRAM and the registers. Empty when the
 // chip has no linker script.

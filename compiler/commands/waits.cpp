@@ -1,12 +1,12 @@
-// WAIT: timed waits call the generated delay routines; WAIT WHILE / WAIT UNTIL loop on
-// a condition. The delay routines' loop counts are worked out from the clock.
+// WAIT: timed waits call the delay routines (compiler/commands/delays.cpp), or for a
+// constant us or 10us length lie in place; WAIT WHILE / WAIT UNTIL loop on a condition.
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "compiler/commands/delays.h"
 #include "compiler/commands/statementtext.h"
-#include "compiler/commands/waits.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
@@ -16,84 +16,14 @@
 
 namespace kestrel {
 
-// ---- delay routines --------------------------------------------------------------------
-
 namespace {
 
 // The loop counters are single bytes.
 constexpr int kLargestCount = 255;
-
-int BoundedCount(double value, int lowest) {
-  int count = RoundToInt(value);
-  return count < lowest ? lowest : count;
-}
-
-void AddRoutine(CompilerState& s, const std::string& name, const std::vector<std::string>& body) {
-  int first = s.SubroutineLineCount + 1;
-  for (const std::string& line : body) {
-    s.SubroutineLineCount++;
-    s.SubroutineLines[s.SubroutineLineCount] = line;
-  }
-  s.SubroutineCount++;
-  s.SubroutineTable(s.SubroutineCount, 1) = name;
-  s.SubroutineTable(s.SubroutineCount, 2) = IntText(first);
-  s.SubroutineTable(s.SubroutineCount, 3) = IntText(s.SubroutineLineCount);
-  s.SubroutineTable(s.SubroutineCount, 4) = "";
-}
+// The longest constant length: 255 rounds of 250 units and a rest.
+constexpr long long kLongestConstant = 255LL * 250 + 249;
 
 }  // namespace
-
-DelayCounts DelayCountsFor(double mhz) {
-  DelayCounts c;
-  c.us = BoundedCount(mhz / 4 - 3, 0);
-  c.tenUs = BoundedCount(mhz * 10 / 12 - 0.5, 1);
-  if (mhz < 31) {
-    c.ms = BoundedCount(mhz * 100 / 12 - 0.5, 1);
-    c.msOuter = 10;
-  }
-  if (mhz > 30) {
-    c.ms = BoundedCount(mhz * 50 / 12 - 2.5, 1);
-    c.msOuter = 20;
-  }
-  return c;
-}
-
-void AddDelayRoutines(CompilerState& s) {
-  DelayCounts c = DelayCountsFor(static_cast<double>(s.ChipMHz));
-  // A clock far above any PIC's would need loop counts that do not fit a byte: the
-  // delays would come out short, so say so and keep the counts in range.
-  if (c.us > kLargestCount || c.tenUs > kLargestCount || c.ms > kLargestCount) {
-    AddError(s, "Clock speed too high for the delay routines, WAIT times will be too short! MHz:" +
-                    SingleText(s.ChipMHz));
-    if (c.us > kLargestCount) c.us = kLargestCount;
-    if (c.tenUs > kLargestCount) c.tenUs = kLargestCount;
-    if (c.ms > kLargestCount) c.ms = kLargestCount;
-  }
-
-  std::vector<std::string> us = {"DUS_START"};
-  for (int k = 0; k < c.us; k++) us.push_back(" nop");
-  us.push_back(" decfsz SysWaitTempUS, F");
-  us.push_back(" goto DUS_START");
-  AddRoutine(s, "Delay_US", us);
-
-  AddRoutine(s, "Delay_10US",
-             {"D10US_START", "DELAYTEMP = " + IntText(c.tenUs), "D10US_LOOP", " decfsz DELAYTEMP, F",
-              " goto D10US_LOOP", " decfsz SysWaitTemp10US, F", " goto D10US_START"});
-  AddRoutine(s, "Delay_MS",
-             {"DMS_START", "DELAYTEMP2 = " + IntText(c.msOuter), "DMS_OUTER", "DELAYTEMP = " + IntText(c.ms),
-              "DMS_INNER", " decfsz DELAYTEMP, F", " goto DMS_INNER", " decfsz DELAYTEMP2, F",
-              " goto DMS_OUTER", " decfsz SysWaitTempMS, F", " goto DMS_START"});
-  AddRoutine(s, "Delay_10MS",
-             {"D10MS_START", "SysWaitTempMS = 10", "Delay_MS", " decfsz SysWaitTemp10MS, F",
-              " goto D10MS_START"});
-  AddRoutine(s, "Delay_S",
-             {"DS_START", "DELAYTEMP4 = 10", "DS_OUTER", "SysWaitTempMS = 100", "Delay_MS",
-              " decfsz DELAYTEMP4, F", " goto DS_OUTER", " decfsz SysWaitTempS, F", " goto DS_START"});
-  AddRoutine(s, "Delay_M",
-             {"DMIN_START", "SysWaitTempS = 60", "Delay_S", " decfsz SysWaitTempM, F", " goto DMIN_START"});
-  AddRoutine(s, "Delay_H",
-             {"DHOUR_START", "SysWaitTempM = 60", "Delay_M", " decfsz SysWaitTempH, F", " goto DHOUR_START"});
-}
 
 // ---- WAIT --------------------------------------------------------------------------------
 
@@ -167,65 +97,18 @@ int CompileWordWait(CompilerState& s, int L, const std::string& routine, const s
   return L + ReplaceLineBy(s, L, lines) - 1;
 }
 
-// ---- microsecond units at slow clocks ----
-// Below 12 MHz one turn of Delay_US lasts longer than a microsecond (3 cycles at 4 MHz),
-// and one turn of Delay_10US is rarely exactly 10 us (13 cycles at 4 MHz). For a
-// constant length the count is worked out from the cycles the whole WAIT takes, so that
-// the wait comes as close to the time asked for as the routines allow.
-
-// Cycles of one turn of the routine's loop at the clock's loop counts.
-long TurnCycles(const DelayCounts& c, const std::string& routine) {
-  return routine == "Delay_US" ? c.us + 3L : 3L * c.tenUs + 4;
-}
-
-// Cycles of the whole WAIT with count turns: loading the counter, the call, the turns
-// (the last one skips its goto) and the return; above 255 turns the repeat loop of
-// CompileRepeatedWait (250 turns a round) and its rest.
-long WaitCycles(long turn, long long count) {
-  if (count <= kLargestCount) return count * turn + 5;
-  const long long rounds = count / 250, rest = count % 250;
-  long cycles = 2 + static_cast<long>(rounds) * (250 * turn + 8) - 1;
-  if (rest > 0) cycles += static_cast<long>(rest) * turn + 5;
-  return cycles;
-}
-
-struct ScaledWait {
-  std::string routine;
-  long long count = 0;
-  long cycles = 0;
-};
-
-// The count of the routine whose WAIT comes closest to the wanted cycles (at least 1).
-ScaledWait ClosestCount(const DelayCounts& c, const std::string& routine, double wanted) {
-  const long turn = TurnCycles(c, routine);
-  long long estimate = static_cast<long long>((wanted - 5) / turn + 0.5);
-  // Each round of 250 turns costs 8 cycles of loop on top.
-  estimate = static_cast<long long>((wanted - 5 - 8.0 * (estimate / 250)) / turn + 0.5);
-  ScaledWait best{routine, 0, 0};
-  for (long long k = estimate - 3; k <= estimate + 3; k++) {
-    if (k < 1) continue;
-    const long cycles = WaitCycles(turn, k);
-    if (best.count == 0 || std::abs(cycles - wanted) < std::abs(best.cycles - wanted)) best = {routine, k, cycles};
+// A constant us or 10us length: code of its own that lasts the length to the cycle (a
+// turn of these routines lasts several units at most clocks). Returns the last line.
+int CompileInlineWait(CompilerState& s, int L, const std::string& routine, long long length) {
+  const double cycles = length * UnitCycles(routine, static_cast<double>(s.ChipMHz));
+  int labels = s.WaitRepeatCount;
+  std::vector<std::string> lines = ExactDelayLines(std::llround(cycles), "SysDelay", labels);
+  s.WaitRepeatCount = labels;
+  if (lines.empty()) {
+    DeleteLine(s, L);
+    return L - 1;
   }
-  return best;
-}
-
-// A constant us or 10us length whose loop turn lasts longer than the unit: the count
-// that comes closest to the time asked for.
-// Any other length is returned as it stands.
-ScaledWait ScaledMicrosecondWait(const CompilerState& s, const std::string& routine, long long length) {
-  ScaledWait plain{routine, length, 0};
-  if (routine != "Delay_US" && routine != "Delay_10US") return plain;
-  const double mhz = static_cast<double>(s.ChipMHz);
-  if (!(mhz > 0)) return plain;
-  DelayCounts c = DelayCountsFor(mhz);
-  if (c.us > kLargestCount) c.us = kLargestCount;
-  if (c.tenUs > kLargestCount) c.tenUs = kLargestCount;
-  const double unitCycles = (routine == "Delay_US" ? 1 : 10) * mhz / 4;
-  if (TurnCycles(c, routine) <= unitCycles) return plain;
-  // The routine stays the one named: the usage analysis has already chosen the routines
-  // the program needs.
-  return ClosestCount(c, routine, length * unitCycles);
+  return L + ReplaceLineBy(s, L, lines) - 1;
 }
 
 // Rewrites a timed WAIT at L; returns the last line it handled and whether it counts.
@@ -247,13 +130,14 @@ int CompileTimedWait(CompilerState& s, int L, const std::string& upper, const st
   }
   counted = true;
   if (!routine.empty() && IsConstant(length)) {
-    const ScaledWait wait = ScaledMicrosecondWait(s, routine, static_cast<long long>(ConstantValue(length)));
-    if (wait.count > kLargestCount) return CompileRepeatedWait(s, L, upper, routine, wait.count);
-    if (wait.count != static_cast<long long>(ConstantValue(length))) {
-      s.ProgramLines[L] = "SysWaitTemp" + suffix + "=" + IntText(wait.count);
-      InsertLine(s, " call " + routine, L + 1);
-      return L + 1;
+    const long long value = static_cast<long long>(ConstantValue(length));
+    if (value > kLongestConstant) {
+      AddError(s, "Delay too long for its unit, please use a larger one! Command:" + upper);
+      DeleteLine(s, L);
+      return L - 1;
     }
+    if (IsInlineDelayUnit(routine) && s.ChipMHz > 0) return CompileInlineWait(s, L, routine, value);
+    if (value > kLargestCount) return CompileRepeatedWait(s, L, upper, routine, value);
   }
   if (!routine.empty() && IsWordLength(s, length)) return CompileWordWait(s, L, routine, length);
   s.ProgramLines[L] = "SysWaitTemp" + suffix + "=" + length;

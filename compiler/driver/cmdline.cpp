@@ -11,44 +11,92 @@ const char* const kContactAddress = "kestrel-bugs@kestrel-basic.org";
 
 namespace {
 
-// The command line read argument by argument. A switch is a whole argument, in either
-// letter case and with "-" or "/": /V, /NC, /L, or /O:, /A:, /D: with the value joined
-// to it. Every other argument is part of the source file's name, which is never
-// searched for switches (my-led.bas, /tmp/lab/blink.bas).
+// The command line read argument by argument. A DOS switch is a whole argument, in
+// either letter case and with "-" or "/": /V, /NC, /L, or /O:, /A:, /D: with the value
+// joined to it. The Unix forms are -h/--help, --version, --clear, --hex, --run,
+// -o FILE and -I DIR (the value in the next argument or joined: -Ilib). Every other
+// argument is part of the source file's name, which is never searched for switches
+// (my-led.bas, /tmp/lab/blink.bas); an unknown "--word" is an error.
 struct Arguments {
-  bool verbose = false, noClear = false, licence = false;
+  bool verbose = false, clear = false, licence = false, help = false, version = false;
+  bool hex = false, run = false;
   bool outputGiven = false, batchGiven = false, dirGiven = false;
   std::string output, batch, dir;  // as typed
+  std::vector<std::string> includeDirs;
   std::string source;              // as typed; parts joined by a blank
+  std::string fault;               // what is wrong with the command line, "" when nothing
 };
 
-// The switch letters of an argument ("/NC" and "-nc" give "NC"); empty for no switch.
+// The switch letters of a DOS switch ("/NC" and "-nc" give "NC"); empty for no switch.
 std::string SwitchName(const std::string& arg) {
   if (arg.size() < 2 || (arg[0] != '/' && arg[0] != '-')) return "";
   const std::string upper = UCase(arg.substr(1));
-  if (upper == "V" || upper == "NC" || upper == "L") return upper;
+  if (upper == "V" || upper == "NC" || upper == "L" || upper == "H" || upper == "?") return upper;
   for (const char* valued : {"O:", "A:", "D:"})
     if (upper.compare(0, 2, valued) == 0) return std::string(valued, 1);
   return "";
 }
 
 // The first of a repeated value switch counts.
-void TakeValue(const std::string& arg, bool& given, std::string& value) {
+void TakeValue(const std::string& value, bool& given, std::string& into) {
   if (given) return;
   given = true;
-  value = arg.substr(3);
+  into = value;
+}
+
+// A "--word" option; false when there is none of that name.
+bool ReadLongOption(const std::string& arg, Arguments& a) {
+  if (arg == "--help") a.help = true;
+  else if (arg == "--version") a.version = true;
+  else if (arg == "--clear") a.clear = true;
+  else if (arg == "--hex") a.hex = true;
+  else if (arg == "--run") a.run = true;
+  else if (arg == "--verbose") a.verbose = true;
+  else return false;
+  return true;
+}
+
+// -o FILE and -I DIR (or -oFILE, -IDIR): returns how many arguments it used, 0 for none.
+int ReadValuedOption(const std::vector<std::string>& args, size_t at, Arguments& a) {
+  const std::string& arg = args[at];
+  if (arg.size() < 2 || arg[0] != '-' || (arg[1] != 'o' && arg[1] != 'I')) return 0;
+  std::string value = arg.substr(2);
+  int used = 1;
+  if (value.empty()) {
+    if (at + 1 >= args.size()) {
+      a.fault = "option " + arg + " needs a value";
+      return 1;
+    }
+    value = args[at + 1];
+    used = 2;
+  } else if (arg[1] == 'o') {
+    return 0;  // "-old.bas" is a file name; only "-o FILE" names the output
+  }
+  if (arg[1] == 'o') TakeValue(value, a.outputGiven, a.output);
+  else a.includeDirs.push_back(value);
+  return used;
 }
 
 Arguments ReadArguments(const std::vector<std::string>& args) {
   Arguments a;
-  for (const std::string& arg : args) {
+  for (size_t i = 0; i < args.size(); i++) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) == 0 && arg.size() > 2) {
+      if (!ReadLongOption(arg, a) && a.fault.empty()) a.fault = "unknown option " + arg;
+      continue;
+    }
+    if (int used = ReadValuedOption(args, i, a)) {
+      i += used - 1;
+      continue;
+    }
     const std::string name = SwitchName(arg);
     if (name == "V") a.verbose = true;
-    else if (name == "NC") a.noClear = true;
+    else if (name == "NC") continue;  // the screen is only cleared when asked (--clear)
     else if (name == "L") a.licence = true;
-    else if (name == "O") TakeValue(arg, a.outputGiven, a.output);
-    else if (name == "A") TakeValue(arg, a.batchGiven, a.batch);
-    else if (name == "D") TakeValue(arg, a.dirGiven, a.dir);
+    else if (name == "H" || name == "?") a.help = true;
+    else if (name == "O") TakeValue(arg.substr(3), a.outputGiven, a.output);
+    else if (name == "A") TakeValue(arg.substr(3), a.batchGiven, a.batch);
+    else if (name == "D") TakeValue(arg.substr(3), a.dirGiven, a.dir);
     else if (!arg.empty()) a.source += (a.source.empty() ? "" : " ") + arg;
   }
   return a;
@@ -91,31 +139,34 @@ void PrintLicence(CompilerState& s) {
   }
 }
 
-void PrintUsage(CompilerState& s) {
+void PrintUsage(Console& out, const std::string& version) {
   const std::vector<std::string> lines = {
-      "KESTREL [/D:directory] [/O:output.asm] [/A:filename.bat] [/NC] filename",
+      "Usage: kestrel [options] program.bas",
       "",
-      "Version: " + s.Version,
+      "Kestrel BASIC " + version + ": compiles a BASIC program for a mid-range PIC chip",
+      "(14-bit core) into an assembler file for gpasm, program.asm beside the program.",
       "",
-      "A BASIC compiler for PIC chips",
+      "Options:",
+      "  -o FILE, /O:FILE    write the assembler file to FILE",
+      "  -I DIR              look for #INCLUDE files in DIR as well (may be repeated)",
+      "  --hex               assemble the output with gpasm into a .hex file",
+      "  --run               compile, assemble and run the program in gpsim; print its",
+      "                      variables and pins, or the first failed ASSERT",
+      "  /D:DIR              take the library (include/lowlevel.dat) from DIR",
+      "  /A:SCRIPT           run SCRIPT after a successful compilation; KESTREL_OUTPUT",
+      "                      and KESTREL_CHIP name the assembler file and the chip",
+      "  /V, --verbose       print every pass, the compile time and a summary",
+      "  --clear             clear the terminal first (otherwise it is not; /NC is kept)",
+      "  /L                  show the licence",
+      "  -h, --help          show this text",
+      "  --version           show the version",
       "",
-      "To compile a file, drag and drop it onto the icon for this program.",
-      "",
-      "Alternatively, open a command prompt, and use the commands given.",
-      "",
-      "Command line switches:",
-      "        /D:directory    Specifies the directory that KESTREL.EXE is in",
-      "        /O:output.asm   Set an output filename other than the default",
-      "        /V              Verbose mode",
-      "        /L              Show license",
-      "        /A:filename.bat Batch file to call if compilation is successful",
-      "        /NC             Do not clear screen. Use in batch files.",
-      "",
-      "You may use - in place of /, such as -V instead of /V.",
-      "",
-      "Please see readme.txt for more info",
+      "Switches may begin with / or -, in either letter case. Errors and warnings go to",
+      "standard error as FILE:LINE: error: MESSAGE, and to ERRORS.TXT in the current",
+      "folder; the exit status is 0 after a successful compilation, 1 otherwise.",
+      "The language guide: share/doc/kestrel/guide.md where kestrel is installed.",
   };
-  for (const std::string& line : lines) s.console.PrintLine(line);
+  for (const std::string& line : lines) out.PrintLine(line);
 }
 
 }  // namespace
@@ -145,6 +196,39 @@ void ChooseCompilerDir(CompilerState& s, bool givenOnCommandLine) {
 
 }  // namespace
 
+namespace {
+
+// The settings the command line gives beside the file names.
+void TakeOptions(CompilerState& s, const Arguments& a) {
+  s.Verbose = a.verbose ? 1 : 0;
+  s.IncludeDirs = a.includeDirs;
+  s.AssembleHex = a.hex || a.run;
+  s.RunInSimulator = a.run;
+}
+
+// The runs that end before anything is compiled: true with exitStatus set.
+bool EndsBeforeCompiling(CompilerState& s, const Arguments& a, int& exitStatus) {
+  exitStatus = 0;
+  if (!a.fault.empty()) {
+    s.diagnostics.PrintLine("kestrel: error: " + a.fault + " (kestrel --help lists the options)");
+    exitStatus = 1;
+  } else if (a.help) {
+    PrintUsage(s.console, s.Version);
+  } else if (a.version) {
+    s.console.PrintLine("Kestrel BASIC " + s.Version);
+  } else if (a.licence) {
+    PrintLicence(s);
+  } else if (a.source.empty()) {
+    PrintUsage(s.diagnostics, s.Version);
+    exitStatus = 1;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ParseCommandLine(CompilerState& s, const std::vector<std::string>& args, int& exitStatus) {
   const Arguments a = ReadArguments(args);
   s.OutputFile = UCase(a.output);
@@ -153,23 +237,13 @@ bool ParseCommandLine(CompilerState& s, const std::vector<std::string>& args, in
   s.BatchPath = a.batch;
   s.CompilerDir = a.dirGiven ? a.dir : CurrentDirectory();
   ChooseCompilerDir(s, a.dirGiven);
+  TakeOptions(s, a);
 
-  if (!a.noClear) s.console.ClearScreen();
-  s.Verbose = a.verbose ? 1 : 0;
-
-  if (a.licence) {
-    PrintLicence(s);
-    exitStatus = 0;
-    return false;
-  }
+  if (a.clear) s.console.ClearScreen();
+  if (EndsBeforeCompiling(s, a, exitStatus)) return false;
 
   s.SourceFile = UCase(a.source);
   s.SourcePath = a.source;
-  if (s.SourceFile.empty()) {
-    PrintUsage(s);
-    exitStatus = 1;
-    return false;
-  }
   if (s.OutputFile.empty()) {
     s.OutputFile = DefaultOutputName(s.SourceFile);
     s.OutputPath = DefaultOutputName(s.SourcePath);
@@ -188,7 +262,7 @@ bool ParseCommandLine(CompilerState& s, const std::vector<std::string>& args, in
 
   if (!FileExists(s.SourcePath)) {
     s.console.PrintLine();
-    s.console.PrintLine("Cannot find " + s.SourceFile + "!");
+    s.diagnostics.PrintLine("Cannot find " + s.SourceFile + "!");
     exitStatus = 1;
     return false;
   }

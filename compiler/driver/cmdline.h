@@ -9,10 +9,11 @@
 namespace kestrel {
 
 // Reads the arguments after the program name, one switch or file name part each, sets
-// SourceFile, SourceDir, OutputFile, CompilerDir, BatchFile and Verbose, clears the
-// screen unless /NC is given and prints the banner. Returns false when the run ends
-// here (licence or usage text shown, or the source file is missing); exitStatus then
-// holds the process's exit status.
+// SourceFile, SourceDir, OutputFile, CompilerDir, BatchFile, Verbose, IncludeDirs,
+// AssembleHex and RunInSimulator, clears the screen when --clear is given and prints
+// the banner. Returns false when the run ends here (usage, version or licence shown, a
+// faulty command line, or the source file is missing); exitStatus then holds the
+// process's exit status.
 bool ParseCommandLine(CompilerState& s, const std::vector<std::string>& args, int& exitStatus);
 
 // The data folder shipped with the program (holding include/), found relative to the

@@ -11,6 +11,8 @@ Console::Console() : out_(&std::cout), ansi_(isatty(fileno(stdout)) != 0) {}
 
 Console::Console(std::ostream& out, bool ansi) : out_(&out), ansi_(ansi) {}
 
+Console Console::StandardError() { return Console(std::cerr, isatty(fileno(stderr)) != 0); }
+
 void Console::Print(const std::string& text) {
   if (!text.empty() && !pendingText_.empty()) FlushPendingColumnText();
   *out_ << text;

@@ -17,6 +17,8 @@ class Console {
   Console();
   // Writes to the given stream; escape codes only when ansi is true.
   Console(std::ostream& out, bool ansi);
+  // Writes to standard error; escape codes only when it is a terminal.
+  static Console StandardError();
 
   void Print(const std::string& text);      // without ending the line
   void PrintLine(const std::string& text = "");

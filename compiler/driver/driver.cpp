@@ -1,21 +1,23 @@
 #include "compiler/driver/driver.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <set>
-#include <sstream>
 #include <vector>
 
+#include "compiler/backend/pages.h"
 #include "compiler/chip/memorymap.h"
+#include "compiler/commands/interrupts.h"
 #include "compiler/chip/otherchips.h"
 #include "compiler/chip/variables.h"
+#include "compiler/driver/assemble.h"
 #include "compiler/driver/cmdline.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/outputcheck.h"
 #include "compiler/driver/report.h"
+#include "compiler/driver/simulate.h"
 #include "compiler/driver/symbolcase.h"
 #include "compiler/driver/usernames.h"
 #include "compiler/driver/text.h"
@@ -64,6 +66,7 @@ void RunFrontEnd(CompilerState& s) {
   if (s.Verbose) s.console.EndLine();
   if (s.Verbose) s.console.PrintLine("     Splitting lines with multiple commands ...");
   Run(s, SplitLines);
+  Run(s, CompileAsserts);
   Run(s, RefuseDeepBrackets);
 }
 
@@ -103,6 +106,7 @@ void CompileProgram(CompilerState& s) {
 
   VerboseHeading(s, "Building memory map of PIC ...");
   Run(s, BuildMemoryMap);
+  Run(s, ReadInterruptCommands);
   VerboseHeading(s, "Finding non-byte variables ...");
   Run(s, FindDeclaredVariables);
   VerboseHeading(s, "Compiling functions ...");
@@ -112,6 +116,7 @@ void CompileProgram(CompilerState& s) {
   Run(s, AnalyseSubroutineUsage);
 
   Run(s, AppendProgramEnd);
+  Run(s, AppendInterruptHandler);
   if (s.StringCount != 0) {
     VerboseHeading(s, "Adding string lookup tables ...");
     Run(s, AddStringLookupTables);
@@ -141,6 +146,7 @@ void CompileProgram(CompilerState& s) {
 
   VerboseHeading(s, "Tidying code ...");
   Run(s, TidyVariables);
+  Run(s, SeparateInterruptWork);
   Run(s, RefuseRegistersOfOtherChips);
   Run(s, WarnUnwrittenVariables);
   Run(s, CheckVariableNames);
@@ -151,15 +157,19 @@ void CompileProgram(CompilerState& s) {
   if (s.Verbose) s.console.Print("          Adding bank setting commands ...");
   Run(s, AddBankSelection);
   if (s.Verbose) s.console.EndLine();
+  VerboseStep(s, "Fixing functions ...");
+  Run(s, FixFunctionCalls);
+  Run(s, UnifySymbolCase);
+  // From here on the passes work on the instruction list.
+  Run(s, BuildInstructionList);
   VerboseStep(s, "Optimising IFs ...");
   Run(s, OptimiseIfs);
   VerboseStep(s, "Optimising variable clears ...");
   Run(s, OptimiseVariableClears);
-  VerboseStep(s, "Fixing functions ...");
-  Run(s, FixFunctionCalls);
+  VerboseStep(s, "Adding page selection ...");
+  Run(s, AddPageSelection);
   Run(s, CheckProgramSize);
 
-  Run(s, UnifySymbolCase);
   VerboseHeading(s, "Writing output to " + s.OutputFile + " ...");
   Run(s, WriteOutputFile);
   // Last: success is never reported for a file the assembler would reject.
@@ -176,7 +186,10 @@ int RunCompiler(CompilerState& s, const std::vector<std::string>& args) {
   int exitStatus = 0;
   if (!ParseCommandLine(s, args, exitStatus)) return exitStatus;
   CompileProgram(s);
-  return CompletionReport(s);
+  if (s.AssembleHex && s.ErrorCount == 0) AssembleHexFile(s);
+  const int status = CompletionReport(s);
+  if (status != 0 || !s.RunInSimulator || s.HexPath.empty()) return status;
+  return RunProgramInSimulator(s);
 }
 
 // ---- the driver's own passes -------------------------------------------------------------
@@ -369,43 +382,21 @@ bool IsElseStatement(const std::string& line) {
   return upper == "ELSE" || Left(upper, 5) == "ELSE " || Left(upper, 6) == "ELSEIF" || Left(upper, 5) == "ELSE:";
 }
 
-// The highest program address the assembler file fills, plus one: every instruction
-// line of the output after its ORG; banksel is as many bcf/bsf lines as the chip has
-// bank bits.
-int ProgramWords(const CompilerState& s) {
-  const int bankselWords = BankselWords(s.Chip, s.MaxRAM);
-  int address = 0, top = 0;
-  ForEachOutputLine(s, [&](const std::string& line) {
-    if (line.size() < 2 || line[0] != '\t') return;
-    std::istringstream words(line);
-    std::string word, operand;
-    words >> word >> operand;
-    if (word == "ORG") {
-      address = static_cast<int>(std::strtol(operand.c_str(), nullptr, 0));
-      return;
-    }
-    if (word.empty() || !std::islower(static_cast<unsigned char>(word[0]))) return;
-    address += word == "banksel" ? bankselWords : 1;
-    top = std::max(top, address);
-  });
-  return top;
-}
-
 }  // namespace
 
-// Calls and jumps are written without page selection, so the whole program must lie in
-// the first 2048-word page of program memory (and fit the chip's memory at all).
+// Page selection lets calls and jumps reach every page, so the limit is the chip's
+// memory. Without a linker script the pages are unknown: none is selected, and the
+// program must fit the first.
 void CheckProgramSize(CompilerState& s) {
-  const int kPageWords = 2048;
-  const int words = ProgramWords(s);
-  const int memory = ProgramMemoryWords(s.Chip);  // 0 when the chip has no linker script
+  const int words = ProgramTop(s.ProgramListed ? s.Program : ListProgram(s));
+  const int memory = ProgramMemoryWords(s.Chip);
   if (memory > 0 && words > memory)
     AddError(s, "Program is too large for the " + s.ChipName + ": it needs " + IntText(words) +
                     " words of program memory, the chip has " + IntText(memory));
-  else if (words > kPageWords)
-    AddError(s, "Program is too large: it needs " + IntText(words) +
-                    " words of program memory, but calls and jumps only reach the first " +
-                    IntText(kPageWords) + " (one page)");
+  else if (memory == 0 && words > kPageWords)
+    AddError(s, "Program is too large: it needs " + IntText(words) + " words of program memory, but the " +
+                    s.ChipName + "'s pages are not known (no linker script) and only the first " +
+                    IntText(kPageWords) + " can be used");
 }
 
 namespace {
@@ -494,16 +485,16 @@ void RefuseDeepBrackets(CompilerState& s) {
   RefuseDeepBracketsIn(s, s.SubroutineLines, s.SubroutineLineCount);
 }
 
+// "movlw 0" and "movwf X" become "clrf X" (the instructions as the code generators write
+// them; assembler lines of the program in capitals are left alone).
 void OptimiseVariableClears(CompilerState& s) {
-  int i = 1;
-  while (i < s.ProgramLineCount) {
-    if (s.ProgramLines[i] == " movlw 0" && Left(s.ProgramLines[i + 1], 7) == " movwf ") {
-      SetCurrentLine(s, i);
-      s.ProgramLines[i] = " clrf" + Mid(s.ProgramLines[i + 1], 7);
-      DeleteLine(s, i + 1);
-      continue;
-    }
-    i++;
+  InstructionList& list = s.Program;
+  const std::string zero = FormatOutputLine(" movlw 0"), store = FormatOutputLine(" movwf ");
+  for (size_t i = 0; i + 1 < list.size(); i++) {
+    if (list[i].text != zero || Left(list[i + 1].text, static_cast<int>(store.size())) != store) continue;
+    const std::string cleared = "\tclrf" + list[i + 1].text.substr(store.size() - 1);
+    list[i] = ReadInstruction(cleared, list[i].origin, 0);
+    list.erase(list.begin() + static_cast<long>(i) + 1);
   }
 }
 

@@ -35,4 +35,12 @@ using LineProducer = std::function<void(const std::function<void(const std::stri
 bool WriteTextLines(const std::string& path, const LineProducer& produce);
 bool DeleteFile(const std::string& path);
 
+// The text quoted for the shell: 'it'\''s'.
+std::string ShellQuoted(const std::string& text);
+// The path of a program found on PATH, "" when there is none.
+std::string FindProgram(const std::string& name);
+// Runs a shell command with its standard output and error caught in output; returns
+// its exit status (-1 when it could not be started).
+int RunCapturingOutput(const std::string& command, std::string& output);
+
 }  // namespace kestrel

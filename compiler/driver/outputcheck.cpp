@@ -523,8 +523,9 @@ void CheckOutput(CompilerState& s) {
   }
   const std::vector<std::string> output = BuildOutputLines(s);
   const std::vector<OutputFault> faults = FindOutputFaults(output, chip);
+  const std::vector<LineOrigin> origins = faults.empty() ? std::vector<LineOrigin>{} : OutputLineOrigins(s);
   for (size_t f = 0; f < faults.size() && f < kFaultsShown; f++) {
-    s.CurrentOrigin = OutputLineOrigin(s, faults[f].line, static_cast<int>(output.size()));
+    s.CurrentOrigin = faults[f].line < static_cast<int>(origins.size()) ? origins[faults[f].line] : LineOrigin{};
     AddError(s, "The assembler file would not assemble: " + FaultDescription(s, faults[f], s.CurrentOrigin));
   }
   s.CurrentOrigin = {};

@@ -75,9 +75,7 @@ void RunBatchFile(const CompilerState& s) {
   std::string command = s.BatchPath.empty() ? s.BatchFile : s.BatchPath;
   if (FileExists(command)) {
     std::string path = ResolvePath(command);
-    std::string quoted = "'";
-    for (char ch : path) quoted += (ch == '\'') ? std::string("'\\''") : std::string(1, ch);
-    quoted += "'";
+    const std::string quoted = ShellQuoted(path);
     struct stat info{};
     bool executable = stat(path.c_str(), &info) == 0 && (info.st_mode & S_IXUSR);
     if (!executable) command = "sh " + quoted;
@@ -88,6 +86,65 @@ void RunBatchFile(const CompilerState& s) {
   setenv("KESTREL_CHIP", s.ChipName.c_str(), 1);
   int ignored = std::system(command.c_str());
   (void)ignored;
+}
+
+}  // namespace
+
+namespace {
+
+// The message without the "file:line: " (and "Warning: ") it begins with.
+std::string MessageText(const std::string& message, const std::string& place, const std::string& kind) {
+  std::string text = place.empty() ? message : message.substr(place.size() + 2);
+  if (text.rfind(kind, 0) == 0) text = text.substr(kind.size());
+  return text;
+}
+
+// The report for a person at a terminal: a heading, the messages wrapped, in colour.
+void PrintTerminalReport(CompilerState& s) {
+  Console& d = s.diagnostics;
+  if (s.SeriousError == 1) d.SetColours(14, 4);
+  std::string heading = s.SeriousError == 1 ? "Serious error" : "Error";
+  heading += s.ErrorCount > 1 ? "s have" : " has";
+  if (s.ErrorCount > 0) {
+    d.PrintLine(heading + " been found:");
+    d.PrintLine();
+    for (int i = 1; i <= s.ErrorCount; i++)
+      for (const std::string& piece : WrapMessage("-" + s.ErrorMessages[i])) d.PrintLine(piece);
+    d.PrintLine();
+    d.PrintLine("This message has been logged to the file " + ErrorLogPath(s) + ".");
+  }
+  if (s.WarningCount > 0) {
+    d.PrintLine(s.WarningCount > 1 ? "Warnings:" : "Warning:");
+    for (int i = 1; i <= s.WarningCount; i++)
+      for (const std::string& piece : WrapMessage("-" + s.WarningMessages[i])) d.PrintLine(piece);
+    d.PrintLine();
+    if (s.ErrorCount == 0) d.PrintLine("The warnings have been logged to the file " + ErrorLogPath(s) + ".");
+  }
+  d.SetColours(7, 0);
+}
+
+}  // namespace
+
+std::string DiagnosticLine(const CompilerState& s, const std::string& place, const std::string& kind,
+                           const std::string& text) {
+  const std::string where = !place.empty() ? place : !s.SourcePath.empty() ? s.SourcePath : "kestrel";
+  return where + ": " + kind + ": " + text;
+}
+
+namespace {
+
+// The messages for editors and tools, as compilers print them: one line each,
+// "file:line: error: message" (the source file, or "kestrel", for a message about the
+// whole program). The note on the log goes with the results.
+void PrintDiagnosticLines(CompilerState& s) {
+  for (int i = 1; i <= s.ErrorCount; i++)
+    s.diagnostics.PrintLine(
+        DiagnosticLine(s, s.ErrorPlaces[i], "error", MessageText(s.ErrorMessages[i], s.ErrorPlaces[i], "")));
+  for (int i = 1; i <= s.WarningCount; i++)
+    s.diagnostics.PrintLine(DiagnosticLine(s, s.WarningPlaces[i], "warning",
+                                           MessageText(s.WarningMessages[i], s.WarningPlaces[i], "Warning: ")));
+  if (s.ErrorCount > 0) s.console.PrintLine("This message has been logged to the file " + ErrorLogPath(s) + ".");
+  else if (s.WarningCount > 0) s.console.PrintLine("The warnings have been logged to the file " + ErrorLogPath(s) + ".");
 }
 
 }  // namespace
@@ -105,30 +162,11 @@ int CompletionReport(CompilerState& s) {
       c.PrintLine(" (Compile time: " + SingleText(elapsed) + " seconds)");
       PrintSummary(s);
     }
+    if (!s.HexPath.empty()) c.PrintLine("Assembled by gpasm into " + s.HexPath);
   }
-  if (s.SeriousError == 1) c.SetColours(14, 4);
-  std::string heading = s.SeriousError == 1 ? "Serious error" : "Error";
-  heading += s.ErrorCount > 1 ? "s have" : " has";
-  if (s.ErrorCount > 0) {
-    c.PrintLine(heading + " been found:");
-    c.PrintLine();
-    for (int i = 1; i <= s.ErrorCount; i++)
-      for (const std::string& piece : WrapMessage("-" + s.ErrorMessages[i])) c.PrintLine(piece);
-    c.PrintLine();
-    c.PrintLine("This message has been logged to the file " + ErrorLogPath(s) + ".");
-    WriteErrorLog(s);
-  }
-  if (s.WarningCount > 0) {
-    c.PrintLine(s.WarningCount > 1 ? "Warnings:" : "Warning:");
-    for (int i = 1; i <= s.WarningCount; i++)
-      for (const std::string& piece : WrapMessage("-" + s.WarningMessages[i])) c.PrintLine(piece);
-    c.PrintLine();
-    if (s.ErrorCount == 0) {
-      c.PrintLine("The warnings have been logged to the file " + ErrorLogPath(s) + ".");
-      WriteErrorLog(s);
-    }
-  }
-  c.SetColours(7, 0);
+  if (s.diagnostics.Ansi()) PrintTerminalReport(s);
+  else PrintDiagnosticLines(s);
+  if (s.ErrorCount > 0 || s.WarningCount > 0) WriteErrorLog(s);
   if (!s.BatchFile.empty() && s.ErrorCount == 0) {
     c.PrintLine();
     c.PrintLine("Assembling and downloading program ...");

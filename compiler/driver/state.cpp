@@ -10,12 +10,14 @@ CompilerState::CompilerState()
 void AddError(CompilerState& s, const std::string& message) {
   const std::string place = OriginText(s, s.CurrentOrigin);
   s.ErrorCount++;
+  s.ErrorPlaces[s.ErrorCount] = place;
   s.ErrorMessages[s.ErrorCount] = (place.empty() ? "" : place + ": ") + WrittenStatement(s, message);
 }
 
 void AddWarning(CompilerState& s, const std::string& message) {
   const std::string place = OriginText(s, s.CurrentOrigin);
   s.WarningCount++;
+  s.WarningPlaces[s.WarningCount] = place;
   s.WarningMessages[s.WarningCount] = (place.empty() ? "" : place + ": ") + "Warning: " + WrittenStatement(s, message);
 }
 

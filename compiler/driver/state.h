@@ -8,11 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "compiler/backend/instructions.h"
 #include "compiler/chip/chipmodel.h"
 #include "compiler/driver/console.h"
 #include "compiler/driver/tables.h"
 
 namespace kestrel {
+
+// An ON INTERRUPT line: the event's source on the chip and the SUB it calls (its label).
+struct InterruptHandler {
+  InterruptSource source;
+  std::string routine;
+  LineOrigin origin;
+};
 
 struct CompilerState {
   CompilerState();
@@ -20,6 +28,10 @@ struct CompilerState {
   // ---- program text -------------------------------------------------------------
   TextList ProgramLines;
   int ProgramLineCount = 0;
+  // The code part of the output once the text passes are done: the later passes and the
+  // writer work on it instead of the program lines.
+  InstructionList Program;
+  bool ProgramListed = false;
   TextList SubroutineLines;
   int SubroutineLineCount = 0;
   // 1 name and parameters, 2 first line, 3 last line, 4 source file row (" n")
@@ -37,10 +49,12 @@ struct CompilerState {
   TextList StringTable;
   int StringCount = 0;
   TextList ErrorMessages;
+  TextList ErrorPlaces;  // per message: its "file:line", "" when it names none
   int ErrorCount = 0;
   // Warnings: printed and logged to ERRORS.TXT like errors, but the compilation still
   // succeeds.
   TextList WarningMessages;
+  TextList WarningPlaces;
   int WarningCount = 0;
   // The origin of the line a pass is working on: lines it inserts take it, and the
   // errors it reports begin with it. Each pass sets it as it walks its lines; the driver
@@ -89,6 +103,15 @@ struct CompilerState {
   std::string ConfigSetting;
   std::vector<std::string> ConfigLines;  // the operand of each __CONFIG line, by CalculateConfig
   std::string InterruptSetting;
+  // Interrupts written in BASIC (compiler/commands/interrupts.h): the ON INTERRUPT
+  // handlers in the order of their events, the catch-all SUB's label ("" when the program
+  // has no SUB Interrupt), the RAM addresses (reachable from every bank) that keep W,
+  // STATUS, PCLATH and FSR while the handler runs, and the working variables that the
+  // handler saves and restores because the main program uses them too.
+  std::vector<InterruptHandler> InterruptHandlers;
+  std::string InterruptCatchAll;
+  std::vector<int> InterruptContext;
+  std::vector<std::string> InterruptSaved;
   int RAMLimit = 0;
   std::string Version;
   std::string StarLine;
@@ -109,6 +132,16 @@ struct CompilerState {
   std::string ProgramDir;   // folder of the running executable, empty when unknown
   std::string ErrorLogDir;  // where ERRORS.TXT is written: CompilerDir, or the current
                             // directory when CompilerDir is the shipped data folder
+  std::vector<std::string> IncludeDirs;  // -I folders, searched for #INCLUDE files in order
+  bool AssembleHex = false;      // --hex: gpasm assembles the output after a success
+  bool RunInSimulator = false;   // --run: the assembled program is run in gpsim
+  std::string HexPath;           // the .hex file gpasm wrote, "" when none
+  // The ASSERT statements of a run, in the order of their marker labels.
+  struct AssertSite {
+    LineOrigin origin;
+    std::string statement;
+  };
+  std::vector<AssertSite> Asserts;
 
   // ---- expression engine ----------------------------------------------------------------
   int CalcLineCount = 0;
@@ -135,7 +168,8 @@ struct CompilerState {
   int SpareRoutineCount = 0;
 
   // ---- console --------------------------------------------------------------------------
-  Console console;
+  Console console;                                   // results: standard output
+  Console diagnostics = Console::StandardError();    // errors and warnings
 };
 
 // Appends a message to the error list. With a known current origin it begins with

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/backend/instructions.h"
 #include "compiler/driver/state.h"
 
 namespace kestrel {
@@ -17,10 +18,22 @@ std::string FormatOutputLine(const std::string& line);
 void ForEachOutputLine(const CompilerState& s, const std::function<void(const std::string&)>& visit);
 // Every line of the assembler file, in order.
 std::vector<std::string> BuildOutputLines(const CompilerState& s);
-// The origin of line outputLine (from 1) of an assembler file of outputLineCount lines:
-// that of the program line written there, none for the lines the writer adds around
-// the program.
+// The origin of every line of the assembler file, from index 1: that of the list entry
+// written there (a comment naming a statement has the statement's), none for the lines
+// the writer adds around the program.
+std::vector<LineOrigin> OutputLineOrigins(const CompilerState& s);
+// The origin of line outputLine (from 1) of the assembler file (of outputLineCount
+// lines), as OutputLineOrigins gives it.
 LineOrigin OutputLineOrigin(const CompilerState& s, int outputLine, int outputLineCount);
+// The code part of the assembler file as an instruction list: the reset and interrupt
+// vectors, the initialisation and the program lines, each entry as it is printed.
+InstructionList ListProgram(const CompilerState& s);
+// The pass that turns the program lines into s.Program and empties them; from then on
+// the later passes and the writer work on the list.
+void BuildInstructionList(CompilerState& s);
+// The path the assembler file is written to: OutputPath, its folders found without
+// regard to letter case.
+std::string OutputFilePath(const CompilerState& s);
 // Writes the assembler file to OutputPath; an error in the list when it cannot.
 void WriteOutputFile(CompilerState& s);
 

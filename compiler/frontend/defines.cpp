@@ -143,19 +143,38 @@ void ReplaceDefinesInLine(CompilerState& s, std::string& line) {
   }
 }
 
+namespace {
+
+// "ON INTERRUPT ...": ON is the library's define for 1, but not in this statement; the
+// rest of the line is replaced as usual.
+void ReplaceUntilStableKeepingOnInterrupt(CompilerState& s, std::string& line) {
+  const std::string upper = UCase(line);
+  const size_t on = upper.find_first_not_of(" \t");
+  if (on == std::string::npos || upper.compare(on, 3, "ON ") != 0) return ReplaceUntilStable(s, line);
+  const size_t word = upper.find_first_not_of(" \t", on + 3);
+  if (word == std::string::npos || upper.compare(word, 9, "INTERRUPT") != 0 ||
+      (word + 9 < upper.size() && ContinuesWord(upper[word + 9])))
+    return ReplaceUntilStable(s, line);
+  std::string rest = line.substr(word + 9);
+  ReplaceUntilStable(s, rest);
+  line = line.substr(0, word + 9) + rest;
+}
+
+}  // namespace
+
 void ReplaceDefines(CompilerState& s) {
   FindCircularDefines(s);
   const int programLines = s.ProgramLineCount;
   for (int i = 1; i <= programLines; i++) {
     SetCurrentLine(s, i);
     PrintProgress(s, i);
-    ReplaceUntilStable(s, s.ProgramLines[i]);
+    ReplaceUntilStableKeepingOnInterrupt(s, s.ProgramLines[i]);
   }
   const int subroutineLines = s.SubroutineLineCount;
   for (int i = 1; i <= subroutineLines; i++) {
     SetCurrentSubroutineLine(s, i);
     PrintProgress(s, s.ProgramLineCount + i);
-    ReplaceUntilStable(s, s.SubroutineLines[i]);
+    ReplaceUntilStableKeepingOnInterrupt(s, s.SubroutineLines[i]);
   }
 }
 

@@ -49,6 +49,15 @@ std::string WrittenIncludeName(const std::string& line) {
 
 std::string IncludeDir(const CompilerState& s) { return JoinPath(LibraryDataDir(s), "include"); }
 
+// The first -I folder that holds name, else fallback (the folder the #INCLUDE form
+// names first, where a missing file is then reported).
+std::string SearchIncludeDirs(const CompilerState& s, const std::string& name, const std::string& fallback) {
+  if (FileExists(fallback)) return fallback;
+  for (const std::string& dir : s.IncludeDirs)
+    if (FileExists(JoinPath(dir, name))) return JoinPath(dir, name);
+  return fallback;
+}
+
 // The file an #INCLUDE line (trimmed, upper case) names; false with a message when its
 // name is not closed.
 bool IncludedPath(CompilerState& s, const std::string& line, std::string& path) {
@@ -61,7 +70,7 @@ bool IncludedPath(CompilerState& s, const std::string& line, std::string& path) 
       return false;
     }
     text = line.substr(quote, close - quote - 1);
-    path = JoinPath(s.SourceDir, text);
+    path = SearchIncludeDirs(s, text, JoinPath(s.SourceDir, text));
   }
   int open = InStr(text, "<");
   if (open > 0) {
@@ -70,7 +79,8 @@ bool IncludedPath(CompilerState& s, const std::string& line, std::string& path) 
       AddError(s, "Missing closing > in " + line);
       return false;
     }
-    path = JoinPath(IncludeDir(s), text.substr(open, close - open - 1));
+    const std::string name = text.substr(open, close - open - 1);
+    path = SearchIncludeDirs(s, name, JoinPath(IncludeDir(s), name));
     return true;
   }
   // Neither form: the line itself stands for the path and is reported as missing.

@@ -1,5 +1,6 @@
 // The tidying passes near the end of compilation: registers out of the variable table,
-// and short IF blocks folded into a single skip.
+// and short IF blocks folded into a single skip (on the instruction list).
+#include <cctype>
 #include <set>
 
 #include "compiler/driver/linestore.h"
@@ -27,25 +28,27 @@ void TidyVariables(CompilerState& s) {
 // The skip is inverted so it jumps over the instruction itself, and the jump and the
 // label go.
 void OptimiseIfs(CompilerState& s) {
-  int i = 1;
-  while (i <= s.ProgramLineCount) {
-    const std::string& label = s.ProgramLines[i];
-    if (Left(label, 5) != "ENDIF" || i < 4 || s.ProgramLines[i - 2] != " goto " + label) {
+  InstructionList& list = s.Program;
+  size_t i = 3;
+  while (i < list.size()) {
+    const Instruction& label = list[i];
+    const Instruction& jump = list[i - 2];
+    Instruction& skip = list[i - 3];
+    const bool folds = label.kind == EntryKind::Label && Left(label.label, 5) == "ENDIF" &&
+                       jump.mnemonic == "goto" && jump.operands == label.label &&
+                       (skip.mnemonic == "btfsc" || skip.mnemonic == "btfss");
+    if (!folds) {
       i++;
       continue;
     }
-    std::string& skip = s.ProgramLines[i - 3];
-    if (Left(skip, 6) == " btfsc") {
-      skip.replace(skip.find("btfsc"), 5, "btfss");
-    } else if (Left(skip, 6) == " btfss") {
-      skip.replace(skip.find("btfss"), 5, "btfsc");
-    } else {
-      i++;
-      continue;
-    }
-    DeleteLine(s, i);
-    DeleteLine(s, i - 2);
-    // The line that followed the label now stands at i - 1.
+    std::string text = skip.text;
+    const size_t at = LCase(text).find(skip.mnemonic);
+    const char other = skip.mnemonic == "btfsc" ? 's' : 'c';
+    text[at + 4] = std::isupper(static_cast<unsigned char>(text[at + 4])) ? UpperChar(other) : other;
+    skip = ReadInstruction(text, skip.origin, 0);
+    list.erase(list.begin() + static_cast<long>(i));
+    list.erase(list.begin() + static_cast<long>(i) - 2);
+    // The entry that followed the label now stands at i - 1.
     i = i - 1;
   }
 }

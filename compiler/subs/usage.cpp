@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "compiler/commands/delays.h"
 #include "compiler/commands/loops.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
@@ -220,7 +221,8 @@ const DelayUnit kDelayUnits[] = {
     {{"h", "hour"}, "Delay_H"},
 };
 
-// Delay rule: a timed WAIT (or a PULSEOUT) requires the delay routine of its unit. The
+// Delay rule: a timed WAIT (or a PULSEOUT) requires the delay routine of its unit (but
+// for a constant length in us or 10us, which lies in place). The
 // unit is read as the WAIT pass reads it: the word after the last blank, with "second"
 // standing for "s". A conditional wait (WAIT WHILE, WAIT UNTIL) calls no delay routine.
 // Returns true when the line is a wait or a pulse.
@@ -242,9 +244,11 @@ bool ApplyDelayRule(CompilerState& s, const std::string& line) {
   std::string unit = LCase(Trim(amount.substr(blank + 1)));
   size_t second = unit.find("second");
   if (second != std::string::npos) unit.replace(second, 6, "s");
+  // A constant us or 10us length is compiled in place and calls no routine.
+  const bool constant = IsConstant(Trim(amount.substr(0, blank))) && s.ChipMHz > 0;
   for (const DelayUnit& d : kDelayUnits) {
     if (unit == d.words[0] || unit == d.words[1]) {
-      Require(s, d.routine, FindRoutineNoCase(s, d.routine));
+      if (!(constant && IsInlineDelayUnit(d.routine))) Require(s, d.routine, FindRoutineNoCase(s, d.routine));
       break;
     }
   }
@@ -256,7 +260,8 @@ void ApplyPotRule(CompilerState& s, const std::string& line) {
   if (s.PotSeen != 0 || Left(line, 4) != "POT ") return;
   s.PotSeen = 1;
   Require(s, "Delay_MS", FindRoutineNoCase(s, "Delay_MS"));
-  Require(s, "Delay_10US", FindRoutineNoCase(s, "Delay_10US"));
+  // Its 100 us steps lie in place when the clock is known (see the delay rule).
+  if (!(s.ChipMHz > 0)) Require(s, "Delay_10US", FindRoutineNoCase(s, "Delay_10US"));
 }
 
 // Arithmetic rule for "*" or "/". A main-program line requires the routine only when
@@ -607,8 +612,26 @@ void Require(CompilerState& s, const std::string& name, int row) {
   s.RequiredSubroutines(s.RequiredSubroutineCount, 2) = IntText(row);
 }
 
+namespace {
+
+// The interrupt handlers are called from the handler routine, which no statement
+// names: each is required as a call would require it.
+void RequireInterruptHandlers(CompilerState& s, const RoutineIndex& routines) {
+  std::vector<std::string> names;
+  for (const InterruptHandler& handler : s.InterruptHandlers) names.push_back(handler.routine);
+  if (!s.InterruptCatchAll.empty()) names.push_back(s.InterruptCatchAll);
+  for (const std::string& name : names)
+    for (int row : routines.RowsNoCase(UCase(name))) {
+      Require(s, routines.Base(row), row);
+      ActivateStartup(s, ValInt(s.SubroutineTable(row, 4)));
+    }
+}
+
+}  // namespace
+
 void AnalyseSubroutineUsage(CompilerState& s) {
   const UseRoutineIndex routines(s);
+  RequireInterruptHandlers(s, routines.index());
   AnalyseMainProgram(s, routines.index());
   AnalyseRequiredBodies(s, routines.index());
   SortRequiredSubroutines(s);

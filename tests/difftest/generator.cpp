@@ -36,6 +36,8 @@ const std::vector<FeatureInfo>& AllFeatures() {
       {"chipnames", false, "byte and word variables named like symbols of the chip or of gpasm (C, Z, W, B, F, BC, RD)"},
       {"compound", false, "+= and -= with one operand"},
       {"callspace", false, "a blank between a function's name and its brackets"},
+      {"pad", false, "nop lines that carry the program across page boundaries (on chips of more than one page)"},
+      {"interrupt", false, "a Timer0 handler firing at random points, with its own variables and library calls"},
       {"idxcmp", true, "array indexes holding a comparison or a bit operator"},
       {"compoundx", true, "+= and -= with an expression"},
       {"wordfn2", true, "word function results used twice in one line"},
@@ -350,6 +352,7 @@ void StmtFaults(const Program& p, const Stmt& s, Features& used, bool inRoutine 
       break;
     }
     case Stmt::kString: break;
+    case Stmt::kPad: break;
   }
   for (const Stmt& b : s.body) StmtFaults(p, b, used, inRoutine);
 }
@@ -416,6 +419,7 @@ class Generator {
     Initialise();
     int n = Between(4, 10);
     for (int i = 0; i < n; ++i) Statement(0, p_.main);
+    if (On("pad")) Pad();
     return p_;
   }
 
@@ -425,6 +429,52 @@ class Generator {
   bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
   template <class T>
   const T& Pick(const std::vector<T>& v) { return v[Between(0, static_cast<int>(v.size()) - 1)]; }
+
+  // Program memory words of the chips the tester runs on that have more than one page.
+  static int PagedMemoryWords(const std::string& chip) {
+    if (chip == "16F877A" || chip == "16F877" || chip == "16F876A" || chip == "16F876") return 8192;
+    if (chip == "16F88" || chip == "16F648A") return 4096;
+    return 0;
+  }
+
+  // Blocks of nop lines in the main program (also inside its loops and IFs) and in every
+  // routine, of random lengths that carry the code across one or more page boundaries.
+  // They are drawn from a generator of their own, so that the rest of the program is
+  // the one drawn without them.
+  void Pad() {
+    const int memory = PagedMemoryWords(p_.chip);
+    if (memory == 0) return;
+    std::mt19937_64 padRng(rng_());
+    auto between = [&padRng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(padRng); };
+    int budget = memory - 1500;  // the program's own code stays below 1500 words
+    auto block = [&](std::vector<Stmt>& body, int at, int least, int most) {
+      Stmt pad;
+      pad.kind = Stmt::kPad;
+      pad.padWords = std::min(between(least, most), budget);
+      if (pad.padWords <= 0) return;
+      budget -= pad.padWords;
+      body.insert(body.begin() + at, pad);
+    };
+    for (Routine& r : p_.routines)  // before a function's last line, which sets its result
+      block(r.body, between(0, static_cast<int>(r.body.size()) - (r.function ? 1 : 0)), 1, memory / 6);
+    std::vector<Stmt*> bodies;
+    for (Stmt& s : p_.main)
+      if (!s.body.empty()) bodies.push_back(&s);
+    if (!bodies.empty() && between(0, 2) == 0) {
+      std::vector<Stmt>& inner = bodies[between(0, static_cast<int>(bodies.size()) - 1)]->body;
+      block(inner, between(0, static_cast<int>(inner.size())), kPageWords / 2, kPageWords + 200);
+    }
+    for (int n = between(1, 3); n > 0; n--)
+      block(p_.main, between(0, static_cast<int>(p_.main.size())), 1, memory / 4);
+    // At least one boundary is crossed.
+    const int padded = memory - 1500 - budget;
+    if (padded < kPageWords + 300) {
+      const int more = kPageWords + 300 - padded;
+      block(p_.main, between(0, static_cast<int>(p_.main.size())), more, more + 500);
+    }
+  }
+
+  static constexpr int kPageWords = 2048;
 
   void Declare() {
     for (const std::string& n : bytes_) p_.vars.push_back({n});
@@ -997,10 +1047,26 @@ void AddReadBack(Program& p) {
     }
 }
 
+namespace {
+
+// Half of the programs get the handler. The first interrupt comes within 230 cycles of
+// the start, the next 120 to 1000 cycles after the handler ends. Drawn apart from the
+// program, which stays as without the feature.
+void AddTimerHandler(Program& p, uint64_t seed) {
+  std::mt19937_64 rng(seed ^ 0x9e3779b97f4a7c15ULL);
+  auto between = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  p.irq.on = between(0, 1) == 1;
+  p.irq.timerStart = between(200, 255);
+  p.irq.reload = between(6, 226);
+}
+
+}  // namespace
+
 Program Generate(uint64_t seed, const Features& features, const std::string& chip) {
   for (uint64_t attempt = 0;; ++attempt) {
     Program p = Generator(seed * 1000003u + attempt, features, chip).Make();
     AddReadBack(p);
+    if (features.count("interrupt")) AddTimerHandler(p, seed * 1000003u + attempt);
     bool allowed = true;
     for (const std::string& f : FaultFeaturesUsed(p)) allowed &= features.count(f) > 0;
     if ((allowed && RunModel(p).valid) || attempt > 500) return p;

@@ -123,6 +123,9 @@ void StmtText(const Stmt& s, const std::string& indent, std::ostringstream& out)
       out << indent << kTail[s.doForm] << (top ? "" : c) << "\n";
       return;
     }
+    case Stmt::kPad:
+      for (int i = 0; i < s.padWords; i++) out << indent << "nop\n";
+      return;
     default: out << indent << SimpleText(s) << "\n";
   }
 }
@@ -167,6 +170,7 @@ class Model {
     try {
       Exec(p_.main);
       Exec(p_.readBack);
+      if (p_.irq.on) vals_["IRQBAD"] = 0;
       o.valid = true;
     } catch (const Invalid& why) {
       o.invalidReason = why.reason;
@@ -383,6 +387,7 @@ class Model {
           Call(s.name, args, true);
           break;
         }
+        case Stmt::kPad: break;
         case Stmt::kString: {
           auto& a = arrays_[s.name];
           a[0] = static_cast<uint32_t>(s.text.size());
@@ -457,6 +462,22 @@ std::set<std::string> Program::UsedNames() const {
   return names;
 }
 
+namespace {
+
+const char* const kIrqDeclarations = "DIM IRQW AS WORD\nIRQC = 0\nIRQBAD = 0\nOPTION_REG = b'10000001'\n";
+// Word and byte multiplication and division, a word comparison: the library routines
+// the main program uses too, run at whatever point the interrupt comes.
+const char* const kIrqHandler =
+    "\nSUB IRQTICK\n"
+    "  IRQC = IRQC + 1\n"
+    "  IRQB = IRQC AND 127\n"
+    "  IRQW = IRQB * 300 + 7\n"
+    "  IF (IRQW - 7) / 300 <> IRQB THEN IRQBAD = IRQBAD + 1\n"
+    "  IRQE = IRQB * 2 / 2\n"
+    "  IF IRQE <> IRQB THEN IRQBAD = IRQBAD + 1\n";
+
+}  // namespace
+
 std::string Program::Text() const {
   std::ostringstream out;
   out << "#chip " << chip << ", 4\n";
@@ -467,9 +488,12 @@ std::string Program::Text() const {
     else if (v.arraySize > 0) out << "DIM " << v.name << "(" << v.arraySize << ")\n";
     else if (v.word) out << "DIM " << v.name << " AS WORD\n";
   }
+  if (irq.on) out << kIrqDeclarations << "TMR0 = " << irq.timerStart << "\nON INTERRUPT Timer0Overflow CALL IRQTICK\n";
   BodyText(main, "", out);
   BodyText(readBack, "", out);
+  if (irq.on) out << "INTOFF\n";
   out << "END\n";
+  if (irq.on) out << kIrqHandler << "  TMR0 = " << irq.reload << "\nEND SUB\n";
   for (const Routine& r : routines) {
     if (!used.count(r.name)) continue;  // never called: the compiler leaves it out
     const char* kind = r.function ? "FUNCTION" : "SUB";

@@ -25,7 +25,7 @@ struct Expr {
 };
 
 struct Stmt {
-  enum Kind { kAssign, kCompound, kIf, kFor, kDo, kCall, kString } kind = kAssign;
+  enum Kind { kAssign, kCompound, kIf, kFor, kDo, kCall, kString, kPad } kind = kAssign;
   Expr target;             // kAssign: kVar, kBit or kElem; kCompound and kFor: kVar
   std::string op;          // kCompound: += or -=
   Expr value;              // kAssign, kCompound; kIf and kDo: the condition; kFor: the start
@@ -38,6 +38,7 @@ struct Stmt {
   bool block = true;       // kIf: IF ... END IF rather than one line
   int doForm = 0;          // kDo: 0 DO WHILE, 1 DO UNTIL, 2 LOOP WHILE, 3 LOOP UNTIL, 4 WHILE ... WEND
   bool callBrackets = false;  // kCall: NAME(a, b) rather than NAME a, b
+  int padWords = 0;        // kPad: lines of nop, which change nothing
 };
 
 struct Param {
@@ -61,8 +62,20 @@ struct VarDecl {
   bool declared = true;    // false: a parameter or a byte function's result, declared by its SUB line
 };
 
+// A Timer0 interrupt handler beside the program: it counts its ticks and multiplies and
+// divides with the library's routines in variables of its own (IRQ...), and counts any
+// result that comes out wrong in IRQBAD, which the model expects to stay 0. Timer0
+// counts every 4th instruction cycle; the first count of TMR0 and the count the handler
+// sets again at its end choose when it fires.
+struct TimerHandler {
+  bool on = false;
+  int timerStart = 0;
+  int reload = 0;
+};
+
 struct Program {
   std::string chip = "16F84";
+  TimerHandler irq;
   std::vector<VarDecl> vars;
   std::vector<Routine> routines;
   std::vector<Stmt> main;

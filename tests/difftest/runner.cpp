@@ -58,6 +58,8 @@ Verdict Check(const Program& p, long cycleLimit) {
     return v;
   }
   bench::SimOptions options;
+  // The handler takes up to about 90 per cent of the time between ticks.
+  if (p.irq.on) cycleLimit *= 10;
   options.cycleLimit = cycleLimit;
   r.sim = bench::RunProgram(r.assembly.codPath, options);
   if (!r.sim.ok || !r.sim.reachedEnd) {

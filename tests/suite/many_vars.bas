@@ -1,6 +1,5 @@
 ' More byte variables than one bank of RAM holds: each gets its own value, and each
-' is read back into checksums, forwards and backwards (the 16F1823's 128 bytes hold them
-' all, in banks 0 and 1 and the common RAM). On chips whose RAM is too small
+' is read back into checksums, forwards and backwards. On chips whose RAM is too small
 ' the compiler says so.
 '@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@on 16F84 12F675: expect error Not enough RAM for all variables

@@ -1,10 +1,12 @@
-' A program longer than one 2048-word page of program memory. Its calls and jumps
-' carry no page selection, so the compiler says that it is too large instead of writing
-' code that would jump into the wrong page; on the chips with less memory it says that
-' the program does not fit.
+' A program longer than one 2048-word page of program memory. On the chips with more
+' than one page its calls and jumps select the page they lead to (the delay routine
+' and the library's addition lie in page 1, the loop in page 0); on the chips with less
+' memory the compiler says that the program does not fit.
 '@chips 16F84 16F628A 16F877A 12F675 16F88
-'@on 16F877A 16F88: expect error Program is too large: it needs
-'@on 16F877A 16F88: expect error but calls and jumps only reach the first 2048 (one page)
+'@on 16F877A 16F88: expect word TOTAL = 7394
+'@on 16F877A 16F88: expect STEPS = 148
+'@on 16F877A 16F88: expect asm bsf PCLATH,3
+'@on 16F877A 16F88: expect warning STEPS is read but never written
 '@on 16F84 12F675 16F628A: expect error Program is too large for the
 #chip 16F84, 4
 DIM TOTAL AS WORD

@@ -1,8 +1,8 @@
 ' A button on an input pin (driven by a gpsim stimulus: pressed from cycle 3000 to
 ' 5000 and again from 13000) and an LED: WAIT UNTIL and WAIT WHILE on the pin, then a
 ' DO UNTIL loop that counts 100-microsecond steps until the next press. At 4 MHz the
-' WAIT 10 10us runs 7 turns of 13 cycles (96 cycles with the call), so a step takes about
-' 100 cycles and the 8000 cycles between the presses hold 78 to 82 steps.
+' WAIT 10 10us lasts 100 cycles to the cycle; with the loop's test and count a step
+' takes about 104 cycles, and the 8000 cycles between the presses hold 75 to 79 steps.
 '@chips 16F84 16F628A 16F877A 12F675 16F88 16F1788
 '@script stimulus asynchronous_stimulus
 '@script initial_state 0
@@ -17,8 +17,8 @@
 '@on 16F84 16F628A 16F877A 16F88 16F1788: expect PORTB.1 = 1
 '@on 12F675: expect GPIO.1 = 1
 '@expect PRESSES = 2
-'@expect STEPS >= 78
-'@expect STEPS <= 82
+'@expect STEPS >= 75
+'@expect STEPS <= 79
 '@expect cycles >= 13000
 '@expect cycles <= 13300
 '@cycles 30000

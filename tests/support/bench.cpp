@@ -149,6 +149,13 @@ void SplitErrorLog(const std::string& log, Compilation& c) {
 
 }  // namespace
 
+std::string PrintedMessage(const std::string& logged) {
+  static const std::regex kPlace(R"(^([^ :]+:\d+): (Warning: )?)");
+  std::smatch m;
+  if (!std::regex_search(logged, m, kPlace)) return "error: " + logged;
+  return m[1].str() + (m[2].matched ? ": warning: " : ": error: ") + m.suffix().str();
+}
+
 Compilation Compile(const TempDir& dir, const std::string& source, const std::string& name,
                     const std::string& switches) {
   Compilation c;

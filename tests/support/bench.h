@@ -65,6 +65,11 @@ struct Compilation {
   bool hung = false;        // kestrel had not finished within the watchdog time
 };
 
+// A message of ERRORS.TXT ("prog.bas:3: Unknown command: FROB", "prog.bas:7: Warning:
+// ...") as kestrel prints it on standard error away from a terminal ("prog.bas:3:
+// error: Unknown command: FROB", "prog.bas:7: warning: ...").
+std::string PrintedMessage(const std::string& logged);
+
 // Writes source as dir/name and compiles it with kestrel (/NC plus extra switches).
 // A compile that has not finished within the watchdog time counts as a hang.
 Compilation Compile(const TempDir& dir, const std::string& source,

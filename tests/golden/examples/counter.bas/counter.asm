@@ -42,35 +42,46 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;counter.bas:5: DIR PORTB 0
 	movlw	0
 	banksel	TRISB
 	movwf	TRISB
+;counter.bas:6: TOTAL = 0
 	banksel	TOTAL
 	clrf	TOTAL
+;counter.bas:7: FOR I = 1 TO 10
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;counter.bas:8: PORTB = I
 	movf	I,W
 	movwf	PORTB
+;counter.bas:9: TOTAL = TOTAL + I
 	movf	I,W
 	addwf	TOTAL,F
+;counter.bas:10: WAIT 100 ms
 	movlw	100
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;counter.bas:11: NEXT
 	movlw	10
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;counter.bas:12: FOR I = 10 TO 2 STEP 2
 	movlw	12
 	movwf	I
 SysForLoop2		
 	movlw	2
 	subwf	I,F
+;counter.bas:13: PORTB = I
 	movf	I,W
 	movwf	PORTB
+;counter.bas:14: WAIT 100 ms
 	movlw	100
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;counter.bas:15: NEXT
 	movlw	2
 	movwf	SysIFTemp
 	movf	I,W
@@ -86,19 +97,36 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

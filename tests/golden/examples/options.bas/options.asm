@@ -45,22 +45,31 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;options.bas:15: DIR PORTB.0 OUT
 	banksel	TRISB
 	bcf	TRISB,0
+;options.bas:21: BLINKS = 0
 	banksel	BLINKS
 	clrf	BLINKS
+;options.bas:24: FOR I = 1 TO 3
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;options.bas:26: SET PORTB.0 ON
 	bsf	PORTB,0
+;options.bas:31: WAIT BLINKMS ms
 	movlw	200
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;options.bas:33: SET PORTB.0 OFF
 	bcf	PORTB,0
+;options.bas:38: WAIT BLINKMS ms
 	movlw	200
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;options.bas:40: BLINKS = BLINKS + 1
 	incf	BLINKS,F
+;options.bas:42: NEXT
 	movlw	3
 	subwf	I,W
 	btfss	STATUS, C
@@ -74,23 +83,41 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************
 		
+;compare.h:28: SUB SysCompNotEqual
 SYSCOMPNOTEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

@@ -15,24 +15,23 @@
 DELAYTEMP	equ	12
 DELAYTEMP2	equ	13
 SysWaitTemp10MS	equ	14
-SysWaitTempMS	equ	15
-TONEBITS	equ	16
-TONEH	equ	17
-TONEH_H	equ	18
-TONEH_U	equ	19
-TONELENGTH	equ	20
-TONELENGTH_H	equ	21
-TONEPHASE	equ	22
-TONEQ	equ	23
-TONEQ0	equ	24
-TONEQ0_H	equ	25
-TONEQ_H	equ	26
-TONER	equ	27
-TONER_H	equ	28
-TONER_U	equ	29
-TONER_X	equ	30
-TONEVALUE	equ	31
-TONEVALUE_H	equ	32
+TONEBITS	equ	15
+TONEH	equ	16
+TONEH_H	equ	17
+TONEH_U	equ	18
+TONELENGTH	equ	19
+TONELENGTH_H	equ	20
+TONEPHASE	equ	21
+TONEQ	equ	22
+TONEQ0	equ	23
+TONEQ0_H	equ	24
+TONEQ_H	equ	25
+TONER	equ	26
+TONER_H	equ	27
+TONER_U	equ	28
+TONER_X	equ	29
+TONEVALUE	equ	30
+TONEVALUE_H	equ	31
 
 ;********************************************************************************
 
@@ -56,6 +55,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;song.txt:1: Tone 52, 30
 	clrf	TONEVALUE_H
 	movlw	52
 	movwf	TONEVALUE
@@ -63,9 +63,11 @@ SystemInitialise
 	movlw	30
 	movwf	TONELENGTH
 	call	TONE 
+;song.txt:2: Wait 4 10ms
 	movlw	4
 	movwf	SysWaitTemp10MS
 	call	Delay_10MS
+;song.txt:3: Tone 52, 30
 	clrf	TONEVALUE_H
 	movlw	52
 	movwf	TONEVALUE
@@ -73,9 +75,11 @@ SystemInitialise
 	movlw	30
 	movwf	TONELENGTH
 	call	TONE 
+;song.txt:4: Wait 4 10ms
 	movlw	4
 	movwf	SysWaitTemp10MS
 	call	Delay_10MS
+;song.txt:5: Tone 78, 30
 	clrf	TONEVALUE_H
 	movlw	78
 	movwf	TONEVALUE
@@ -83,9 +87,11 @@ SystemInitialise
 	movlw	30
 	movwf	TONELENGTH
 	call	TONE 
+;song.txt:6: Wait 4 10ms
 	movlw	4
 	movwf	SysWaitTemp10MS
 	call	Delay_10MS
+;song.txt:7: Tone 78, 30
 	clrf	TONEVALUE_H
 	movlw	78
 	movwf	TONEVALUE
@@ -93,9 +99,11 @@ SystemInitialise
 	movlw	30
 	movwf	TONELENGTH
 	call	TONE 
+;song.txt:8: Wait 4 10ms
 	movlw	4
 	movwf	SysWaitTemp10MS
 	call	Delay_10MS
+;song.txt:9: Tone 88, 30
 	clrf	TONEVALUE_H
 	movlw	88
 	movwf	TONEVALUE
@@ -103,9 +111,11 @@ SystemInitialise
 	movlw	30
 	movwf	TONELENGTH
 	call	TONE 
+;song.txt:10: Wait 4 10ms
 	movlw	4
 	movwf	SysWaitTemp10MS
 	call	Delay_10MS
+;song.txt:11: Tone 88, 30
 	clrf	TONEVALUE_H
 	movlw	88
 	movwf	TONEVALUE
@@ -113,9 +123,11 @@ SystemInitialise
 	movlw	30
 	movwf	TONELENGTH
 	call	TONE 
+;song.txt:12: Wait 4 10ms
 	movlw	4
 	movwf	SysWaitTemp10MS
 	call	Delay_10MS
+;song.txt:13: Tone 78, 60
 	clrf	TONEVALUE_H
 	movlw	78
 	movwf	TONEVALUE
@@ -123,6 +135,7 @@ SystemInitialise
 	movlw	60
 	movwf	TONELENGTH
 	call	TONE 
+;song.txt:14: Wait 20 10ms
 	movlw	20
 	movwf	SysWaitTemp10MS
 	call	Delay_10MS
@@ -135,63 +148,97 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_10MS		
-D10MS_START		
-	movlw	10
-	movwf	SysWaitTempMS
-	call	Delay_MS
+D10MS_TURN		
 	decfsz	SysWaitTemp10MS, F
-	goto	D10MS_START
-	return	
-		
-;********************************************************************************
-		
-Delay_MS		
-DMS_START		
-	movlw	10
+	goto	D10MS_FULL
+	movlw	13
 	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
+D10MS_PAD2		
+	movlw	254
 	movwf	DELAYTEMP
-DMS_INNER		
+D10MS_PAD1		
 	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
+	goto	D10MS_PAD1
+	nop	
+	nop	
 	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
-	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	D10MS_PAD2
+	movlw	2
+	movwf	DELAYTEMP
+D10MS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD3
+	return	
+D10MS_FULL		
+	movlw	13
+	movwf	DELAYTEMP2
+D10MS_PAD5		
+	movlw	254
+	movwf	DELAYTEMP
+D10MS_PAD4		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD4
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	D10MS_PAD5
+	movlw	3
+	movwf	DELAYTEMP
+D10MS_PAD6		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD6
+	goto	D10MS_TURN
 	return	
 		
 ;********************************************************************************
 		
+;tone.h:32: sub Tone(#NR ToneValue as word, ToneLength as word)
 TONE		
+;tone.h:34: dir SoundOut out
 	banksel	TRISB
 	bcf	TRISB,1
+;tone.h:38: ToneQ0 = ToneLength
 	banksel	TONELENGTH
 	movf	TONELENGTH,W
 	movwf	TONEQ0
+;tone.h:39: ToneQ0_H = ToneLength_H
 	movf	TONELENGTH_H,W
 	movwf	TONEQ0_H
+;tone.h:40: ToneR = 0
 	clrf	TONER
+;tone.h:41: ToneR_H = 0
 	clrf	TONER_H
+;tone.h:42: ToneR_U = 0
 	clrf	TONER_U
+;tone.h:43: ToneR_X = 0
 	clrf	TONER_X
+;tone.h:44: ToneQ = 16
 	movlw	16
 	movwf	TONEQ
+;tone.h:45: ToneQ_H = 0
 	clrf	TONEQ_H
+;tone.h:46: ToneBits = 24
 	movlw	24
 	movwf	TONEBITS
+;tone.h:47: TonePhase = 0
 	clrf	TONEPHASE
+;tone.h:48: ToneH = 0
 	clrf	TONEH
+;tone.h:49: ToneH_H = 0
 	clrf	TONEH_H
+;tone.h:50: ToneH_U = 0
 	clrf	TONEH_U
 	movf	TONEQ0,W
 	iorwf	TONEQ0_H,W
 	btfsc	STATUS,Z
 	goto	TONEDONE
+;tone.h:61: movlw low ToneTick
 	movlw	LOW 10000
 	movwf	TONEH
+;tone.h:63: movlw high ToneTick
 	movlw	HIGH 10000
 	movwf	TONEH_H
+;tone.h:65: movlw upper ToneTick
 	movlw	UPPER 10000
 	movwf	TONEH_U
 TONEMULLOOP		
@@ -232,14 +279,19 @@ TONEMULADD
 TONEMULNEXT		
 	decfsz	TONEQ,F
 	goto	TONEMULLOOP
+;tone.h:109: ToneQ0 = ToneValue
 	movf	TONEVALUE,W
 	movwf	TONEQ0
+;tone.h:110: ToneQ0_H = ToneValue_H
 	movf	TONEVALUE_H,W
 	movwf	TONEQ0_H
+;tone.h:111: movlw low ToneHalfK
 	movlw	LOW 50000
 	movwf	TONEH
+;tone.h:113: movlw high ToneHalfK
 	movlw	HIGH 50000
 	movwf	TONEH_H
+;tone.h:115: movlw upper ToneHalfK
 	movlw	UPPER 50000
 	movwf	TONEH_U
 	bcf	STATUS,C
@@ -384,9 +436,11 @@ TONEHALF
 	btfsc	TONEPHASE,0
 	goto	TONELOWEDGE
 	movlw	0
+;tone.h:275: set SoundOut 1
 	bsf	PORTB,1
 	goto	TONEEDGED
 TONELOWEDGE		
+;tone.h:278: set SoundOut 0
 	bcf	PORTB,1
 	goto	TONEEDGED
 TONEEDGED		
@@ -432,6 +486,7 @@ TONEEND
 	btfsc	STATUS,C
 	incfsz	TONEH_U,W
 	addwf	TONER_U,F
+;tone.h:326: set SoundOut 0
 	bcf	PORTB,1
 	movlw	57
 	subwf	TONER,W

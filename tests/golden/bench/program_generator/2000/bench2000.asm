@@ -72,12 +72,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;bench2000.bas:7: DIR PORTB.0 OUT
 	banksel	TRISB
 	bcf	TRISB,0
+;bench2000.bas:8: DIR PORTB.1 OUT
 	bcf	TRISB,1
+;bench2000.bas:10: COUNTER = COUNTER + 2
 	movlw	2
 	banksel	COUNTER
 	addwf	COUNTER,F
+;bench2000.bas:11: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -104,18 +108,24 @@ SystemInitialise
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:12: IF COUNTER > 3 THEN
 	movlw	3
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF1
+;bench2000.bas:13: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:14: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:15: END IF
 ENDIF1		
+;bench2000.bas:16: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop1		
 	incf	INDEX,F
+;bench2000.bas:17: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -127,21 +137,27 @@ SysForLoop1
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:18: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;bench2000.bas:19: DO WHILE COUNTER < 3
 SysDoLoop_S1		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E1
+;bench2000.bas:20: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:21: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+;bench2000.bas:22: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:23: ADDTOTAL COUNTER, 2
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	2
@@ -149,6 +165,7 @@ SysDoLoop_E1
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:24: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -162,6 +179,7 @@ SysReadString1
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString1
+;bench2000.bas:25: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -174,9 +192,12 @@ SysReadString1
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:26: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:28: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench2000.bas:29: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -203,18 +224,24 @@ SysReadString1
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:30: IF COUNTER > 4 THEN
 	movlw	4
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF3
+;bench2000.bas:31: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:32: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:33: END IF
 ENDIF3		
+;bench2000.bas:34: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop2		
 	incf	INDEX,F
+;bench2000.bas:35: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -226,21 +253,27 @@ SysForLoop2
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:36: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop2
+;bench2000.bas:37: DO WHILE COUNTER < 3
 SysDoLoop_S2		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E2
+;bench2000.bas:38: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:39: LOOP
 	goto	SysDoLoop_S2
 SysDoLoop_E2		
+;bench2000.bas:40: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:41: ADDTOTAL COUNTER, 3
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	3
@@ -248,6 +281,7 @@ SysDoLoop_E2
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:42: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -261,6 +295,7 @@ SysReadString2
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString2
+;bench2000.bas:43: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -273,9 +308,12 @@ SysReadString2
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:44: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:46: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench2000.bas:47: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -302,18 +340,24 @@ SysReadString2
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:48: IF COUNTER > 5 THEN
 	movlw	5
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF5
+;bench2000.bas:49: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:50: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:51: END IF
 ENDIF5		
+;bench2000.bas:52: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop3		
 	incf	INDEX,F
+;bench2000.bas:53: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -325,21 +369,27 @@ SysForLoop3
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:54: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop3
+;bench2000.bas:55: DO WHILE COUNTER < 3
 SysDoLoop_S3		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E3
+;bench2000.bas:56: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:57: LOOP
 	goto	SysDoLoop_S3
 SysDoLoop_E3		
+;bench2000.bas:58: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:59: ADDTOTAL COUNTER, 4
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	4
@@ -347,6 +397,7 @@ SysDoLoop_E3
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:60: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -360,6 +411,7 @@ SysReadString3
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString3
+;bench2000.bas:61: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -372,9 +424,12 @@ SysReadString3
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:62: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:64: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench2000.bas:65: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -401,18 +456,24 @@ SysReadString3
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:66: IF COUNTER > 6 THEN
 	movlw	6
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF7
+;bench2000.bas:67: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:68: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:69: END IF
 ENDIF7		
+;bench2000.bas:70: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop4		
 	incf	INDEX,F
+;bench2000.bas:71: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -424,21 +485,27 @@ SysForLoop4
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:72: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop4
+;bench2000.bas:73: DO WHILE COUNTER < 3
 SysDoLoop_S4		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E4
+;bench2000.bas:74: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:75: LOOP
 	goto	SysDoLoop_S4
 SysDoLoop_E4		
+;bench2000.bas:76: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:77: ADDTOTAL COUNTER, 5
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	5
@@ -446,6 +513,7 @@ SysDoLoop_E4
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:78: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -459,6 +527,7 @@ SysReadString4
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString4
+;bench2000.bas:79: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -471,9 +540,12 @@ SysReadString4
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:80: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:82: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench2000.bas:83: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -500,18 +572,24 @@ SysReadString4
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:84: IF COUNTER > 7 THEN
 	movlw	7
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF9
+;bench2000.bas:85: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:86: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:87: END IF
 ENDIF9		
+;bench2000.bas:88: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop5		
 	incf	INDEX,F
+;bench2000.bas:89: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -523,21 +601,27 @@ SysForLoop5
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:90: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop5
+;bench2000.bas:91: DO WHILE COUNTER < 3
 SysDoLoop_S5		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E5
+;bench2000.bas:92: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:93: LOOP
 	goto	SysDoLoop_S5
 SysDoLoop_E5		
+;bench2000.bas:94: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:95: ADDTOTAL COUNTER, 6
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	6
@@ -545,6 +629,7 @@ SysDoLoop_E5
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:96: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -558,6 +643,7 @@ SysReadString5
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString5
+;bench2000.bas:97: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -570,9 +656,12 @@ SysReadString5
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:98: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:100: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench2000.bas:101: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -599,18 +688,24 @@ SysReadString5
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:102: IF COUNTER > 8 THEN
 	movlw	8
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF11
+;bench2000.bas:103: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:104: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:105: END IF
 ENDIF11		
+;bench2000.bas:106: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop6		
 	incf	INDEX,F
+;bench2000.bas:107: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -622,21 +717,27 @@ SysForLoop6
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:108: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop6
+;bench2000.bas:109: DO WHILE COUNTER < 3
 SysDoLoop_S6		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E6
+;bench2000.bas:110: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:111: LOOP
 	goto	SysDoLoop_S6
 SysDoLoop_E6		
+;bench2000.bas:112: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:113: ADDTOTAL COUNTER, 7
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	7
@@ -644,6 +745,7 @@ SysDoLoop_E6
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:114: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -657,6 +759,7 @@ SysReadString6
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString6
+;bench2000.bas:115: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -669,8 +772,11 @@ SysReadString6
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:116: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:118: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:119: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -697,18 +803,24 @@ SysReadString6
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:120: IF COUNTER > 9 THEN
 	movlw	9
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF13
+;bench2000.bas:121: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:122: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:123: END IF
 ENDIF13		
+;bench2000.bas:124: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop7		
 	incf	INDEX,F
+;bench2000.bas:125: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -720,21 +832,27 @@ SysForLoop7
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:126: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop7
+;bench2000.bas:127: DO WHILE COUNTER < 3
 SysDoLoop_S7		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E7
+;bench2000.bas:128: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:129: LOOP
 	goto	SysDoLoop_S7
 SysDoLoop_E7		
+;bench2000.bas:130: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:131: ADDTOTAL COUNTER, 8
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	8
@@ -742,6 +860,7 @@ SysDoLoop_E7
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:132: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -755,6 +874,7 @@ SysReadString7
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString7
+;bench2000.bas:133: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -767,9 +887,12 @@ SysReadString7
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:134: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:136: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench2000.bas:137: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -796,18 +919,24 @@ SysReadString7
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:138: IF COUNTER > 10 THEN
 	movlw	10
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF15
+;bench2000.bas:139: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:140: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:141: END IF
 ENDIF15		
+;bench2000.bas:142: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop8		
 	incf	INDEX,F
+;bench2000.bas:143: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -819,21 +948,27 @@ SysForLoop8
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:144: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop8
+;bench2000.bas:145: DO WHILE COUNTER < 3
 SysDoLoop_S8		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E8
+;bench2000.bas:146: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:147: LOOP
 	goto	SysDoLoop_S8
 SysDoLoop_E8		
+;bench2000.bas:148: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:149: ADDTOTAL COUNTER, 9
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	9
@@ -841,6 +976,7 @@ SysDoLoop_E8
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:150: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -854,6 +990,7 @@ SysReadString8
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString8
+;bench2000.bas:151: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -866,9 +1003,12 @@ SysReadString8
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:152: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:154: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench2000.bas:155: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -895,18 +1035,24 @@ SysReadString8
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:156: IF COUNTER > 11 THEN
 	movlw	11
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF17
+;bench2000.bas:157: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:158: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:159: END IF
 ENDIF17		
+;bench2000.bas:160: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop9		
 	incf	INDEX,F
+;bench2000.bas:161: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -918,21 +1064,27 @@ SysForLoop9
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:162: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop9
+;bench2000.bas:163: DO WHILE COUNTER < 3
 SysDoLoop_S9		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E9
+;bench2000.bas:164: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:165: LOOP
 	goto	SysDoLoop_S9
 SysDoLoop_E9		
+;bench2000.bas:166: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:167: ADDTOTAL COUNTER, 10
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	10
@@ -940,6 +1092,7 @@ SysDoLoop_E9
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:168: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -953,6 +1106,7 @@ SysReadString9
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString9
+;bench2000.bas:169: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -965,9 +1119,12 @@ SysReadString9
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:170: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:172: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench2000.bas:173: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -994,18 +1151,24 @@ SysReadString9
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:174: IF COUNTER > 12 THEN
 	movlw	12
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF19
+;bench2000.bas:175: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:176: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:177: END IF
 ENDIF19		
+;bench2000.bas:178: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop10		
 	incf	INDEX,F
+;bench2000.bas:179: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1017,21 +1180,27 @@ SysForLoop10
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:180: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop10
+;bench2000.bas:181: DO WHILE COUNTER < 3
 SysDoLoop_S10		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E10
+;bench2000.bas:182: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:183: LOOP
 	goto	SysDoLoop_S10
 SysDoLoop_E10		
+;bench2000.bas:184: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:185: ADDTOTAL COUNTER, 11
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	11
@@ -1039,6 +1208,7 @@ SysDoLoop_E10
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:186: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1052,6 +1222,7 @@ SysReadString10
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString10
+;bench2000.bas:187: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -1064,9 +1235,12 @@ SysReadString10
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:188: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:190: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench2000.bas:191: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -1093,18 +1267,24 @@ SysReadString10
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:192: IF COUNTER > 13 THEN
 	movlw	13
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF21
+;bench2000.bas:193: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:194: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:195: END IF
 ENDIF21		
+;bench2000.bas:196: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop11		
 	incf	INDEX,F
+;bench2000.bas:197: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1116,21 +1296,27 @@ SysForLoop11
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:198: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop11
+;bench2000.bas:199: DO WHILE COUNTER < 3
 SysDoLoop_S11		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E11
+;bench2000.bas:200: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:201: LOOP
 	goto	SysDoLoop_S11
 SysDoLoop_E11		
+;bench2000.bas:202: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:203: ADDTOTAL COUNTER, 12
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	12
@@ -1138,6 +1324,7 @@ SysDoLoop_E11
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:204: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1151,6 +1338,7 @@ SysReadString11
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString11
+;bench2000.bas:205: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -1163,9 +1351,12 @@ SysReadString11
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:206: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:208: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench2000.bas:209: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -1192,18 +1383,24 @@ SysReadString11
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:210: IF COUNTER > 14 THEN
 	movlw	14
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF23
+;bench2000.bas:211: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:212: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:213: END IF
 ENDIF23		
+;bench2000.bas:214: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop12		
 	incf	INDEX,F
+;bench2000.bas:215: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1215,21 +1412,27 @@ SysForLoop12
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:216: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop12
+;bench2000.bas:217: DO WHILE COUNTER < 3
 SysDoLoop_S12		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E12
+;bench2000.bas:218: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:219: LOOP
 	goto	SysDoLoop_S12
 SysDoLoop_E12		
+;bench2000.bas:220: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:221: ADDTOTAL COUNTER, 13
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	13
@@ -1237,6 +1440,7 @@ SysDoLoop_E12
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:222: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1250,6 +1454,7 @@ SysReadString12
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString12
+;bench2000.bas:223: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -1262,9 +1467,12 @@ SysReadString12
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:224: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:226: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench2000.bas:227: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -1291,18 +1499,24 @@ SysReadString12
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:228: IF COUNTER > 15 THEN
 	movlw	15
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF25
+;bench2000.bas:229: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:230: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:231: END IF
 ENDIF25		
+;bench2000.bas:232: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop13		
 	incf	INDEX,F
+;bench2000.bas:233: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1314,21 +1528,27 @@ SysForLoop13
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:234: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop13
+;bench2000.bas:235: DO WHILE COUNTER < 3
 SysDoLoop_S13		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E13
+;bench2000.bas:236: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:237: LOOP
 	goto	SysDoLoop_S13
 SysDoLoop_E13		
+;bench2000.bas:238: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:239: ADDTOTAL COUNTER, 14
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	14
@@ -1336,6 +1556,7 @@ SysDoLoop_E13
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:240: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1349,6 +1570,7 @@ SysReadString13
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString13
+;bench2000.bas:241: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -1361,8 +1583,11 @@ SysReadString13
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:242: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:244: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:245: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -1389,18 +1614,24 @@ SysReadString13
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:246: IF COUNTER > 16 THEN
 	movlw	16
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF27
+;bench2000.bas:247: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:248: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:249: END IF
 ENDIF27		
+;bench2000.bas:250: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop14		
 	incf	INDEX,F
+;bench2000.bas:251: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1412,21 +1643,27 @@ SysForLoop14
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:252: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop14
+;bench2000.bas:253: DO WHILE COUNTER < 3
 SysDoLoop_S14		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E14
+;bench2000.bas:254: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:255: LOOP
 	goto	SysDoLoop_S14
 SysDoLoop_E14		
+;bench2000.bas:256: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:257: ADDTOTAL COUNTER, 15
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	15
@@ -1434,6 +1671,7 @@ SysDoLoop_E14
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:258: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1447,6 +1685,7 @@ SysReadString14
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString14
+;bench2000.bas:259: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -1459,9 +1698,12 @@ SysReadString14
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:260: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:262: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench2000.bas:263: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -1488,18 +1730,24 @@ SysReadString14
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:264: IF COUNTER > 17 THEN
 	movlw	17
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF29
+;bench2000.bas:265: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:266: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:267: END IF
 ENDIF29		
+;bench2000.bas:268: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop15		
 	incf	INDEX,F
+;bench2000.bas:269: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1511,21 +1759,27 @@ SysForLoop15
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:270: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop15
+;bench2000.bas:271: DO WHILE COUNTER < 3
 SysDoLoop_S15		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E15
+;bench2000.bas:272: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:273: LOOP
 	goto	SysDoLoop_S15
 SysDoLoop_E15		
+;bench2000.bas:274: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:275: ADDTOTAL COUNTER, 16
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	16
@@ -1533,6 +1787,7 @@ SysDoLoop_E15
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:276: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1546,6 +1801,7 @@ SysReadString15
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString15
+;bench2000.bas:277: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -1558,9 +1814,12 @@ SysReadString15
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:278: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:280: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench2000.bas:281: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -1587,18 +1846,24 @@ SysReadString15
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:282: IF COUNTER > 18 THEN
 	movlw	18
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF31
+;bench2000.bas:283: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:284: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:285: END IF
 ENDIF31		
+;bench2000.bas:286: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop16		
 	incf	INDEX,F
+;bench2000.bas:287: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1610,21 +1875,27 @@ SysForLoop16
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:288: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop16
+;bench2000.bas:289: DO WHILE COUNTER < 3
 SysDoLoop_S16		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E16
+;bench2000.bas:290: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:291: LOOP
 	goto	SysDoLoop_S16
 SysDoLoop_E16		
+;bench2000.bas:292: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:293: ADDTOTAL COUNTER, 17
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	17
@@ -1632,6 +1903,7 @@ SysDoLoop_E16
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:294: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1645,6 +1917,7 @@ SysReadString16
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString16
+;bench2000.bas:295: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -1657,9 +1930,12 @@ SysReadString16
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:296: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:298: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench2000.bas:299: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -1686,18 +1962,24 @@ SysReadString16
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:300: IF COUNTER > 19 THEN
 	movlw	19
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF33
+;bench2000.bas:301: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:302: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:303: END IF
 ENDIF33		
+;bench2000.bas:304: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop17		
 	incf	INDEX,F
+;bench2000.bas:305: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1709,21 +1991,27 @@ SysForLoop17
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:306: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop17
+;bench2000.bas:307: DO WHILE COUNTER < 3
 SysDoLoop_S17		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E17
+;bench2000.bas:308: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:309: LOOP
 	goto	SysDoLoop_S17
 SysDoLoop_E17		
+;bench2000.bas:310: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:311: ADDTOTAL COUNTER, 18
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	18
@@ -1731,6 +2019,7 @@ SysDoLoop_E17
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:312: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1744,6 +2033,7 @@ SysReadString17
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString17
+;bench2000.bas:313: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -1756,9 +2046,12 @@ SysReadString17
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:314: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:316: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench2000.bas:317: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -1785,18 +2078,24 @@ SysReadString17
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:318: IF COUNTER > 20 THEN
 	movlw	20
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF35
+;bench2000.bas:319: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:320: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:321: END IF
 ENDIF35		
+;bench2000.bas:322: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop18		
 	incf	INDEX,F
+;bench2000.bas:323: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1808,21 +2107,27 @@ SysForLoop18
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:324: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop18
+;bench2000.bas:325: DO WHILE COUNTER < 3
 SysDoLoop_S18		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E18
+;bench2000.bas:326: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:327: LOOP
 	goto	SysDoLoop_S18
 SysDoLoop_E18		
+;bench2000.bas:328: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:329: ADDTOTAL COUNTER, 19
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	19
@@ -1830,6 +2135,7 @@ SysDoLoop_E18
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:330: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1843,6 +2149,7 @@ SysReadString18
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString18
+;bench2000.bas:331: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -1855,9 +2162,12 @@ SysReadString18
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:332: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:334: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench2000.bas:335: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -1884,18 +2194,24 @@ SysReadString18
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:336: IF COUNTER > 21 THEN
 	movlw	21
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF37
+;bench2000.bas:337: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:338: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:339: END IF
 ENDIF37		
+;bench2000.bas:340: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop19		
 	incf	INDEX,F
+;bench2000.bas:341: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1907,21 +2223,27 @@ SysForLoop19
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:342: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop19
+;bench2000.bas:343: DO WHILE COUNTER < 3
 SysDoLoop_S19		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E19
+;bench2000.bas:344: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:345: LOOP
 	goto	SysDoLoop_S19
 SysDoLoop_E19		
+;bench2000.bas:346: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:347: ADDTOTAL COUNTER, 20
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	20
@@ -1929,6 +2251,7 @@ SysDoLoop_E19
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:348: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1942,6 +2265,7 @@ SysReadString19
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString19
+;bench2000.bas:349: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -1954,9 +2278,12 @@ SysReadString19
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:350: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:352: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench2000.bas:353: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -1983,18 +2310,24 @@ SysReadString19
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:354: IF COUNTER > 22 THEN
 	movlw	22
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF39
+;bench2000.bas:355: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:356: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:357: END IF
 ENDIF39		
+;bench2000.bas:358: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop20		
 	incf	INDEX,F
+;bench2000.bas:359: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2006,21 +2339,27 @@ SysForLoop20
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:360: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop20
+;bench2000.bas:361: DO WHILE COUNTER < 3
 SysDoLoop_S20		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E20
+;bench2000.bas:362: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:363: LOOP
 	goto	SysDoLoop_S20
 SysDoLoop_E20		
+;bench2000.bas:364: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:365: ADDTOTAL COUNTER, 21
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	21
@@ -2028,6 +2367,7 @@ SysDoLoop_E20
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:366: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2041,6 +2381,7 @@ SysReadString20
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString20
+;bench2000.bas:367: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -2053,8 +2394,11 @@ SysReadString20
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:368: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:370: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:371: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -2081,18 +2425,24 @@ SysReadString20
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:372: IF COUNTER > 23 THEN
 	movlw	23
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF41
+;bench2000.bas:373: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:374: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:375: END IF
 ENDIF41		
+;bench2000.bas:376: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop21		
 	incf	INDEX,F
+;bench2000.bas:377: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2104,21 +2454,27 @@ SysForLoop21
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:378: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop21
+;bench2000.bas:379: DO WHILE COUNTER < 3
 SysDoLoop_S21		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E21
+;bench2000.bas:380: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:381: LOOP
 	goto	SysDoLoop_S21
 SysDoLoop_E21		
+;bench2000.bas:382: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:383: ADDTOTAL COUNTER, 22
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	22
@@ -2126,6 +2482,7 @@ SysDoLoop_E21
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:384: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2139,6 +2496,7 @@ SysReadString21
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString21
+;bench2000.bas:385: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -2151,9 +2509,12 @@ SysReadString21
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:386: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:388: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench2000.bas:389: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -2180,18 +2541,24 @@ SysReadString21
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:390: IF COUNTER > 24 THEN
 	movlw	24
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF43
+;bench2000.bas:391: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:392: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:393: END IF
 ENDIF43		
+;bench2000.bas:394: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop22		
 	incf	INDEX,F
+;bench2000.bas:395: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2203,21 +2570,27 @@ SysForLoop22
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:396: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop22
+;bench2000.bas:397: DO WHILE COUNTER < 3
 SysDoLoop_S22		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E22
+;bench2000.bas:398: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:399: LOOP
 	goto	SysDoLoop_S22
 SysDoLoop_E22		
+;bench2000.bas:400: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:401: ADDTOTAL COUNTER, 23
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	23
@@ -2225,6 +2598,7 @@ SysDoLoop_E22
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:402: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2238,6 +2612,7 @@ SysReadString22
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString22
+;bench2000.bas:403: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -2250,9 +2625,12 @@ SysReadString22
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:404: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:406: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench2000.bas:407: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -2279,18 +2657,24 @@ SysReadString22
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:408: IF COUNTER > 25 THEN
 	movlw	25
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF45
+;bench2000.bas:409: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:410: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:411: END IF
 ENDIF45		
+;bench2000.bas:412: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop23		
 	incf	INDEX,F
+;bench2000.bas:413: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2302,21 +2686,27 @@ SysForLoop23
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:414: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop23
+;bench2000.bas:415: DO WHILE COUNTER < 3
 SysDoLoop_S23		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E23
+;bench2000.bas:416: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:417: LOOP
 	goto	SysDoLoop_S23
 SysDoLoop_E23		
+;bench2000.bas:418: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:419: ADDTOTAL COUNTER, 24
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	24
@@ -2324,6 +2714,7 @@ SysDoLoop_E23
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:420: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2337,6 +2728,7 @@ SysReadString23
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString23
+;bench2000.bas:421: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -2349,9 +2741,12 @@ SysReadString23
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:422: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:424: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench2000.bas:425: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -2378,18 +2773,24 @@ SysReadString23
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:426: IF COUNTER > 26 THEN
 	movlw	26
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF47
+;bench2000.bas:427: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:428: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:429: END IF
 ENDIF47		
+;bench2000.bas:430: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop24		
 	incf	INDEX,F
+;bench2000.bas:431: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2401,21 +2802,27 @@ SysForLoop24
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:432: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop24
+;bench2000.bas:433: DO WHILE COUNTER < 3
 SysDoLoop_S24		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E24
+;bench2000.bas:434: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:435: LOOP
 	goto	SysDoLoop_S24
 SysDoLoop_E24		
+;bench2000.bas:436: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:437: ADDTOTAL COUNTER, 25
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	25
@@ -2423,6 +2830,7 @@ SysDoLoop_E24
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:438: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2436,6 +2844,7 @@ SysReadString24
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString24
+;bench2000.bas:439: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -2448,9 +2857,12 @@ SysReadString24
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:440: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:442: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench2000.bas:443: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -2477,18 +2889,24 @@ SysReadString24
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:444: IF COUNTER > 27 THEN
 	movlw	27
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF49
+;bench2000.bas:445: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:446: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:447: END IF
 ENDIF49		
+;bench2000.bas:448: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop25		
 	incf	INDEX,F
+;bench2000.bas:449: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2500,21 +2918,27 @@ SysForLoop25
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:450: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop25
+;bench2000.bas:451: DO WHILE COUNTER < 3
 SysDoLoop_S25		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E25
+;bench2000.bas:452: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:453: LOOP
 	goto	SysDoLoop_S25
 SysDoLoop_E25		
+;bench2000.bas:454: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:455: ADDTOTAL COUNTER, 26
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	26
@@ -2522,6 +2946,7 @@ SysDoLoop_E25
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:456: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2535,6 +2960,7 @@ SysReadString25
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString25
+;bench2000.bas:457: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -2547,9 +2973,12 @@ SysReadString25
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:458: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:460: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench2000.bas:461: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -2576,18 +3005,24 @@ SysReadString25
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:462: IF COUNTER > 28 THEN
 	movlw	28
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF51
+;bench2000.bas:463: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:464: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:465: END IF
 ENDIF51		
+;bench2000.bas:466: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop26		
 	incf	INDEX,F
+;bench2000.bas:467: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2599,21 +3034,27 @@ SysForLoop26
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:468: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop26
+;bench2000.bas:469: DO WHILE COUNTER < 3
 SysDoLoop_S26		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E26
+;bench2000.bas:470: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:471: LOOP
 	goto	SysDoLoop_S26
 SysDoLoop_E26		
+;bench2000.bas:472: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:473: ADDTOTAL COUNTER, 27
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	27
@@ -2621,6 +3062,7 @@ SysDoLoop_E26
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:474: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2634,6 +3076,7 @@ SysReadString26
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString26
+;bench2000.bas:475: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -2646,9 +3089,12 @@ SysReadString26
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:476: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:478: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench2000.bas:479: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -2675,18 +3121,24 @@ SysReadString26
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:480: IF COUNTER > 29 THEN
 	movlw	29
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF53
+;bench2000.bas:481: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:482: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:483: END IF
 ENDIF53		
+;bench2000.bas:484: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop27		
 	incf	INDEX,F
+;bench2000.bas:485: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2698,21 +3150,27 @@ SysForLoop27
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:486: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop27
+;bench2000.bas:487: DO WHILE COUNTER < 3
 SysDoLoop_S27		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E27
+;bench2000.bas:488: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:489: LOOP
 	goto	SysDoLoop_S27
 SysDoLoop_E27		
+;bench2000.bas:490: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:491: ADDTOTAL COUNTER, 28
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	28
@@ -2720,6 +3178,7 @@ SysDoLoop_E27
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:492: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2733,6 +3192,7 @@ SysReadString27
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString27
+;bench2000.bas:493: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -2745,8 +3205,11 @@ SysReadString27
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:494: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:496: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:497: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -2773,18 +3236,24 @@ SysReadString27
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:498: IF COUNTER > 30 THEN
 	movlw	30
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF55
+;bench2000.bas:499: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:500: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:501: END IF
 ENDIF55		
+;bench2000.bas:502: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop28		
 	incf	INDEX,F
+;bench2000.bas:503: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2796,21 +3265,27 @@ SysForLoop28
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:504: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop28
+;bench2000.bas:505: DO WHILE COUNTER < 3
 SysDoLoop_S28		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E28
+;bench2000.bas:506: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:507: LOOP
 	goto	SysDoLoop_S28
 SysDoLoop_E28		
+;bench2000.bas:508: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:509: ADDTOTAL COUNTER, 29
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	29
@@ -2818,6 +3293,7 @@ SysDoLoop_E28
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:510: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2831,6 +3307,7 @@ SysReadString28
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString28
+;bench2000.bas:511: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -2843,9 +3320,12 @@ SysReadString28
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:512: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:514: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench2000.bas:515: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -2872,18 +3352,24 @@ SysReadString28
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:516: IF COUNTER > 31 THEN
 	movlw	31
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF57
+;bench2000.bas:517: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:518: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:519: END IF
 ENDIF57		
+;bench2000.bas:520: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop29		
 	incf	INDEX,F
+;bench2000.bas:521: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2895,21 +3381,27 @@ SysForLoop29
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:522: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop29
+;bench2000.bas:523: DO WHILE COUNTER < 3
 SysDoLoop_S29		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E29
+;bench2000.bas:524: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:525: LOOP
 	goto	SysDoLoop_S29
 SysDoLoop_E29		
+;bench2000.bas:526: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:527: ADDTOTAL COUNTER, 30
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	30
@@ -2917,6 +3409,7 @@ SysDoLoop_E29
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:528: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2930,6 +3423,7 @@ SysReadString29
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString29
+;bench2000.bas:529: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -2942,9 +3436,12 @@ SysReadString29
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:530: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:532: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench2000.bas:533: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -2971,18 +3468,24 @@ SysReadString29
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:534: IF COUNTER > 32 THEN
 	movlw	32
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF59
+;bench2000.bas:535: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:536: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:537: END IF
 ENDIF59		
+;bench2000.bas:538: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop30		
 	incf	INDEX,F
+;bench2000.bas:539: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2994,21 +3497,27 @@ SysForLoop30
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:540: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop30
+;bench2000.bas:541: DO WHILE COUNTER < 3
 SysDoLoop_S30		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E30
+;bench2000.bas:542: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:543: LOOP
 	goto	SysDoLoop_S30
 SysDoLoop_E30		
+;bench2000.bas:544: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:545: ADDTOTAL COUNTER, 31
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	31
@@ -3016,6 +3525,7 @@ SysDoLoop_E30
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:546: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3029,6 +3539,7 @@ SysReadString30
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString30
+;bench2000.bas:547: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -3041,9 +3552,12 @@ SysReadString30
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:548: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:550: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench2000.bas:551: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -3070,18 +3584,24 @@ SysReadString30
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:552: IF COUNTER > 33 THEN
 	movlw	33
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF61
+;bench2000.bas:553: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:554: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:555: END IF
 ENDIF61		
+;bench2000.bas:556: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop31		
 	incf	INDEX,F
+;bench2000.bas:557: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3093,21 +3613,27 @@ SysForLoop31
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:558: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop31
+;bench2000.bas:559: DO WHILE COUNTER < 3
 SysDoLoop_S31		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E31
+;bench2000.bas:560: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:561: LOOP
 	goto	SysDoLoop_S31
 SysDoLoop_E31		
+;bench2000.bas:562: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:563: ADDTOTAL COUNTER, 32
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	32
@@ -3115,6 +3641,7 @@ SysDoLoop_E31
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:564: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3128,6 +3655,7 @@ SysReadString31
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString31
+;bench2000.bas:565: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -3140,9 +3668,12 @@ SysReadString31
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:566: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:568: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench2000.bas:569: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -3169,18 +3700,24 @@ SysReadString31
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:570: IF COUNTER > 34 THEN
 	movlw	34
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF63
+;bench2000.bas:571: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:572: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:573: END IF
 ENDIF63		
+;bench2000.bas:574: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop32		
 	incf	INDEX,F
+;bench2000.bas:575: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3192,21 +3729,27 @@ SysForLoop32
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:576: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop32
+;bench2000.bas:577: DO WHILE COUNTER < 3
 SysDoLoop_S32		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E32
+;bench2000.bas:578: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:579: LOOP
 	goto	SysDoLoop_S32
 SysDoLoop_E32		
+;bench2000.bas:580: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:581: ADDTOTAL COUNTER, 33
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	33
@@ -3214,6 +3757,7 @@ SysDoLoop_E32
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:582: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3227,6 +3771,7 @@ SysReadString32
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString32
+;bench2000.bas:583: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -3239,9 +3784,12 @@ SysReadString32
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:584: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:586: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench2000.bas:587: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -3268,18 +3816,24 @@ SysReadString32
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:588: IF COUNTER > 35 THEN
 	movlw	35
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF65
+;bench2000.bas:589: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:590: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:591: END IF
 ENDIF65		
+;bench2000.bas:592: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop33		
 	incf	INDEX,F
+;bench2000.bas:593: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3291,21 +3845,27 @@ SysForLoop33
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:594: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop33
+;bench2000.bas:595: DO WHILE COUNTER < 3
 SysDoLoop_S33		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E33
+;bench2000.bas:596: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:597: LOOP
 	goto	SysDoLoop_S33
 SysDoLoop_E33		
+;bench2000.bas:598: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:599: ADDTOTAL COUNTER, 34
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	34
@@ -3313,6 +3873,7 @@ SysDoLoop_E33
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:600: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3326,6 +3887,7 @@ SysReadString33
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString33
+;bench2000.bas:601: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -3338,9 +3900,12 @@ SysReadString33
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:602: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:604: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench2000.bas:605: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -3367,18 +3932,24 @@ SysReadString33
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:606: IF COUNTER > 36 THEN
 	movlw	36
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF67
+;bench2000.bas:607: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:608: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:609: END IF
 ENDIF67		
+;bench2000.bas:610: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop34		
 	incf	INDEX,F
+;bench2000.bas:611: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3390,21 +3961,27 @@ SysForLoop34
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:612: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop34
+;bench2000.bas:613: DO WHILE COUNTER < 3
 SysDoLoop_S34		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E34
+;bench2000.bas:614: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:615: LOOP
 	goto	SysDoLoop_S34
 SysDoLoop_E34		
+;bench2000.bas:616: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:617: ADDTOTAL COUNTER, 35
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	35
@@ -3412,6 +3989,7 @@ SysDoLoop_E34
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:618: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3425,6 +4003,7 @@ SysReadString34
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString34
+;bench2000.bas:619: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -3437,8 +4016,11 @@ SysReadString34
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:620: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:622: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:623: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -3465,18 +4047,24 @@ SysReadString34
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:624: IF COUNTER > 37 THEN
 	movlw	37
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF69
+;bench2000.bas:625: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:626: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:627: END IF
 ENDIF69		
+;bench2000.bas:628: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop35		
 	incf	INDEX,F
+;bench2000.bas:629: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3488,21 +4076,27 @@ SysForLoop35
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:630: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop35
+;bench2000.bas:631: DO WHILE COUNTER < 3
 SysDoLoop_S35		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E35
+;bench2000.bas:632: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:633: LOOP
 	goto	SysDoLoop_S35
 SysDoLoop_E35		
+;bench2000.bas:634: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:635: ADDTOTAL COUNTER, 36
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	36
@@ -3510,6 +4104,7 @@ SysDoLoop_E35
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:636: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3523,6 +4118,7 @@ SysReadString35
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString35
+;bench2000.bas:637: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -3535,9 +4131,12 @@ SysReadString35
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:638: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:640: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench2000.bas:641: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -3564,18 +4163,24 @@ SysReadString35
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:642: IF COUNTER > 38 THEN
 	movlw	38
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF71
+;bench2000.bas:643: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:644: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:645: END IF
 ENDIF71		
+;bench2000.bas:646: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop36		
 	incf	INDEX,F
+;bench2000.bas:647: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3587,21 +4192,27 @@ SysForLoop36
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:648: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop36
+;bench2000.bas:649: DO WHILE COUNTER < 3
 SysDoLoop_S36		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E36
+;bench2000.bas:650: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:651: LOOP
 	goto	SysDoLoop_S36
 SysDoLoop_E36		
+;bench2000.bas:652: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:653: ADDTOTAL COUNTER, 37
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	37
@@ -3609,6 +4220,7 @@ SysDoLoop_E36
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:654: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3622,6 +4234,7 @@ SysReadString36
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString36
+;bench2000.bas:655: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -3634,9 +4247,12 @@ SysReadString36
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:656: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:658: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench2000.bas:659: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -3663,18 +4279,24 @@ SysReadString36
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:660: IF COUNTER > 39 THEN
 	movlw	39
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF73
+;bench2000.bas:661: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:662: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:663: END IF
 ENDIF73		
+;bench2000.bas:664: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop37		
 	incf	INDEX,F
+;bench2000.bas:665: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3686,21 +4308,27 @@ SysForLoop37
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:666: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop37
+;bench2000.bas:667: DO WHILE COUNTER < 3
 SysDoLoop_S37		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E37
+;bench2000.bas:668: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:669: LOOP
 	goto	SysDoLoop_S37
 SysDoLoop_E37		
+;bench2000.bas:670: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:671: ADDTOTAL COUNTER, 38
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	38
@@ -3708,6 +4336,7 @@ SysDoLoop_E37
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:672: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3721,6 +4350,7 @@ SysReadString37
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString37
+;bench2000.bas:673: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -3733,9 +4363,12 @@ SysReadString37
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:674: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:676: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench2000.bas:677: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -3762,18 +4395,24 @@ SysReadString37
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:678: IF COUNTER > 40 THEN
 	movlw	40
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF75
+;bench2000.bas:679: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:680: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:681: END IF
 ENDIF75		
+;bench2000.bas:682: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop38		
 	incf	INDEX,F
+;bench2000.bas:683: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3785,21 +4424,27 @@ SysForLoop38
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:684: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop38
+;bench2000.bas:685: DO WHILE COUNTER < 3
 SysDoLoop_S38		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E38
+;bench2000.bas:686: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:687: LOOP
 	goto	SysDoLoop_S38
 SysDoLoop_E38		
+;bench2000.bas:688: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:689: ADDTOTAL COUNTER, 39
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	39
@@ -3807,6 +4452,7 @@ SysDoLoop_E38
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:690: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3820,6 +4466,7 @@ SysReadString38
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString38
+;bench2000.bas:691: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -3832,9 +4479,12 @@ SysReadString38
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:692: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:694: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench2000.bas:695: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -3861,18 +4511,24 @@ SysReadString38
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:696: IF COUNTER > 41 THEN
 	movlw	41
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF77
+;bench2000.bas:697: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:698: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:699: END IF
 ENDIF77		
+;bench2000.bas:700: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop39		
 	incf	INDEX,F
+;bench2000.bas:701: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3884,21 +4540,27 @@ SysForLoop39
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:702: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop39
+;bench2000.bas:703: DO WHILE COUNTER < 3
 SysDoLoop_S39		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E39
+;bench2000.bas:704: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:705: LOOP
 	goto	SysDoLoop_S39
 SysDoLoop_E39		
+;bench2000.bas:706: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:707: ADDTOTAL COUNTER, 40
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	40
@@ -3906,6 +4568,7 @@ SysDoLoop_E39
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:708: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3919,6 +4582,7 @@ SysReadString39
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString39
+;bench2000.bas:709: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -3931,9 +4595,12 @@ SysReadString39
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:710: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:712: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench2000.bas:713: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -3960,18 +4627,24 @@ SysReadString39
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:714: IF COUNTER > 42 THEN
 	movlw	42
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF79
+;bench2000.bas:715: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:716: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:717: END IF
 ENDIF79		
+;bench2000.bas:718: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop40		
 	incf	INDEX,F
+;bench2000.bas:719: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3983,21 +4656,27 @@ SysForLoop40
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:720: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop40
+;bench2000.bas:721: DO WHILE COUNTER < 3
 SysDoLoop_S40		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E40
+;bench2000.bas:722: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:723: LOOP
 	goto	SysDoLoop_S40
 SysDoLoop_E40		
+;bench2000.bas:724: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:725: ADDTOTAL COUNTER, 41
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	41
@@ -4005,6 +4684,7 @@ SysDoLoop_E40
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:726: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4018,6 +4698,7 @@ SysReadString40
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString40
+;bench2000.bas:727: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -4030,9 +4711,12 @@ SysReadString40
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:728: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:730: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench2000.bas:731: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -4059,18 +4743,24 @@ SysReadString40
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:732: IF COUNTER > 43 THEN
 	movlw	43
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF81
+;bench2000.bas:733: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:734: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:735: END IF
 ENDIF81		
+;bench2000.bas:736: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop41		
 	incf	INDEX,F
+;bench2000.bas:737: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4082,21 +4772,27 @@ SysForLoop41
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:738: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop41
+;bench2000.bas:739: DO WHILE COUNTER < 3
 SysDoLoop_S41		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E41
+;bench2000.bas:740: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:741: LOOP
 	goto	SysDoLoop_S41
 SysDoLoop_E41		
+;bench2000.bas:742: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:743: ADDTOTAL COUNTER, 42
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	42
@@ -4104,6 +4800,7 @@ SysDoLoop_E41
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:744: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4117,6 +4814,7 @@ SysReadString41
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString41
+;bench2000.bas:745: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -4129,8 +4827,11 @@ SysReadString41
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:746: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:748: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:749: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -4157,18 +4858,24 @@ SysReadString41
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:750: IF COUNTER > 44 THEN
 	movlw	44
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF83
+;bench2000.bas:751: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:752: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:753: END IF
 ENDIF83		
+;bench2000.bas:754: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop42		
 	incf	INDEX,F
+;bench2000.bas:755: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4180,21 +4887,27 @@ SysForLoop42
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:756: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop42
+;bench2000.bas:757: DO WHILE COUNTER < 3
 SysDoLoop_S42		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E42
+;bench2000.bas:758: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:759: LOOP
 	goto	SysDoLoop_S42
 SysDoLoop_E42		
+;bench2000.bas:760: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:761: ADDTOTAL COUNTER, 43
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	43
@@ -4202,6 +4915,7 @@ SysDoLoop_E42
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:762: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4215,6 +4929,7 @@ SysReadString42
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString42
+;bench2000.bas:763: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -4227,9 +4942,12 @@ SysReadString42
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:764: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:766: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench2000.bas:767: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -4256,18 +4974,24 @@ SysReadString42
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:768: IF COUNTER > 45 THEN
 	movlw	45
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF85
+;bench2000.bas:769: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:770: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:771: END IF
 ENDIF85		
+;bench2000.bas:772: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop43		
 	incf	INDEX,F
+;bench2000.bas:773: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4279,21 +5003,27 @@ SysForLoop43
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:774: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop43
+;bench2000.bas:775: DO WHILE COUNTER < 3
 SysDoLoop_S43		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E43
+;bench2000.bas:776: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:777: LOOP
 	goto	SysDoLoop_S43
 SysDoLoop_E43		
+;bench2000.bas:778: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:779: ADDTOTAL COUNTER, 44
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	44
@@ -4301,6 +5031,7 @@ SysDoLoop_E43
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:780: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4314,6 +5045,7 @@ SysReadString43
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString43
+;bench2000.bas:781: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -4326,9 +5058,12 @@ SysReadString43
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:782: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:784: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench2000.bas:785: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -4355,18 +5090,24 @@ SysReadString43
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:786: IF COUNTER > 46 THEN
 	movlw	46
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF87
+;bench2000.bas:787: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:788: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:789: END IF
 ENDIF87		
+;bench2000.bas:790: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop44		
 	incf	INDEX,F
+;bench2000.bas:791: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4378,21 +5119,27 @@ SysForLoop44
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:792: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop44
+;bench2000.bas:793: DO WHILE COUNTER < 3
 SysDoLoop_S44		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E44
+;bench2000.bas:794: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:795: LOOP
 	goto	SysDoLoop_S44
 SysDoLoop_E44		
+;bench2000.bas:796: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:797: ADDTOTAL COUNTER, 45
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	45
@@ -4400,6 +5147,7 @@ SysDoLoop_E44
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:798: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4413,6 +5161,7 @@ SysReadString44
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString44
+;bench2000.bas:799: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -4425,9 +5174,12 @@ SysReadString44
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:800: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:802: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench2000.bas:803: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -4454,18 +5206,24 @@ SysReadString44
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:804: IF COUNTER > 47 THEN
 	movlw	47
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF89
+;bench2000.bas:805: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:806: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:807: END IF
 ENDIF89		
+;bench2000.bas:808: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop45		
 	incf	INDEX,F
+;bench2000.bas:809: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4477,21 +5235,27 @@ SysForLoop45
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:810: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop45
+;bench2000.bas:811: DO WHILE COUNTER < 3
 SysDoLoop_S45		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E45
+;bench2000.bas:812: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:813: LOOP
 	goto	SysDoLoop_S45
 SysDoLoop_E45		
+;bench2000.bas:814: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:815: ADDTOTAL COUNTER, 46
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	46
@@ -4499,6 +5263,7 @@ SysDoLoop_E45
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:816: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4512,6 +5277,7 @@ SysReadString45
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString45
+;bench2000.bas:817: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -4524,9 +5290,12 @@ SysReadString45
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:818: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:820: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench2000.bas:821: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -4553,18 +5322,24 @@ SysReadString45
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:822: IF COUNTER > 48 THEN
 	movlw	48
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF91
+;bench2000.bas:823: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:824: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:825: END IF
 ENDIF91		
+;bench2000.bas:826: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop46		
 	incf	INDEX,F
+;bench2000.bas:827: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4576,21 +5351,27 @@ SysForLoop46
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:828: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop46
+;bench2000.bas:829: DO WHILE COUNTER < 3
 SysDoLoop_S46		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E46
+;bench2000.bas:830: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:831: LOOP
 	goto	SysDoLoop_S46
 SysDoLoop_E46		
+;bench2000.bas:832: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:833: ADDTOTAL COUNTER, 47
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	47
@@ -4598,6 +5379,7 @@ SysDoLoop_E46
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:834: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4611,6 +5393,7 @@ SysReadString46
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString46
+;bench2000.bas:835: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -4623,9 +5406,12 @@ SysReadString46
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:836: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:838: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench2000.bas:839: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -4652,18 +5438,24 @@ SysReadString46
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:840: IF COUNTER > 49 THEN
 	movlw	49
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF93
+;bench2000.bas:841: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:842: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:843: END IF
 ENDIF93		
+;bench2000.bas:844: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop47		
 	incf	INDEX,F
+;bench2000.bas:845: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4675,21 +5467,27 @@ SysForLoop47
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:846: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop47
+;bench2000.bas:847: DO WHILE COUNTER < 3
 SysDoLoop_S47		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E47
+;bench2000.bas:848: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:849: LOOP
 	goto	SysDoLoop_S47
 SysDoLoop_E47		
+;bench2000.bas:850: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:851: ADDTOTAL COUNTER, 48
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	48
@@ -4697,6 +5495,7 @@ SysDoLoop_E47
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:852: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4710,6 +5509,7 @@ SysReadString47
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString47
+;bench2000.bas:853: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -4722,9 +5522,12 @@ SysReadString47
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:854: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:856: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench2000.bas:857: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -4751,18 +5554,24 @@ SysReadString47
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:858: IF COUNTER > 50 THEN
 	movlw	50
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF95
+;bench2000.bas:859: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:860: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:861: END IF
 ENDIF95		
+;bench2000.bas:862: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop48		
 	incf	INDEX,F
+;bench2000.bas:863: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4774,21 +5583,27 @@ SysForLoop48
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:864: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop48
+;bench2000.bas:865: DO WHILE COUNTER < 3
 SysDoLoop_S48		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E48
+;bench2000.bas:866: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:867: LOOP
 	goto	SysDoLoop_S48
 SysDoLoop_E48		
+;bench2000.bas:868: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:869: ADDTOTAL COUNTER, 49
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	49
@@ -4796,6 +5611,7 @@ SysDoLoop_E48
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:870: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4809,6 +5625,7 @@ SysReadString48
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString48
+;bench2000.bas:871: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -4821,8 +5638,11 @@ SysReadString48
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:872: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:874: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:875: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -4849,18 +5669,24 @@ SysReadString48
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:876: IF COUNTER > 51 THEN
 	movlw	51
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF97
+;bench2000.bas:877: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:878: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:879: END IF
 ENDIF97		
+;bench2000.bas:880: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop49		
 	incf	INDEX,F
+;bench2000.bas:881: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4872,21 +5698,27 @@ SysForLoop49
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:882: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop49
+;bench2000.bas:883: DO WHILE COUNTER < 3
 SysDoLoop_S49		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E49
+;bench2000.bas:884: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:885: LOOP
 	goto	SysDoLoop_S49
 SysDoLoop_E49		
+;bench2000.bas:886: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:887: ADDTOTAL COUNTER, 50
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	50
@@ -4894,6 +5726,7 @@ SysDoLoop_E49
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:888: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4907,6 +5740,7 @@ SysReadString49
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString49
+;bench2000.bas:889: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -4919,9 +5753,12 @@ SysReadString49
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:890: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:892: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench2000.bas:893: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -4948,18 +5785,24 @@ SysReadString49
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:894: IF COUNTER > 52 THEN
 	movlw	52
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF99
+;bench2000.bas:895: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:896: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:897: END IF
 ENDIF99		
+;bench2000.bas:898: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop50		
 	incf	INDEX,F
+;bench2000.bas:899: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4971,21 +5814,27 @@ SysForLoop50
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:900: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop50
+;bench2000.bas:901: DO WHILE COUNTER < 3
 SysDoLoop_S50		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E50
+;bench2000.bas:902: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:903: LOOP
 	goto	SysDoLoop_S50
 SysDoLoop_E50		
+;bench2000.bas:904: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:905: ADDTOTAL COUNTER, 51
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	51
@@ -4993,6 +5842,7 @@ SysDoLoop_E50
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:906: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5006,6 +5856,7 @@ SysReadString50
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString50
+;bench2000.bas:907: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -5018,9 +5869,12 @@ SysReadString50
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:908: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:910: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench2000.bas:911: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -5047,18 +5901,24 @@ SysReadString50
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:912: IF COUNTER > 53 THEN
 	movlw	53
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF101
+;bench2000.bas:913: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:914: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:915: END IF
 ENDIF101		
+;bench2000.bas:916: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop51		
 	incf	INDEX,F
+;bench2000.bas:917: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5070,21 +5930,27 @@ SysForLoop51
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:918: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop51
+;bench2000.bas:919: DO WHILE COUNTER < 3
 SysDoLoop_S51		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E51
+;bench2000.bas:920: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:921: LOOP
 	goto	SysDoLoop_S51
 SysDoLoop_E51		
+;bench2000.bas:922: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:923: ADDTOTAL COUNTER, 52
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	52
@@ -5092,6 +5958,7 @@ SysDoLoop_E51
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:924: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5105,6 +5972,7 @@ SysReadString51
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString51
+;bench2000.bas:925: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -5117,9 +5985,12 @@ SysReadString51
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:926: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:928: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench2000.bas:929: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -5146,18 +6017,24 @@ SysReadString51
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:930: IF COUNTER > 54 THEN
 	movlw	54
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF103
+;bench2000.bas:931: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:932: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:933: END IF
 ENDIF103		
+;bench2000.bas:934: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop52		
 	incf	INDEX,F
+;bench2000.bas:935: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5169,21 +6046,27 @@ SysForLoop52
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:936: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop52
+;bench2000.bas:937: DO WHILE COUNTER < 3
 SysDoLoop_S52		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E52
+;bench2000.bas:938: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:939: LOOP
 	goto	SysDoLoop_S52
 SysDoLoop_E52		
+;bench2000.bas:940: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:941: ADDTOTAL COUNTER, 53
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	53
@@ -5191,6 +6074,7 @@ SysDoLoop_E52
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:942: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5204,6 +6088,7 @@ SysReadString52
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString52
+;bench2000.bas:943: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -5216,9 +6101,12 @@ SysReadString52
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:944: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:946: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench2000.bas:947: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -5245,18 +6133,24 @@ SysReadString52
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:948: IF COUNTER > 55 THEN
 	movlw	55
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF105
+;bench2000.bas:949: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:950: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:951: END IF
 ENDIF105		
+;bench2000.bas:952: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop53		
 	incf	INDEX,F
+;bench2000.bas:953: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5268,21 +6162,27 @@ SysForLoop53
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:954: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop53
+;bench2000.bas:955: DO WHILE COUNTER < 3
 SysDoLoop_S53		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E53
+;bench2000.bas:956: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:957: LOOP
 	goto	SysDoLoop_S53
 SysDoLoop_E53		
+;bench2000.bas:958: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:959: ADDTOTAL COUNTER, 54
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	54
@@ -5290,6 +6190,7 @@ SysDoLoop_E53
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:960: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5303,6 +6204,7 @@ SysReadString53
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString53
+;bench2000.bas:961: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -5315,9 +6217,12 @@ SysReadString53
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:962: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:964: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench2000.bas:965: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -5344,18 +6249,24 @@ SysReadString53
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:966: IF COUNTER > 56 THEN
 	movlw	56
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF107
+;bench2000.bas:967: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:968: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:969: END IF
 ENDIF107		
+;bench2000.bas:970: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop54		
 	incf	INDEX,F
+;bench2000.bas:971: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5367,21 +6278,27 @@ SysForLoop54
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:972: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop54
+;bench2000.bas:973: DO WHILE COUNTER < 3
 SysDoLoop_S54		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E54
+;bench2000.bas:974: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:975: LOOP
 	goto	SysDoLoop_S54
 SysDoLoop_E54		
+;bench2000.bas:976: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:977: ADDTOTAL COUNTER, 55
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	55
@@ -5389,6 +6306,7 @@ SysDoLoop_E54
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:978: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5402,6 +6320,7 @@ SysReadString54
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString54
+;bench2000.bas:979: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -5414,9 +6333,12 @@ SysReadString54
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:980: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:982: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench2000.bas:983: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -5443,18 +6365,24 @@ SysReadString54
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:984: IF COUNTER > 57 THEN
 	movlw	57
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF109
+;bench2000.bas:985: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:986: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:987: END IF
 ENDIF109		
+;bench2000.bas:988: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop55		
 	incf	INDEX,F
+;bench2000.bas:989: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5466,21 +6394,27 @@ SysForLoop55
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:990: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop55
+;bench2000.bas:991: DO WHILE COUNTER < 3
 SysDoLoop_S55		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E55
+;bench2000.bas:992: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:993: LOOP
 	goto	SysDoLoop_S55
 SysDoLoop_E55		
+;bench2000.bas:994: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:995: ADDTOTAL COUNTER, 56
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	56
@@ -5488,6 +6422,7 @@ SysDoLoop_E55
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:996: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5501,6 +6436,7 @@ SysReadString55
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString55
+;bench2000.bas:997: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -5513,8 +6449,11 @@ SysReadString55
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:998: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1000: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1001: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -5541,18 +6480,24 @@ SysReadString55
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1002: IF COUNTER > 58 THEN
 	movlw	58
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF111
+;bench2000.bas:1003: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1004: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1005: END IF
 ENDIF111		
+;bench2000.bas:1006: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop56		
 	incf	INDEX,F
+;bench2000.bas:1007: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5564,21 +6509,27 @@ SysForLoop56
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1008: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop56
+;bench2000.bas:1009: DO WHILE COUNTER < 3
 SysDoLoop_S56		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E56
+;bench2000.bas:1010: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1011: LOOP
 	goto	SysDoLoop_S56
 SysDoLoop_E56		
+;bench2000.bas:1012: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1013: ADDTOTAL COUNTER, 57
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	57
@@ -5586,6 +6537,7 @@ SysDoLoop_E56
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1014: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5599,6 +6551,7 @@ SysReadString56
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString56
+;bench2000.bas:1015: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -5611,9 +6564,12 @@ SysReadString56
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1016: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1018: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench2000.bas:1019: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -5640,18 +6596,24 @@ SysReadString56
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1020: IF COUNTER > 59 THEN
 	movlw	59
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF113
+;bench2000.bas:1021: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1022: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1023: END IF
 ENDIF113		
+;bench2000.bas:1024: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop57		
 	incf	INDEX,F
+;bench2000.bas:1025: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5663,21 +6625,27 @@ SysForLoop57
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1026: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop57
+;bench2000.bas:1027: DO WHILE COUNTER < 3
 SysDoLoop_S57		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E57
+;bench2000.bas:1028: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1029: LOOP
 	goto	SysDoLoop_S57
 SysDoLoop_E57		
+;bench2000.bas:1030: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1031: ADDTOTAL COUNTER, 58
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	58
@@ -5685,6 +6653,7 @@ SysDoLoop_E57
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1032: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5698,6 +6667,7 @@ SysReadString57
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString57
+;bench2000.bas:1033: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -5710,9 +6680,12 @@ SysReadString57
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1034: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1036: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench2000.bas:1037: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -5739,18 +6712,24 @@ SysReadString57
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1038: IF COUNTER > 60 THEN
 	movlw	60
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF115
+;bench2000.bas:1039: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1040: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1041: END IF
 ENDIF115		
+;bench2000.bas:1042: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop58		
 	incf	INDEX,F
+;bench2000.bas:1043: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5762,21 +6741,27 @@ SysForLoop58
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1044: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop58
+;bench2000.bas:1045: DO WHILE COUNTER < 3
 SysDoLoop_S58		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E58
+;bench2000.bas:1046: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1047: LOOP
 	goto	SysDoLoop_S58
 SysDoLoop_E58		
+;bench2000.bas:1048: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1049: ADDTOTAL COUNTER, 59
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	59
@@ -5784,6 +6769,7 @@ SysDoLoop_E58
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1050: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5797,6 +6783,7 @@ SysReadString58
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString58
+;bench2000.bas:1051: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -5809,9 +6796,12 @@ SysReadString58
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1052: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1054: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench2000.bas:1055: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -5838,18 +6828,24 @@ SysReadString58
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1056: IF COUNTER > 61 THEN
 	movlw	61
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF117
+;bench2000.bas:1057: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1058: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1059: END IF
 ENDIF117		
+;bench2000.bas:1060: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop59		
 	incf	INDEX,F
+;bench2000.bas:1061: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5861,21 +6857,27 @@ SysForLoop59
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1062: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop59
+;bench2000.bas:1063: DO WHILE COUNTER < 3
 SysDoLoop_S59		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E59
+;bench2000.bas:1064: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1065: LOOP
 	goto	SysDoLoop_S59
 SysDoLoop_E59		
+;bench2000.bas:1066: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1067: ADDTOTAL COUNTER, 60
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	60
@@ -5883,6 +6885,7 @@ SysDoLoop_E59
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1068: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5896,6 +6899,7 @@ SysReadString59
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString59
+;bench2000.bas:1069: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -5908,9 +6912,12 @@ SysReadString59
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1070: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1072: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench2000.bas:1073: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -5937,18 +6944,24 @@ SysReadString59
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1074: IF COUNTER > 62 THEN
 	movlw	62
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF119
+;bench2000.bas:1075: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1076: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1077: END IF
 ENDIF119		
+;bench2000.bas:1078: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop60		
 	incf	INDEX,F
+;bench2000.bas:1079: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5960,21 +6973,27 @@ SysForLoop60
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1080: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop60
+;bench2000.bas:1081: DO WHILE COUNTER < 3
 SysDoLoop_S60		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E60
+;bench2000.bas:1082: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1083: LOOP
 	goto	SysDoLoop_S60
 SysDoLoop_E60		
+;bench2000.bas:1084: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1085: ADDTOTAL COUNTER, 61
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	61
@@ -5982,6 +7001,7 @@ SysDoLoop_E60
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1086: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5995,6 +7015,7 @@ SysReadString60
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString60
+;bench2000.bas:1087: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -6007,9 +7028,12 @@ SysReadString60
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1088: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1090: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench2000.bas:1091: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -6036,18 +7060,24 @@ SysReadString60
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1092: IF COUNTER > 63 THEN
 	movlw	63
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF121
+;bench2000.bas:1093: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1094: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1095: END IF
 ENDIF121		
+;bench2000.bas:1096: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop61		
 	incf	INDEX,F
+;bench2000.bas:1097: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6059,21 +7089,27 @@ SysForLoop61
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1098: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop61
+;bench2000.bas:1099: DO WHILE COUNTER < 3
 SysDoLoop_S61		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E61
+;bench2000.bas:1100: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1101: LOOP
 	goto	SysDoLoop_S61
 SysDoLoop_E61		
+;bench2000.bas:1102: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1103: ADDTOTAL COUNTER, 62
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	62
@@ -6081,6 +7117,7 @@ SysDoLoop_E61
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1104: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6094,6 +7131,7 @@ SysReadString61
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString61
+;bench2000.bas:1105: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -6106,9 +7144,12 @@ SysReadString61
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1106: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1108: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench2000.bas:1109: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -6135,18 +7176,24 @@ SysReadString61
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1110: IF COUNTER > 64 THEN
 	movlw	64
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF123
+;bench2000.bas:1111: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1112: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1113: END IF
 ENDIF123		
+;bench2000.bas:1114: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop62		
 	incf	INDEX,F
+;bench2000.bas:1115: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6158,21 +7205,27 @@ SysForLoop62
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1116: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop62
+;bench2000.bas:1117: DO WHILE COUNTER < 3
 SysDoLoop_S62		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E62
+;bench2000.bas:1118: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1119: LOOP
 	goto	SysDoLoop_S62
 SysDoLoop_E62		
+;bench2000.bas:1120: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1121: ADDTOTAL COUNTER, 63
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	63
@@ -6180,6 +7233,7 @@ SysDoLoop_E62
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1122: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6193,6 +7247,7 @@ SysReadString62
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString62
+;bench2000.bas:1123: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -6205,8 +7260,11 @@ SysReadString62
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1124: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1126: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1127: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -6233,18 +7291,24 @@ SysReadString62
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1128: IF COUNTER > 65 THEN
 	movlw	65
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF125
+;bench2000.bas:1129: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1130: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1131: END IF
 ENDIF125		
+;bench2000.bas:1132: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop63		
 	incf	INDEX,F
+;bench2000.bas:1133: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6256,21 +7320,27 @@ SysForLoop63
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1134: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop63
+;bench2000.bas:1135: DO WHILE COUNTER < 3
 SysDoLoop_S63		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E63
+;bench2000.bas:1136: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1137: LOOP
 	goto	SysDoLoop_S63
 SysDoLoop_E63		
+;bench2000.bas:1138: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1139: ADDTOTAL COUNTER, 64
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	64
@@ -6278,6 +7348,7 @@ SysDoLoop_E63
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1140: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6291,6 +7362,7 @@ SysReadString63
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString63
+;bench2000.bas:1141: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -6303,9 +7375,12 @@ SysReadString63
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1142: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1144: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench2000.bas:1145: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -6332,18 +7407,24 @@ SysReadString63
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1146: IF COUNTER > 66 THEN
 	movlw	66
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF127
+;bench2000.bas:1147: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1148: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1149: END IF
 ENDIF127		
+;bench2000.bas:1150: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop64		
 	incf	INDEX,F
+;bench2000.bas:1151: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6355,21 +7436,27 @@ SysForLoop64
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1152: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop64
+;bench2000.bas:1153: DO WHILE COUNTER < 3
 SysDoLoop_S64		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E64
+;bench2000.bas:1154: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1155: LOOP
 	goto	SysDoLoop_S64
 SysDoLoop_E64		
+;bench2000.bas:1156: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1157: ADDTOTAL COUNTER, 65
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	65
@@ -6377,6 +7464,7 @@ SysDoLoop_E64
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1158: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6390,6 +7478,7 @@ SysReadString64
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString64
+;bench2000.bas:1159: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -6402,9 +7491,12 @@ SysReadString64
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1160: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1162: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench2000.bas:1163: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -6431,18 +7523,24 @@ SysReadString64
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1164: IF COUNTER > 67 THEN
 	movlw	67
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF129
+;bench2000.bas:1165: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1166: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1167: END IF
 ENDIF129		
+;bench2000.bas:1168: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop65		
 	incf	INDEX,F
+;bench2000.bas:1169: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6454,21 +7552,27 @@ SysForLoop65
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1170: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop65
+;bench2000.bas:1171: DO WHILE COUNTER < 3
 SysDoLoop_S65		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E65
+;bench2000.bas:1172: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1173: LOOP
 	goto	SysDoLoop_S65
 SysDoLoop_E65		
+;bench2000.bas:1174: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1175: ADDTOTAL COUNTER, 66
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	66
@@ -6476,6 +7580,7 @@ SysDoLoop_E65
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1176: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6489,6 +7594,7 @@ SysReadString65
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString65
+;bench2000.bas:1177: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -6501,9 +7607,12 @@ SysReadString65
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1178: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1180: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench2000.bas:1181: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -6530,18 +7639,24 @@ SysReadString65
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1182: IF COUNTER > 68 THEN
 	movlw	68
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF131
+;bench2000.bas:1183: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1184: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1185: END IF
 ENDIF131		
+;bench2000.bas:1186: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop66		
 	incf	INDEX,F
+;bench2000.bas:1187: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6553,21 +7668,27 @@ SysForLoop66
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1188: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop66
+;bench2000.bas:1189: DO WHILE COUNTER < 3
 SysDoLoop_S66		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E66
+;bench2000.bas:1190: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1191: LOOP
 	goto	SysDoLoop_S66
 SysDoLoop_E66		
+;bench2000.bas:1192: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1193: ADDTOTAL COUNTER, 67
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	67
@@ -6575,6 +7696,7 @@ SysDoLoop_E66
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1194: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6588,6 +7710,7 @@ SysReadString66
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString66
+;bench2000.bas:1195: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -6600,9 +7723,12 @@ SysReadString66
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1196: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1198: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench2000.bas:1199: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -6629,18 +7755,24 @@ SysReadString66
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1200: IF COUNTER > 69 THEN
 	movlw	69
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF133
+;bench2000.bas:1201: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1202: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1203: END IF
 ENDIF133		
+;bench2000.bas:1204: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop67		
 	incf	INDEX,F
+;bench2000.bas:1205: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6652,21 +7784,27 @@ SysForLoop67
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1206: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop67
+;bench2000.bas:1207: DO WHILE COUNTER < 3
 SysDoLoop_S67		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E67
+;bench2000.bas:1208: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1209: LOOP
 	goto	SysDoLoop_S67
 SysDoLoop_E67		
+;bench2000.bas:1210: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1211: ADDTOTAL COUNTER, 68
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	68
@@ -6674,6 +7812,7 @@ SysDoLoop_E67
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1212: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6687,6 +7826,7 @@ SysReadString67
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString67
+;bench2000.bas:1213: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -6699,9 +7839,12 @@ SysReadString67
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1214: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1216: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench2000.bas:1217: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -6728,18 +7871,24 @@ SysReadString67
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1218: IF COUNTER > 70 THEN
 	movlw	70
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF135
+;bench2000.bas:1219: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1220: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1221: END IF
 ENDIF135		
+;bench2000.bas:1222: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop68		
 	incf	INDEX,F
+;bench2000.bas:1223: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6751,21 +7900,27 @@ SysForLoop68
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1224: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop68
+;bench2000.bas:1225: DO WHILE COUNTER < 3
 SysDoLoop_S68		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E68
+;bench2000.bas:1226: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1227: LOOP
 	goto	SysDoLoop_S68
 SysDoLoop_E68		
+;bench2000.bas:1228: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1229: ADDTOTAL COUNTER, 69
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	69
@@ -6773,6 +7928,7 @@ SysDoLoop_E68
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1230: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6786,6 +7942,7 @@ SysReadString68
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString68
+;bench2000.bas:1231: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -6798,9 +7955,12 @@ SysReadString68
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1232: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1234: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench2000.bas:1235: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -6827,18 +7987,24 @@ SysReadString68
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1236: IF COUNTER > 71 THEN
 	movlw	71
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF137
+;bench2000.bas:1237: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1238: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1239: END IF
 ENDIF137		
+;bench2000.bas:1240: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop69		
 	incf	INDEX,F
+;bench2000.bas:1241: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6850,21 +8016,27 @@ SysForLoop69
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1242: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop69
+;bench2000.bas:1243: DO WHILE COUNTER < 3
 SysDoLoop_S69		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E69
+;bench2000.bas:1244: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1245: LOOP
 	goto	SysDoLoop_S69
 SysDoLoop_E69		
+;bench2000.bas:1246: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1247: ADDTOTAL COUNTER, 70
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	70
@@ -6872,6 +8044,7 @@ SysDoLoop_E69
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1248: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6885,6 +8058,7 @@ SysReadString69
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString69
+;bench2000.bas:1249: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -6897,8 +8071,11 @@ SysReadString69
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1250: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1252: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1253: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -6925,18 +8102,24 @@ SysReadString69
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1254: IF COUNTER > 72 THEN
 	movlw	72
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF139
+;bench2000.bas:1255: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1256: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1257: END IF
 ENDIF139		
+;bench2000.bas:1258: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop70		
 	incf	INDEX,F
+;bench2000.bas:1259: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6948,21 +8131,27 @@ SysForLoop70
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1260: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop70
+;bench2000.bas:1261: DO WHILE COUNTER < 3
 SysDoLoop_S70		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E70
+;bench2000.bas:1262: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1263: LOOP
 	goto	SysDoLoop_S70
 SysDoLoop_E70		
+;bench2000.bas:1264: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1265: ADDTOTAL COUNTER, 71
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	71
@@ -6970,6 +8159,7 @@ SysDoLoop_E70
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1266: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6983,6 +8173,7 @@ SysReadString70
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString70
+;bench2000.bas:1267: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -6995,9 +8186,12 @@ SysReadString70
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1268: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1270: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench2000.bas:1271: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -7024,18 +8218,24 @@ SysReadString70
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1272: IF COUNTER > 73 THEN
 	movlw	73
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF141
+;bench2000.bas:1273: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1274: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1275: END IF
 ENDIF141		
+;bench2000.bas:1276: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop71		
 	incf	INDEX,F
+;bench2000.bas:1277: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7047,21 +8247,27 @@ SysForLoop71
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1278: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop71
+;bench2000.bas:1279: DO WHILE COUNTER < 3
 SysDoLoop_S71		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E71
+;bench2000.bas:1280: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1281: LOOP
 	goto	SysDoLoop_S71
 SysDoLoop_E71		
+;bench2000.bas:1282: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1283: ADDTOTAL COUNTER, 72
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	72
@@ -7069,6 +8275,7 @@ SysDoLoop_E71
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1284: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7082,6 +8289,7 @@ SysReadString71
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString71
+;bench2000.bas:1285: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -7094,9 +8302,12 @@ SysReadString71
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1286: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1288: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench2000.bas:1289: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -7123,18 +8334,24 @@ SysReadString71
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1290: IF COUNTER > 74 THEN
 	movlw	74
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF143
+;bench2000.bas:1291: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1292: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1293: END IF
 ENDIF143		
+;bench2000.bas:1294: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop72		
 	incf	INDEX,F
+;bench2000.bas:1295: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7146,21 +8363,27 @@ SysForLoop72
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1296: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop72
+;bench2000.bas:1297: DO WHILE COUNTER < 3
 SysDoLoop_S72		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E72
+;bench2000.bas:1298: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1299: LOOP
 	goto	SysDoLoop_S72
 SysDoLoop_E72		
+;bench2000.bas:1300: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1301: ADDTOTAL COUNTER, 73
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	73
@@ -7168,6 +8391,7 @@ SysDoLoop_E72
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1302: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7181,6 +8405,7 @@ SysReadString72
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString72
+;bench2000.bas:1303: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -7193,9 +8418,12 @@ SysReadString72
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1304: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1306: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench2000.bas:1307: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -7222,18 +8450,24 @@ SysReadString72
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1308: IF COUNTER > 75 THEN
 	movlw	75
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF145
+;bench2000.bas:1309: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1310: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1311: END IF
 ENDIF145		
+;bench2000.bas:1312: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop73		
 	incf	INDEX,F
+;bench2000.bas:1313: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7245,21 +8479,27 @@ SysForLoop73
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1314: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop73
+;bench2000.bas:1315: DO WHILE COUNTER < 3
 SysDoLoop_S73		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E73
+;bench2000.bas:1316: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1317: LOOP
 	goto	SysDoLoop_S73
 SysDoLoop_E73		
+;bench2000.bas:1318: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1319: ADDTOTAL COUNTER, 74
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	74
@@ -7267,6 +8507,7 @@ SysDoLoop_E73
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1320: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7280,6 +8521,7 @@ SysReadString73
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString73
+;bench2000.bas:1321: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -7292,9 +8534,12 @@ SysReadString73
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1322: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1324: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench2000.bas:1325: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -7321,18 +8566,24 @@ SysReadString73
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1326: IF COUNTER > 76 THEN
 	movlw	76
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF147
+;bench2000.bas:1327: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1328: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1329: END IF
 ENDIF147		
+;bench2000.bas:1330: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop74		
 	incf	INDEX,F
+;bench2000.bas:1331: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7344,21 +8595,27 @@ SysForLoop74
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1332: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop74
+;bench2000.bas:1333: DO WHILE COUNTER < 3
 SysDoLoop_S74		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E74
+;bench2000.bas:1334: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1335: LOOP
 	goto	SysDoLoop_S74
 SysDoLoop_E74		
+;bench2000.bas:1336: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1337: ADDTOTAL COUNTER, 75
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	75
@@ -7366,6 +8623,7 @@ SysDoLoop_E74
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1338: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7379,6 +8637,7 @@ SysReadString74
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString74
+;bench2000.bas:1339: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -7391,9 +8650,12 @@ SysReadString74
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1340: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1342: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench2000.bas:1343: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -7420,18 +8682,24 @@ SysReadString74
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1344: IF COUNTER > 77 THEN
 	movlw	77
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF149
+;bench2000.bas:1345: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1346: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1347: END IF
 ENDIF149		
+;bench2000.bas:1348: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop75		
 	incf	INDEX,F
+;bench2000.bas:1349: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7443,21 +8711,27 @@ SysForLoop75
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1350: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop75
+;bench2000.bas:1351: DO WHILE COUNTER < 3
 SysDoLoop_S75		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E75
+;bench2000.bas:1352: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1353: LOOP
 	goto	SysDoLoop_S75
 SysDoLoop_E75		
+;bench2000.bas:1354: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1355: ADDTOTAL COUNTER, 76
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	76
@@ -7465,6 +8739,7 @@ SysDoLoop_E75
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1356: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7478,6 +8753,7 @@ SysReadString75
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString75
+;bench2000.bas:1357: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -7490,9 +8766,12 @@ SysReadString75
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1358: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1360: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench2000.bas:1361: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -7519,18 +8798,24 @@ SysReadString75
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1362: IF COUNTER > 78 THEN
 	movlw	78
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF151
+;bench2000.bas:1363: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1364: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1365: END IF
 ENDIF151		
+;bench2000.bas:1366: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop76		
 	incf	INDEX,F
+;bench2000.bas:1367: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7542,21 +8827,27 @@ SysForLoop76
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1368: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop76
+;bench2000.bas:1369: DO WHILE COUNTER < 3
 SysDoLoop_S76		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E76
+;bench2000.bas:1370: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1371: LOOP
 	goto	SysDoLoop_S76
 SysDoLoop_E76		
+;bench2000.bas:1372: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1373: ADDTOTAL COUNTER, 77
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	77
@@ -7564,6 +8855,7 @@ SysDoLoop_E76
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1374: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7577,6 +8869,7 @@ SysReadString76
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString76
+;bench2000.bas:1375: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -7589,8 +8882,11 @@ SysReadString76
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1376: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1378: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1379: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -7617,18 +8913,24 @@ SysReadString76
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1380: IF COUNTER > 79 THEN
 	movlw	79
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF153
+;bench2000.bas:1381: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1382: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1383: END IF
 ENDIF153		
+;bench2000.bas:1384: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop77		
 	incf	INDEX,F
+;bench2000.bas:1385: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7640,21 +8942,27 @@ SysForLoop77
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1386: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop77
+;bench2000.bas:1387: DO WHILE COUNTER < 3
 SysDoLoop_S77		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E77
+;bench2000.bas:1388: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1389: LOOP
 	goto	SysDoLoop_S77
 SysDoLoop_E77		
+;bench2000.bas:1390: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1391: ADDTOTAL COUNTER, 78
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	78
@@ -7662,6 +8970,7 @@ SysDoLoop_E77
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1392: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7675,6 +8984,7 @@ SysReadString77
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString77
+;bench2000.bas:1393: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -7687,9 +8997,12 @@ SysReadString77
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1394: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1396: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench2000.bas:1397: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -7716,18 +9029,24 @@ SysReadString77
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1398: IF COUNTER > 80 THEN
 	movlw	80
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF155
+;bench2000.bas:1399: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1400: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1401: END IF
 ENDIF155		
+;bench2000.bas:1402: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop78		
 	incf	INDEX,F
+;bench2000.bas:1403: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7739,21 +9058,27 @@ SysForLoop78
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1404: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop78
+;bench2000.bas:1405: DO WHILE COUNTER < 3
 SysDoLoop_S78		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E78
+;bench2000.bas:1406: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1407: LOOP
 	goto	SysDoLoop_S78
 SysDoLoop_E78		
+;bench2000.bas:1408: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1409: ADDTOTAL COUNTER, 79
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	79
@@ -7761,6 +9086,7 @@ SysDoLoop_E78
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1410: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7774,6 +9100,7 @@ SysReadString78
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString78
+;bench2000.bas:1411: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -7786,9 +9113,12 @@ SysReadString78
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1412: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1414: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench2000.bas:1415: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -7815,18 +9145,24 @@ SysReadString78
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1416: IF COUNTER > 81 THEN
 	movlw	81
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF157
+;bench2000.bas:1417: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1418: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1419: END IF
 ENDIF157		
+;bench2000.bas:1420: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop79		
 	incf	INDEX,F
+;bench2000.bas:1421: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7838,21 +9174,27 @@ SysForLoop79
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1422: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop79
+;bench2000.bas:1423: DO WHILE COUNTER < 3
 SysDoLoop_S79		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E79
+;bench2000.bas:1424: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1425: LOOP
 	goto	SysDoLoop_S79
 SysDoLoop_E79		
+;bench2000.bas:1426: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1427: ADDTOTAL COUNTER, 80
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	80
@@ -7860,6 +9202,7 @@ SysDoLoop_E79
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1428: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7873,6 +9216,7 @@ SysReadString79
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString79
+;bench2000.bas:1429: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -7885,9 +9229,12 @@ SysReadString79
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1430: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1432: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench2000.bas:1433: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -7914,18 +9261,24 @@ SysReadString79
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1434: IF COUNTER > 82 THEN
 	movlw	82
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF159
+;bench2000.bas:1435: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1436: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1437: END IF
 ENDIF159		
+;bench2000.bas:1438: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop80		
 	incf	INDEX,F
+;bench2000.bas:1439: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7937,21 +9290,27 @@ SysForLoop80
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1440: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop80
+;bench2000.bas:1441: DO WHILE COUNTER < 3
 SysDoLoop_S80		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E80
+;bench2000.bas:1442: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1443: LOOP
 	goto	SysDoLoop_S80
 SysDoLoop_E80		
+;bench2000.bas:1444: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1445: ADDTOTAL COUNTER, 81
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	81
@@ -7959,6 +9318,7 @@ SysDoLoop_E80
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1446: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7972,6 +9332,7 @@ SysReadString80
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString80
+;bench2000.bas:1447: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -7984,9 +9345,12 @@ SysReadString80
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1448: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1450: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench2000.bas:1451: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -8013,18 +9377,24 @@ SysReadString80
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1452: IF COUNTER > 83 THEN
 	movlw	83
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF161
+;bench2000.bas:1453: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1454: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1455: END IF
 ENDIF161		
+;bench2000.bas:1456: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop81		
 	incf	INDEX,F
+;bench2000.bas:1457: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8036,21 +9406,27 @@ SysForLoop81
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1458: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop81
+;bench2000.bas:1459: DO WHILE COUNTER < 3
 SysDoLoop_S81		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E81
+;bench2000.bas:1460: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1461: LOOP
 	goto	SysDoLoop_S81
 SysDoLoop_E81		
+;bench2000.bas:1462: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1463: ADDTOTAL COUNTER, 82
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	82
@@ -8058,6 +9434,7 @@ SysDoLoop_E81
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1464: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8071,6 +9448,7 @@ SysReadString81
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString81
+;bench2000.bas:1465: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -8083,9 +9461,12 @@ SysReadString81
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1466: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1468: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench2000.bas:1469: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -8112,18 +9493,24 @@ SysReadString81
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1470: IF COUNTER > 84 THEN
 	movlw	84
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF163
+;bench2000.bas:1471: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1472: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1473: END IF
 ENDIF163		
+;bench2000.bas:1474: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop82		
 	incf	INDEX,F
+;bench2000.bas:1475: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8135,21 +9522,27 @@ SysForLoop82
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1476: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop82
+;bench2000.bas:1477: DO WHILE COUNTER < 3
 SysDoLoop_S82		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E82
+;bench2000.bas:1478: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1479: LOOP
 	goto	SysDoLoop_S82
 SysDoLoop_E82		
+;bench2000.bas:1480: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1481: ADDTOTAL COUNTER, 83
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	83
@@ -8157,6 +9550,7 @@ SysDoLoop_E82
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1482: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8170,6 +9564,7 @@ SysReadString82
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString82
+;bench2000.bas:1483: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -8182,9 +9577,12 @@ SysReadString82
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1484: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1486: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench2000.bas:1487: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -8211,18 +9609,24 @@ SysReadString82
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1488: IF COUNTER > 85 THEN
 	movlw	85
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF165
+;bench2000.bas:1489: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1490: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1491: END IF
 ENDIF165		
+;bench2000.bas:1492: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop83		
 	incf	INDEX,F
+;bench2000.bas:1493: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8234,21 +9638,27 @@ SysForLoop83
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1494: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop83
+;bench2000.bas:1495: DO WHILE COUNTER < 3
 SysDoLoop_S83		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E83
+;bench2000.bas:1496: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1497: LOOP
 	goto	SysDoLoop_S83
 SysDoLoop_E83		
+;bench2000.bas:1498: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1499: ADDTOTAL COUNTER, 84
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	84
@@ -8256,6 +9666,7 @@ SysDoLoop_E83
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1500: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8269,6 +9680,7 @@ SysReadString83
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString83
+;bench2000.bas:1501: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -8281,8 +9693,11 @@ SysReadString83
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1502: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1504: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1505: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -8309,18 +9724,24 @@ SysReadString83
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1506: IF COUNTER > 86 THEN
 	movlw	86
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF167
+;bench2000.bas:1507: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1508: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1509: END IF
 ENDIF167		
+;bench2000.bas:1510: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop84		
 	incf	INDEX,F
+;bench2000.bas:1511: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8332,21 +9753,27 @@ SysForLoop84
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1512: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop84
+;bench2000.bas:1513: DO WHILE COUNTER < 3
 SysDoLoop_S84		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E84
+;bench2000.bas:1514: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1515: LOOP
 	goto	SysDoLoop_S84
 SysDoLoop_E84		
+;bench2000.bas:1516: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1517: ADDTOTAL COUNTER, 85
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	85
@@ -8354,6 +9781,7 @@ SysDoLoop_E84
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1518: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8367,6 +9795,7 @@ SysReadString84
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString84
+;bench2000.bas:1519: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -8379,9 +9808,12 @@ SysReadString84
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1520: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1522: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench2000.bas:1523: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -8408,18 +9840,24 @@ SysReadString84
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1524: IF COUNTER > 87 THEN
 	movlw	87
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF169
+;bench2000.bas:1525: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1526: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1527: END IF
 ENDIF169		
+;bench2000.bas:1528: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop85		
 	incf	INDEX,F
+;bench2000.bas:1529: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8431,21 +9869,27 @@ SysForLoop85
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1530: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop85
+;bench2000.bas:1531: DO WHILE COUNTER < 3
 SysDoLoop_S85		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E85
+;bench2000.bas:1532: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1533: LOOP
 	goto	SysDoLoop_S85
 SysDoLoop_E85		
+;bench2000.bas:1534: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1535: ADDTOTAL COUNTER, 86
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	86
@@ -8453,6 +9897,7 @@ SysDoLoop_E85
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1536: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8466,6 +9911,7 @@ SysReadString85
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString85
+;bench2000.bas:1537: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -8478,9 +9924,12 @@ SysReadString85
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1538: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1540: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench2000.bas:1541: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -8507,18 +9956,24 @@ SysReadString85
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1542: IF COUNTER > 88 THEN
 	movlw	88
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF171
+;bench2000.bas:1543: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1544: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1545: END IF
 ENDIF171		
+;bench2000.bas:1546: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop86		
 	incf	INDEX,F
+;bench2000.bas:1547: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8530,21 +9985,27 @@ SysForLoop86
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1548: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop86
+;bench2000.bas:1549: DO WHILE COUNTER < 3
 SysDoLoop_S86		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E86
+;bench2000.bas:1550: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1551: LOOP
 	goto	SysDoLoop_S86
 SysDoLoop_E86		
+;bench2000.bas:1552: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1553: ADDTOTAL COUNTER, 87
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	87
@@ -8552,6 +10013,7 @@ SysDoLoop_E86
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1554: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8565,6 +10027,7 @@ SysReadString86
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString86
+;bench2000.bas:1555: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -8577,9 +10040,12 @@ SysReadString86
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1556: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1558: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench2000.bas:1559: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -8606,18 +10072,24 @@ SysReadString86
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1560: IF COUNTER > 89 THEN
 	movlw	89
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF173
+;bench2000.bas:1561: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1562: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1563: END IF
 ENDIF173		
+;bench2000.bas:1564: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop87		
 	incf	INDEX,F
+;bench2000.bas:1565: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8629,21 +10101,27 @@ SysForLoop87
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1566: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop87
+;bench2000.bas:1567: DO WHILE COUNTER < 3
 SysDoLoop_S87		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E87
+;bench2000.bas:1568: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1569: LOOP
 	goto	SysDoLoop_S87
 SysDoLoop_E87		
+;bench2000.bas:1570: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1571: ADDTOTAL COUNTER, 88
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	88
@@ -8651,6 +10129,7 @@ SysDoLoop_E87
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1572: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8664,6 +10143,7 @@ SysReadString87
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString87
+;bench2000.bas:1573: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -8676,9 +10156,12 @@ SysReadString87
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1574: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1576: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench2000.bas:1577: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -8705,18 +10188,24 @@ SysReadString87
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1578: IF COUNTER > 90 THEN
 	movlw	90
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF175
+;bench2000.bas:1579: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1580: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1581: END IF
 ENDIF175		
+;bench2000.bas:1582: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop88		
 	incf	INDEX,F
+;bench2000.bas:1583: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8728,21 +10217,27 @@ SysForLoop88
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1584: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop88
+;bench2000.bas:1585: DO WHILE COUNTER < 3
 SysDoLoop_S88		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E88
+;bench2000.bas:1586: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1587: LOOP
 	goto	SysDoLoop_S88
 SysDoLoop_E88		
+;bench2000.bas:1588: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1589: ADDTOTAL COUNTER, 89
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	89
@@ -8750,6 +10245,7 @@ SysDoLoop_E88
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1590: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8763,6 +10259,7 @@ SysReadString88
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString88
+;bench2000.bas:1591: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -8775,9 +10272,12 @@ SysReadString88
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1592: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1594: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench2000.bas:1595: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -8804,18 +10304,24 @@ SysReadString88
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1596: IF COUNTER > 91 THEN
 	movlw	91
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF177
+;bench2000.bas:1597: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1598: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1599: END IF
 ENDIF177		
+;bench2000.bas:1600: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop89		
 	incf	INDEX,F
+;bench2000.bas:1601: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8827,21 +10333,27 @@ SysForLoop89
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1602: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop89
+;bench2000.bas:1603: DO WHILE COUNTER < 3
 SysDoLoop_S89		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E89
+;bench2000.bas:1604: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1605: LOOP
 	goto	SysDoLoop_S89
 SysDoLoop_E89		
+;bench2000.bas:1606: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1607: ADDTOTAL COUNTER, 90
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	90
@@ -8849,6 +10361,7 @@ SysDoLoop_E89
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1608: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8862,6 +10375,7 @@ SysReadString89
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString89
+;bench2000.bas:1609: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -8874,9 +10388,12 @@ SysReadString89
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1610: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1612: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench2000.bas:1613: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -8903,18 +10420,24 @@ SysReadString89
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1614: IF COUNTER > 92 THEN
 	movlw	92
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF179
+;bench2000.bas:1615: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1616: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1617: END IF
 ENDIF179		
+;bench2000.bas:1618: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop90		
 	incf	INDEX,F
+;bench2000.bas:1619: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8926,21 +10449,27 @@ SysForLoop90
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1620: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop90
+;bench2000.bas:1621: DO WHILE COUNTER < 3
 SysDoLoop_S90		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E90
+;bench2000.bas:1622: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1623: LOOP
 	goto	SysDoLoop_S90
 SysDoLoop_E90		
+;bench2000.bas:1624: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1625: ADDTOTAL COUNTER, 91
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	91
@@ -8948,6 +10477,7 @@ SysDoLoop_E90
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1626: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8961,6 +10491,7 @@ SysReadString90
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString90
+;bench2000.bas:1627: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -8973,8 +10504,11 @@ SysReadString90
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1628: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1630: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1631: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -9001,18 +10535,24 @@ SysReadString90
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1632: IF COUNTER > 93 THEN
 	movlw	93
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF181
+;bench2000.bas:1633: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1634: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1635: END IF
 ENDIF181		
+;bench2000.bas:1636: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop91		
 	incf	INDEX,F
+;bench2000.bas:1637: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9024,21 +10564,27 @@ SysForLoop91
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1638: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop91
+;bench2000.bas:1639: DO WHILE COUNTER < 3
 SysDoLoop_S91		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E91
+;bench2000.bas:1640: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1641: LOOP
 	goto	SysDoLoop_S91
 SysDoLoop_E91		
+;bench2000.bas:1642: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1643: ADDTOTAL COUNTER, 92
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	92
@@ -9046,6 +10592,7 @@ SysDoLoop_E91
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1644: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9059,6 +10606,7 @@ SysReadString91
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString91
+;bench2000.bas:1645: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -9071,9 +10619,12 @@ SysReadString91
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1646: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1648: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench2000.bas:1649: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -9100,18 +10651,24 @@ SysReadString91
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1650: IF COUNTER > 94 THEN
 	movlw	94
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF183
+;bench2000.bas:1651: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1652: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1653: END IF
 ENDIF183		
+;bench2000.bas:1654: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop92		
 	incf	INDEX,F
+;bench2000.bas:1655: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9123,21 +10680,27 @@ SysForLoop92
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1656: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop92
+;bench2000.bas:1657: DO WHILE COUNTER < 3
 SysDoLoop_S92		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E92
+;bench2000.bas:1658: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1659: LOOP
 	goto	SysDoLoop_S92
 SysDoLoop_E92		
+;bench2000.bas:1660: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1661: ADDTOTAL COUNTER, 93
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	93
@@ -9145,6 +10708,7 @@ SysDoLoop_E92
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1662: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9158,6 +10722,7 @@ SysReadString92
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString92
+;bench2000.bas:1663: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -9170,9 +10735,12 @@ SysReadString92
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1664: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1666: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench2000.bas:1667: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -9199,18 +10767,24 @@ SysReadString92
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1668: IF COUNTER > 95 THEN
 	movlw	95
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF185
+;bench2000.bas:1669: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1670: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1671: END IF
 ENDIF185		
+;bench2000.bas:1672: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop93		
 	incf	INDEX,F
+;bench2000.bas:1673: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9222,21 +10796,27 @@ SysForLoop93
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1674: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop93
+;bench2000.bas:1675: DO WHILE COUNTER < 3
 SysDoLoop_S93		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E93
+;bench2000.bas:1676: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1677: LOOP
 	goto	SysDoLoop_S93
 SysDoLoop_E93		
+;bench2000.bas:1678: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1679: ADDTOTAL COUNTER, 94
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	94
@@ -9244,6 +10824,7 @@ SysDoLoop_E93
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1680: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9257,6 +10838,7 @@ SysReadString93
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString93
+;bench2000.bas:1681: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -9269,9 +10851,12 @@ SysReadString93
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1682: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1684: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench2000.bas:1685: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -9298,18 +10883,24 @@ SysReadString93
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1686: IF COUNTER > 96 THEN
 	movlw	96
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF187
+;bench2000.bas:1687: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1688: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1689: END IF
 ENDIF187		
+;bench2000.bas:1690: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop94		
 	incf	INDEX,F
+;bench2000.bas:1691: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9321,21 +10912,27 @@ SysForLoop94
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1692: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop94
+;bench2000.bas:1693: DO WHILE COUNTER < 3
 SysDoLoop_S94		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E94
+;bench2000.bas:1694: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1695: LOOP
 	goto	SysDoLoop_S94
 SysDoLoop_E94		
+;bench2000.bas:1696: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1697: ADDTOTAL COUNTER, 95
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	95
@@ -9343,6 +10940,7 @@ SysDoLoop_E94
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1698: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9356,6 +10954,7 @@ SysReadString94
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString94
+;bench2000.bas:1699: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -9368,9 +10967,12 @@ SysReadString94
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1700: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1702: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench2000.bas:1703: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -9397,18 +10999,24 @@ SysReadString94
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1704: IF COUNTER > 97 THEN
 	movlw	97
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF189
+;bench2000.bas:1705: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1706: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1707: END IF
 ENDIF189		
+;bench2000.bas:1708: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop95		
 	incf	INDEX,F
+;bench2000.bas:1709: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9420,21 +11028,27 @@ SysForLoop95
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1710: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop95
+;bench2000.bas:1711: DO WHILE COUNTER < 3
 SysDoLoop_S95		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E95
+;bench2000.bas:1712: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1713: LOOP
 	goto	SysDoLoop_S95
 SysDoLoop_E95		
+;bench2000.bas:1714: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1715: ADDTOTAL COUNTER, 96
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	96
@@ -9442,6 +11056,7 @@ SysDoLoop_E95
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1716: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9455,6 +11070,7 @@ SysReadString95
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString95
+;bench2000.bas:1717: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -9467,9 +11083,12 @@ SysReadString95
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1718: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1720: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench2000.bas:1721: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -9496,18 +11115,24 @@ SysReadString95
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1722: IF COUNTER > 98 THEN
 	movlw	98
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF191
+;bench2000.bas:1723: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1724: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1725: END IF
 ENDIF191		
+;bench2000.bas:1726: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop96		
 	incf	INDEX,F
+;bench2000.bas:1727: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9519,21 +11144,27 @@ SysForLoop96
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1728: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop96
+;bench2000.bas:1729: DO WHILE COUNTER < 3
 SysDoLoop_S96		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E96
+;bench2000.bas:1730: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1731: LOOP
 	goto	SysDoLoop_S96
 SysDoLoop_E96		
+;bench2000.bas:1732: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1733: ADDTOTAL COUNTER, 97
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	97
@@ -9541,6 +11172,7 @@ SysDoLoop_E96
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1734: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9554,6 +11186,7 @@ SysReadString96
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString96
+;bench2000.bas:1735: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -9566,9 +11199,12 @@ SysReadString96
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1736: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1738: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench2000.bas:1739: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -9595,18 +11231,24 @@ SysReadString96
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1740: IF COUNTER > 99 THEN
 	movlw	99
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF193
+;bench2000.bas:1741: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1742: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1743: END IF
 ENDIF193		
+;bench2000.bas:1744: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop97		
 	incf	INDEX,F
+;bench2000.bas:1745: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9618,21 +11260,27 @@ SysForLoop97
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1746: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop97
+;bench2000.bas:1747: DO WHILE COUNTER < 3
 SysDoLoop_S97		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E97
+;bench2000.bas:1748: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1749: LOOP
 	goto	SysDoLoop_S97
 SysDoLoop_E97		
+;bench2000.bas:1750: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1751: ADDTOTAL COUNTER, 98
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	98
@@ -9640,6 +11288,7 @@ SysDoLoop_E97
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1752: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9653,6 +11302,7 @@ SysReadString97
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString97
+;bench2000.bas:1753: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -9665,8 +11315,11 @@ SysReadString97
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1754: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1756: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1757: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -9693,18 +11346,24 @@ SysReadString97
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1758: IF COUNTER > 100 THEN
 	movlw	100
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF195
+;bench2000.bas:1759: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1760: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1761: END IF
 ENDIF195		
+;bench2000.bas:1762: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop98		
 	incf	INDEX,F
+;bench2000.bas:1763: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9716,21 +11375,27 @@ SysForLoop98
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1764: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop98
+;bench2000.bas:1765: DO WHILE COUNTER < 3
 SysDoLoop_S98		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E98
+;bench2000.bas:1766: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1767: LOOP
 	goto	SysDoLoop_S98
 SysDoLoop_E98		
+;bench2000.bas:1768: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1769: ADDTOTAL COUNTER, 99
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	99
@@ -9738,6 +11403,7 @@ SysDoLoop_E98
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1770: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9751,6 +11417,7 @@ SysReadString98
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString98
+;bench2000.bas:1771: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -9763,9 +11430,12 @@ SysReadString98
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1772: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1774: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench2000.bas:1775: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -9792,18 +11462,24 @@ SysReadString98
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1776: IF COUNTER > 101 THEN
 	movlw	101
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF197
+;bench2000.bas:1777: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1778: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1779: END IF
 ENDIF197		
+;bench2000.bas:1780: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop99		
 	incf	INDEX,F
+;bench2000.bas:1781: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9815,21 +11491,27 @@ SysForLoop99
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1782: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop99
+;bench2000.bas:1783: DO WHILE COUNTER < 3
 SysDoLoop_S99		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E99
+;bench2000.bas:1784: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1785: LOOP
 	goto	SysDoLoop_S99
 SysDoLoop_E99		
+;bench2000.bas:1786: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1787: ADDTOTAL COUNTER, 100
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	100
@@ -9837,6 +11519,7 @@ SysDoLoop_E99
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1788: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9850,6 +11533,7 @@ SysReadString99
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString99
+;bench2000.bas:1789: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -9862,9 +11546,12 @@ SysReadString99
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1790: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1792: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench2000.bas:1793: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -9891,18 +11578,24 @@ SysReadString99
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1794: IF COUNTER > 102 THEN
 	movlw	102
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF199
+;bench2000.bas:1795: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1796: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1797: END IF
 ENDIF199		
+;bench2000.bas:1798: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop100		
 	incf	INDEX,F
+;bench2000.bas:1799: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9914,21 +11607,27 @@ SysForLoop100
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1800: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop100
+;bench2000.bas:1801: DO WHILE COUNTER < 3
 SysDoLoop_S100		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E100
+;bench2000.bas:1802: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1803: LOOP
 	goto	SysDoLoop_S100
 SysDoLoop_E100		
+;bench2000.bas:1804: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1805: ADDTOTAL COUNTER, 101
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	101
@@ -9936,6 +11635,7 @@ SysDoLoop_E100
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1806: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9949,6 +11649,7 @@ SysReadString100
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString100
+;bench2000.bas:1807: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -9961,9 +11662,12 @@ SysReadString100
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1808: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1810: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench2000.bas:1811: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -9990,18 +11694,24 @@ SysReadString100
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1812: IF COUNTER > 103 THEN
 	movlw	103
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF201
+;bench2000.bas:1813: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1814: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1815: END IF
 ENDIF201		
+;bench2000.bas:1816: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop101		
 	incf	INDEX,F
+;bench2000.bas:1817: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10013,21 +11723,27 @@ SysForLoop101
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1818: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop101
+;bench2000.bas:1819: DO WHILE COUNTER < 3
 SysDoLoop_S101		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E101
+;bench2000.bas:1820: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1821: LOOP
 	goto	SysDoLoop_S101
 SysDoLoop_E101		
+;bench2000.bas:1822: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1823: ADDTOTAL COUNTER, 102
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	102
@@ -10035,6 +11751,7 @@ SysDoLoop_E101
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1824: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10048,6 +11765,7 @@ SysReadString101
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString101
+;bench2000.bas:1825: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -10060,9 +11778,12 @@ SysReadString101
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1826: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1828: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench2000.bas:1829: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -10089,18 +11810,24 @@ SysReadString101
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1830: IF COUNTER > 104 THEN
 	movlw	104
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF203
+;bench2000.bas:1831: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1832: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1833: END IF
 ENDIF203		
+;bench2000.bas:1834: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop102		
 	incf	INDEX,F
+;bench2000.bas:1835: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10112,21 +11839,27 @@ SysForLoop102
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1836: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop102
+;bench2000.bas:1837: DO WHILE COUNTER < 3
 SysDoLoop_S102		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E102
+;bench2000.bas:1838: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1839: LOOP
 	goto	SysDoLoop_S102
 SysDoLoop_E102		
+;bench2000.bas:1840: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1841: ADDTOTAL COUNTER, 103
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	103
@@ -10134,6 +11867,7 @@ SysDoLoop_E102
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1842: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10147,6 +11881,7 @@ SysReadString102
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString102
+;bench2000.bas:1843: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -10159,9 +11894,12 @@ SysReadString102
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1844: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1846: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench2000.bas:1847: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -10188,18 +11926,24 @@ SysReadString102
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1848: IF COUNTER > 105 THEN
 	movlw	105
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF205
+;bench2000.bas:1849: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1850: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1851: END IF
 ENDIF205		
+;bench2000.bas:1852: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop103		
 	incf	INDEX,F
+;bench2000.bas:1853: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10211,21 +11955,27 @@ SysForLoop103
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1854: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop103
+;bench2000.bas:1855: DO WHILE COUNTER < 3
 SysDoLoop_S103		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E103
+;bench2000.bas:1856: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1857: LOOP
 	goto	SysDoLoop_S103
 SysDoLoop_E103		
+;bench2000.bas:1858: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1859: ADDTOTAL COUNTER, 104
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	104
@@ -10233,6 +11983,7 @@ SysDoLoop_E103
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1860: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10246,6 +11997,7 @@ SysReadString103
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString103
+;bench2000.bas:1861: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -10258,9 +12010,12 @@ SysReadString103
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1862: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1864: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench2000.bas:1865: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -10287,18 +12042,24 @@ SysReadString103
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1866: IF COUNTER > 106 THEN
 	movlw	106
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF207
+;bench2000.bas:1867: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1868: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1869: END IF
 ENDIF207		
+;bench2000.bas:1870: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop104		
 	incf	INDEX,F
+;bench2000.bas:1871: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10310,21 +12071,27 @@ SysForLoop104
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1872: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop104
+;bench2000.bas:1873: DO WHILE COUNTER < 3
 SysDoLoop_S104		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E104
+;bench2000.bas:1874: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1875: LOOP
 	goto	SysDoLoop_S104
 SysDoLoop_E104		
+;bench2000.bas:1876: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1877: ADDTOTAL COUNTER, 105
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	105
@@ -10332,6 +12099,7 @@ SysDoLoop_E104
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1878: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10345,6 +12113,7 @@ SysReadString104
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString104
+;bench2000.bas:1879: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -10357,8 +12126,11 @@ SysReadString104
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1880: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1882: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1883: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -10385,18 +12157,24 @@ SysReadString104
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1884: IF COUNTER > 107 THEN
 	movlw	107
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF209
+;bench2000.bas:1885: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1886: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1887: END IF
 ENDIF209		
+;bench2000.bas:1888: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop105		
 	incf	INDEX,F
+;bench2000.bas:1889: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10408,21 +12186,27 @@ SysForLoop105
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1890: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop105
+;bench2000.bas:1891: DO WHILE COUNTER < 3
 SysDoLoop_S105		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E105
+;bench2000.bas:1892: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1893: LOOP
 	goto	SysDoLoop_S105
 SysDoLoop_E105		
+;bench2000.bas:1894: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1895: ADDTOTAL COUNTER, 106
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	106
@@ -10430,6 +12214,7 @@ SysDoLoop_E105
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1896: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10443,6 +12228,7 @@ SysReadString105
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString105
+;bench2000.bas:1897: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -10455,9 +12241,12 @@ SysReadString105
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1898: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1900: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench2000.bas:1901: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -10484,18 +12273,24 @@ SysReadString105
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1902: IF COUNTER > 108 THEN
 	movlw	108
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF211
+;bench2000.bas:1903: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1904: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1905: END IF
 ENDIF211		
+;bench2000.bas:1906: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop106		
 	incf	INDEX,F
+;bench2000.bas:1907: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10507,21 +12302,27 @@ SysForLoop106
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1908: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop106
+;bench2000.bas:1909: DO WHILE COUNTER < 3
 SysDoLoop_S106		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E106
+;bench2000.bas:1910: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1911: LOOP
 	goto	SysDoLoop_S106
 SysDoLoop_E106		
+;bench2000.bas:1912: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1913: ADDTOTAL COUNTER, 107
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	107
@@ -10529,6 +12330,7 @@ SysDoLoop_E106
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1914: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10542,6 +12344,7 @@ SysReadString106
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString106
+;bench2000.bas:1915: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -10554,9 +12357,12 @@ SysReadString106
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1916: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1918: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench2000.bas:1919: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -10583,18 +12389,24 @@ SysReadString106
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1920: IF COUNTER > 109 THEN
 	movlw	109
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF213
+;bench2000.bas:1921: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1922: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1923: END IF
 ENDIF213		
+;bench2000.bas:1924: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop107		
 	incf	INDEX,F
+;bench2000.bas:1925: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10606,21 +12418,27 @@ SysForLoop107
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1926: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop107
+;bench2000.bas:1927: DO WHILE COUNTER < 3
 SysDoLoop_S107		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E107
+;bench2000.bas:1928: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1929: LOOP
 	goto	SysDoLoop_S107
 SysDoLoop_E107		
+;bench2000.bas:1930: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1931: ADDTOTAL COUNTER, 108
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	108
@@ -10628,6 +12446,7 @@ SysDoLoop_E107
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1932: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10641,6 +12460,7 @@ SysReadString107
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString107
+;bench2000.bas:1933: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -10653,9 +12473,12 @@ SysReadString107
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1934: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1936: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench2000.bas:1937: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -10682,18 +12505,24 @@ SysReadString107
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1938: IF COUNTER > 110 THEN
 	movlw	110
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF215
+;bench2000.bas:1939: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1940: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1941: END IF
 ENDIF215		
+;bench2000.bas:1942: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop108		
 	incf	INDEX,F
+;bench2000.bas:1943: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10705,21 +12534,27 @@ SysForLoop108
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1944: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop108
+;bench2000.bas:1945: DO WHILE COUNTER < 3
 SysDoLoop_S108		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E108
+;bench2000.bas:1946: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1947: LOOP
 	goto	SysDoLoop_S108
 SysDoLoop_E108		
+;bench2000.bas:1948: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1949: ADDTOTAL COUNTER, 109
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	109
@@ -10727,6 +12562,7 @@ SysDoLoop_E108
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1950: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10740,6 +12576,7 @@ SysReadString108
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString108
+;bench2000.bas:1951: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -10752,9 +12589,12 @@ SysReadString108
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1952: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1954: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench2000.bas:1955: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -10781,18 +12621,24 @@ SysReadString108
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1956: IF COUNTER > 111 THEN
 	movlw	111
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF217
+;bench2000.bas:1957: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1958: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1959: END IF
 ENDIF217		
+;bench2000.bas:1960: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop109		
 	incf	INDEX,F
+;bench2000.bas:1961: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10804,21 +12650,27 @@ SysForLoop109
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1962: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop109
+;bench2000.bas:1963: DO WHILE COUNTER < 3
 SysDoLoop_S109		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E109
+;bench2000.bas:1964: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1965: LOOP
 	goto	SysDoLoop_S109
 SysDoLoop_E109		
+;bench2000.bas:1966: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1967: ADDTOTAL COUNTER, 110
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	110
@@ -10826,6 +12678,7 @@ SysDoLoop_E109
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1968: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10839,6 +12692,7 @@ SysReadString109
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString109
+;bench2000.bas:1969: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -10851,9 +12705,12 @@ SysReadString109
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1970: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1972: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench2000.bas:1973: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -10880,18 +12737,24 @@ SysReadString109
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1974: IF COUNTER > 112 THEN
 	movlw	112
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF219
+;bench2000.bas:1975: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1976: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1977: END IF
 ENDIF219		
+;bench2000.bas:1978: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop110		
 	incf	INDEX,F
+;bench2000.bas:1979: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10903,21 +12766,27 @@ SysForLoop110
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1980: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop110
+;bench2000.bas:1981: DO WHILE COUNTER < 3
 SysDoLoop_S110		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E110
+;bench2000.bas:1982: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:1983: LOOP
 	goto	SysDoLoop_S110
 SysDoLoop_E110		
+;bench2000.bas:1984: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:1985: ADDTOTAL COUNTER, 111
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	111
@@ -10925,6 +12794,7 @@ SysDoLoop_E110
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:1986: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10938,6 +12808,7 @@ SysReadString110
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString110
+;bench2000.bas:1987: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -10950,9 +12821,12 @@ SysReadString110
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:1988: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:1990: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench2000.bas:1991: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -10979,18 +12853,24 @@ SysReadString110
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench2000.bas:1992: IF COUNTER > 113 THEN
 	movlw	113
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF221
+;bench2000.bas:1993: COUNTER = 0
 	clrf	COUNTER
+;bench2000.bas:1994: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench2000.bas:1995: END IF
 ENDIF221		
+;bench2000.bas:1996: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop111		
 	incf	INDEX,F
+;bench2000.bas:1997: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -11002,21 +12882,27 @@ SysForLoop111
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench2000.bas:1998: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop111
+;bench2000.bas:1999: DO WHILE COUNTER < 3
 SysDoLoop_S111		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E111
+;bench2000.bas:2000: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench2000.bas:2001: LOOP
 	goto	SysDoLoop_S111
 SysDoLoop_E111		
+;bench2000.bas:2002: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench2000.bas:2003: ADDTOTAL COUNTER, 112
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	112
@@ -11024,6 +12910,7 @@ SysDoLoop_E111
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench2000.bas:2004: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -11037,6 +12924,7 @@ SysReadString111
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString111
+;bench2000.bas:2005: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -11049,7 +12937,9 @@ SysReadString111
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench2000.bas:2006: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench2000.bas:2007: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -12727,7 +14617,9 @@ SysStringTable111
 ;Subroutines included in program
 ;********************************************************************************
 		
+;bench2000.bas:2009: SUB ADDTOTAL(AMOUNT, EXTRA)
 ADDTOTAL		
+;bench2000.bas:2010: TOTAL = TOTAL + AMOUNT
 	bcf	STATUS, C
 	movf	AMOUNT,W
 	addwf	TOTAL,W
@@ -12741,6 +14633,7 @@ ADDTOTAL
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;bench2000.bas:2011: TOTAL = TOTAL + EXTRA
 	bcf	STATUS, C
 	movf	EXTRA,W
 	addwf	TOTAL,W
@@ -12759,23 +14652,42 @@ ADDTOTAL
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	166
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	7
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	236
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	return	
+DMS_FULL		
+	movlw	7
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	236
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	nop	
+	nop	
+	nop	
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************
 		
+;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
@@ -12811,6 +14723,7 @@ SYSDIV16COUNT
 		
 ;********************************************************************************
 		
+;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H

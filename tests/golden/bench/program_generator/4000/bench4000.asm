@@ -72,12 +72,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;bench4000.bas:7: DIR PORTB.0 OUT
 	banksel	TRISB
 	bcf	TRISB,0
+;bench4000.bas:8: DIR PORTB.1 OUT
 	bcf	TRISB,1
+;bench4000.bas:10: COUNTER = COUNTER + 2
 	movlw	2
 	banksel	COUNTER
 	addwf	COUNTER,F
+;bench4000.bas:11: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -104,18 +108,24 @@ SystemInitialise
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:12: IF COUNTER > 3 THEN
 	movlw	3
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF1
+;bench4000.bas:13: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:14: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:15: END IF
 ENDIF1		
+;bench4000.bas:16: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop1		
 	incf	INDEX,F
+;bench4000.bas:17: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -127,21 +137,27 @@ SysForLoop1
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:18: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;bench4000.bas:19: DO WHILE COUNTER < 3
 SysDoLoop_S1		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E1
+;bench4000.bas:20: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:21: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+;bench4000.bas:22: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:23: ADDTOTAL COUNTER, 2
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	2
@@ -149,6 +165,7 @@ SysDoLoop_E1
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:24: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -162,6 +179,7 @@ SysReadString1
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString1
+;bench4000.bas:25: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -174,9 +192,12 @@ SysReadString1
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:26: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:28: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:29: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -203,18 +224,24 @@ SysReadString1
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:30: IF COUNTER > 4 THEN
 	movlw	4
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF3
+;bench4000.bas:31: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:32: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:33: END IF
 ENDIF3		
+;bench4000.bas:34: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop2		
 	incf	INDEX,F
+;bench4000.bas:35: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -226,21 +253,27 @@ SysForLoop2
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:36: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop2
+;bench4000.bas:37: DO WHILE COUNTER < 3
 SysDoLoop_S2		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E2
+;bench4000.bas:38: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:39: LOOP
 	goto	SysDoLoop_S2
 SysDoLoop_E2		
+;bench4000.bas:40: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:41: ADDTOTAL COUNTER, 3
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	3
@@ -248,6 +281,7 @@ SysDoLoop_E2
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:42: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -261,6 +295,7 @@ SysReadString2
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString2
+;bench4000.bas:43: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -273,9 +308,12 @@ SysReadString2
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:44: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:46: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:47: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -302,18 +340,24 @@ SysReadString2
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:48: IF COUNTER > 5 THEN
 	movlw	5
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF5
+;bench4000.bas:49: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:50: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:51: END IF
 ENDIF5		
+;bench4000.bas:52: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop3		
 	incf	INDEX,F
+;bench4000.bas:53: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -325,21 +369,27 @@ SysForLoop3
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:54: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop3
+;bench4000.bas:55: DO WHILE COUNTER < 3
 SysDoLoop_S3		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E3
+;bench4000.bas:56: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:57: LOOP
 	goto	SysDoLoop_S3
 SysDoLoop_E3		
+;bench4000.bas:58: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:59: ADDTOTAL COUNTER, 4
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	4
@@ -347,6 +397,7 @@ SysDoLoop_E3
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:60: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -360,6 +411,7 @@ SysReadString3
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString3
+;bench4000.bas:61: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -372,9 +424,12 @@ SysReadString3
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:62: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:64: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:65: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -401,18 +456,24 @@ SysReadString3
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:66: IF COUNTER > 6 THEN
 	movlw	6
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF7
+;bench4000.bas:67: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:68: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:69: END IF
 ENDIF7		
+;bench4000.bas:70: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop4		
 	incf	INDEX,F
+;bench4000.bas:71: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -424,21 +485,27 @@ SysForLoop4
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:72: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop4
+;bench4000.bas:73: DO WHILE COUNTER < 3
 SysDoLoop_S4		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E4
+;bench4000.bas:74: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:75: LOOP
 	goto	SysDoLoop_S4
 SysDoLoop_E4		
+;bench4000.bas:76: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:77: ADDTOTAL COUNTER, 5
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	5
@@ -446,6 +513,7 @@ SysDoLoop_E4
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:78: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -459,6 +527,7 @@ SysReadString4
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString4
+;bench4000.bas:79: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -471,9 +540,12 @@ SysReadString4
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:80: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:82: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:83: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -500,18 +572,24 @@ SysReadString4
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:84: IF COUNTER > 7 THEN
 	movlw	7
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF9
+;bench4000.bas:85: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:86: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:87: END IF
 ENDIF9		
+;bench4000.bas:88: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop5		
 	incf	INDEX,F
+;bench4000.bas:89: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -523,21 +601,27 @@ SysForLoop5
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:90: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop5
+;bench4000.bas:91: DO WHILE COUNTER < 3
 SysDoLoop_S5		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E5
+;bench4000.bas:92: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:93: LOOP
 	goto	SysDoLoop_S5
 SysDoLoop_E5		
+;bench4000.bas:94: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:95: ADDTOTAL COUNTER, 6
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	6
@@ -545,6 +629,7 @@ SysDoLoop_E5
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:96: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -558,6 +643,7 @@ SysReadString5
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString5
+;bench4000.bas:97: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -570,9 +656,12 @@ SysReadString5
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:98: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:100: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:101: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -599,18 +688,24 @@ SysReadString5
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:102: IF COUNTER > 8 THEN
 	movlw	8
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF11
+;bench4000.bas:103: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:104: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:105: END IF
 ENDIF11		
+;bench4000.bas:106: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop6		
 	incf	INDEX,F
+;bench4000.bas:107: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -622,21 +717,27 @@ SysForLoop6
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:108: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop6
+;bench4000.bas:109: DO WHILE COUNTER < 3
 SysDoLoop_S6		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E6
+;bench4000.bas:110: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:111: LOOP
 	goto	SysDoLoop_S6
 SysDoLoop_E6		
+;bench4000.bas:112: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:113: ADDTOTAL COUNTER, 7
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	7
@@ -644,6 +745,7 @@ SysDoLoop_E6
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:114: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -657,6 +759,7 @@ SysReadString6
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString6
+;bench4000.bas:115: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -669,8 +772,11 @@ SysReadString6
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:116: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:118: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:119: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -697,18 +803,24 @@ SysReadString6
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:120: IF COUNTER > 9 THEN
 	movlw	9
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF13
+;bench4000.bas:121: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:122: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:123: END IF
 ENDIF13		
+;bench4000.bas:124: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop7		
 	incf	INDEX,F
+;bench4000.bas:125: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -720,21 +832,27 @@ SysForLoop7
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:126: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop7
+;bench4000.bas:127: DO WHILE COUNTER < 3
 SysDoLoop_S7		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E7
+;bench4000.bas:128: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:129: LOOP
 	goto	SysDoLoop_S7
 SysDoLoop_E7		
+;bench4000.bas:130: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:131: ADDTOTAL COUNTER, 8
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	8
@@ -742,6 +860,7 @@ SysDoLoop_E7
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:132: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -755,6 +874,7 @@ SysReadString7
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString7
+;bench4000.bas:133: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -767,9 +887,12 @@ SysReadString7
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:134: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:136: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:137: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -796,18 +919,24 @@ SysReadString7
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:138: IF COUNTER > 10 THEN
 	movlw	10
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF15
+;bench4000.bas:139: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:140: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:141: END IF
 ENDIF15		
+;bench4000.bas:142: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop8		
 	incf	INDEX,F
+;bench4000.bas:143: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -819,21 +948,27 @@ SysForLoop8
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:144: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop8
+;bench4000.bas:145: DO WHILE COUNTER < 3
 SysDoLoop_S8		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E8
+;bench4000.bas:146: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:147: LOOP
 	goto	SysDoLoop_S8
 SysDoLoop_E8		
+;bench4000.bas:148: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:149: ADDTOTAL COUNTER, 9
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	9
@@ -841,6 +976,7 @@ SysDoLoop_E8
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:150: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -854,6 +990,7 @@ SysReadString8
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString8
+;bench4000.bas:151: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -866,9 +1003,12 @@ SysReadString8
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:152: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:154: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:155: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -895,18 +1035,24 @@ SysReadString8
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:156: IF COUNTER > 11 THEN
 	movlw	11
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF17
+;bench4000.bas:157: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:158: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:159: END IF
 ENDIF17		
+;bench4000.bas:160: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop9		
 	incf	INDEX,F
+;bench4000.bas:161: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -918,21 +1064,27 @@ SysForLoop9
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:162: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop9
+;bench4000.bas:163: DO WHILE COUNTER < 3
 SysDoLoop_S9		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E9
+;bench4000.bas:164: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:165: LOOP
 	goto	SysDoLoop_S9
 SysDoLoop_E9		
+;bench4000.bas:166: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:167: ADDTOTAL COUNTER, 10
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	10
@@ -940,6 +1092,7 @@ SysDoLoop_E9
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:168: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -953,6 +1106,7 @@ SysReadString9
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString9
+;bench4000.bas:169: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -965,9 +1119,12 @@ SysReadString9
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:170: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:172: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:173: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -994,18 +1151,24 @@ SysReadString9
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:174: IF COUNTER > 12 THEN
 	movlw	12
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF19
+;bench4000.bas:175: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:176: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:177: END IF
 ENDIF19		
+;bench4000.bas:178: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop10		
 	incf	INDEX,F
+;bench4000.bas:179: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1017,21 +1180,27 @@ SysForLoop10
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:180: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop10
+;bench4000.bas:181: DO WHILE COUNTER < 3
 SysDoLoop_S10		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E10
+;bench4000.bas:182: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:183: LOOP
 	goto	SysDoLoop_S10
 SysDoLoop_E10		
+;bench4000.bas:184: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:185: ADDTOTAL COUNTER, 11
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	11
@@ -1039,6 +1208,7 @@ SysDoLoop_E10
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:186: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1052,6 +1222,7 @@ SysReadString10
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString10
+;bench4000.bas:187: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -1064,9 +1235,12 @@ SysReadString10
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:188: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:190: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:191: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -1093,18 +1267,24 @@ SysReadString10
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:192: IF COUNTER > 13 THEN
 	movlw	13
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF21
+;bench4000.bas:193: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:194: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:195: END IF
 ENDIF21		
+;bench4000.bas:196: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop11		
 	incf	INDEX,F
+;bench4000.bas:197: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1116,21 +1296,27 @@ SysForLoop11
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:198: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop11
+;bench4000.bas:199: DO WHILE COUNTER < 3
 SysDoLoop_S11		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E11
+;bench4000.bas:200: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:201: LOOP
 	goto	SysDoLoop_S11
 SysDoLoop_E11		
+;bench4000.bas:202: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:203: ADDTOTAL COUNTER, 12
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	12
@@ -1138,6 +1324,7 @@ SysDoLoop_E11
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:204: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1151,6 +1338,7 @@ SysReadString11
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString11
+;bench4000.bas:205: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -1163,9 +1351,12 @@ SysReadString11
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:206: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:208: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:209: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -1192,18 +1383,24 @@ SysReadString11
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:210: IF COUNTER > 14 THEN
 	movlw	14
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF23
+;bench4000.bas:211: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:212: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:213: END IF
 ENDIF23		
+;bench4000.bas:214: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop12		
 	incf	INDEX,F
+;bench4000.bas:215: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1215,21 +1412,27 @@ SysForLoop12
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:216: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop12
+;bench4000.bas:217: DO WHILE COUNTER < 3
 SysDoLoop_S12		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E12
+;bench4000.bas:218: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:219: LOOP
 	goto	SysDoLoop_S12
 SysDoLoop_E12		
+;bench4000.bas:220: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:221: ADDTOTAL COUNTER, 13
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	13
@@ -1237,6 +1440,7 @@ SysDoLoop_E12
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:222: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1250,6 +1454,7 @@ SysReadString12
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString12
+;bench4000.bas:223: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -1262,9 +1467,12 @@ SysReadString12
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:224: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:226: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:227: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -1291,18 +1499,24 @@ SysReadString12
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:228: IF COUNTER > 15 THEN
 	movlw	15
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF25
+;bench4000.bas:229: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:230: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:231: END IF
 ENDIF25		
+;bench4000.bas:232: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop13		
 	incf	INDEX,F
+;bench4000.bas:233: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1314,21 +1528,27 @@ SysForLoop13
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:234: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop13
+;bench4000.bas:235: DO WHILE COUNTER < 3
 SysDoLoop_S13		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E13
+;bench4000.bas:236: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:237: LOOP
 	goto	SysDoLoop_S13
 SysDoLoop_E13		
+;bench4000.bas:238: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:239: ADDTOTAL COUNTER, 14
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	14
@@ -1336,6 +1556,7 @@ SysDoLoop_E13
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:240: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1349,6 +1570,7 @@ SysReadString13
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString13
+;bench4000.bas:241: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -1361,8 +1583,11 @@ SysReadString13
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:242: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:244: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:245: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -1389,18 +1614,24 @@ SysReadString13
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:246: IF COUNTER > 16 THEN
 	movlw	16
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF27
+;bench4000.bas:247: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:248: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:249: END IF
 ENDIF27		
+;bench4000.bas:250: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop14		
 	incf	INDEX,F
+;bench4000.bas:251: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1412,21 +1643,27 @@ SysForLoop14
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:252: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop14
+;bench4000.bas:253: DO WHILE COUNTER < 3
 SysDoLoop_S14		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E14
+;bench4000.bas:254: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:255: LOOP
 	goto	SysDoLoop_S14
 SysDoLoop_E14		
+;bench4000.bas:256: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:257: ADDTOTAL COUNTER, 15
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	15
@@ -1434,6 +1671,7 @@ SysDoLoop_E14
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:258: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1447,6 +1685,7 @@ SysReadString14
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString14
+;bench4000.bas:259: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -1459,9 +1698,12 @@ SysReadString14
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:260: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:262: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:263: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -1488,18 +1730,24 @@ SysReadString14
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:264: IF COUNTER > 17 THEN
 	movlw	17
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF29
+;bench4000.bas:265: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:266: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:267: END IF
 ENDIF29		
+;bench4000.bas:268: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop15		
 	incf	INDEX,F
+;bench4000.bas:269: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1511,21 +1759,27 @@ SysForLoop15
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:270: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop15
+;bench4000.bas:271: DO WHILE COUNTER < 3
 SysDoLoop_S15		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E15
+;bench4000.bas:272: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:273: LOOP
 	goto	SysDoLoop_S15
 SysDoLoop_E15		
+;bench4000.bas:274: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:275: ADDTOTAL COUNTER, 16
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	16
@@ -1533,6 +1787,7 @@ SysDoLoop_E15
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:276: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1546,6 +1801,7 @@ SysReadString15
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString15
+;bench4000.bas:277: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -1558,9 +1814,12 @@ SysReadString15
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:278: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:280: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:281: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -1587,18 +1846,24 @@ SysReadString15
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:282: IF COUNTER > 18 THEN
 	movlw	18
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF31
+;bench4000.bas:283: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:284: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:285: END IF
 ENDIF31		
+;bench4000.bas:286: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop16		
 	incf	INDEX,F
+;bench4000.bas:287: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1610,21 +1875,27 @@ SysForLoop16
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:288: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop16
+;bench4000.bas:289: DO WHILE COUNTER < 3
 SysDoLoop_S16		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E16
+;bench4000.bas:290: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:291: LOOP
 	goto	SysDoLoop_S16
 SysDoLoop_E16		
+;bench4000.bas:292: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:293: ADDTOTAL COUNTER, 17
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	17
@@ -1632,6 +1903,7 @@ SysDoLoop_E16
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:294: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1645,6 +1917,7 @@ SysReadString16
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString16
+;bench4000.bas:295: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -1657,9 +1930,12 @@ SysReadString16
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:296: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:298: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:299: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -1686,18 +1962,24 @@ SysReadString16
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:300: IF COUNTER > 19 THEN
 	movlw	19
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF33
+;bench4000.bas:301: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:302: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:303: END IF
 ENDIF33		
+;bench4000.bas:304: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop17		
 	incf	INDEX,F
+;bench4000.bas:305: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1709,21 +1991,27 @@ SysForLoop17
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:306: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop17
+;bench4000.bas:307: DO WHILE COUNTER < 3
 SysDoLoop_S17		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E17
+;bench4000.bas:308: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:309: LOOP
 	goto	SysDoLoop_S17
 SysDoLoop_E17		
+;bench4000.bas:310: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:311: ADDTOTAL COUNTER, 18
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	18
@@ -1731,6 +2019,7 @@ SysDoLoop_E17
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:312: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1744,6 +2033,7 @@ SysReadString17
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString17
+;bench4000.bas:313: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -1756,9 +2046,12 @@ SysReadString17
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:314: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:316: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:317: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -1785,18 +2078,24 @@ SysReadString17
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:318: IF COUNTER > 20 THEN
 	movlw	20
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF35
+;bench4000.bas:319: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:320: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:321: END IF
 ENDIF35		
+;bench4000.bas:322: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop18		
 	incf	INDEX,F
+;bench4000.bas:323: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1808,21 +2107,27 @@ SysForLoop18
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:324: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop18
+;bench4000.bas:325: DO WHILE COUNTER < 3
 SysDoLoop_S18		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E18
+;bench4000.bas:326: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:327: LOOP
 	goto	SysDoLoop_S18
 SysDoLoop_E18		
+;bench4000.bas:328: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:329: ADDTOTAL COUNTER, 19
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	19
@@ -1830,6 +2135,7 @@ SysDoLoop_E18
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:330: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1843,6 +2149,7 @@ SysReadString18
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString18
+;bench4000.bas:331: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -1855,9 +2162,12 @@ SysReadString18
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:332: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:334: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:335: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -1884,18 +2194,24 @@ SysReadString18
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:336: IF COUNTER > 21 THEN
 	movlw	21
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF37
+;bench4000.bas:337: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:338: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:339: END IF
 ENDIF37		
+;bench4000.bas:340: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop19		
 	incf	INDEX,F
+;bench4000.bas:341: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -1907,21 +2223,27 @@ SysForLoop19
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:342: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop19
+;bench4000.bas:343: DO WHILE COUNTER < 3
 SysDoLoop_S19		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E19
+;bench4000.bas:344: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:345: LOOP
 	goto	SysDoLoop_S19
 SysDoLoop_E19		
+;bench4000.bas:346: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:347: ADDTOTAL COUNTER, 20
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	20
@@ -1929,6 +2251,7 @@ SysDoLoop_E19
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:348: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -1942,6 +2265,7 @@ SysReadString19
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString19
+;bench4000.bas:349: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -1954,9 +2278,12 @@ SysReadString19
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:350: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:352: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:353: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -1983,18 +2310,24 @@ SysReadString19
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:354: IF COUNTER > 22 THEN
 	movlw	22
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF39
+;bench4000.bas:355: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:356: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:357: END IF
 ENDIF39		
+;bench4000.bas:358: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop20		
 	incf	INDEX,F
+;bench4000.bas:359: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2006,21 +2339,27 @@ SysForLoop20
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:360: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop20
+;bench4000.bas:361: DO WHILE COUNTER < 3
 SysDoLoop_S20		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E20
+;bench4000.bas:362: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:363: LOOP
 	goto	SysDoLoop_S20
 SysDoLoop_E20		
+;bench4000.bas:364: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:365: ADDTOTAL COUNTER, 21
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	21
@@ -2028,6 +2367,7 @@ SysDoLoop_E20
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:366: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2041,6 +2381,7 @@ SysReadString20
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString20
+;bench4000.bas:367: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -2053,8 +2394,11 @@ SysReadString20
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:368: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:370: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:371: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -2081,18 +2425,24 @@ SysReadString20
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:372: IF COUNTER > 23 THEN
 	movlw	23
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF41
+;bench4000.bas:373: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:374: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:375: END IF
 ENDIF41		
+;bench4000.bas:376: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop21		
 	incf	INDEX,F
+;bench4000.bas:377: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2104,21 +2454,27 @@ SysForLoop21
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:378: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop21
+;bench4000.bas:379: DO WHILE COUNTER < 3
 SysDoLoop_S21		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E21
+;bench4000.bas:380: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:381: LOOP
 	goto	SysDoLoop_S21
 SysDoLoop_E21		
+;bench4000.bas:382: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:383: ADDTOTAL COUNTER, 22
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	22
@@ -2126,6 +2482,7 @@ SysDoLoop_E21
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:384: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2139,6 +2496,7 @@ SysReadString21
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString21
+;bench4000.bas:385: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -2151,9 +2509,12 @@ SysReadString21
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:386: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:388: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:389: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -2180,18 +2541,24 @@ SysReadString21
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:390: IF COUNTER > 24 THEN
 	movlw	24
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF43
+;bench4000.bas:391: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:392: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:393: END IF
 ENDIF43		
+;bench4000.bas:394: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop22		
 	incf	INDEX,F
+;bench4000.bas:395: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2203,21 +2570,27 @@ SysForLoop22
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:396: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop22
+;bench4000.bas:397: DO WHILE COUNTER < 3
 SysDoLoop_S22		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E22
+;bench4000.bas:398: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:399: LOOP
 	goto	SysDoLoop_S22
 SysDoLoop_E22		
+;bench4000.bas:400: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:401: ADDTOTAL COUNTER, 23
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	23
@@ -2225,6 +2598,7 @@ SysDoLoop_E22
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:402: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2238,6 +2612,7 @@ SysReadString22
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString22
+;bench4000.bas:403: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -2250,9 +2625,12 @@ SysReadString22
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:404: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:406: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:407: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -2279,18 +2657,24 @@ SysReadString22
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:408: IF COUNTER > 25 THEN
 	movlw	25
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF45
+;bench4000.bas:409: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:410: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:411: END IF
 ENDIF45		
+;bench4000.bas:412: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop23		
 	incf	INDEX,F
+;bench4000.bas:413: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2302,21 +2686,27 @@ SysForLoop23
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:414: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop23
+;bench4000.bas:415: DO WHILE COUNTER < 3
 SysDoLoop_S23		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E23
+;bench4000.bas:416: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:417: LOOP
 	goto	SysDoLoop_S23
 SysDoLoop_E23		
+;bench4000.bas:418: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:419: ADDTOTAL COUNTER, 24
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	24
@@ -2324,6 +2714,7 @@ SysDoLoop_E23
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:420: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2337,6 +2728,7 @@ SysReadString23
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString23
+;bench4000.bas:421: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -2349,9 +2741,12 @@ SysReadString23
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:422: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:424: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:425: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -2378,18 +2773,24 @@ SysReadString23
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:426: IF COUNTER > 26 THEN
 	movlw	26
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF47
+;bench4000.bas:427: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:428: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:429: END IF
 ENDIF47		
+;bench4000.bas:430: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop24		
 	incf	INDEX,F
+;bench4000.bas:431: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2401,21 +2802,27 @@ SysForLoop24
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:432: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop24
+;bench4000.bas:433: DO WHILE COUNTER < 3
 SysDoLoop_S24		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E24
+;bench4000.bas:434: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:435: LOOP
 	goto	SysDoLoop_S24
 SysDoLoop_E24		
+;bench4000.bas:436: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:437: ADDTOTAL COUNTER, 25
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	25
@@ -2423,6 +2830,7 @@ SysDoLoop_E24
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:438: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2436,6 +2844,7 @@ SysReadString24
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString24
+;bench4000.bas:439: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -2448,9 +2857,12 @@ SysReadString24
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:440: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:442: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:443: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -2477,18 +2889,24 @@ SysReadString24
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:444: IF COUNTER > 27 THEN
 	movlw	27
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF49
+;bench4000.bas:445: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:446: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:447: END IF
 ENDIF49		
+;bench4000.bas:448: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop25		
 	incf	INDEX,F
+;bench4000.bas:449: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2500,21 +2918,27 @@ SysForLoop25
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:450: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop25
+;bench4000.bas:451: DO WHILE COUNTER < 3
 SysDoLoop_S25		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E25
+;bench4000.bas:452: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:453: LOOP
 	goto	SysDoLoop_S25
 SysDoLoop_E25		
+;bench4000.bas:454: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:455: ADDTOTAL COUNTER, 26
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	26
@@ -2522,6 +2946,7 @@ SysDoLoop_E25
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:456: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2535,6 +2960,7 @@ SysReadString25
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString25
+;bench4000.bas:457: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -2547,9 +2973,12 @@ SysReadString25
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:458: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:460: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:461: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -2576,18 +3005,24 @@ SysReadString25
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:462: IF COUNTER > 28 THEN
 	movlw	28
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF51
+;bench4000.bas:463: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:464: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:465: END IF
 ENDIF51		
+;bench4000.bas:466: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop26		
 	incf	INDEX,F
+;bench4000.bas:467: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2599,21 +3034,27 @@ SysForLoop26
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:468: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop26
+;bench4000.bas:469: DO WHILE COUNTER < 3
 SysDoLoop_S26		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E26
+;bench4000.bas:470: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:471: LOOP
 	goto	SysDoLoop_S26
 SysDoLoop_E26		
+;bench4000.bas:472: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:473: ADDTOTAL COUNTER, 27
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	27
@@ -2621,6 +3062,7 @@ SysDoLoop_E26
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:474: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2634,6 +3076,7 @@ SysReadString26
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString26
+;bench4000.bas:475: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -2646,9 +3089,12 @@ SysReadString26
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:476: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:478: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:479: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -2675,18 +3121,24 @@ SysReadString26
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:480: IF COUNTER > 29 THEN
 	movlw	29
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF53
+;bench4000.bas:481: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:482: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:483: END IF
 ENDIF53		
+;bench4000.bas:484: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop27		
 	incf	INDEX,F
+;bench4000.bas:485: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2698,21 +3150,27 @@ SysForLoop27
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:486: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop27
+;bench4000.bas:487: DO WHILE COUNTER < 3
 SysDoLoop_S27		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E27
+;bench4000.bas:488: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:489: LOOP
 	goto	SysDoLoop_S27
 SysDoLoop_E27		
+;bench4000.bas:490: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:491: ADDTOTAL COUNTER, 28
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	28
@@ -2720,6 +3178,7 @@ SysDoLoop_E27
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:492: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2733,6 +3192,7 @@ SysReadString27
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString27
+;bench4000.bas:493: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -2745,8 +3205,11 @@ SysReadString27
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:494: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:496: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:497: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -2773,18 +3236,24 @@ SysReadString27
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:498: IF COUNTER > 30 THEN
 	movlw	30
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF55
+;bench4000.bas:499: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:500: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:501: END IF
 ENDIF55		
+;bench4000.bas:502: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop28		
 	incf	INDEX,F
+;bench4000.bas:503: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2796,21 +3265,27 @@ SysForLoop28
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:504: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop28
+;bench4000.bas:505: DO WHILE COUNTER < 3
 SysDoLoop_S28		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E28
+;bench4000.bas:506: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:507: LOOP
 	goto	SysDoLoop_S28
 SysDoLoop_E28		
+;bench4000.bas:508: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:509: ADDTOTAL COUNTER, 29
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	29
@@ -2818,6 +3293,7 @@ SysDoLoop_E28
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:510: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2831,6 +3307,7 @@ SysReadString28
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString28
+;bench4000.bas:511: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -2843,9 +3320,12 @@ SysReadString28
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:512: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:514: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:515: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -2872,18 +3352,24 @@ SysReadString28
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:516: IF COUNTER > 31 THEN
 	movlw	31
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF57
+;bench4000.bas:517: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:518: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:519: END IF
 ENDIF57		
+;bench4000.bas:520: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop29		
 	incf	INDEX,F
+;bench4000.bas:521: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2895,21 +3381,27 @@ SysForLoop29
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:522: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop29
+;bench4000.bas:523: DO WHILE COUNTER < 3
 SysDoLoop_S29		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E29
+;bench4000.bas:524: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:525: LOOP
 	goto	SysDoLoop_S29
 SysDoLoop_E29		
+;bench4000.bas:526: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:527: ADDTOTAL COUNTER, 30
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	30
@@ -2917,6 +3409,7 @@ SysDoLoop_E29
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:528: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -2930,6 +3423,7 @@ SysReadString29
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString29
+;bench4000.bas:529: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -2942,9 +3436,12 @@ SysReadString29
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:530: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:532: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:533: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -2971,18 +3468,24 @@ SysReadString29
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:534: IF COUNTER > 32 THEN
 	movlw	32
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF59
+;bench4000.bas:535: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:536: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:537: END IF
 ENDIF59		
+;bench4000.bas:538: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop30		
 	incf	INDEX,F
+;bench4000.bas:539: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -2994,21 +3497,27 @@ SysForLoop30
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:540: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop30
+;bench4000.bas:541: DO WHILE COUNTER < 3
 SysDoLoop_S30		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E30
+;bench4000.bas:542: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:543: LOOP
 	goto	SysDoLoop_S30
 SysDoLoop_E30		
+;bench4000.bas:544: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:545: ADDTOTAL COUNTER, 31
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	31
@@ -3016,6 +3525,7 @@ SysDoLoop_E30
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:546: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3029,6 +3539,7 @@ SysReadString30
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString30
+;bench4000.bas:547: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -3041,9 +3552,12 @@ SysReadString30
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:548: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:550: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:551: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -3070,18 +3584,24 @@ SysReadString30
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:552: IF COUNTER > 33 THEN
 	movlw	33
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF61
+;bench4000.bas:553: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:554: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:555: END IF
 ENDIF61		
+;bench4000.bas:556: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop31		
 	incf	INDEX,F
+;bench4000.bas:557: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3093,21 +3613,27 @@ SysForLoop31
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:558: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop31
+;bench4000.bas:559: DO WHILE COUNTER < 3
 SysDoLoop_S31		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E31
+;bench4000.bas:560: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:561: LOOP
 	goto	SysDoLoop_S31
 SysDoLoop_E31		
+;bench4000.bas:562: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:563: ADDTOTAL COUNTER, 32
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	32
@@ -3115,6 +3641,7 @@ SysDoLoop_E31
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:564: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3128,6 +3655,7 @@ SysReadString31
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString31
+;bench4000.bas:565: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -3140,9 +3668,12 @@ SysReadString31
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:566: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:568: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:569: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -3169,18 +3700,24 @@ SysReadString31
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:570: IF COUNTER > 34 THEN
 	movlw	34
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF63
+;bench4000.bas:571: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:572: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:573: END IF
 ENDIF63		
+;bench4000.bas:574: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop32		
 	incf	INDEX,F
+;bench4000.bas:575: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3192,21 +3729,27 @@ SysForLoop32
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:576: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop32
+;bench4000.bas:577: DO WHILE COUNTER < 3
 SysDoLoop_S32		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E32
+;bench4000.bas:578: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:579: LOOP
 	goto	SysDoLoop_S32
 SysDoLoop_E32		
+;bench4000.bas:580: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:581: ADDTOTAL COUNTER, 33
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	33
@@ -3214,6 +3757,7 @@ SysDoLoop_E32
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:582: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3227,6 +3771,7 @@ SysReadString32
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString32
+;bench4000.bas:583: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -3239,9 +3784,12 @@ SysReadString32
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:584: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:586: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:587: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -3268,18 +3816,24 @@ SysReadString32
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:588: IF COUNTER > 35 THEN
 	movlw	35
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF65
+;bench4000.bas:589: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:590: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:591: END IF
 ENDIF65		
+;bench4000.bas:592: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop33		
 	incf	INDEX,F
+;bench4000.bas:593: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3291,21 +3845,27 @@ SysForLoop33
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:594: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop33
+;bench4000.bas:595: DO WHILE COUNTER < 3
 SysDoLoop_S33		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E33
+;bench4000.bas:596: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:597: LOOP
 	goto	SysDoLoop_S33
 SysDoLoop_E33		
+;bench4000.bas:598: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:599: ADDTOTAL COUNTER, 34
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	34
@@ -3313,6 +3873,7 @@ SysDoLoop_E33
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:600: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3326,6 +3887,7 @@ SysReadString33
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString33
+;bench4000.bas:601: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -3338,9 +3900,12 @@ SysReadString33
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:602: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:604: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:605: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -3367,18 +3932,24 @@ SysReadString33
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:606: IF COUNTER > 36 THEN
 	movlw	36
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF67
+;bench4000.bas:607: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:608: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:609: END IF
 ENDIF67		
+;bench4000.bas:610: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop34		
 	incf	INDEX,F
+;bench4000.bas:611: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3390,21 +3961,27 @@ SysForLoop34
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:612: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop34
+;bench4000.bas:613: DO WHILE COUNTER < 3
 SysDoLoop_S34		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E34
+;bench4000.bas:614: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:615: LOOP
 	goto	SysDoLoop_S34
 SysDoLoop_E34		
+;bench4000.bas:616: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:617: ADDTOTAL COUNTER, 35
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	35
@@ -3412,6 +3989,7 @@ SysDoLoop_E34
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:618: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3425,6 +4003,7 @@ SysReadString34
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString34
+;bench4000.bas:619: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -3437,8 +4016,11 @@ SysReadString34
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:620: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:622: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:623: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -3465,18 +4047,24 @@ SysReadString34
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:624: IF COUNTER > 37 THEN
 	movlw	37
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF69
+;bench4000.bas:625: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:626: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:627: END IF
 ENDIF69		
+;bench4000.bas:628: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop35		
 	incf	INDEX,F
+;bench4000.bas:629: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3488,21 +4076,27 @@ SysForLoop35
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:630: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop35
+;bench4000.bas:631: DO WHILE COUNTER < 3
 SysDoLoop_S35		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E35
+;bench4000.bas:632: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:633: LOOP
 	goto	SysDoLoop_S35
 SysDoLoop_E35		
+;bench4000.bas:634: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:635: ADDTOTAL COUNTER, 36
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	36
@@ -3510,6 +4104,7 @@ SysDoLoop_E35
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:636: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3523,6 +4118,7 @@ SysReadString35
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString35
+;bench4000.bas:637: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -3535,9 +4131,12 @@ SysReadString35
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:638: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:640: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:641: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -3564,18 +4163,24 @@ SysReadString35
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:642: IF COUNTER > 38 THEN
 	movlw	38
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF71
+;bench4000.bas:643: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:644: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:645: END IF
 ENDIF71		
+;bench4000.bas:646: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop36		
 	incf	INDEX,F
+;bench4000.bas:647: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3587,21 +4192,27 @@ SysForLoop36
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:648: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop36
+;bench4000.bas:649: DO WHILE COUNTER < 3
 SysDoLoop_S36		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E36
+;bench4000.bas:650: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:651: LOOP
 	goto	SysDoLoop_S36
 SysDoLoop_E36		
+;bench4000.bas:652: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:653: ADDTOTAL COUNTER, 37
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	37
@@ -3609,6 +4220,7 @@ SysDoLoop_E36
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:654: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3622,6 +4234,7 @@ SysReadString36
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString36
+;bench4000.bas:655: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -3634,9 +4247,12 @@ SysReadString36
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:656: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:658: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:659: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -3663,18 +4279,24 @@ SysReadString36
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:660: IF COUNTER > 39 THEN
 	movlw	39
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF73
+;bench4000.bas:661: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:662: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:663: END IF
 ENDIF73		
+;bench4000.bas:664: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop37		
 	incf	INDEX,F
+;bench4000.bas:665: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3686,21 +4308,27 @@ SysForLoop37
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:666: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop37
+;bench4000.bas:667: DO WHILE COUNTER < 3
 SysDoLoop_S37		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E37
+;bench4000.bas:668: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:669: LOOP
 	goto	SysDoLoop_S37
 SysDoLoop_E37		
+;bench4000.bas:670: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:671: ADDTOTAL COUNTER, 38
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	38
@@ -3708,6 +4336,7 @@ SysDoLoop_E37
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:672: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3721,6 +4350,7 @@ SysReadString37
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString37
+;bench4000.bas:673: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -3733,9 +4363,12 @@ SysReadString37
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:674: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:676: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:677: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -3762,18 +4395,24 @@ SysReadString37
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:678: IF COUNTER > 40 THEN
 	movlw	40
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF75
+;bench4000.bas:679: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:680: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:681: END IF
 ENDIF75		
+;bench4000.bas:682: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop38		
 	incf	INDEX,F
+;bench4000.bas:683: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3785,21 +4424,27 @@ SysForLoop38
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:684: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop38
+;bench4000.bas:685: DO WHILE COUNTER < 3
 SysDoLoop_S38		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E38
+;bench4000.bas:686: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:687: LOOP
 	goto	SysDoLoop_S38
 SysDoLoop_E38		
+;bench4000.bas:688: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:689: ADDTOTAL COUNTER, 39
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	39
@@ -3807,6 +4452,7 @@ SysDoLoop_E38
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:690: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3820,6 +4466,7 @@ SysReadString38
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString38
+;bench4000.bas:691: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -3832,9 +4479,12 @@ SysReadString38
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:692: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:694: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:695: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -3861,18 +4511,24 @@ SysReadString38
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:696: IF COUNTER > 41 THEN
 	movlw	41
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF77
+;bench4000.bas:697: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:698: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:699: END IF
 ENDIF77		
+;bench4000.bas:700: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop39		
 	incf	INDEX,F
+;bench4000.bas:701: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3884,21 +4540,27 @@ SysForLoop39
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:702: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop39
+;bench4000.bas:703: DO WHILE COUNTER < 3
 SysDoLoop_S39		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E39
+;bench4000.bas:704: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:705: LOOP
 	goto	SysDoLoop_S39
 SysDoLoop_E39		
+;bench4000.bas:706: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:707: ADDTOTAL COUNTER, 40
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	40
@@ -3906,6 +4568,7 @@ SysDoLoop_E39
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:708: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -3919,6 +4582,7 @@ SysReadString39
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString39
+;bench4000.bas:709: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -3931,9 +4595,12 @@ SysReadString39
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:710: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:712: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:713: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -3960,18 +4627,24 @@ SysReadString39
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:714: IF COUNTER > 42 THEN
 	movlw	42
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF79
+;bench4000.bas:715: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:716: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:717: END IF
 ENDIF79		
+;bench4000.bas:718: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop40		
 	incf	INDEX,F
+;bench4000.bas:719: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -3983,21 +4656,27 @@ SysForLoop40
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:720: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop40
+;bench4000.bas:721: DO WHILE COUNTER < 3
 SysDoLoop_S40		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E40
+;bench4000.bas:722: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:723: LOOP
 	goto	SysDoLoop_S40
 SysDoLoop_E40		
+;bench4000.bas:724: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:725: ADDTOTAL COUNTER, 41
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	41
@@ -4005,6 +4684,7 @@ SysDoLoop_E40
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:726: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4018,6 +4698,7 @@ SysReadString40
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString40
+;bench4000.bas:727: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -4030,9 +4711,12 @@ SysReadString40
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:728: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:730: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:731: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -4059,18 +4743,24 @@ SysReadString40
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:732: IF COUNTER > 43 THEN
 	movlw	43
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF81
+;bench4000.bas:733: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:734: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:735: END IF
 ENDIF81		
+;bench4000.bas:736: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop41		
 	incf	INDEX,F
+;bench4000.bas:737: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4082,21 +4772,27 @@ SysForLoop41
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:738: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop41
+;bench4000.bas:739: DO WHILE COUNTER < 3
 SysDoLoop_S41		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E41
+;bench4000.bas:740: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:741: LOOP
 	goto	SysDoLoop_S41
 SysDoLoop_E41		
+;bench4000.bas:742: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:743: ADDTOTAL COUNTER, 42
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	42
@@ -4104,6 +4800,7 @@ SysDoLoop_E41
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:744: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4117,6 +4814,7 @@ SysReadString41
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString41
+;bench4000.bas:745: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -4129,8 +4827,11 @@ SysReadString41
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:746: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:748: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:749: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -4157,18 +4858,24 @@ SysReadString41
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:750: IF COUNTER > 44 THEN
 	movlw	44
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF83
+;bench4000.bas:751: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:752: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:753: END IF
 ENDIF83		
+;bench4000.bas:754: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop42		
 	incf	INDEX,F
+;bench4000.bas:755: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4180,21 +4887,27 @@ SysForLoop42
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:756: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop42
+;bench4000.bas:757: DO WHILE COUNTER < 3
 SysDoLoop_S42		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E42
+;bench4000.bas:758: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:759: LOOP
 	goto	SysDoLoop_S42
 SysDoLoop_E42		
+;bench4000.bas:760: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:761: ADDTOTAL COUNTER, 43
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	43
@@ -4202,6 +4915,7 @@ SysDoLoop_E42
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:762: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4215,6 +4929,7 @@ SysReadString42
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString42
+;bench4000.bas:763: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -4227,9 +4942,12 @@ SysReadString42
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:764: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:766: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:767: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -4256,18 +4974,24 @@ SysReadString42
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:768: IF COUNTER > 45 THEN
 	movlw	45
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF85
+;bench4000.bas:769: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:770: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:771: END IF
 ENDIF85		
+;bench4000.bas:772: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop43		
 	incf	INDEX,F
+;bench4000.bas:773: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4279,21 +5003,27 @@ SysForLoop43
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:774: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop43
+;bench4000.bas:775: DO WHILE COUNTER < 3
 SysDoLoop_S43		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E43
+;bench4000.bas:776: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:777: LOOP
 	goto	SysDoLoop_S43
 SysDoLoop_E43		
+;bench4000.bas:778: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:779: ADDTOTAL COUNTER, 44
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	44
@@ -4301,6 +5031,7 @@ SysDoLoop_E43
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:780: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4314,6 +5045,7 @@ SysReadString43
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString43
+;bench4000.bas:781: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -4326,9 +5058,12 @@ SysReadString43
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:782: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:784: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:785: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -4355,18 +5090,24 @@ SysReadString43
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:786: IF COUNTER > 46 THEN
 	movlw	46
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF87
+;bench4000.bas:787: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:788: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:789: END IF
 ENDIF87		
+;bench4000.bas:790: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop44		
 	incf	INDEX,F
+;bench4000.bas:791: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4378,21 +5119,27 @@ SysForLoop44
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:792: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop44
+;bench4000.bas:793: DO WHILE COUNTER < 3
 SysDoLoop_S44		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E44
+;bench4000.bas:794: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:795: LOOP
 	goto	SysDoLoop_S44
 SysDoLoop_E44		
+;bench4000.bas:796: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:797: ADDTOTAL COUNTER, 45
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	45
@@ -4400,6 +5147,7 @@ SysDoLoop_E44
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:798: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4413,6 +5161,7 @@ SysReadString44
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString44
+;bench4000.bas:799: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -4425,9 +5174,12 @@ SysReadString44
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:800: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:802: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:803: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -4454,18 +5206,24 @@ SysReadString44
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:804: IF COUNTER > 47 THEN
 	movlw	47
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF89
+;bench4000.bas:805: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:806: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:807: END IF
 ENDIF89		
+;bench4000.bas:808: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop45		
 	incf	INDEX,F
+;bench4000.bas:809: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4477,21 +5235,27 @@ SysForLoop45
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:810: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop45
+;bench4000.bas:811: DO WHILE COUNTER < 3
 SysDoLoop_S45		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E45
+;bench4000.bas:812: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:813: LOOP
 	goto	SysDoLoop_S45
 SysDoLoop_E45		
+;bench4000.bas:814: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:815: ADDTOTAL COUNTER, 46
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	46
@@ -4499,6 +5263,7 @@ SysDoLoop_E45
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:816: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4512,6 +5277,7 @@ SysReadString45
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString45
+;bench4000.bas:817: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -4524,9 +5290,12 @@ SysReadString45
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:818: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:820: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:821: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -4553,18 +5322,24 @@ SysReadString45
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:822: IF COUNTER > 48 THEN
 	movlw	48
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF91
+;bench4000.bas:823: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:824: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:825: END IF
 ENDIF91		
+;bench4000.bas:826: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop46		
 	incf	INDEX,F
+;bench4000.bas:827: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4576,21 +5351,27 @@ SysForLoop46
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:828: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop46
+;bench4000.bas:829: DO WHILE COUNTER < 3
 SysDoLoop_S46		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E46
+;bench4000.bas:830: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:831: LOOP
 	goto	SysDoLoop_S46
 SysDoLoop_E46		
+;bench4000.bas:832: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:833: ADDTOTAL COUNTER, 47
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	47
@@ -4598,6 +5379,7 @@ SysDoLoop_E46
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:834: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4611,6 +5393,7 @@ SysReadString46
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString46
+;bench4000.bas:835: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -4623,9 +5406,12 @@ SysReadString46
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:836: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:838: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:839: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -4652,18 +5438,24 @@ SysReadString46
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:840: IF COUNTER > 49 THEN
 	movlw	49
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF93
+;bench4000.bas:841: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:842: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:843: END IF
 ENDIF93		
+;bench4000.bas:844: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop47		
 	incf	INDEX,F
+;bench4000.bas:845: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4675,21 +5467,27 @@ SysForLoop47
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:846: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop47
+;bench4000.bas:847: DO WHILE COUNTER < 3
 SysDoLoop_S47		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E47
+;bench4000.bas:848: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:849: LOOP
 	goto	SysDoLoop_S47
 SysDoLoop_E47		
+;bench4000.bas:850: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:851: ADDTOTAL COUNTER, 48
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	48
@@ -4697,6 +5495,7 @@ SysDoLoop_E47
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:852: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4710,6 +5509,7 @@ SysReadString47
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString47
+;bench4000.bas:853: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -4722,9 +5522,12 @@ SysReadString47
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:854: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:856: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:857: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -4751,18 +5554,24 @@ SysReadString47
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:858: IF COUNTER > 50 THEN
 	movlw	50
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF95
+;bench4000.bas:859: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:860: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:861: END IF
 ENDIF95		
+;bench4000.bas:862: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop48		
 	incf	INDEX,F
+;bench4000.bas:863: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4774,21 +5583,27 @@ SysForLoop48
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:864: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop48
+;bench4000.bas:865: DO WHILE COUNTER < 3
 SysDoLoop_S48		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E48
+;bench4000.bas:866: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:867: LOOP
 	goto	SysDoLoop_S48
 SysDoLoop_E48		
+;bench4000.bas:868: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:869: ADDTOTAL COUNTER, 49
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	49
@@ -4796,6 +5611,7 @@ SysDoLoop_E48
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:870: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4809,6 +5625,7 @@ SysReadString48
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString48
+;bench4000.bas:871: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -4821,8 +5638,11 @@ SysReadString48
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:872: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:874: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:875: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -4849,18 +5669,24 @@ SysReadString48
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:876: IF COUNTER > 51 THEN
 	movlw	51
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF97
+;bench4000.bas:877: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:878: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:879: END IF
 ENDIF97		
+;bench4000.bas:880: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop49		
 	incf	INDEX,F
+;bench4000.bas:881: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4872,21 +5698,27 @@ SysForLoop49
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:882: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop49
+;bench4000.bas:883: DO WHILE COUNTER < 3
 SysDoLoop_S49		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E49
+;bench4000.bas:884: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:885: LOOP
 	goto	SysDoLoop_S49
 SysDoLoop_E49		
+;bench4000.bas:886: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:887: ADDTOTAL COUNTER, 50
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	50
@@ -4894,6 +5726,7 @@ SysDoLoop_E49
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:888: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -4907,6 +5740,7 @@ SysReadString49
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString49
+;bench4000.bas:889: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -4919,9 +5753,12 @@ SysReadString49
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:890: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:892: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:893: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -4948,18 +5785,24 @@ SysReadString49
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:894: IF COUNTER > 52 THEN
 	movlw	52
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF99
+;bench4000.bas:895: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:896: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:897: END IF
 ENDIF99		
+;bench4000.bas:898: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop50		
 	incf	INDEX,F
+;bench4000.bas:899: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -4971,21 +5814,27 @@ SysForLoop50
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:900: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop50
+;bench4000.bas:901: DO WHILE COUNTER < 3
 SysDoLoop_S50		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E50
+;bench4000.bas:902: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:903: LOOP
 	goto	SysDoLoop_S50
 SysDoLoop_E50		
+;bench4000.bas:904: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:905: ADDTOTAL COUNTER, 51
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	51
@@ -4993,6 +5842,7 @@ SysDoLoop_E50
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:906: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5006,6 +5856,7 @@ SysReadString50
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString50
+;bench4000.bas:907: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -5018,9 +5869,12 @@ SysReadString50
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:908: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:910: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:911: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -5047,18 +5901,24 @@ SysReadString50
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:912: IF COUNTER > 53 THEN
 	movlw	53
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF101
+;bench4000.bas:913: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:914: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:915: END IF
 ENDIF101		
+;bench4000.bas:916: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop51		
 	incf	INDEX,F
+;bench4000.bas:917: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5070,21 +5930,27 @@ SysForLoop51
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:918: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop51
+;bench4000.bas:919: DO WHILE COUNTER < 3
 SysDoLoop_S51		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E51
+;bench4000.bas:920: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:921: LOOP
 	goto	SysDoLoop_S51
 SysDoLoop_E51		
+;bench4000.bas:922: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:923: ADDTOTAL COUNTER, 52
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	52
@@ -5092,6 +5958,7 @@ SysDoLoop_E51
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:924: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5105,6 +5972,7 @@ SysReadString51
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString51
+;bench4000.bas:925: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -5117,9 +5985,12 @@ SysReadString51
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:926: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:928: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:929: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -5146,18 +6017,24 @@ SysReadString51
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:930: IF COUNTER > 54 THEN
 	movlw	54
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF103
+;bench4000.bas:931: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:932: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:933: END IF
 ENDIF103		
+;bench4000.bas:934: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop52		
 	incf	INDEX,F
+;bench4000.bas:935: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5169,21 +6046,27 @@ SysForLoop52
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:936: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop52
+;bench4000.bas:937: DO WHILE COUNTER < 3
 SysDoLoop_S52		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E52
+;bench4000.bas:938: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:939: LOOP
 	goto	SysDoLoop_S52
 SysDoLoop_E52		
+;bench4000.bas:940: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:941: ADDTOTAL COUNTER, 53
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	53
@@ -5191,6 +6074,7 @@ SysDoLoop_E52
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:942: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5204,6 +6088,7 @@ SysReadString52
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString52
+;bench4000.bas:943: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -5216,9 +6101,12 @@ SysReadString52
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:944: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:946: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:947: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -5245,18 +6133,24 @@ SysReadString52
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:948: IF COUNTER > 55 THEN
 	movlw	55
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF105
+;bench4000.bas:949: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:950: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:951: END IF
 ENDIF105		
+;bench4000.bas:952: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop53		
 	incf	INDEX,F
+;bench4000.bas:953: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5268,21 +6162,27 @@ SysForLoop53
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:954: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop53
+;bench4000.bas:955: DO WHILE COUNTER < 3
 SysDoLoop_S53		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E53
+;bench4000.bas:956: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:957: LOOP
 	goto	SysDoLoop_S53
 SysDoLoop_E53		
+;bench4000.bas:958: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:959: ADDTOTAL COUNTER, 54
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	54
@@ -5290,6 +6190,7 @@ SysDoLoop_E53
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:960: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5303,6 +6204,7 @@ SysReadString53
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString53
+;bench4000.bas:961: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -5315,9 +6217,12 @@ SysReadString53
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:962: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:964: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:965: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -5344,18 +6249,24 @@ SysReadString53
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:966: IF COUNTER > 56 THEN
 	movlw	56
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF107
+;bench4000.bas:967: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:968: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:969: END IF
 ENDIF107		
+;bench4000.bas:970: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop54		
 	incf	INDEX,F
+;bench4000.bas:971: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5367,21 +6278,27 @@ SysForLoop54
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:972: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop54
+;bench4000.bas:973: DO WHILE COUNTER < 3
 SysDoLoop_S54		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E54
+;bench4000.bas:974: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:975: LOOP
 	goto	SysDoLoop_S54
 SysDoLoop_E54		
+;bench4000.bas:976: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:977: ADDTOTAL COUNTER, 55
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	55
@@ -5389,6 +6306,7 @@ SysDoLoop_E54
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:978: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5402,6 +6320,7 @@ SysReadString54
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString54
+;bench4000.bas:979: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -5414,9 +6333,12 @@ SysReadString54
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:980: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:982: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:983: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -5443,18 +6365,24 @@ SysReadString54
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:984: IF COUNTER > 57 THEN
 	movlw	57
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF109
+;bench4000.bas:985: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:986: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:987: END IF
 ENDIF109		
+;bench4000.bas:988: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop55		
 	incf	INDEX,F
+;bench4000.bas:989: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5466,21 +6394,27 @@ SysForLoop55
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:990: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop55
+;bench4000.bas:991: DO WHILE COUNTER < 3
 SysDoLoop_S55		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E55
+;bench4000.bas:992: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:993: LOOP
 	goto	SysDoLoop_S55
 SysDoLoop_E55		
+;bench4000.bas:994: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:995: ADDTOTAL COUNTER, 56
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	56
@@ -5488,6 +6422,7 @@ SysDoLoop_E55
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:996: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5501,6 +6436,7 @@ SysReadString55
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString55
+;bench4000.bas:997: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -5513,8 +6449,11 @@ SysReadString55
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:998: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1000: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1001: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -5541,18 +6480,24 @@ SysReadString55
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1002: IF COUNTER > 58 THEN
 	movlw	58
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF111
+;bench4000.bas:1003: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1004: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1005: END IF
 ENDIF111		
+;bench4000.bas:1006: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop56		
 	incf	INDEX,F
+;bench4000.bas:1007: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5564,21 +6509,27 @@ SysForLoop56
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1008: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop56
+;bench4000.bas:1009: DO WHILE COUNTER < 3
 SysDoLoop_S56		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E56
+;bench4000.bas:1010: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1011: LOOP
 	goto	SysDoLoop_S56
 SysDoLoop_E56		
+;bench4000.bas:1012: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1013: ADDTOTAL COUNTER, 57
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	57
@@ -5586,6 +6537,7 @@ SysDoLoop_E56
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1014: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5599,6 +6551,7 @@ SysReadString56
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString56
+;bench4000.bas:1015: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -5611,9 +6564,12 @@ SysReadString56
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1016: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1018: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:1019: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -5640,18 +6596,24 @@ SysReadString56
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1020: IF COUNTER > 59 THEN
 	movlw	59
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF113
+;bench4000.bas:1021: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1022: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1023: END IF
 ENDIF113		
+;bench4000.bas:1024: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop57		
 	incf	INDEX,F
+;bench4000.bas:1025: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5663,21 +6625,27 @@ SysForLoop57
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1026: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop57
+;bench4000.bas:1027: DO WHILE COUNTER < 3
 SysDoLoop_S57		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E57
+;bench4000.bas:1028: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1029: LOOP
 	goto	SysDoLoop_S57
 SysDoLoop_E57		
+;bench4000.bas:1030: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1031: ADDTOTAL COUNTER, 58
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	58
@@ -5685,6 +6653,7 @@ SysDoLoop_E57
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1032: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5698,6 +6667,7 @@ SysReadString57
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString57
+;bench4000.bas:1033: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -5710,9 +6680,12 @@ SysReadString57
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1034: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1036: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:1037: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -5739,18 +6712,24 @@ SysReadString57
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1038: IF COUNTER > 60 THEN
 	movlw	60
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF115
+;bench4000.bas:1039: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1040: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1041: END IF
 ENDIF115		
+;bench4000.bas:1042: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop58		
 	incf	INDEX,F
+;bench4000.bas:1043: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5762,21 +6741,27 @@ SysForLoop58
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1044: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop58
+;bench4000.bas:1045: DO WHILE COUNTER < 3
 SysDoLoop_S58		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E58
+;bench4000.bas:1046: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1047: LOOP
 	goto	SysDoLoop_S58
 SysDoLoop_E58		
+;bench4000.bas:1048: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1049: ADDTOTAL COUNTER, 59
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	59
@@ -5784,6 +6769,7 @@ SysDoLoop_E58
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1050: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5797,6 +6783,7 @@ SysReadString58
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString58
+;bench4000.bas:1051: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -5809,9 +6796,12 @@ SysReadString58
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1052: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1054: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:1055: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -5838,18 +6828,24 @@ SysReadString58
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1056: IF COUNTER > 61 THEN
 	movlw	61
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF117
+;bench4000.bas:1057: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1058: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1059: END IF
 ENDIF117		
+;bench4000.bas:1060: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop59		
 	incf	INDEX,F
+;bench4000.bas:1061: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5861,21 +6857,27 @@ SysForLoop59
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1062: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop59
+;bench4000.bas:1063: DO WHILE COUNTER < 3
 SysDoLoop_S59		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E59
+;bench4000.bas:1064: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1065: LOOP
 	goto	SysDoLoop_S59
 SysDoLoop_E59		
+;bench4000.bas:1066: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1067: ADDTOTAL COUNTER, 60
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	60
@@ -5883,6 +6885,7 @@ SysDoLoop_E59
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1068: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5896,6 +6899,7 @@ SysReadString59
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString59
+;bench4000.bas:1069: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -5908,9 +6912,12 @@ SysReadString59
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1070: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1072: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:1073: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -5937,18 +6944,24 @@ SysReadString59
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1074: IF COUNTER > 62 THEN
 	movlw	62
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF119
+;bench4000.bas:1075: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1076: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1077: END IF
 ENDIF119		
+;bench4000.bas:1078: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop60		
 	incf	INDEX,F
+;bench4000.bas:1079: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -5960,21 +6973,27 @@ SysForLoop60
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1080: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop60
+;bench4000.bas:1081: DO WHILE COUNTER < 3
 SysDoLoop_S60		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E60
+;bench4000.bas:1082: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1083: LOOP
 	goto	SysDoLoop_S60
 SysDoLoop_E60		
+;bench4000.bas:1084: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1085: ADDTOTAL COUNTER, 61
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	61
@@ -5982,6 +7001,7 @@ SysDoLoop_E60
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1086: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -5995,6 +7015,7 @@ SysReadString60
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString60
+;bench4000.bas:1087: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -6007,9 +7028,12 @@ SysReadString60
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1088: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1090: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:1091: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -6036,18 +7060,24 @@ SysReadString60
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1092: IF COUNTER > 63 THEN
 	movlw	63
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF121
+;bench4000.bas:1093: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1094: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1095: END IF
 ENDIF121		
+;bench4000.bas:1096: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop61		
 	incf	INDEX,F
+;bench4000.bas:1097: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6059,21 +7089,27 @@ SysForLoop61
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1098: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop61
+;bench4000.bas:1099: DO WHILE COUNTER < 3
 SysDoLoop_S61		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E61
+;bench4000.bas:1100: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1101: LOOP
 	goto	SysDoLoop_S61
 SysDoLoop_E61		
+;bench4000.bas:1102: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1103: ADDTOTAL COUNTER, 62
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	62
@@ -6081,6 +7117,7 @@ SysDoLoop_E61
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1104: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6094,6 +7131,7 @@ SysReadString61
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString61
+;bench4000.bas:1105: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -6106,9 +7144,12 @@ SysReadString61
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1106: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1108: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:1109: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -6135,18 +7176,24 @@ SysReadString61
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1110: IF COUNTER > 64 THEN
 	movlw	64
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF123
+;bench4000.bas:1111: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1112: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1113: END IF
 ENDIF123		
+;bench4000.bas:1114: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop62		
 	incf	INDEX,F
+;bench4000.bas:1115: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6158,21 +7205,27 @@ SysForLoop62
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1116: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop62
+;bench4000.bas:1117: DO WHILE COUNTER < 3
 SysDoLoop_S62		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E62
+;bench4000.bas:1118: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1119: LOOP
 	goto	SysDoLoop_S62
 SysDoLoop_E62		
+;bench4000.bas:1120: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1121: ADDTOTAL COUNTER, 63
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	63
@@ -6180,6 +7233,7 @@ SysDoLoop_E62
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1122: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6193,6 +7247,7 @@ SysReadString62
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString62
+;bench4000.bas:1123: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -6205,8 +7260,11 @@ SysReadString62
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1124: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1126: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1127: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -6233,18 +7291,24 @@ SysReadString62
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1128: IF COUNTER > 65 THEN
 	movlw	65
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF125
+;bench4000.bas:1129: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1130: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1131: END IF
 ENDIF125		
+;bench4000.bas:1132: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop63		
 	incf	INDEX,F
+;bench4000.bas:1133: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6256,21 +7320,27 @@ SysForLoop63
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1134: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop63
+;bench4000.bas:1135: DO WHILE COUNTER < 3
 SysDoLoop_S63		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E63
+;bench4000.bas:1136: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1137: LOOP
 	goto	SysDoLoop_S63
 SysDoLoop_E63		
+;bench4000.bas:1138: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1139: ADDTOTAL COUNTER, 64
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	64
@@ -6278,6 +7348,7 @@ SysDoLoop_E63
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1140: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6291,6 +7362,7 @@ SysReadString63
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString63
+;bench4000.bas:1141: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -6303,9 +7375,12 @@ SysReadString63
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1142: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1144: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:1145: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -6332,18 +7407,24 @@ SysReadString63
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1146: IF COUNTER > 66 THEN
 	movlw	66
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF127
+;bench4000.bas:1147: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1148: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1149: END IF
 ENDIF127		
+;bench4000.bas:1150: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop64		
 	incf	INDEX,F
+;bench4000.bas:1151: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6355,21 +7436,27 @@ SysForLoop64
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1152: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop64
+;bench4000.bas:1153: DO WHILE COUNTER < 3
 SysDoLoop_S64		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E64
+;bench4000.bas:1154: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1155: LOOP
 	goto	SysDoLoop_S64
 SysDoLoop_E64		
+;bench4000.bas:1156: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1157: ADDTOTAL COUNTER, 65
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	65
@@ -6377,6 +7464,7 @@ SysDoLoop_E64
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1158: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6390,6 +7478,7 @@ SysReadString64
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString64
+;bench4000.bas:1159: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -6402,9 +7491,12 @@ SysReadString64
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1160: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1162: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:1163: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -6431,18 +7523,24 @@ SysReadString64
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1164: IF COUNTER > 67 THEN
 	movlw	67
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF129
+;bench4000.bas:1165: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1166: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1167: END IF
 ENDIF129		
+;bench4000.bas:1168: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop65		
 	incf	INDEX,F
+;bench4000.bas:1169: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6454,21 +7552,27 @@ SysForLoop65
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1170: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop65
+;bench4000.bas:1171: DO WHILE COUNTER < 3
 SysDoLoop_S65		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E65
+;bench4000.bas:1172: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1173: LOOP
 	goto	SysDoLoop_S65
 SysDoLoop_E65		
+;bench4000.bas:1174: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1175: ADDTOTAL COUNTER, 66
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	66
@@ -6476,6 +7580,7 @@ SysDoLoop_E65
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1176: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6489,6 +7594,7 @@ SysReadString65
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString65
+;bench4000.bas:1177: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -6501,9 +7607,12 @@ SysReadString65
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1178: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1180: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:1181: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -6530,18 +7639,24 @@ SysReadString65
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1182: IF COUNTER > 68 THEN
 	movlw	68
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF131
+;bench4000.bas:1183: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1184: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1185: END IF
 ENDIF131		
+;bench4000.bas:1186: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop66		
 	incf	INDEX,F
+;bench4000.bas:1187: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6553,21 +7668,27 @@ SysForLoop66
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1188: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop66
+;bench4000.bas:1189: DO WHILE COUNTER < 3
 SysDoLoop_S66		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E66
+;bench4000.bas:1190: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1191: LOOP
 	goto	SysDoLoop_S66
 SysDoLoop_E66		
+;bench4000.bas:1192: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1193: ADDTOTAL COUNTER, 67
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	67
@@ -6575,6 +7696,7 @@ SysDoLoop_E66
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1194: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6588,6 +7710,7 @@ SysReadString66
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString66
+;bench4000.bas:1195: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -6600,9 +7723,12 @@ SysReadString66
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1196: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1198: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:1199: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -6629,18 +7755,24 @@ SysReadString66
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1200: IF COUNTER > 69 THEN
 	movlw	69
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF133
+;bench4000.bas:1201: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1202: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1203: END IF
 ENDIF133		
+;bench4000.bas:1204: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop67		
 	incf	INDEX,F
+;bench4000.bas:1205: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6652,21 +7784,27 @@ SysForLoop67
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1206: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop67
+;bench4000.bas:1207: DO WHILE COUNTER < 3
 SysDoLoop_S67		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E67
+;bench4000.bas:1208: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1209: LOOP
 	goto	SysDoLoop_S67
 SysDoLoop_E67		
+;bench4000.bas:1210: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1211: ADDTOTAL COUNTER, 68
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	68
@@ -6674,6 +7812,7 @@ SysDoLoop_E67
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1212: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6687,6 +7826,7 @@ SysReadString67
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString67
+;bench4000.bas:1213: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -6699,9 +7839,12 @@ SysReadString67
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1214: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1216: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:1217: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -6728,18 +7871,24 @@ SysReadString67
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1218: IF COUNTER > 70 THEN
 	movlw	70
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF135
+;bench4000.bas:1219: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1220: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1221: END IF
 ENDIF135		
+;bench4000.bas:1222: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop68		
 	incf	INDEX,F
+;bench4000.bas:1223: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6751,21 +7900,27 @@ SysForLoop68
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1224: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop68
+;bench4000.bas:1225: DO WHILE COUNTER < 3
 SysDoLoop_S68		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E68
+;bench4000.bas:1226: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1227: LOOP
 	goto	SysDoLoop_S68
 SysDoLoop_E68		
+;bench4000.bas:1228: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1229: ADDTOTAL COUNTER, 69
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	69
@@ -6773,6 +7928,7 @@ SysDoLoop_E68
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1230: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6786,6 +7942,7 @@ SysReadString68
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString68
+;bench4000.bas:1231: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -6798,9 +7955,12 @@ SysReadString68
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1232: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1234: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:1235: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -6827,18 +7987,24 @@ SysReadString68
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1236: IF COUNTER > 71 THEN
 	movlw	71
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF137
+;bench4000.bas:1237: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1238: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1239: END IF
 ENDIF137		
+;bench4000.bas:1240: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop69		
 	incf	INDEX,F
+;bench4000.bas:1241: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6850,21 +8016,27 @@ SysForLoop69
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1242: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop69
+;bench4000.bas:1243: DO WHILE COUNTER < 3
 SysDoLoop_S69		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E69
+;bench4000.bas:1244: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1245: LOOP
 	goto	SysDoLoop_S69
 SysDoLoop_E69		
+;bench4000.bas:1246: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1247: ADDTOTAL COUNTER, 70
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	70
@@ -6872,6 +8044,7 @@ SysDoLoop_E69
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1248: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6885,6 +8058,7 @@ SysReadString69
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString69
+;bench4000.bas:1249: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -6897,8 +8071,11 @@ SysReadString69
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1250: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1252: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1253: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -6925,18 +8102,24 @@ SysReadString69
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1254: IF COUNTER > 72 THEN
 	movlw	72
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF139
+;bench4000.bas:1255: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1256: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1257: END IF
 ENDIF139		
+;bench4000.bas:1258: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop70		
 	incf	INDEX,F
+;bench4000.bas:1259: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -6948,21 +8131,27 @@ SysForLoop70
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1260: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop70
+;bench4000.bas:1261: DO WHILE COUNTER < 3
 SysDoLoop_S70		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E70
+;bench4000.bas:1262: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1263: LOOP
 	goto	SysDoLoop_S70
 SysDoLoop_E70		
+;bench4000.bas:1264: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1265: ADDTOTAL COUNTER, 71
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	71
@@ -6970,6 +8159,7 @@ SysDoLoop_E70
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1266: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -6983,6 +8173,7 @@ SysReadString70
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString70
+;bench4000.bas:1267: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -6995,9 +8186,12 @@ SysReadString70
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1268: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1270: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:1271: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -7024,18 +8218,24 @@ SysReadString70
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1272: IF COUNTER > 73 THEN
 	movlw	73
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF141
+;bench4000.bas:1273: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1274: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1275: END IF
 ENDIF141		
+;bench4000.bas:1276: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop71		
 	incf	INDEX,F
+;bench4000.bas:1277: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7047,21 +8247,27 @@ SysForLoop71
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1278: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop71
+;bench4000.bas:1279: DO WHILE COUNTER < 3
 SysDoLoop_S71		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E71
+;bench4000.bas:1280: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1281: LOOP
 	goto	SysDoLoop_S71
 SysDoLoop_E71		
+;bench4000.bas:1282: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1283: ADDTOTAL COUNTER, 72
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	72
@@ -7069,6 +8275,7 @@ SysDoLoop_E71
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1284: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7082,6 +8289,7 @@ SysReadString71
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString71
+;bench4000.bas:1285: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -7094,9 +8302,12 @@ SysReadString71
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1286: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1288: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:1289: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -7123,18 +8334,24 @@ SysReadString71
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1290: IF COUNTER > 74 THEN
 	movlw	74
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF143
+;bench4000.bas:1291: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1292: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1293: END IF
 ENDIF143		
+;bench4000.bas:1294: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop72		
 	incf	INDEX,F
+;bench4000.bas:1295: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7146,21 +8363,27 @@ SysForLoop72
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1296: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop72
+;bench4000.bas:1297: DO WHILE COUNTER < 3
 SysDoLoop_S72		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E72
+;bench4000.bas:1298: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1299: LOOP
 	goto	SysDoLoop_S72
 SysDoLoop_E72		
+;bench4000.bas:1300: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1301: ADDTOTAL COUNTER, 73
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	73
@@ -7168,6 +8391,7 @@ SysDoLoop_E72
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1302: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7181,6 +8405,7 @@ SysReadString72
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString72
+;bench4000.bas:1303: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -7193,9 +8418,12 @@ SysReadString72
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1304: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1306: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:1307: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -7222,18 +8450,24 @@ SysReadString72
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1308: IF COUNTER > 75 THEN
 	movlw	75
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF145
+;bench4000.bas:1309: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1310: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1311: END IF
 ENDIF145		
+;bench4000.bas:1312: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop73		
 	incf	INDEX,F
+;bench4000.bas:1313: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7245,21 +8479,27 @@ SysForLoop73
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1314: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop73
+;bench4000.bas:1315: DO WHILE COUNTER < 3
 SysDoLoop_S73		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E73
+;bench4000.bas:1316: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1317: LOOP
 	goto	SysDoLoop_S73
 SysDoLoop_E73		
+;bench4000.bas:1318: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1319: ADDTOTAL COUNTER, 74
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	74
@@ -7267,6 +8507,7 @@ SysDoLoop_E73
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1320: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7280,6 +8521,7 @@ SysReadString73
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString73
+;bench4000.bas:1321: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -7292,9 +8534,12 @@ SysReadString73
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1322: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1324: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:1325: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -7321,18 +8566,24 @@ SysReadString73
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1326: IF COUNTER > 76 THEN
 	movlw	76
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF147
+;bench4000.bas:1327: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1328: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1329: END IF
 ENDIF147		
+;bench4000.bas:1330: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop74		
 	incf	INDEX,F
+;bench4000.bas:1331: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7344,21 +8595,27 @@ SysForLoop74
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1332: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop74
+;bench4000.bas:1333: DO WHILE COUNTER < 3
 SysDoLoop_S74		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E74
+;bench4000.bas:1334: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1335: LOOP
 	goto	SysDoLoop_S74
 SysDoLoop_E74		
+;bench4000.bas:1336: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1337: ADDTOTAL COUNTER, 75
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	75
@@ -7366,6 +8623,7 @@ SysDoLoop_E74
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1338: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7379,6 +8637,7 @@ SysReadString74
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString74
+;bench4000.bas:1339: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -7391,9 +8650,12 @@ SysReadString74
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1340: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1342: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:1343: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -7420,18 +8682,24 @@ SysReadString74
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1344: IF COUNTER > 77 THEN
 	movlw	77
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF149
+;bench4000.bas:1345: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1346: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1347: END IF
 ENDIF149		
+;bench4000.bas:1348: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop75		
 	incf	INDEX,F
+;bench4000.bas:1349: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7443,21 +8711,27 @@ SysForLoop75
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1350: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop75
+;bench4000.bas:1351: DO WHILE COUNTER < 3
 SysDoLoop_S75		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E75
+;bench4000.bas:1352: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1353: LOOP
 	goto	SysDoLoop_S75
 SysDoLoop_E75		
+;bench4000.bas:1354: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1355: ADDTOTAL COUNTER, 76
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	76
@@ -7465,6 +8739,7 @@ SysDoLoop_E75
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1356: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7478,6 +8753,7 @@ SysReadString75
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString75
+;bench4000.bas:1357: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -7490,9 +8766,12 @@ SysReadString75
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1358: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1360: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:1361: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -7519,18 +8798,24 @@ SysReadString75
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1362: IF COUNTER > 78 THEN
 	movlw	78
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF151
+;bench4000.bas:1363: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1364: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1365: END IF
 ENDIF151		
+;bench4000.bas:1366: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop76		
 	incf	INDEX,F
+;bench4000.bas:1367: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7542,21 +8827,27 @@ SysForLoop76
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1368: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop76
+;bench4000.bas:1369: DO WHILE COUNTER < 3
 SysDoLoop_S76		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E76
+;bench4000.bas:1370: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1371: LOOP
 	goto	SysDoLoop_S76
 SysDoLoop_E76		
+;bench4000.bas:1372: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1373: ADDTOTAL COUNTER, 77
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	77
@@ -7564,6 +8855,7 @@ SysDoLoop_E76
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1374: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7577,6 +8869,7 @@ SysReadString76
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString76
+;bench4000.bas:1375: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -7589,8 +8882,11 @@ SysReadString76
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1376: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1378: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1379: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -7617,18 +8913,24 @@ SysReadString76
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1380: IF COUNTER > 79 THEN
 	movlw	79
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF153
+;bench4000.bas:1381: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1382: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1383: END IF
 ENDIF153		
+;bench4000.bas:1384: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop77		
 	incf	INDEX,F
+;bench4000.bas:1385: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7640,21 +8942,27 @@ SysForLoop77
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1386: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop77
+;bench4000.bas:1387: DO WHILE COUNTER < 3
 SysDoLoop_S77		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E77
+;bench4000.bas:1388: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1389: LOOP
 	goto	SysDoLoop_S77
 SysDoLoop_E77		
+;bench4000.bas:1390: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1391: ADDTOTAL COUNTER, 78
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	78
@@ -7662,6 +8970,7 @@ SysDoLoop_E77
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1392: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7675,6 +8984,7 @@ SysReadString77
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString77
+;bench4000.bas:1393: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -7687,9 +8997,12 @@ SysReadString77
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1394: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1396: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:1397: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -7716,18 +9029,24 @@ SysReadString77
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1398: IF COUNTER > 80 THEN
 	movlw	80
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF155
+;bench4000.bas:1399: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1400: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1401: END IF
 ENDIF155		
+;bench4000.bas:1402: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop78		
 	incf	INDEX,F
+;bench4000.bas:1403: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7739,21 +9058,27 @@ SysForLoop78
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1404: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop78
+;bench4000.bas:1405: DO WHILE COUNTER < 3
 SysDoLoop_S78		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E78
+;bench4000.bas:1406: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1407: LOOP
 	goto	SysDoLoop_S78
 SysDoLoop_E78		
+;bench4000.bas:1408: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1409: ADDTOTAL COUNTER, 79
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	79
@@ -7761,6 +9086,7 @@ SysDoLoop_E78
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1410: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7774,6 +9100,7 @@ SysReadString78
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString78
+;bench4000.bas:1411: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -7786,9 +9113,12 @@ SysReadString78
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1412: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1414: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:1415: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -7815,18 +9145,24 @@ SysReadString78
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1416: IF COUNTER > 81 THEN
 	movlw	81
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF157
+;bench4000.bas:1417: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1418: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1419: END IF
 ENDIF157		
+;bench4000.bas:1420: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop79		
 	incf	INDEX,F
+;bench4000.bas:1421: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7838,21 +9174,27 @@ SysForLoop79
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1422: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop79
+;bench4000.bas:1423: DO WHILE COUNTER < 3
 SysDoLoop_S79		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E79
+;bench4000.bas:1424: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1425: LOOP
 	goto	SysDoLoop_S79
 SysDoLoop_E79		
+;bench4000.bas:1426: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1427: ADDTOTAL COUNTER, 80
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	80
@@ -7860,6 +9202,7 @@ SysDoLoop_E79
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1428: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7873,6 +9216,7 @@ SysReadString79
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString79
+;bench4000.bas:1429: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -7885,9 +9229,12 @@ SysReadString79
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1430: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1432: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:1433: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -7914,18 +9261,24 @@ SysReadString79
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1434: IF COUNTER > 82 THEN
 	movlw	82
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF159
+;bench4000.bas:1435: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1436: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1437: END IF
 ENDIF159		
+;bench4000.bas:1438: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop80		
 	incf	INDEX,F
+;bench4000.bas:1439: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -7937,21 +9290,27 @@ SysForLoop80
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1440: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop80
+;bench4000.bas:1441: DO WHILE COUNTER < 3
 SysDoLoop_S80		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E80
+;bench4000.bas:1442: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1443: LOOP
 	goto	SysDoLoop_S80
 SysDoLoop_E80		
+;bench4000.bas:1444: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1445: ADDTOTAL COUNTER, 81
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	81
@@ -7959,6 +9318,7 @@ SysDoLoop_E80
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1446: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -7972,6 +9332,7 @@ SysReadString80
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString80
+;bench4000.bas:1447: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -7984,9 +9345,12 @@ SysReadString80
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1448: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1450: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:1451: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -8013,18 +9377,24 @@ SysReadString80
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1452: IF COUNTER > 83 THEN
 	movlw	83
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF161
+;bench4000.bas:1453: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1454: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1455: END IF
 ENDIF161		
+;bench4000.bas:1456: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop81		
 	incf	INDEX,F
+;bench4000.bas:1457: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8036,21 +9406,27 @@ SysForLoop81
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1458: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop81
+;bench4000.bas:1459: DO WHILE COUNTER < 3
 SysDoLoop_S81		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E81
+;bench4000.bas:1460: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1461: LOOP
 	goto	SysDoLoop_S81
 SysDoLoop_E81		
+;bench4000.bas:1462: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1463: ADDTOTAL COUNTER, 82
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	82
@@ -8058,6 +9434,7 @@ SysDoLoop_E81
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1464: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8071,6 +9448,7 @@ SysReadString81
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString81
+;bench4000.bas:1465: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -8083,9 +9461,12 @@ SysReadString81
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1466: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1468: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:1469: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -8112,18 +9493,24 @@ SysReadString81
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1470: IF COUNTER > 84 THEN
 	movlw	84
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF163
+;bench4000.bas:1471: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1472: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1473: END IF
 ENDIF163		
+;bench4000.bas:1474: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop82		
 	incf	INDEX,F
+;bench4000.bas:1475: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8135,21 +9522,27 @@ SysForLoop82
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1476: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop82
+;bench4000.bas:1477: DO WHILE COUNTER < 3
 SysDoLoop_S82		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E82
+;bench4000.bas:1478: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1479: LOOP
 	goto	SysDoLoop_S82
 SysDoLoop_E82		
+;bench4000.bas:1480: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1481: ADDTOTAL COUNTER, 83
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	83
@@ -8157,6 +9550,7 @@ SysDoLoop_E82
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1482: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8170,6 +9564,7 @@ SysReadString82
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString82
+;bench4000.bas:1483: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -8182,9 +9577,12 @@ SysReadString82
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1484: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1486: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:1487: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -8211,18 +9609,24 @@ SysReadString82
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1488: IF COUNTER > 85 THEN
 	movlw	85
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF165
+;bench4000.bas:1489: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1490: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1491: END IF
 ENDIF165		
+;bench4000.bas:1492: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop83		
 	incf	INDEX,F
+;bench4000.bas:1493: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8234,21 +9638,27 @@ SysForLoop83
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1494: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop83
+;bench4000.bas:1495: DO WHILE COUNTER < 3
 SysDoLoop_S83		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E83
+;bench4000.bas:1496: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1497: LOOP
 	goto	SysDoLoop_S83
 SysDoLoop_E83		
+;bench4000.bas:1498: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1499: ADDTOTAL COUNTER, 84
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	84
@@ -8256,6 +9666,7 @@ SysDoLoop_E83
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1500: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8269,6 +9680,7 @@ SysReadString83
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString83
+;bench4000.bas:1501: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -8281,8 +9693,11 @@ SysReadString83
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1502: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1504: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1505: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -8309,18 +9724,24 @@ SysReadString83
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1506: IF COUNTER > 86 THEN
 	movlw	86
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF167
+;bench4000.bas:1507: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1508: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1509: END IF
 ENDIF167		
+;bench4000.bas:1510: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop84		
 	incf	INDEX,F
+;bench4000.bas:1511: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8332,21 +9753,27 @@ SysForLoop84
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1512: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop84
+;bench4000.bas:1513: DO WHILE COUNTER < 3
 SysDoLoop_S84		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E84
+;bench4000.bas:1514: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1515: LOOP
 	goto	SysDoLoop_S84
 SysDoLoop_E84		
+;bench4000.bas:1516: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1517: ADDTOTAL COUNTER, 85
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	85
@@ -8354,6 +9781,7 @@ SysDoLoop_E84
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1518: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8367,6 +9795,7 @@ SysReadString84
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString84
+;bench4000.bas:1519: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -8379,9 +9808,12 @@ SysReadString84
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1520: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1522: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:1523: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -8408,18 +9840,24 @@ SysReadString84
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1524: IF COUNTER > 87 THEN
 	movlw	87
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF169
+;bench4000.bas:1525: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1526: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1527: END IF
 ENDIF169		
+;bench4000.bas:1528: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop85		
 	incf	INDEX,F
+;bench4000.bas:1529: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8431,21 +9869,27 @@ SysForLoop85
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1530: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop85
+;bench4000.bas:1531: DO WHILE COUNTER < 3
 SysDoLoop_S85		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E85
+;bench4000.bas:1532: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1533: LOOP
 	goto	SysDoLoop_S85
 SysDoLoop_E85		
+;bench4000.bas:1534: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1535: ADDTOTAL COUNTER, 86
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	86
@@ -8453,6 +9897,7 @@ SysDoLoop_E85
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1536: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8466,6 +9911,7 @@ SysReadString85
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString85
+;bench4000.bas:1537: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -8478,9 +9924,12 @@ SysReadString85
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1538: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1540: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:1541: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -8507,18 +9956,24 @@ SysReadString85
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1542: IF COUNTER > 88 THEN
 	movlw	88
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF171
+;bench4000.bas:1543: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1544: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1545: END IF
 ENDIF171		
+;bench4000.bas:1546: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop86		
 	incf	INDEX,F
+;bench4000.bas:1547: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8530,21 +9985,27 @@ SysForLoop86
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1548: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop86
+;bench4000.bas:1549: DO WHILE COUNTER < 3
 SysDoLoop_S86		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E86
+;bench4000.bas:1550: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1551: LOOP
 	goto	SysDoLoop_S86
 SysDoLoop_E86		
+;bench4000.bas:1552: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1553: ADDTOTAL COUNTER, 87
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	87
@@ -8552,6 +10013,7 @@ SysDoLoop_E86
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1554: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8565,6 +10027,7 @@ SysReadString86
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString86
+;bench4000.bas:1555: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -8577,9 +10040,12 @@ SysReadString86
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1556: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1558: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:1559: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -8606,18 +10072,24 @@ SysReadString86
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1560: IF COUNTER > 89 THEN
 	movlw	89
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF173
+;bench4000.bas:1561: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1562: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1563: END IF
 ENDIF173		
+;bench4000.bas:1564: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop87		
 	incf	INDEX,F
+;bench4000.bas:1565: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8629,21 +10101,27 @@ SysForLoop87
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1566: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop87
+;bench4000.bas:1567: DO WHILE COUNTER < 3
 SysDoLoop_S87		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E87
+;bench4000.bas:1568: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1569: LOOP
 	goto	SysDoLoop_S87
 SysDoLoop_E87		
+;bench4000.bas:1570: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1571: ADDTOTAL COUNTER, 88
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	88
@@ -8651,6 +10129,7 @@ SysDoLoop_E87
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1572: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8664,6 +10143,7 @@ SysReadString87
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString87
+;bench4000.bas:1573: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -8676,9 +10156,12 @@ SysReadString87
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1574: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1576: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:1577: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -8705,18 +10188,24 @@ SysReadString87
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1578: IF COUNTER > 90 THEN
 	movlw	90
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF175
+;bench4000.bas:1579: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1580: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1581: END IF
 ENDIF175		
+;bench4000.bas:1582: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop88		
 	incf	INDEX,F
+;bench4000.bas:1583: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8728,21 +10217,27 @@ SysForLoop88
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1584: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop88
+;bench4000.bas:1585: DO WHILE COUNTER < 3
 SysDoLoop_S88		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E88
+;bench4000.bas:1586: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1587: LOOP
 	goto	SysDoLoop_S88
 SysDoLoop_E88		
+;bench4000.bas:1588: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1589: ADDTOTAL COUNTER, 89
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	89
@@ -8750,6 +10245,7 @@ SysDoLoop_E88
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1590: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8763,6 +10259,7 @@ SysReadString88
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString88
+;bench4000.bas:1591: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -8775,9 +10272,12 @@ SysReadString88
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1592: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1594: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:1595: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -8804,18 +10304,24 @@ SysReadString88
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1596: IF COUNTER > 91 THEN
 	movlw	91
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF177
+;bench4000.bas:1597: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1598: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1599: END IF
 ENDIF177		
+;bench4000.bas:1600: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop89		
 	incf	INDEX,F
+;bench4000.bas:1601: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8827,21 +10333,27 @@ SysForLoop89
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1602: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop89
+;bench4000.bas:1603: DO WHILE COUNTER < 3
 SysDoLoop_S89		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E89
+;bench4000.bas:1604: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1605: LOOP
 	goto	SysDoLoop_S89
 SysDoLoop_E89		
+;bench4000.bas:1606: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1607: ADDTOTAL COUNTER, 90
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	90
@@ -8849,6 +10361,7 @@ SysDoLoop_E89
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1608: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8862,6 +10375,7 @@ SysReadString89
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString89
+;bench4000.bas:1609: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -8874,9 +10388,12 @@ SysReadString89
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1610: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1612: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:1613: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -8903,18 +10420,24 @@ SysReadString89
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1614: IF COUNTER > 92 THEN
 	movlw	92
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF179
+;bench4000.bas:1615: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1616: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1617: END IF
 ENDIF179		
+;bench4000.bas:1618: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop90		
 	incf	INDEX,F
+;bench4000.bas:1619: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -8926,21 +10449,27 @@ SysForLoop90
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1620: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop90
+;bench4000.bas:1621: DO WHILE COUNTER < 3
 SysDoLoop_S90		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E90
+;bench4000.bas:1622: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1623: LOOP
 	goto	SysDoLoop_S90
 SysDoLoop_E90		
+;bench4000.bas:1624: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1625: ADDTOTAL COUNTER, 91
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	91
@@ -8948,6 +10477,7 @@ SysDoLoop_E90
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1626: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -8961,6 +10491,7 @@ SysReadString90
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString90
+;bench4000.bas:1627: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -8973,8 +10504,11 @@ SysReadString90
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1628: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1630: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1631: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -9001,18 +10535,24 @@ SysReadString90
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1632: IF COUNTER > 93 THEN
 	movlw	93
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF181
+;bench4000.bas:1633: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1634: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1635: END IF
 ENDIF181		
+;bench4000.bas:1636: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop91		
 	incf	INDEX,F
+;bench4000.bas:1637: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9024,21 +10564,27 @@ SysForLoop91
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1638: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop91
+;bench4000.bas:1639: DO WHILE COUNTER < 3
 SysDoLoop_S91		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E91
+;bench4000.bas:1640: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1641: LOOP
 	goto	SysDoLoop_S91
 SysDoLoop_E91		
+;bench4000.bas:1642: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1643: ADDTOTAL COUNTER, 92
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	92
@@ -9046,6 +10592,7 @@ SysDoLoop_E91
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1644: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9059,6 +10606,7 @@ SysReadString91
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString91
+;bench4000.bas:1645: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -9071,9 +10619,12 @@ SysReadString91
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1646: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1648: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:1649: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -9100,18 +10651,24 @@ SysReadString91
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1650: IF COUNTER > 94 THEN
 	movlw	94
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF183
+;bench4000.bas:1651: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1652: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1653: END IF
 ENDIF183		
+;bench4000.bas:1654: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop92		
 	incf	INDEX,F
+;bench4000.bas:1655: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9123,21 +10680,27 @@ SysForLoop92
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1656: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop92
+;bench4000.bas:1657: DO WHILE COUNTER < 3
 SysDoLoop_S92		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E92
+;bench4000.bas:1658: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1659: LOOP
 	goto	SysDoLoop_S92
 SysDoLoop_E92		
+;bench4000.bas:1660: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1661: ADDTOTAL COUNTER, 93
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	93
@@ -9145,6 +10708,7 @@ SysDoLoop_E92
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1662: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9158,6 +10722,7 @@ SysReadString92
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString92
+;bench4000.bas:1663: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -9170,9 +10735,12 @@ SysReadString92
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1664: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1666: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:1667: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -9199,18 +10767,24 @@ SysReadString92
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1668: IF COUNTER > 95 THEN
 	movlw	95
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF185
+;bench4000.bas:1669: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1670: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1671: END IF
 ENDIF185		
+;bench4000.bas:1672: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop93		
 	incf	INDEX,F
+;bench4000.bas:1673: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9222,21 +10796,27 @@ SysForLoop93
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1674: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop93
+;bench4000.bas:1675: DO WHILE COUNTER < 3
 SysDoLoop_S93		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E93
+;bench4000.bas:1676: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1677: LOOP
 	goto	SysDoLoop_S93
 SysDoLoop_E93		
+;bench4000.bas:1678: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1679: ADDTOTAL COUNTER, 94
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	94
@@ -9244,6 +10824,7 @@ SysDoLoop_E93
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1680: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9257,6 +10838,7 @@ SysReadString93
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString93
+;bench4000.bas:1681: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -9269,9 +10851,12 @@ SysReadString93
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1682: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1684: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:1685: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -9298,18 +10883,24 @@ SysReadString93
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1686: IF COUNTER > 96 THEN
 	movlw	96
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF187
+;bench4000.bas:1687: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1688: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1689: END IF
 ENDIF187		
+;bench4000.bas:1690: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop94		
 	incf	INDEX,F
+;bench4000.bas:1691: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9321,21 +10912,27 @@ SysForLoop94
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1692: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop94
+;bench4000.bas:1693: DO WHILE COUNTER < 3
 SysDoLoop_S94		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E94
+;bench4000.bas:1694: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1695: LOOP
 	goto	SysDoLoop_S94
 SysDoLoop_E94		
+;bench4000.bas:1696: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1697: ADDTOTAL COUNTER, 95
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	95
@@ -9343,6 +10940,7 @@ SysDoLoop_E94
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1698: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9356,6 +10954,7 @@ SysReadString94
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString94
+;bench4000.bas:1699: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -9368,9 +10967,12 @@ SysReadString94
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1700: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1702: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:1703: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -9397,18 +10999,24 @@ SysReadString94
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1704: IF COUNTER > 97 THEN
 	movlw	97
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF189
+;bench4000.bas:1705: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1706: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1707: END IF
 ENDIF189		
+;bench4000.bas:1708: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop95		
 	incf	INDEX,F
+;bench4000.bas:1709: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9420,21 +11028,27 @@ SysForLoop95
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1710: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop95
+;bench4000.bas:1711: DO WHILE COUNTER < 3
 SysDoLoop_S95		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E95
+;bench4000.bas:1712: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1713: LOOP
 	goto	SysDoLoop_S95
 SysDoLoop_E95		
+;bench4000.bas:1714: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1715: ADDTOTAL COUNTER, 96
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	96
@@ -9442,6 +11056,7 @@ SysDoLoop_E95
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1716: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9455,6 +11070,7 @@ SysReadString95
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString95
+;bench4000.bas:1717: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -9467,9 +11083,12 @@ SysReadString95
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1718: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1720: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:1721: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -9496,18 +11115,24 @@ SysReadString95
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1722: IF COUNTER > 98 THEN
 	movlw	98
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF191
+;bench4000.bas:1723: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1724: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1725: END IF
 ENDIF191		
+;bench4000.bas:1726: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop96		
 	incf	INDEX,F
+;bench4000.bas:1727: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9519,21 +11144,27 @@ SysForLoop96
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1728: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop96
+;bench4000.bas:1729: DO WHILE COUNTER < 3
 SysDoLoop_S96		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E96
+;bench4000.bas:1730: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1731: LOOP
 	goto	SysDoLoop_S96
 SysDoLoop_E96		
+;bench4000.bas:1732: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1733: ADDTOTAL COUNTER, 97
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	97
@@ -9541,6 +11172,7 @@ SysDoLoop_E96
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1734: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9554,6 +11186,7 @@ SysReadString96
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString96
+;bench4000.bas:1735: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -9566,9 +11199,12 @@ SysReadString96
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1736: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1738: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:1739: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -9595,18 +11231,24 @@ SysReadString96
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1740: IF COUNTER > 99 THEN
 	movlw	99
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF193
+;bench4000.bas:1741: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1742: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1743: END IF
 ENDIF193		
+;bench4000.bas:1744: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop97		
 	incf	INDEX,F
+;bench4000.bas:1745: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9618,21 +11260,27 @@ SysForLoop97
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1746: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop97
+;bench4000.bas:1747: DO WHILE COUNTER < 3
 SysDoLoop_S97		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E97
+;bench4000.bas:1748: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1749: LOOP
 	goto	SysDoLoop_S97
 SysDoLoop_E97		
+;bench4000.bas:1750: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1751: ADDTOTAL COUNTER, 98
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	98
@@ -9640,6 +11288,7 @@ SysDoLoop_E97
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1752: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9653,6 +11302,7 @@ SysReadString97
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString97
+;bench4000.bas:1753: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -9665,8 +11315,11 @@ SysReadString97
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1754: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1756: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1757: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -9693,18 +11346,24 @@ SysReadString97
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1758: IF COUNTER > 100 THEN
 	movlw	100
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF195
+;bench4000.bas:1759: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1760: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1761: END IF
 ENDIF195		
+;bench4000.bas:1762: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop98		
 	incf	INDEX,F
+;bench4000.bas:1763: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9716,21 +11375,27 @@ SysForLoop98
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1764: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop98
+;bench4000.bas:1765: DO WHILE COUNTER < 3
 SysDoLoop_S98		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E98
+;bench4000.bas:1766: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1767: LOOP
 	goto	SysDoLoop_S98
 SysDoLoop_E98		
+;bench4000.bas:1768: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1769: ADDTOTAL COUNTER, 99
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	99
@@ -9738,6 +11403,7 @@ SysDoLoop_E98
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1770: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9751,6 +11417,7 @@ SysReadString98
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString98
+;bench4000.bas:1771: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -9763,9 +11430,12 @@ SysReadString98
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1772: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1774: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:1775: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -9792,18 +11462,24 @@ SysReadString98
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1776: IF COUNTER > 101 THEN
 	movlw	101
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF197
+;bench4000.bas:1777: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1778: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1779: END IF
 ENDIF197		
+;bench4000.bas:1780: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop99		
 	incf	INDEX,F
+;bench4000.bas:1781: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9815,21 +11491,27 @@ SysForLoop99
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1782: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop99
+;bench4000.bas:1783: DO WHILE COUNTER < 3
 SysDoLoop_S99		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E99
+;bench4000.bas:1784: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1785: LOOP
 	goto	SysDoLoop_S99
 SysDoLoop_E99		
+;bench4000.bas:1786: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1787: ADDTOTAL COUNTER, 100
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	100
@@ -9837,6 +11519,7 @@ SysDoLoop_E99
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1788: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9850,6 +11533,7 @@ SysReadString99
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString99
+;bench4000.bas:1789: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -9862,9 +11546,12 @@ SysReadString99
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1790: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1792: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:1793: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -9891,18 +11578,24 @@ SysReadString99
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1794: IF COUNTER > 102 THEN
 	movlw	102
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF199
+;bench4000.bas:1795: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1796: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1797: END IF
 ENDIF199		
+;bench4000.bas:1798: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop100		
 	incf	INDEX,F
+;bench4000.bas:1799: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -9914,21 +11607,27 @@ SysForLoop100
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1800: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop100
+;bench4000.bas:1801: DO WHILE COUNTER < 3
 SysDoLoop_S100		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E100
+;bench4000.bas:1802: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1803: LOOP
 	goto	SysDoLoop_S100
 SysDoLoop_E100		
+;bench4000.bas:1804: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1805: ADDTOTAL COUNTER, 101
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	101
@@ -9936,6 +11635,7 @@ SysDoLoop_E100
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1806: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -9949,6 +11649,7 @@ SysReadString100
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString100
+;bench4000.bas:1807: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -9961,9 +11662,12 @@ SysReadString100
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1808: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1810: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:1811: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -9990,18 +11694,24 @@ SysReadString100
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1812: IF COUNTER > 103 THEN
 	movlw	103
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF201
+;bench4000.bas:1813: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1814: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1815: END IF
 ENDIF201		
+;bench4000.bas:1816: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop101		
 	incf	INDEX,F
+;bench4000.bas:1817: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10013,21 +11723,27 @@ SysForLoop101
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1818: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop101
+;bench4000.bas:1819: DO WHILE COUNTER < 3
 SysDoLoop_S101		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E101
+;bench4000.bas:1820: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1821: LOOP
 	goto	SysDoLoop_S101
 SysDoLoop_E101		
+;bench4000.bas:1822: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1823: ADDTOTAL COUNTER, 102
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	102
@@ -10035,6 +11751,7 @@ SysDoLoop_E101
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1824: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10048,6 +11765,7 @@ SysReadString101
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString101
+;bench4000.bas:1825: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -10060,9 +11778,12 @@ SysReadString101
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1826: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1828: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:1829: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -10089,18 +11810,24 @@ SysReadString101
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1830: IF COUNTER > 104 THEN
 	movlw	104
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF203
+;bench4000.bas:1831: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1832: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1833: END IF
 ENDIF203		
+;bench4000.bas:1834: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop102		
 	incf	INDEX,F
+;bench4000.bas:1835: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10112,21 +11839,27 @@ SysForLoop102
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1836: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop102
+;bench4000.bas:1837: DO WHILE COUNTER < 3
 SysDoLoop_S102		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E102
+;bench4000.bas:1838: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1839: LOOP
 	goto	SysDoLoop_S102
 SysDoLoop_E102		
+;bench4000.bas:1840: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1841: ADDTOTAL COUNTER, 103
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	103
@@ -10134,6 +11867,7 @@ SysDoLoop_E102
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1842: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10147,6 +11881,7 @@ SysReadString102
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString102
+;bench4000.bas:1843: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -10159,9 +11894,12 @@ SysReadString102
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1844: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1846: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:1847: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -10188,18 +11926,24 @@ SysReadString102
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1848: IF COUNTER > 105 THEN
 	movlw	105
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF205
+;bench4000.bas:1849: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1850: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1851: END IF
 ENDIF205		
+;bench4000.bas:1852: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop103		
 	incf	INDEX,F
+;bench4000.bas:1853: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10211,21 +11955,27 @@ SysForLoop103
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1854: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop103
+;bench4000.bas:1855: DO WHILE COUNTER < 3
 SysDoLoop_S103		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E103
+;bench4000.bas:1856: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1857: LOOP
 	goto	SysDoLoop_S103
 SysDoLoop_E103		
+;bench4000.bas:1858: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1859: ADDTOTAL COUNTER, 104
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	104
@@ -10233,6 +11983,7 @@ SysDoLoop_E103
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1860: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10246,6 +11997,7 @@ SysReadString103
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString103
+;bench4000.bas:1861: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -10258,9 +12010,12 @@ SysReadString103
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1862: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1864: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:1865: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -10287,18 +12042,24 @@ SysReadString103
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1866: IF COUNTER > 106 THEN
 	movlw	106
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF207
+;bench4000.bas:1867: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1868: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1869: END IF
 ENDIF207		
+;bench4000.bas:1870: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop104		
 	incf	INDEX,F
+;bench4000.bas:1871: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10310,21 +12071,27 @@ SysForLoop104
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1872: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop104
+;bench4000.bas:1873: DO WHILE COUNTER < 3
 SysDoLoop_S104		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E104
+;bench4000.bas:1874: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1875: LOOP
 	goto	SysDoLoop_S104
 SysDoLoop_E104		
+;bench4000.bas:1876: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1877: ADDTOTAL COUNTER, 105
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	105
@@ -10332,6 +12099,7 @@ SysDoLoop_E104
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1878: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10345,6 +12113,7 @@ SysReadString104
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString104
+;bench4000.bas:1879: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -10357,8 +12126,11 @@ SysReadString104
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1880: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1882: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1883: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -10385,18 +12157,24 @@ SysReadString104
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1884: IF COUNTER > 107 THEN
 	movlw	107
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF209
+;bench4000.bas:1885: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1886: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1887: END IF
 ENDIF209		
+;bench4000.bas:1888: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop105		
 	incf	INDEX,F
+;bench4000.bas:1889: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10408,21 +12186,27 @@ SysForLoop105
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1890: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop105
+;bench4000.bas:1891: DO WHILE COUNTER < 3
 SysDoLoop_S105		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E105
+;bench4000.bas:1892: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1893: LOOP
 	goto	SysDoLoop_S105
 SysDoLoop_E105		
+;bench4000.bas:1894: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1895: ADDTOTAL COUNTER, 106
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	106
@@ -10430,6 +12214,7 @@ SysDoLoop_E105
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1896: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10443,6 +12228,7 @@ SysReadString105
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString105
+;bench4000.bas:1897: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -10455,9 +12241,12 @@ SysReadString105
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1898: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1900: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:1901: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -10484,18 +12273,24 @@ SysReadString105
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1902: IF COUNTER > 108 THEN
 	movlw	108
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF211
+;bench4000.bas:1903: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1904: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1905: END IF
 ENDIF211		
+;bench4000.bas:1906: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop106		
 	incf	INDEX,F
+;bench4000.bas:1907: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10507,21 +12302,27 @@ SysForLoop106
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1908: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop106
+;bench4000.bas:1909: DO WHILE COUNTER < 3
 SysDoLoop_S106		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E106
+;bench4000.bas:1910: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1911: LOOP
 	goto	SysDoLoop_S106
 SysDoLoop_E106		
+;bench4000.bas:1912: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1913: ADDTOTAL COUNTER, 107
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	107
@@ -10529,6 +12330,7 @@ SysDoLoop_E106
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1914: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10542,6 +12344,7 @@ SysReadString106
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString106
+;bench4000.bas:1915: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -10554,9 +12357,12 @@ SysReadString106
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1916: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1918: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:1919: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -10583,18 +12389,24 @@ SysReadString106
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1920: IF COUNTER > 109 THEN
 	movlw	109
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF213
+;bench4000.bas:1921: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1922: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1923: END IF
 ENDIF213		
+;bench4000.bas:1924: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop107		
 	incf	INDEX,F
+;bench4000.bas:1925: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10606,21 +12418,27 @@ SysForLoop107
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1926: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop107
+;bench4000.bas:1927: DO WHILE COUNTER < 3
 SysDoLoop_S107		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E107
+;bench4000.bas:1928: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1929: LOOP
 	goto	SysDoLoop_S107
 SysDoLoop_E107		
+;bench4000.bas:1930: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1931: ADDTOTAL COUNTER, 108
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	108
@@ -10628,6 +12446,7 @@ SysDoLoop_E107
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1932: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10641,6 +12460,7 @@ SysReadString107
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString107
+;bench4000.bas:1933: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -10653,9 +12473,12 @@ SysReadString107
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1934: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1936: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:1937: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -10682,18 +12505,24 @@ SysReadString107
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1938: IF COUNTER > 110 THEN
 	movlw	110
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF215
+;bench4000.bas:1939: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1940: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1941: END IF
 ENDIF215		
+;bench4000.bas:1942: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop108		
 	incf	INDEX,F
+;bench4000.bas:1943: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10705,21 +12534,27 @@ SysForLoop108
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1944: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop108
+;bench4000.bas:1945: DO WHILE COUNTER < 3
 SysDoLoop_S108		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E108
+;bench4000.bas:1946: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1947: LOOP
 	goto	SysDoLoop_S108
 SysDoLoop_E108		
+;bench4000.bas:1948: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1949: ADDTOTAL COUNTER, 109
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	109
@@ -10727,6 +12562,7 @@ SysDoLoop_E108
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1950: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10740,6 +12576,7 @@ SysReadString108
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString108
+;bench4000.bas:1951: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -10752,9 +12589,12 @@ SysReadString108
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1952: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1954: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:1955: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -10781,18 +12621,24 @@ SysReadString108
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1956: IF COUNTER > 111 THEN
 	movlw	111
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF217
+;bench4000.bas:1957: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1958: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1959: END IF
 ENDIF217		
+;bench4000.bas:1960: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop109		
 	incf	INDEX,F
+;bench4000.bas:1961: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10804,21 +12650,27 @@ SysForLoop109
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1962: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop109
+;bench4000.bas:1963: DO WHILE COUNTER < 3
 SysDoLoop_S109		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E109
+;bench4000.bas:1964: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1965: LOOP
 	goto	SysDoLoop_S109
 SysDoLoop_E109		
+;bench4000.bas:1966: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1967: ADDTOTAL COUNTER, 110
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	110
@@ -10826,6 +12678,7 @@ SysDoLoop_E109
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1968: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10839,6 +12692,7 @@ SysReadString109
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString109
+;bench4000.bas:1969: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -10851,9 +12705,12 @@ SysReadString109
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1970: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1972: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:1973: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -10880,18 +12737,24 @@ SysReadString109
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1974: IF COUNTER > 112 THEN
 	movlw	112
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF219
+;bench4000.bas:1975: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1976: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1977: END IF
 ENDIF219		
+;bench4000.bas:1978: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop110		
 	incf	INDEX,F
+;bench4000.bas:1979: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -10903,21 +12766,27 @@ SysForLoop110
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1980: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop110
+;bench4000.bas:1981: DO WHILE COUNTER < 3
 SysDoLoop_S110		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E110
+;bench4000.bas:1982: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:1983: LOOP
 	goto	SysDoLoop_S110
 SysDoLoop_E110		
+;bench4000.bas:1984: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:1985: ADDTOTAL COUNTER, 111
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	111
@@ -10925,6 +12794,7 @@ SysDoLoop_E110
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:1986: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -10938,6 +12808,7 @@ SysReadString110
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString110
+;bench4000.bas:1987: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -10950,9 +12821,12 @@ SysReadString110
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:1988: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:1990: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:1991: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -10979,18 +12853,24 @@ SysReadString110
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:1992: IF COUNTER > 113 THEN
 	movlw	113
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF221
+;bench4000.bas:1993: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:1994: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:1995: END IF
 ENDIF221		
+;bench4000.bas:1996: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop111		
 	incf	INDEX,F
+;bench4000.bas:1997: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -11002,21 +12882,27 @@ SysForLoop111
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:1998: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop111
+;bench4000.bas:1999: DO WHILE COUNTER < 3
 SysDoLoop_S111		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E111
+;bench4000.bas:2000: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2001: LOOP
 	goto	SysDoLoop_S111
 SysDoLoop_E111		
+;bench4000.bas:2002: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2003: ADDTOTAL COUNTER, 112
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	112
@@ -11024,6 +12910,7 @@ SysDoLoop_E111
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2004: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -11037,6 +12924,7 @@ SysReadString111
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString111
+;bench4000.bas:2005: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -11049,8 +12937,11 @@ SysReadString111
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2006: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2008: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2009: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -11077,18 +12968,24 @@ SysReadString111
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2010: IF COUNTER > 114 THEN
 	movlw	114
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF223
+;bench4000.bas:2011: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2012: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2013: END IF
 ENDIF223		
+;bench4000.bas:2014: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop112		
 	incf	INDEX,F
+;bench4000.bas:2015: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -11100,21 +12997,27 @@ SysForLoop112
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2016: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop112
+;bench4000.bas:2017: DO WHILE COUNTER < 3
 SysDoLoop_S112		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E112
+;bench4000.bas:2018: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2019: LOOP
 	goto	SysDoLoop_S112
 SysDoLoop_E112		
+;bench4000.bas:2020: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2021: ADDTOTAL COUNTER, 113
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	113
@@ -11122,6 +13025,7 @@ SysDoLoop_E112
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2022: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -11135,6 +13039,7 @@ SysReadString112
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString112
+;bench4000.bas:2023: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -11147,9 +13052,12 @@ SysReadString112
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2024: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2026: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:2027: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -11176,18 +13084,24 @@ SysReadString112
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2028: IF COUNTER > 115 THEN
 	movlw	115
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF225
+;bench4000.bas:2029: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2030: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2031: END IF
 ENDIF225		
+;bench4000.bas:2032: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop113		
 	incf	INDEX,F
+;bench4000.bas:2033: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -11199,21 +13113,27 @@ SysForLoop113
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2034: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop113
+;bench4000.bas:2035: DO WHILE COUNTER < 3
 SysDoLoop_S113		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E113
+;bench4000.bas:2036: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2037: LOOP
 	goto	SysDoLoop_S113
 SysDoLoop_E113		
+;bench4000.bas:2038: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2039: ADDTOTAL COUNTER, 114
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	114
@@ -11221,6 +13141,7 @@ SysDoLoop_E113
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2040: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -11234,6 +13155,7 @@ SysReadString113
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString113
+;bench4000.bas:2041: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -11246,9 +13168,12 @@ SysReadString113
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2042: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2044: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:2045: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -11275,18 +13200,24 @@ SysReadString113
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2046: IF COUNTER > 116 THEN
 	movlw	116
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF227
+;bench4000.bas:2047: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2048: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2049: END IF
 ENDIF227		
+;bench4000.bas:2050: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop114		
 	incf	INDEX,F
+;bench4000.bas:2051: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -11298,21 +13229,27 @@ SysForLoop114
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2052: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop114
+;bench4000.bas:2053: DO WHILE COUNTER < 3
 SysDoLoop_S114		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E114
+;bench4000.bas:2054: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2055: LOOP
 	goto	SysDoLoop_S114
 SysDoLoop_E114		
+;bench4000.bas:2056: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2057: ADDTOTAL COUNTER, 115
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	115
@@ -11320,6 +13257,7 @@ SysDoLoop_E114
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2058: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -11333,6 +13271,7 @@ SysReadString114
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString114
+;bench4000.bas:2059: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -11345,9 +13284,12 @@ SysReadString114
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2060: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2062: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:2063: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -11374,18 +13316,24 @@ SysReadString114
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2064: IF COUNTER > 117 THEN
 	movlw	117
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF229
+;bench4000.bas:2065: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2066: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2067: END IF
 ENDIF229		
+;bench4000.bas:2068: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop115		
 	incf	INDEX,F
+;bench4000.bas:2069: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -11397,21 +13345,27 @@ SysForLoop115
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2070: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop115
+;bench4000.bas:2071: DO WHILE COUNTER < 3
 SysDoLoop_S115		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E115
+;bench4000.bas:2072: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2073: LOOP
 	goto	SysDoLoop_S115
 SysDoLoop_E115		
+;bench4000.bas:2074: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2075: ADDTOTAL COUNTER, 116
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	116
@@ -11419,6 +13373,7 @@ SysDoLoop_E115
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2076: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -11432,6 +13387,7 @@ SysReadString115
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString115
+;bench4000.bas:2077: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -11444,9 +13400,12 @@ SysReadString115
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2078: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2080: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:2081: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -11473,18 +13432,24 @@ SysReadString115
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2082: IF COUNTER > 118 THEN
 	movlw	118
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF231
+;bench4000.bas:2083: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2084: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2085: END IF
 ENDIF231		
+;bench4000.bas:2086: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop116		
 	incf	INDEX,F
+;bench4000.bas:2087: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -11496,21 +13461,27 @@ SysForLoop116
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2088: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop116
+;bench4000.bas:2089: DO WHILE COUNTER < 3
 SysDoLoop_S116		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E116
+;bench4000.bas:2090: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2091: LOOP
 	goto	SysDoLoop_S116
 SysDoLoop_E116		
+;bench4000.bas:2092: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2093: ADDTOTAL COUNTER, 117
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	117
@@ -11518,6 +13489,7 @@ SysDoLoop_E116
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2094: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -11531,6 +13503,7 @@ SysReadString116
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString116
+;bench4000.bas:2095: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -11543,9 +13516,12 @@ SysReadString116
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2096: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2098: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:2099: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -11572,18 +13548,24 @@ SysReadString116
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2100: IF COUNTER > 119 THEN
 	movlw	119
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF233
+;bench4000.bas:2101: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2102: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2103: END IF
 ENDIF233		
+;bench4000.bas:2104: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop117		
 	incf	INDEX,F
+;bench4000.bas:2105: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -11595,21 +13577,27 @@ SysForLoop117
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2106: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop117
+;bench4000.bas:2107: DO WHILE COUNTER < 3
 SysDoLoop_S117		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E117
+;bench4000.bas:2108: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2109: LOOP
 	goto	SysDoLoop_S117
 SysDoLoop_E117		
+;bench4000.bas:2110: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2111: ADDTOTAL COUNTER, 118
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	118
@@ -11617,6 +13605,7 @@ SysDoLoop_E117
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2112: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -11630,6 +13619,7 @@ SysReadString117
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString117
+;bench4000.bas:2113: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -11642,9 +13632,12 @@ SysReadString117
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2114: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2116: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:2117: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -11671,18 +13664,24 @@ SysReadString117
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2118: IF COUNTER > 120 THEN
 	movlw	120
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF235
+;bench4000.bas:2119: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2120: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2121: END IF
 ENDIF235		
+;bench4000.bas:2122: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop118		
 	incf	INDEX,F
+;bench4000.bas:2123: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -11694,21 +13693,27 @@ SysForLoop118
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2124: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop118
+;bench4000.bas:2125: DO WHILE COUNTER < 3
 SysDoLoop_S118		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E118
+;bench4000.bas:2126: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2127: LOOP
 	goto	SysDoLoop_S118
 SysDoLoop_E118		
+;bench4000.bas:2128: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2129: ADDTOTAL COUNTER, 119
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	119
@@ -11716,6 +13721,7 @@ SysDoLoop_E118
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2130: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -11729,6 +13735,7 @@ SysReadString118
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString118
+;bench4000.bas:2131: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -11741,8 +13748,11 @@ SysReadString118
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2132: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2134: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2135: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -11769,18 +13779,24 @@ SysReadString118
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2136: IF COUNTER > 121 THEN
 	movlw	121
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF237
+;bench4000.bas:2137: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2138: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2139: END IF
 ENDIF237		
+;bench4000.bas:2140: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop119		
 	incf	INDEX,F
+;bench4000.bas:2141: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -11792,21 +13808,27 @@ SysForLoop119
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2142: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop119
+;bench4000.bas:2143: DO WHILE COUNTER < 3
 SysDoLoop_S119		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E119
+;bench4000.bas:2144: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2145: LOOP
 	goto	SysDoLoop_S119
 SysDoLoop_E119		
+;bench4000.bas:2146: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2147: ADDTOTAL COUNTER, 120
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	120
@@ -11814,6 +13836,7 @@ SysDoLoop_E119
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2148: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -11827,6 +13850,7 @@ SysReadString119
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString119
+;bench4000.bas:2149: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -11839,9 +13863,12 @@ SysReadString119
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2150: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2152: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:2153: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -11868,18 +13895,24 @@ SysReadString119
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2154: IF COUNTER > 122 THEN
 	movlw	122
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF239
+;bench4000.bas:2155: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2156: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2157: END IF
 ENDIF239		
+;bench4000.bas:2158: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop120		
 	incf	INDEX,F
+;bench4000.bas:2159: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -11891,21 +13924,27 @@ SysForLoop120
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2160: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop120
+;bench4000.bas:2161: DO WHILE COUNTER < 3
 SysDoLoop_S120		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E120
+;bench4000.bas:2162: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2163: LOOP
 	goto	SysDoLoop_S120
 SysDoLoop_E120		
+;bench4000.bas:2164: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2165: ADDTOTAL COUNTER, 121
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	121
@@ -11913,6 +13952,7 @@ SysDoLoop_E120
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2166: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -11926,6 +13966,7 @@ SysReadString120
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString120
+;bench4000.bas:2167: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -11938,9 +13979,12 @@ SysReadString120
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2168: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2170: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:2171: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -11967,18 +14011,24 @@ SysReadString120
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2172: IF COUNTER > 123 THEN
 	movlw	123
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF241
+;bench4000.bas:2173: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2174: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2175: END IF
 ENDIF241		
+;bench4000.bas:2176: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop121		
 	incf	INDEX,F
+;bench4000.bas:2177: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -11990,21 +14040,27 @@ SysForLoop121
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2178: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop121
+;bench4000.bas:2179: DO WHILE COUNTER < 3
 SysDoLoop_S121		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E121
+;bench4000.bas:2180: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2181: LOOP
 	goto	SysDoLoop_S121
 SysDoLoop_E121		
+;bench4000.bas:2182: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2183: ADDTOTAL COUNTER, 122
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	122
@@ -12012,6 +14068,7 @@ SysDoLoop_E121
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2184: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -12025,6 +14082,7 @@ SysReadString121
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString121
+;bench4000.bas:2185: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -12037,9 +14095,12 @@ SysReadString121
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2186: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2188: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:2189: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -12066,18 +14127,24 @@ SysReadString121
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2190: IF COUNTER > 124 THEN
 	movlw	124
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF243
+;bench4000.bas:2191: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2192: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2193: END IF
 ENDIF243		
+;bench4000.bas:2194: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop122		
 	incf	INDEX,F
+;bench4000.bas:2195: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -12089,21 +14156,27 @@ SysForLoop122
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2196: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop122
+;bench4000.bas:2197: DO WHILE COUNTER < 3
 SysDoLoop_S122		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E122
+;bench4000.bas:2198: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2199: LOOP
 	goto	SysDoLoop_S122
 SysDoLoop_E122		
+;bench4000.bas:2200: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2201: ADDTOTAL COUNTER, 123
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	123
@@ -12111,6 +14184,7 @@ SysDoLoop_E122
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2202: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -12124,6 +14198,7 @@ SysReadString122
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString122
+;bench4000.bas:2203: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -12136,9 +14211,12 @@ SysReadString122
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2204: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2206: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:2207: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -12165,18 +14243,24 @@ SysReadString122
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2208: IF COUNTER > 125 THEN
 	movlw	125
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF245
+;bench4000.bas:2209: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2210: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2211: END IF
 ENDIF245		
+;bench4000.bas:2212: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop123		
 	incf	INDEX,F
+;bench4000.bas:2213: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -12188,21 +14272,27 @@ SysForLoop123
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2214: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop123
+;bench4000.bas:2215: DO WHILE COUNTER < 3
 SysDoLoop_S123		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E123
+;bench4000.bas:2216: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2217: LOOP
 	goto	SysDoLoop_S123
 SysDoLoop_E123		
+;bench4000.bas:2218: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2219: ADDTOTAL COUNTER, 124
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	124
@@ -12210,6 +14300,7 @@ SysDoLoop_E123
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2220: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -12223,6 +14314,7 @@ SysReadString123
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString123
+;bench4000.bas:2221: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -12235,9 +14327,12 @@ SysReadString123
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2222: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2224: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:2225: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -12264,18 +14359,24 @@ SysReadString123
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2226: IF COUNTER > 126 THEN
 	movlw	126
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF247
+;bench4000.bas:2227: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2228: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2229: END IF
 ENDIF247		
+;bench4000.bas:2230: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop124		
 	incf	INDEX,F
+;bench4000.bas:2231: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -12287,21 +14388,27 @@ SysForLoop124
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2232: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop124
+;bench4000.bas:2233: DO WHILE COUNTER < 3
 SysDoLoop_S124		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E124
+;bench4000.bas:2234: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2235: LOOP
 	goto	SysDoLoop_S124
 SysDoLoop_E124		
+;bench4000.bas:2236: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2237: ADDTOTAL COUNTER, 125
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	125
@@ -12309,6 +14416,7 @@ SysDoLoop_E124
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2238: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -12322,6 +14430,7 @@ SysReadString124
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString124
+;bench4000.bas:2239: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -12334,9 +14443,12 @@ SysReadString124
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2240: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2242: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:2243: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -12363,18 +14475,24 @@ SysReadString124
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2244: IF COUNTER > 127 THEN
 	movlw	127
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF249
+;bench4000.bas:2245: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2246: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2247: END IF
 ENDIF249		
+;bench4000.bas:2248: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop125		
 	incf	INDEX,F
+;bench4000.bas:2249: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -12386,21 +14504,27 @@ SysForLoop125
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2250: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop125
+;bench4000.bas:2251: DO WHILE COUNTER < 3
 SysDoLoop_S125		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E125
+;bench4000.bas:2252: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2253: LOOP
 	goto	SysDoLoop_S125
 SysDoLoop_E125		
+;bench4000.bas:2254: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2255: ADDTOTAL COUNTER, 126
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	126
@@ -12408,6 +14532,7 @@ SysDoLoop_E125
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2256: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -12421,6 +14546,7 @@ SysReadString125
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString125
+;bench4000.bas:2257: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -12433,8 +14559,11 @@ SysReadString125
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2258: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2260: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2261: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -12461,18 +14590,24 @@ SysReadString125
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2262: IF COUNTER > 128 THEN
 	movlw	128
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF251
+;bench4000.bas:2263: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2264: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2265: END IF
 ENDIF251		
+;bench4000.bas:2266: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop126		
 	incf	INDEX,F
+;bench4000.bas:2267: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -12484,21 +14619,27 @@ SysForLoop126
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2268: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop126
+;bench4000.bas:2269: DO WHILE COUNTER < 3
 SysDoLoop_S126		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E126
+;bench4000.bas:2270: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2271: LOOP
 	goto	SysDoLoop_S126
 SysDoLoop_E126		
+;bench4000.bas:2272: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2273: ADDTOTAL COUNTER, 127
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	127
@@ -12506,6 +14647,7 @@ SysDoLoop_E126
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2274: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -12519,6 +14661,7 @@ SysReadString126
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString126
+;bench4000.bas:2275: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -12531,9 +14674,12 @@ SysReadString126
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2276: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2278: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:2279: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -12560,18 +14706,24 @@ SysReadString126
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2280: IF COUNTER > 129 THEN
 	movlw	129
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF253
+;bench4000.bas:2281: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2282: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2283: END IF
 ENDIF253		
+;bench4000.bas:2284: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop127		
 	incf	INDEX,F
+;bench4000.bas:2285: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -12583,21 +14735,27 @@ SysForLoop127
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2286: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop127
+;bench4000.bas:2287: DO WHILE COUNTER < 3
 SysDoLoop_S127		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E127
+;bench4000.bas:2288: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2289: LOOP
 	goto	SysDoLoop_S127
 SysDoLoop_E127		
+;bench4000.bas:2290: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2291: ADDTOTAL COUNTER, 128
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	128
@@ -12605,6 +14763,7 @@ SysDoLoop_E127
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2292: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -12618,6 +14777,7 @@ SysReadString127
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString127
+;bench4000.bas:2293: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -12630,9 +14790,12 @@ SysReadString127
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2294: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2296: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:2297: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -12659,18 +14822,24 @@ SysReadString127
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2298: IF COUNTER > 130 THEN
 	movlw	130
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF255
+;bench4000.bas:2299: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2300: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2301: END IF
 ENDIF255		
+;bench4000.bas:2302: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop128		
 	incf	INDEX,F
+;bench4000.bas:2303: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -12682,21 +14851,27 @@ SysForLoop128
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2304: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop128
+;bench4000.bas:2305: DO WHILE COUNTER < 3
 SysDoLoop_S128		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E128
+;bench4000.bas:2306: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2307: LOOP
 	goto	SysDoLoop_S128
 SysDoLoop_E128		
+;bench4000.bas:2308: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2309: ADDTOTAL COUNTER, 129
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	129
@@ -12704,6 +14879,7 @@ SysDoLoop_E128
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2310: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -12717,6 +14893,7 @@ SysReadString128
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString128
+;bench4000.bas:2311: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -12729,9 +14906,12 @@ SysReadString128
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2312: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2314: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:2315: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -12758,18 +14938,24 @@ SysReadString128
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2316: IF COUNTER > 131 THEN
 	movlw	131
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF257
+;bench4000.bas:2317: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2318: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2319: END IF
 ENDIF257		
+;bench4000.bas:2320: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop129		
 	incf	INDEX,F
+;bench4000.bas:2321: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -12781,21 +14967,27 @@ SysForLoop129
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2322: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop129
+;bench4000.bas:2323: DO WHILE COUNTER < 3
 SysDoLoop_S129		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E129
+;bench4000.bas:2324: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2325: LOOP
 	goto	SysDoLoop_S129
 SysDoLoop_E129		
+;bench4000.bas:2326: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2327: ADDTOTAL COUNTER, 130
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	130
@@ -12803,6 +14995,7 @@ SysDoLoop_E129
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2328: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -12816,6 +15009,7 @@ SysReadString129
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString129
+;bench4000.bas:2329: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -12828,9 +15022,12 @@ SysReadString129
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2330: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2332: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:2333: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -12857,18 +15054,24 @@ SysReadString129
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2334: IF COUNTER > 132 THEN
 	movlw	132
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF259
+;bench4000.bas:2335: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2336: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2337: END IF
 ENDIF259		
+;bench4000.bas:2338: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop130		
 	incf	INDEX,F
+;bench4000.bas:2339: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -12880,21 +15083,27 @@ SysForLoop130
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2340: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop130
+;bench4000.bas:2341: DO WHILE COUNTER < 3
 SysDoLoop_S130		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E130
+;bench4000.bas:2342: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2343: LOOP
 	goto	SysDoLoop_S130
 SysDoLoop_E130		
+;bench4000.bas:2344: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2345: ADDTOTAL COUNTER, 131
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	131
@@ -12902,6 +15111,7 @@ SysDoLoop_E130
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2346: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -12915,6 +15125,7 @@ SysReadString130
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString130
+;bench4000.bas:2347: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -12927,9 +15138,12 @@ SysReadString130
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2348: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2350: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:2351: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -12956,18 +15170,24 @@ SysReadString130
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2352: IF COUNTER > 133 THEN
 	movlw	133
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF261
+;bench4000.bas:2353: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2354: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2355: END IF
 ENDIF261		
+;bench4000.bas:2356: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop131		
 	incf	INDEX,F
+;bench4000.bas:2357: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -12979,21 +15199,27 @@ SysForLoop131
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2358: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop131
+;bench4000.bas:2359: DO WHILE COUNTER < 3
 SysDoLoop_S131		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E131
+;bench4000.bas:2360: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2361: LOOP
 	goto	SysDoLoop_S131
 SysDoLoop_E131		
+;bench4000.bas:2362: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2363: ADDTOTAL COUNTER, 132
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	132
@@ -13001,6 +15227,7 @@ SysDoLoop_E131
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2364: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -13014,6 +15241,7 @@ SysReadString131
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString131
+;bench4000.bas:2365: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -13026,9 +15254,12 @@ SysReadString131
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2366: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2368: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:2369: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -13055,18 +15286,24 @@ SysReadString131
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2370: IF COUNTER > 134 THEN
 	movlw	134
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF263
+;bench4000.bas:2371: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2372: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2373: END IF
 ENDIF263		
+;bench4000.bas:2374: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop132		
 	incf	INDEX,F
+;bench4000.bas:2375: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -13078,21 +15315,27 @@ SysForLoop132
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2376: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop132
+;bench4000.bas:2377: DO WHILE COUNTER < 3
 SysDoLoop_S132		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E132
+;bench4000.bas:2378: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2379: LOOP
 	goto	SysDoLoop_S132
 SysDoLoop_E132		
+;bench4000.bas:2380: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2381: ADDTOTAL COUNTER, 133
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	133
@@ -13100,6 +15343,7 @@ SysDoLoop_E132
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2382: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -13113,6 +15357,7 @@ SysReadString132
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString132
+;bench4000.bas:2383: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -13125,8 +15370,11 @@ SysReadString132
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2384: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2386: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2387: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -13153,18 +15401,24 @@ SysReadString132
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2388: IF COUNTER > 135 THEN
 	movlw	135
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF265
+;bench4000.bas:2389: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2390: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2391: END IF
 ENDIF265		
+;bench4000.bas:2392: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop133		
 	incf	INDEX,F
+;bench4000.bas:2393: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -13176,21 +15430,27 @@ SysForLoop133
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2394: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop133
+;bench4000.bas:2395: DO WHILE COUNTER < 3
 SysDoLoop_S133		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E133
+;bench4000.bas:2396: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2397: LOOP
 	goto	SysDoLoop_S133
 SysDoLoop_E133		
+;bench4000.bas:2398: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2399: ADDTOTAL COUNTER, 134
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	134
@@ -13198,6 +15458,7 @@ SysDoLoop_E133
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2400: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -13211,6 +15472,7 @@ SysReadString133
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString133
+;bench4000.bas:2401: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -13223,9 +15485,12 @@ SysReadString133
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2402: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2404: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:2405: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -13252,18 +15517,24 @@ SysReadString133
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2406: IF COUNTER > 136 THEN
 	movlw	136
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF267
+;bench4000.bas:2407: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2408: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2409: END IF
 ENDIF267		
+;bench4000.bas:2410: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop134		
 	incf	INDEX,F
+;bench4000.bas:2411: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -13275,21 +15546,27 @@ SysForLoop134
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2412: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop134
+;bench4000.bas:2413: DO WHILE COUNTER < 3
 SysDoLoop_S134		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E134
+;bench4000.bas:2414: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2415: LOOP
 	goto	SysDoLoop_S134
 SysDoLoop_E134		
+;bench4000.bas:2416: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2417: ADDTOTAL COUNTER, 135
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	135
@@ -13297,6 +15574,7 @@ SysDoLoop_E134
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2418: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -13310,6 +15588,7 @@ SysReadString134
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString134
+;bench4000.bas:2419: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -13322,9 +15601,12 @@ SysReadString134
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2420: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2422: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:2423: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -13351,18 +15633,24 @@ SysReadString134
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2424: IF COUNTER > 137 THEN
 	movlw	137
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF269
+;bench4000.bas:2425: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2426: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2427: END IF
 ENDIF269		
+;bench4000.bas:2428: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop135		
 	incf	INDEX,F
+;bench4000.bas:2429: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -13374,21 +15662,27 @@ SysForLoop135
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2430: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop135
+;bench4000.bas:2431: DO WHILE COUNTER < 3
 SysDoLoop_S135		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E135
+;bench4000.bas:2432: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2433: LOOP
 	goto	SysDoLoop_S135
 SysDoLoop_E135		
+;bench4000.bas:2434: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2435: ADDTOTAL COUNTER, 136
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	136
@@ -13396,6 +15690,7 @@ SysDoLoop_E135
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2436: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -13409,6 +15704,7 @@ SysReadString135
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString135
+;bench4000.bas:2437: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -13421,9 +15717,12 @@ SysReadString135
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2438: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2440: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:2441: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -13450,18 +15749,24 @@ SysReadString135
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2442: IF COUNTER > 138 THEN
 	movlw	138
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF271
+;bench4000.bas:2443: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2444: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2445: END IF
 ENDIF271		
+;bench4000.bas:2446: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop136		
 	incf	INDEX,F
+;bench4000.bas:2447: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -13473,21 +15778,27 @@ SysForLoop136
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2448: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop136
+;bench4000.bas:2449: DO WHILE COUNTER < 3
 SysDoLoop_S136		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E136
+;bench4000.bas:2450: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2451: LOOP
 	goto	SysDoLoop_S136
 SysDoLoop_E136		
+;bench4000.bas:2452: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2453: ADDTOTAL COUNTER, 137
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	137
@@ -13495,6 +15806,7 @@ SysDoLoop_E136
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2454: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -13508,6 +15820,7 @@ SysReadString136
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString136
+;bench4000.bas:2455: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -13520,9 +15833,12 @@ SysReadString136
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2456: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2458: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:2459: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -13549,18 +15865,24 @@ SysReadString136
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2460: IF COUNTER > 139 THEN
 	movlw	139
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF273
+;bench4000.bas:2461: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2462: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2463: END IF
 ENDIF273		
+;bench4000.bas:2464: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop137		
 	incf	INDEX,F
+;bench4000.bas:2465: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -13572,21 +15894,27 @@ SysForLoop137
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2466: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop137
+;bench4000.bas:2467: DO WHILE COUNTER < 3
 SysDoLoop_S137		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E137
+;bench4000.bas:2468: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2469: LOOP
 	goto	SysDoLoop_S137
 SysDoLoop_E137		
+;bench4000.bas:2470: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2471: ADDTOTAL COUNTER, 138
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	138
@@ -13594,6 +15922,7 @@ SysDoLoop_E137
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2472: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -13607,6 +15936,7 @@ SysReadString137
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString137
+;bench4000.bas:2473: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -13619,9 +15949,12 @@ SysReadString137
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2474: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2476: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:2477: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -13648,18 +15981,24 @@ SysReadString137
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2478: IF COUNTER > 140 THEN
 	movlw	140
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF275
+;bench4000.bas:2479: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2480: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2481: END IF
 ENDIF275		
+;bench4000.bas:2482: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop138		
 	incf	INDEX,F
+;bench4000.bas:2483: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -13671,21 +16010,27 @@ SysForLoop138
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2484: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop138
+;bench4000.bas:2485: DO WHILE COUNTER < 3
 SysDoLoop_S138		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E138
+;bench4000.bas:2486: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2487: LOOP
 	goto	SysDoLoop_S138
 SysDoLoop_E138		
+;bench4000.bas:2488: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2489: ADDTOTAL COUNTER, 139
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	139
@@ -13693,6 +16038,7 @@ SysDoLoop_E138
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2490: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -13706,6 +16052,7 @@ SysReadString138
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString138
+;bench4000.bas:2491: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -13718,9 +16065,12 @@ SysReadString138
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2492: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2494: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:2495: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -13747,18 +16097,24 @@ SysReadString138
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2496: IF COUNTER > 141 THEN
 	movlw	141
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF277
+;bench4000.bas:2497: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2498: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2499: END IF
 ENDIF277		
+;bench4000.bas:2500: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop139		
 	incf	INDEX,F
+;bench4000.bas:2501: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -13770,21 +16126,27 @@ SysForLoop139
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2502: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop139
+;bench4000.bas:2503: DO WHILE COUNTER < 3
 SysDoLoop_S139		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E139
+;bench4000.bas:2504: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2505: LOOP
 	goto	SysDoLoop_S139
 SysDoLoop_E139		
+;bench4000.bas:2506: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2507: ADDTOTAL COUNTER, 140
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	140
@@ -13792,6 +16154,7 @@ SysDoLoop_E139
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2508: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -13805,6 +16168,7 @@ SysReadString139
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString139
+;bench4000.bas:2509: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -13817,8 +16181,11 @@ SysReadString139
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2510: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2512: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2513: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -13845,18 +16212,24 @@ SysReadString139
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2514: IF COUNTER > 142 THEN
 	movlw	142
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF279
+;bench4000.bas:2515: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2516: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2517: END IF
 ENDIF279		
+;bench4000.bas:2518: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop140		
 	incf	INDEX,F
+;bench4000.bas:2519: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -13868,21 +16241,27 @@ SysForLoop140
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2520: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop140
+;bench4000.bas:2521: DO WHILE COUNTER < 3
 SysDoLoop_S140		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E140
+;bench4000.bas:2522: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2523: LOOP
 	goto	SysDoLoop_S140
 SysDoLoop_E140		
+;bench4000.bas:2524: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2525: ADDTOTAL COUNTER, 141
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	141
@@ -13890,6 +16269,7 @@ SysDoLoop_E140
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2526: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -13903,6 +16283,7 @@ SysReadString140
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString140
+;bench4000.bas:2527: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -13915,9 +16296,12 @@ SysReadString140
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2528: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2530: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:2531: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -13944,18 +16328,24 @@ SysReadString140
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2532: IF COUNTER > 143 THEN
 	movlw	143
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF281
+;bench4000.bas:2533: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2534: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2535: END IF
 ENDIF281		
+;bench4000.bas:2536: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop141		
 	incf	INDEX,F
+;bench4000.bas:2537: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -13967,21 +16357,27 @@ SysForLoop141
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2538: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop141
+;bench4000.bas:2539: DO WHILE COUNTER < 3
 SysDoLoop_S141		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E141
+;bench4000.bas:2540: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2541: LOOP
 	goto	SysDoLoop_S141
 SysDoLoop_E141		
+;bench4000.bas:2542: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2543: ADDTOTAL COUNTER, 142
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	142
@@ -13989,6 +16385,7 @@ SysDoLoop_E141
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2544: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -14002,6 +16399,7 @@ SysReadString141
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString141
+;bench4000.bas:2545: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -14014,9 +16412,12 @@ SysReadString141
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2546: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2548: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:2549: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -14043,18 +16444,24 @@ SysReadString141
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2550: IF COUNTER > 144 THEN
 	movlw	144
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF283
+;bench4000.bas:2551: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2552: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2553: END IF
 ENDIF283		
+;bench4000.bas:2554: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop142		
 	incf	INDEX,F
+;bench4000.bas:2555: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -14066,21 +16473,27 @@ SysForLoop142
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2556: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop142
+;bench4000.bas:2557: DO WHILE COUNTER < 3
 SysDoLoop_S142		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E142
+;bench4000.bas:2558: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2559: LOOP
 	goto	SysDoLoop_S142
 SysDoLoop_E142		
+;bench4000.bas:2560: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2561: ADDTOTAL COUNTER, 143
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	143
@@ -14088,6 +16501,7 @@ SysDoLoop_E142
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2562: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -14101,6 +16515,7 @@ SysReadString142
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString142
+;bench4000.bas:2563: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -14113,9 +16528,12 @@ SysReadString142
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2564: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2566: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:2567: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -14142,18 +16560,24 @@ SysReadString142
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2568: IF COUNTER > 145 THEN
 	movlw	145
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF285
+;bench4000.bas:2569: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2570: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2571: END IF
 ENDIF285		
+;bench4000.bas:2572: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop143		
 	incf	INDEX,F
+;bench4000.bas:2573: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -14165,21 +16589,27 @@ SysForLoop143
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2574: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop143
+;bench4000.bas:2575: DO WHILE COUNTER < 3
 SysDoLoop_S143		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E143
+;bench4000.bas:2576: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2577: LOOP
 	goto	SysDoLoop_S143
 SysDoLoop_E143		
+;bench4000.bas:2578: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2579: ADDTOTAL COUNTER, 144
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	144
@@ -14187,6 +16617,7 @@ SysDoLoop_E143
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2580: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -14200,6 +16631,7 @@ SysReadString143
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString143
+;bench4000.bas:2581: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -14212,9 +16644,12 @@ SysReadString143
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2582: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2584: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:2585: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -14241,18 +16676,24 @@ SysReadString143
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2586: IF COUNTER > 146 THEN
 	movlw	146
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF287
+;bench4000.bas:2587: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2588: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2589: END IF
 ENDIF287		
+;bench4000.bas:2590: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop144		
 	incf	INDEX,F
+;bench4000.bas:2591: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -14264,21 +16705,27 @@ SysForLoop144
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2592: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop144
+;bench4000.bas:2593: DO WHILE COUNTER < 3
 SysDoLoop_S144		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E144
+;bench4000.bas:2594: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2595: LOOP
 	goto	SysDoLoop_S144
 SysDoLoop_E144		
+;bench4000.bas:2596: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2597: ADDTOTAL COUNTER, 145
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	145
@@ -14286,6 +16733,7 @@ SysDoLoop_E144
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2598: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -14299,6 +16747,7 @@ SysReadString144
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString144
+;bench4000.bas:2599: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -14311,9 +16760,12 @@ SysReadString144
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2600: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2602: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:2603: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -14340,18 +16792,24 @@ SysReadString144
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2604: IF COUNTER > 147 THEN
 	movlw	147
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF289
+;bench4000.bas:2605: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2606: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2607: END IF
 ENDIF289		
+;bench4000.bas:2608: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop145		
 	incf	INDEX,F
+;bench4000.bas:2609: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -14363,21 +16821,27 @@ SysForLoop145
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2610: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop145
+;bench4000.bas:2611: DO WHILE COUNTER < 3
 SysDoLoop_S145		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E145
+;bench4000.bas:2612: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2613: LOOP
 	goto	SysDoLoop_S145
 SysDoLoop_E145		
+;bench4000.bas:2614: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2615: ADDTOTAL COUNTER, 146
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	146
@@ -14385,6 +16849,7 @@ SysDoLoop_E145
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2616: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -14398,6 +16863,7 @@ SysReadString145
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString145
+;bench4000.bas:2617: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -14410,9 +16876,12 @@ SysReadString145
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2618: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2620: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:2621: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -14439,18 +16908,24 @@ SysReadString145
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2622: IF COUNTER > 148 THEN
 	movlw	148
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF291
+;bench4000.bas:2623: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2624: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2625: END IF
 ENDIF291		
+;bench4000.bas:2626: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop146		
 	incf	INDEX,F
+;bench4000.bas:2627: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -14462,21 +16937,27 @@ SysForLoop146
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2628: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop146
+;bench4000.bas:2629: DO WHILE COUNTER < 3
 SysDoLoop_S146		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E146
+;bench4000.bas:2630: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2631: LOOP
 	goto	SysDoLoop_S146
 SysDoLoop_E146		
+;bench4000.bas:2632: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2633: ADDTOTAL COUNTER, 147
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	147
@@ -14484,6 +16965,7 @@ SysDoLoop_E146
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2634: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -14497,6 +16979,7 @@ SysReadString146
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString146
+;bench4000.bas:2635: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -14509,8 +16992,11 @@ SysReadString146
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2636: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2638: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2639: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -14537,18 +17023,24 @@ SysReadString146
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2640: IF COUNTER > 149 THEN
 	movlw	149
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF293
+;bench4000.bas:2641: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2642: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2643: END IF
 ENDIF293		
+;bench4000.bas:2644: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop147		
 	incf	INDEX,F
+;bench4000.bas:2645: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -14560,21 +17052,27 @@ SysForLoop147
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2646: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop147
+;bench4000.bas:2647: DO WHILE COUNTER < 3
 SysDoLoop_S147		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E147
+;bench4000.bas:2648: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2649: LOOP
 	goto	SysDoLoop_S147
 SysDoLoop_E147		
+;bench4000.bas:2650: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2651: ADDTOTAL COUNTER, 148
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	148
@@ -14582,6 +17080,7 @@ SysDoLoop_E147
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2652: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -14595,6 +17094,7 @@ SysReadString147
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString147
+;bench4000.bas:2653: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -14607,9 +17107,12 @@ SysReadString147
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2654: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2656: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:2657: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -14636,18 +17139,24 @@ SysReadString147
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2658: IF COUNTER > 150 THEN
 	movlw	150
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF295
+;bench4000.bas:2659: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2660: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2661: END IF
 ENDIF295		
+;bench4000.bas:2662: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop148		
 	incf	INDEX,F
+;bench4000.bas:2663: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -14659,21 +17168,27 @@ SysForLoop148
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2664: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop148
+;bench4000.bas:2665: DO WHILE COUNTER < 3
 SysDoLoop_S148		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E148
+;bench4000.bas:2666: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2667: LOOP
 	goto	SysDoLoop_S148
 SysDoLoop_E148		
+;bench4000.bas:2668: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2669: ADDTOTAL COUNTER, 149
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	149
@@ -14681,6 +17196,7 @@ SysDoLoop_E148
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2670: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -14694,6 +17210,7 @@ SysReadString148
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString148
+;bench4000.bas:2671: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -14706,9 +17223,12 @@ SysReadString148
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2672: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2674: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:2675: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -14735,18 +17255,24 @@ SysReadString148
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2676: IF COUNTER > 151 THEN
 	movlw	151
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF297
+;bench4000.bas:2677: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2678: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2679: END IF
 ENDIF297		
+;bench4000.bas:2680: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop149		
 	incf	INDEX,F
+;bench4000.bas:2681: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -14758,21 +17284,27 @@ SysForLoop149
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2682: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop149
+;bench4000.bas:2683: DO WHILE COUNTER < 3
 SysDoLoop_S149		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E149
+;bench4000.bas:2684: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2685: LOOP
 	goto	SysDoLoop_S149
 SysDoLoop_E149		
+;bench4000.bas:2686: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2687: ADDTOTAL COUNTER, 150
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	150
@@ -14780,6 +17312,7 @@ SysDoLoop_E149
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2688: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -14793,6 +17326,7 @@ SysReadString149
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString149
+;bench4000.bas:2689: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -14805,9 +17339,12 @@ SysReadString149
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2690: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2692: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:2693: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -14834,18 +17371,24 @@ SysReadString149
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2694: IF COUNTER > 152 THEN
 	movlw	152
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF299
+;bench4000.bas:2695: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2696: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2697: END IF
 ENDIF299		
+;bench4000.bas:2698: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop150		
 	incf	INDEX,F
+;bench4000.bas:2699: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -14857,21 +17400,27 @@ SysForLoop150
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2700: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop150
+;bench4000.bas:2701: DO WHILE COUNTER < 3
 SysDoLoop_S150		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E150
+;bench4000.bas:2702: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2703: LOOP
 	goto	SysDoLoop_S150
 SysDoLoop_E150		
+;bench4000.bas:2704: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2705: ADDTOTAL COUNTER, 151
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	151
@@ -14879,6 +17428,7 @@ SysDoLoop_E150
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2706: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -14892,6 +17442,7 @@ SysReadString150
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString150
+;bench4000.bas:2707: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -14904,9 +17455,12 @@ SysReadString150
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2708: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2710: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:2711: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -14933,18 +17487,24 @@ SysReadString150
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2712: IF COUNTER > 153 THEN
 	movlw	153
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF301
+;bench4000.bas:2713: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2714: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2715: END IF
 ENDIF301		
+;bench4000.bas:2716: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop151		
 	incf	INDEX,F
+;bench4000.bas:2717: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -14956,21 +17516,27 @@ SysForLoop151
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2718: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop151
+;bench4000.bas:2719: DO WHILE COUNTER < 3
 SysDoLoop_S151		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E151
+;bench4000.bas:2720: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2721: LOOP
 	goto	SysDoLoop_S151
 SysDoLoop_E151		
+;bench4000.bas:2722: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2723: ADDTOTAL COUNTER, 152
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	152
@@ -14978,6 +17544,7 @@ SysDoLoop_E151
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2724: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -14991,6 +17558,7 @@ SysReadString151
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString151
+;bench4000.bas:2725: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -15003,9 +17571,12 @@ SysReadString151
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2726: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2728: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:2729: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -15032,18 +17603,24 @@ SysReadString151
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2730: IF COUNTER > 154 THEN
 	movlw	154
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF303
+;bench4000.bas:2731: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2732: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2733: END IF
 ENDIF303		
+;bench4000.bas:2734: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop152		
 	incf	INDEX,F
+;bench4000.bas:2735: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -15055,21 +17632,27 @@ SysForLoop152
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2736: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop152
+;bench4000.bas:2737: DO WHILE COUNTER < 3
 SysDoLoop_S152		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E152
+;bench4000.bas:2738: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2739: LOOP
 	goto	SysDoLoop_S152
 SysDoLoop_E152		
+;bench4000.bas:2740: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2741: ADDTOTAL COUNTER, 153
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	153
@@ -15077,6 +17660,7 @@ SysDoLoop_E152
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2742: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -15090,6 +17674,7 @@ SysReadString152
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString152
+;bench4000.bas:2743: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -15102,9 +17687,12 @@ SysReadString152
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2744: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2746: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:2747: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -15131,18 +17719,24 @@ SysReadString152
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2748: IF COUNTER > 155 THEN
 	movlw	155
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF305
+;bench4000.bas:2749: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2750: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2751: END IF
 ENDIF305		
+;bench4000.bas:2752: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop153		
 	incf	INDEX,F
+;bench4000.bas:2753: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -15154,21 +17748,27 @@ SysForLoop153
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2754: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop153
+;bench4000.bas:2755: DO WHILE COUNTER < 3
 SysDoLoop_S153		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E153
+;bench4000.bas:2756: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2757: LOOP
 	goto	SysDoLoop_S153
 SysDoLoop_E153		
+;bench4000.bas:2758: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2759: ADDTOTAL COUNTER, 154
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	154
@@ -15176,6 +17776,7 @@ SysDoLoop_E153
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2760: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -15189,6 +17790,7 @@ SysReadString153
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString153
+;bench4000.bas:2761: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -15201,8 +17803,11 @@ SysReadString153
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2762: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2764: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2765: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -15229,18 +17834,24 @@ SysReadString153
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2766: IF COUNTER > 156 THEN
 	movlw	156
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF307
+;bench4000.bas:2767: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2768: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2769: END IF
 ENDIF307		
+;bench4000.bas:2770: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop154		
 	incf	INDEX,F
+;bench4000.bas:2771: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -15252,21 +17863,27 @@ SysForLoop154
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2772: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop154
+;bench4000.bas:2773: DO WHILE COUNTER < 3
 SysDoLoop_S154		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E154
+;bench4000.bas:2774: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2775: LOOP
 	goto	SysDoLoop_S154
 SysDoLoop_E154		
+;bench4000.bas:2776: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2777: ADDTOTAL COUNTER, 155
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	155
@@ -15274,6 +17891,7 @@ SysDoLoop_E154
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2778: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -15287,6 +17905,7 @@ SysReadString154
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString154
+;bench4000.bas:2779: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -15299,9 +17918,12 @@ SysReadString154
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2780: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2782: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:2783: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -15328,18 +17950,24 @@ SysReadString154
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2784: IF COUNTER > 157 THEN
 	movlw	157
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF309
+;bench4000.bas:2785: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2786: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2787: END IF
 ENDIF309		
+;bench4000.bas:2788: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop155		
 	incf	INDEX,F
+;bench4000.bas:2789: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -15351,21 +17979,27 @@ SysForLoop155
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2790: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop155
+;bench4000.bas:2791: DO WHILE COUNTER < 3
 SysDoLoop_S155		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E155
+;bench4000.bas:2792: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2793: LOOP
 	goto	SysDoLoop_S155
 SysDoLoop_E155		
+;bench4000.bas:2794: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2795: ADDTOTAL COUNTER, 156
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	156
@@ -15373,6 +18007,7 @@ SysDoLoop_E155
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2796: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -15386,6 +18021,7 @@ SysReadString155
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString155
+;bench4000.bas:2797: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -15398,9 +18034,12 @@ SysReadString155
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2798: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2800: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:2801: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -15427,18 +18066,24 @@ SysReadString155
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2802: IF COUNTER > 158 THEN
 	movlw	158
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF311
+;bench4000.bas:2803: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2804: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2805: END IF
 ENDIF311		
+;bench4000.bas:2806: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop156		
 	incf	INDEX,F
+;bench4000.bas:2807: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -15450,21 +18095,27 @@ SysForLoop156
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2808: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop156
+;bench4000.bas:2809: DO WHILE COUNTER < 3
 SysDoLoop_S156		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E156
+;bench4000.bas:2810: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2811: LOOP
 	goto	SysDoLoop_S156
 SysDoLoop_E156		
+;bench4000.bas:2812: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2813: ADDTOTAL COUNTER, 157
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	157
@@ -15472,6 +18123,7 @@ SysDoLoop_E156
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2814: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -15485,6 +18137,7 @@ SysReadString156
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString156
+;bench4000.bas:2815: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -15497,9 +18150,12 @@ SysReadString156
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2816: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2818: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:2819: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -15526,18 +18182,24 @@ SysReadString156
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2820: IF COUNTER > 159 THEN
 	movlw	159
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF313
+;bench4000.bas:2821: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2822: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2823: END IF
 ENDIF313		
+;bench4000.bas:2824: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop157		
 	incf	INDEX,F
+;bench4000.bas:2825: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -15549,21 +18211,27 @@ SysForLoop157
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2826: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop157
+;bench4000.bas:2827: DO WHILE COUNTER < 3
 SysDoLoop_S157		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E157
+;bench4000.bas:2828: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2829: LOOP
 	goto	SysDoLoop_S157
 SysDoLoop_E157		
+;bench4000.bas:2830: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2831: ADDTOTAL COUNTER, 158
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	158
@@ -15571,6 +18239,7 @@ SysDoLoop_E157
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2832: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -15584,6 +18253,7 @@ SysReadString157
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString157
+;bench4000.bas:2833: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -15596,9 +18266,12 @@ SysReadString157
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2834: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2836: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:2837: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -15625,18 +18298,24 @@ SysReadString157
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2838: IF COUNTER > 160 THEN
 	movlw	160
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF315
+;bench4000.bas:2839: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2840: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2841: END IF
 ENDIF315		
+;bench4000.bas:2842: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop158		
 	incf	INDEX,F
+;bench4000.bas:2843: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -15648,21 +18327,27 @@ SysForLoop158
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2844: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop158
+;bench4000.bas:2845: DO WHILE COUNTER < 3
 SysDoLoop_S158		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E158
+;bench4000.bas:2846: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2847: LOOP
 	goto	SysDoLoop_S158
 SysDoLoop_E158		
+;bench4000.bas:2848: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2849: ADDTOTAL COUNTER, 159
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	159
@@ -15670,6 +18355,7 @@ SysDoLoop_E158
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2850: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -15683,6 +18369,7 @@ SysReadString158
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString158
+;bench4000.bas:2851: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -15695,9 +18382,12 @@ SysReadString158
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2852: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2854: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:2855: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -15724,18 +18414,24 @@ SysReadString158
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2856: IF COUNTER > 161 THEN
 	movlw	161
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF317
+;bench4000.bas:2857: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2858: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2859: END IF
 ENDIF317		
+;bench4000.bas:2860: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop159		
 	incf	INDEX,F
+;bench4000.bas:2861: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -15747,21 +18443,27 @@ SysForLoop159
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2862: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop159
+;bench4000.bas:2863: DO WHILE COUNTER < 3
 SysDoLoop_S159		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E159
+;bench4000.bas:2864: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2865: LOOP
 	goto	SysDoLoop_S159
 SysDoLoop_E159		
+;bench4000.bas:2866: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2867: ADDTOTAL COUNTER, 160
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	160
@@ -15769,6 +18471,7 @@ SysDoLoop_E159
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2868: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -15782,6 +18485,7 @@ SysReadString159
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString159
+;bench4000.bas:2869: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -15794,9 +18498,12 @@ SysReadString159
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2870: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2872: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:2873: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -15823,18 +18530,24 @@ SysReadString159
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2874: IF COUNTER > 162 THEN
 	movlw	162
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF319
+;bench4000.bas:2875: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2876: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2877: END IF
 ENDIF319		
+;bench4000.bas:2878: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop160		
 	incf	INDEX,F
+;bench4000.bas:2879: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -15846,21 +18559,27 @@ SysForLoop160
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2880: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop160
+;bench4000.bas:2881: DO WHILE COUNTER < 3
 SysDoLoop_S160		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E160
+;bench4000.bas:2882: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2883: LOOP
 	goto	SysDoLoop_S160
 SysDoLoop_E160		
+;bench4000.bas:2884: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2885: ADDTOTAL COUNTER, 161
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	161
@@ -15868,6 +18587,7 @@ SysDoLoop_E160
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2886: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -15881,6 +18601,7 @@ SysReadString160
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString160
+;bench4000.bas:2887: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -15893,8 +18614,11 @@ SysReadString160
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2888: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2890: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2891: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -15921,18 +18645,24 @@ SysReadString160
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2892: IF COUNTER > 163 THEN
 	movlw	163
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF321
+;bench4000.bas:2893: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2894: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2895: END IF
 ENDIF321		
+;bench4000.bas:2896: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop161		
 	incf	INDEX,F
+;bench4000.bas:2897: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -15944,21 +18674,27 @@ SysForLoop161
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2898: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop161
+;bench4000.bas:2899: DO WHILE COUNTER < 3
 SysDoLoop_S161		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E161
+;bench4000.bas:2900: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2901: LOOP
 	goto	SysDoLoop_S161
 SysDoLoop_E161		
+;bench4000.bas:2902: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2903: ADDTOTAL COUNTER, 162
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	162
@@ -15966,6 +18702,7 @@ SysDoLoop_E161
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2904: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -15979,6 +18716,7 @@ SysReadString161
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString161
+;bench4000.bas:2905: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -15991,9 +18729,12 @@ SysReadString161
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2906: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2908: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:2909: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -16020,18 +18761,24 @@ SysReadString161
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2910: IF COUNTER > 164 THEN
 	movlw	164
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF323
+;bench4000.bas:2911: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2912: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2913: END IF
 ENDIF323		
+;bench4000.bas:2914: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop162		
 	incf	INDEX,F
+;bench4000.bas:2915: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -16043,21 +18790,27 @@ SysForLoop162
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2916: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop162
+;bench4000.bas:2917: DO WHILE COUNTER < 3
 SysDoLoop_S162		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E162
+;bench4000.bas:2918: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2919: LOOP
 	goto	SysDoLoop_S162
 SysDoLoop_E162		
+;bench4000.bas:2920: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2921: ADDTOTAL COUNTER, 163
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	163
@@ -16065,6 +18818,7 @@ SysDoLoop_E162
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2922: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -16078,6 +18832,7 @@ SysReadString162
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString162
+;bench4000.bas:2923: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -16090,9 +18845,12 @@ SysReadString162
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2924: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2926: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:2927: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -16119,18 +18877,24 @@ SysReadString162
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2928: IF COUNTER > 165 THEN
 	movlw	165
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF325
+;bench4000.bas:2929: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2930: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2931: END IF
 ENDIF325		
+;bench4000.bas:2932: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop163		
 	incf	INDEX,F
+;bench4000.bas:2933: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -16142,21 +18906,27 @@ SysForLoop163
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2934: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop163
+;bench4000.bas:2935: DO WHILE COUNTER < 3
 SysDoLoop_S163		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E163
+;bench4000.bas:2936: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2937: LOOP
 	goto	SysDoLoop_S163
 SysDoLoop_E163		
+;bench4000.bas:2938: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2939: ADDTOTAL COUNTER, 164
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	164
@@ -16164,6 +18934,7 @@ SysDoLoop_E163
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2940: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -16177,6 +18948,7 @@ SysReadString163
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString163
+;bench4000.bas:2941: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -16189,9 +18961,12 @@ SysReadString163
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2942: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2944: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:2945: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -16218,18 +18993,24 @@ SysReadString163
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2946: IF COUNTER > 166 THEN
 	movlw	166
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF327
+;bench4000.bas:2947: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2948: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2949: END IF
 ENDIF327		
+;bench4000.bas:2950: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop164		
 	incf	INDEX,F
+;bench4000.bas:2951: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -16241,21 +19022,27 @@ SysForLoop164
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2952: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop164
+;bench4000.bas:2953: DO WHILE COUNTER < 3
 SysDoLoop_S164		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E164
+;bench4000.bas:2954: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2955: LOOP
 	goto	SysDoLoop_S164
 SysDoLoop_E164		
+;bench4000.bas:2956: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2957: ADDTOTAL COUNTER, 165
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	165
@@ -16263,6 +19050,7 @@ SysDoLoop_E164
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2958: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -16276,6 +19064,7 @@ SysReadString164
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString164
+;bench4000.bas:2959: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -16288,9 +19077,12 @@ SysReadString164
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2960: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2962: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:2963: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -16317,18 +19109,24 @@ SysReadString164
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2964: IF COUNTER > 167 THEN
 	movlw	167
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF329
+;bench4000.bas:2965: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2966: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2967: END IF
 ENDIF329		
+;bench4000.bas:2968: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop165		
 	incf	INDEX,F
+;bench4000.bas:2969: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -16340,21 +19138,27 @@ SysForLoop165
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2970: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop165
+;bench4000.bas:2971: DO WHILE COUNTER < 3
 SysDoLoop_S165		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E165
+;bench4000.bas:2972: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2973: LOOP
 	goto	SysDoLoop_S165
 SysDoLoop_E165		
+;bench4000.bas:2974: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2975: ADDTOTAL COUNTER, 166
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	166
@@ -16362,6 +19166,7 @@ SysDoLoop_E165
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2976: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -16375,6 +19180,7 @@ SysReadString165
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString165
+;bench4000.bas:2977: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -16387,9 +19193,12 @@ SysReadString165
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2978: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2980: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:2981: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -16416,18 +19225,24 @@ SysReadString165
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:2982: IF COUNTER > 168 THEN
 	movlw	168
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF331
+;bench4000.bas:2983: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:2984: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:2985: END IF
 ENDIF331		
+;bench4000.bas:2986: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop166		
 	incf	INDEX,F
+;bench4000.bas:2987: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -16439,21 +19254,27 @@ SysForLoop166
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:2988: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop166
+;bench4000.bas:2989: DO WHILE COUNTER < 3
 SysDoLoop_S166		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E166
+;bench4000.bas:2990: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:2991: LOOP
 	goto	SysDoLoop_S166
 SysDoLoop_E166		
+;bench4000.bas:2992: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:2993: ADDTOTAL COUNTER, 167
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	167
@@ -16461,6 +19282,7 @@ SysDoLoop_E166
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:2994: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -16474,6 +19296,7 @@ SysReadString166
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString166
+;bench4000.bas:2995: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -16486,9 +19309,12 @@ SysReadString166
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:2996: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:2998: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:2999: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -16515,18 +19341,24 @@ SysReadString166
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3000: IF COUNTER > 169 THEN
 	movlw	169
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF333
+;bench4000.bas:3001: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3002: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3003: END IF
 ENDIF333		
+;bench4000.bas:3004: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop167		
 	incf	INDEX,F
+;bench4000.bas:3005: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -16538,21 +19370,27 @@ SysForLoop167
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3006: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop167
+;bench4000.bas:3007: DO WHILE COUNTER < 3
 SysDoLoop_S167		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E167
+;bench4000.bas:3008: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3009: LOOP
 	goto	SysDoLoop_S167
 SysDoLoop_E167		
+;bench4000.bas:3010: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3011: ADDTOTAL COUNTER, 168
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	168
@@ -16560,6 +19398,7 @@ SysDoLoop_E167
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3012: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -16573,6 +19412,7 @@ SysReadString167
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString167
+;bench4000.bas:3013: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -16585,8 +19425,11 @@ SysReadString167
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3014: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3016: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3017: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -16613,18 +19456,24 @@ SysReadString167
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3018: IF COUNTER > 170 THEN
 	movlw	170
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF335
+;bench4000.bas:3019: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3020: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3021: END IF
 ENDIF335		
+;bench4000.bas:3022: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop168		
 	incf	INDEX,F
+;bench4000.bas:3023: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -16636,21 +19485,27 @@ SysForLoop168
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3024: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop168
+;bench4000.bas:3025: DO WHILE COUNTER < 3
 SysDoLoop_S168		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E168
+;bench4000.bas:3026: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3027: LOOP
 	goto	SysDoLoop_S168
 SysDoLoop_E168		
+;bench4000.bas:3028: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3029: ADDTOTAL COUNTER, 169
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	169
@@ -16658,6 +19513,7 @@ SysDoLoop_E168
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3030: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -16671,6 +19527,7 @@ SysReadString168
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString168
+;bench4000.bas:3031: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -16683,9 +19540,12 @@ SysReadString168
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3032: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3034: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:3035: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -16712,18 +19572,24 @@ SysReadString168
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3036: IF COUNTER > 171 THEN
 	movlw	171
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF337
+;bench4000.bas:3037: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3038: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3039: END IF
 ENDIF337		
+;bench4000.bas:3040: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop169		
 	incf	INDEX,F
+;bench4000.bas:3041: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -16735,21 +19601,27 @@ SysForLoop169
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3042: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop169
+;bench4000.bas:3043: DO WHILE COUNTER < 3
 SysDoLoop_S169		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E169
+;bench4000.bas:3044: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3045: LOOP
 	goto	SysDoLoop_S169
 SysDoLoop_E169		
+;bench4000.bas:3046: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3047: ADDTOTAL COUNTER, 170
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	170
@@ -16757,6 +19629,7 @@ SysDoLoop_E169
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3048: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -16770,6 +19643,7 @@ SysReadString169
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString169
+;bench4000.bas:3049: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -16782,9 +19656,12 @@ SysReadString169
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3050: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3052: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:3053: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -16811,18 +19688,24 @@ SysReadString169
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3054: IF COUNTER > 172 THEN
 	movlw	172
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF339
+;bench4000.bas:3055: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3056: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3057: END IF
 ENDIF339		
+;bench4000.bas:3058: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop170		
 	incf	INDEX,F
+;bench4000.bas:3059: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -16834,21 +19717,27 @@ SysForLoop170
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3060: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop170
+;bench4000.bas:3061: DO WHILE COUNTER < 3
 SysDoLoop_S170		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E170
+;bench4000.bas:3062: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3063: LOOP
 	goto	SysDoLoop_S170
 SysDoLoop_E170		
+;bench4000.bas:3064: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3065: ADDTOTAL COUNTER, 171
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	171
@@ -16856,6 +19745,7 @@ SysDoLoop_E170
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3066: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -16869,6 +19759,7 @@ SysReadString170
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString170
+;bench4000.bas:3067: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -16881,9 +19772,12 @@ SysReadString170
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3068: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3070: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:3071: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -16910,18 +19804,24 @@ SysReadString170
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3072: IF COUNTER > 173 THEN
 	movlw	173
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF341
+;bench4000.bas:3073: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3074: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3075: END IF
 ENDIF341		
+;bench4000.bas:3076: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop171		
 	incf	INDEX,F
+;bench4000.bas:3077: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -16933,21 +19833,27 @@ SysForLoop171
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3078: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop171
+;bench4000.bas:3079: DO WHILE COUNTER < 3
 SysDoLoop_S171		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E171
+;bench4000.bas:3080: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3081: LOOP
 	goto	SysDoLoop_S171
 SysDoLoop_E171		
+;bench4000.bas:3082: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3083: ADDTOTAL COUNTER, 172
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	172
@@ -16955,6 +19861,7 @@ SysDoLoop_E171
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3084: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -16968,6 +19875,7 @@ SysReadString171
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString171
+;bench4000.bas:3085: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -16980,9 +19888,12 @@ SysReadString171
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3086: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3088: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:3089: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -17009,18 +19920,24 @@ SysReadString171
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3090: IF COUNTER > 174 THEN
 	movlw	174
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF343
+;bench4000.bas:3091: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3092: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3093: END IF
 ENDIF343		
+;bench4000.bas:3094: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop172		
 	incf	INDEX,F
+;bench4000.bas:3095: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -17032,21 +19949,27 @@ SysForLoop172
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3096: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop172
+;bench4000.bas:3097: DO WHILE COUNTER < 3
 SysDoLoop_S172		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E172
+;bench4000.bas:3098: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3099: LOOP
 	goto	SysDoLoop_S172
 SysDoLoop_E172		
+;bench4000.bas:3100: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3101: ADDTOTAL COUNTER, 173
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	173
@@ -17054,6 +19977,7 @@ SysDoLoop_E172
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3102: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -17067,6 +19991,7 @@ SysReadString172
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString172
+;bench4000.bas:3103: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -17079,9 +20004,12 @@ SysReadString172
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3104: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3106: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:3107: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -17108,18 +20036,24 @@ SysReadString172
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3108: IF COUNTER > 175 THEN
 	movlw	175
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF345
+;bench4000.bas:3109: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3110: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3111: END IF
 ENDIF345		
+;bench4000.bas:3112: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop173		
 	incf	INDEX,F
+;bench4000.bas:3113: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -17131,21 +20065,27 @@ SysForLoop173
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3114: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop173
+;bench4000.bas:3115: DO WHILE COUNTER < 3
 SysDoLoop_S173		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E173
+;bench4000.bas:3116: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3117: LOOP
 	goto	SysDoLoop_S173
 SysDoLoop_E173		
+;bench4000.bas:3118: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3119: ADDTOTAL COUNTER, 174
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	174
@@ -17153,6 +20093,7 @@ SysDoLoop_E173
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3120: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -17166,6 +20107,7 @@ SysReadString173
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString173
+;bench4000.bas:3121: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -17178,9 +20120,12 @@ SysReadString173
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3122: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3124: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:3125: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -17207,18 +20152,24 @@ SysReadString173
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3126: IF COUNTER > 176 THEN
 	movlw	176
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF347
+;bench4000.bas:3127: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3128: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3129: END IF
 ENDIF347		
+;bench4000.bas:3130: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop174		
 	incf	INDEX,F
+;bench4000.bas:3131: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -17230,21 +20181,27 @@ SysForLoop174
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3132: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop174
+;bench4000.bas:3133: DO WHILE COUNTER < 3
 SysDoLoop_S174		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E174
+;bench4000.bas:3134: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3135: LOOP
 	goto	SysDoLoop_S174
 SysDoLoop_E174		
+;bench4000.bas:3136: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3137: ADDTOTAL COUNTER, 175
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	175
@@ -17252,6 +20209,7 @@ SysDoLoop_E174
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3138: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -17265,6 +20223,7 @@ SysReadString174
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString174
+;bench4000.bas:3139: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -17277,8 +20236,11 @@ SysReadString174
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3140: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3142: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3143: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -17305,18 +20267,24 @@ SysReadString174
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3144: IF COUNTER > 177 THEN
 	movlw	177
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF349
+;bench4000.bas:3145: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3146: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3147: END IF
 ENDIF349		
+;bench4000.bas:3148: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop175		
 	incf	INDEX,F
+;bench4000.bas:3149: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -17328,21 +20296,27 @@ SysForLoop175
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3150: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop175
+;bench4000.bas:3151: DO WHILE COUNTER < 3
 SysDoLoop_S175		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E175
+;bench4000.bas:3152: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3153: LOOP
 	goto	SysDoLoop_S175
 SysDoLoop_E175		
+;bench4000.bas:3154: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3155: ADDTOTAL COUNTER, 176
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	176
@@ -17350,6 +20324,7 @@ SysDoLoop_E175
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3156: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -17363,6 +20338,7 @@ SysReadString175
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString175
+;bench4000.bas:3157: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -17375,9 +20351,12 @@ SysReadString175
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3158: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3160: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:3161: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -17404,18 +20383,24 @@ SysReadString175
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3162: IF COUNTER > 178 THEN
 	movlw	178
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF351
+;bench4000.bas:3163: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3164: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3165: END IF
 ENDIF351		
+;bench4000.bas:3166: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop176		
 	incf	INDEX,F
+;bench4000.bas:3167: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -17427,21 +20412,27 @@ SysForLoop176
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3168: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop176
+;bench4000.bas:3169: DO WHILE COUNTER < 3
 SysDoLoop_S176		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E176
+;bench4000.bas:3170: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3171: LOOP
 	goto	SysDoLoop_S176
 SysDoLoop_E176		
+;bench4000.bas:3172: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3173: ADDTOTAL COUNTER, 177
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	177
@@ -17449,6 +20440,7 @@ SysDoLoop_E176
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3174: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -17462,6 +20454,7 @@ SysReadString176
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString176
+;bench4000.bas:3175: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -17474,9 +20467,12 @@ SysReadString176
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3176: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3178: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:3179: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -17503,18 +20499,24 @@ SysReadString176
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3180: IF COUNTER > 179 THEN
 	movlw	179
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF353
+;bench4000.bas:3181: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3182: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3183: END IF
 ENDIF353		
+;bench4000.bas:3184: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop177		
 	incf	INDEX,F
+;bench4000.bas:3185: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -17526,21 +20528,27 @@ SysForLoop177
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3186: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop177
+;bench4000.bas:3187: DO WHILE COUNTER < 3
 SysDoLoop_S177		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E177
+;bench4000.bas:3188: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3189: LOOP
 	goto	SysDoLoop_S177
 SysDoLoop_E177		
+;bench4000.bas:3190: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3191: ADDTOTAL COUNTER, 178
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	178
@@ -17548,6 +20556,7 @@ SysDoLoop_E177
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3192: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -17561,6 +20570,7 @@ SysReadString177
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString177
+;bench4000.bas:3193: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -17573,9 +20583,12 @@ SysReadString177
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3194: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3196: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:3197: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -17602,18 +20615,24 @@ SysReadString177
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3198: IF COUNTER > 180 THEN
 	movlw	180
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF355
+;bench4000.bas:3199: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3200: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3201: END IF
 ENDIF355		
+;bench4000.bas:3202: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop178		
 	incf	INDEX,F
+;bench4000.bas:3203: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -17625,21 +20644,27 @@ SysForLoop178
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3204: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop178
+;bench4000.bas:3205: DO WHILE COUNTER < 3
 SysDoLoop_S178		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E178
+;bench4000.bas:3206: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3207: LOOP
 	goto	SysDoLoop_S178
 SysDoLoop_E178		
+;bench4000.bas:3208: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3209: ADDTOTAL COUNTER, 179
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	179
@@ -17647,6 +20672,7 @@ SysDoLoop_E178
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3210: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -17660,6 +20686,7 @@ SysReadString178
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString178
+;bench4000.bas:3211: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -17672,9 +20699,12 @@ SysReadString178
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3212: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3214: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:3215: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -17701,18 +20731,24 @@ SysReadString178
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3216: IF COUNTER > 181 THEN
 	movlw	181
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF357
+;bench4000.bas:3217: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3218: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3219: END IF
 ENDIF357		
+;bench4000.bas:3220: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop179		
 	incf	INDEX,F
+;bench4000.bas:3221: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -17724,21 +20760,27 @@ SysForLoop179
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3222: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop179
+;bench4000.bas:3223: DO WHILE COUNTER < 3
 SysDoLoop_S179		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E179
+;bench4000.bas:3224: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3225: LOOP
 	goto	SysDoLoop_S179
 SysDoLoop_E179		
+;bench4000.bas:3226: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3227: ADDTOTAL COUNTER, 180
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	180
@@ -17746,6 +20788,7 @@ SysDoLoop_E179
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3228: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -17759,6 +20802,7 @@ SysReadString179
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString179
+;bench4000.bas:3229: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -17771,9 +20815,12 @@ SysReadString179
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3230: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3232: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:3233: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -17800,18 +20847,24 @@ SysReadString179
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3234: IF COUNTER > 182 THEN
 	movlw	182
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF359
+;bench4000.bas:3235: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3236: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3237: END IF
 ENDIF359		
+;bench4000.bas:3238: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop180		
 	incf	INDEX,F
+;bench4000.bas:3239: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -17823,21 +20876,27 @@ SysForLoop180
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3240: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop180
+;bench4000.bas:3241: DO WHILE COUNTER < 3
 SysDoLoop_S180		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E180
+;bench4000.bas:3242: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3243: LOOP
 	goto	SysDoLoop_S180
 SysDoLoop_E180		
+;bench4000.bas:3244: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3245: ADDTOTAL COUNTER, 181
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	181
@@ -17845,6 +20904,7 @@ SysDoLoop_E180
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3246: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -17858,6 +20918,7 @@ SysReadString180
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString180
+;bench4000.bas:3247: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -17870,9 +20931,12 @@ SysReadString180
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3248: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3250: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:3251: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -17899,18 +20963,24 @@ SysReadString180
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3252: IF COUNTER > 183 THEN
 	movlw	183
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF361
+;bench4000.bas:3253: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3254: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3255: END IF
 ENDIF361		
+;bench4000.bas:3256: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop181		
 	incf	INDEX,F
+;bench4000.bas:3257: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -17922,21 +20992,27 @@ SysForLoop181
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3258: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop181
+;bench4000.bas:3259: DO WHILE COUNTER < 3
 SysDoLoop_S181		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E181
+;bench4000.bas:3260: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3261: LOOP
 	goto	SysDoLoop_S181
 SysDoLoop_E181		
+;bench4000.bas:3262: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3263: ADDTOTAL COUNTER, 182
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	182
@@ -17944,6 +21020,7 @@ SysDoLoop_E181
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3264: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -17957,6 +21034,7 @@ SysReadString181
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString181
+;bench4000.bas:3265: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -17969,8 +21047,11 @@ SysReadString181
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3266: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3268: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3269: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -17997,18 +21078,24 @@ SysReadString181
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3270: IF COUNTER > 184 THEN
 	movlw	184
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF363
+;bench4000.bas:3271: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3272: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3273: END IF
 ENDIF363		
+;bench4000.bas:3274: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop182		
 	incf	INDEX,F
+;bench4000.bas:3275: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -18020,21 +21107,27 @@ SysForLoop182
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3276: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop182
+;bench4000.bas:3277: DO WHILE COUNTER < 3
 SysDoLoop_S182		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E182
+;bench4000.bas:3278: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3279: LOOP
 	goto	SysDoLoop_S182
 SysDoLoop_E182		
+;bench4000.bas:3280: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3281: ADDTOTAL COUNTER, 183
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	183
@@ -18042,6 +21135,7 @@ SysDoLoop_E182
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3282: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -18055,6 +21149,7 @@ SysReadString182
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString182
+;bench4000.bas:3283: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -18067,9 +21162,12 @@ SysReadString182
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3284: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3286: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:3287: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -18096,18 +21194,24 @@ SysReadString182
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3288: IF COUNTER > 185 THEN
 	movlw	185
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF365
+;bench4000.bas:3289: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3290: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3291: END IF
 ENDIF365		
+;bench4000.bas:3292: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop183		
 	incf	INDEX,F
+;bench4000.bas:3293: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -18119,21 +21223,27 @@ SysForLoop183
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3294: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop183
+;bench4000.bas:3295: DO WHILE COUNTER < 3
 SysDoLoop_S183		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E183
+;bench4000.bas:3296: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3297: LOOP
 	goto	SysDoLoop_S183
 SysDoLoop_E183		
+;bench4000.bas:3298: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3299: ADDTOTAL COUNTER, 184
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	184
@@ -18141,6 +21251,7 @@ SysDoLoop_E183
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3300: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -18154,6 +21265,7 @@ SysReadString183
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString183
+;bench4000.bas:3301: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -18166,9 +21278,12 @@ SysReadString183
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3302: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3304: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:3305: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -18195,18 +21310,24 @@ SysReadString183
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3306: IF COUNTER > 186 THEN
 	movlw	186
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF367
+;bench4000.bas:3307: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3308: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3309: END IF
 ENDIF367		
+;bench4000.bas:3310: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop184		
 	incf	INDEX,F
+;bench4000.bas:3311: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -18218,21 +21339,27 @@ SysForLoop184
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3312: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop184
+;bench4000.bas:3313: DO WHILE COUNTER < 3
 SysDoLoop_S184		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E184
+;bench4000.bas:3314: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3315: LOOP
 	goto	SysDoLoop_S184
 SysDoLoop_E184		
+;bench4000.bas:3316: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3317: ADDTOTAL COUNTER, 185
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	185
@@ -18240,6 +21367,7 @@ SysDoLoop_E184
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3318: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -18253,6 +21381,7 @@ SysReadString184
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString184
+;bench4000.bas:3319: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -18265,9 +21394,12 @@ SysReadString184
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3320: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3322: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:3323: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -18294,18 +21426,24 @@ SysReadString184
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3324: IF COUNTER > 187 THEN
 	movlw	187
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF369
+;bench4000.bas:3325: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3326: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3327: END IF
 ENDIF369		
+;bench4000.bas:3328: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop185		
 	incf	INDEX,F
+;bench4000.bas:3329: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -18317,21 +21455,27 @@ SysForLoop185
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3330: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop185
+;bench4000.bas:3331: DO WHILE COUNTER < 3
 SysDoLoop_S185		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E185
+;bench4000.bas:3332: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3333: LOOP
 	goto	SysDoLoop_S185
 SysDoLoop_E185		
+;bench4000.bas:3334: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3335: ADDTOTAL COUNTER, 186
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	186
@@ -18339,6 +21483,7 @@ SysDoLoop_E185
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3336: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -18352,6 +21497,7 @@ SysReadString185
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString185
+;bench4000.bas:3337: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -18364,9 +21510,12 @@ SysReadString185
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3338: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3340: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:3341: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -18393,18 +21542,24 @@ SysReadString185
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3342: IF COUNTER > 188 THEN
 	movlw	188
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF371
+;bench4000.bas:3343: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3344: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3345: END IF
 ENDIF371		
+;bench4000.bas:3346: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop186		
 	incf	INDEX,F
+;bench4000.bas:3347: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -18416,21 +21571,27 @@ SysForLoop186
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3348: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop186
+;bench4000.bas:3349: DO WHILE COUNTER < 3
 SysDoLoop_S186		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E186
+;bench4000.bas:3350: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3351: LOOP
 	goto	SysDoLoop_S186
 SysDoLoop_E186		
+;bench4000.bas:3352: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3353: ADDTOTAL COUNTER, 187
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	187
@@ -18438,6 +21599,7 @@ SysDoLoop_E186
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3354: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -18451,6 +21613,7 @@ SysReadString186
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString186
+;bench4000.bas:3355: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -18463,9 +21626,12 @@ SysReadString186
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3356: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3358: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:3359: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -18492,18 +21658,24 @@ SysReadString186
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3360: IF COUNTER > 189 THEN
 	movlw	189
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF373
+;bench4000.bas:3361: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3362: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3363: END IF
 ENDIF373		
+;bench4000.bas:3364: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop187		
 	incf	INDEX,F
+;bench4000.bas:3365: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -18515,21 +21687,27 @@ SysForLoop187
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3366: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop187
+;bench4000.bas:3367: DO WHILE COUNTER < 3
 SysDoLoop_S187		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E187
+;bench4000.bas:3368: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3369: LOOP
 	goto	SysDoLoop_S187
 SysDoLoop_E187		
+;bench4000.bas:3370: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3371: ADDTOTAL COUNTER, 188
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	188
@@ -18537,6 +21715,7 @@ SysDoLoop_E187
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3372: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -18550,6 +21729,7 @@ SysReadString187
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString187
+;bench4000.bas:3373: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -18562,9 +21742,12 @@ SysReadString187
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3374: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3376: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:3377: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -18591,18 +21774,24 @@ SysReadString187
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3378: IF COUNTER > 190 THEN
 	movlw	190
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF375
+;bench4000.bas:3379: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3380: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3381: END IF
 ENDIF375		
+;bench4000.bas:3382: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop188		
 	incf	INDEX,F
+;bench4000.bas:3383: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -18614,21 +21803,27 @@ SysForLoop188
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3384: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop188
+;bench4000.bas:3385: DO WHILE COUNTER < 3
 SysDoLoop_S188		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E188
+;bench4000.bas:3386: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3387: LOOP
 	goto	SysDoLoop_S188
 SysDoLoop_E188		
+;bench4000.bas:3388: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3389: ADDTOTAL COUNTER, 189
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	189
@@ -18636,6 +21831,7 @@ SysDoLoop_E188
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3390: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -18649,6 +21845,7 @@ SysReadString188
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString188
+;bench4000.bas:3391: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -18661,8 +21858,11 @@ SysReadString188
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3392: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3394: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3395: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -18689,18 +21889,24 @@ SysReadString188
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3396: IF COUNTER > 191 THEN
 	movlw	191
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF377
+;bench4000.bas:3397: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3398: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3399: END IF
 ENDIF377		
+;bench4000.bas:3400: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop189		
 	incf	INDEX,F
+;bench4000.bas:3401: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -18712,21 +21918,27 @@ SysForLoop189
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3402: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop189
+;bench4000.bas:3403: DO WHILE COUNTER < 3
 SysDoLoop_S189		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E189
+;bench4000.bas:3404: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3405: LOOP
 	goto	SysDoLoop_S189
 SysDoLoop_E189		
+;bench4000.bas:3406: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3407: ADDTOTAL COUNTER, 190
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	190
@@ -18734,6 +21946,7 @@ SysDoLoop_E189
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3408: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -18747,6 +21960,7 @@ SysReadString189
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString189
+;bench4000.bas:3409: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -18759,9 +21973,12 @@ SysReadString189
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3410: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3412: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:3413: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -18788,18 +22005,24 @@ SysReadString189
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3414: IF COUNTER > 192 THEN
 	movlw	192
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF379
+;bench4000.bas:3415: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3416: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3417: END IF
 ENDIF379		
+;bench4000.bas:3418: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop190		
 	incf	INDEX,F
+;bench4000.bas:3419: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -18811,21 +22034,27 @@ SysForLoop190
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3420: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop190
+;bench4000.bas:3421: DO WHILE COUNTER < 3
 SysDoLoop_S190		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E190
+;bench4000.bas:3422: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3423: LOOP
 	goto	SysDoLoop_S190
 SysDoLoop_E190		
+;bench4000.bas:3424: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3425: ADDTOTAL COUNTER, 191
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	191
@@ -18833,6 +22062,7 @@ SysDoLoop_E190
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3426: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -18846,6 +22076,7 @@ SysReadString190
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString190
+;bench4000.bas:3427: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -18858,9 +22089,12 @@ SysReadString190
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3428: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3430: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:3431: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -18887,18 +22121,24 @@ SysReadString190
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3432: IF COUNTER > 193 THEN
 	movlw	193
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF381
+;bench4000.bas:3433: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3434: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3435: END IF
 ENDIF381		
+;bench4000.bas:3436: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop191		
 	incf	INDEX,F
+;bench4000.bas:3437: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -18910,21 +22150,27 @@ SysForLoop191
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3438: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop191
+;bench4000.bas:3439: DO WHILE COUNTER < 3
 SysDoLoop_S191		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E191
+;bench4000.bas:3440: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3441: LOOP
 	goto	SysDoLoop_S191
 SysDoLoop_E191		
+;bench4000.bas:3442: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3443: ADDTOTAL COUNTER, 192
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	192
@@ -18932,6 +22178,7 @@ SysDoLoop_E191
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3444: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -18945,6 +22192,7 @@ SysReadString191
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString191
+;bench4000.bas:3445: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -18957,9 +22205,12 @@ SysReadString191
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3446: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3448: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:3449: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -18986,18 +22237,24 @@ SysReadString191
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3450: IF COUNTER > 194 THEN
 	movlw	194
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF383
+;bench4000.bas:3451: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3452: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3453: END IF
 ENDIF383		
+;bench4000.bas:3454: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop192		
 	incf	INDEX,F
+;bench4000.bas:3455: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -19009,21 +22266,27 @@ SysForLoop192
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3456: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop192
+;bench4000.bas:3457: DO WHILE COUNTER < 3
 SysDoLoop_S192		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E192
+;bench4000.bas:3458: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3459: LOOP
 	goto	SysDoLoop_S192
 SysDoLoop_E192		
+;bench4000.bas:3460: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3461: ADDTOTAL COUNTER, 193
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	193
@@ -19031,6 +22294,7 @@ SysDoLoop_E192
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3462: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -19044,6 +22308,7 @@ SysReadString192
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString192
+;bench4000.bas:3463: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -19056,9 +22321,12 @@ SysReadString192
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3464: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3466: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:3467: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -19085,18 +22353,24 @@ SysReadString192
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3468: IF COUNTER > 195 THEN
 	movlw	195
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF385
+;bench4000.bas:3469: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3470: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3471: END IF
 ENDIF385		
+;bench4000.bas:3472: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop193		
 	incf	INDEX,F
+;bench4000.bas:3473: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -19108,21 +22382,27 @@ SysForLoop193
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3474: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop193
+;bench4000.bas:3475: DO WHILE COUNTER < 3
 SysDoLoop_S193		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E193
+;bench4000.bas:3476: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3477: LOOP
 	goto	SysDoLoop_S193
 SysDoLoop_E193		
+;bench4000.bas:3478: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3479: ADDTOTAL COUNTER, 194
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	194
@@ -19130,6 +22410,7 @@ SysDoLoop_E193
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3480: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -19143,6 +22424,7 @@ SysReadString193
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString193
+;bench4000.bas:3481: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -19155,9 +22437,12 @@ SysReadString193
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3482: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3484: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:3485: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -19184,18 +22469,24 @@ SysReadString193
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3486: IF COUNTER > 196 THEN
 	movlw	196
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF387
+;bench4000.bas:3487: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3488: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3489: END IF
 ENDIF387		
+;bench4000.bas:3490: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop194		
 	incf	INDEX,F
+;bench4000.bas:3491: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -19207,21 +22498,27 @@ SysForLoop194
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3492: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop194
+;bench4000.bas:3493: DO WHILE COUNTER < 3
 SysDoLoop_S194		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E194
+;bench4000.bas:3494: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3495: LOOP
 	goto	SysDoLoop_S194
 SysDoLoop_E194		
+;bench4000.bas:3496: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3497: ADDTOTAL COUNTER, 195
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	195
@@ -19229,6 +22526,7 @@ SysDoLoop_E194
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3498: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -19242,6 +22540,7 @@ SysReadString194
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString194
+;bench4000.bas:3499: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -19254,9 +22553,12 @@ SysReadString194
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3500: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3502: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:3503: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -19283,18 +22585,24 @@ SysReadString194
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3504: IF COUNTER > 197 THEN
 	movlw	197
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF389
+;bench4000.bas:3505: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3506: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3507: END IF
 ENDIF389		
+;bench4000.bas:3508: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop195		
 	incf	INDEX,F
+;bench4000.bas:3509: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -19306,21 +22614,27 @@ SysForLoop195
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3510: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop195
+;bench4000.bas:3511: DO WHILE COUNTER < 3
 SysDoLoop_S195		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E195
+;bench4000.bas:3512: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3513: LOOP
 	goto	SysDoLoop_S195
 SysDoLoop_E195		
+;bench4000.bas:3514: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3515: ADDTOTAL COUNTER, 196
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	196
@@ -19328,6 +22642,7 @@ SysDoLoop_E195
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3516: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -19341,6 +22656,7 @@ SysReadString195
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString195
+;bench4000.bas:3517: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -19353,8 +22669,11 @@ SysReadString195
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3518: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3520: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3521: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -19381,18 +22700,24 @@ SysReadString195
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3522: IF COUNTER > 198 THEN
 	movlw	198
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF391
+;bench4000.bas:3523: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3524: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3525: END IF
 ENDIF391		
+;bench4000.bas:3526: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop196		
 	incf	INDEX,F
+;bench4000.bas:3527: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -19404,21 +22729,27 @@ SysForLoop196
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3528: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop196
+;bench4000.bas:3529: DO WHILE COUNTER < 3
 SysDoLoop_S196		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E196
+;bench4000.bas:3530: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3531: LOOP
 	goto	SysDoLoop_S196
 SysDoLoop_E196		
+;bench4000.bas:3532: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3533: ADDTOTAL COUNTER, 197
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	197
@@ -19426,6 +22757,7 @@ SysDoLoop_E196
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3534: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -19439,6 +22771,7 @@ SysReadString196
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString196
+;bench4000.bas:3535: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -19451,9 +22784,12 @@ SysReadString196
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3536: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3538: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:3539: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -19480,18 +22816,24 @@ SysReadString196
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3540: IF COUNTER > 199 THEN
 	movlw	199
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF393
+;bench4000.bas:3541: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3542: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3543: END IF
 ENDIF393		
+;bench4000.bas:3544: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop197		
 	incf	INDEX,F
+;bench4000.bas:3545: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -19503,21 +22845,27 @@ SysForLoop197
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3546: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop197
+;bench4000.bas:3547: DO WHILE COUNTER < 3
 SysDoLoop_S197		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E197
+;bench4000.bas:3548: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3549: LOOP
 	goto	SysDoLoop_S197
 SysDoLoop_E197		
+;bench4000.bas:3550: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3551: ADDTOTAL COUNTER, 198
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	198
@@ -19525,6 +22873,7 @@ SysDoLoop_E197
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3552: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -19538,6 +22887,7 @@ SysReadString197
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString197
+;bench4000.bas:3553: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -19550,9 +22900,12 @@ SysReadString197
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3554: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3556: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:3557: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -19579,18 +22932,24 @@ SysReadString197
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3558: IF COUNTER > 200 THEN
 	movlw	200
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF395
+;bench4000.bas:3559: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3560: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3561: END IF
 ENDIF395		
+;bench4000.bas:3562: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop198		
 	incf	INDEX,F
+;bench4000.bas:3563: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -19602,21 +22961,27 @@ SysForLoop198
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3564: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop198
+;bench4000.bas:3565: DO WHILE COUNTER < 3
 SysDoLoop_S198		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E198
+;bench4000.bas:3566: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3567: LOOP
 	goto	SysDoLoop_S198
 SysDoLoop_E198		
+;bench4000.bas:3568: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3569: ADDTOTAL COUNTER, 199
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	199
@@ -19624,6 +22989,7 @@ SysDoLoop_E198
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3570: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -19637,6 +23003,7 @@ SysReadString198
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString198
+;bench4000.bas:3571: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -19649,9 +23016,12 @@ SysReadString198
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3572: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3574: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:3575: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -19678,18 +23048,24 @@ SysReadString198
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3576: IF COUNTER > 201 THEN
 	movlw	201
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF397
+;bench4000.bas:3577: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3578: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3579: END IF
 ENDIF397		
+;bench4000.bas:3580: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop199		
 	incf	INDEX,F
+;bench4000.bas:3581: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -19701,21 +23077,27 @@ SysForLoop199
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3582: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop199
+;bench4000.bas:3583: DO WHILE COUNTER < 3
 SysDoLoop_S199		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E199
+;bench4000.bas:3584: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3585: LOOP
 	goto	SysDoLoop_S199
 SysDoLoop_E199		
+;bench4000.bas:3586: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3587: ADDTOTAL COUNTER, 200
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	200
@@ -19723,6 +23105,7 @@ SysDoLoop_E199
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3588: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -19736,6 +23119,7 @@ SysReadString199
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString199
+;bench4000.bas:3589: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -19748,9 +23132,12 @@ SysReadString199
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3590: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3592: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:3593: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -19777,18 +23164,24 @@ SysReadString199
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3594: IF COUNTER > 2 THEN
 	movlw	2
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF399
+;bench4000.bas:3595: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3596: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3597: END IF
 ENDIF399		
+;bench4000.bas:3598: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop200		
 	incf	INDEX,F
+;bench4000.bas:3599: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -19800,21 +23193,27 @@ SysForLoop200
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3600: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop200
+;bench4000.bas:3601: DO WHILE COUNTER < 3
 SysDoLoop_S200		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E200
+;bench4000.bas:3602: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3603: LOOP
 	goto	SysDoLoop_S200
 SysDoLoop_E200		
+;bench4000.bas:3604: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3605: ADDTOTAL COUNTER, 1
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	1
@@ -19822,6 +23221,7 @@ SysDoLoop_E200
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3606: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -19835,6 +23235,7 @@ SysReadString200
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString200
+;bench4000.bas:3607: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -19847,9 +23248,12 @@ SysReadString200
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3608: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3610: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:3611: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -19876,18 +23280,24 @@ SysReadString200
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3612: IF COUNTER > 3 THEN
 	movlw	3
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF401
+;bench4000.bas:3613: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3614: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3615: END IF
 ENDIF401		
+;bench4000.bas:3616: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop201		
 	incf	INDEX,F
+;bench4000.bas:3617: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -19899,21 +23309,27 @@ SysForLoop201
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3618: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop201
+;bench4000.bas:3619: DO WHILE COUNTER < 3
 SysDoLoop_S201		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E201
+;bench4000.bas:3620: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3621: LOOP
 	goto	SysDoLoop_S201
 SysDoLoop_E201		
+;bench4000.bas:3622: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3623: ADDTOTAL COUNTER, 2
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	2
@@ -19921,6 +23337,7 @@ SysDoLoop_E201
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3624: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -19934,6 +23351,7 @@ SysReadString201
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString201
+;bench4000.bas:3625: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -19946,9 +23364,12 @@ SysReadString201
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3626: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3628: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:3629: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -19975,18 +23396,24 @@ SysReadString201
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3630: IF COUNTER > 4 THEN
 	movlw	4
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF403
+;bench4000.bas:3631: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3632: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3633: END IF
 ENDIF403		
+;bench4000.bas:3634: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop202		
 	incf	INDEX,F
+;bench4000.bas:3635: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -19998,21 +23425,27 @@ SysForLoop202
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3636: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop202
+;bench4000.bas:3637: DO WHILE COUNTER < 3
 SysDoLoop_S202		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E202
+;bench4000.bas:3638: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3639: LOOP
 	goto	SysDoLoop_S202
 SysDoLoop_E202		
+;bench4000.bas:3640: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3641: ADDTOTAL COUNTER, 3
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	3
@@ -20020,6 +23453,7 @@ SysDoLoop_E202
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3642: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -20033,6 +23467,7 @@ SysReadString202
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString202
+;bench4000.bas:3643: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -20045,8 +23480,11 @@ SysReadString202
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3644: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3646: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3647: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -20073,18 +23511,24 @@ SysReadString202
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3648: IF COUNTER > 5 THEN
 	movlw	5
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF405
+;bench4000.bas:3649: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3650: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3651: END IF
 ENDIF405		
+;bench4000.bas:3652: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop203		
 	incf	INDEX,F
+;bench4000.bas:3653: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -20096,21 +23540,27 @@ SysForLoop203
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3654: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop203
+;bench4000.bas:3655: DO WHILE COUNTER < 3
 SysDoLoop_S203		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E203
+;bench4000.bas:3656: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3657: LOOP
 	goto	SysDoLoop_S203
 SysDoLoop_E203		
+;bench4000.bas:3658: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3659: ADDTOTAL COUNTER, 4
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	4
@@ -20118,6 +23568,7 @@ SysDoLoop_E203
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3660: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -20131,6 +23582,7 @@ SysReadString203
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString203
+;bench4000.bas:3661: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -20143,9 +23595,12 @@ SysReadString203
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3662: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3664: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:3665: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -20172,18 +23627,24 @@ SysReadString203
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3666: IF COUNTER > 6 THEN
 	movlw	6
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF407
+;bench4000.bas:3667: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3668: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3669: END IF
 ENDIF407		
+;bench4000.bas:3670: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop204		
 	incf	INDEX,F
+;bench4000.bas:3671: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -20195,21 +23656,27 @@ SysForLoop204
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3672: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop204
+;bench4000.bas:3673: DO WHILE COUNTER < 3
 SysDoLoop_S204		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E204
+;bench4000.bas:3674: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3675: LOOP
 	goto	SysDoLoop_S204
 SysDoLoop_E204		
+;bench4000.bas:3676: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3677: ADDTOTAL COUNTER, 5
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	5
@@ -20217,6 +23684,7 @@ SysDoLoop_E204
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3678: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -20230,6 +23698,7 @@ SysReadString204
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString204
+;bench4000.bas:3679: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -20242,9 +23711,12 @@ SysReadString204
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3680: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3682: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:3683: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -20271,18 +23743,24 @@ SysReadString204
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3684: IF COUNTER > 7 THEN
 	movlw	7
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF409
+;bench4000.bas:3685: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3686: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3687: END IF
 ENDIF409		
+;bench4000.bas:3688: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop205		
 	incf	INDEX,F
+;bench4000.bas:3689: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -20294,21 +23772,27 @@ SysForLoop205
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3690: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop205
+;bench4000.bas:3691: DO WHILE COUNTER < 3
 SysDoLoop_S205		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E205
+;bench4000.bas:3692: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3693: LOOP
 	goto	SysDoLoop_S205
 SysDoLoop_E205		
+;bench4000.bas:3694: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3695: ADDTOTAL COUNTER, 6
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	6
@@ -20316,6 +23800,7 @@ SysDoLoop_E205
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3696: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -20329,6 +23814,7 @@ SysReadString205
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString205
+;bench4000.bas:3697: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -20341,9 +23827,12 @@ SysReadString205
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3698: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3700: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:3701: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -20370,18 +23859,24 @@ SysReadString205
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3702: IF COUNTER > 8 THEN
 	movlw	8
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF411
+;bench4000.bas:3703: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3704: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3705: END IF
 ENDIF411		
+;bench4000.bas:3706: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop206		
 	incf	INDEX,F
+;bench4000.bas:3707: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -20393,21 +23888,27 @@ SysForLoop206
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3708: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop206
+;bench4000.bas:3709: DO WHILE COUNTER < 3
 SysDoLoop_S206		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E206
+;bench4000.bas:3710: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3711: LOOP
 	goto	SysDoLoop_S206
 SysDoLoop_E206		
+;bench4000.bas:3712: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3713: ADDTOTAL COUNTER, 7
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	7
@@ -20415,6 +23916,7 @@ SysDoLoop_E206
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3714: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -20428,6 +23930,7 @@ SysReadString206
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString206
+;bench4000.bas:3715: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -20440,9 +23943,12 @@ SysReadString206
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3716: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3718: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:3719: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -20469,18 +23975,24 @@ SysReadString206
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3720: IF COUNTER > 9 THEN
 	movlw	9
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF413
+;bench4000.bas:3721: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3722: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3723: END IF
 ENDIF413		
+;bench4000.bas:3724: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop207		
 	incf	INDEX,F
+;bench4000.bas:3725: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -20492,21 +24004,27 @@ SysForLoop207
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3726: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop207
+;bench4000.bas:3727: DO WHILE COUNTER < 3
 SysDoLoop_S207		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E207
+;bench4000.bas:3728: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3729: LOOP
 	goto	SysDoLoop_S207
 SysDoLoop_E207		
+;bench4000.bas:3730: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3731: ADDTOTAL COUNTER, 8
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	8
@@ -20514,6 +24032,7 @@ SysDoLoop_E207
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3732: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -20527,6 +24046,7 @@ SysReadString207
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString207
+;bench4000.bas:3733: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -20539,9 +24059,12 @@ SysReadString207
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3734: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3736: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:3737: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -20568,18 +24091,24 @@ SysReadString207
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3738: IF COUNTER > 10 THEN
 	movlw	10
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF415
+;bench4000.bas:3739: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3740: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3741: END IF
 ENDIF415		
+;bench4000.bas:3742: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop208		
 	incf	INDEX,F
+;bench4000.bas:3743: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -20591,21 +24120,27 @@ SysForLoop208
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3744: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop208
+;bench4000.bas:3745: DO WHILE COUNTER < 3
 SysDoLoop_S208		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E208
+;bench4000.bas:3746: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3747: LOOP
 	goto	SysDoLoop_S208
 SysDoLoop_E208		
+;bench4000.bas:3748: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3749: ADDTOTAL COUNTER, 9
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	9
@@ -20613,6 +24148,7 @@ SysDoLoop_E208
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3750: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -20626,6 +24162,7 @@ SysReadString208
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString208
+;bench4000.bas:3751: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -20638,9 +24175,12 @@ SysReadString208
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3752: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3754: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:3755: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -20667,18 +24207,24 @@ SysReadString208
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3756: IF COUNTER > 11 THEN
 	movlw	11
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF417
+;bench4000.bas:3757: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3758: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3759: END IF
 ENDIF417		
+;bench4000.bas:3760: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop209		
 	incf	INDEX,F
+;bench4000.bas:3761: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -20690,21 +24236,27 @@ SysForLoop209
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3762: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop209
+;bench4000.bas:3763: DO WHILE COUNTER < 3
 SysDoLoop_S209		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E209
+;bench4000.bas:3764: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3765: LOOP
 	goto	SysDoLoop_S209
 SysDoLoop_E209		
+;bench4000.bas:3766: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3767: ADDTOTAL COUNTER, 10
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	10
@@ -20712,6 +24264,7 @@ SysDoLoop_E209
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3768: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -20725,6 +24278,7 @@ SysReadString209
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString209
+;bench4000.bas:3769: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -20737,8 +24291,11 @@ SysReadString209
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3770: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3772: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3773: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -20765,18 +24322,24 @@ SysReadString209
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3774: IF COUNTER > 12 THEN
 	movlw	12
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF419
+;bench4000.bas:3775: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3776: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3777: END IF
 ENDIF419		
+;bench4000.bas:3778: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop210		
 	incf	INDEX,F
+;bench4000.bas:3779: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -20788,21 +24351,27 @@ SysForLoop210
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3780: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop210
+;bench4000.bas:3781: DO WHILE COUNTER < 3
 SysDoLoop_S210		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E210
+;bench4000.bas:3782: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3783: LOOP
 	goto	SysDoLoop_S210
 SysDoLoop_E210		
+;bench4000.bas:3784: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3785: ADDTOTAL COUNTER, 11
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	11
@@ -20810,6 +24379,7 @@ SysDoLoop_E210
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3786: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -20823,6 +24393,7 @@ SysReadString210
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString210
+;bench4000.bas:3787: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -20835,9 +24406,12 @@ SysReadString210
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3788: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3790: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:3791: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -20864,18 +24438,24 @@ SysReadString210
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3792: IF COUNTER > 13 THEN
 	movlw	13
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF421
+;bench4000.bas:3793: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3794: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3795: END IF
 ENDIF421		
+;bench4000.bas:3796: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop211		
 	incf	INDEX,F
+;bench4000.bas:3797: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -20887,21 +24467,27 @@ SysForLoop211
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3798: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop211
+;bench4000.bas:3799: DO WHILE COUNTER < 3
 SysDoLoop_S211		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E211
+;bench4000.bas:3800: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3801: LOOP
 	goto	SysDoLoop_S211
 SysDoLoop_E211		
+;bench4000.bas:3802: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3803: ADDTOTAL COUNTER, 12
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	12
@@ -20909,6 +24495,7 @@ SysDoLoop_E211
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3804: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -20922,6 +24509,7 @@ SysReadString211
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString211
+;bench4000.bas:3805: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -20934,9 +24522,12 @@ SysReadString211
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3806: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3808: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:3809: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -20963,18 +24554,24 @@ SysReadString211
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3810: IF COUNTER > 14 THEN
 	movlw	14
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF423
+;bench4000.bas:3811: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3812: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3813: END IF
 ENDIF423		
+;bench4000.bas:3814: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop212		
 	incf	INDEX,F
+;bench4000.bas:3815: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -20986,21 +24583,27 @@ SysForLoop212
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3816: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop212
+;bench4000.bas:3817: DO WHILE COUNTER < 3
 SysDoLoop_S212		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E212
+;bench4000.bas:3818: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3819: LOOP
 	goto	SysDoLoop_S212
 SysDoLoop_E212		
+;bench4000.bas:3820: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3821: ADDTOTAL COUNTER, 13
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	13
@@ -21008,6 +24611,7 @@ SysDoLoop_E212
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3822: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -21021,6 +24625,7 @@ SysReadString212
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString212
+;bench4000.bas:3823: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -21033,9 +24638,12 @@ SysReadString212
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3824: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3826: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:3827: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -21062,18 +24670,24 @@ SysReadString212
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3828: IF COUNTER > 15 THEN
 	movlw	15
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF425
+;bench4000.bas:3829: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3830: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3831: END IF
 ENDIF425		
+;bench4000.bas:3832: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop213		
 	incf	INDEX,F
+;bench4000.bas:3833: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -21085,21 +24699,27 @@ SysForLoop213
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3834: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop213
+;bench4000.bas:3835: DO WHILE COUNTER < 3
 SysDoLoop_S213		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E213
+;bench4000.bas:3836: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3837: LOOP
 	goto	SysDoLoop_S213
 SysDoLoop_E213		
+;bench4000.bas:3838: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3839: ADDTOTAL COUNTER, 14
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	14
@@ -21107,6 +24727,7 @@ SysDoLoop_E213
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3840: GREETING = "Hi3"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -21120,6 +24741,7 @@ SysReadString213
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString213
+;bench4000.bas:3841: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -21132,9 +24754,12 @@ SysReadString213
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3842: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3844: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:3845: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -21161,18 +24786,24 @@ SysReadString213
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3846: IF COUNTER > 16 THEN
 	movlw	16
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF427
+;bench4000.bas:3847: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3848: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3849: END IF
 ENDIF427		
+;bench4000.bas:3850: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop214		
 	incf	INDEX,F
+;bench4000.bas:3851: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -21184,21 +24815,27 @@ SysForLoop214
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3852: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop214
+;bench4000.bas:3853: DO WHILE COUNTER < 3
 SysDoLoop_S214		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E214
+;bench4000.bas:3854: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3855: LOOP
 	goto	SysDoLoop_S214
 SysDoLoop_E214		
+;bench4000.bas:3856: WAIT 8 MS
 	movlw	8
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3857: ADDTOTAL COUNTER, 15
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	15
@@ -21206,6 +24843,7 @@ SysDoLoop_E214
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3858: GREETING = "Hi4"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -21219,6 +24857,7 @@ SysReadString214
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString214
+;bench4000.bas:3859: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -21231,9 +24870,12 @@ SysReadString214
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3860: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3862: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:3863: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -21260,18 +24902,24 @@ SysReadString214
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3864: IF COUNTER > 17 THEN
 	movlw	17
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF429
+;bench4000.bas:3865: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3866: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3867: END IF
 ENDIF429		
+;bench4000.bas:3868: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop215		
 	incf	INDEX,F
+;bench4000.bas:3869: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -21283,21 +24931,27 @@ SysForLoop215
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3870: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop215
+;bench4000.bas:3871: DO WHILE COUNTER < 3
 SysDoLoop_S215		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E215
+;bench4000.bas:3872: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3873: LOOP
 	goto	SysDoLoop_S215
 SysDoLoop_E215		
+;bench4000.bas:3874: WAIT 9 MS
 	movlw	9
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3875: ADDTOTAL COUNTER, 16
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	16
@@ -21305,6 +24959,7 @@ SysDoLoop_E215
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3876: GREETING = "Hi5"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -21318,6 +24973,7 @@ SysReadString215
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString215
+;bench4000.bas:3877: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -21330,9 +24986,12 @@ SysReadString215
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3878: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3880: COUNTER = COUNTER + 7
 	movlw	7
 	addwf	COUNTER,F
+;bench4000.bas:3881: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -21359,18 +25018,24 @@ SysReadString215
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3882: IF COUNTER > 18 THEN
 	movlw	18
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF431
+;bench4000.bas:3883: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3884: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3885: END IF
 ENDIF431		
+;bench4000.bas:3886: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop216		
 	incf	INDEX,F
+;bench4000.bas:3887: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -21382,21 +25047,27 @@ SysForLoop216
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3888: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop216
+;bench4000.bas:3889: DO WHILE COUNTER < 3
 SysDoLoop_S216		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E216
+;bench4000.bas:3890: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3891: LOOP
 	goto	SysDoLoop_S216
 SysDoLoop_E216		
+;bench4000.bas:3892: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3893: ADDTOTAL COUNTER, 17
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	17
@@ -21404,6 +25075,7 @@ SysDoLoop_E216
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3894: GREETING = "Hi6"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -21417,6 +25089,7 @@ SysReadString216
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString216
+;bench4000.bas:3895: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -21429,8 +25102,11 @@ SysReadString216
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3896: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3898: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3899: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -21457,18 +25133,24 @@ SysReadString216
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3900: IF COUNTER > 19 THEN
 	movlw	19
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF433
+;bench4000.bas:3901: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3902: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3903: END IF
 ENDIF433		
+;bench4000.bas:3904: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop217		
 	incf	INDEX,F
+;bench4000.bas:3905: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -21480,21 +25162,27 @@ SysForLoop217
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3906: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop217
+;bench4000.bas:3907: DO WHILE COUNTER < 3
 SysDoLoop_S217		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E217
+;bench4000.bas:3908: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3909: LOOP
 	goto	SysDoLoop_S217
 SysDoLoop_E217		
+;bench4000.bas:3910: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3911: ADDTOTAL COUNTER, 18
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	18
@@ -21502,6 +25190,7 @@ SysDoLoop_E217
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3912: GREETING = "Hi7"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -21515,6 +25204,7 @@ SysReadString217
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString217
+;bench4000.bas:3913: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -21527,9 +25217,12 @@ SysReadString217
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3914: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3916: COUNTER = COUNTER + 2
 	movlw	2
 	addwf	COUNTER,F
+;bench4000.bas:3917: TOTAL = TOTAL + COUNTER * 5
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -21556,18 +25249,24 @@ SysReadString217
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3918: IF COUNTER > 20 THEN
 	movlw	20
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF435
+;bench4000.bas:3919: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3920: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3921: END IF
 ENDIF435		
+;bench4000.bas:3922: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop218		
 	incf	INDEX,F
+;bench4000.bas:3923: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -21579,21 +25278,27 @@ SysForLoop218
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3924: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop218
+;bench4000.bas:3925: DO WHILE COUNTER < 3
 SysDoLoop_S218		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E218
+;bench4000.bas:3926: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3927: LOOP
 	goto	SysDoLoop_S218
 SysDoLoop_E218		
+;bench4000.bas:3928: WAIT 3 MS
 	movlw	3
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3929: ADDTOTAL COUNTER, 19
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	19
@@ -21601,6 +25306,7 @@ SysDoLoop_E218
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3930: GREETING = "Hi8"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -21614,6 +25320,7 @@ SysReadString218
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString218
+;bench4000.bas:3931: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -21626,9 +25333,12 @@ SysReadString218
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3932: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3934: COUNTER = COUNTER + 3
 	movlw	3
 	addwf	COUNTER,F
+;bench4000.bas:3935: TOTAL = TOTAL + COUNTER * 6
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -21655,18 +25365,24 @@ SysReadString218
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3936: IF COUNTER > 21 THEN
 	movlw	21
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF437
+;bench4000.bas:3937: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3938: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3939: END IF
 ENDIF437		
+;bench4000.bas:3940: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop219		
 	incf	INDEX,F
+;bench4000.bas:3941: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -21678,21 +25394,27 @@ SysForLoop219
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3942: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop219
+;bench4000.bas:3943: DO WHILE COUNTER < 3
 SysDoLoop_S219		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E219
+;bench4000.bas:3944: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3945: LOOP
 	goto	SysDoLoop_S219
 SysDoLoop_E219		
+;bench4000.bas:3946: WAIT 4 MS
 	movlw	4
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3947: ADDTOTAL COUNTER, 20
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	20
@@ -21700,6 +25422,7 @@ SysDoLoop_E219
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3948: GREETING = "Hi9"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -21713,6 +25436,7 @@ SysReadString219
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString219
+;bench4000.bas:3949: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -21725,9 +25449,12 @@ SysReadString219
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3950: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3952: COUNTER = COUNTER + 4
 	movlw	4
 	addwf	COUNTER,F
+;bench4000.bas:3953: TOTAL = TOTAL + COUNTER * 2
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -21754,18 +25481,24 @@ SysReadString219
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3954: IF COUNTER > 22 THEN
 	movlw	22
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF439
+;bench4000.bas:3955: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3956: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3957: END IF
 ENDIF439		
+;bench4000.bas:3958: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop220		
 	incf	INDEX,F
+;bench4000.bas:3959: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -21777,21 +25510,27 @@ SysForLoop220
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3960: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop220
+;bench4000.bas:3961: DO WHILE COUNTER < 3
 SysDoLoop_S220		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E220
+;bench4000.bas:3962: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3963: LOOP
 	goto	SysDoLoop_S220
 SysDoLoop_E220		
+;bench4000.bas:3964: WAIT 5 MS
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3965: ADDTOTAL COUNTER, 21
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	21
@@ -21799,6 +25538,7 @@ SysDoLoop_E220
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3966: GREETING = "Hi0"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -21812,6 +25552,7 @@ SysReadString220
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString220
+;bench4000.bas:3967: SCALED = TOTAL / 3
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -21824,9 +25565,12 @@ SysReadString220
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3968: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3970: COUNTER = COUNTER + 5
 	movlw	5
 	addwf	COUNTER,F
+;bench4000.bas:3971: TOTAL = TOTAL + COUNTER * 3
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -21853,18 +25597,24 @@ SysReadString220
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3972: IF COUNTER > 23 THEN
 	movlw	23
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF441
+;bench4000.bas:3973: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3974: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3975: END IF
 ENDIF441		
+;bench4000.bas:3976: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop221		
 	incf	INDEX,F
+;bench4000.bas:3977: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -21876,21 +25626,27 @@ SysForLoop221
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3978: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop221
+;bench4000.bas:3979: DO WHILE COUNTER < 3
 SysDoLoop_S221		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E221
+;bench4000.bas:3980: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3981: LOOP
 	goto	SysDoLoop_S221
 SysDoLoop_E221		
+;bench4000.bas:3982: WAIT 6 MS
 	movlw	6
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:3983: ADDTOTAL COUNTER, 22
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	22
@@ -21898,6 +25654,7 @@ SysDoLoop_E221
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:3984: GREETING = "Hi1"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -21911,6 +25668,7 @@ SysReadString221
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString221
+;bench4000.bas:3985: SCALED = TOTAL / 4
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -21923,9 +25681,12 @@ SysReadString221
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:3986: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:3988: COUNTER = COUNTER + 6
 	movlw	6
 	addwf	COUNTER,F
+;bench4000.bas:3989: TOTAL = TOTAL + COUNTER * 4
 	movf	COUNTER,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -21952,18 +25713,24 @@ SysReadString221
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;bench4000.bas:3990: IF COUNTER > 24 THEN
 	movlw	24
 	movwf	SysIFTemp
 	movf	COUNTER,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF443
+;bench4000.bas:3991: COUNTER = 0
 	clrf	COUNTER
+;bench4000.bas:3992: SET PORTB.0 ON
 	bsf	PORTB,0
+;bench4000.bas:3993: END IF
 ENDIF443		
+;bench4000.bas:3994: FOR INDEX = 1 TO 4
 	clrf	INDEX
 SysForLoop222		
 	incf	INDEX,F
+;bench4000.bas:3995: VALUES(INDEX) = INDEX + COUNTER
 	movf	COUNTER,W
 	addwf	INDEX,W
 	movwf	SysArrayTemp1
@@ -21975,21 +25742,27 @@ SysForLoop222
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;bench4000.bas:3996: NEXT
 	movlw	4
 	subwf	INDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop222
+;bench4000.bas:3997: DO WHILE COUNTER < 3
 SysDoLoop_S222		
 	movlw	3
 	subwf	COUNTER,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E222
+;bench4000.bas:3998: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;bench4000.bas:3999: LOOP
 	goto	SysDoLoop_S222
 SysDoLoop_E222		
+;bench4000.bas:4000: WAIT 7 MS
 	movlw	7
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;bench4000.bas:4001: ADDTOTAL COUNTER, 23
 	movf	COUNTER,W
 	movwf	AMOUNT
 	movlw	23
@@ -21997,6 +25770,7 @@ SysDoLoop_E222
 	call	ADDTOTAL 
 	movf	AMOUNT,W
 	movwf	COUNTER
+;bench4000.bas:4002: GREETING = "Hi2"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -22010,6 +25784,7 @@ SysReadString222
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString222
+;bench4000.bas:4003: SCALED = TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -22022,7 +25797,9 @@ SysReadString222
 	movwf	SCALED_H
 	movf	SYSCALCTEMPA,W
 	movwf	SCALED
+;bench4000.bas:4004: SET PORTB.1 OFF
 	bcf	PORTB,1
+;bench4000.bas:4005: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -25365,7 +29142,9 @@ SysStringTable222
 ;Subroutines included in program
 ;********************************************************************************
 		
+;bench4000.bas:4007: SUB ADDTOTAL(AMOUNT, EXTRA)
 ADDTOTAL		
+;bench4000.bas:4008: TOTAL = TOTAL + AMOUNT
 	bcf	STATUS, C
 	movf	AMOUNT,W
 	addwf	TOTAL,W
@@ -25379,6 +29158,7 @@ ADDTOTAL
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;bench4000.bas:4009: TOTAL = TOTAL + EXTRA
 	bcf	STATUS, C
 	movf	EXTRA,W
 	addwf	TOTAL,W
@@ -25397,23 +29177,42 @@ ADDTOTAL
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	166
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	7
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	236
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	return	
+DMS_FULL		
+	movlw	7
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	236
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	nop	
+	nop	
+	nop	
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************
 		
+;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
@@ -25449,6 +29248,7 @@ SYSDIV16COUNT
 		
 ;********************************************************************************
 		
+;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H

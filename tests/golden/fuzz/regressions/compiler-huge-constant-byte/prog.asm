@@ -60,27 +60,35 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: IF A = 1 THEN
 	movlw	1
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF1
+;prog.bas:3: B = 2
 	movlw	2
 	movwf	B?
 C		1 THEN
 EÉND	IF	
+;prog.bas:6: IF A ~ 1 AN0x00FF
 	clrf	SysIFTemp
 	movf	SysIFTemp,F
 	btfsc	STATUS, Z
 	goto	ENDIF2
+;prog.bas:7: SUM =  > 10DIM X ASOW RD
 ;SUM =  > 10DIM X ASOW RD
 A	100	
+;prog.bas:11: D =SUM + 1
 	movlw	1
 	addwf	SUM,W
 	movwf	D
 D\	=	0N0100
+;prog.bas:13: D = D - 1
 	decf	D,F
+;prog.bas:14: V = 1000
 	movlw	232
 	movwf	V
+;prog.bas:15: Q = 0x1= A }X = A { B
 	movlw	1
 	movwf	SYSCALCTEMPA
 	movf	A,W
@@ -121,6 +129,7 @@ D\	=	0N0100
 	call	SYSCOMPLESSOREQUAL16
 	movf	SYSCALCTEMPX,W
 	movwf	Q
+;prog.bas:16: X = A { B
 	movf	A,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPA
@@ -131,31 +140,43 @@ D\	=	0N0100
 	movf	SYSCALCTEMPX,W
 	movwf	X
 	movwf	X_H
+;prog.bas:17: X= 3
 	clrf	X_H
 	movlw	3
 	movwf	X
 100		
+;prog.bas:19: D =SUM + 1
 	movlw	1
 	addwf	SUM,W
 	movwf	D
+;prog.bas:20: D =â0x0100
 	clrf	D
+;prog.bas:21: D = D - 1
 	decf	D,F
+;prog.bas:22: V = 1000
 	movlw	232
 	movwf	V
+;prog.bas:23: Q == Ax1  0}X RTB.1ÊIN
 ;Q == AX1  0}X RTB.1ÊIN
+;prog.bas:24: DIR PORTA.2 OUT
 	banksel	TRISA
 	bcf	TRISA,2
 SET	POC~	0X00FF
+;prog.bas:26: SUM =  > 10DIM X ASOW RD
 ;SUM =  > 10DIM X ASOW RD
 A	100	
+;prog.bas:30: D =SUM + 1
 	movlw	1
 	banksel	SUM
 	addwf	SUM,W
 	movwf	D
 D\	=	0N0100
+;prog.bas:32: D = D - 1
 	decf	D,F
+;prog.bas:33: V = 1000
 	movlw	232
 	movwf	V
+;prog.bas:34: Q = 0x1aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa= A }X = A { B
 	clrf	SYSCALCTEMPA
 	movf	A,W
 	movwf	SYSCALCTEMPB
@@ -195,16 +216,21 @@ D\	=	0N0100
 	call	SYSCOMPLESSOREQUAL16
 	movf	SYSCALCTEMPX,W
 	movwf	Q
+;prog.bas:35: X = A {SCRIP^
 	clrf	X
 	clrf	X_H
+;prog.bas:36: X = 5
 	clrf	X_H
 	movlw	5
 	movwf	X
 &&&DSCRIPT		
+;prog.bas:41: B = 41  0}X RTB.1ÊIN
 ;B = 41  0}X RTB.1ÊIN
+;prog.bas:42: DIR PORTA.2 OUT
 	banksel	TRISA
 	bcf	TRISA,2
 1	AN0X0	CALL FN_B
+;prog.bas:44: movf A, WRTX = A < ÉB
 	banksel	A
 	movf	A, WRTX = A < ÉB
 BASPROGRAMEND		
@@ -215,6 +241,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -226,6 +253,7 @@ SYSCOMPEQUAL
 		
 ;********************************************************************************
 		
+;compare.h:58: SUB SysCompLessOrEqual
 SYSCOMPLESSOREQUAL		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -237,6 +265,7 @@ SYSCOMPLESSOREQUAL
 		
 ;********************************************************************************
 		
+;compare.h:136: SUB SysCompLessOrEqual16
 SYSCOMPLESSOREQUAL16		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -253,6 +282,7 @@ SYSCOMPLE16DONE
 		
 ;********************************************************************************
 		
+;compare.h:38: SUB SysCompLessThan
 SYSCOMPLESSTHAN		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -264,6 +294,7 @@ SYSCOMPLESSTHAN
 		
 ;********************************************************************************
 		
+;compare.h:68: SUB SysCompMoreOrEqual
 SYSCOMPMOREOREQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -275,6 +306,7 @@ SYSCOMPMOREOREQUAL
 		
 ;********************************************************************************
 		
+;compare.h:121: SUB SysCompMoreThan16
 SYSCOMPMORETHAN16		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0

@@ -37,19 +37,30 @@ SystemInitialise
 
 ;Start of the main program
 %STRING199999999999999999999999999999999%		
+;prog.bas:2: A() ················································= %STRING2%
 ;A() ················································= %STRING2%
+;prog.bas:3: éB() = %STRING3%
 ;éB() = %STRING3%
 PRDIF		
+;prog.bas:5: INT %STRING4%, "%STRING1%
 INT	%STRING4%,	%STRING1%
+;prog.bas:6: A() ················································= %STRING2%
 ;A() ················································= %STRING2%
+;prog.bas:7: éB() = %STRING3%
 ;éB() = %STRING3%
 PRDIF		
+;prog.bas:9: INT %STRING4%, "B"3%
 INT	%STRING4%,	%STRING2%3%
 PRDIF		
+;prog.bas:11: INT %STRING4%, "B"
 INT	%STRING4%,	%STRING3%
+;prog.bas:12: C() = %STRING5%
 ;C() = %STRING5%
+;prog.bas:13: D() = %STRING6%
 ;D() = %STRING6%
+;prog.bas:14: E() = %STRING7%
 ;E() = %STRING7%
+;prog.bas:15: F() = %STRING8%
 ;F() = %STRING8%
 BASPROGRAMEND		
 	sleep	

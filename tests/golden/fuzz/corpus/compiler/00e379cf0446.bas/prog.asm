@@ -39,11 +39,14 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: FSR = 70+1
 	movlw	71
 	movwf	FSR
 	bcf	STATUS, IRP
+;prog.bas:3: SysArrayTemp1 = INDF
 	movf	INDF,W
 	movwf	SYSARRAYTEMP1
+;prog.bas:4: MAX = SysArrayTemp1
 	movf	SYSARRAYTEMP1,W
 	movwf	MAX
 BASPROGRAMEND		

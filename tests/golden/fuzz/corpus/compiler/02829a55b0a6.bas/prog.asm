@@ -33,6 +33,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: btfsc STATUS, C
 	btfss	STATUS, C
 	goto	SYSFORLOOP1
 	clrf	A

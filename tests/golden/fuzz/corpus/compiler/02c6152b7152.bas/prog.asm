@@ -41,12 +41,16 @@ SystemInitialise
 
 ;Start of the main program
 MAIN		
+;prog.bas:4: SET LED ON
 	bsf	PORTB,0
+;prog.bas:5: WAIT 1 S
 	movlw	1
 	movwf	SysWaitTempS
 	call	Delay_S
+;prog.bas:6: IF PORTA.0 ~ 0 THEN
 	btfsc	PORTA,0
 	goto	MAIN
+;prog.bas:9: TEXT() = %STRING1%
 ;TEXT() = %STRING1%
 BASPROGRAMEND		
 	sleep	
@@ -57,19 +61,36 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

@@ -45,8 +45,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:4: I = 3
 	movlw	3
 	movwf	I
+;prog.bas:5: A(0) = 7
 	movlw	7
 	movwf	SysArrayTemp1
 	bcf	STATUS, IRP
@@ -54,6 +56,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:6: A(I) = 9
 	movlw	9
 	movwf	SysArrayTemp1
 	bcf	STATUS, IRP
@@ -64,6 +67,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:7: B(I) = 11
 	movlw	11
 	movwf	SysArrayTemp1
 	bcf	STATUS, IRP
@@ -74,6 +78,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:8: X = A(3)
 	movlw	53
 	movwf	FSR
 	bcf	STATUS, IRP
@@ -81,6 +86,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	X
+;prog.bas:9: Y = A(0)
 	movlw	50
 	movwf	FSR
 	bcf	STATUS, IRP
@@ -88,6 +94,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	Y
+;prog.bas:10: B(1) = A(I)
 	movlw	50
 	movwf	SysTemp1
 	movf	I,W
@@ -103,6 +110,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:11: Z1 = B(1)
 	movlw	60
 	movwf	FSR
 	bcf	STATUS, IRP
@@ -110,19 +118,26 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	Z1
+;prog.bas:12: call PUTN A(), 5
 	call	PUTN (A(), 5)
+;prog.bas:13: call PUTN B(), 2
 	call	PUTN (B(), 2)
+;prog.bas:14: V1 = 10
 	movlw	10
 	movwf	V1
+;prog.bas:15: call BUMP V1
 	call	BUMP (V1)
+;prog.bas:16: call BUMP 4
 	call	BUMP (4)
 BASPROGRAMEND		
 	sleep	
+;prog.bas:19: goto $
 	goto	()
 PUTN		
 BUF(N)	=	N
 	return	
 BUMP		
+;prog.bas:24: V = V+1
 	incf	V,F
 	return	
 BASPROGRAMEND		

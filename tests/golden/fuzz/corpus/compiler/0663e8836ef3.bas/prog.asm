@@ -37,7 +37,9 @@ SystemInitialise
 
 ;Start of the main program
 	goto	ENDIF1
+;prog.bas:3: ENDIF
 ENDIF?		
+;prog.bas:4: B = 1
 	movlw	1
 	movwf	B?
 ENDIF1		

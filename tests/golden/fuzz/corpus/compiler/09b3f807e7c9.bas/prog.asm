@@ -38,8 +38,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: X=NOT(A)
 	comf	A,W
 	movwf	X
+;prog.bas:3: X=!(A)
 	comf	A,W
 	movwf	X
 BASPROGRAMEND		

@@ -36,7 +36,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: retlw 61 ;=
 	retlw	61
+;prog.bas:3: X = 1
 	movlw	1
 	movwf	X
 BASPROGRAMEND		

@@ -42,9 +42,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: COUNT += 1
 	incf	COUNT,F
+;prog.bas:3: X -= Y
 	movf	Y,W
 	subwf	X,F
+;prog.bas:4: A += B -= C
 A	+=	B =A += B - C
 PLAIN		
 BASPROGRAMEND		
@@ -55,6 +58,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

@@ -36,12 +36,15 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: DIR PORTB.0 IN
 	banksel	TRISB
 	bsf	TRISB,0
+;prog.bas:3: WAIT UNTIL PORTB.0 = 1
 SysWaitLoop1		
 	banksel	PORTB
 	btfss	PORTB,0
 	goto	SysWaitLoop1
+;prog.bas:4: DONE = 1
 	movlw	1
 	movwf	DONE
 BASPROGRAMEND		

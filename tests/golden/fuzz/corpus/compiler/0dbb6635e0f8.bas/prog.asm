@@ -49,6 +49,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: X = 1
 	movlw	1
 	movwf	X
 BASPROGRAMEND		

@@ -40,14 +40,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: FSR = 16+J
 	movlw	16
 	movwf	SysTemp1
 	movf	J,W
 	addwf	SysTemp1,W
 	movwf	FSR
 	bsf	STATUS, IRP
+;prog.bas:4: SysArrayTemp1 = INDF
 	movf	INDF,W
 	movwf	SYSARRAYTEMP1
+;prog.bas:5: X = SysArrayTemp1
 	movf	SYSARRAYTEMP1,W
 	movwf	X
 BASPROGRAMEND		

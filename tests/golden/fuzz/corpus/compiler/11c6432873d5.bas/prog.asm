@@ -34,8 +34,10 @@ SystemInitialise
 
 ;Start of the main program
 ARRAY	NOSUCH	HAS NOT BEEN DECLARED. PLEASE USE DIM TO DECLARE THE SIZE OF THIS ARRAY BEFORE USING IT!
+;prog.bas:2: A string constant cannot be passed to the parameter N of SHOW, which is not an array. Correct syntax: SHOW(N)
 A	STRING	CONSTANT CANNOT BE PASSED TO THE PARAMETER N OF SHOW, WHICH IS NOT AN ARRAY. CORRECT SYNTAX
 SHOW(N)		
+;prog.bas:3: The array BUF() cannot be passed to the parameter N of SHOW, which is not an array. Correct syntax: SHOW(N)
 THE	ARRAY	BUF() CANNOT BE PASSED TO THE PARAMETER N OF SHOW, WHICH IS NOT AN ARRAY. CORRECT SYNTAX
 SHOW(N)		
 BASPROGRAMEND		

@@ -33,7 +33,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: HIGH() = %STRING1%
 ;HIGH() = %STRING1%
+;prog.bas:3: A() = %STRING2%
 ;A() = %STRING2%
 BASPROGRAMEND		
 	sleep	

@@ -36,10 +36,14 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: exit sub
 	return	
+;prog.bas:3: EXIT FUNCTION
 	return	
+;prog.bas:4: END
 	goto	BASPROGRAMEND
 END	IF	
+;prog.bas:6: x = 1
 	movlw	1
 	movwf	X
 BASPROGRAMEND		

@@ -14,8 +14,7 @@
 ;Set aside memory locations for variables
 DELAYTEMP	equ	12
 DELAYTEMP2	equ	13
-SysWaitTemp10US	equ	14
-SysWaitTempMS	equ	15
+SysWaitTempMS	equ	14
 
 ;********************************************************************************
 
@@ -39,15 +38,24 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SET PORTB.1 1
 	bsf	PORTB,1
-	movlw	38
-	movwf	SysWaitTemp10US
-	call	Delay_10US
+;prog.bas:3: WAIT 50 10US
+	movlw	166
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+	nop	
+;prog.bas:4: SET PORTB.1 0
 	bcf	PORTB,1
+;prog.bas:5: SET PORTA.0 1
 	bsf	PORTA,0
+;prog.bas:6: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:7: SET PORTA.0 0
 	bcf	PORTA,0
 BASPROGRAMEND		
 	sleep	
@@ -57,33 +65,37 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-Delay_10US		
-D10US_START		
-	movlw	3
-	movwf	DELAYTEMP
-D10US_LOOP		
-	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
-	return	
-		
-;********************************************************************************
-		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

@@ -12,7 +12,8 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-SysWaitTempUS	equ	12
+DELAYTEMP	equ	12
+SYSWAITTEMPUS	equ	13
 
 ;********************************************************************************
 
@@ -36,26 +37,19 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-	movlw	1
-	movwf	SysWaitTempUS
-	call	Delay_US
+;prog.bas:2: WAIT 7 US
+	movlw	2
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+;prog.bas:3: SysWaitTempUS=7
 	movlw	7
-	movwf	SysWaitTempUS
-	call	Delay_US
+	movwf	SYSWAITTEMPUS
+	call	DELAY_US
 BASPROGRAMEND		
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-Delay_US		
-DUS_START		
-	decfsz	SysWaitTempUS, F
-	goto	DUS_START
-	return	
-		
-;********************************************************************************
 
  END

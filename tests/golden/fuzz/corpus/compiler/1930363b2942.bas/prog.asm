@@ -44,22 +44,33 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SUM = 0x00FF
 	movlw	0X00FF
 	movwf	SUM
+;prog.bas:3: SUM = SUM + 1
 	incf	SUM,F
+;prog.bas:4: D = 0x0100
 	clrf	D
+;prog.bas:5: D = D - 1
 	decf	D,F
+;prog.bas:6: V = 1000
 	movlw	232
 	movwf	V
+;prog.bas:7: Q = 0x1F
 	movlw	0X1F
 	movwf	Q
+;prog.bas:8: R9 = 65535
 	movlw	255
 	movwf	R9
+;prog.bas:9: R9 = R9 + 1
 	incf	R9,F
+;prog.bas:10: R11 = 0xFFFF
 	movlw	255
 	movwf	R11
+;prog.bas:11: R17 = 0x01FF
 	movlw	255
 	movwf	R17
+;prog.bas:12: R17 = R17 + V - R17
 	movf	V,W
 	addwf	R17,W
 	movwf	SysTemp1

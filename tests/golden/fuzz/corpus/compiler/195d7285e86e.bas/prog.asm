@@ -38,15 +38,19 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: FOR I = 0X10 TO 0X01
 	movlw	17
 	movwf	I
 SysForLoop1		
 	movlw	1
 	subwf	I,F
+;prog.bas:3: I=0X10--1
 	movlw	17
 	movwf	I
+;prog.bas:4: I=I+-1
 	movlw	1
 	subwf	I,F
+;prog.bas:5: IF I > 0X01 THEN
 	movlw	0X01
 	movwf	SysIFTemp
 	movf	I,W

@@ -37,6 +37,7 @@ SystemInitialise
 
 ;Start of the main program
 	goto	ENDIF1
+;prog.bas:3: B = 1
 	movlw	1
 	movwf	B?
 BASPROGRAMEND		

@@ -36,8 +36,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: I=1-1
 	clrf	I
 SYSFORLOOP1		
+;prog.bas:3: I=I+1
 	incf	I,F
 BASPROGRAMEND		
 	sleep	

@@ -41,6 +41,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: X = F(2)
 	movf	F2,W
 	movwf	X
 ARRAY/FUNCTION	F	HAS NOT BEEN DECLARED
@@ -52,6 +53,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
 	clrf	SYSCALCTEMPX
 	movlw	8

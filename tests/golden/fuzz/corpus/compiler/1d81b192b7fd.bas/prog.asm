@@ -40,8 +40,10 @@ SystemInitialise
 	movwf	 PORTB
 	bsf	STATUS, RP0
 	nop	
+;prog.bas:5: RETURN
 	banksel	STATUS
 	return	
+;prog.bas:6: CALLER = 5
 	movlw	5
 	movwf	CALLER
 BASPROGRAMEND		

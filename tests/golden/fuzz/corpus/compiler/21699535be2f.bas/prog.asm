@@ -39,11 +39,14 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: X = 5
 	movlw	5
 	movwf	X
+;prog.bas:3: Y = X + Z
 	movf	Z?,W
 	addwf	X,W
 	movwf	Y
+;prog.bas:4: X = X + 1
 	incf	X,F
 LOOP1		
 	movlw	3

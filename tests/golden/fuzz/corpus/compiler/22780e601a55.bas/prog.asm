@@ -33,9 +33,13 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: DO FOREVER
 SysDoLoop_S1		
+;prog.bas:2: LOOP
 	goto	SysDoLoop_S1
+;prog.bas:3: DO
 SysDoLoop_S2		
+;prog.bas:4: LOOP WHILE
 	goto	SysDoLoop_S2
 BASPROGRAMEND		
 	sleep	

@@ -33,9 +33,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: Incorrect number of parameters:  call INIT(). Correct syntax: INIT
 INCORRECT	NUMBER	OF PARAMETERS
 CALL	INIT().	CORRECT SYNTAX
 INIT		
+;prog.bas:2: Incorrect number of parameters:  call SETUP(). Correct syntax: SETUP(A)
 INCORRECT	NUMBER	OF PARAMETERS
 CALL	SETUP().	CORRECT SYNTAX
 SETUP(A)		

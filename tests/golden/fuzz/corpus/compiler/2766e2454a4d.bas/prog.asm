@@ -37,8 +37,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: X = 1
 	movlw	1
 	movwf	X
+;prog.bas:3: Y = 1
 	movlw	1
 	movwf	Y
 BASPROGRAMEND		

@@ -33,6 +33,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:3: TEXT() = %STRING1%
 	bcf	STATUS, IRP
 	movlw	59
 	movwf	FSR

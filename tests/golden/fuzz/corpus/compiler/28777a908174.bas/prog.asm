@@ -37,15 +37,20 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: IF A = 5 THEN
 	movlw	5
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF1
+;prog.bas:3: B = 1
 	movlw	1
 	movwf	B?
+;prog.bas:4: END IF
 ENDIF1		
+;prog.bas:5: IF PORTB.3 1 THEN
 	btfss	PORTB,3
 	goto	ENDIF2
+;prog.bas:6: END IF
 ENDIF2		
 BASPROGRAMEND		
 	sleep	

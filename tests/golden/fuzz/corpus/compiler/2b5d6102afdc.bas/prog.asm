@@ -39,7 +39,9 @@ SystemInitialise
 	goto	MAIN
 GOTO2		
 MAIN		
+;prog.bas:4: A:B:
 AB:		
+;prog.bas:5: X = 1
 	movlw	1
 	movwf	X
 BASPROGRAMEND		

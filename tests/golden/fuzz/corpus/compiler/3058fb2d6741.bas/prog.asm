@@ -37,6 +37,7 @@ SystemInitialise
 
 ;Start of the main program
 	call	OTHER(X)
+;prog.bas:2: X = 5
 	movlw	5
 	movwf	X
 	movlw	3

@@ -39,14 +39,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SysArrayTemp1 = 5
 	movlw	5
 	movwf	SYSARRAYTEMP1
 	bcf	STATUS, IRP
+;prog.bas:4: FSR = 101+I
 	movlw	101
 	movwf	SysTemp1
 	movf	I,W
 	addwf	SysTemp1,W
 	movwf	FSR
+;prog.bas:5: INDF = SysArrayTemp1
 	movf	SYSARRAYTEMP1,W
 	movwf	INDF
 BASPROGRAMEND		

@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:3: Y = 2
 	movlw	2
 	movwf	Y
 BASPROGRAMEND		

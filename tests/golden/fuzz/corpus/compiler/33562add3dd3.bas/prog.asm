@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: TEXT() = %STRING1%
 	bcf	STATUS, IRP
 	clrf	FSR
 	clrf	StringPointer

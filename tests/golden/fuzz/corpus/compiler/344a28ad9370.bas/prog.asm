@@ -15,8 +15,7 @@
 DELAYTEMP	equ	12
 DELAYTEMP2	equ	13
 LEVEL	equ	14
-SysWaitTemp10US	equ	15
-SysWaitTempMS	equ	16
+SysWaitTempMS	equ	15
 
 ;********************************************************************************
 
@@ -40,10 +39,13 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:7: DIR PORTB 0
 	movlw	0
 	banksel	TRISB
 	movwf	TRISB
+;prog.bas:8: DO
 SysDoLoop_S1		
+;prog.bas:9: POT PORTA.0, LEVEL
 	banksel	TRISA
 	bcf	TRISA,0
 	banksel	PORTA
@@ -63,17 +65,22 @@ SysDoLoop_S2
 	subwf	LEVEL,W
 	btfsc	STATUS, Z
 	goto	ENDPOT1
-	movlw	7
-	movwf	SysWaitTemp10US
-	call	Delay_10US
+	movlw	33
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
 	goto	SysDoLoop_S2
 SysDoLoop_E2		
 ENDPOT1		
+;prog.bas:10: PORTB = LEVEL
 	movf	LEVEL,W
 	movwf	PORTB
+;prog.bas:11: WAIT 100 ms
 	movlw	100
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:12: LOOP
 	goto	SysDoLoop_S1
 BASPROGRAMEND		
 	sleep	
@@ -83,33 +90,37 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-Delay_10US		
-D10US_START		
-	movlw	3
-	movwf	DELAYTEMP
-D10US_LOOP		
-	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
-	return	
-		
-;********************************************************************************
-		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

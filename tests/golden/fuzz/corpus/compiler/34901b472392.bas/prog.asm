@@ -38,11 +38,15 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: I=1-1
 	clrf	I
 SYSFORLOOP1		
+;prog.bas:4: I=I+1
 	incf	I,F
+;prog.bas:5: B = B + I
 	movf	I,W
 	addwf	B?,F
+;prog.bas:6: IF I < 10 THEN
 	movlw	10
 	subwf	I,W
 	btfss	STATUS, C

@@ -38,6 +38,7 @@ SystemInitialise
 
 ;Start of the main program
 A(1)	=	B(2)
+;prog.bas:2: X = A(3)
 	movf	A3,W
 	movwf	X
 BASPROGRAMEND		

@@ -37,8 +37,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: MAIN = 1
 	movlw	1
 	movwf	MAIN
+;prog.bas:3: INC = 1
 	movlw	1
 	movwf	INC
 BASPROGRAMEND		

@@ -36,12 +36,15 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: DO WHILE A < 10
 SysDoLoop_S1		
 	movlw	10
 	subwf	A,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E1
+;prog.bas:2: A = A + 1
 	incf	A,F
+;prog.bas:3: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 BASPROGRAMEND		

@@ -37,8 +37,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:3: X = 5
 	movlw	5
 	movwf	X
+;prog.bas:4: B = 2
 	movlw	2
 	movwf	B?
 BASPROGRAMEND		

@@ -44,15 +44,19 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: FOR I = 1 TO N + 1 STEP 2
 	movlw	255
 	movwf	I
 SysForLoop1		
 	movlw	2
 	addwf	I,F
+;prog.bas:2: I=1-2
 	movlw	255
 	movwf	I
+;prog.bas:3: I=I+2
 	movlw	2
 	addwf	I,F
+;prog.bas:4: IF I < N+1 THEN
 	movlw	1
 	addwf	N,W
 	movwf	SysTemp1
@@ -73,6 +77,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:38: SUB SysCompLessThan
 SYSCOMPLESSTHAN		
 	movf	SysCalcTempB,0
 	subwf	SysCalcTempA,0

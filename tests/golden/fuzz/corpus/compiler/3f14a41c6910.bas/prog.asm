@@ -46,6 +46,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: POT PORTB.1 , LEVEL
 	bcf	TRISB,1
 	bcf	PORTB,1
 	movlw	5
@@ -67,8 +68,10 @@ SysDoLoop_S1
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 ENDPOT1		
+;prog.bas:2: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:3: POT PORTA.2,   OTHER
 	bcf	TRISA,2
 	bcf	PORTA,2
 	movlw	5
@@ -99,32 +102,55 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_10US		
-D10US_START		
+D10US_TURN		
+	decfsz	SysWaitTemp10US, F
+	goto	D10US_FULL
+	nop	
+	nop	
+	return	
+D10US_FULL		
 	movlw	1
 	movwf	DELAYTEMP
-D10US_LOOP		
+D10US_PAD1		
 	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
+	goto	D10US_PAD1
+	nop	
+	goto	D10US_TURN
 	return	
 		
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	1
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

@@ -37,13 +37,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: call FILL DATA(), 4
 	call	FILL? (DATA(), 4)
+;prog.bas:3: call SHOWTEXT %STRING1%
 	call	SHOWTEXT (%STRING1%)
 BASPROGRAMEND		
+;prog.bas:5: FILL
 FILL?		
 BUF(N)	=	0
 	return	
 SHOWTEXT		
+;prog.bas:9: X = T(0)
 	movf	T0,W
 	movwf	X
 	return	

@@ -45,31 +45,38 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: FSR = 101+J
 	movlw	101
 	movwf	SysTemp1
 	movf	J,W
 	addwf	SysTemp1,W
 	movwf	FSR
 	bcf	STATUS, IRP
+;prog.bas:3: SysArrayTemp2 = INDF
 	movf	INDF,W
 	movwf	SYSARRAYTEMP2
+;prog.bas:4: FSR = 101+K
 	movlw	101
 	movwf	SysTemp1
 	movf	K,W
 	addwf	SysTemp1,W
 	movwf	FSR
 	bcf	STATUS, IRP
+;prog.bas:6: SysArrayTemp3 = INDF
 	movf	INDF,W
 	movwf	SYSARRAYTEMP3
+;prog.bas:7: SysArrayTemp1 = SysArrayTemp2 + SysArrayTemp3
 	movf	SYSARRAYTEMP3,W
 	addwf	SYSARRAYTEMP2,W
 	movwf	SYSARRAYTEMP1
 	bcf	STATUS, IRP
+;prog.bas:9: FSR = 101+I
 	movlw	101
 	movwf	SysTemp1
 	movf	I,W
 	addwf	SysTemp1,W
 	movwf	FSR
+;prog.bas:10: INDF = SysArrayTemp1
 	movf	SYSARRAYTEMP1,W
 	movwf	INDF
 BASPROGRAMEND		

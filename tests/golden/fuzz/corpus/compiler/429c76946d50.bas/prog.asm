@@ -39,12 +39,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: A = 5
 	movlw	5
 	movwf	A
+;prog.bas:3: B = 7
 	movlw	7
 	movwf	B?
+;prog.bas:4: C = 5
 	movlw	5
 	movwf	C?
+;prog.bas:5: D = 200
 	movlw	200
 	movwf	D
 BASPROGRAMEND		

@@ -33,6 +33,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: Subroutine ONE: X = 1 does not have a corresponding END SUB
 SUBROUTINE	ONE	
 ;X = 1 DOES NOT HAVE A CORRESPONDING END SUB
 SUBROUTINE	UNCLOSED	DOES NOT HAVE A CORRESPONDING END SUB

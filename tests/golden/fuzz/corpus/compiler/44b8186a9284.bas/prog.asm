@@ -40,12 +40,14 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: IF CHIPMHZ > 20 THEN
 	movlw	20
 	movwf	SysIFTemp
 	movlw	4
 	subwf	SysIFTemp,W
 	btfss	STATUS, C
 ERROR	CLOCK	TOO FAST
+;prog.bas:5: TIMERCOUNT = CHIPMHZ * 250
 	movlw	232
 	movwf	TIMERCOUNT
 BASPROGRAMEND		
@@ -56,6 +58,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0

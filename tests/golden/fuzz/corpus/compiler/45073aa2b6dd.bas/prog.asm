@@ -37,11 +37,15 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: FOR I = 1 TO N
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:2: I=1-1
 	clrf	I
+;prog.bas:3: I=I+1
 	incf	I,F
+;prog.bas:4: IF I < N THEN
 	movf	N,W
 	subwf	I,W
 	btfsc	STATUS, C

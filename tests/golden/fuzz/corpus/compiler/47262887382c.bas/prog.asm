@@ -38,18 +38,25 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:5: DIR PORTA.0 IN
 	banksel	TRISA
 	bsf	TRISA,0
+;prog.bas:6: DIR PORTB.0 OUT
 	bcf	TRISB,0
+;prog.bas:7: DO
 SysDoLoop_S1		
+;prog.bas:8: IF PORTA.0 = 1 THEN
 	banksel	PORTA
 	btfsc	PORTA,0
 	bsf	PORTB,0
+;prog.bas:11: IF PORTA.0 = 0 THEN
 	btfss	PORTA,0
 	bcf	PORTB,0
+;prog.bas:14: WAIT 10 ms
 	movlw	10
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:15: LOOP
 	goto	SysDoLoop_S1
 BASPROGRAMEND		
 	sleep	
@@ -60,19 +67,36 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

@@ -37,6 +37,7 @@ SystemInitialise
 
 ;Start of the main program
 	goto	SYSDOLOOP_E1
+;prog.bas:2: A = A + 1
 	incf	A,F
 	goto	SYSDOLOOP_S1
 SYSDOLOOP_E1		

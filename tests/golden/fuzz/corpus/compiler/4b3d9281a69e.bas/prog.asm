@@ -37,12 +37,15 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: MASK = 1
 	movlw	1
 	movwf	MASK
 	call	BEEP
+;prog.bas:4: MASK = X
 	movf	X,W
 	movwf	MASK
 	call	BEEP
+;prog.bas:6: X = MASK
 	movf	MASK,W
 	movwf	X
 BASPROGRAMEND		

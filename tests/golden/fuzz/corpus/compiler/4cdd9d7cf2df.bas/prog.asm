@@ -43,15 +43,19 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: FOR I = 1 TO N + 1 STEP 2
 	movlw	255
 	movwf	I
 SysForLoop1		
 	movlw	2
 	addwf	I,F
+;prog.bas:3: I=1-2
 	movlw	255
 	movwf	I
+;prog.bas:4: I=I+2
 	movlw	2
 	addwf	I,F
+;prog.bas:5: IF I < N+1 THEN
 	movlw	1
 	addwf	N,W
 	movwf	SysTemp1
@@ -72,6 +76,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:38: SUB SysCompLessThan
 SYSCOMPLESSTHAN		
 	movf	SysCalcTempB,0
 	subwf	SysCalcTempA,0

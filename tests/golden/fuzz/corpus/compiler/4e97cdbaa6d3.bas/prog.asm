@@ -37,6 +37,7 @@ SystemInitialise
 
 ;Start of the main program
 NEXT	I	
+;prog.bas:3: A = 1
 	movlw	1
 	movwf	A
 BASPROGRAMEND		

@@ -15,7 +15,6 @@
 DELAYTEMP	equ	12
 DELAYTEMP2	equ	13
 SysWaitTemp10MS	equ	14
-SysWaitTempMS	equ	15
 
 ;********************************************************************************
 
@@ -39,9 +38,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: WAIT 5 10MSEC
 	movlw	5
 	movwf	SysWaitTemp10MS
 	call	Delay_10MS
+;prog.bas:3: SysWaitTemp10MS=5
 	movlw	5
 	movwf	SysWaitTemp10MS
 	call	Delay_10MS
@@ -54,30 +55,46 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_10MS		
-D10MS_START		
-	movlw	10
-	movwf	SysWaitTempMS
-	call	Delay_MS
+D10MS_TURN		
 	decfsz	SysWaitTemp10MS, F
-	goto	D10MS_START
-	return	
-		
-;********************************************************************************
-		
-Delay_MS		
-DMS_START		
-	movlw	10
+	goto	D10MS_FULL
+	movlw	13
 	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
+D10MS_PAD2		
+	movlw	254
 	movwf	DELAYTEMP
-DMS_INNER		
+D10MS_PAD1		
 	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
+	goto	D10MS_PAD1
+	nop	
+	nop	
 	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
-	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	D10MS_PAD2
+	movlw	2
+	movwf	DELAYTEMP
+D10MS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD3
+	return	
+D10MS_FULL		
+	movlw	13
+	movwf	DELAYTEMP2
+D10MS_PAD5		
+	movlw	254
+	movwf	DELAYTEMP
+D10MS_PAD4		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD4
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	D10MS_PAD5
+	movlw	3
+	movwf	DELAYTEMP
+D10MS_PAD6		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD6
+	goto	D10MS_TURN
 	return	
 		
 ;********************************************************************************

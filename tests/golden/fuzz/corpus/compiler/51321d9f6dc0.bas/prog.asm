@@ -34,7 +34,9 @@ SystemInitialise
 
 ;Start of the main program
 16F84		
+;prog.bas:3: DIR PORTXYZ 3
 ;DIR PORTXYZ 3
+;prog.bas:5: Invalid port specified! Command: DIR PORTXYZ 3
 INVALID	PORT	SPECIFIED! COMMAND
 ;DIR PORTXYZ 3
 BASPROGRAMEND		

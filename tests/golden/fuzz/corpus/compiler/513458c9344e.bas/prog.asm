@@ -44,11 +44,15 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: FOR I = 1 TO N+1
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:2: I=1-1
 	clrf	I
+;prog.bas:3: I=I+1
 	incf	I,F
+;prog.bas:4: IF I < N+1 THEN
 	movlw	1
 	addwf	N,W
 	movwf	SysTemp1
@@ -69,6 +73,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:38: SUB SysCompLessThan
 SYSCOMPLESSTHAN		
 	movf	SysCalcTempB,0
 	subwf	SysCalcTempA,0

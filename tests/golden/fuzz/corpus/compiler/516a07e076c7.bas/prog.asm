@@ -33,6 +33,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: SYSTEMPARRAY()=%STRING1%
 ;SYSTEMPARRAY()=%STRING1%
 	movlw	80
 	movwf	SYSTHANDLER

@@ -40,6 +40,7 @@ SystemInitialise
 	return	
 	goto	BASPROGRAMEND
 END	IF	
+;prog.bas:6: x = 1
 	movlw	1
 	movwf	X
 BASPROGRAMEND		

@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: SysIFTemp=1
 	movlw	1
 	movwf	SYSIFTEMP
 	movf	SYSIFTEMP,F

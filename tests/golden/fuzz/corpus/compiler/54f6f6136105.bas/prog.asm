@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: SET PORTA.0 OFF
 	bcf	PORTA,0
 	bsf	PORTA,0
 PORTA		

@@ -36,9 +36,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: FSR = 101+1
 	movlw	102
 	movwf	FSR
 	bcf	STATUS, IRP
+;prog.bas:4: SysArrayTemp1 = INDF
 	movf	INDF,W
 	movwf	SYSARRAYTEMP1
 BASPROGRAMEND		

@@ -47,22 +47,29 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: IF A = 1 THEN
 	movlw	1
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF1
+;prog.bas:2: B = 2
 	movlw	2
 	movwf	B?
+;prog.bas:3: C = 3
 	movlw	3
 	movwf	C
+;prog.bas:4: END IF
 ENDIF1		
+;prog.bas:5: IF A > 1 THEN
 	movlw	1
 	movwf	SysIFTemp
 	movf	A,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF2
+;prog.bas:6: END IF
 ENDIF2		
+;prog.bas:7: IF A ~ 1 AND B <> 2 THEN
 	movf	A,W
 	movwf	SysCalcTempA
 	movlw	1
@@ -82,9 +89,12 @@ ENDIF2
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF3
+;prog.bas:8: X = 1
 	movlw	1
 	movwf	X
+;prog.bas:9: END IF
 ENDIF3		
+;prog.bas:10: X = A } B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	B?,W
@@ -92,6 +102,7 @@ ENDIF3
 	call	SYSCOMPMOREOREQUAL
 	movf	SysCalcTempX,W
 	movwf	X
+;prog.bas:11: X = A } B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	B?,W
@@ -99,6 +110,7 @@ ENDIF3
 	call	SYSCOMPMOREOREQUAL
 	movf	SysCalcTempX,W
 	movwf	X
+;prog.bas:12: X = A { B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	B?,W
@@ -106,6 +118,7 @@ ENDIF3
 	call	SYSCOMPLESSOREQUAL
 	movf	SysCalcTempX,W
 	movwf	X
+;prog.bas:13: X = A { B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	B?,W
@@ -113,6 +126,7 @@ ENDIF3
 	call	SYSCOMPLESSOREQUAL
 	movf	SysCalcTempX,W
 	movwf	X
+;prog.bas:14: X = A < B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	B?,W
@@ -128,6 +142,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:58: SUB SysCompLessOrEqual
 SYSCOMPLESSOREQUAL		
 	movf	SysCalcTempA,0
 	subwf	SysCalcTempB,0
@@ -139,6 +154,7 @@ SYSCOMPLESSOREQUAL
 		
 ;********************************************************************************
 		
+;compare.h:38: SUB SysCompLessThan
 SYSCOMPLESSTHAN		
 	movf	SysCalcTempB,0
 	subwf	SysCalcTempA,0
@@ -150,6 +166,7 @@ SYSCOMPLESSTHAN
 		
 ;********************************************************************************
 		
+;compare.h:68: SUB SysCompMoreOrEqual
 SYSCOMPMOREOREQUAL		
 	movf	SysCalcTempB,0
 	subwf	SysCalcTempA,0
@@ -161,6 +178,7 @@ SYSCOMPMOREOREQUAL
 		
 ;********************************************************************************
 		
+;compare.h:28: SUB SysCompNotEqual
 SYSCOMPNOTEQUAL		
 	movf	SysCalcTempB,0
 	subwf	SysCalcTempA,0

@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: set portb.4 0
 	bcf	PORTB,4
 	bcf	PORTB,4
 PORTB		

@@ -39,12 +39,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:3: B = 1
 	movlw	1
 	movwf	B?
+;prog.bas:4: C = 1
 	movlw	1
 	movwf	C?
+;prog.bas:5: X = 2
 	movlw	2
 	movwf	X
 BASPROGRAMEND		

@@ -36,14 +36,18 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: DO UNTIL X = 1
 SysDoLoop_S1		
 	movlw	1
 	subwf	X,W
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
+;prog.bas:2: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+;prog.bas:3: DO
 SysDoLoop_S2		
+;prog.bas:4: LOOP WHILE X = 2
 	movlw	2
 	subwf	X,W
 	btfsc	STATUS, Z

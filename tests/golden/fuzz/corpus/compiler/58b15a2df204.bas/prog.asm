@@ -33,6 +33,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: retlw 61 ;=
 	retlw	61
 	movlw	1
 	movwf	X

@@ -38,15 +38,19 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: FOR J = 0 TO N STEP 4
 	movlw	252
 	movwf	J
 SysForLoop1		
 	movlw	4
 	addwf	J,F
+;prog.bas:2: J=0-4
 	movlw	252
 	movwf	J
+;prog.bas:3: J=J+4
 	movlw	4
 	addwf	J,F
+;prog.bas:4: IF J < N THEN
 	movf	N,W
 	subwf	J,W
 	btfsc	STATUS, C

@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: PROBE = 5
 	movlw	5
 	movwf	PROBE
 BASPROGRAMEND		

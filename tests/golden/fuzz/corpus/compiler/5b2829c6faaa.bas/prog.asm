@@ -33,6 +33,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: gosub Blink
 	call	BLINK
 GOSUBX		
 	return	

@@ -33,10 +33,13 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: Missing . in SET command! Command:SET PORTB 1
 MISSING	.	IN SET COMMAND! COMMAND
 SET	PORTB	1
+;prog.bas:3: Missing value in SET command! Command:SET PORTB.3
 MISSING	VALUE	IN SET COMMAND! COMMAND
 SET	PORTB.3	
+;prog.bas:4: Missing bit number in SET command! Command:SET PORTB. 1
 MISSING	BIT	NUMBER IN SET COMMAND! COMMAND
 SET	PORTB.	1
 BASPROGRAMEND		

@@ -38,8 +38,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: X=NOT(A)
 	comf	A,W
 	movwf	X
+;prog.bas:2: X=!(A)
 	comf	A,W
 	movwf	X
 BASPROGRAMEND		

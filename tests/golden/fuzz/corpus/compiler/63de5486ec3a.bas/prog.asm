@@ -33,8 +33,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SET PORTA.1 ON
 	bsf	PORTA?,1
+;prog.bas:3: bsf PORTA,1
 	bsf	PORTA?,1
+;prog.bas:4: PORTA
 PORTA?		
 BASPROGRAMEND		
 	sleep	

@@ -37,8 +37,10 @@ SystemInitialise
 
 ;Start of the main program
 	bcf	STATUS, IRP
+;prog.bas:3: FSR = 101+1
 	movlw	102
 	movwf	FSR
+;prog.bas:4: INDF = SysArrayTemp1
 	movf	SYSARRAYTEMP1,W
 	movwf	INDF
 BASPROGRAMEND		

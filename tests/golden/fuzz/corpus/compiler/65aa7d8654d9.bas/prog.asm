@@ -36,14 +36,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: Delay units not defined! Command:WAIT 5
 DELAY	UNITS	NOT DEFINED! COMMAND
 	movlw	5
 	movwf	SysWaitTemp
 	call	
+;prog.bas:2: Delay units not defined! Command:WAIT 1 SECONDS
 DELAY	UNITS	NOT DEFINED! COMMAND
 	movlw	1
 	movwf	SysWaitTemp
 	call	
+;prog.bas:3: Delay units not defined! Command:WAIT UNTILX = 1
 DELAY	UNITS	NOT DEFINED! COMMAND
 	clrf	SysWaitTemp
 	call	

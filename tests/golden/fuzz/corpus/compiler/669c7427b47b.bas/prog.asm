@@ -39,14 +39,23 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: DIR PORTB B'11110000'
 ;DIR PORTB B'11110000'
+;prog.bas:2: DIR PORTB.5 OUT
 	bcf	TRISB,5
+;prog.bas:3: DIR PORTB.1 IN
 	bsf	TRISB,1
+;prog.bas:4: DIR PORTA.2 OUT
 	bcf	TRISA,2
+;prog.bas:5: SET PORTB.0 1
 	bsf	PORTB,0
+;prog.bas:6: SET PORTB.3 1
 	bsf	PORTB,3
+;prog.bas:7: SET PORTB.0 0
 	bcf	PORTB,0
+;prog.bas:8: SET PORTB.5 1
 	bsf	PORTB,5
+;prog.bas:9: SET PORTA.2 1
 	bsf	PORTA,2
 BASPROGRAMEND		
 	sleep	

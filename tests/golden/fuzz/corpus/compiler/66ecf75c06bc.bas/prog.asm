@@ -46,22 +46,29 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: IF A = 1 THEN
 	movlw	1
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF1
+;prog.bas:3: B = 2
 	movlw	2
 	movwf	B?
+;prog.bas:4: C = 3
 	movlw	3
 	movwf	C?
+;prog.bas:5: END IF
 ENDIF1		
+;prog.bas:6: IF A > 1 THEN
 	movlw	1
 	movwf	SysIFTemp
 	movf	A,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF2
+;prog.bas:7: END IF
 ENDIF2		
+;prog.bas:8: IF A ~ 1 AND B <> 2 THEN
 	movf	A,W
 	movwf	SysCalcTempA
 	movlw	1
@@ -81,9 +88,12 @@ ENDIF2
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF3
+;prog.bas:9: X = 1
 	movlw	1
 	movwf	X
+;prog.bas:10: END IF
 ENDIF3		
+;prog.bas:11: X = A } B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	B?,W
@@ -91,6 +101,7 @@ ENDIF3
 	call	SYSCOMPMOREOREQUAL
 	movf	SysCalcTempX,W
 	movwf	X
+;prog.bas:12: X = A } B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	B?,W
@@ -98,6 +109,7 @@ ENDIF3
 	call	SYSCOMPMOREOREQUAL
 	movf	SysCalcTempX,W
 	movwf	X
+;prog.bas:13: X = A { B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	B?,W
@@ -105,6 +117,7 @@ ENDIF3
 	call	SYSCOMPLESSOREQUAL
 	movf	SysCalcTempX,W
 	movwf	X
+;prog.bas:14: X = A { B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	B?,W
@@ -112,6 +125,7 @@ ENDIF3
 	call	SYSCOMPLESSOREQUAL
 	movf	SysCalcTempX,W
 	movwf	X
+;prog.bas:15: X = A < B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	B?,W
@@ -127,6 +141,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:58: SUB SysCompLessOrEqual
 SYSCOMPLESSOREQUAL		
 	movf	SysCalcTempA,0
 	subwf	SysCalcTempB,0
@@ -138,6 +153,7 @@ SYSCOMPLESSOREQUAL
 		
 ;********************************************************************************
 		
+;compare.h:38: SUB SysCompLessThan
 SYSCOMPLESSTHAN		
 	movf	SysCalcTempB,0
 	subwf	SysCalcTempA,0
@@ -149,6 +165,7 @@ SYSCOMPLESSTHAN
 		
 ;********************************************************************************
 		
+;compare.h:68: SUB SysCompMoreOrEqual
 SYSCOMPMOREOREQUAL		
 	movf	SysCalcTempB,0
 	subwf	SysCalcTempA,0
@@ -160,6 +177,7 @@ SYSCOMPMOREOREQUAL
 		
 ;********************************************************************************
 		
+;compare.h:28: SUB SysCompNotEqual
 SYSCOMPNOTEQUAL		
 	movf	SysCalcTempB,0
 	subwf	SysCalcTempA,0

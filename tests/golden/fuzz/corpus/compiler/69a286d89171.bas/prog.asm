@@ -37,11 +37,14 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: FSR = 70+1
 	movlw	71
 	movwf	FSR
 	bcf	STATUS, IRP
+;prog.bas:4: SysArrayTemp1 = INDF
 	movf	INDF,W
 	movwf	SYSARRAYTEMP1
+;prog.bas:5: MAX = SysArrayTemp1
 	movf	SYSARRAYTEMP1,W
 	movwf	MAX
 BASPROGRAMEND		

@@ -38,17 +38,22 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: IF A = 1
 	movlw	1
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF1
+;prog.bas:2: B = 1
 	movlw	1
 	movwf	B?
+;prog.bas:3: END IF
 ENDIF1		
+;prog.bas:4: IF C = 2 THEN
 	movlw	2
 	subwf	C,W
 	btfss	STATUS, Z
 	goto	ENDIF2
+;prog.bas:5: END IF
 ENDIF2		
 BASPROGRAMEND		
 	sleep	

@@ -34,7 +34,9 @@ SystemInitialise
 
 ;Start of the main program
 16F84		
+;prog.bas:2: DIR PORTB.10 OUT
 ;DIR B10 OUT
+;prog.bas:4: Invalid port specified! Command: DIR B10 OUT
 INVALID	PORT	SPECIFIED! COMMAND
 ;DIR B10 OUT
 BASPROGRAMEND		

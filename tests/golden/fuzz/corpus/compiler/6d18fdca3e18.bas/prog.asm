@@ -33,8 +33,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SET PORTA.0 OFF
 	bcf	PORTA?,0
+;prog.bas:3: bsf PORTA,0
 	bsf	PORTA?,0
+;prog.bas:4: PORTA
 PORTA?		
 BASPROGRAMEND		
 	sleep	

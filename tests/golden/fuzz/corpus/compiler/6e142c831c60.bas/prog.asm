@@ -37,6 +37,7 @@ SystemInitialise
 
 ;Start of the main program
 SYSDOLOOP_S2		
+;prog.bas:3: A = A + 1
 	incf	A,F
 BASPROGRAMEND		
 	sleep	

@@ -43,31 +43,38 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: FSR = 101+J
 	movlw	101
 	movwf	SysTemp1
 	movf	J,W
 	addwf	SysTemp1,W
 	movwf	FSR
 	bcf	STATUS, IRP
+;prog.bas:4: SysArrayTemp2 = INDF
 	movf	INDF,W
 	movwf	SYSARRAYTEMP2
+;prog.bas:5: FSR = 101+K
 	movlw	101
 	movwf	SysTemp1
 	movf	K,W
 	addwf	SysTemp1,W
 	movwf	FSR
 	bcf	STATUS, IRP
+;prog.bas:7: SysArrayTemp3 = INDF
 	movf	INDF,W
 	movwf	SYSARRAYTEMP3
+;prog.bas:8: SysArrayTemp1 = SysArrayTemp2 + SysArrayTemp3
 	movf	SYSARRAYTEMP3,W
 	addwf	SYSARRAYTEMP2,W
 	movwf	SYSARRAYTEMP1
 	bcf	STATUS, IRP
+;prog.bas:10: FSR = 101+I
 	movlw	101
 	movwf	SysTemp1
 	movf	I,W
 	addwf	SysTemp1,W
 	movwf	FSR
+;prog.bas:11: INDF = SysArrayTemp1
 	movf	SYSARRAYTEMP1,W
 	movwf	INDF
 BASPROGRAMEND		

@@ -33,7 +33,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: DO
 SysDoLoop_S1		
+;prog.bas:2: LOOP
 	goto	SysDoLoop_S1
 BASPROGRAMEND		
 	sleep	

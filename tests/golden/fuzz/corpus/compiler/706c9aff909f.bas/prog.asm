@@ -33,7 +33,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: WAIT WHILE
 ;WAIT WHILE
+;prog.bas:2: WAIT UNTIL
 ;WAIT UNTIL
 BASPROGRAMEND		
 	sleep	

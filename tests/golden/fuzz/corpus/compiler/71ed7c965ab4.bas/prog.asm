@@ -41,14 +41,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: SysArrayTemp1 = 5
 	movlw	5
 	movwf	SYSARRAYTEMP1
 	bcf	STATUS, IRP
+;prog.bas:3: FSR = 101+I
 	movlw	101
 	movwf	SysTemp1
 	movf	I,W
 	addwf	SysTemp1,W
 	movwf	FSR
+;prog.bas:4: INDF = SysArrayTemp1
 	movf	SYSARRAYTEMP1,W
 	movwf	INDF
 BASPROGRAMEND		

@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SET COUNT.9 1
 	bsf	COUNT_H,1
 	bsf	COUNT_H,1
 COUNT_H		

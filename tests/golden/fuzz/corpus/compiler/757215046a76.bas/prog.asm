@@ -39,6 +39,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: FOR I = N+1 TO 10
 	movlw	1
 	addwf	N,W
 	movwf	SysTemp1
@@ -47,13 +48,16 @@ SystemInitialise
 	movwf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:2: I=N+1-1
 	movlw	1
 	addwf	N,W
 	movwf	SysTemp1
 	movlw	1
 	subwf	SysTemp1,W
 	movwf	I
+;prog.bas:3: I=I+1
 	incf	I,F
+;prog.bas:4: IF I < 10 THEN
 	movlw	10
 	subwf	I,W
 	btfsc	STATUS, C

@@ -38,10 +38,13 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:4: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:5: B = 2
 	movlw	2
 	movwf	B?
+;prog.bas:6: C = 3
 	movlw	3
 	movwf	C?
 BASPROGRAMEND		

@@ -36,9 +36,13 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: ERROR X = 5
 ;ERROR X = 5
+;prog.bas:2: CHIPMHZ = 8
 0	=	8
+;prog.bas:3: N = 16F628A ; the chip
 	clrf	N
+;prog.bas:4: N = 7
 	movlw	7
 	movwf	N
 BASPROGRAMEND		

@@ -40,27 +40,36 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: IF A = 1 THEN
 	movlw	1
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF1
+;prog.bas:3: IF B = 1 THEN
 	movlw	1
 	subwf	B?,W
 	btfss	STATUS, Z
 	goto	ENDIF3
+;prog.bas:4: IF C = 1 THEN
 	movlw	1
 	subwf	C?,W
 	btfss	STATUS, Z
 	goto	ENDIF4
+;prog.bas:5: X = 1
 	movlw	1
 	movwf	X
+;prog.bas:6: END IF
 ENDIF4		
+;prog.bas:7: END IF
 ENDIF3		
+;prog.bas:8: END IF
 ENDIF1		
+;prog.bas:9: IF D = 1 THEN
 	movlw	1
 	subwf	D,W
 	btfss	STATUS, Z
 	goto	ENDIF2
+;prog.bas:10: END IF
 ENDIF2		
 BASPROGRAMEND		
 	sleep	

@@ -37,7 +37,9 @@ SystemInitialise
 
 ;Start of the main program
 END	IF	
+;prog.bas:2: IF A = 1 THEN
 ;IF A = 1 THEN
+;prog.bas:3: B = 1
 	movlw	1
 	movwf	B?
 END	IF	

@@ -38,10 +38,13 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: PART = 1
 	movlw	1
 	movwf	PART
+;prog.bas:3: OTHER = 1
 	movlw	1
 	movwf	OTHER
+;prog.bas:4: X = 1
 	movlw	1
 	movwf	X
 BASPROGRAMEND		

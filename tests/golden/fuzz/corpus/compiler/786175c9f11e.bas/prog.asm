@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:4: X = Count
 	movlw	9
 	movwf	X
 BASPROGRAMEND		

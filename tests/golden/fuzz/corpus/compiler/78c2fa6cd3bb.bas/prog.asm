@@ -40,15 +40,20 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: A = X
 	movf	X,W
 	movwf	A
+;prog.bas:2: B = Y
 	movf	Y,W
 	movwf	B?
 	call	SWAP
+;prog.bas:4: Y = B
 	movf	B?,W
 	movwf	Y
+;prog.bas:5: X = A
 	movf	A,W
 	movwf	X
+;prog.bas:6: Z = 1
 	movlw	1
 	movwf	Z
 BASPROGRAMEND		

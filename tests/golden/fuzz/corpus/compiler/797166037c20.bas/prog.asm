@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: SET PORTA.1 ON
 	bsf	PORTA,1
 	bsf	PORTA,1
 PORTA		

@@ -47,6 +47,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:12: X = 1
 	movlw	1
 	movwf	X
 BASPROGRAMEND		

@@ -36,13 +36,21 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: A() = %STRING1%
 ;A() = %STRING1%
+;prog.bas:2: A() = %STRING2%
 ;A() = %STRING2%
+;prog.bas:3: B() = %STRING3%
 ;B() = %STRING3%
+;prog.bas:4: PRINT %STRING4%, "B"
 PRINT	%STRING4%,	%STRING1%
+;prog.bas:5: C() = %STRING5%
 ;C() = %STRING5%
+;prog.bas:6: D() = %STRING6%
 ;D() = %STRING6%
+;prog.bas:7: E() = %STRING7%
 ;E() = %STRING7%
+;prog.bas:8: F() = %STRING8%
 ;F() = %STRING8%
 BASPROGRAMEND		
 	sleep	

@@ -39,11 +39,14 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: SysArrayTemp1 = X
 	movf	X,W
 	movwf	SYSARRAYTEMP1
 	bsf	STATUS, IRP
+;prog.bas:3: FSR = 16+0
 	movlw	16
 	movwf	FSR
+;prog.bas:4: INDF = SysArrayTemp1
 	movf	SYSARRAYTEMP1,W
 	movwf	INDF
 BASPROGRAMEND		

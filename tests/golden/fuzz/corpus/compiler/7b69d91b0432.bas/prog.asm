@@ -36,7 +36,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: call SWAP X, Y
 	call	SWAP (X, Y)
+;prog.bas:3: Z = 1
 	movlw	1
 	movwf	Z?
 BASPROGRAMEND		

@@ -40,16 +40,23 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SysWaitTempMS=1
 	movlw	1
 	movwf	SYSWAITTEMPMS
 	call	DELAY_MS
+;prog.bas:4: SysWaitTemp=5
 	movlw	5
 	movwf	SYSWAITTEMP
+;prog.bas:5: call
 CALL?		
+;prog.bas:6: SysWaitTemp=1
 	movlw	1
 	movwf	SYSWAITTEMP
+;prog.bas:7: call
 CALL?		
+;prog.bas:8: SysWaitTemp=UNTILX =
 	clrf	SYSWAITTEMP
+;prog.bas:9: call
 CALL?		
 BASPROGRAMEND		
 	sleep	
@@ -59,6 +66,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

@@ -44,9 +44,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: COUNT =COUNT + 1
 	incf	COUNT,F
+;prog.bas:2: X =X - Y
 	movf	Y,W
 	subwf	X,F
+;prog.bas:3: A += B =A += B - C
 	clrf	A
 PLAIN		
 BASPROGRAMEND		
@@ -57,6 +60,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

@@ -37,6 +37,7 @@ SystemInitialise
 
 ;Start of the main program
 	goto	ENDIF4
+;prog.bas:3: X = 1
 	movlw	1
 	movwf	X
 ENDIF4		

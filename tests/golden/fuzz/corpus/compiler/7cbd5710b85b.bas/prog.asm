@@ -40,6 +40,7 @@ SystemInitialise
 GOTO2		
 MAIN		
 AB		
+;prog.bas:5: X = 1
 	movlw	1
 	movwf	X
 BASPROGRAMEND		

@@ -37,11 +37,14 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SysArrayTemp1 = X
 	movf	X,W
 	movwf	SYSARRAYTEMP1
 	bsf	STATUS, IRP
+;prog.bas:4: FSR = 16+0
 	movlw	16
 	movwf	FSR
+;prog.bas:5: INDF = SysArrayTemp1
 	movf	SYSARRAYTEMP1,W
 	movwf	INDF
 BASPROGRAMEND		

@@ -36,9 +36,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: I=1-1
 	clrf	I
 SYSFORLOOP1		
+;prog.bas:3: I=I+1
 	incf	I,F
+;prog.bas:4: IF I < 10 THEN
 	movlw	10
 	subwf	I,W
 	btfss	STATUS, C

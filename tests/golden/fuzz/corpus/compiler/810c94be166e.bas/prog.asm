@@ -39,6 +39,7 @@ SystemInitialise
 	movlw	44
 	movwf	SYSBUFHANDLER
 	bsf	SYSBUFHANDLER_H,0
+;prog.bas:5: N = 3
 	movlw	3
 	movwf	N
 	call	FILL

@@ -41,12 +41,14 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: IF CHIPMHZ > 20 THEN
 	movlw	20
 	movwf	SysIFTemp
 	movlw	0
 	subwf	SysIFTemp,W
 	btfss	STATUS, C
 ERROR	CLOCK	TOO FAST
+;prog.bas:4: TIMERCOUNT = CHIPMHZ * 250
 	clrf	TIMERCOUNT
 BASPROGRAMEND		
 	sleep	
@@ -56,6 +58,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0

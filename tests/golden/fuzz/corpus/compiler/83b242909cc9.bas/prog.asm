@@ -39,6 +39,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:4: B
 B?		
 BASPROGRAMEND		
 	sleep	
@@ -48,6 +49,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:28: SUB SysCompNotEqual
 SYSCOMPNOTEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

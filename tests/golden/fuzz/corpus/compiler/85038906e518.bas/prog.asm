@@ -38,11 +38,14 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: FOR I = 1 TO 10
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:2: B = B + I
 	movf	I,W
 	addwf	B?,F
+;prog.bas:3: NEXT I
 	movlw	10
 	subwf	I,W
 	btfss	STATUS, C

@@ -38,13 +38,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: IF CHIPMHZ THEN
 	clrf	SysIFTemp
 	movf	SysIFTemp,F
 	btfsc	STATUS, Z
 	goto	ENDIF1
+;prog.bas:2: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:3: END IF
 ENDIF1		
+;prog.bas:4: B = 1
 	movlw	1
 	movwf	B?
 BASPROGRAMEND		

@@ -41,15 +41,21 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: SET PORTB.1 1
 	bsf	PORTB,1
+;prog.bas:2: WAIT 50 10US
 	movlw	50
 	movwf	SysWaitTemp10US
 	call	Delay_10US
+;prog.bas:3: SET PORTB.1 0
 	bcf	PORTB,1
+;prog.bas:4: SET PORTA.0 1
 	bsf	PORTA,0
+;prog.bas:5: WAIT 2 MS
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:6: SET PORTA.0 0
 	bcf	PORTA,0
 BASPROGRAMEND		
 	sleep	
@@ -60,32 +66,55 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_10US		
-D10US_START		
+D10US_TURN		
+	decfsz	SysWaitTemp10US, F
+	goto	D10US_FULL
+	nop	
+	nop	
+	return	
+D10US_FULL		
 	movlw	1
 	movwf	DELAYTEMP
-D10US_LOOP		
+D10US_PAD1		
 	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
+	goto	D10US_PAD1
+	nop	
+	goto	D10US_TURN
 	return	
 		
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	1
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

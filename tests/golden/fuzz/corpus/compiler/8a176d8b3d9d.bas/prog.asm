@@ -38,6 +38,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: SysIFTemp=X + 1
 	movlw	1
 	addwf	X,W
 	movwf	SYSIFTEMP

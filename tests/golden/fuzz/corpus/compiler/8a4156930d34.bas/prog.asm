@@ -41,16 +41,23 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: SysWaitTempMS=1
 	movlw	1
 	movwf	SYSWAITTEMPMS
 	call	DELAY_MS
+;prog.bas:3: SysWaitTemp=5
 	movlw	5
 	movwf	SYSWAITTEMP
+;prog.bas:4: call
 CALL?		
+;prog.bas:5: SysWaitTemp=1
 	movlw	1
 	movwf	SYSWAITTEMP
+;prog.bas:6: call
 CALL?		
+;prog.bas:7: SysWaitTemp=UNTILX =
 	clrf	SYSWAITTEMP
+;prog.bas:8: call
 CALL?		
 BASPROGRAMEND		
 	sleep	
@@ -60,6 +67,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

@@ -36,10 +36,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: IF STRENGTHEN = 1 THEN
 	movlw	1
 	subwf	STRENGTHEN,W
 	btfss	STATUS, Z
 	goto	ENDIF1
+;prog.bas:2: END IF
 ENDIF1		
 BASPROGRAMEND		
 	sleep	

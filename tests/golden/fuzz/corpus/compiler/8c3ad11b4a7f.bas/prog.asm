@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SET X.15 0
 	bcf	X_H,7
 	bcf	X_H,7
 X_H		

@@ -40,15 +40,20 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: A = X
 	movf	X,W
 	movwf	A
+;prog.bas:3: B = Y
 	movf	Y,W
 	movwf	B?
 	call	SWAP
+;prog.bas:5: Y = B
 	movf	B?,W
 	movwf	Y
+;prog.bas:6: X = A
 	movf	A,W
 	movwf	X
+;prog.bas:7: Z = 1
 	movlw	1
 	movwf	Z?
 BASPROGRAMEND		

@@ -33,7 +33,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: DO
 SysDoLoop_S1		
+;prog.bas:3: LOOP
 	goto	SysDoLoop_S1
 BASPROGRAMEND		
 	sleep	

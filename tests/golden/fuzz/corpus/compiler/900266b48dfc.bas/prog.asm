@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: LEN = 300
 	movlw	44
 	movwf	LEN
 	call	BEEP

@@ -33,8 +33,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: Invalid array declaration: DIM A(0). The size must be a number of at least 1
 INVALID	ARRAY	DECLARATION
+;prog.bas:3: Invalid array declaration: DIM B(N). The size must be a number of at least 1
 INVALID	ARRAY	DECLARATION
+;prog.bas:4: Invalid array declaration: DIM (5). The size must be a number of at least 1
 INVALID	ARRAY	DECLARATION
 BASPROGRAMEND		
 	sleep	

@@ -44,6 +44,7 @@ SYSDOLOOP_S1
 SYSDOLOOP_E1		
 BASPROGRAMEND		
 	sleep	
+;prog.bas:13: goto $
 	goto	()
 FN_READKEY		
 	incf	CALLS, F

@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:3: COUNTER = 5
 	movlw	5
 	movwf	COUNTER
 BASPROGRAMEND		

@@ -38,23 +38,31 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: FSR = 50+2
 	movlw	52
 	movwf	FSR
 	bcf	STATUS, IRP
+;prog.bas:4: SysArrayTemp2 = INDF
 	movf	INDF,W
 	movwf	SYSARRAYTEMP2
+;prog.bas:5: SysArrayTemp1 = SysArrayTemp2
 	movf	SYSARRAYTEMP2,W
 	movwf	SYSARRAYTEMP1
 	bcf	STATUS, IRP
+;prog.bas:7: FSR = 40+1
 	movlw	41
 	movwf	FSR
+;prog.bas:8: INDF = SysArrayTemp1
 	movf	SYSARRAYTEMP1,W
 	movwf	INDF
+;prog.bas:9: FSR = 40+3
 	movlw	43
 	movwf	FSR
 	bcf	STATUS, IRP
+;prog.bas:11: SysArrayTemp1 = INDF
 	movf	INDF,W
 	movwf	SYSARRAYTEMP1
+;prog.bas:12: X = SysArrayTemp1
 	movf	SYSARRAYTEMP1,W
 	movwf	X
 BASPROGRAMEND		

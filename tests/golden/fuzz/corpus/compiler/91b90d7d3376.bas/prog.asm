@@ -35,6 +35,7 @@ SystemInitialise
 ;Start of the main program
 LOOP		
 BANKSEL	TRISB	
+;prog.bas:4: movwf TRISB
 	banksel	TRISB
 	movwf	TRISB
 	incf	FAR, F

@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SET PORTB.0 ON
 	bsf	PORTB,0
 BASPROGRAMEND		
 	sleep	

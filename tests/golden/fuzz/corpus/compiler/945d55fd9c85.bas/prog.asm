@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: SysIFTemp=0
 	clrf	SYSIFTEMP
 	movf	SYSIFTEMP,F
 	btfsc	STATUS, Z

@@ -40,45 +40,64 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:3: B = 2
 	movlw	2
 	movwf	B?
+;prog.bas:4: X = 0
 	clrf	X
+;prog.bas:5: Y = 0
 	clrf	Y
+;prog.bas:6: Z = 0
 	clrf	Z?
+;prog.bas:7: IF A = 1 THEN
 	movlw	1
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF1
+;prog.bas:8: X = 1
 	movlw	1
 	movwf	X
+;prog.bas:9: IF B = 3 THEN
 	movlw	3
 	subwf	B?,W
 	btfss	STATUS, Z
 	goto	ENDIF3
+;prog.bas:10: Y = 1
 	movlw	1
 	movwf	Y
+;prog.bas:11: END IF
 ENDIF3		
+;prog.bas:12: IF B = 2 THEN
 	movlw	2
 	subwf	B?,W
 	btfss	STATUS, Z
 	goto	ENDIF4
+;prog.bas:13: Z = 1
 	movlw	1
 	movwf	Z?
+;prog.bas:14: END IF
 ENDIF4		
+;prog.bas:15: END IF
 ENDIF1		
+;prog.bas:16: IF A = 2 THEN
 	movlw	2
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF2
+;prog.bas:17: IF B = 2 THEN
 	movlw	2
 	subwf	B?,W
 	btfss	STATUS, Z
 	goto	ENDIF5
+;prog.bas:18: X = 9
 	movlw	9
 	movwf	X
+;prog.bas:19: END IF
 ENDIF5		
+;prog.bas:20: END IF
 ENDIF2		
 BASPROGRAMEND		
 	sleep	

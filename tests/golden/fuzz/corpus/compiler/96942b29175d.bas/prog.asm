@@ -36,13 +36,21 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: A() = %STRING1%
 ;A() = %STRING1%
+;prog.bas:3: A() = %STRING2%
 ;A() = %STRING2%
+;prog.bas:4: B() = %STRING3%
 ;B() = %STRING3%
+;prog.bas:5: PRINT %STRING4%, "B"
 PRINT	%STRING4%,	%STRING1%
+;prog.bas:6: C() = %STRING5%
 ;C() = %STRING5%
+;prog.bas:7: D() = %STRING6%
 ;D() = %STRING6%
+;prog.bas:8: E() = %STRING7%
 ;E() = %STRING7%
+;prog.bas:9: F() = %STRING8%
 ;F() = %STRING8%
 BASPROGRAMEND		
 	sleep	

@@ -38,15 +38,20 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: IF A = 5 THEN
 	movlw	5
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF1
+;prog.bas:2: B = 1
 	movlw	1
 	movwf	B?
+;prog.bas:3: END IF
 ENDIF1		
+;prog.bas:4: IF PORTB.3 1 THEN
 	btfss	PORTB,3
 	goto	ENDIF2
+;prog.bas:5: END IF
 ENDIF2		
 BASPROGRAMEND		
 	sleep	

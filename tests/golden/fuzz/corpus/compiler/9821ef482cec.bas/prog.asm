@@ -37,9 +37,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:2: ENDIF
 ENDIF?		
+;prog.bas:3: IFX = 2
 	movlw	2
 	movwf	IFX
 	goto	MAIN

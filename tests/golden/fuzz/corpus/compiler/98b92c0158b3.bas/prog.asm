@@ -37,6 +37,7 @@ SystemInitialise
 
 ;Start of the main program
 	goto	SYSWAITLOOP2
+;prog.bas:2: SysWaitTempMS=1
 	movlw	1
 	movwf	SYSWAITTEMPMS
 	call	DELAY_MS

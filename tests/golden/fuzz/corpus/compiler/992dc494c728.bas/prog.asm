@@ -33,12 +33,14 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:5: movlw 42 ; the answer
 	movlw	42
 	movwf	0X0C
 	goto	SKIP
 	movlw	99
 	movwf	0X0C
 SKIP		
+;prog.bas:12: movlw B'00001111' 'binary
 	movlw	B'00001111'
 	movwf	0X0D
 	nop	

@@ -37,7 +37,9 @@ SystemInitialise
 
 ;Start of the main program
 	goto	ENDIF1
+;prog.bas:2: ENDIF
 ENDIF?		
+;prog.bas:3: B = 1
 	movlw	1
 	movwf	B?
 ENDIF1		

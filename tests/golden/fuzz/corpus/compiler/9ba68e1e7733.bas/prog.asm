@@ -38,11 +38,14 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: VALUE = X
 	movf	X,W
 	movwf	VALUE
+;prog.bas:3: LEN = 5
 	movlw	5
 	movwf	LEN
 	call	SHOWNUM
+;prog.bas:5: X = VALUE
 	movf	VALUE,W
 	movwf	X
 BASPROGRAMEND		

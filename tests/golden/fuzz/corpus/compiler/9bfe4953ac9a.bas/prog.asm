@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 DELAYTEMP	equ	12
-SysWaitTemp10US	equ	13
+SYSWAITTEMP10US	equ	13
 
 ;********************************************************************************
 
@@ -37,31 +37,19 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-	movlw	7
-	movwf	SysWaitTemp10US
-	call	Delay_10US
+;prog.bas:2: WAIT 10 10us
+	movlw	33
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+;prog.bas:3: SysWaitTemp10US=10
 	movlw	10
-	movwf	SysWaitTemp10US
-	call	Delay_10US
+	movwf	SYSWAITTEMP10US
+	call	DELAY_10US
 BASPROGRAMEND		
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-Delay_10US		
-D10US_START		
-	movlw	3
-	movwf	DELAYTEMP
-D10US_LOOP		
-	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
-	return	
-		
-;********************************************************************************
 
  END

@@ -37,6 +37,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SysIFTemp=X
 	movf	X,W
 	movwf	SYSIFTEMP
 	btfss	STATUS, Z

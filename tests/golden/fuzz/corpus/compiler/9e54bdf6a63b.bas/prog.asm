@@ -37,6 +37,7 @@ SystemInitialise
 
 ;Start of the main program
 	goto	SYSWAITLOOP1
+;prog.bas:2: X = 1
 	movlw	1
 	movwf	X
 BASPROGRAMEND		

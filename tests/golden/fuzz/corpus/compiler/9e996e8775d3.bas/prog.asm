@@ -37,7 +37,9 @@ SystemInitialise
 	movwf	COUNT
 BASPROGRAMEND		
 	sleep	
+;prog.bas:7: goto $
 	goto	()
+;prog.bas:10: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	

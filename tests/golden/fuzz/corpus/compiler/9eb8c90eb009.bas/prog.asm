@@ -36,10 +36,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: X = 1
 	movlw	1
 	movwf	X
 BASPROGRAMEND		
 	sleep	
+;prog.bas:5: goto $
 	goto	()
 BASPROGRAMEND		
 	sleep	

@@ -40,18 +40,25 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:5: DIR PORTB.0 OUT
 	banksel	TRISB
 	bcf	TRISB,0
+;prog.bas:6: DO
 SysDoLoop_S1		
+;prog.bas:7: SET PORTB.0 1
 	banksel	PORTB
 	bsf	PORTB,0
+;prog.bas:8: WAIT 1 s
 	movlw	1
 	movwf	SysWaitTempS
 	call	Delay_S
+;prog.bas:9: SET PORTB.0 0
 	bcf	PORTB,0
+;prog.bas:10: WAIT 1 s
 	movlw	1
 	movwf	SysWaitTempS
 	call	Delay_S
+;prog.bas:11: LOOP
 	goto	SysDoLoop_S1
 BASPROGRAMEND		
 	sleep	
@@ -62,19 +69,36 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

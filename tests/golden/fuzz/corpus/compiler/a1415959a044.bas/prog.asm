@@ -39,25 +39,32 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: FOR I = 1 TO 3
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:2: FOR J = 1 TO 4
 	clrf	J
 SysForLoop2		
 	incf	J,F
+;prog.bas:3: X = X + 1
 	incf	X,F
+;prog.bas:4: NEXT J
 	movlw	4
 	subwf	J,W
 	btfss	STATUS, C
 	goto	SysForLoop2
+;prog.bas:5: NEXT I
 	movlw	3
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:6: FOR K = 5 TO 6
 	movlw	4
 	movwf	K
 SysForLoop3		
 	incf	K,F
+;prog.bas:7: NEXT
 	movlw	6
 	subwf	K,W
 	btfss	STATUS, C

@@ -43,9 +43,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: COUNT += 1
 	incf	COUNT,F
+;prog.bas:2: X -= Y
 	movf	Y,W
 	subwf	X,F
+;prog.bas:3: A += B -= C
 A	+=	B =A += B - C
 PLAIN		
 BASPROGRAMEND		
@@ -56,6 +59,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

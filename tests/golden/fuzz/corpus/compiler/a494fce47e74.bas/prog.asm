@@ -44,6 +44,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: X = (A+1)*G(2)
 	movlw	1
 	addwf	A,W
 	movwf	SysTemp1
@@ -63,6 +64,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
 	clrf	SysCalcTempX
 	movlw	8
@@ -81,6 +83,7 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SysCalcTempX
 	movf	SysCalcTempA,0

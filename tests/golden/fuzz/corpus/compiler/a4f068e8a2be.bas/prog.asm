@@ -43,11 +43,15 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: FOR I = 1 TO N+1
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:3: I=1-1
 	clrf	I
+;prog.bas:4: I=I+1
 	incf	I,F
+;prog.bas:5: IF I < N+1 THEN
 	movlw	1
 	addwf	N,W
 	movwf	SysTemp1
@@ -68,6 +72,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:38: SUB SysCompLessThan
 SYSCOMPLESSTHAN		
 	movf	SysCalcTempB,0
 	subwf	SysCalcTempA,0

@@ -36,14 +36,18 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: X = 1
 	movlw	1
 	movwf	X
+;prog.bas:3: DO WHILE X < 5
 SysDoLoop_S1		
 	movlw	5
 	subwf	X,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E1
+;prog.bas:4: X = X + 1
 	incf	X,F
+;prog.bas:5: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 NAME()	=	OTHER()

@@ -33,8 +33,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SET PORTB.3 0
 	bcf	PORTB?,3
+;prog.bas:3: bcf PORTB,3
 	bcf	PORTB?,3
+;prog.bas:4: PORTB
 PORTB?		
 BASPROGRAMEND		
 	sleep	

@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: FOR I = 1 TO 10
 	clrf	I
 SysForLoop1		
 	incf	I,F

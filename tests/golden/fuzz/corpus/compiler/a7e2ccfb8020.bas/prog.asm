@@ -37,9 +37,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:3: ENDIF
 ENDIF?		
+;prog.bas:4: IFX = 2
 	movlw	2
 	movwf	IFX
 	goto	MAIN

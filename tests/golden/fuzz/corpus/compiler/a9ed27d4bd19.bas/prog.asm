@@ -33,7 +33,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: WAIT WHILE
 ;WAIT WHILE
+;prog.bas:3: WAIT UNTIL
 ;WAIT UNTIL
 BASPROGRAMEND		
 	sleep	

@@ -36,14 +36,18 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: X = 1
 	movlw	1
 	movwf	X
+;prog.bas:2: DO WHILE X < 5
 SysDoLoop_S1		
 	movlw	5
 	subwf	X,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E1
+;prog.bas:3: X = X + 1
 	incf	X,F
+;prog.bas:4: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 NAME()	=	OTHER()

@@ -41,43 +41,56 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: IF CHIPMHZ > 10
 	movlw	10
 	movwf	SysIFTemp
 	movlw	4
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF1
+;prog.bas:3: IF CHIPMHZ > 1
 	movlw	1
 	movwf	SysIFTemp
 	movlw	4
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF3
+;prog.bas:4: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:5: END IF
 ENDIF3		
+;prog.bas:6: B = 1
 	movlw	1
 	movwf	B?
+;prog.bas:7: END IF
 ENDIF1		
+;prog.bas:8: C = 1
 	movlw	1
 	movwf	C?
+;prog.bas:9: IF CHIPMHZ < 10
 	movlw	4
 	movwf	SysIFTemp
 	movlw	10
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF2
+;prog.bas:10: IF CHIPMHZ > 10
 	movlw	10
 	movwf	SysIFTemp
 	movlw	4
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF4
+;prog.bas:11: D = 1
 	movlw	1
 	movwf	D
+;prog.bas:12: END IF
 ENDIF4		
+;prog.bas:13: E = 1
 	movlw	1
 	movwf	E
+;prog.bas:14: END IF
 ENDIF2		
 BASPROGRAMEND		
 	sleep	

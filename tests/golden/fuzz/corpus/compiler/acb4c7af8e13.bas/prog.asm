@@ -37,6 +37,7 @@ SystemInitialise
 
 ;Start of the main program
 SYSDOLOOP_S3		
+;prog.bas:2: A = A + 1
 	incf	A,F
 	goto	SYSDOLOOP_S3
 BASPROGRAMEND		

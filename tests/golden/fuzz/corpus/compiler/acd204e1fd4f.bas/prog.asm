@@ -45,6 +45,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: X = (A+1)*G(2)
 	movlw	1
 	addwf	A,W
 	movwf	SysTemp1
@@ -64,6 +65,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
 	clrf	SysCalcTempX
 	movlw	8
@@ -82,6 +84,7 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SysCalcTempX
 	movf	SysCalcTempA,0

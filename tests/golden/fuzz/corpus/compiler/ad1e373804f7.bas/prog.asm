@@ -39,9 +39,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: ADD = A + B
 	movf	B?,W
 	addwf	A,W
 	movwf	ADD
+;prog.bas:3: EXIT SUB
 	return	
 BASPROGRAMEND		
 	sleep	

@@ -40,6 +40,7 @@ SystemInitialise
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF1
+;prog.bas:6: B = 1
 	movlw	1
 	movwf	B?
 ENDIF1		

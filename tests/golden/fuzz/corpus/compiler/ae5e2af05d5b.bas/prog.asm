@@ -40,16 +40,22 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: REMAINDER = 1
 	movlw	1
 	movwf	REMAINDER
+;prog.bas:2: PORTB = B'00001111'
 	movlw	B'00001111'
 	movwf	PORTB
+;prog.bas:3: PORTB = B'0101'
 	movlw	B'0101'
 	movwf	PORTB
+;prog.bas:4: X = 5
 	movlw	5
 	movwf	X
+;prog.bas:5: Y = 6
 	movlw	6
 	movwf	Y
+;prog.bas:6: Z = 7
 	movlw	7
 	movwf	Z
 BASPROGRAMEND		

@@ -38,6 +38,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SysIFTemp=! A
 	comf	A,W
 	movwf	SYSIFTEMP
 	btfss	STATUS, Z

@@ -37,13 +37,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:3: call FILL DATA(), 4
 	call	FILL? (DATA(), 4)
+;prog.bas:4: call SHOWTEXT %STRING1%
 	call	SHOWTEXT (%STRING1%)
 BASPROGRAMEND		
+;prog.bas:6: FILL
 FILL?		
 BUF(N)	=	0
 	return	
 SHOWTEXT		
+;prog.bas:10: X = T(0)
 	movf	T0,W
 	movwf	X
 	return	

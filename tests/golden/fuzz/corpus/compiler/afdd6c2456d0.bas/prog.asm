@@ -33,10 +33,13 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: END IF without IF! Command:END IF
 END	IF	WITHOUT IF! COMMAND
 END	IF	
+;prog.bas:3: IF not compiled, an END IF before it has no IF! Command:IF A = 1 THEN
 IF	NOT	COMPILED, AN END IF BEFORE IT HAS NO IF! COMMAND
 ;IF A = 1 THEN
+;prog.bas:4: END IF without IF! Command:END IF
 END	IF	WITHOUT IF! COMMAND
 END	IF	
 BASPROGRAMEND		

@@ -41,19 +41,24 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: FSR = 60+1
 	movlw	61
 	movwf	FSR
 	bcf	STATUS, IRP
+;prog.bas:3: SysArrayTemp1 = INDF
 	movf	INDF,W
 	movwf	SYSARRAYTEMP1
+;prog.bas:4: SysArrayTemp2 = 5
 	movlw	5
 	movwf	SYSARRAYTEMP2
 	bcf	STATUS, IRP
+;prog.bas:6: FSR = 101+SysArrayTemp1
 	movlw	101
 	movwf	SysTemp1
 	movf	SYSARRAYTEMP1,W
 	addwf	SysTemp1,W
 	movwf	FSR
+;prog.bas:7: INDF = SysArrayTemp2
 	movf	SYSARRAYTEMP2,W
 	movwf	INDF
 BASPROGRAMEND		

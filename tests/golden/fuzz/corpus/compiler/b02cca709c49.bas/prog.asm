@@ -40,19 +40,24 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: FSR = 60+1
 	movlw	61
 	movwf	FSR
 	bcf	STATUS, IRP
+;prog.bas:4: SysArrayTemp1 = INDF
 	movf	INDF,W
 	movwf	SYSARRAYTEMP1
+;prog.bas:5: FSR = 101+SysArrayTemp1
 	movlw	101
 	movwf	SysTemp1
 	movf	SYSARRAYTEMP1,W
 	addwf	SysTemp1,W
 	movwf	FSR
 	bcf	STATUS, IRP
+;prog.bas:7: SysArrayTemp2 = INDF
 	movf	INDF,W
 	movwf	SYSARRAYTEMP2
+;prog.bas:8: X = SysArrayTemp2
 	movf	SYSARRAYTEMP2,W
 	movwf	X
 BASPROGRAMEND		

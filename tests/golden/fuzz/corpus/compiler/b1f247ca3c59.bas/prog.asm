@@ -37,6 +37,7 @@ LOOP
 BANKSEL	COUNTER	
 	incf	COUNTER, F
 BANKSEL	TRISB	
+;prog.bas:6: movwf TRISB
 	banksel	TRISB
 	movwf	TRISB
 	goto	LOOP

@@ -37,8 +37,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: X = 2
 	movlw	2
 	movwf	X
+;prog.bas:2: Y = 3
 	movlw	3
 	movwf	Y
 BASPROGRAMEND		

@@ -17,8 +17,7 @@ DELAYTEMP	equ	13
 DELAYTEMP2	equ	14
 LEVEL	equ	15
 OTHER	equ	16
-SysWaitTemp10US	equ	17
-SysWaitTempMS	equ	18
+SysWaitTempMS	equ	17
 
 ;********************************************************************************
 
@@ -42,6 +41,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: POT PORTB.1 , LEVEL
 	banksel	TRISB
 	bcf	TRISB,1
 	banksel	PORTB
@@ -61,14 +61,18 @@ SysDoLoop_S1
 	subwf	LEVEL,W
 	btfsc	STATUS, Z
 	goto	ENDPOT1
-	movlw	7
-	movwf	SysWaitTemp10US
-	call	Delay_10US
+	movlw	33
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 ENDPOT1		
+;prog.bas:3: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:4: POT PORTA.2,   OTHER
 	banksel	TRISA
 	bcf	TRISA,2
 	banksel	PORTA
@@ -88,9 +92,11 @@ SysDoLoop_S2
 	subwf	OTHER,W
 	btfsc	STATUS, Z
 	goto	ENDPOT2
-	movlw	7
-	movwf	SysWaitTemp10US
-	call	Delay_10US
+	movlw	33
+	movwf	DELAYTEMP
+SysDelay2		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay2
 	goto	SysDoLoop_S2
 SysDoLoop_E2		
 ENDPOT2		
@@ -102,33 +108,37 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-Delay_10US		
-D10US_START		
-	movlw	3
-	movwf	DELAYTEMP
-D10US_LOOP		
-	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
-	return	
-		
-;********************************************************************************
-		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

@@ -39,14 +39,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SysArrayTemp1 = 7
 	movlw	7
 	movwf	SYSARRAYTEMP1
+;prog.bas:3: FSR = SysPHandler+K
 	movf	K,W
 	addwf	SYSPHANDLER,W
 	movwf	FSR
 	bcf	STATUS, IRP
 	btfsc	SYSPHANDLER_H,0
 	bsf	STATUS, IRP
+;prog.bas:7: INDF = SysArrayTemp1
 	movf	SYSARRAYTEMP1,W
 	movwf	INDF
 BASPROGRAMEND		

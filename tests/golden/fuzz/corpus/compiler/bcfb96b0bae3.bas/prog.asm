@@ -33,8 +33,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: DO WHILE A = 1
 ;DO WHILE A = 1
+;prog.bas:2: DO
 SysDoLoop_S2		
+;prog.bas:3: LOOP
 	goto	SysDoLoop_S2
 BASPROGRAMEND		
 	sleep	

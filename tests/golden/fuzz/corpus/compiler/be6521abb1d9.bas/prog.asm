@@ -35,6 +35,7 @@ SystemInitialise
 ;Start of the main program
 LOOP		
 	incf	COUNTER, F
+;prog.bas:4: movwf TRISB
 	banksel	TRISB
 	movwf	TRISB
 	goto	LOOP

@@ -49,6 +49,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:4: COUNTER = 5
 	clrf	COUNTER_H
 	movlw	5
 	movwf	COUNTER

@@ -41,6 +41,7 @@ SYSDOLOOP_S1
 	subwf	A,W
 	btfsc	STATUS, C
 	goto	SYSDOLOOP_E1
+;prog.bas:7: A = A + 1
 	incf	A,F
 	goto	SYSDOLOOP_S1
 SYSDOLOOP_E1		

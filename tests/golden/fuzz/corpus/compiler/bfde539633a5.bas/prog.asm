@@ -39,23 +39,33 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: X = 1
 	movlw	1
 	movwf	X
+;prog.bas:3: Y = 2
 	movlw	2
 	movwf	Y
+;prog.bas:4: Z = 3
 	movlw	3
 	movwf	Z?
 LABEL		
+;prog.bas:6: A() = %STRING1%
 ;A() = %STRING1%
+;prog.bas:7: B() = %STRING2%
 ;B() = %STRING2%
+;prog.bas:8: C() = %STRING3%
 ;C() = %STRING3%
+;prog.bas:9: D = 1
 	movlw	1
 	movwf	D
+;prog.bas:10: X = 1
 	movlw	1
 	movwf	X
 	movwf	Y
+;prog.bas:12: X = 1
 	movlw	1
 	movwf	X
+;prog.bas:13: Y = 2
 	movlw	2
 	movwf	Y
 BASPROGRAMEND		

@@ -37,6 +37,7 @@ SystemInitialise
 	movwf	COUNT
 BASPROGRAMEND		
 	sleep	
+;prog.bas:5: goto $
 	goto	()
 BASPROGRAMEND		
 	sleep	

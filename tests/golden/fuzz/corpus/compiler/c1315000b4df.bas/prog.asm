@@ -47,6 +47,7 @@ SYSDOLOOP_S1
 	incf	V0, F
 	movf	V0, W
 	movwf	PORTB
+;prog.bas:16: btfss V0, 0
 	btfsc	V0, 0
 	incf	ODD1, F
 	incf	AFTER0, F
@@ -55,8 +56,10 @@ SYSDOLOOP_S1
 	btfsc	STATUS, C
 	incf	W1_H, F
 	movlw	15
+;prog.bas:26: movwf TRISB
 	banksel	TRISB
 	movwf	TRISB
+;prog.bas:27: call BUMP
 	banksel	STATUS
 	call	BUMP
 	incf	V1, F
@@ -64,6 +67,7 @@ SYSDOLOOP_S1
 SYSDOLOOP_E1		
 BASPROGRAMEND		
 	sleep	
+;prog.bas:33: goto $
 	goto	()
 BUMP		
 BASPROGRAMEND		

@@ -38,14 +38,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: IF CHIPMHZ > 10
 	movlw	10
 	movwf	SysIFTemp
 	movlw	4
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF1
+;prog.bas:3: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:4: B = 1
 	movlw	1
 	movwf	B?
 BASPROGRAMEND		

@@ -12,6 +12,8 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
+DELAYTEMP	equ	0
+STATUS	equ	0
 SysWaitTempUS	equ	0
 
 ;********************************************************************************
@@ -36,9 +38,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: WAIT 7 US
 	movlw	7
 	movwf	SysWaitTempUS
 	call	Delay_US
+;prog.bas:2: SysWaitTempUS=7
 	movlw	7
 	movwf	SysWaitTempUS
 	call	Delay_US
@@ -51,9 +55,41 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_US		
-DUS_START		
+	movf	SysWaitTempUS, F
+	btfsc	STATUS, Z
+	goto	DUS_ALL
+	swapf	SysWaitTempUS, F
+	movlw	15
+	andwf	SysWaitTempUS, F
+	movf	SysWaitTempUS, F
+	btfsc	STATUS, Z
+	return	
+DUS_TURN		
 	decfsz	SysWaitTempUS, F
-	goto	DUS_START
+	goto	DUS_FULL
+	movlw	2
+	movwf	DELAYTEMP
+DUS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DUS_PAD1
+	return	
+DUS_FULL		
+	movlw	3
+	movwf	DELAYTEMP
+DUS_PAD2		
+	decfsz	DELAYTEMP, F
+	goto	DUS_PAD2
+	nop	
+	goto	DUS_TURN
+DUS_ALL		
+	movlw	15
+	movwf	SysWaitTempUS
+	movlw	2
+	movwf	DELAYTEMP
+DUS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DUS_PAD3
+	goto	DUS_TURN
 	return	
 		
 ;********************************************************************************

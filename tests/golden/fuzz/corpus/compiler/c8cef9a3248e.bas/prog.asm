@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: SET X.8 1
 	bsf	X_H,0
 	bsf	X_H,0
 X_H		

@@ -37,6 +37,7 @@ SystemInitialise
 
 ;Start of the main program
 	goto	ENDIF3
+;prog.bas:3: C = 3
 	movlw	3
 	movwf	C?
 ENDIF3		

@@ -39,6 +39,7 @@ SystemInitialise
 	movlw	32
 	movwf	SYSBUFHANDLER
 	bcf	SYSBUFHANDLER_H,0
+;prog.bas:5: N = 10
 	movlw	10
 	movwf	N
 	call	FILL

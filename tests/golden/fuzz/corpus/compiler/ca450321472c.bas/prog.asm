@@ -37,8 +37,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:8: B = 2
 	movlw	2
 	movwf	B?
 BASPROGRAMEND		

@@ -36,10 +36,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: X = 1
 	movlw	1
 	movwf	X
 BASPROGRAMEND		
 	sleep	
+;prog.bas:4: goto $
 	goto	()
 BASPROGRAMEND		
 	sleep	

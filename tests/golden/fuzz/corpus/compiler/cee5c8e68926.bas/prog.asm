@@ -38,10 +38,13 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: X = 1
 	movlw	1
 	movwf	X
+;prog.bas:3: Y = 2
 	movlw	2
 	movwf	Y
+;prog.bas:4: Z = 3
 	movlw	3
 	movwf	Z?
 BASPROGRAMEND		

@@ -36,8 +36,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: CALLER = 5
 	movlw	5
 	movwf	CALLER
+;prog.bas:2: CALLER = 5
 	movlw	5
 	movwf	CALLER
 BASPROGRAMEND		

@@ -47,14 +47,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:3: I = 3
 	movlw	3
 	movwf	I
+;prog.bas:4: A(0) = 7
 	movlw	7
 	movwf	SysArrayTemp1
 	bcf	STATUS, IRP
 	clrf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:5: A(I) = 9
 	movlw	9
 	movwf	SysArrayTemp1
 	bcf	STATUS, IRP
@@ -64,6 +67,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:6: B(I) = 11
 	movlw	11
 	movwf	SysArrayTemp1
 	bcf	STATUS, IRP
@@ -73,6 +77,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:7: X = A(3)
 	movlw	3
 	movwf	FSR
 	bcf	STATUS, IRP
@@ -80,12 +85,14 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	X
+;prog.bas:8: Y = A(0)
 	clrf	FSR
 	bcf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	Y
+;prog.bas:9: B(1) = A(I)
 	clrf	SysTemp1
 	movf	I,W
 	addwf	SysTemp1,W
@@ -100,6 +107,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:10: Z1 = B(1)
 	movlw	1
 	movwf	FSR
 	bcf	STATUS, IRP
@@ -107,19 +115,26 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	Z1
+;prog.bas:11: call PUTN A(), 5
 	call	PUTN (A(), 5)
+;prog.bas:12: call PUTN B(), 2
 	call	PUTN (B(), 2)
+;prog.bas:13: V1 = 10
 	movlw	10
 	movwf	V1
+;prog.bas:14: call BUMP V1
 	call	BUMP (V1)
+;prog.bas:15: call BUMP 4
 	call	BUMP (4)
 BASPROGRAMEND		
 	sleep	
+;prog.bas:18: goto $
 	goto	()
 PUTN		
 BUF(N)	=	N
 	return	
 BUMP		
+;prog.bas:23: V = V+1
 	incf	V,F
 	return	
 BASPROGRAMEND		

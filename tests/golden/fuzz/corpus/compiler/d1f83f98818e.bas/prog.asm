@@ -37,6 +37,7 @@ SystemInitialise
 
 ;Start of the main program
 	goto	ENDIF2
+;prog.bas:2: D = 1
 	movlw	1
 	movwf	D
 ENDIF2		

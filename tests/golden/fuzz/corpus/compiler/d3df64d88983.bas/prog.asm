@@ -36,10 +36,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: Missing TO in FOR command! Command:FOR I = 1
 MISSING	TO	IN FOR COMMAND! COMMAND
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:2: Missing = in FOR command! Command:FOR I 1 TO 3
 ;MISSING = IN FOR COMMAND! COMMAND
 ;FOR I 1 TO 3
 BASPROGRAMEND		

@@ -36,7 +36,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: retlw 61 ;=
 	retlw	61
+;prog.bas:4: X = 1
 	movlw	1
 	movwf	X
 BASPROGRAMEND		

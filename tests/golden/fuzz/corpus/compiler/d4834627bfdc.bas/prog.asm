@@ -36,6 +36,7 @@ SystemInitialise
 	btfss	STATUS, Z
 	goto	ENDIF1
 BANKSEL	TRISB	
+;prog.bas:5: bsf TRISB, 1
 	banksel	TRISB
 	bsf	TRISB, 1
 ENDIF1		

@@ -37,6 +37,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: A = B
 	movf	B?,W
 	movwf	A
 A	~	7

@@ -37,7 +37,9 @@ SystemInitialise
 	movwf	COUNT
 BASPROGRAMEND		
 	sleep	
+;prog.bas:6: goto $
 	goto	()
+;prog.bas:9: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	

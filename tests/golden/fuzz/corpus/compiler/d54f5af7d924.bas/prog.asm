@@ -37,12 +37,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: FOR I = 1
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:2: NEXT
 	btfss	STATUS, Z
 	goto	SysForLoop1
+;prog.bas:3: FOR I 1 TO 3
 ;FOR I 1 TO 3
+;prog.bas:4: NEXT
 ;NEXT
 BASPROGRAMEND		
 	sleep	

@@ -34,6 +34,7 @@ SystemInitialise
 
 ;Start of the main program
 	movf	X, F
+;prog.bas:2: btfss STATUS, Z
 	btfsc	STATUS, Z
 	incf	Y, F
 BASPROGRAMEND		

@@ -37,13 +37,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: FOR I = 200 TO N
 	movlw	199
 	movwf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:2: I=200-1
 	movlw	199
 	movwf	I
+;prog.bas:3: I=I+1
 	incf	I,F
+;prog.bas:4: IF I < N THEN
 	movf	N,W
 	subwf	I,W
 	btfsc	STATUS, C

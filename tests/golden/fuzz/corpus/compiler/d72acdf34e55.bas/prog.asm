@@ -33,6 +33,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:3: SET PORTB.0 ON
 	bsf	PORTB,0
 BASPROGRAMEND		
 	sleep	

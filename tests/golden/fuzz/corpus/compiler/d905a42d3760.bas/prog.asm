@@ -39,6 +39,7 @@ SystemInitialise
 SET	PORTB	1
 SET	PORTB.3	
 SET	PORTB.	1
+;prog.bas:5: SETTING = 1
 	movlw	1
 	movwf	SETTING
 BASPROGRAMEND		

@@ -37,9 +37,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: WAIT 10 10us
 	movlw	10
 	movwf	SysWaitTemp10US
 	call	Delay_10US
+;prog.bas:2: SysWaitTemp10US=10
 	movlw	10
 	movwf	SysWaitTemp10US
 	call	Delay_10US
@@ -52,14 +54,20 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_10US		
-D10US_START		
+D10US_TURN		
+	decfsz	SysWaitTemp10US, F
+	goto	D10US_FULL
+	nop	
+	nop	
+	return	
+D10US_FULL		
 	movlw	1
 	movwf	DELAYTEMP
-D10US_LOOP		
+D10US_PAD1		
 	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
+	goto	D10US_PAD1
+	nop	
+	goto	D10US_TURN
 	return	
 		
 ;********************************************************************************

@@ -38,14 +38,18 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: IF CHIPMHZ THEN
 	movlw	1
 	movwf	SysIFTemp
 	movf	SysIFTemp,F
 	btfsc	STATUS, Z
 	goto	ENDIF1
+;prog.bas:3: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:4: END IF
 ENDIF1		
+;prog.bas:5: B = 1
 	movlw	1
 	movwf	B?
 BASPROGRAMEND		

@@ -36,7 +36,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: A() = %STRING1%
 ;A() = %STRING1%
+;prog.bas:2: B = 1
 	movlw	1
 	movwf	B?
 BASPROGRAMEND		

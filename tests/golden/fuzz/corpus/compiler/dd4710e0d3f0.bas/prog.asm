@@ -33,8 +33,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: set portb.4 0
 	bcf	PORTB?,4
+;prog.bas:3: bcf PORTB,4
 	bcf	PORTB?,4
+;prog.bas:4: PORTB
 PORTB?		
 BASPROGRAMEND		
 	sleep	

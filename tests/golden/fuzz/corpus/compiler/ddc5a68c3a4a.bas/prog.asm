@@ -37,13 +37,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: FOR I = 200 TO N
 	movlw	199
 	movwf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:3: I=200-1
 	movlw	199
 	movwf	I
+;prog.bas:4: I=I+1
 	incf	I,F
+;prog.bas:5: IF I < N THEN
 	movf	N,W
 	subwf	I,W
 	btfsc	STATUS, C

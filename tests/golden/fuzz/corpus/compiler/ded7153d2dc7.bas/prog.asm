@@ -33,8 +33,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: Missing condition in WAIT WHILE command! Command:WAIT WHILE
 MISSING	CONDITION	IN WAIT WHILE COMMAND! COMMAND
 ;WAIT WHILE
+;prog.bas:2: Missing condition in WAIT UNTIL command! Command:WAIT UNTIL
 MISSING	CONDITION	IN WAIT UNTIL COMMAND! COMMAND
 ;WAIT UNTIL
 BASPROGRAMEND		

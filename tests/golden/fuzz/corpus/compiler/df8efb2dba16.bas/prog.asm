@@ -36,8 +36,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: I=1-1
 	clrf	I
 SYSFORLOOP1		
+;prog.bas:4: I=I+1
 	incf	I,F
 NEXTI		
 BASPROGRAMEND		

@@ -37,7 +37,9 @@ SystemInitialise
 
 ;Start of the main program
 END	IF	
+;prog.bas:3: IF A = 1 THEN
 ;IF A = 1 THEN
+;prog.bas:4: B = 1
 	movlw	1
 	movwf	B?
 END	IF	

@@ -36,9 +36,13 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: ERROR X = 5
 ;ERROR X = 5
+;prog.bas:3: CHIPMHZ = 8
 4	=	8
+;prog.bas:4: N = 16F628A ; the chip
 	clrf	N
+;prog.bas:5: N = 7
 	movlw	7
 	movwf	N
 BASPROGRAMEND		

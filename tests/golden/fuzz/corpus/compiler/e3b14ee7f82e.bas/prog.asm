@@ -38,26 +38,34 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: DO
 SysDoLoop_S1		
+;prog.bas:2: DO WHILE B = 1
 SysDoLoop_S2		
 	movlw	1
 	subwf	B?,W
 	btfss	STATUS, Z
 	goto	SysDoLoop_E2
+;prog.bas:3: LOOP
 	goto	SysDoLoop_S2
 SysDoLoop_E2		
+;prog.bas:4: LOOP UNTIL A = 1
 	movlw	1
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+;prog.bas:5: DO WHILE C = 1
 SysDoLoop_S3		
 	movlw	1
 	subwf	C,W
 	btfss	STATUS, Z
 	goto	SysDoLoop_E3
+;prog.bas:6: DO
 SysDoLoop_S4		
+;prog.bas:7: LOOP
 	goto	SysDoLoop_S4
+;prog.bas:8: LOOP
 	goto	SysDoLoop_S3
 SysDoLoop_E3		
 BASPROGRAMEND		

@@ -38,15 +38,19 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: FOR I = 10 TO 0 STEP -3
 	movlw	13
 	movwf	I
 SysForLoop1		
 	movlw	3
 	subwf	I,F
+;prog.bas:3: I=10--3
 	movlw	13
 	movwf	I
+;prog.bas:4: I=I+-3
 	movlw	3
 	subwf	I,F
+;prog.bas:5: IF I > 0 THEN
 	clrf	SysIFTemp
 	movf	I,W
 	subwf	SysIFTemp,W

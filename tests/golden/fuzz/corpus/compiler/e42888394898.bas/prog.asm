@@ -40,23 +40,31 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: FSR = 50+2
 	movlw	52
 	movwf	FSR
 	bcf	STATUS, IRP
+;prog.bas:3: SysArrayTemp2 = INDF
 	movf	INDF,W
 	movwf	SYSARRAYTEMP2
+;prog.bas:4: SysArrayTemp1 = SysArrayTemp2
 	movf	SYSARRAYTEMP2,W
 	movwf	SYSARRAYTEMP1
 	bcf	STATUS, IRP
+;prog.bas:6: FSR = 40+1
 	movlw	41
 	movwf	FSR
+;prog.bas:7: INDF = SysArrayTemp1
 	movf	SYSARRAYTEMP1,W
 	movwf	INDF
+;prog.bas:8: FSR = 40+3
 	movlw	43
 	movwf	FSR
 	bcf	STATUS, IRP
+;prog.bas:10: SysArrayTemp1 = INDF
 	movf	INDF,W
 	movwf	SYSARRAYTEMP1
+;prog.bas:11: X = SysArrayTemp1
 	movf	SYSARRAYTEMP1,W
 	movwf	X
 BASPROGRAMEND		

@@ -36,7 +36,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: DO WHILE A = 1
 SysDoLoop_S1		
+;prog.bas:3: LOOP UNTIL B = 2
 	movlw	2
 	subwf	B?,W
 	btfss	STATUS, Z

@@ -43,9 +43,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: COUNT =COUNT + 1
 	incf	COUNT,F
+;prog.bas:3: X =X - Y
 	movf	Y,W
 	subwf	X,F
+;prog.bas:4: A += B =A += B - C
 	clrf	A
 PLAIN		
 BASPROGRAMEND		
@@ -56,6 +59,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

@@ -36,10 +36,14 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: exit sub
 	return	
+;prog.bas:2: EXIT FUNCTION
 	return	
+;prog.bas:3: END
 	goto	BASPROGRAMEND
 END	IF	
+;prog.bas:5: x = 1
 	movlw	1
 	movwf	X
 BASPROGRAMEND		

@@ -39,22 +39,29 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: IF A = 1 THEN
 	movlw	1
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF1
+;prog.bas:3: IF B = 2 THEN
 	movlw	2
 	subwf	B?,W
 	btfss	STATUS, Z
 	goto	ENDIF3
+;prog.bas:4: C = 3
 	movlw	3
 	movwf	C?
+;prog.bas:5: END IF
 ENDIF3		
+;prog.bas:6: END IF
 ENDIF1		
+;prog.bas:7: IF D = 4 THEN
 	movlw	4
 	subwf	D,W
 	btfss	STATUS, Z
 	goto	ENDIF2
+;prog.bas:8: END IF
 ENDIF2		
 BASPROGRAMEND		
 	sleep	

@@ -39,18 +39,23 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: IF A = 1 THEN
 	movlw	1
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF1
+;prog.bas:3: B = 1
 	movlw	1
 	movwf	B?
+;prog.bas:4: IF C = 1 THEN
 	movlw	1
 	subwf	C?,W
 	btfss	STATUS, Z
 	goto	ENDIF2
+;prog.bas:5: D = 1
 	movlw	1
 	movwf	D
+;prog.bas:6: END IF
 ENDIF2		
 BASPROGRAMEND		
 	sleep	

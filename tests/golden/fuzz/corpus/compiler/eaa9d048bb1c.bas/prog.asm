@@ -39,23 +39,33 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: X = 1
 	movlw	1
 	movwf	X
+;prog.bas:2: Y = 2
 	movlw	2
 	movwf	Y
+;prog.bas:3: Z = 3
 	movlw	3
 	movwf	Z
 LABEL		
+;prog.bas:5: A() = %STRING1%
 ;A() = %STRING1%
+;prog.bas:6: B() = %STRING2%
 ;B() = %STRING2%
+;prog.bas:7: C() = %STRING3%
 ;C() = %STRING3%
+;prog.bas:8: D = 1
 	movlw	1
 	movwf	D
+;prog.bas:9: X = 1
 	movlw	1
 	movwf	X
 	movwf	Y
+;prog.bas:11: X = 1
 	movlw	1
 	movwf	X
+;prog.bas:12: Y = 2
 	movlw	2
 	movwf	Y
 BASPROGRAMEND		

@@ -47,6 +47,7 @@ SYSDOLOOP_S1
 	incf	V0, F
 	movf	V0, W
 	movwf	PORTB
+;prog.bas:15: btfss V0, 0
 	btfsc	V0, 0
 	incf	ODD1, F
 	incf	AFTER0, F
@@ -62,6 +63,7 @@ SYSDOLOOP_S1
 SYSDOLOOP_E1		
 BASPROGRAMEND		
 	sleep	
+;prog.bas:32: goto $
 	goto	()
 BUMP		
 BASPROGRAMEND		

@@ -33,6 +33,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: DO WHILE A = 1
 ;DO WHILE A = 1
 SYSDOLOOP_S2		
 	goto	SYSDOLOOP_S2

@@ -38,15 +38,19 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: FOR I = 10 TO 0 STEP -3
 	movlw	13
 	movwf	I
 SysForLoop1		
 	movlw	3
 	subwf	I,F
+;prog.bas:2: I=10--3
 	movlw	13
 	movwf	I
+;prog.bas:3: I=I+-3
 	movlw	3
 	subwf	I,F
+;prog.bas:4: IF I > 0 THEN
 	clrf	SysIFTemp
 	movf	I,W
 	subwf	SysIFTemp,W

@@ -39,16 +39,22 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: REMAINDER = 1
 	movlw	1
 	movwf	REMAINDER
+;prog.bas:3: PORTB = B'00001111'
 	movlw	B'00001111'
 	movwf	PORTB
+;prog.bas:4: PORTB = B'0101'
 	movlw	B'0101'
 	movwf	PORTB
+;prog.bas:5: X = 5
 	movlw	5
 	movwf	X
+;prog.bas:6: Y = 6
 	movlw	6
 	movwf	Y
+;prog.bas:7: Z = 7
 	movlw	7
 	movwf	Z?
 BASPROGRAMEND		

@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: SET PORTB.3 0
 	bcf	PORTB,3
 	bcf	PORTB,3
 PORTB		

@@ -38,15 +38,19 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: FOR I = 10 TO 1 STEP 2
 	movlw	12
 	movwf	I
 SysForLoop1		
 	movlw	2
 	subwf	I,F
+;prog.bas:3: I=10--2
 	movlw	12
 	movwf	I
+;prog.bas:4: I=I+-2
 	movlw	2
 	subwf	I,F
+;prog.bas:5: IF I > 1 THEN
 	movlw	1
 	movwf	SysIFTemp
 	movf	I,W

@@ -40,8 +40,10 @@ SystemInitialise
 	movwf	 PORTB
 	bsf	STATUS, RP0
 	nop	
+;prog.bas:6: RETURN
 	banksel	STATUS
 	return	
+;prog.bas:7: CALLER = 5
 	movlw	5
 	movwf	CALLER
 BASPROGRAMEND		

@@ -33,6 +33,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: btfss COUNTER, 0
 	btfsc	COUNTER, 0
 	incf	FAR, F
 	return	

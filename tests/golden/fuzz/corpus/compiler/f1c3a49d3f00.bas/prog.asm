@@ -39,14 +39,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: FSR = SysPHandler+2
 	movlw	2
 	addwf	SYSPHANDLER,W
 	movwf	FSR
 	bcf	STATUS, IRP
 	btfsc	SYSPHANDLER_H,0
 	bsf	STATUS, IRP
+;prog.bas:6: SysArrayTemp1 = INDF
 	movf	INDF,W
 	movwf	SYSARRAYTEMP1
+;prog.bas:7: X = SysArrayTemp1
 	movf	SYSARRAYTEMP1,W
 	movwf	X
 BASPROGRAMEND		

@@ -42,14 +42,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: FSR = 16+J
 	movlw	16
 	movwf	SysTemp1
 	movf	J,W
 	addwf	SysTemp1,W
 	movwf	FSR
 	bsf	STATUS, IRP
+;prog.bas:3: SysArrayTemp1 = INDF
 	movf	INDF,W
 	movwf	SYSARRAYTEMP1
+;prog.bas:4: X = SysArrayTemp1
 	movf	SYSARRAYTEMP1,W
 	movwf	X
 BASPROGRAMEND		

@@ -38,15 +38,19 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: FOR I = 10 TO 1
 	movlw	11
 	movwf	I
 SysForLoop1		
 	movlw	1
 	subwf	I,F
+;prog.bas:2: I=10--1
 	movlw	11
 	movwf	I
+;prog.bas:3: I=I+-1
 	movlw	1
 	subwf	I,F
+;prog.bas:4: IF I > 1 THEN
 	movlw	1
 	movwf	SysIFTemp
 	movf	I,W

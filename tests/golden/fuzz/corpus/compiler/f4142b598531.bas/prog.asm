@@ -39,12 +39,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:2: B = 1
 	movlw	1
 	movwf	B?
+;prog.bas:3: C = 1
 	movlw	1
 	movwf	C
+;prog.bas:4: X = 2
 	movlw	2
 	movwf	X
 BASPROGRAMEND		

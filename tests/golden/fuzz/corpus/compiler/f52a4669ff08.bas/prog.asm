@@ -34,6 +34,7 @@ SystemInitialise
 
 ;Start of the main program
 LOOP		
+;prog.bas:3: movwf TRISB
 	banksel	TRISB
 	movwf	TRISB
 	incf	FAR, F

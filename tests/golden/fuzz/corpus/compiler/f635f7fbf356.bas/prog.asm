@@ -37,12 +37,15 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: MASK = 1
 	movlw	1
 	movwf	MASK
 	call	BEEP
+;prog.bas:3: MASK = X
 	movf	X,W
 	movwf	MASK
 	call	BEEP
+;prog.bas:5: X = MASK
 	movf	MASK,W
 	movwf	X
 BASPROGRAMEND		

@@ -38,17 +38,22 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: IF A = 1
 	movlw	1
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF1
+;prog.bas:3: B = 1
 	movlw	1
 	movwf	B?
+;prog.bas:4: END IF
 ENDIF1		
+;prog.bas:5: IF C = 2 THEN
 	movlw	2
 	subwf	C?,W
 	btfss	STATUS, Z
 	goto	ENDIF2
+;prog.bas:6: END IF
 ENDIF2		
 BASPROGRAMEND		
 	sleep	

@@ -33,6 +33,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:4: B
 B?		
 BASPROGRAMEND		
 	sleep	

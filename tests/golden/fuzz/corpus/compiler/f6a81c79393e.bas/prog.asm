@@ -37,15 +37,19 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: FOR I = 1 TO 10 STEP 2
 	movlw	255
 	movwf	I
 SysForLoop1		
 	movlw	2
 	addwf	I,F
+;prog.bas:3: I=1-2
 	movlw	255
 	movwf	I
+;prog.bas:4: I=I+2
 	movlw	2
 	addwf	I,F
+;prog.bas:5: IF I < 10 THEN
 	movlw	10
 	subwf	I,W
 	btfsc	STATUS, C

@@ -42,12 +42,15 @@ SystemInitialise
 
 ;Start of the main program
 MAIN		
+;prog.bas:5: set LED on : wait 1 s ; lights
 	bsf	PORTB,0
 	movlw	1
 	movwf	SysWaitTempS
 	call	Delay_S
+;prog.bas:6: if PORTA.0 <> 0 then goto Main
 	btfsc	PORTA,0
 	goto	MAIN
+;prog.bas:7: Text$ = "Hello"
 ;TEXT() = %STRING1%
 BASPROGRAMEND		
 	sleep	
@@ -78,19 +81,36 @@ SysStringTable1
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

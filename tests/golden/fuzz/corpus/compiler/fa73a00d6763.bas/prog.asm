@@ -33,8 +33,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: btfsc PORTB,0
 	btfss	PORTB,0
 	incf	A, F
+;prog.bas:6: btfss PORTB,1
 	btfsc	PORTB,1
 	incf	B, F
 	clrf	C

@@ -38,10 +38,13 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:1: PART = 1
 	movlw	1
 	movwf	PART
+;prog.bas:2: OTHER = 1
 	movlw	1
 	movwf	OTHER
+;prog.bas:3: X = 1
 	movlw	1
 	movwf	X
 BASPROGRAMEND		

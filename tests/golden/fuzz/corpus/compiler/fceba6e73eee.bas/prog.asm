@@ -37,13 +37,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:2: IF A = 1 THEN
 	movlw	1
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF1
+;prog.bas:3: ENDIF
 ENDIF?		
+;prog.bas:4: B = 1
 	movlw	1
 	movwf	B?
+;prog.bas:5: END IF 'done
 ENDIF1		
 BASPROGRAMEND		
 	sleep	

@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:14: W1 = 1
 	movlw	1
 	movwf	W1
 BASPROGRAMEND		

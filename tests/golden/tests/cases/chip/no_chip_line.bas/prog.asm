@@ -37,8 +37,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:4: X = 1
 	movlw	1
 	movwf	X
+;prog.bas:5: PORTB = X
 	movf	X,W
 	movwf	PORTB
 BASPROGRAMEND		

@@ -47,15 +47,21 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:15: COUNT = 3
 	movlw	3
 	movwf	COUNT
+;prog.bas:16: TEMP = 5
 	movlw	5
 	movwf	TEMP
+;prog.bas:17: ADCON0 = 12
 	movlw	12
 	movwf	ADCON0
+;prog.bas:18: GPIO = 4
 	movlw	4
 	movwf	GPIO
+;prog.bas:19: SET GPIO.1 ON
 	bsf	GPIO,1
+;prog.bas:20: RESULT = COUNT * TEMP
 	movf	COUNT,W
 	movwf	SysCalcTempA
 	movf	TEMP,W
@@ -63,6 +69,7 @@ SystemInitialise
 	call	SYSMULTSUB
 	movf	SysCalcTempX,W
 	movwf	RESULT
+;prog.bas:21: IF RESULT = 15 THEN DONE = 1
 	movlw	15
 	subwf	RESULT,W
 	btfss	STATUS, Z
@@ -70,8 +77,10 @@ SystemInitialise
 	movlw	1
 	movwf	DONE
 ENDIF1		
+;prog.bas:22: DIR PORTB.0 OUT
 	banksel	TRISB
 	bcf	TRISB,0
+;prog.bas:23: SET PORTB.0 ON
 	banksel	PORTB
 	bsf	PORTB,0
 BASPROGRAMEND		
@@ -82,6 +91,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SysCalcTempX
 	movf	SysCalcTempA,0

@@ -19,11 +19,9 @@ GPIO	equ	35
 PIR2	equ	36
 PORTC	equ	37
 PORTD	equ	38
-SysWaitTemp10US	equ	39
-SysWaitTempMS	equ	40
-SysWaitTempUS	equ	41
-TRISIO	equ	42
-X	equ	43
+SysWaitTempMS	equ	39
+TRISIO	equ	40
+X	equ	41
 
 ;********************************************************************************
 
@@ -49,27 +47,40 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:16: DIR GPIO.2 OUT
 ;DIR GPIO.2 OUT
+;prog.bas:17: DIR PORTD.0 OUT
 ;DIR PORTD.0 OUT
+;prog.bas:18: DIR PORTC 0
 ;DIR PORTC 0
+;prog.bas:19: SET GPIO.1 ON
 	bsf	GPIO,1
+;prog.bas:20: X = ADCON0
 	movf	ADCON0,W
 	movwf	X
+;prog.bas:21: PULSEOUT PORTC.1, 10 us
 	bsf	PORTC,1
-	movlw	2
-	movwf	SysWaitTempUS
-	call	Delay_US
+	movlw	3
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
 	bcf	PORTC,1
+;prog.bas:22: POT GPIO.0, V
 ;POT GPIO.0, V
+;prog.bas:23: WAIT UNTIL PORTD.2 ON
 SysWaitLoop1		
 	btfss	PORTD,2
 	goto	SysWaitLoop1
+;prog.bas:24: IF PIR2.1 = 1 THEN X = 2
 	btfss	PIR2,1
 	goto	ENDIF1
 	movlw	2
 	movwf	X
 ENDIF1		
+;prog.bas:25: TRISIO = 0
 	clrf	TRISIO
+;prog.bas:26: DIR PORTB.0 OUT
 	banksel	TRISB
 	bcf	TRISB,0
 BASPROGRAMEND		
@@ -80,42 +91,38 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-Delay_10US		
-D10US_START		
-	movlw	3
-	banksel	DELAYTEMP
-	movwf	DELAYTEMP
-D10US_LOOP		
-	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
-	return	
-		
-;********************************************************************************
-		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
+	banksel	SysWaitTempMS
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
 	return	
-		
-;********************************************************************************
-		
-Delay_US		
-DUS_START		
-	decfsz	SysWaitTempUS, F
-	goto	DUS_START
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

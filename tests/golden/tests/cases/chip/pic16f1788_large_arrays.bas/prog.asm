@@ -62,10 +62,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:22: FOR I = 0 TO 78
 	movlw	255
 	movwf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:23: ARR0(I) = I * 3 + 1
 	movf	I,W
 	movwf	SysCalcTempA
 	movlw	3
@@ -85,6 +87,7 @@ SysForLoop1
 	movwf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:24: ARR1(I) = 250 - I
 	movlw	250
 	movwf	SysTemp1
 	movf	I,W
@@ -99,6 +102,7 @@ SysForLoop1
 	movwf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:25: ARR2(I) = I XOR 85
 	movlw	85
 	movwf	SysTemp1
 	movf	I,W
@@ -113,14 +117,17 @@ SysForLoop1
 	movwf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:26: NEXT
 	movlw	78
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:27: FOR I = 0 TO 68
 	movlw	255
 	movwf	I
 SysForLoop2		
 	incf	I,F
+;prog.bas:28: ARR3(I) = I + 100
 	movlw	100
 	addwf	I,W
 	movwf	SysArrayTemp1
@@ -133,15 +140,19 @@ SysForLoop2
 	movwf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:29: NEXT
 	movlw	68
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop2
+;prog.bas:30: BAD = 0
 	clrf	BAD
+;prog.bas:31: FOR I = 0 TO 78
 	movlw	255
 	movwf	I
 SysForLoop3		
 	incf	I,F
+;prog.bas:32: IF ARR0(I) <> I * 3 + 1 THEN BAD = BAD + 1
 	movlw	32
 	movwf	SysTemp1
 	movf	I,W
@@ -170,6 +181,7 @@ SysForLoop3
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	incf	BAD,F
+;prog.bas:33: IF ARR1(I) <> 250 - I THEN BAD = BAD + 1
 	movlw	160
 	movwf	SysTemp1
 	movf	I,W
@@ -193,6 +205,7 @@ SysForLoop3
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	incf	BAD,F
+;prog.bas:34: IF ARR2(I) <> (I XOR 85) THEN BAD = BAD + 1
 	movlw	32
 	movwf	SysTemp1
 	movf	I,W
@@ -216,14 +229,17 @@ SysForLoop3
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	incf	BAD,F
+;prog.bas:35: NEXT
 	movlw	78
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop3
+;prog.bas:36: FOR I = 0 TO 68
 	movlw	255
 	movwf	I
 SysForLoop4		
 	incf	I,F
+;prog.bas:37: IF ARR3(I) <> I + 100 THEN BAD = BAD + 1
 	movlw	170
 	movwf	SysTemp1
 	movf	I,W
@@ -245,10 +261,12 @@ SysForLoop4
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	incf	BAD,F
+;prog.bas:38: NEXT
 	movlw	68
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop4
+;prog.bas:39: MSG = "HELLO"
 	movlw	12
 	movwf	FSR0H
 	movlw	171
@@ -262,6 +280,7 @@ SysReadString1
 	sublw	6
 	btfss	STATUS, Z
 	goto	SysReadString1
+;prog.bas:40: SUMARR ARR3, SUMV
 	movlw	170
 	movwf	SysVALUESHandler
 	movlw	10
@@ -271,6 +290,7 @@ SysReadString1
 	call	SUMARR 
 	movf	TOTAL,W
 	movwf	SUMV
+;prog.bas:41: FIRST3 = ARR3(0)
 	movlw	170
 	movwf	FSR0L
 	movlw	10
@@ -279,6 +299,7 @@ SysReadString1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	FIRST3
+;prog.bas:42: LAST2 = ARR2(78)
 	movlw	110
 	movwf	FSR0L
 	movlw	11
@@ -287,6 +308,7 @@ SysReadString1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	LAST2
+;prog.bas:43: M1 = MSG(1)
 	movlw	172
 	movwf	FSR0L
 	movlw	12
@@ -295,6 +317,7 @@ SysReadString1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	M1
+;prog.bas:44: M5 = MSG(5)
 	movlw	176
 	movwf	FSR0L
 	movlw	12
@@ -303,6 +326,7 @@ SysReadString1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	M5
+;prog.bas:45: MLEN = MSG(0)
 	movlw	171
 	movwf	FSR0L
 	movlw	12
@@ -339,7 +363,9 @@ SysStringTable1
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:46: SUB SUMARR(VALUES(), TOTAL)
 SUMARR		
+;prog.bas:47: TOTAL = VALUES(1) + VALUES(68)
 	movlw	1
 	addwf	SysVALUESHandler,W
 	movwf	FSR0L
@@ -361,6 +387,7 @@ SUMARR
 		
 ;********************************************************************************
 		
+;compare.h:28: SUB SysCompNotEqual
 SYSCOMPNOTEQUAL		
 	movf	SysCalcTempB,0
 	subwf	SysCalcTempA,0
@@ -372,6 +399,7 @@ SYSCOMPNOTEQUAL
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SysCalcTempX
 	movf	SysCalcTempA,0

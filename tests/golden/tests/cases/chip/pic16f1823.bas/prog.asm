@@ -86,41 +86,58 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:25: DIR PORTC OUT
 	movlw	0
 	banksel	TRISC
 	movwf	TRISC
+;prog.bas:26: DIR PORTA.2 OUT
 	bcf	TRISA,2
+;prog.bas:27: A1 = 1
 	movlw	1
 	banksel	A1
 	movwf	A1
+;prog.bas:28: A2 = 2
 	movlw	2
 	movwf	A2
+;prog.bas:29: A3 = 3
 	movlw	3
 	movwf	A3
+;prog.bas:30: A4 = 4
 	movlw	4
 	movwf	A4
+;prog.bas:31: A5 = 5
 	movlw	5
 	movwf	A5
+;prog.bas:32: A6 = 6
 	movlw	6
 	movwf	A6
+;prog.bas:33: A7 = 7
 	movlw	7
 	movwf	A7
+;prog.bas:34: A8 = 8
 	movlw	8
 	movwf	A8
+;prog.bas:35: A9 = 9
 	movlw	9
 	movwf	A9
+;prog.bas:36: A10 = 10
 	movlw	10
 	movwf	A10
+;prog.bas:37: A11 = 11
 	movlw	11
 	movwf	A11
+;prog.bas:38: A12 = 12
 	movlw	12
 	movwf	A12
+;prog.bas:39: TOTAL = 0
 	clrf	TOTAL_H
 	clrf	TOTAL
+;prog.bas:40: FOR I = 0 TO 49
 	movlw	255
 	movwf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:41: BIG(I) = I + 1
 	movlw	1
 	addwf	I,W
 	movwf	SysArrayTemp1
@@ -132,14 +149,17 @@ SysForLoop1
 	clrf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:42: NEXT
 	movlw	49
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:43: FOR I = 0 TO 19
 	movlw	255
 	movwf	I
 SysForLoop2		
 	incf	I,F
+;prog.bas:44: SMALL(I) = 200 + I
 	movlw	200
 	movwf	SysTemp1
 	movf	I,W
@@ -153,14 +173,17 @@ SysForLoop2
 	clrf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:45: NEXT
 	movlw	19
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop2
+;prog.bas:46: FOR I = 0 TO 49
 	movlw	255
 	movwf	I
 SysForLoop3		
 	incf	I,F
+;prog.bas:47: TOTAL = TOTAL + BIG(I)
 	movlw	77
 	movwf	SysTemp1
 	movf	I,W
@@ -182,10 +205,12 @@ SysForLoop3
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:48: NEXT
 	movlw	49
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop3
+;prog.bas:49: SUMA = A1 + A2 + A3 + A4 + A5 + A6 + A7 + A8 + A9 + A10 + A11 + A12
 	movf	A2,W
 	addwf	A1,W
 	movwf	SysTemp1
@@ -219,6 +244,7 @@ SysForLoop3
 	movf	A12,W
 	addwf	SysTemp10,W
 	movwf	SUMA
+;prog.bas:50: PRODUCT = A12 * 300
 	movf	A12,W
 	movwf	SYSCALCTEMPA
 	movlw	44
@@ -231,6 +257,7 @@ SysForLoop3
 	movwf	PRODUCT_H
 	movf	SYSCALCTEMPX,W
 	movwf	PRODUCT
+;prog.bas:51: QUOT = PRODUCT / A7
 	movf	PRODUCT,W
 	movwf	SYSCALCTEMPA
 	movf	A7,W
@@ -243,6 +270,7 @@ SysForLoop3
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPA,W
 	movwf	QUOT
+;prog.bas:52: S19 = SMALL(19)
 	movlw	190
 	movwf	FSR0L
 	clrf	FSR0H
@@ -250,8 +278,10 @@ SysForLoop3
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	S19
+;prog.bas:53: PORTC = 42
 	movlw	42
 	movwf	PORTC
+;prog.bas:54: SET PORTA.2 ON
 	bsf	PORTA,2
 BASPROGRAMEND		
 	sleep	
@@ -261,6 +291,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
@@ -296,6 +327,7 @@ SYSDIV16COUNT
 		
 ;********************************************************************************
 		
+;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H

@@ -39,12 +39,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:13: A1 = 7
 	movlw	7
 	movwf	A1
+;prog.bas:14: A2 = 8
 	movlw	8
 	movwf	A2
+;prog.bas:15: A3 = 10
 	movlw	10
 	movwf	A3
+;prog.bas:16: A4 = 9
 	movlw	9
 	movwf	A4
 BASPROGRAMEND		

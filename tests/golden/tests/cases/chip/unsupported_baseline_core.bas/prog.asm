@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:4: X = 1
 	movlw	1
 	movwf	X
 BASPROGRAMEND		

@@ -50,12 +50,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:12: BV1 = 1
 	movlw	1
 	movwf	BV1
+;prog.bas:13: BV2 = 1
 	movlw	1
 	movwf	BV2
+;prog.bas:14: IX1 = 1
 	movlw	1
 	movwf	IX1
+;prog.bas:15: BV1 = b'00001011' <= (BV1 AND b'00000000')
 	clrf	SysTemp1
 	movf	BV1,W
 	andwf	SysTemp1,W
@@ -67,6 +71,7 @@ SystemInitialise
 	call	SYSCOMPLESSOREQUAL
 	movf	SysCalcTempX,W
 	movwf	BV1
+;prog.bas:16: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -76,6 +81,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:58: SUB SysCompLessOrEqual
 SYSCOMPLESSOREQUAL		
 	movf	SysCalcTempA,0
 	subwf	SysCalcTempB,0

@@ -74,57 +74,73 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:26: BV1 = 8
 	movlw	8
 	movwf	BV1
+;prog.bas:27: BV2 = 0
 	clrf	BV2
+;prog.bas:28: W1 = 65535
 	movlw	255
 	movwf	W1_H
 	movlw	255
 	movwf	W1
+;prog.bas:29: W2 = 65535
 	movlw	255
 	movwf	W2_H
 	movlw	255
 	movwf	W2
+;prog.bas:30: W3 = 65535
 	movlw	255
 	movwf	W3_H
 	movlw	255
 	movwf	W3
+;prog.bas:31: W4 = 65535
 	movlw	255
 	movwf	W4_H
 	movlw	255
 	movwf	W4
+;prog.bas:32: W5 = 65535
 	movlw	255
 	movwf	W5_H
 	movlw	255
 	movwf	W5
+;prog.bas:33: W6 = 0x4000
 	movlw	64
 	movwf	W6_H
 	clrf	W6
+;prog.bas:34: W7 = 0
 	clrf	W7_H
 	clrf	W7
+;prog.bas:35: W8 = 0x8000
 	movlw	128
 	movwf	W8_H
 	clrf	W8
+;prog.bas:36: W1 = BV1.3
 	clrf	W1
 	btfsc	BV1,3
 	incf	W1,F
 	clrf	W1_H
+;prog.bas:37: W2 = BV1.2
 	clrf	W2
 	btfsc	BV1,2
 	incf	W2,F
 	clrf	W2_H
+;prog.bas:38: W3 = NOT BV1.2
 	clrf	W3
 	btfss	BV1,2
 	incf	W3,F
 	clrf	W3_H
+;prog.bas:39: W4 = NOT BV1.3
 	clrf	W4
 	btfss	BV1,3
 	incf	W4,F
 	clrf	W4_H
+;prog.bas:40: W5 = W6.14
 	clrf	W5
 	btfsc	W6_H,6
 	incf	W5,F
 	clrf	W5_H
+;prog.bas:41: W7 = BV1 > 2
 	movf	BV1,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPA
@@ -135,12 +151,14 @@ SystemInitialise
 	movf	SYSCALCTEMPX,W
 	movwf	W7
 	movwf	W7_H
+;prog.bas:42: W8 = W8.15
 	clrf	SysTemp1
 	btfsc	W8_H,7
 	incf	SysTemp1,F
 	movf	SysTemp1,W
 	movwf	W8
 	clrf	W8_H
+;prog.bas:43: SHOW W6.14
 	clrf	P
 	btfsc	W6_H,6
 	incf	P,F
@@ -152,11 +170,13 @@ SystemInitialise
 	bcf	W6_H,6
 	btfss	STATUS, Z
 	bsf	W6_H,6
+;prog.bas:44: FR = FNB
 	call	FN_FNB
 	movf	FNB,W
 	movwf	FR
 	movf	FNB_H,W
 	movwf	FR_H
+;prog.bas:45: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -166,11 +186,14 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:51: FUNCTION FNB
 FN_FNB		
+;prog.bas:52: FNB = 65535
 	movlw	255
 	movwf	FNB_H
 	movlw	255
 	movwf	FNB
+;prog.bas:53: FNB = NOT BV2.1
 	clrf	FNB
 	btfss	BV2,1
 	incf	FNB,F
@@ -179,7 +202,9 @@ FN_FNB
 		
 ;********************************************************************************
 		
+;prog.bas:47: SUB SHOW(P AS WORD)
 SHOW		
+;prog.bas:48: GOT = P
 	movf	P,W
 	movwf	GOT
 	movf	P_H,W
@@ -188,6 +213,7 @@ SHOW
 		
 ;********************************************************************************
 		
+;compare.h:121: SUB SysCompMoreThan16
 SYSCOMPMORETHAN16		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0

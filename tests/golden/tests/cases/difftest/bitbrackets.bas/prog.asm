@@ -72,23 +72,32 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:24: BV1 = 1
 	movlw	1
 	movwf	BV1
+;prog.bas:25: BV3 = 1
 	movlw	1
 	movwf	BV3
+;prog.bas:26: BV4 = 1
 	movlw	1
 	movwf	BV4
+;prog.bas:27: IX1 = 1
 	movlw	1
 	movwf	IX1
+;prog.bas:28: IX2 = 1
 	movlw	1
 	movwf	IX2
+;prog.bas:29: FCNT = 0
 	clrf	FCNT
+;prog.bas:30: WV1 = 1
 	clrf	WV1_H
 	movlw	1
 	movwf	WV1
+;prog.bas:31: WV2 = 1
 	clrf	WV2_H
 	movlw	1
 	movwf	WV2
+;prog.bas:32: AR1(1) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -96,6 +105,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:33: AR1(2) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -103,6 +113,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:34: AR1(5) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -110,6 +121,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:35: IF (BV3.0) = 0 THEN
 	clrf	SysTemp1
 	btfsc	BV3,0
 	incf	SysTemp1,F
@@ -121,10 +133,14 @@ SystemInitialise
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF1
+;prog.bas:36: END IF
 ENDIF1		
+;prog.bas:37: BV3 = 1
 	movlw	1
 	movwf	BV3
+;prog.bas:38: DC2 = 0
 	clrf	DC2
+;prog.bas:39: IF 2 = WV2 THEN
 	movlw	2
 	movwf	SYSCALCTEMPA
 	movf	WV2,W
@@ -137,11 +153,15 @@ ENDIF1
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF2
+;prog.bas:40: END IF
 ENDIF2		
+;prog.bas:41: BV2 = 1
 	movlw	1
 	movwf	BV2
+;prog.bas:42: DC2 = 1
 	movlw	1
 	movwf	DC2
+;prog.bas:43: RBAR1_1 = AR1(1)
 	movlw	234
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -149,6 +169,7 @@ ENDIF2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_1
+;prog.bas:44: RBAR1_2 = AR1(2)
 	movlw	235
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -156,6 +177,7 @@ ENDIF2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_2
+;prog.bas:45: RBAR1_5 = AR1(5)
 	movlw	238
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -163,6 +185,7 @@ ENDIF2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_5
+;prog.bas:46: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -172,6 +195,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -183,6 +207,7 @@ SYSCOMPEQUAL
 		
 ;********************************************************************************
 		
+;compare.h:78: SUB SysCompEqual16
 SYSCOMPEQUAL16		
 	movf	SYSCALCTEMPA,0
 	xorwf	SYSCALCTEMPB,0

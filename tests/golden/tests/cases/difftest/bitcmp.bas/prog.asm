@@ -59,16 +59,22 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:17: BV3 = 1
 	movlw	1
 	movwf	BV3
+;prog.bas:18: BV4 = 1
 	movlw	1
 	movwf	BV4
+;prog.bas:19: IX2 = 1
 	movlw	1
 	movwf	IX2
+;prog.bas:20: FCNT = 0
 	clrf	FCNT
+;prog.bas:21: WV3 = 145
 	clrf	WV3_H
 	movlw	145
 	movwf	WV3
+;prog.bas:22: AR1(1) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bcf	STATUS, IRP
@@ -76,6 +82,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:23: AR1(3) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bcf	STATUS, IRP
@@ -83,9 +90,12 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:24: DC2 = 0
 	clrf	DC2
+;prog.bas:25: BV1 = 1
 	movlw	1
 	movwf	BV1
+;prog.bas:26: IF WV3.3 = 3 THEN
 	clrf	SysTemp1
 	btfsc	WV3,3
 	incf	SysTemp1,F
@@ -93,6 +103,7 @@ SystemInitialise
 	subwf	SysTemp1,W
 	btfsc	STATUS, Z
 	bsf	BV3,2
+;prog.bas:29: RBAR1_1 = AR1(1)
 	movlw	74
 	movwf	FSR
 	bcf	STATUS, IRP
@@ -100,6 +111,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_1
+;prog.bas:30: RBAR1_3 = AR1(3)
 	movlw	76
 	movwf	FSR
 	bcf	STATUS, IRP
@@ -107,6 +119,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_3
+;prog.bas:31: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -116,6 +129,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:78: SUB SysCompEqual16
 SYSCOMPEQUAL16		
 	movf	SYSCALCTEMPA,0
 	xorwf	SYSCALCTEMPB,0

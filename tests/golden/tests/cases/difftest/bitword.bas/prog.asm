@@ -59,16 +59,22 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:12: BV1 = 1
 	movlw	1
 	movwf	BV1
+;prog.bas:13: BV2 = 1
 	movlw	1
 	movwf	BV2
+;prog.bas:14: IX1 = 0
 	clrf	IX1
+;prog.bas:15: IX2 = 0
 	clrf	IX2
+;prog.bas:16: WV1 = BV1.3
 	clrf	WV1
 	btfsc	BV1,3
 	incf	WV1,F
 	clrf	WV1_H
+;prog.bas:17: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	

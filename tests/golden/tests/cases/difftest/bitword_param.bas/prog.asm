@@ -51,9 +51,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:9: WV3 = 4
 	clrf	WV3_H
 	movlw	4
 	movwf	WV3
+;prog.bas:10: SUBR1 WV3.14
 	clrf	SUBR1P1
 	btfsc	WV3_H,6
 	incf	SUBR1P1,F
@@ -65,6 +67,7 @@ SystemInitialise
 	bcf	WV3_H,6
 	btfss	STATUS, Z
 	bsf	WV3_H,6
+;prog.bas:11: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -74,6 +77,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:13: SUB SUBR1(SUBR1P1 AS WORD)
 SUBR1		
 	return	
 		

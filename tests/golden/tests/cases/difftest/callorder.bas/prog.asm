@@ -72,20 +72,28 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:26: BV1 = 1
 	movlw	1
 	movwf	BV1
+;prog.bas:27: BV2 = 1
 	movlw	1
 	movwf	BV2
+;prog.bas:28: BV4 = 1
 	movlw	1
 	movwf	BV4
+;prog.bas:29: IX1 = 1
 	movlw	1
 	movwf	IX1
+;prog.bas:30: IX2 = 1
 	movlw	1
 	movwf	IX2
+;prog.bas:31: FCNT = 0
 	clrf	FCNT
+;prog.bas:32: WV1 = 1
 	clrf	WV1_H
 	movlw	1
 	movwf	WV1
+;prog.bas:33: AR1(2) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -93,6 +101,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:34: AR1(3) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -100,15 +109,18 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:35: SUBR1(1, 1)
 	movlw	1
 	movwf	SUBR1P1
 	clrf	SUBR1P2_H
 	movlw	1
 	movwf	SUBR1P2
 	call	SUBR1
+;prog.bas:36: WV2 = 1
 	clrf	WV2_H
 	movlw	1
 	movwf	WV2
+;prog.bas:37: SUBR1(AR1(1) + FNR2, 1 OR FNR1(1))
 	call	FN_FNR2
 	movf	FNR2,W
 	movwf	SYSFNRESULT1
@@ -130,6 +142,7 @@ SystemInitialise
 	iorwf	FNR1_H,W
 	movwf	SUBR1P2_H
 	call	SUBR1
+;prog.bas:38: RBAR1_1 = AR1(1)
 	movlw	74
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -137,6 +150,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_1
+;prog.bas:39: RBAR1_2 = AR1(2)
 	movlw	75
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -144,6 +158,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_2
+;prog.bas:40: RBAR1_3 = AR1(3)
 	movlw	76
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -151,6 +166,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_3
+;prog.bas:41: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -160,9 +176,12 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:47: FUNCTION FNR1(FNR1P1)
 FN_FNR1		
+;prog.bas:48: FCNT = 3
 	movlw	3
 	movwf	FCNT
+;prog.bas:49: FNR1 = 1
 	clrf	FNR1_H
 	movlw	1
 	movwf	FNR1
@@ -170,9 +189,12 @@ FN_FNR1
 		
 ;********************************************************************************
 		
+;prog.bas:52: FUNCTION FNR2
 FN_FNR2		
+;prog.bas:53: FCNT = 1
 	movlw	1
 	movwf	FCNT
+;prog.bas:54: FNR2 = BV4.1
 	clrf	SysTemp1
 	btfsc	BV4,1
 	incf	SysTemp1,F
@@ -182,7 +204,9 @@ FN_FNR2
 		
 ;********************************************************************************
 		
+;prog.bas:43: SUB SUBR1(SUBR1P1, SUBR1P2 AS WORD)
 SUBR1		
+;prog.bas:44: AR1(1) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP

@@ -59,6 +59,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:10: SUBR1 FNR1 (1)
 	clrf	FNR1P1_H
 	movlw	1
 	movwf	FNR1P1
@@ -68,6 +69,7 @@ SystemInitialise
 	movf	FNR1_H,W
 	movwf	SUBR1P1_H
 	call	SUBR1 
+;prog.bas:11: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -77,7 +79,9 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:17: FUNCTION FNR1(FNR1P1 AS WORD)
 FN_FNR1		
+;prog.bas:18: FNR1 = 3
 	clrf	FNR1_H
 	movlw	3
 	movwf	FNR1
@@ -85,7 +89,9 @@ FN_FNR1
 		
 ;********************************************************************************
 		
+;prog.bas:13: SUB SUBR1(SUBR1P1 AS WORD)
 SUBR1		
+;prog.bas:14: SUBR1P1 = 1
 	clrf	SUBR1P1_H
 	movlw	1
 	movwf	SUBR1P1

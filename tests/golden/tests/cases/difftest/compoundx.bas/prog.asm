@@ -45,12 +45,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:11: BV4 = 2
 	movlw	2
 	movwf	BV4
+;prog.bas:12: IX1 = 1
 	movlw	1
 	movwf	IX1
+;prog.bas:13: IX2 = 1
 	movlw	1
 	movwf	IX2
+;prog.bas:14: AR1(3) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bcf	STATUS, IRP
@@ -58,6 +62,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:15: BV4 += 1 > IX2
 	movlw	1
 	movwf	SysCalcTempA
 	movf	IX2,W
@@ -67,6 +72,7 @@ SystemInitialise
 	movwf	SysTemp1
 	movf	SysTemp1,W
 	addwf	BV4,F
+;prog.bas:16: RBAR1_3 = AR1(3)
 	movlw	76
 	movwf	FSR
 	bcf	STATUS, IRP
@@ -74,6 +80,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_3
+;prog.bas:17: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -83,6 +90,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:48: SUB SysCompMoreThan
 SYSCOMPMORETHAN		
 	movf	SysCalcTempA,0
 	subwf	SysCalcTempB,0

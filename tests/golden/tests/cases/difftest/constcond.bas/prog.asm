@@ -53,20 +53,26 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:11: BV3 = 1
 	movlw	1
 	movwf	BV3
+;prog.bas:12: IX1 = 1
 	movlw	1
 	movwf	IX1
+;prog.bas:13: WV1 = 1
 	clrf	WV1_H
 	movlw	1
 	movwf	WV1
+;prog.bas:14: BV1 = 1
 	movlw	1
 	movwf	BV1
+;prog.bas:15: IF 1 + 0 THEN
 	movlw	1
 	movwf	SysIFTemp
 	movf	SysIFTemp,F
 	btfss	STATUS, Z
 	decf	BV1,F
+;prog.bas:18: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	

@@ -55,15 +55,20 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:11: IX2 = 1
 	movlw	1
 	movwf	IX2
+;prog.bas:12: FCNT = 0
 	clrf	FCNT
+;prog.bas:13: WV2 = 541 * 49569
 	movlw	61
 	movwf	WV2
 	movlw	49
 	movwf	WV2_H
+;prog.bas:14: BV3 = 1
 	movlw	1
 	movwf	BV3
+;prog.bas:15: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -73,6 +78,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H

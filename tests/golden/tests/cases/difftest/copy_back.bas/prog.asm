@@ -67,6 +67,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:15: ARR(1) = 7
 	movlw	7
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -74,6 +75,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:16: TWICE ARR(1)
 	movlw	76
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -89,6 +91,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:17: R4 = ARR(1)
 	movlw	76
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -96,14 +99,18 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	R4
+;prog.bas:18: VV = 3
 	movlw	3
 	movwf	VV
+;prog.bas:19: KEEP VV
 	movf	VV,W
 	movwf	P
 	call	KEEP 
 	movf	P,W
 	movwf	VV
+;prog.bas:20: BV1 = 0
 	clrf	BV1
+;prog.bas:21: SETP BV1.0
 	clrf	SysTemp1
 	btfsc	BV1,0
 	incf	SysTemp1,F
@@ -115,10 +122,12 @@ SystemInitialise
 	bcf	BV1,0
 	btfss	STATUS, Z
 	bsf	BV1,0
+;prog.bas:22: WA = 1000
 	movlw	3
 	movwf	WA_H
 	movlw	232
 	movwf	WA
+;prog.bas:23: BYTEP WA
 	movf	WA,W
 	movwf	P3
 	call	BYTEP 
@@ -126,8 +135,10 @@ SystemInitialise
 	movwf	WA
 	clrw	
 	movwf	WA_H
+;prog.bas:24: BV = 7
 	movlw	7
 	movwf	BV
+;prog.bas:25: WORDP BV
 	movf	BV,W
 	movwf	P4
 	clrw	
@@ -135,13 +146,16 @@ SystemInitialise
 	call	WORDP 
 	movf	P4,W
 	movwf	BV
+;prog.bas:26: V5 = 5
 	movlw	5
 	movwf	V5
+;prog.bas:27: R = DBLP(V5)
 	movf	V5,W
 	movwf	P5
 	call	FN_DBLP
 	movf	DBLP,W
 	movwf	R
+;prog.bas:28: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -151,13 +165,17 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:39: SUB BYTEP(P3)
 BYTEP		
+;prog.bas:40: P3 = P3 + 1
 	incf	P3,F
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:45: FUNCTION DBLP(P5)
 FN_DBLP		
+;prog.bas:46: P5 = P5 * 2
 	movf	P5,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -165,6 +183,7 @@ FN_DBLP
 	call	SYSMULTSUB
 	movf	SYSCALCTEMPX,W
 	movwf	P5
+;prog.bas:47: DBLP = P5 + 1
 	movlw	1
 	addwf	P5,W
 	movwf	DBLP
@@ -172,20 +191,25 @@ FN_DBLP
 		
 ;********************************************************************************
 		
+;prog.bas:33: SUB KEEP(P)
 KEEP		
+;prog.bas:34: VV = 9
 	movlw	9
 	movwf	VV
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:36: SUB SETP(P1)
 SETP		
+;prog.bas:37: P1 = 2
 	movlw	2
 	movwf	P1
 	return	
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0
@@ -223,7 +247,9 @@ SYSMULTSUB
 		
 ;********************************************************************************
 		
+;prog.bas:30: SUB TWICE(N)
 TWICE		
+;prog.bas:31: N = N * 2
 	movf	N,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -235,7 +261,9 @@ TWICE
 		
 ;********************************************************************************
 		
+;prog.bas:42: SUB WORDP(P4 AS WORD)
 WORDP		
+;prog.bas:43: P4 = 300
 	movlw	1
 	movwf	P4_H
 	movlw	44

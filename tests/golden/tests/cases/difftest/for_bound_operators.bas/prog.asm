@@ -79,19 +79,27 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:24: IX1 = 2
 	movlw	2
 	movwf	IX1
+;prog.bas:25: IX2 = 1
 	movlw	1
 	movwf	IX2
+;prog.bas:26: BV1 = 1
 	movlw	1
 	movwf	BV1
+;prog.bas:27: BV4 = 0xAC
 	movlw	0XAC
 	movwf	BV4
+;prog.bas:28: N = 7
 	movlw	7
 	movwf	N
+;prog.bas:29: M = 5
 	movlw	5
 	movwf	M
+;prog.bas:30: C1 = 0
 	clrf	C1
+;prog.bas:31: FOR I1 = 1 >= IX2 TO 1
 	movlw	1
 	movwf	SYSCALCTEMPA
 	movf	IX2,W
@@ -104,12 +112,16 @@ SystemInitialise
 	movwf	I1
 SysForLoop1		
 	incf	I1,F
+;prog.bas:32: C1 = C1 + 1
 	incf	C1,F
+;prog.bas:33: NEXT
 	movlw	1
 	subwf	I1,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:34: C2 = 0
 	clrf	C2
+;prog.bas:35: FOR I2 = IX1 OR 1 TO 1 STEP 2
 	movlw	1
 	movwf	SysTemp1
 	movf	IX1,W
@@ -121,12 +133,16 @@ SysForLoop1
 SysForLoop2		
 	movlw	2
 	addwf	I2,F
+;prog.bas:36: C2 = C2 + 1
 	incf	C2,F
+;prog.bas:37: NEXT
 	movlw	1
 	subwf	I2,W
 	btfss	STATUS, C
 	goto	SysForLoop2
+;prog.bas:38: C3 = 0
 	clrf	C3
+;prog.bas:39: FOR I3 = NOT BV4 TO 1 STEP 2
 	comf	BV4,W
 	movwf	SysTemp1
 	movlw	2
@@ -135,18 +151,24 @@ SysForLoop2
 SysForLoop3		
 	movlw	2
 	addwf	I3,F
+;prog.bas:40: C3 = C3 + 1
 	incf	C3,F
+;prog.bas:41: NEXT
 	movlw	1
 	subwf	I3,W
 	btfss	STATUS, C
 	goto	SysForLoop3
+;prog.bas:42: C4 = 0
 	clrf	C4
+;prog.bas:43: FOR I4 = 1 TO BV1 < 5 STEP -2
 	movlw	3
 	movwf	I4
 SysForLoop4		
 	movlw	2
 	subwf	I4,F
+;prog.bas:44: C4 = C4 + 1
 	incf	C4,F
+;prog.bas:45: NEXT
 	movf	BV1,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -163,11 +185,15 @@ SysForLoop4
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	goto	SysForLoop4
+;prog.bas:46: C5 = 0
 	clrf	C5
+;prog.bas:47: FOR I5 = 1 TO N AND 3
 	clrf	I5
 SysForLoop5		
 	incf	I5,F
+;prog.bas:48: C5 = C5 + 1
 	incf	C5,F
+;prog.bas:49: NEXT
 	movlw	3
 	movwf	SysTemp1
 	movf	N,W
@@ -182,11 +208,15 @@ SysForLoop5
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	goto	SysForLoop5
+;prog.bas:50: C6 = 0
 	clrf	C6
+;prog.bas:51: FOR I6 = 1 TO (M > 2) AND 4
 	clrf	I6
 SysForLoop6		
 	incf	I6,F
+;prog.bas:52: C6 = C6 + 1
 	incf	C6,F
+;prog.bas:53: NEXT
 	movf	M,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -208,7 +238,9 @@ SysForLoop6
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	goto	SysForLoop6
+;prog.bas:54: C7 = 0
 	clrf	C7
+;prog.bas:55: FOR I7 = 3 <> 3 TO 2
 	movlw	3
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -221,12 +253,16 @@ SysForLoop6
 	movwf	I7
 SysForLoop7		
 	incf	I7,F
+;prog.bas:56: C7 = C7 + 1
 	incf	C7,F
+;prog.bas:57: NEXT
 	movlw	2
 	subwf	I7,W
 	btfss	STATUS, C
 	goto	SysForLoop7
+;prog.bas:58: C8 = 0
 	clrf	C8
+;prog.bas:59: FOR LW = 1 TO BV1 XOR 6
 	clrf	LW
 	clrf	LW_H
 SysForLoop8		
@@ -243,7 +279,9 @@ SysForLoop8
 	movwf	LW
 	movf	SysTemp1_H,W
 	movwf	LW_H
+;prog.bas:60: C8 = C8 + 1
 	incf	C8,F
+;prog.bas:61: NEXT
 	movlw	6
 	movwf	SysTemp1
 	movf	BV1,W
@@ -266,7 +304,9 @@ SysForLoop8
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	goto	SysForLoop8
+;prog.bas:62: C9 = 0
 	clrf	C9
+;prog.bas:63: FOR I9 = N - 3 TO M + 1
 	movlw	3
 	subwf	N,W
 	movwf	SysTemp1
@@ -275,7 +315,9 @@ SysForLoop8
 	movwf	I9
 SysForLoop9		
 	incf	I9,F
+;prog.bas:64: C9 = C9 + 1
 	incf	C9,F
+;prog.bas:65: NEXT
 	movlw	1
 	addwf	M,W
 	movwf	SysTemp1
@@ -296,6 +338,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:38: SUB SysCompLessThan
 SYSCOMPLESSTHAN		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -307,6 +350,7 @@ SYSCOMPLESSTHAN
 		
 ;********************************************************************************
 		
+;compare.h:106: SUB SysCompLessThan16
 SYSCOMPLESSTHAN16		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -323,6 +367,7 @@ SYSCOMPLT16DONE
 		
 ;********************************************************************************
 		
+;compare.h:48: SUB SysCompMoreThan
 SYSCOMPMORETHAN		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0

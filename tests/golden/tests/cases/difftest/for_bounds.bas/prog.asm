@@ -56,13 +56,18 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:12: R11 = 0
 	clrf	R11
+;prog.bas:13: NN = 3
 	movlw	3
 	movwf	NN
+;prog.bas:14: FOR II = 1 TO NN
 	clrf	II
 SysForLoop1		
 	incf	II,F
+;prog.bas:15: R11 = R11 + 1
 	incf	R11,F
+;prog.bas:16: IF II = 1 THEN NN = 5
 	movlw	1
 	subwf	II,W
 	btfss	STATUS, Z
@@ -70,13 +75,17 @@ SysForLoop1
 	movlw	5
 	movwf	NN
 ENDIF1		
+;prog.bas:17: NEXT
 	movf	NN,W
 	subwf	II,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:18: R12 = 0
 	clrf	R12
+;prog.bas:19: SS = 1
 	movlw	1
 	movwf	SS
+;prog.bas:20: FOR JJ = 1 TO 9 STEP SS
 	movlw	1
 	movwf	SysTemp1
 	movf	SS,W
@@ -85,36 +94,49 @@ ENDIF1
 SysForLoop2		
 	movf	SS,W
 	addwf	JJ,F
+;prog.bas:21: R12 = R12 + 1
 	incf	R12,F
+;prog.bas:22: SS = 3
 	movlw	3
 	movwf	SS
+;prog.bas:23: NEXT
 	movlw	9
 	subwf	JJ,W
 	btfss	STATUS, C
 	goto	SysForLoop2
+;prog.bas:24: FC = 0
 	clrf	FC
+;prog.bas:25: R13 = 0
 	clrf	R13
+;prog.bas:26: FOR KK = 1 TO FN1
 	call	FN_FN1
 	movf	FN1,W
 	movwf	SYSFNRESULT1
 	clrf	KK
 SysForLoop3		
 	incf	KK,F
+;prog.bas:27: R13 = R13 + 1
 	incf	R13,F
+;prog.bas:28: NEXT
 	movf	SYSFNRESULT1,W
 	subwf	KK,W
 	btfss	STATUS, C
 	goto	SysForLoop3
+;prog.bas:29: R14 = 0
 	clrf	R14
+;prog.bas:30: FOR LB = -19 TO 69
 	movlw	236
 	movwf	LB
 SysForLoop4		
 	incf	LB,F
+;prog.bas:31: R14 = R14 + 1
 	incf	R14,F
+;prog.bas:32: NEXT
 	movlw	69
 	subwf	LB,W
 	btfss	STATUS, C
 	goto	SysForLoop4
+;prog.bas:33: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -124,8 +146,11 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:35: FUNCTION FN1
 FN_FN1		
+;prog.bas:36: FC = FC + 1
 	incf	FC,F
+;prog.bas:37: FN1 = 3
 	movlw	3
 	movwf	FN1
 	return	

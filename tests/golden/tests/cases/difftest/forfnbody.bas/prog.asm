@@ -57,8 +57,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:12: BV1 = 27
 	movlw	27
 	movwf	BV1
+;prog.bas:13: FOR LW1 = 1 TO FNR1
 	call	FN_FNR1
 	movf	FNR1,W
 	movwf	SYSFNRESULT1
@@ -78,9 +80,11 @@ SysForLoop1
 	movwf	LW1
 	movf	SysTemp1_H,W
 	movwf	LW1_H
+;prog.bas:14: BV1 -= FNR1
 	call	FN_FNR1
 	movf	FNR1,W
 	subwf	BV1,F
+;prog.bas:15: NEXT
 	movf	LW1,W
 	movwf	SYSCALCTEMPA_H
 	movf	LW1_H,W
@@ -93,6 +97,7 @@ SysForLoop1
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	goto	SysForLoop1
+;prog.bas:16: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -102,13 +107,16 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:18: FUNCTION FNR1
 FN_FNR1		
+;prog.bas:19: FNR1 = BV1
 	movf	BV1,W
 	movwf	FNR1
 	return	
 		
 ;********************************************************************************
 		
+;compare.h:106: SUB SysCompLessThan16
 SYSCOMPLESSTHAN16		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

@@ -62,18 +62,25 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:17: BV1 = 1
 	movlw	1
 	movwf	BV1
+;prog.bas:18: BV3 = 1
 	movlw	1
 	movwf	BV3
+;prog.bas:19: BV4 = 1
 	movlw	1
 	movwf	BV4
+;prog.bas:20: IX1 = 1
 	movlw	1
 	movwf	IX1
+;prog.bas:21: IX2 = 1
 	movlw	1
 	movwf	IX2
+;prog.bas:22: BV2 = 1
 	movlw	1
 	movwf	BV2
+;prog.bas:23: FOR LI2 = 1 >= IX2 TO 1
 	movlw	1
 	movwf	SYSCALCTEMPA
 	movf	IX2,W
@@ -86,15 +93,19 @@ SystemInitialise
 	movwf	LI2
 SysForLoop1		
 	incf	LI2,F
+;prog.bas:24: NEXT
 	movlw	1
 	subwf	LI2,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:25: BV2 = 1
 	movlw	1
 	movwf	BV2
+;prog.bas:26: WV3 = 1
 	clrf	WV3_H
 	movlw	1
 	movwf	WV3
+;prog.bas:27: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	

@@ -44,13 +44,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:9: RUNS = 0
 	clrf	RUNS
+;prog.bas:10: FOR LI2 = 0x18 TO -51
 	movlw	25
 	movwf	LI2
 SysForLoop1		
 	movlw	1
 	subwf	LI2,F
+;prog.bas:11: RUNS = RUNS + 1
 	incf	RUNS,F
+;prog.bas:12: NEXT
 	movf	LI2,W
 	movwf	SysCalcTempA
 	movlw	205
@@ -60,6 +64,7 @@ SysForLoop1
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	goto	SysForLoop1
+;prog.bas:13: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -69,6 +74,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:48: SUB SysCompMoreThan
 SYSCOMPMORETHAN		
 	movf	SysCalcTempA,0
 	subwf	SysCalcTempB,0

@@ -67,10 +67,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:16: SETP SEVEN
 	call	FN_SEVEN
 	movf	SEVEN,W
 	movwf	P
 	call	SETP 
+;prog.bas:17: SETP ADD(1, 2)
 	movlw	1
 	movwf	X1
 	movlw	2
@@ -79,6 +81,7 @@ SystemInitialise
 	movf	ADD,W
 	movwf	P
 	call	SETP 
+;prog.bas:18: SETWP WADD(1000, 3)
 	movlw	3
 	movwf	W1_H
 	movlw	232
@@ -91,29 +94,37 @@ SystemInitialise
 	movf	WADD_H,W
 	movwf	WP_H
 	call	SETWP 
+;prog.bas:19: R = OWN
 	call	FN_OWN
 	movf	OWN,W
 	movwf	R
+;prog.bas:20: V = 4
 	movlw	4
 	movwf	V
+;prog.bas:21: SETP (V)
 	movf	V,W
 	movwf	P
 	call	SETP 
 	movf	P,W
 	movwf	V
+;prog.bas:22: V2 = 4
 	movlw	4
 	movwf	V2
+;prog.bas:23: SETTWO (V2), 1
 	movf	V2,W
 	movwf	P1
 	movlw	1
 	movwf	P2
 	call	SETTWO 
+;prog.bas:24: ORDER = 0
 	clrf	ORDER
+;prog.bas:25: SETP ORDER
 	movf	ORDER,W
 	movwf	P
 	call	SETP 
 	movf	P,W
 	movwf	ORDER
+;prog.bas:26: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -123,7 +134,9 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:45: FUNCTION ADD(X1, X2)
 FN_ADD		
+;prog.bas:46: ADD = X1 + X2
 	movf	X2,W
 	addwf	X1,W
 	movwf	ADD
@@ -131,9 +144,12 @@ FN_ADD
 		
 ;********************************************************************************
 		
+;prog.bas:53: FUNCTION OWN
 FN_OWN		
+;prog.bas:54: OWN = 1
 	movlw	1
 	movwf	OWN
+;prog.bas:55: SETP OWN
 	movf	OWN,W
 	movwf	P
 	call	SETP 
@@ -143,14 +159,18 @@ FN_OWN
 		
 ;********************************************************************************
 		
+;prog.bas:41: FUNCTION SEVEN
 FN_SEVEN		
+;prog.bas:42: SEVEN = 7
 	movlw	7
 	movwf	SEVEN
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:49: FUNCTION WADD(W1 AS WORD, W2)
 FN_WADD		
+;prog.bas:50: WADD = W1 + W2
 	bcf	STATUS, C
 	movf	W2,W
 	addwf	W1,W
@@ -164,23 +184,30 @@ FN_WADD
 		
 ;********************************************************************************
 		
+;prog.bas:28: SUB SETP(P)
 SETP		
+;prog.bas:29: P = 9
 	movlw	9
 	movwf	P
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:36: SUB SETTWO(P1, P2)
 SETTWO		
+;prog.bas:37: P1 = 9
 	movlw	9
 	movwf	P1
+;prog.bas:38: P2 = 9
 	movlw	9
 	movwf	P2
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:32: SUB SETWP(WP AS WORD)
 SETWP		
+;prog.bas:33: WP = 500
 	movlw	1
 	movwf	WP_H
 	movlw	244

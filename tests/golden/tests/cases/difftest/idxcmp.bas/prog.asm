@@ -49,13 +49,18 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:14: BV2 = 1
 	movlw	1
 	movwf	BV2
+;prog.bas:15: BV3 = 1
 	movlw	1
 	movwf	BV3
+;prog.bas:16: IX1 = 0
 	clrf	IX1
+;prog.bas:17: IX2 = 1
 	movlw	1
 	movwf	IX2
+;prog.bas:18: AR1(0) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bcf	STATUS, IRP
@@ -63,6 +68,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:19: AR1(IX2 XOR 3 AND 3) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bcf	STATUS, IRP
@@ -83,8 +89,10 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:20: BV4 = 1
 	movlw	1
 	movwf	BV4
+;prog.bas:21: RBAR1_0 = AR1(0)
 	movlw	73
 	movwf	FSR
 	bcf	STATUS, IRP
@@ -92,6 +100,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_0
+;prog.bas:22: RBAR1_2 = AR1(2)
 	movlw	75
 	movwf	FSR
 	bcf	STATUS, IRP
@@ -99,6 +108,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_2
+;prog.bas:23: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	

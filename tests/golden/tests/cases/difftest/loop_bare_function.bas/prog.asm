@@ -52,8 +52,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:9: CALLS = 0
 	clrf	CALLS
+;prog.bas:10: DC1 = 0
 	clrf	DC1
+;prog.bas:11: DO UNTIL DC1 > 2 OR COUNTED = 0
 SysFnLoop1		
 SysDoLoop_S1		
 	call	FN_COUNTED
@@ -75,11 +78,16 @@ SysDoLoop_S1
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	goto	SysDoLoop_E1
+;prog.bas:12: DC1 = DC1 + 1
 	incf	DC1,F
+;prog.bas:11: DO UNTIL DC1 > 2 OR COUNTED = 0
 	goto	SysFnLoop1
+;prog.bas:13: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+;prog.bas:14: DC2 = 0
 	clrf	DC2
+;prog.bas:15: WHILE DC2 < 2 AND COUNTED
 SysFnLoop2		
 SysDoLoop_S2		
 	call	FN_COUNTED
@@ -95,11 +103,16 @@ SysDoLoop_S2
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E2
+;prog.bas:16: DC2 = DC2 + 1
 	incf	DC2,F
+;prog.bas:15: WHILE DC2 < 2 AND COUNTED
 	goto	SysFnLoop2
+;prog.bas:17: WEND
 	goto	SysDoLoop_S2
 SysDoLoop_E2		
+;prog.bas:18: DC3 = 0
 	clrf	DC3
+;prog.bas:19: DO WHILE DC3 < 2 AND COUNTED + TWICE(1) > 0
 SysFnLoop3		
 	call	FN_COUNTED
 	movlw	1
@@ -127,10 +140,14 @@ SysDoLoop_S3
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E3
+;prog.bas:20: DC3 = DC3 + 1
 	incf	DC3,F
+;prog.bas:19: DO WHILE DC3 < 2 AND COUNTED + TWICE(1) > 0
 	goto	SysFnLoop3
+;prog.bas:21: LOOP
 	goto	SysDoLoop_S3
 SysDoLoop_E3		
+;prog.bas:22: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -140,15 +157,20 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:24: FUNCTION COUNTED
 FN_COUNTED		
+;prog.bas:25: CALLS = CALLS + 1
 	incf	CALLS,F
+;prog.bas:26: COUNTED = 1
 	movlw	1
 	movwf	COUNTED
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:29: FUNCTION TWICE(N)
 FN_TWICE		
+;prog.bas:30: TWICE = N + N
 	movf	N,W
 	addwf	N,W
 	movwf	TWICE
@@ -156,6 +178,7 @@ FN_TWICE
 		
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SysCalcTempB,0
 	subwf	SysCalcTempA,0
@@ -167,6 +190,7 @@ SYSCOMPEQUAL
 		
 ;********************************************************************************
 		
+;compare.h:38: SUB SysCompLessThan
 SYSCOMPLESSTHAN		
 	movf	SysCalcTempB,0
 	subwf	SysCalcTempA,0
@@ -178,6 +202,7 @@ SYSCOMPLESSTHAN
 		
 ;********************************************************************************
 		
+;compare.h:48: SUB SysCompMoreThan
 SYSCOMPMORETHAN		
 	movf	SysCalcTempA,0
 	subwf	SysCalcTempB,0

@@ -71,17 +71,24 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:19: BV1 = 1
 	movlw	1
 	movwf	BV1
+;prog.bas:20: BV3 = 1
 	movlw	1
 	movwf	BV3
+;prog.bas:21: BV4 = 1
 	movlw	1
 	movwf	BV4
+;prog.bas:22: IX1 = 1
 	movlw	1
 	movwf	IX1
+;prog.bas:23: IX2 = 1
 	movlw	1
 	movwf	IX2
+;prog.bas:24: FCNT = 0
 	clrf	FCNT
+;prog.bas:25: AR1(1) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -89,6 +96,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:26: AR1(3) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -96,6 +104,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:27: BV2 = AR1(1)
 	movlw	234
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -103,7 +112,9 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	BV2
+;prog.bas:28: DC2 = 0
 	clrf	DC2
+;prog.bas:29: WHILE DC2 < 1 AND FNR1 >= AR1(IX1)
 SysFnLoop1		
 	call	FN_FNR1
 	movlw	233
@@ -145,8 +156,10 @@ SysDoLoop_S1
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
+;prog.bas:30: DC2 = 1
 	movlw	1
 	movwf	DC2
+;prog.bas:29: WHILE DC2 < 1 AND FNR1 >= AR1(IX1)
 	goto	SysFnLoop1
 	movlw	233
 	movwf	SysTemp1
@@ -156,8 +169,10 @@ SysDoLoop_S1
 	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
+;prog.bas:31: WEND
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+;prog.bas:32: AR1(1) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -165,6 +180,7 @@ SysDoLoop_E1
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:33: RBAR1_1 = AR1(1)
 	movlw	234
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -172,6 +188,7 @@ SysDoLoop_E1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_1
+;prog.bas:34: RBAR1_3 = AR1(3)
 	movlw	236
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -179,6 +196,7 @@ SysDoLoop_E1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_3
+;prog.bas:35: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -188,8 +206,11 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:37: FUNCTION FNR1
 FN_FNR1		
+;prog.bas:38: FCNT = FCNT + 1
 	incf	FCNT,F
+;prog.bas:39: FNR1 = 1
 	clrf	FNR1_H
 	movlw	1
 	movwf	FNR1
@@ -197,6 +218,7 @@ FN_FNR1
 		
 ;********************************************************************************
 		
+;compare.h:106: SUB SysCompLessThan16
 SYSCOMPLESSTHAN16		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -213,6 +235,7 @@ SYSCOMPLT16DONE
 		
 ;********************************************************************************
 		
+;compare.h:151: SUB SysCompMoreOrEqual16
 SYSCOMPMOREOREQUAL16		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

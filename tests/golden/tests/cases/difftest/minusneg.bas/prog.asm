@@ -47,12 +47,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:9: BV2 = 1
 	movlw	1
 	movwf	BV2
+;prog.bas:10: BV3 = 1
 	movlw	1
 	movwf	BV3
+;prog.bas:11: BV4 = 2
 	movlw	2
 	movwf	BV4
+;prog.bas:12: BV2 = 1 - -1 / BV4
 	movlw	255
 	movwf	SysCalcTempA
 	movf	BV4,W
@@ -65,6 +69,7 @@ SystemInitialise
 	movf	SysTemp1,W
 	subwf	SysTemp2,W
 	movwf	BV2
+;prog.bas:13: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -74,6 +79,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
 	clrf	SysCalcTempX
 	movlw	8

@@ -63,15 +63,20 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:17: BV3 = 1
 	movlw	1
 	movwf	BV3
+;prog.bas:18: BV4 = 1
 	movlw	1
 	movwf	BV4
+;prog.bas:19: IX2 = 1
 	movlw	1
 	movwf	IX2
+;prog.bas:20: WV1 = 1
 	clrf	WV1_H
 	movlw	1
 	movwf	WV1
+;prog.bas:21: AR1(1) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -79,6 +84,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:22: AR1(3) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -86,10 +92,12 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:23: SUBR2 1
 	clrf	SUBR2P1_H
 	movlw	1
 	movwf	SUBR2P1
 	call	SUBR2 
+;prog.bas:24: RBAR1_1 = AR1(1)
 	movlw	74
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -97,6 +105,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_1
+;prog.bas:25: RBAR1_3 = AR1(3)
 	movlw	76
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -104,6 +113,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_3
+;prog.bas:26: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -113,7 +123,9 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:28: SUB SUBR2(SUBR2P1 AS WORD)
 SUBR2		
+;prog.bas:29: SUBR2P1 = BV4.0 * -12 / 8
 	clrf	SysTemp1
 	btfsc	BV4,0
 	incf	SysTemp1,F
@@ -145,6 +157,7 @@ SUBR2
 		
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
 	clrf	SYSCALCTEMPX
 	movlw	8
@@ -163,6 +176,7 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0

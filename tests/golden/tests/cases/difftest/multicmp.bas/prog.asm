@@ -47,13 +47,18 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:16: BV1 = 1
 	movlw	1
 	movwf	BV1
+;prog.bas:17: BV3 = 1
 	movlw	1
 	movwf	BV3
+;prog.bas:18: IX1 = 1
 	movlw	1
 	movwf	IX1
+;prog.bas:19: IX2 = 0
 	clrf	IX2
+;prog.bas:20: AR1(1) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bcf	STATUS, IRP
@@ -61,6 +66,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:21: BV4 = 1 >= (1 >= AR1(1))
 	movlw	74
 	movwf	FSR
 	bcf	STATUS, IRP
@@ -80,7 +86,9 @@ SystemInitialise
 	call	SYSCOMPMOREOREQUAL
 	movf	SysCalcTempX,W
 	movwf	BV4
+;prog.bas:22: BV3.6 = 1
 	bsf	BV3,6
+;prog.bas:23: RBAR1_1 = AR1(1)
 	movlw	74
 	movwf	FSR
 	bcf	STATUS, IRP
@@ -88,6 +96,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_1
+;prog.bas:24: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -97,6 +106,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:68: SUB SysCompMoreOrEqual
 SYSCOMPMOREOREQUAL		
 	movf	SysCalcTempB,0
 	subwf	SysCalcTempA,0

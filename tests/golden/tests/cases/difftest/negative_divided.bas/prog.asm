@@ -68,10 +68,13 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:18: BV1 = 2
 	movlw	2
 	movwf	BV1
+;prog.bas:19: BV4 = 2
 	movlw	2
 	movwf	BV4
+;prog.bas:20: R1 = 1 - -6 / BV1
 	movlw	250
 	movwf	SYSCALCTEMPA
 	movf	BV1,W
@@ -84,6 +87,7 @@ SystemInitialise
 	movf	SysTemp1,W
 	subwf	SysTemp2,W
 	movwf	R1
+;prog.bas:21: W1 = 1 + -15 / BV4
 	movlw	241
 	movwf	SYSCALCTEMPA
 	movf	BV4,W
@@ -109,6 +113,7 @@ SystemInitialise
 	addwf	W1_H,F
 	movf	SysTemp1_H,W
 	addwf	W1_H,F
+;prog.bas:22: W2 = 5 - -1 / BV1
 	movlw	255
 	movwf	SYSCALCTEMPA
 	movf	BV1,W
@@ -134,10 +139,13 @@ SystemInitialise
 	addwf	W2_H,F
 	movf	SysTemp1_H,W
 	subwf	W2_H,F
+;prog.bas:23: R2 = 10 - - 1
 	movlw	11
 	movwf	R2
+;prog.bas:24: R3 = 12 / - -1
 	movlw	12
 	movwf	R3
+;prog.bas:25: R4 = 1 - -6 * BV1
 	movlw	6
 	movwf	SYSCALCTEMPA
 	movf	BV1,W
@@ -150,6 +158,7 @@ SystemInitialise
 	movf	SysTemp1,W
 	addwf	SysTemp2,W
 	movwf	R4
+;prog.bas:26: R5 = 1 - -6 * BV1 / 4
 	movlw	250
 	movwf	SYSCALCTEMPA
 	movf	BV1,W
@@ -169,8 +178,10 @@ SystemInitialise
 	movf	SysTemp2,W
 	subwf	SysTemp3,W
 	movwf	R5
+;prog.bas:27: R6 = 2 - -100 / 2
 	movlw	180
 	movwf	R6
+;prog.bas:28: R7 = 3 + (- -8 / BV1)
 	movlw	8
 	movwf	SYSCALCTEMPA
 	movf	BV1,W
@@ -183,6 +194,7 @@ SystemInitialise
 	movf	SysTemp1,W
 	addwf	SysTemp2,W
 	movwf	R7
+;prog.bas:29: R8 = 20 + -4 / BV1
 	movlw	252
 	movwf	SYSCALCTEMPA
 	movf	BV1,W
@@ -195,6 +207,7 @@ SystemInitialise
 	movf	SysTemp1,W
 	addwf	SysTemp2,W
 	movwf	R8
+;prog.bas:30: R9 = BV1 - + -6 / BV1 - 2
 	movlw	250
 	movwf	SYSCALCTEMPA
 	movf	BV1,W
@@ -216,6 +229,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
 	clrf	SYSCALCTEMPX
 	movlw	8
@@ -234,6 +248,7 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
+;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
@@ -269,6 +284,7 @@ SYSDIV16COUNT
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0

@@ -63,17 +63,21 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:9: BV2 = 234
 	movlw	234
 	movwf	BV2
+;prog.bas:10: WV2 = NOT (BV2.4)
 	clrf	WV2
 	btfss	BV2,4
 	incf	WV2,F
 	clrf	WV2_H
+;prog.bas:11: BV1 = NOT ((BV2.1))
 	clrf	SysTemp1
 	btfss	BV2,1
 	incf	SysTemp1,F
 	movf	SysTemp1,W
 	movwf	BV1
+;prog.bas:12: BV3 = (NOT (BV2.0)) AND 1
 	clrf	SysTemp1
 	btfss	BV2,0
 	incf	SysTemp1,F
@@ -82,7 +86,9 @@ SystemInitialise
 	movf	SysTemp1,W
 	andwf	SysTemp2,W
 	movwf	BV3
+;prog.bas:13: R1 = 0
 	clrf	R1
+;prog.bas:14: IF NOT (BV2.4) = 1 THEN R1 = 1
 	clrf	SysTemp1
 	btfsc	BV2,4
 	incf	SysTemp1,F
@@ -108,6 +114,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

@@ -44,9 +44,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:17: IX1 = 0
 	clrf	IX1
+;prog.bas:18: IX2 = 1
 	movlw	1
 	movwf	IX2
+;prog.bas:19: AR1(1) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -54,6 +57,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:20: SUBR1 (IX1), 1
 	movf	IX1,W
 	movwf	SUBR1P1
 	clrw	
@@ -61,6 +65,7 @@ SystemInitialise
 	movlw	1
 	movwf	SUBR1P2
 	call	SUBR1 
+;prog.bas:21: RBAR1_1 = AR1(1)
 	movlw	74
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -68,6 +73,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_1
+;prog.bas:22: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -77,6 +83,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:24: SUB SUBR1(SUBR1P1 AS WORD, SUBR1P2)
 SUBR1		
 	return	
 		

@@ -57,13 +57,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:11: BV2 = 45
 	movlw	45
 	movwf	BV2
+;prog.bas:12: BV3 = 1
 	movlw	1
 	movwf	BV3
+;prog.bas:13: WV1 = 1
 	clrf	WV1_H
 	movlw	1
 	movwf	WV1
+;prog.bas:14: BV4 = BV2 / 29480
 	movf	BV2,W
 	movwf	SYSCALCTEMPA
 	movlw	40
@@ -76,6 +80,7 @@ SystemInitialise
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPA,W
 	movwf	BV4
+;prog.bas:15: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -85,6 +90,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
 	clrf	SYSCALCTEMPX
 	movlw	8

@@ -77,12 +77,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:16: AA = 200
 	movlw	200
 	movwf	AA
+;prog.bas:17: BB = 100
 	movlw	100
 	movwf	BB
+;prog.bas:18: CC = 2
 	movlw	2
 	movwf	CC
+;prog.bas:19: R1 = AA + BB > 250
 	movf	BB,W
 	addwf	AA,W
 	movwf	SysTemp1
@@ -93,7 +97,9 @@ SystemInitialise
 	call	SYSCOMPMORETHAN
 	movf	SYSCALCTEMPX,W
 	movwf	R1
+;prog.bas:20: R7 = 0
 	clrf	R7
+;prog.bas:21: IF AA < 300 THEN R7 = 1
 	movf	AA,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPA
@@ -109,7 +115,9 @@ SystemInitialise
 	movlw	1
 	movwf	R7
 ENDIF1		
+;prog.bas:22: R9 = 0
 	clrf	R9
+;prog.bas:23: IF AA + 100 > 250 THEN R9 = 1
 	movlw	100
 	addwf	AA,W
 	movwf	SysTemp1
@@ -125,8 +133,10 @@ ENDIF1
 	movlw	1
 	movwf	R9
 ENDIF2		
+;prog.bas:24: WV = 0
 	clrf	WV_H
 	clrf	WV
+;prog.bas:25: X = (250 + WV.0 + 10) / 2
 	clrf	SysTemp1
 	btfsc	WV,0
 	incf	SysTemp1,F
@@ -162,6 +172,7 @@ ENDIF2
 	movwf	SysTemp5_H
 	movf	SYSCALCTEMPA,W
 	movwf	X
+;prog.bas:26: W1 = 5 > 3
 	movlw	5
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPA
@@ -172,10 +183,13 @@ ENDIF2
 	movf	SYSCALCTEMPX,W
 	movwf	W1
 	movwf	W1_H
+;prog.bas:27: AB = 15
 	movlw	15
 	movwf	AB
+;prog.bas:28: BD = 1
 	movlw	1
 	movwf	BD
+;prog.bas:29: R4 = AB AND NOT BD = CC
 	movf	BD,W
 	movwf	SYSCALCTEMPA
 	movf	CC,W
@@ -188,6 +202,7 @@ ENDIF2
 	movf	AB,W
 	andwf	SysTemp2,W
 	movwf	R4
+;prog.bas:30: R2 = DBL (3) * 2
 	movlw	3
 	movwf	XV
 	call	FN_DBL 
@@ -198,6 +213,7 @@ ENDIF2
 	call	SYSMULTSUB
 	movf	SYSCALCTEMPX,W
 	movwf	R2
+;prog.bas:31: R10 = NOT 5 AND 3
 	movlw	5
 	movwf	SysTemp1
 	comf	SysTemp1,W
@@ -207,6 +223,7 @@ ENDIF2
 	movf	SysTemp2,W
 	andwf	SysTemp3,W
 	movwf	R10
+;prog.bas:32: R5 = 3 OR 4 AND 6
 	movlw	4
 	movwf	SysTemp1
 	movlw	3
@@ -217,6 +234,7 @@ ENDIF2
 	movf	SysTemp2,W
 	andwf	SysTemp3,W
 	movwf	R5
+;prog.bas:33: R8 = (AA + BB) / 2
 	movf	BB,W
 	addwf	AA,W
 	movwf	SysTemp1
@@ -227,6 +245,7 @@ ENDIF2
 	call	SYSDIVSUB
 	movf	SYSCALCTEMPA,W
 	movwf	R8
+;prog.bas:34: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -236,7 +255,9 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:36: FUNCTION DBL(XV)
 FN_DBL		
+;prog.bas:37: DBL = XV + 1
 	movlw	1
 	addwf	XV,W
 	movwf	DBL
@@ -244,6 +265,7 @@ FN_DBL
 		
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -255,6 +277,7 @@ SYSCOMPEQUAL
 		
 ;********************************************************************************
 		
+;compare.h:106: SUB SysCompLessThan16
 SYSCOMPLESSTHAN16		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -271,6 +294,7 @@ SYSCOMPLT16DONE
 		
 ;********************************************************************************
 		
+;compare.h:48: SUB SysCompMoreThan
 SYSCOMPMORETHAN		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -282,6 +306,7 @@ SYSCOMPMORETHAN
 		
 ;********************************************************************************
 		
+;compare.h:121: SUB SysCompMoreThan16
 SYSCOMPMORETHAN16		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -298,6 +323,7 @@ SYSCOMPGT16DONE
 		
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
 	clrf	SYSCALCTEMPX
 	movlw	8
@@ -316,6 +342,7 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
+;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
@@ -351,6 +378,7 @@ SYSDIV16COUNT
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0

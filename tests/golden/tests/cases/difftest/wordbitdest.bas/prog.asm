@@ -62,12 +62,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:13: BV1 = 1
 	movlw	1
 	movwf	BV1
+;prog.bas:14: BV2 = 1
 	movlw	1
 	movwf	BV2
+;prog.bas:15: BV4 = 1
 	movlw	1
 	movwf	BV4
+;prog.bas:16: AR1(2) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -75,12 +79,14 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:17: IF 1 < BV1 THEN
 	movlw	1
 	movwf	SysIFTemp
 	movf	BV1,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF1
+;prog.bas:18: WV3.1 = 1 > BV1
 	movlw	1
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPA
@@ -95,7 +101,9 @@ SystemInitialise
 	bcf	WV3,1
 	btfss	STATUS, Z
 	bsf	WV3,1
+;prog.bas:19: END IF
 ENDIF1		
+;prog.bas:20: RBAR1_2 = AR1(2)
 	movlw	235
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -103,6 +111,7 @@ ENDIF1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_2
+;prog.bas:21: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -112,6 +121,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:121: SUB SysCompMoreThan16
 SYSCOMPMORETHAN16		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0

@@ -59,10 +59,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:10: WV2 = 12793
 	movlw	49
 	movwf	WV2_H
 	movlw	249
 	movwf	WV2
+;prog.bas:11: IF FNR1 + FNR1 <= WV2 THEN
 	call	FN_FNR1
 	movf	FNR1,W
 	movwf	SYSFNRESULT1
@@ -93,10 +95,13 @@ SystemInitialise
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF1
+;prog.bas:12: WV2 = 1
 	clrf	WV2_H
 	movlw	1
 	movwf	WV2
+;prog.bas:13: END IF
 ENDIF1		
+;prog.bas:14: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -106,7 +111,9 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:16: FUNCTION FNR1
 FN_FNR1		
+;prog.bas:17: FNR1 = 65534
 	movlw	255
 	movwf	FNR1_H
 	movlw	254
@@ -115,6 +122,7 @@ FN_FNR1
 		
 ;********************************************************************************
 		
+;compare.h:136: SUB SysCompLessOrEqual16
 SYSCOMPLESSOREQUAL16		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0

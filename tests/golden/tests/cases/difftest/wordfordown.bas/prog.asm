@@ -63,12 +63,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:17: BV2 = 1
 	movlw	1
 	movwf	BV2
+;prog.bas:18: IX1 = 1
 	movlw	1
 	movwf	IX1
+;prog.bas:19: IX2 = 1
 	movlw	1
 	movwf	IX2
+;prog.bas:20: AR1(2) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -76,6 +80,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:21: BV1 = AR1(2)
 	movlw	75
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -83,6 +88,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	BV1
+;prog.bas:22: AR1(IX2) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -93,8 +99,10 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:23: BV3 = 1
 	movlw	1
 	movwf	BV3
+;prog.bas:24: FOR LW1 = b'0000000111011100' TO 0x1DB
 	movlw	221
 	movwf	LW1
 	movlw	1
@@ -113,6 +121,7 @@ SysForLoop1
 	movwf	LW1
 	movf	SysTemp1_H,W
 	movwf	LW1_H
+;prog.bas:25: NEXT
 	movf	LW1,W
 	movwf	SYSCALCTEMPA_H
 	movf	LW1_H,W
@@ -126,6 +135,7 @@ SysForLoop1
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	goto	SysForLoop1
+;prog.bas:26: RBAR1_1 = AR1(1)
 	movlw	74
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -133,6 +143,7 @@ SysForLoop1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_1
+;prog.bas:27: RBAR1_2 = AR1(2)
 	movlw	75
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -140,6 +151,7 @@ SysForLoop1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_2
+;prog.bas:28: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -149,6 +161,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:121: SUB SysCompMoreThan16
 SYSCOMPMORETHAN16		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0

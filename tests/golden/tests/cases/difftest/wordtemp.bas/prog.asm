@@ -69,13 +69,18 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:20: BV3 = 1
 	movlw	1
 	movwf	BV3
+;prog.bas:21: BV4 = 1
 	movlw	1
 	movwf	BV4
+;prog.bas:22: IX1 = 0
 	clrf	IX1
+;prog.bas:23: IX2 = 1
 	movlw	1
 	movwf	IX2
+;prog.bas:24: AR1(1) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -83,6 +88,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:25: BV1 = FNR1(1, 1) OR BV4
 	movlw	1
 	movwf	FNR1P1
 	clrf	FNR1P2_H
@@ -97,6 +103,7 @@ SystemInitialise
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	BV1
+;prog.bas:26: WV1 = 1 > BV4
 	movlw	1
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPA
@@ -107,6 +114,7 @@ SystemInitialise
 	movf	SYSCALCTEMPX,W
 	movwf	WV1
 	movwf	WV1_H
+;prog.bas:27: RBAR1_1 = AR1(1)
 	movlw	234
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -114,6 +122,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	RBAR1_1
+;prog.bas:28: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -123,7 +132,9 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:30: FUNCTION FNR1(FNR1P1, FNR1P2 AS WORD)
 FN_FNR1		
+;prog.bas:31: FNR1 = 1
 	clrf	FNR1_H
 	movlw	1
 	movwf	FNR1
@@ -131,6 +142,7 @@ FN_FNR1
 		
 ;********************************************************************************
 		
+;compare.h:121: SUB SysCompMoreThan16
 SYSCOMPMORETHAN16		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0

@@ -52,33 +52,46 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:15: DIR PORTB.0 OUT
 	banksel	TRISB
 	bcf	TRISB,0
+;prog.bas:16: DIR PORTB.1 OUT
 	bcf	TRISB,1
+;prog.bas:17: DIR PORTB.2 OUT
 	bcf	TRISB,2
+;prog.bas:18: PORTB = 0
 	banksel	PORTB
 	clrf	PORTB
+;prog.bas:19: A = 200
 	movlw	200
 	movwf	A
+;prog.bas:20: Q = 100
 	movlw	100
 	movwf	Q
+;prog.bas:21: C1 = A + Q
 	movf	Q,W
 	addwf	A,W
 	movwf	C1
+;prog.bas:22: C2 = Q - A
 	movf	A,W
 	subwf	Q,W
 	movwf	C2
+;prog.bas:23: C3 = A AND Q
 	movf	A,W
 	andwf	Q,W
 	movwf	C3
+;prog.bas:24: C4 = A OR Q
 	movf	A,W
 	iorwf	Q,W
 	movwf	C4
+;prog.bas:25: C5 = A XOR Q
 	movf	A,W
 	xorwf	Q,W
 	movwf	C5
+;prog.bas:26: C6 = NOT A
 	comf	A,W
 	movwf	C6
+;prog.bas:27: C7 = (A + Q) AND 0xF0
 	movf	Q,W
 	addwf	A,W
 	movwf	SysTemp1
@@ -87,15 +100,20 @@ SystemInitialise
 	movf	SysTemp1,W
 	andwf	SysTemp2,W
 	movwf	C7
+;prog.bas:28: C8 = 0x0F + b'101' + 10
 	movlw	30
 	movwf	C8
+;prog.bas:29: ANDY = 9
 	movlw	9
 	movwf	ANDY
+;prog.bas:30: N = 0
 	clrf	N
+;prog.bas:31: IF A > Q THEN N = N + 1
 	movf	A,W
 	subwf	Q,W
 	btfss	STATUS, C
 	incf	N,F
+;prog.bas:32: IF A < Q THEN N = N + 16
 	movf	Q,W
 	subwf	A,W
 	btfsc	STATUS, C
@@ -103,6 +121,7 @@ SystemInitialise
 	movlw	16
 	addwf	N,F
 ENDIF2		
+;prog.bas:33: IF ANDY THEN N = N + 4
 	movf	ANDY,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
@@ -110,8 +129,10 @@ ENDIF2
 	movlw	4
 	addwf	N,F
 ENDIF3		
+;prog.bas:34: M = 255
 	movlw	255
 	movwf	M
+;prog.bas:35: IF NOT M THEN N = N + 32
 	comf	M,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
@@ -119,6 +140,7 @@ ENDIF3
 	movlw	32
 	addwf	N,F
 ENDIF4		
+;prog.bas:36: DO WHILE A > 195
 SysDoLoop_S1		
 	movlw	195
 	movwf	SysIFTemp
@@ -126,15 +148,20 @@ SysDoLoop_S1
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E1
+;prog.bas:37: A = A - 1
 	decf	A,F
+;prog.bas:38: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+;prog.bas:39: PORTB.0 = ANDY
 	movf	ANDY,W
 	btfsc	STATUS, Z
 	bcf	PORTB,0
 	btfss	STATUS, Z
 	bsf	PORTB,0
+;prog.bas:40: PORTB.2 = 1
 	bsf	PORTB,2
+;prog.bas:41: PORTB.1 = N - 5
 	movlw	5
 	subwf	N,W
 	movwf	SysTemp1

@@ -54,11 +54,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:9: X = 5
 	movlw	5
 	movwf	X
+;prog.bas:10: Q = 200 / 0
 	clrf	Q
+;prog.bas:11: Y = X / 0
 	clrf	Y
+;prog.bas:12: ZQ = X / (3 - 3)
 	clrf	ZQ
+;prog.bas:13: WV = WV / 0
 	clrf	WV
 	clrf	WV_H
 BASPROGRAMEND		
@@ -69,6 +74,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
 	clrf	SYSCALCTEMPX
 	movlw	8
@@ -87,6 +93,7 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
+;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H

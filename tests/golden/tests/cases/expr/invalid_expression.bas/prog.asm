@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:4: X = -A
 	clrf	X
 BASPROGRAMEND		
 	sleep	

@@ -75,10 +75,13 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:20: A = 13
 	movlw	13
 	movwf	A
+;prog.bas:21: Q = 7
 	movlw	7
 	movwf	Q
+;prog.bas:22: M1 = A * Q
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movf	Q,W
@@ -86,6 +89,7 @@ SystemInitialise
 	call	SYSMULTSUB
 	movf	SYSCALCTEMPX,W
 	movwf	M1
+;prog.bas:23: M2 = A / Q
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movf	Q,W
@@ -93,6 +97,7 @@ SystemInitialise
 	call	SYSDIVSUB
 	movf	SYSCALCTEMPA,W
 	movwf	M2
+;prog.bas:24: M3 = A * 3 + 1
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -103,6 +108,7 @@ SystemInitialise
 	movlw	1
 	addwf	SysTemp1,W
 	movwf	M3
+;prog.bas:25: E1 = A = 13
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movlw	13
@@ -110,6 +116,7 @@ SystemInitialise
 	call	SYSCOMPEQUAL
 	movf	SYSCALCTEMPX,W
 	movwf	E1
+;prog.bas:26: E2 = A < Q
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movf	Q,W
@@ -117,6 +124,7 @@ SystemInitialise
 	call	SYSCOMPLESSTHAN
 	movf	SYSCALCTEMPX,W
 	movwf	E2
+;prog.bas:27: E3 = A > Q AND NOT Q <> 7
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movf	Q,W
@@ -136,10 +144,12 @@ SystemInitialise
 	movf	SysTemp1,W
 	andwf	SysTemp3,W
 	movwf	E3
+;prog.bas:28: P = 300
 	movlw	1
 	movwf	P_H
 	movlw	44
 	movwf	P
+;prog.bas:29: PQ = P * 3
 	movf	P,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -152,6 +162,7 @@ SystemInitialise
 	movwf	PQ_H
 	movf	SYSCALCTEMPX,W
 	movwf	PQ
+;prog.bas:30: PE = P / 7
 	movf	P,W
 	movwf	SYSCALCTEMPA
 	movlw	7
@@ -164,6 +175,7 @@ SystemInitialise
 	movwf	PE_H
 	movf	SYSCALCTEMPA,W
 	movwf	PE
+;prog.bas:31: F1 = PQ / 4 + 25
 	movf	PQ,W
 	movwf	SYSCALCTEMPA
 	movlw	4
@@ -187,7 +199,9 @@ SystemInitialise
 	addwf	SysTemp2_H,F
 	movf	SysTemp2,W
 	movwf	F1
+;prog.bas:32: N = 0
 	clrf	N
+;prog.bas:33: IF P = 300 AND A <= 13 THEN N = N + 1
 	movf	P,W
 	movwf	SYSCALCTEMPA
 	movlw	44
@@ -219,6 +233,7 @@ SystemInitialise
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	incf	N,F
+;prog.bas:34: IF P > 299 OR A > 100 THEN N = N + 2
 	movf	P,W
 	movwf	SYSCALCTEMPA_H
 	movf	P_H,W
@@ -253,6 +268,7 @@ SystemInitialise
 	movlw	2
 	addwf	N,F
 ENDIF2		
+;prog.bas:35: IF PQ < P THEN N = N + 16
 	movf	PQ,W
 	movwf	SYSCALCTEMPA_H
 	movf	PQ_H,W
@@ -269,6 +285,7 @@ ENDIF2
 	movlw	16
 	addwf	N,F
 ENDIF3		
+;prog.bas:36: IF A - 1 < Q + 6 THEN N = N + 4
 	movlw	1
 	subwf	A,W
 	movwf	SysTemp1
@@ -287,7 +304,9 @@ ENDIF3
 	movlw	4
 	addwf	N,F
 ENDIF4		
+;prog.bas:37: K = 0
 	clrf	K
+;prog.bas:38: DO UNTIL K * 2 >= 20
 SysDoLoop_S1		
 	movf	K,W
 	movwf	SYSCALCTEMPA
@@ -305,11 +324,15 @@ SysDoLoop_S1
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	goto	SysDoLoop_E1
+;prog.bas:39: K = K + 1
 	incf	K,F
+;prog.bas:40: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+;prog.bas:41: T = 0
 	clrf	T_H
 	clrf	T
+;prog.bas:42: DO WHILE T + 40 < 560
 SysDoLoop_S2		
 	bcf	STATUS, C
 	movlw	40
@@ -333,6 +356,7 @@ SysDoLoop_S2
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E2
+;prog.bas:43: T = T + 40
 	bcf	STATUS, C
 	movlw	40
 	addwf	T,W
@@ -346,8 +370,10 @@ SysDoLoop_S2
 	movwf	T
 	movf	SysTemp1_H,W
 	movwf	T_H
+;prog.bas:44: LOOP
 	goto	SysDoLoop_S2
 SysDoLoop_E2		
+;prog.bas:45: WAIT UNTIL K + 1 > 10
 SysWaitLoop1		
 	movlw	1
 	addwf	K,W
@@ -369,6 +395,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -380,6 +407,7 @@ SYSCOMPEQUAL
 		
 ;********************************************************************************
 		
+;compare.h:78: SUB SysCompEqual16
 SYSCOMPEQUAL16		
 	movf	SYSCALCTEMPA,0
 	xorwf	SYSCALCTEMPB,0
@@ -395,6 +423,7 @@ SYSCOMPEQUAL16
 		
 ;********************************************************************************
 		
+;compare.h:136: SUB SysCompLessOrEqual16
 SYSCOMPLESSOREQUAL16		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -411,6 +440,7 @@ SYSCOMPLE16DONE
 		
 ;********************************************************************************
 		
+;compare.h:38: SUB SysCompLessThan
 SYSCOMPLESSTHAN		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -422,6 +452,7 @@ SYSCOMPLESSTHAN
 		
 ;********************************************************************************
 		
+;compare.h:106: SUB SysCompLessThan16
 SYSCOMPLESSTHAN16		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -438,6 +469,7 @@ SYSCOMPLT16DONE
 		
 ;********************************************************************************
 		
+;compare.h:68: SUB SysCompMoreOrEqual
 SYSCOMPMOREOREQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -449,6 +481,7 @@ SYSCOMPMOREOREQUAL
 		
 ;********************************************************************************
 		
+;compare.h:48: SUB SysCompMoreThan
 SYSCOMPMORETHAN		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -460,6 +493,7 @@ SYSCOMPMORETHAN
 		
 ;********************************************************************************
 		
+;compare.h:121: SUB SysCompMoreThan16
 SYSCOMPMORETHAN16		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -476,6 +510,7 @@ SYSCOMPGT16DONE
 		
 ;********************************************************************************
 		
+;compare.h:28: SUB SysCompNotEqual
 SYSCOMPNOTEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -487,6 +522,7 @@ SYSCOMPNOTEQUAL
 		
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
 	clrf	SYSCALCTEMPX
 	movlw	8
@@ -505,6 +541,7 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
+;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
@@ -540,6 +577,7 @@ SYSDIV16COUNT
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0
@@ -577,6 +615,7 @@ SYSMULTSUB
 		
 ;********************************************************************************
 		
+;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H

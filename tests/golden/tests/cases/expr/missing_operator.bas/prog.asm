@@ -40,15 +40,22 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:10: X = 7
 	movlw	7
 	movwf	X
+;prog.bas:11: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:12: BB = 2
 	movlw	2
 	movwf	BB
+;prog.bas:13: Y = X MOD 5
 ;Y = X MOD 5
+;prog.bas:14: Y = A BB
 ;Y = A BB
+;prog.bas:15: C D = 5
 ;C D = 5
+;prog.bas:16: IF X MOD 5 = 0 THEN Y = 1
 	clrf	SysIFTemp
 	movf	SysIFTemp,F
 	btfsc	STATUS, Z
@@ -56,6 +63,7 @@ SystemInitialise
 	movlw	1
 	movwf	Y
 ENDIF1		
+;prog.bas:17: WAIT UNTIL A BB
 SysWaitLoop1		
 	clrf	SysIFTemp
 	movf	SysIFTemp,F

@@ -60,19 +60,26 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:16: DIR PORTB.1 OUT
 	banksel	TRISB
 	bcf	TRISB,1
+;prog.bas:17: SET PORTB.1 ON
 	banksel	PORTB
 	bsf	PORTB,1
+;prog.bas:18: TOTAL = 7
 	clrf	TOTAL_H
 	movlw	7
 	movwf	TOTAL
+;prog.bas:19: TOTAL_H = 1
 	movlw	1
 	movwf	TOTAL_H
+;prog.bas:20: X = Y + 1
 	movlw	1
 	addwf	Y,W
 	movwf	X
+;prog.bas:21: SET PROTB.1 ON
 	bsf	PROTB,1
+;prog.bas:22: BUF(2) = 9
 	movlw	9
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -80,6 +87,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:23: COPY = BUF(2)
 	movlw	77
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -87,15 +95,18 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	COPY
+;prog.bas:24: FOR K = 1 TO 3
 	clrf	K
 SysForLoop1		
 	incf	K,F
+;prog.bas:25: NEXT
 	movlw	3
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop1
 	movlw	5
 	movwf	OWN
+;prog.bas:28: MINE = OWN
 	movf	OWN,W
 	movwf	MINE
 BASPROGRAMEND		

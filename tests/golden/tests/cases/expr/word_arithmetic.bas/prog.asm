@@ -68,9 +68,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:21: SUM = 0x00FF
 	clrf	SUM_H
 	movlw	255
 	movwf	SUM
+;prog.bas:22: SUM = SUM + 1
 	bcf	STATUS, C
 	movlw	1
 	addwf	SUM,W
@@ -84,9 +86,11 @@ SystemInitialise
 	movwf	SUM
 	movf	SysTemp1_H,W
 	movwf	SUM_H
+;prog.bas:23: DV = 0x0100
 	movlw	1
 	movwf	DV_H
 	clrf	DV
+;prog.bas:24: DV = DV - 1
 	bcf	STATUS, C
 	movlw	1
 	subwf	DV,W
@@ -100,10 +104,12 @@ SystemInitialise
 	movwf	DV
 	movf	SysTemp1_H,W
 	movwf	DV_H
+;prog.bas:25: V = 1000
 	movlw	3
 	movwf	V_H
 	movlw	232
 	movwf	V
+;prog.bas:26: V = V + b'1000'
 	bcf	STATUS, C
 	movlw	8
 	addwf	V,W
@@ -117,6 +123,7 @@ SystemInitialise
 	movwf	V
 	movf	SysTemp1_H,W
 	movwf	V_H
+;prog.bas:27: R1 = V - 1009
 	bcf	STATUS, C
 	movlw	241
 	subwf	V,W
@@ -128,6 +135,7 @@ SystemInitialise
 	addwf	R1_H,F
 	movlw	3
 	subwf	R1_H,F
+;prog.bas:28: R2 = V + SUM + 1052
 	bcf	STATUS, C
 	movf	SUM,W
 	addwf	V,W
@@ -151,28 +159,35 @@ SystemInitialise
 	movf	R2_H, W
 	addlw	4
 	movwf	R2_H
+;prog.bas:29: Q = 0x1F
 	movlw	0X1F
 	movwf	Q
+;prog.bas:30: R3 = V OR Q
 	movf	V,W
 	iorwf	Q,W
 	movwf	R3
 	movf	V_H,W
 	iorlw	0
 	movwf	R3_H
+;prog.bas:31: R4 = NOT V
 	comf	V,W
 	movwf	R4
 	comf	V_H,W
 	movwf	R4_H
+;prog.bas:32: R5 = 0x1234
 	movlw	18
 	movwf	R5_H
 	movlw	52
 	movwf	R5
+;prog.bas:33: HITS = 0
 	clrf	HITS
+;prog.bas:34: IF SUM THEN HITS = HITS + 1
 	movf	SUM,W
 	iorwf	SUM_H,W
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	incf	HITS,F
+;prog.bas:35: IF DV - 255 THEN HITS = HITS + 8
 	bcf	STATUS, C
 	movlw	255
 	subwf	DV,W
@@ -190,11 +205,13 @@ SystemInitialise
 	movlw	8
 	addwf	HITS,F
 ENDIF2		
+;prog.bas:36: IF V.4 1 THEN HITS = HITS + 2
 	btfss	V,4
 	goto	ENDIF3
 	movlw	2
 	addwf	HITS,F
 ENDIF3		
+;prog.bas:37: IF V.9 1 THEN HITS = HITS + 16
 	btfss	V_H,1
 	goto	ENDIF4
 	movlw	16

@@ -41,9 +41,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:18: MHZ = CHIPMHZ
 	movlw	4
 	movwf	MHZ
+;prog.bas:19: L = 0
 	clrf	L
+;prog.bas:21: K = 1
 	movlw	1
 	movwf	K
 BASPROGRAMEND		
@@ -54,6 +57,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:28: SUB SysCompNotEqual
 SYSCOMPNOTEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

@@ -36,11 +36,14 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:6: X = 1
 	movlw	1
 	movwf	X
+;prog.bas:7: GOSUB NOSUCH
 	call	NOSUCH
 	goto	NOWHERE
 NOWHER		
+;prog.bas:10: X = 2
 	movlw	2
 	movwf	X
 BASPROGRAMEND		

@@ -36,6 +36,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:9: X = V
 	movlw	1
 	movwf	X
 BASPROGRAMEND		

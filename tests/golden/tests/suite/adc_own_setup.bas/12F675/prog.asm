@@ -49,27 +49,36 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:28: ANSEL = 0x11
 	movlw	0X11
 	banksel	ANSEL
 	movwf	ANSEL
+;prog.bas:29: ADCON0 = 0x01
 	movlw	0X01
 	banksel	ADCON0
 	movwf	ADCON0
+;prog.bas:41: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:43: SET ADCON0.1 ON
 	bsf	ADCON0,1
+;prog.bas:44: DO WHILE ADCON0.1 ON
 SysDoLoop_S1		
 	btfss	ADCON0,1
 	goto	SysDoLoop_E1
+;prog.bas:45: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+;prog.bas:46: READING = 0
 	clrf	READING
+;prog.bas:47: IF GPIO.1 ON THEN READING = 1
 	btfss	GPIO,1
 	goto	ENDIF1
 	movlw	1
 	movwf	READING
 ENDIF1		
+;prog.bas:56: RESULT = ADRESH
 	movf	ADRESH,W
 	movwf	RESULT
 BASPROGRAMEND		
@@ -81,19 +90,36 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

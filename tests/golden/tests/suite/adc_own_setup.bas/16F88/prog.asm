@@ -45,28 +45,38 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:32: ANSEL = 0x01
 	movlw	0X01
 	banksel	ANSEL
 	movwf	ANSEL
+;prog.bas:33: ADCON1 = 0
 	clrf	ADCON1
+;prog.bas:34: ADCON0 = 0x41
 	movlw	0X41
 	banksel	ADCON0
 	movwf	ADCON0
+;prog.bas:41: WAIT 1 MS
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:50: SET ADCON0.2 ON
 	bsf	ADCON0,2
+;prog.bas:51: DO WHILE ADCON0.2 ON
 SysDoLoop_S1		
 	btfss	ADCON0,2
 	goto	SysDoLoop_E1
+;prog.bas:52: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+;prog.bas:53: READING = 0
 	clrf	READING
+;prog.bas:54: IF PORTA.1 ON THEN READING = 1
 	btfss	PORTA,1
 	goto	ENDIF1
 	movlw	1
 	movwf	READING
 ENDIF1		
+;prog.bas:56: RESULT = ADRESH
 	movf	ADRESH,W
 	movwf	RESULT
 BASPROGRAMEND		
@@ -78,19 +88,36 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

@@ -76,6 +76,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:35: READINGS(1) = 12
 	movlw	12
 	movwf	SysArrayTemp1
 	movlw	185
@@ -83,6 +84,7 @@ SystemInitialise
 	clrf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:36: READINGS(2) = 30
 	movlw	30
 	movwf	SysArrayTemp1
 	movlw	186
@@ -90,6 +92,7 @@ SystemInitialise
 	clrf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:37: READINGS(3) = 7
 	movlw	7
 	movwf	SysArrayTemp1
 	movlw	187
@@ -97,6 +100,7 @@ SystemInitialise
 	clrf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:38: READINGS(4) = 45
 	movlw	45
 	movwf	SysArrayTemp1
 	movlw	188
@@ -104,6 +108,7 @@ SystemInitialise
 	clrf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:39: READINGS(5) = 44
 	movlw	44
 	movwf	SysArrayTemp1
 	movlw	189
@@ -111,6 +116,7 @@ SystemInitialise
 	clrf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:40: READINGS(6) = 3
 	movlw	3
 	movwf	SysArrayTemp1
 	movlw	190
@@ -118,6 +124,7 @@ SystemInitialise
 	clrf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:41: LARGEST READINGS, BIGA, PLACEA
 	movlw	184
 	movwf	SysSEARCHHandler
 	clrf	SysSEARCHHandler_H
@@ -130,6 +137,7 @@ SystemInitialise
 	movwf	PLACEA
 	movf	BEST,W
 	movwf	BIGA
+;prog.bas:42: FILLUP OTHERS, 10, 10
 	movlw	176
 	movwf	SysTARGETHandler
 	clrf	SysTARGETHandler_H
@@ -138,6 +146,7 @@ SystemInitialise
 	movlw	10
 	movwf	STEPSIZE
 	call	FILLUP 
+;prog.bas:43: FIRSTB = OTHERS(1)
 	movlw	177
 	movwf	FSR0L
 	clrf	FSR0H
@@ -145,6 +154,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	FIRSTB
+;prog.bas:44: LARGEST OTHERS, BIGB, PLACEB
 	movlw	176
 	movwf	SysSEARCHHandler
 	clrf	SysSEARCHHandler_H
@@ -157,11 +167,14 @@ SystemInitialise
 	movwf	PLACEB
 	movf	BEST,W
 	movwf	BIGB
+;prog.bas:45: TOTAL = 0
 	clrf	TOTAL_H
 	clrf	TOTAL
+;prog.bas:46: FOR J = 1 TO 6
 	clrf	J
 SysForLoop1		
 	incf	J,F
+;prog.bas:47: TOTAL = TOTAL + READINGS(J) + OTHERS(J)
 	movlw	184
 	movwf	SysTemp1
 	movf	J,W
@@ -200,6 +213,7 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;prog.bas:48: NEXT
 	movlw	6
 	subwf	J,W
 	btfss	STATUS, C
@@ -212,12 +226,16 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:16: SUB FILLUP(TARGET(), START, STEPSIZE)
 FILLUP		
+;prog.bas:17: VALUE = START
 	movf	START,W
 	movwf	VALUE
+;prog.bas:18: FOR K = 1 TO 6
 	clrf	K
 SysForLoop2		
 	incf	K,F
+;prog.bas:19: TARGET(K) = VALUE
 	movf	VALUE,W
 	movwf	SysArrayTemp1
 	movf	K,W
@@ -227,8 +245,10 @@ SysForLoop2
 	movwf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:20: VALUE = VALUE + STEPSIZE
 	movf	STEPSIZE,W
 	addwf	VALUE,F
+;prog.bas:21: NEXT
 	movlw	6
 	subwf	K,W
 	btfss	STATUS, C
@@ -237,12 +257,17 @@ SysForLoop2
 		
 ;********************************************************************************
 		
+;prog.bas:24: SUB LARGEST(SEARCH(), BEST, WHERE)
 LARGEST		
+;prog.bas:25: BEST = 0
 	clrf	BEST
+;prog.bas:26: WHERE = 0
 	clrf	WHERE
+;prog.bas:27: FOR K = 1 TO 6
 	clrf	K
 SysForLoop3		
 	incf	K,F
+;prog.bas:28: IF SEARCH(K) > BEST THEN
 	movf	K,W
 	addwf	SysSEARCHHandler,W
 	movwf	FSR0L
@@ -254,6 +279,7 @@ SysForLoop3
 	subwf	BEST,W
 	btfsc	STATUS, C
 	goto	ENDIF3
+;prog.bas:29: BEST = SEARCH(K)
 	movf	K,W
 	addwf	SysSEARCHHandler,W
 	movwf	FSR0L
@@ -263,9 +289,12 @@ SysForLoop3
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	BEST
+;prog.bas:30: WHERE = K
 	movf	K,W
 	movwf	WHERE
+;prog.bas:31: END IF
 ENDIF3		
+;prog.bas:32: NEXT
 	movlw	6
 	subwf	K,W
 	btfss	STATUS, C

@@ -76,6 +76,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:35: READINGS(1) = 12
 	movlw	12
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -83,6 +84,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:36: READINGS(2) = 30
 	movlw	30
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -90,6 +92,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:37: READINGS(3) = 7
 	movlw	7
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -97,6 +100,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:38: READINGS(4) = 45
 	movlw	45
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -104,6 +108,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:39: READINGS(5) = 44
 	movlw	44
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -111,6 +116,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:40: READINGS(6) = 3
 	movlw	3
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -118,6 +124,7 @@ SystemInitialise
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:41: LARGEST READINGS, BIGA, PLACEA
 	movlw	232
 	movwf	SysSEARCHHandler
 	bsf	SysSEARCHHandler_H,0
@@ -130,6 +137,7 @@ SystemInitialise
 	movwf	PLACEA
 	movf	BEST,W
 	movwf	BIGA
+;prog.bas:42: FILLUP OTHERS, 10, 10
 	movlw	224
 	movwf	SysTARGETHandler
 	bsf	SysTARGETHandler_H,0
@@ -138,6 +146,7 @@ SystemInitialise
 	movlw	10
 	movwf	STEPSIZE
 	call	FILLUP 
+;prog.bas:43: FIRSTB = OTHERS(1)
 	movlw	225
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -145,6 +154,7 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	FIRSTB
+;prog.bas:44: LARGEST OTHERS, BIGB, PLACEB
 	movlw	224
 	movwf	SysSEARCHHandler
 	bsf	SysSEARCHHandler_H,0
@@ -157,11 +167,14 @@ SystemInitialise
 	movwf	PLACEB
 	movf	BEST,W
 	movwf	BIGB
+;prog.bas:45: TOTAL = 0
 	clrf	TOTAL_H
 	clrf	TOTAL
+;prog.bas:46: FOR J = 1 TO 6
 	clrf	J
 SysForLoop1		
 	incf	J,F
+;prog.bas:47: TOTAL = TOTAL + READINGS(J) + OTHERS(J)
 	movlw	232
 	movwf	SysTemp1
 	movf	J,W
@@ -200,6 +213,7 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;prog.bas:48: NEXT
 	movlw	6
 	subwf	J,W
 	btfss	STATUS, C
@@ -212,12 +226,16 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:16: SUB FILLUP(TARGET(), START, STEPSIZE)
 FILLUP		
+;prog.bas:17: VALUE = START
 	movf	START,W
 	movwf	VALUE
+;prog.bas:18: FOR K = 1 TO 6
 	clrf	K
 SysForLoop2		
 	incf	K,F
+;prog.bas:19: TARGET(K) = VALUE
 	movf	VALUE,W
 	movwf	SysArrayTemp1
 	movf	K,W
@@ -228,8 +246,10 @@ SysForLoop2
 	bsf	STATUS, IRP
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:20: VALUE = VALUE + STEPSIZE
 	movf	STEPSIZE,W
 	addwf	VALUE,F
+;prog.bas:21: NEXT
 	movlw	6
 	subwf	K,W
 	btfss	STATUS, C
@@ -238,12 +258,17 @@ SysForLoop2
 		
 ;********************************************************************************
 		
+;prog.bas:24: SUB LARGEST(SEARCH(), BEST, WHERE)
 LARGEST		
+;prog.bas:25: BEST = 0
 	clrf	BEST
+;prog.bas:26: WHERE = 0
 	clrf	WHERE
+;prog.bas:27: FOR K = 1 TO 6
 	clrf	K
 SysForLoop3		
 	incf	K,F
+;prog.bas:28: IF SEARCH(K) > BEST THEN
 	movf	K,W
 	addwf	SysSEARCHHandler,W
 	movwf	FSR
@@ -256,6 +281,7 @@ SysForLoop3
 	subwf	BEST,W
 	btfsc	STATUS, C
 	goto	ENDIF3
+;prog.bas:29: BEST = SEARCH(K)
 	movf	K,W
 	addwf	SysSEARCHHandler,W
 	movwf	FSR
@@ -266,9 +292,12 @@ SysForLoop3
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	BEST
+;prog.bas:30: WHERE = K
 	movf	K,W
 	movwf	WHERE
+;prog.bas:31: END IF
 ENDIF3		
+;prog.bas:32: NEXT
 	movlw	6
 	subwf	K,W
 	btfss	STATUS, C

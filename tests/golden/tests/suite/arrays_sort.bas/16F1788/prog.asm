@@ -71,13 +71,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:14: SEED = 50
 	movlw	50
 	movwf	SEED
+;prog.bas:15: FOR K = 1 TO 8
 	clrf	K
 SysForLoop1		
 	incf	K,F
+;prog.bas:16: SEED = SEED + 37
 	movlw	37
 	addwf	SEED,F
+;prog.bas:17: IF SEED > 96 THEN SEED = SEED - 97
 	movlw	96
 	movwf	SysIFTemp
 	movf	SEED,W
@@ -87,6 +91,7 @@ SysForLoop1
 	movlw	97
 	subwf	SEED,F
 ENDIF1		
+;prog.bas:18: VALUES(K) = SEED
 	movf	SEED,W
 	movwf	SysArrayTemp1
 	movlw	181
@@ -98,20 +103,26 @@ ENDIF1
 	movwf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:19: NEXT
 	movlw	8
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:20: SWAPS = 0
 	clrf	SWAPS
+;prog.bas:21: FOR PASS = 1 TO 7
 	clrf	PASS
 SysForLoop2		
 	incf	PASS,F
+;prog.bas:22: FOR K = 1 TO 7
 	clrf	K
 SysForLoop3		
 	incf	K,F
+;prog.bas:23: NEXTK = K + 1
 	movlw	1
 	addwf	K,W
 	movwf	NEXTK
+;prog.bas:24: IF VALUES(K) > VALUES(NEXTK) THEN
 	movlw	181
 	movwf	SysTemp1
 	movf	K,W
@@ -134,6 +145,7 @@ SysForLoop3
 	subwf	SysArrayTemp2,W
 	btfsc	STATUS, C
 	goto	ENDIF3
+;prog.bas:25: TEMP = VALUES(K)
 	movlw	181
 	movwf	SysTemp1
 	movf	K,W
@@ -145,6 +157,7 @@ SysForLoop3
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	TEMP
+;prog.bas:26: VALUES(K) = VALUES(NEXTK)
 	movlw	181
 	movwf	SysTemp1
 	movf	NEXTK,W
@@ -165,6 +178,7 @@ SysForLoop3
 	movwf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:27: VALUES(NEXTK) = TEMP
 	movf	TEMP,W
 	movwf	SysArrayTemp1
 	movlw	181
@@ -176,16 +190,21 @@ SysForLoop3
 	movwf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:28: SWAPS = SWAPS + 1
 	incf	SWAPS,F
+;prog.bas:29: END IF
 ENDIF3		
+;prog.bas:30: NEXT
 	movlw	7
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop3
+;prog.bas:31: NEXT
 	movlw	7
 	subwf	PASS,W
 	btfss	STATUS, C
 	goto	SysForLoop2
+;prog.bas:32: FIRST = VALUES(1)
 	movlw	182
 	movwf	FSR0L
 	movlw	12
@@ -194,6 +213,7 @@ ENDIF3
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	FIRST
+;prog.bas:33: SECOND = VALUES(2)
 	movlw	183
 	movwf	FSR0L
 	movlw	12
@@ -202,6 +222,7 @@ ENDIF3
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	SECOND
+;prog.bas:34: LAST = VALUES(8)
 	movlw	189
 	movwf	FSR0L
 	movlw	12
@@ -210,10 +231,13 @@ ENDIF3
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	LAST
+;prog.bas:35: FOUNDAT = 0
 	clrf	FOUNDAT
+;prog.bas:36: FOR K = 1 TO 8
 	clrf	K
 SysForLoop4		
 	incf	K,F
+;prog.bas:37: IF VALUES(K) = 55 THEN FOUNDAT = K
 	movlw	181
 	movwf	SysTemp1
 	movf	K,W
@@ -230,15 +254,19 @@ SysForLoop4
 	movf	K,W
 	movwf	FOUNDAT
 ENDIF6		
+;prog.bas:38: NEXT
 	movlw	8
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop4
+;prog.bas:39: SUM = 0
 	clrf	SUM_H
 	clrf	SUM
+;prog.bas:40: FOR K = 1 TO 8
 	clrf	K
 SysForLoop5		
 	incf	K,F
+;prog.bas:41: SUM = SUM + VALUES(K)
 	movlw	181
 	movwf	SysTemp1
 	movf	K,W
@@ -261,6 +289,7 @@ SysForLoop5
 	movwf	SUM
 	movf	SysTemp1_H,W
 	movwf	SUM_H
+;prog.bas:42: NEXT
 	movlw	8
 	subwf	K,W
 	btfss	STATUS, C

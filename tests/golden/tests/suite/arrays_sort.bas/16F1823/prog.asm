@@ -70,13 +70,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:14: SEED = 50
 	movlw	50
 	movwf	SEED
+;prog.bas:15: FOR K = 1 TO 8
 	clrf	K
 SysForLoop1		
 	incf	K,F
+;prog.bas:16: SEED = SEED + 37
 	movlw	37
 	addwf	SEED,F
+;prog.bas:17: IF SEED > 96 THEN SEED = SEED - 97
 	movlw	96
 	movwf	SysIFTemp
 	movf	SEED,W
@@ -86,6 +90,7 @@ SysForLoop1
 	movlw	97
 	subwf	SEED,F
 ENDIF1		
+;prog.bas:18: VALUES(K) = SEED
 	movf	SEED,W
 	movwf	SysArrayTemp1
 	movlw	181
@@ -96,20 +101,26 @@ ENDIF1
 	clrf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:19: NEXT
 	movlw	8
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:20: SWAPS = 0
 	clrf	SWAPS
+;prog.bas:21: FOR PASS = 1 TO 7
 	clrf	PASS
 SysForLoop2		
 	incf	PASS,F
+;prog.bas:22: FOR K = 1 TO 7
 	clrf	K
 SysForLoop3		
 	incf	K,F
+;prog.bas:23: NEXTK = K + 1
 	movlw	1
 	addwf	K,W
 	movwf	NEXTK
+;prog.bas:24: IF VALUES(K) > VALUES(NEXTK) THEN
 	movlw	181
 	movwf	SysTemp1
 	movf	K,W
@@ -130,6 +141,7 @@ SysForLoop3
 	subwf	SysArrayTemp2,W
 	btfsc	STATUS, C
 	goto	ENDIF3
+;prog.bas:25: TEMP = VALUES(K)
 	movlw	181
 	movwf	SysTemp1
 	movf	K,W
@@ -140,6 +152,7 @@ SysForLoop3
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	TEMP
+;prog.bas:26: VALUES(K) = VALUES(NEXTK)
 	movlw	181
 	movwf	SysTemp1
 	movf	NEXTK,W
@@ -158,6 +171,7 @@ SysForLoop3
 	clrf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:27: VALUES(NEXTK) = TEMP
 	movf	TEMP,W
 	movwf	SysArrayTemp1
 	movlw	181
@@ -168,16 +182,21 @@ SysForLoop3
 	clrf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:28: SWAPS = SWAPS + 1
 	incf	SWAPS,F
+;prog.bas:29: END IF
 ENDIF3		
+;prog.bas:30: NEXT
 	movlw	7
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop3
+;prog.bas:31: NEXT
 	movlw	7
 	subwf	PASS,W
 	btfss	STATUS, C
 	goto	SysForLoop2
+;prog.bas:32: FIRST = VALUES(1)
 	movlw	182
 	movwf	FSR0L
 	clrf	FSR0H
@@ -185,6 +204,7 @@ ENDIF3
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	FIRST
+;prog.bas:33: SECOND = VALUES(2)
 	movlw	183
 	movwf	FSR0L
 	clrf	FSR0H
@@ -192,6 +212,7 @@ ENDIF3
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	SECOND
+;prog.bas:34: LAST = VALUES(8)
 	movlw	189
 	movwf	FSR0L
 	clrf	FSR0H
@@ -199,10 +220,13 @@ ENDIF3
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	LAST
+;prog.bas:35: FOUNDAT = 0
 	clrf	FOUNDAT
+;prog.bas:36: FOR K = 1 TO 8
 	clrf	K
 SysForLoop4		
 	incf	K,F
+;prog.bas:37: IF VALUES(K) = 55 THEN FOUNDAT = K
 	movlw	181
 	movwf	SysTemp1
 	movf	K,W
@@ -218,15 +242,19 @@ SysForLoop4
 	movf	K,W
 	movwf	FOUNDAT
 ENDIF6		
+;prog.bas:38: NEXT
 	movlw	8
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop4
+;prog.bas:39: SUM = 0
 	clrf	SUM_H
 	clrf	SUM
+;prog.bas:40: FOR K = 1 TO 8
 	clrf	K
 SysForLoop5		
 	incf	K,F
+;prog.bas:41: SUM = SUM + VALUES(K)
 	movlw	181
 	movwf	SysTemp1
 	movf	K,W
@@ -248,6 +276,7 @@ SysForLoop5
 	movwf	SUM
 	movf	SysTemp1_H,W
 	movwf	SUM_H
+;prog.bas:42: NEXT
 	movlw	8
 	subwf	K,W
 	btfss	STATUS, C

@@ -67,10 +67,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:22: FOR I = 0 TO 59
 	movlw	255
 	movwf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:23: FIRST(I) = I + 3
 	movlw	3
 	addwf	I,W
 	movwf	SysArrayTemp1
@@ -82,6 +84,7 @@ SysForLoop1
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:24: SECOND(I) = I + 83
 	movlw	83
 	addwf	I,W
 	movwf	SysArrayTemp1
@@ -93,14 +96,17 @@ SysForLoop1
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:25: NEXT
 	movlw	59
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:26: FOR I = 0 TO 39
 	movlw	255
 	movwf	I
 SysForLoop2		
 	incf	I,F
+;prog.bas:27: THIRD(I) = I * 2 + 2
 	movf	I,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -119,22 +125,29 @@ SysForLoop2
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:28: NEXT
 	movlw	39
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop2
+;prog.bas:29: TRISB = 0x0F
 	movlw	0X0F
 	banksel	TRISB
 	movwf	TRISB
+;prog.bas:30: PR2 = 0
 	clrf	PR2
+;prog.bas:31: CHANGES = 0
 	banksel	CHANGES
 	clrf	CHANGES
+;prog.bas:32: TOTAL = 0
 	clrf	TOTAL_H
 	clrf	TOTAL
+;prog.bas:33: FOR I = 0 TO 59
 	movlw	255
 	movwf	I
 SysForLoop3		
 	incf	I,F
+;prog.bas:34: TOTAL = TOTAL + FIRST(I) + SECOND(I)
 	movlw	179
 	movwf	SysTemp1
 	movf	I,W
@@ -173,10 +186,12 @@ SysForLoop3
 	movwf	TOTAL
 	movf	SysTemp2_H,W
 	movwf	TOTAL_H
+;prog.bas:35: IF I < 40 THEN
 	movlw	40
 	subwf	I,W
 	btfsc	STATUS, C
 	goto	ENDIF3
+;prog.bas:36: TOTAL = TOTAL + THIRD(I)
 	movlw	199
 	movwf	SysTemp1
 	movf	I,W
@@ -198,26 +213,34 @@ SysForLoop3
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:37: END IF
 ENDIF3		
+;prog.bas:38: IF I > 29 THEN
 	movlw	29
 	movwf	SysIFTemp
 	movf	I,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF4
+;prog.bas:39: CHANGES = CHANGES + 1
 	incf	CHANGES,F
+;prog.bas:40: PR2 = PR2 + 5
 	movlw	5
 	banksel	PR2
 	addwf	PR2,F
+;prog.bas:41: END IF
 ENDIF4		
+;prog.bas:42: NEXT
 	movlw	59
 	banksel	I
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop3
+;prog.bas:43: PR2 = PR2 + 50
 	movlw	50
 	banksel	PR2
 	addwf	PR2,F
+;prog.bas:44: EEADR = THIRD(9) + 1
 	movlw	208
 	banksel	FSR
 	movwf	FSR
@@ -228,9 +251,11 @@ ENDIF4
 	addwf	SysArrayTemp1,W
 	banksel	EEADR
 	movwf	EEADR
+;prog.bas:45: COPIED = EEADR
 	movf	EEADR,W
 	banksel	COPIED
 	movwf	COPIED
+;prog.bas:46: ZERO1 = FIRST(0)
 	movlw	179
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -238,6 +263,7 @@ ENDIF4
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	ZERO1
+;prog.bas:47: ONE40 = SECOND(40)
 	movlw	91
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -245,6 +271,7 @@ ENDIF4
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	ONE40
+;prog.bas:48: TWO30 = THIRD(30)
 	movlw	229
 	movwf	FSR
 	bcf	STATUS, IRP
@@ -260,6 +287,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0

@@ -96,6 +96,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:47: BIG(0) = 1
 	movlw	1
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
@@ -104,6 +105,7 @@ SystemInitialise
 	clrf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:48: BIG(89) = 77
 	movlw	77
 	movwf	SysArrayTemp1
 	movlw	126
@@ -111,10 +113,12 @@ SystemInitialise
 	clrf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:49: TOTAL = 1000
 	movlw	3
 	movwf	TOTAL_H
 	movlw	232
 	movwf	TOTAL
+;prog.bas:50: VQ = TOTAL / 10
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	10
@@ -129,6 +133,7 @@ SystemInitialise
 	movwf	VQ_H
 	movf	SYSCALCTEMPA,W
 	movwf	VQ
+;prog.bas:51: VP = TOTAL * 30
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	30
@@ -143,6 +148,7 @@ SystemInitialise
 	movwf	VP_H
 	movf	SYSCALCTEMPX,W
 	movwf	VP
+;prog.bas:52: VR = TOTAL + 234
 	bcf	STATUS, C
 	movlw	234
 	addwf	TOTAL,W
@@ -152,9 +158,11 @@ SystemInitialise
 	incf	VR_H,F
 	movf	TOTAL_H,W
 	addwf	VR_H,F
+;prog.bas:53: BA = 100
 	movlw	100
 	banksel	BA
 	movwf	BA
+;prog.bas:54: BQ = BA / 4
 	movf	BA,W
 	banksel	SYSCALCTEMPA
 	movwf	SYSCALCTEMPA
@@ -166,6 +174,7 @@ SystemInitialise
 	movf	SYSCALCTEMPA,W
 	banksel	BQ
 	movwf	BQ
+;prog.bas:55: BP = BA * 2
 	movf	BA,W
 	banksel	SYSCALCTEMPA
 	movwf	SYSCALCTEMPA
@@ -177,14 +186,20 @@ SystemInitialise
 	movf	SYSCALCTEMPX,W
 	banksel	BP
 	movwf	BP
+;prog.bas:56: BR = BA - 97
 	movlw	97
 	subwf	BA,W
 	movwf	BR
+;prog.bas:57: LESS = 0
 	banksel	LESS
 	clrf	LESS
+;prog.bas:58: MORE = 0
 	clrf	MORE
+;prog.bas:59: SAME = 0
 	clrf	SAME
+;prog.bas:60: WLESS = 0
 	clrf	WLESS
+;prog.bas:61: IF BA < BP THEN LESS = 1
 	banksel	BP
 	movf	BP,W
 	subwf	BA,W
@@ -194,6 +209,7 @@ SystemInitialise
 	banksel	LESS
 	movwf	LESS
 ENDIF1		
+;prog.bas:62: IF BP > BA + 50 THEN MORE = 1
 	movlw	50
 	banksel	BA
 	addwf	BA,W
@@ -215,6 +231,7 @@ ENDIF1
 	movlw	1
 	movwf	MORE
 ENDIF2		
+;prog.bas:63: IF BQ * 4 = BA THEN SAME = 1
 	banksel	BQ
 	movf	BQ,W
 	banksel	SYSCALCTEMPA
@@ -242,6 +259,7 @@ ENDIF2
 	movlw	1
 	movwf	SAME
 ENDIF3		
+;prog.bas:64: IF VR < TOTAL * 2 THEN WLESS = 1
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -274,6 +292,7 @@ ENDIF3
 	movlw	1
 	movwf	WLESS
 ENDIF4		
+;prog.bas:65: DOUBLED = TWICE(VR)
 	movf	VR,W
 	movwf	TV
 	movf	VR_H,W
@@ -285,6 +304,7 @@ ENDIF4
 	movwf	DOUBLED
 	movf	TWICE_H,W
 	movwf	DOUBLED_H
+;prog.bas:66: HALVED = HALF(BA)
 	banksel	BA
 	movf	BA,W
 	banksel	HV
@@ -294,10 +314,12 @@ ENDIF4
 	banksel	HALF
 	movf	HALF,W
 	movwf	HALVED
+;prog.bas:67: SHOWBYTE 8
 	movlw	8
 	movwf	SB
 	banksel	STATUS
 	call	SHOWBYTE 
+;prog.bas:68: SHOWWORD 0x1234
 	movlw	18
 	banksel	SW_H
 	movwf	SW_H
@@ -305,6 +327,7 @@ ENDIF4
 	movwf	SW
 	banksel	STATUS
 	call	SHOWWORD 
+;prog.bas:69: ELEMENT = BIG(89)
 	movlw	126
 	movwf	FSR0L
 	clrf	FSR0H
@@ -313,12 +336,15 @@ ENDIF4
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	ELEMENT
+;prog.bas:70: SUMMED = 0
 	clrf	SUMMED_H
 	clrf	SUMMED
+;prog.bas:71: FOR I = 0 TO 99
 	movlw	255
 	movwf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:72: SUMMED = SUMMED + I
 	bcf	STATUS, C
 	movf	I,W
 	addwf	SUMMED,W
@@ -332,17 +358,21 @@ SysForLoop1
 	movwf	SUMMED
 	movf	SysTemp1_H,W
 	movwf	SUMMED_H
+;prog.bas:73: NEXT
 	movlw	99
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:74: COUNTED = 0
 	banksel	COUNTED
 	clrf	COUNTED
+;prog.bas:75: FOR K = 0 TO 11
 	movlw	255
 	banksel	K
 	movwf	K
 SysForLoop2		
 	incf	K,F
+;prog.bas:76: SMALL(K) = K * 3
 	movf	K,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -361,14 +391,17 @@ SysForLoop2
 	movwf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:77: NEXT
 	movlw	11
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop2
+;prog.bas:78: FOR K = 0 TO 11
 	movlw	255
 	movwf	K
 SysForLoop3		
 	incf	K,F
+;prog.bas:79: IF SMALL(K) > 5 THEN
 	movlw	179
 	movwf	SysTemp1
 	movf	K,W
@@ -384,6 +417,7 @@ SysForLoop3
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF7
+;prog.bas:80: IF SMALL(K) < 36 THEN COUNTED = COUNTED + 1
 	movlw	179
 	movwf	SysTemp1
 	movf	K,W
@@ -400,7 +434,9 @@ SysForLoop3
 	banksel	COUNTED
 	incf	COUNTED,F
 ENDIF9		
+;prog.bas:81: END IF
 ENDIF7		
+;prog.bas:82: NEXT
 	movlw	11
 	banksel	K
 	subwf	K,W
@@ -414,7 +450,9 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:38: FUNCTION HALF(HV)
 FN_HALF		
+;prog.bas:39: HALF = HV / 2
 	banksel	HV
 	movf	HV,W
 	movwf	SYSCALCTEMPA
@@ -425,12 +463,15 @@ FN_HALF
 	banksel	SYSCALCTEMPA
 	movf	SYSCALCTEMPA,W
 	movwf	HALF
+;prog.bas:38: FUNCTION HALF(HV)
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:35: FUNCTION TWICE(TV AS WORD)
 FN_TWICE		
+;prog.bas:36: TWICE = TV * 2
 	banksel	TV
 	movf	TV,W
 	movwf	SYSCALCTEMPA
@@ -446,33 +487,42 @@ FN_TWICE
 	movwf	TWICE_H
 	movf	SYSCALCTEMPX,W
 	movwf	TWICE
+;prog.bas:35: FUNCTION TWICE(TV AS WORD)
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:41: SUB SHOWBYTE(SB)
 SHOWBYTE		
+;prog.bas:42: SHOWN = SB + 1
 	movlw	1
 	banksel	SB
 	addwf	SB,W
 	movwf	SHOWN
+;prog.bas:41: SUB SHOWBYTE(SB)
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:44: SUB SHOWWORD(SW AS WORD)
 SHOWWORD		
+;prog.bas:45: WSHOWN = SW
 	banksel	SW
 	movf	SW,W
 	movwf	WSHOWN
 	movf	SW_H,W
 	movwf	WSHOWN_H
+;prog.bas:44: SUB SHOWWORD(SW AS WORD)
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
+;compare.h:20: movf SysCalcTempB,0
 	banksel	SYSCALCTEMPB
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -480,12 +530,15 @@ SYSCOMPEQUAL
 	btfsc	STATUS,2
 	movlw	255
 	movwf	SYSCALCTEMPX
+;compare.h:18: SUB SysCompEqual
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;compare.h:106: SUB SysCompLessThan16
 SYSCOMPLESSTHAN16		
+;compare.h:108: movf SysCalcTempB,0
 	banksel	SYSCALCTEMPB
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -498,12 +551,15 @@ SYSCOMPLT16DONE
 	btfss	STATUS,0
 	movlw	255
 	movwf	SYSCALCTEMPX
+;compare.h:106: SUB SysCompLessThan16
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;compare.h:48: SUB SysCompMoreThan
 SYSCOMPMORETHAN		
+;compare.h:50: movf SysCalcTempA,0
 	banksel	SYSCALCTEMPA
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -511,12 +567,15 @@ SYSCOMPMORETHAN
 	btfss	STATUS,0
 	movlw	255
 	movwf	SYSCALCTEMPX
+;compare.h:48: SUB SysCompMoreThan
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
+;math.h:83: clrf SysCalcTempX
 	banksel	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX
 	movlw	8
@@ -531,12 +590,15 @@ SYSDIV8STEP
 	decfsz	SysDivLoop,1
 	goto	SYSDIV8STEP
 	rlf	SYSCALCTEMPA,1
+;math.h:77: SUB SysDivSub
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
+;math.h:100: clrf SysCalcTempX
 	banksel	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
@@ -568,12 +630,15 @@ SYSDIV16COUNT
 	goto	SYSDIV16STEP
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
+;math.h:98: SUB SysDivSub16
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
+;math.h:18: clrf SysCalcTempX
 	banksel	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0
@@ -607,12 +672,15 @@ SYSMULTSUB
 	rlf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,0
 	addwf	SYSCALCTEMPX,1
+;math.h:16: SUB SysMultSub
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
+;math.h:54: clrf SysCalcTempX
 	banksel	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
@@ -635,6 +703,7 @@ SYSMULT16STEP
 SYSMULT16COUNT		
 	decfsz	SysDivLoop,1
 	goto	SYSMULT16STEP
+;math.h:52: SUB SysMultSub16
 	banksel	STATUS
 	return	
 		

@@ -95,6 +95,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:47: BIG(0) = 1
 	movlw	1
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
@@ -106,6 +107,7 @@ SystemInitialise
 	movf	SysArrayTemp1,W
 	banksel	INDF
 	movwf	INDF
+;prog.bas:48: BIG(89) = 77
 	movlw	77
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
@@ -117,11 +119,13 @@ SystemInitialise
 	movf	SysArrayTemp1,W
 	banksel	INDF
 	movwf	INDF
+;prog.bas:49: TOTAL = 1000
 	movlw	3
 	banksel	TOTAL_H
 	movwf	TOTAL_H
 	movlw	232
 	movwf	TOTAL
+;prog.bas:50: VQ = TOTAL / 10
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	10
@@ -136,6 +140,7 @@ SystemInitialise
 	movwf	VQ_H
 	movf	SYSCALCTEMPA,W
 	movwf	VQ
+;prog.bas:51: VP = TOTAL * 30
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	30
@@ -150,6 +155,7 @@ SystemInitialise
 	movwf	VP_H
 	movf	SYSCALCTEMPX,W
 	movwf	VP
+;prog.bas:52: VR = TOTAL + 234
 	banksel	STATUS
 	bcf	STATUS, C
 	movlw	234
@@ -161,9 +167,11 @@ SystemInitialise
 	incf	VR_H,F
 	movf	TOTAL_H,W
 	addwf	VR_H,F
+;prog.bas:53: BA = 100
 	movlw	100
 	banksel	BA
 	movwf	BA
+;prog.bas:54: BQ = BA / 4
 	movf	BA,W
 	banksel	SYSCALCTEMPA
 	movwf	SYSCALCTEMPA
@@ -175,6 +183,7 @@ SystemInitialise
 	movf	SYSCALCTEMPA,W
 	banksel	BQ
 	movwf	BQ
+;prog.bas:55: BP = BA * 2
 	movf	BA,W
 	banksel	SYSCALCTEMPA
 	movwf	SYSCALCTEMPA
@@ -186,14 +195,20 @@ SystemInitialise
 	movf	SYSCALCTEMPX,W
 	banksel	BP
 	movwf	BP
+;prog.bas:56: BR = BA - 97
 	movlw	97
 	subwf	BA,W
 	movwf	BR
+;prog.bas:57: LESS = 0
 	banksel	LESS
 	clrf	LESS
+;prog.bas:58: MORE = 0
 	clrf	MORE
+;prog.bas:59: SAME = 0
 	clrf	SAME
+;prog.bas:60: WLESS = 0
 	clrf	WLESS
+;prog.bas:61: IF BA < BP THEN LESS = 1
 	banksel	BP
 	movf	BP,W
 	subwf	BA,W
@@ -203,6 +218,7 @@ SystemInitialise
 	banksel	LESS
 	movwf	LESS
 ENDIF1		
+;prog.bas:62: IF BP > BA + 50 THEN MORE = 1
 	movlw	50
 	banksel	BA
 	addwf	BA,W
@@ -226,6 +242,7 @@ ENDIF1
 	banksel	MORE
 	movwf	MORE
 ENDIF2		
+;prog.bas:63: IF BQ * 4 = BA THEN SAME = 1
 	banksel	BQ
 	movf	BQ,W
 	banksel	SYSCALCTEMPA
@@ -255,6 +272,7 @@ ENDIF2
 	banksel	SAME
 	movwf	SAME
 ENDIF3		
+;prog.bas:64: IF VR < TOTAL * 2 THEN WLESS = 1
 	banksel	TOTAL
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
@@ -290,6 +308,7 @@ ENDIF3
 	banksel	WLESS
 	movwf	WLESS
 ENDIF4		
+;prog.bas:65: DOUBLED = TWICE(VR)
 	banksel	VR
 	movf	VR,W
 	movwf	TV
@@ -304,6 +323,7 @@ ENDIF4
 	banksel	TWICE_H
 	movf	TWICE_H,W
 	movwf	DOUBLED_H
+;prog.bas:66: HALVED = HALF(BA)
 	banksel	BA
 	movf	BA,W
 	banksel	HV
@@ -313,10 +333,12 @@ ENDIF4
 	banksel	HALF
 	movf	HALF,W
 	movwf	HALVED
+;prog.bas:67: SHOWBYTE 8
 	movlw	8
 	movwf	SB
 	banksel	STATUS
 	call	SHOWBYTE 
+;prog.bas:68: SHOWWORD 0x1234
 	movlw	18
 	banksel	SW_H
 	movwf	SW_H
@@ -324,6 +346,7 @@ ENDIF4
 	movwf	SW
 	banksel	STATUS
 	call	SHOWWORD 
+;prog.bas:69: ELEMENT = BIG(89)
 	movlw	126
 	movwf	FSR
 	bcf	STATUS, IRP
@@ -332,13 +355,16 @@ ENDIF4
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	ELEMENT
+;prog.bas:70: SUMMED = 0
 	clrf	SUMMED_H
 	clrf	SUMMED
+;prog.bas:71: FOR I = 0 TO 99
 	movlw	255
 	movwf	I
 SysForLoop1		
 	banksel	I
 	incf	I,F
+;prog.bas:72: SUMMED = SUMMED + I
 	banksel	STATUS
 	bcf	STATUS, C
 	banksel	I
@@ -354,18 +380,22 @@ SysForLoop1
 	movwf	SUMMED
 	movf	SysTemp1_H,W
 	movwf	SUMMED_H
+;prog.bas:73: NEXT
 	movlw	99
 	subwf	I,W
 	banksel	STATUS
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:74: COUNTED = 0
 	clrf	COUNTED
+;prog.bas:75: FOR K = 0 TO 11
 	movlw	255
 	banksel	K
 	movwf	K
 SysForLoop2		
 	banksel	K
 	incf	K,F
+;prog.bas:76: SMALL(K) = K * 3
 	movf	K,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -388,18 +418,21 @@ SysForLoop2
 	movf	SysArrayTemp1,W
 	banksel	INDF
 	movwf	INDF
+;prog.bas:77: NEXT
 	movlw	11
 	banksel	K
 	subwf	K,W
 	banksel	STATUS
 	btfss	STATUS, C
 	goto	SysForLoop2
+;prog.bas:78: FOR K = 0 TO 11
 	movlw	255
 	banksel	K
 	movwf	K
 SysForLoop3		
 	banksel	K
 	incf	K,F
+;prog.bas:79: IF SMALL(K) > 5 THEN
 	movlw	227
 	movwf	SysTemp1
 	movf	K,W
@@ -417,6 +450,7 @@ SysForLoop3
 	banksel	STATUS
 	btfsc	STATUS, C
 	goto	ENDIF7
+;prog.bas:80: IF SMALL(K) < 36 THEN COUNTED = COUNTED + 1
 	movlw	227
 	banksel	SysTemp1
 	movwf	SysTemp1
@@ -433,7 +467,9 @@ SysForLoop3
 	banksel	STATUS
 	btfss	STATUS, C
 	incf	COUNTED,F
+;prog.bas:81: END IF
 ENDIF7		
+;prog.bas:82: NEXT
 	movlw	11
 	banksel	K
 	subwf	K,W
@@ -448,7 +484,9 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:38: FUNCTION HALF(HV)
 FN_HALF		
+;prog.bas:39: HALF = HV / 2
 	banksel	HV
 	movf	HV,W
 	movwf	SYSCALCTEMPA
@@ -459,12 +497,15 @@ FN_HALF
 	banksel	SYSCALCTEMPA
 	movf	SYSCALCTEMPA,W
 	movwf	HALF
+;prog.bas:38: FUNCTION HALF(HV)
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:35: FUNCTION TWICE(TV AS WORD)
 FN_TWICE		
+;prog.bas:36: TWICE = TV * 2
 	banksel	TV
 	movf	TV,W
 	movwf	SYSCALCTEMPA
@@ -480,85 +521,111 @@ FN_TWICE
 	movwf	TWICE_H
 	movf	SYSCALCTEMPX,W
 	movwf	TWICE
+;prog.bas:35: FUNCTION TWICE(TV AS WORD)
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:41: SUB SHOWBYTE(SB)
 SHOWBYTE		
+;prog.bas:42: SHOWN = SB + 1
 	movlw	1
 	banksel	SB
 	addwf	SB,W
 	movwf	SHOWN
+;prog.bas:41: SUB SHOWBYTE(SB)
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:44: SUB SHOWWORD(SW AS WORD)
 SHOWWORD		
+;prog.bas:45: WSHOWN = SW
 	banksel	SW
 	movf	SW,W
 	movwf	WSHOWN
 	movf	SW_H,W
 	movwf	WSHOWN_H
+;prog.bas:44: SUB SHOWWORD(SW AS WORD)
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
+;compare.h:20: movf SysCalcTempB,0
 	banksel	SYSCALCTEMPB
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
 	movlw	0
+;compare.h:23: btfsc STATUS,2
 	banksel	STATUS
 	btfsc	STATUS,2
 	movlw	255
+;compare.h:25: movwf SysCalcTempX
 	banksel	SYSCALCTEMPX
 	movwf	SYSCALCTEMPX
+;compare.h:18: SUB SysCompEqual
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;compare.h:106: SUB SysCompLessThan16
 SYSCOMPLESSTHAN16		
+;compare.h:108: movf SysCalcTempB,0
 	banksel	SYSCALCTEMPB
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
+;compare.h:110: btfss STATUS,2
 	banksel	STATUS
 	btfss	STATUS,2
 	goto	SYSCOMPLT16DONE
+;compare.h:112: movf SysCalcTempB_H,0
 	banksel	SYSCALCTEMPB_H
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPA_H,0
 SYSCOMPLT16DONE		
 	movlw	0
+;compare.h:116: btfss STATUS,0
 	banksel	STATUS
 	btfss	STATUS,0
 	movlw	255
+;compare.h:118: movwf SysCalcTempX
 	banksel	SYSCALCTEMPX
 	movwf	SYSCALCTEMPX
+;compare.h:106: SUB SysCompLessThan16
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;compare.h:48: SUB SysCompMoreThan
 SYSCOMPMORETHAN		
+;compare.h:50: movf SysCalcTempA,0
 	banksel	SYSCALCTEMPA
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
 	movlw	0
+;compare.h:53: btfss STATUS,0
 	banksel	STATUS
 	btfss	STATUS,0
 	movlw	255
+;compare.h:55: movwf SysCalcTempX
 	banksel	SYSCALCTEMPX
 	movwf	SYSCALCTEMPX
+;compare.h:48: SUB SysCompMoreThan
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
+;math.h:83: clrf SysCalcTempX
 	banksel	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX
 	movlw	8
@@ -573,12 +640,15 @@ SYSDIV8STEP
 	decfsz	SysDivLoop,1
 	goto	SYSDIV8STEP
 	rlf	SYSCALCTEMPA,1
+;math.h:77: SUB SysDivSub
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
+;math.h:100: clrf SysCalcTempX
 	banksel	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
@@ -591,16 +661,20 @@ SYSDIV16STEP
 	rlf	SYSCALCTEMPX_H,1
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPX_H,0
+;math.h:111: btfss STATUS,2
 	banksel	STATUS
 	btfss	STATUS,2
 	goto	SYSDIV16FITS
+;math.h:113: movf SysCalcTempB,0
 	banksel	SYSCALCTEMPB
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPX,0
 SYSDIV16FITS		
+;math.h:116: btfss STATUS,0
 	banksel	STATUS
 	btfss	STATUS,0
 	goto	SYSDIV16COUNT
+;math.h:118: movf SysCalcTempB,0
 	banksel	SYSCALCTEMPB
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPX,1
@@ -608,89 +682,115 @@ SYSDIV16FITS
 	decf	SYSCALCTEMPX_H,1
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPX_H,1
+;math.h:124: bsf STATUS,0
 	banksel	STATUS
 	bsf	STATUS,0
 SYSDIV16COUNT		
+;math.h:126: decfsz SysDivLoop,1
 	banksel	SysDivLoop
 	decfsz	SysDivLoop,1
 	goto	SYSDIV16STEP
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
+;math.h:98: SUB SysDivSub16
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
+;math.h:18: clrf SysCalcTempX
 	banksel	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0
 	btfsc	SYSCALCTEMPB,7
 	addwf	SYSCALCTEMPX,1
+;math.h:22: bcf STATUS,0
 	banksel	STATUS
 	bcf	STATUS,0
+;math.h:23: rlf SysCalcTempX,1
 	banksel	SYSCALCTEMPX
 	rlf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,6
 	addwf	SYSCALCTEMPX,1
+;math.h:26: bcf STATUS,0
 	banksel	STATUS
 	bcf	STATUS,0
+;math.h:27: rlf SysCalcTempX,1
 	banksel	SYSCALCTEMPX
 	rlf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,5
 	addwf	SYSCALCTEMPX,1
+;math.h:30: bcf STATUS,0
 	banksel	STATUS
 	bcf	STATUS,0
+;math.h:31: rlf SysCalcTempX,1
 	banksel	SYSCALCTEMPX
 	rlf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,4
 	addwf	SYSCALCTEMPX,1
+;math.h:34: bcf STATUS,0
 	banksel	STATUS
 	bcf	STATUS,0
+;math.h:35: rlf SysCalcTempX,1
 	banksel	SYSCALCTEMPX
 	rlf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,3
 	addwf	SYSCALCTEMPX,1
+;math.h:38: bcf STATUS,0
 	banksel	STATUS
 	bcf	STATUS,0
+;math.h:39: rlf SysCalcTempX,1
 	banksel	SYSCALCTEMPX
 	rlf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,2
 	addwf	SYSCALCTEMPX,1
+;math.h:42: bcf STATUS,0
 	banksel	STATUS
 	bcf	STATUS,0
+;math.h:43: rlf SysCalcTempX,1
 	banksel	SYSCALCTEMPX
 	rlf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,1
 	addwf	SYSCALCTEMPX,1
+;math.h:46: bcf STATUS,0
 	banksel	STATUS
 	bcf	STATUS,0
+;math.h:47: rlf SysCalcTempX,1
 	banksel	SYSCALCTEMPX
 	rlf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,0
 	addwf	SYSCALCTEMPX,1
+;math.h:16: SUB SysMultSub
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
+;math.h:54: clrf SysCalcTempX
 	banksel	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
 	movlw	16
 	movwf	SysDivLoop
 SYSMULT16STEP		
+;math.h:59: bcf STATUS,0
 	banksel	STATUS
 	bcf	STATUS,0
+;math.h:60: rlf SysCalcTempX,1
 	banksel	SYSCALCTEMPX
 	rlf	SYSCALCTEMPX,1
 	rlf	SYSCALCTEMPX_H,1
 	rlf	SYSCALCTEMPB,1
 	rlf	SYSCALCTEMPB_H,1
+;math.h:64: btfss STATUS,0
 	banksel	STATUS
 	btfss	STATUS,0
 	goto	SYSMULT16COUNT
+;math.h:66: movf SysCalcTempA,0
 	banksel	SYSCALCTEMPA
 	movf	SYSCALCTEMPA,0
 	addwf	SYSCALCTEMPX,1
@@ -699,9 +799,11 @@ SYSMULT16STEP
 	movf	SYSCALCTEMPA_H,0
 	addwf	SYSCALCTEMPX_H,1
 SYSMULT16COUNT		
+;math.h:73: decfsz SysDivLoop,1
 	banksel	SysDivLoop
 	decfsz	SysDivLoop,1
 	goto	SYSMULT16STEP
+;math.h:52: SUB SysMultSub16
 	banksel	STATUS
 	return	
 		

@@ -51,14 +51,13 @@ SysTemp3	equ	188
 SysTEXTHandler	equ	189
 SysTEXTHandler_H	equ	190
 SysWaitTempMS	equ	191
-SysWaitTempUS	equ	192
-T	equ	193
-WCOUNT	equ	194
-WCOUNT_H	equ	195
-WSTEP	equ	196
-WSTEP_H	equ	197
-X1	equ	198
-X2	equ	199
+T	equ	192
+WCOUNT	equ	193
+WCOUNT_H	equ	194
+WSTEP	equ	195
+WSTEP_H	equ	196
+X1	equ	197
+X2	equ	198
 
 ;********************************************************************************
 
@@ -87,6 +86,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:35: BIG(0) = 1
 	movlw	1
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
@@ -95,6 +95,7 @@ SystemInitialise
 	clrf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:36: FILLBUF VALS(), 3
 	movlw	105
 	movwf	SysARRHandler
 	movlw	12
@@ -103,6 +104,7 @@ SystemInitialise
 	banksel	COUNT
 	movwf	COUNT
 	call	FILLBUF 
+;prog.bas:37: D1 = VALS(1)
 	movlw	106
 	movwf	FSR0L
 	movlw	12
@@ -113,6 +115,7 @@ SystemInitialise
 	movf	SysArrayTemp1,W
 	banksel	D1
 	movwf	D1
+;prog.bas:38: D2 = VALS(2)
 	movlw	107
 	movwf	FSR0L
 	movlw	12
@@ -123,6 +126,7 @@ SystemInitialise
 	movf	SysArrayTemp1,W
 	banksel	D2
 	movwf	D2
+;prog.bas:39: SAY "Hi"
 	movlw	12
 	movwf	FSR0H
 	movlw	171
@@ -145,6 +149,7 @@ SysReadString1
 	movwf	SysTEXTHandler_H
 	banksel	STATUS
 	call	SAY 
+;prog.bas:40: NAME = "Bye"
 	movlw	12
 	movwf	FSR0H
 	movlw	162
@@ -161,6 +166,7 @@ SysReadString2
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString2
+;prog.bas:41: N0 = NAME(0)
 	movlw	162
 	movwf	FSR0L
 	movlw	12
@@ -169,6 +175,7 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	N0
+;prog.bas:42: N1 = NAME(1)
 	movlw	163
 	movwf	FSR0L
 	movlw	12
@@ -177,20 +184,27 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	N1
+;prog.bas:43: WAIT 2 ms
 	movlw	2
 	movwf	SysWaitTempMS
 	banksel	STATUS
 	call	Delay_MS
-	movlw	8
-	banksel	SysWaitTempUS
-	movwf	SysWaitTempUS
-	banksel	STATUS
-	call	Delay_US
+;prog.bas:44: WAIT 30 us
+	movlw	9
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+	nop	
+	nop	
+;prog.bas:45: WCOUNT = 0
 	banksel	WCOUNT_H
 	clrf	WCOUNT_H
 	clrf	WCOUNT
+;prog.bas:46: WSTEP = 0
 	clrf	WSTEP_H
 	clrf	WSTEP
+;prog.bas:47: DO WHILE WCOUNT < 1000
 SysDoLoop_S1		
 	movf	WCOUNT,W
 	movwf	SYSCALCTEMPA_H
@@ -207,6 +221,7 @@ SysDoLoop_S1
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
+;prog.bas:48: WCOUNT = WCOUNT + 250
 	bcf	STATUS, C
 	movlw	250
 	addwf	WCOUNT,W
@@ -220,6 +235,7 @@ SysDoLoop_S1
 	movwf	WCOUNT
 	movf	SysTemp1_H,W
 	movwf	WCOUNT_H
+;prog.bas:49: WSTEP = WSTEP + 1
 	bcf	STATUS, C
 	movlw	1
 	addwf	WSTEP,W
@@ -233,14 +249,21 @@ SysDoLoop_S1
 	movwf	WSTEP
 	movf	SysTemp1_H,W
 	movwf	WSTEP_H
+;prog.bas:50: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+;prog.bas:51: BITS = 0
 	banksel	BITS
 	clrf	BITS
+;prog.bas:52: SET BITS.3 ON
 	bsf	BITS,3
+;prog.bas:53: SET BITS.0 ON
 	bsf	BITS,0
+;prog.bas:54: SET STATUS.C 0
 	bcf	STATUS,C
+;prog.bas:55: ROTATE BITS LEFT
 	rlf	BITS,F
+;prog.bas:56: RR = ADDUP(ADDUP(1, 2), 3)
 	movlw	1
 	banksel	X1
 	movwf	X1
@@ -258,7 +281,9 @@ SysDoLoop_E1
 	movf	ADDUP,W
 	banksel	RR
 	movwf	RR
+;prog.bas:57: T = 0
 	clrf	T
+;prog.bas:58: IF RR = 6 AND BITS = 18 THEN T = 1
 	movf	RR,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -287,10 +312,13 @@ SysDoLoop_E1
 	movlw	1
 	movwf	T
 ENDIF1		
+;prog.bas:59: K = 0
 	clrf	K
+;prog.bas:60: FOR I = 1 TO 5
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:61: IF I <> 3 THEN K = K + I
 	movlw	3
 	subwf	I,W
 	btfsc	STATUS, Z
@@ -298,6 +326,7 @@ SysForLoop1
 	movf	I,W
 	addwf	K,F
 ENDIF2		
+;prog.bas:62: NEXT
 	movlw	5
 	subwf	I,W
 	btfss	STATUS, C
@@ -347,36 +376,46 @@ SysStringTable2
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	banksel	DELAYTEMP2
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
+	banksel	SysWaitTempMS
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	banksel	STATUS
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
-Delay_US		
-DUS_START		
-	banksel	SysWaitTempUS
-	decfsz	SysWaitTempUS, F
-	goto	DUS_START
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
+;prog.bas:24: SUB FILLBUF(ARR(), COUNT)
 FILLBUF		
+;prog.bas:25: ARR(1) = COUNT
 	movf	COUNT,W
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
@@ -387,6 +426,7 @@ FILLBUF
 	movwf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:26: ARR(2) = COUNT + 1
 	movlw	1
 	banksel	COUNT
 	addwf	COUNT,W
@@ -399,12 +439,15 @@ FILLBUF
 	movwf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:24: SUB FILLBUF(ARR(), COUNT)
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:32: FUNCTION ADDUP(X1, X2)
 FN_ADDUP		
+;prog.bas:33: ADDUP = X1 + X2
 	banksel	X2
 	movf	X2,W
 	addwf	X1,W
@@ -414,7 +457,9 @@ FN_ADDUP
 		
 ;********************************************************************************
 		
+;prog.bas:28: SUB SAY(TEXT())
 SAY		
+;prog.bas:29: SLEN = TEXT(0)
 	movlw	0
 	banksel	SysTEXTHandler
 	addwf	SysTEXTHandler,W
@@ -425,6 +470,7 @@ SAY
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	SLEN
+;prog.bas:30: FIRST = TEXT(1)
 	movlw	1
 	addwf	SysTEXTHandler,W
 	movwf	FSR0L
@@ -434,12 +480,15 @@ SAY
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	FIRST
+;prog.bas:28: SUB SAY(TEXT())
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
+;compare.h:20: movf SysCalcTempB,0
 	banksel	SYSCALCTEMPB
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -447,12 +496,15 @@ SYSCOMPEQUAL
 	btfsc	STATUS,2
 	movlw	255
 	movwf	SYSCALCTEMPX
+;compare.h:18: SUB SysCompEqual
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;compare.h:106: SUB SysCompLessThan16
 SYSCOMPLESSTHAN16		
+;compare.h:108: movf SysCalcTempB,0
 	banksel	SYSCALCTEMPB
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -465,6 +517,7 @@ SYSCOMPLT16DONE
 	btfss	STATUS,0
 	movlw	255
 	movwf	SYSCALCTEMPX
+;compare.h:106: SUB SysCompLessThan16
 	banksel	STATUS
 	return	
 		

@@ -50,14 +50,13 @@ SysTemp3	equ	188
 SysTEXTHandler	equ	189
 SysTEXTHandler_H	equ	190
 SysWaitTempMS	equ	191
-SysWaitTempUS	equ	192
-T	equ	193
-WCOUNT	equ	194
-WCOUNT_H	equ	195
-WSTEP	equ	196
-WSTEP_H	equ	197
-X1	equ	198
-X2	equ	199
+T	equ	192
+WCOUNT	equ	193
+WCOUNT_H	equ	194
+WSTEP	equ	195
+WSTEP_H	equ	196
+X1	equ	197
+X2	equ	198
 
 ;********************************************************************************
 
@@ -87,6 +86,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:35: BIG(0) = 1
 	movlw	1
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
@@ -98,6 +98,7 @@ SystemInitialise
 	movf	SysArrayTemp1,W
 	banksel	INDF
 	movwf	INDF
+;prog.bas:36: FILLBUF VALS(), 3
 	movlw	203
 	banksel	SysARRHandler
 	movwf	SysARRHandler
@@ -106,6 +107,7 @@ SystemInitialise
 	banksel	COUNT
 	movwf	COUNT
 	call	FILLBUF 
+;prog.bas:37: D1 = VALS(1)
 	movlw	204
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -115,6 +117,7 @@ SystemInitialise
 	movf	SysArrayTemp1,W
 	banksel	D1
 	movwf	D1
+;prog.bas:38: D2 = VALS(2)
 	movlw	205
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -124,6 +127,7 @@ SystemInitialise
 	movf	SysArrayTemp1,W
 	banksel	D2
 	movwf	D2
+;prog.bas:39: SAY "Hi"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -149,6 +153,7 @@ SysReadString1
 	bsf	SysTEXTHandler_H,0
 	banksel	STATUS
 	call	SAY 
+;prog.bas:40: NAME = "Bye"
 	bsf	STATUS, IRP
 	movlw	210
 	movwf	FSR
@@ -168,6 +173,7 @@ SysReadString2
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	SysReadString2
+;prog.bas:41: N0 = NAME(0)
 	movlw	210
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -176,6 +182,7 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	N0
+;prog.bas:42: N1 = NAME(1)
 	movlw	211
 	banksel	FSR
 	movwf	FSR
@@ -185,20 +192,27 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	N1
+;prog.bas:43: WAIT 2 ms
 	movlw	2
 	movwf	SysWaitTempMS
 	banksel	STATUS
 	call	Delay_MS
-	movlw	8
-	banksel	SysWaitTempUS
-	movwf	SysWaitTempUS
-	banksel	STATUS
-	call	Delay_US
+;prog.bas:44: WAIT 30 us
+	movlw	9
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+	nop	
+	nop	
+;prog.bas:45: WCOUNT = 0
 	banksel	WCOUNT_H
 	clrf	WCOUNT_H
 	clrf	WCOUNT
+;prog.bas:46: WSTEP = 0
 	clrf	WSTEP_H
 	clrf	WSTEP
+;prog.bas:47: DO WHILE WCOUNT < 1000
 SysDoLoop_S1		
 	movf	WCOUNT,W
 	movwf	SYSCALCTEMPA_H
@@ -216,6 +230,7 @@ SysDoLoop_S1
 	banksel	STATUS
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
+;prog.bas:48: WCOUNT = WCOUNT + 250
 	bcf	STATUS, C
 	movlw	250
 	banksel	WCOUNT
@@ -230,6 +245,7 @@ SysDoLoop_S1
 	movwf	WCOUNT
 	movf	SysTemp1_H,W
 	movwf	WCOUNT_H
+;prog.bas:49: WSTEP = WSTEP + 1
 	banksel	STATUS
 	bcf	STATUS, C
 	movlw	1
@@ -245,13 +261,20 @@ SysDoLoop_S1
 	movwf	WSTEP
 	movf	SysTemp1_H,W
 	movwf	WSTEP_H
+;prog.bas:50: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+;prog.bas:51: BITS = 0
 	clrf	BITS
+;prog.bas:52: SET BITS.3 ON
 	bsf	BITS,3
+;prog.bas:53: SET BITS.0 ON
 	bsf	BITS,0
+;prog.bas:54: SET STATUS.C 0
 	bcf	STATUS,C
+;prog.bas:55: ROTATE BITS LEFT
 	rlf	BITS,F
+;prog.bas:56: RR = ADDUP(ADDUP(1, 2), 3)
 	movlw	1
 	banksel	X1
 	movwf	X1
@@ -269,7 +292,9 @@ SysDoLoop_E1
 	movf	ADDUP,W
 	banksel	RR
 	movwf	RR
+;prog.bas:57: T = 0
 	clrf	T
+;prog.bas:58: IF RR = 6 AND BITS = 18 THEN T = 1
 	movf	RR,W
 	movwf	SYSCALCTEMPA
 	movlw	6
@@ -300,12 +325,15 @@ SysDoLoop_E1
 	banksel	T
 	movwf	T
 ENDIF1		
+;prog.bas:59: K = 0
 	banksel	K
 	clrf	K
+;prog.bas:60: FOR I = 1 TO 5
 	clrf	I
 SysForLoop1		
 	banksel	I
 	incf	I,F
+;prog.bas:61: IF I <> 3 THEN K = K + I
 	movlw	3
 	subwf	I,W
 	banksel	STATUS
@@ -315,6 +343,7 @@ SysForLoop1
 	movf	I,W
 	addwf	K,F
 ENDIF2		
+;prog.bas:62: NEXT
 	movlw	5
 	banksel	I
 	subwf	I,W
@@ -366,38 +395,50 @@ SysStringTable2
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	banksel	DELAYTEMP2
+DMS_TURN		
+	banksel	SysWaitTempMS
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	movlw	2
 	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
+DMS_PAD2		
+	movlw	163
 	banksel	DELAYTEMP
 	movwf	DELAYTEMP
-DMS_INNER		
+DMS_PAD1		
 	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
+	goto	DMS_PAD1
+	nop	
+	nop	
 	banksel	DELAYTEMP2
 	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
-	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_PAD2
+	nop	
+	banksel	STATUS
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	banksel	DELAYTEMP
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	banksel	DELAYTEMP2
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
-Delay_US		
-DUS_START		
-	banksel	SysWaitTempUS
-	decfsz	SysWaitTempUS, F
-	goto	DUS_START
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
+;prog.bas:24: SUB FILLBUF(ARR(), COUNT)
 FILLBUF		
+;prog.bas:25: ARR(1) = COUNT
 	movf	COUNT,W
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
@@ -412,6 +453,7 @@ FILLBUF
 	movf	SysArrayTemp1,W
 	banksel	INDF
 	movwf	INDF
+;prog.bas:26: ARR(2) = COUNT + 1
 	movlw	1
 	addwf	COUNT,W
 	banksel	SysArrayTemp1
@@ -431,7 +473,9 @@ FILLBUF
 		
 ;********************************************************************************
 		
+;prog.bas:32: FUNCTION ADDUP(X1, X2)
 FN_ADDUP		
+;prog.bas:33: ADDUP = X1 + X2
 	banksel	X2
 	movf	X2,W
 	addwf	X1,W
@@ -441,7 +485,9 @@ FN_ADDUP
 		
 ;********************************************************************************
 		
+;prog.bas:28: SUB SAY(TEXT())
 SAY		
+;prog.bas:29: SLEN = TEXT(0)
 	movlw	0
 	banksel	SysTEXTHandler
 	addwf	SysTEXTHandler,W
@@ -457,6 +503,7 @@ SAY
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	SLEN
+;prog.bas:30: FIRST = TEXT(1)
 	movlw	1
 	addwf	SysTEXTHandler,W
 	banksel	FSR
@@ -471,43 +518,56 @@ SAY
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	FIRST
+;prog.bas:28: SUB SAY(TEXT())
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
+;compare.h:20: movf SysCalcTempB,0
 	banksel	SYSCALCTEMPB
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
 	movlw	0
+;compare.h:23: btfsc STATUS,2
 	banksel	STATUS
 	btfsc	STATUS,2
 	movlw	255
+;compare.h:25: movwf SysCalcTempX
 	banksel	SYSCALCTEMPX
 	movwf	SYSCALCTEMPX
+;compare.h:18: SUB SysCompEqual
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
+;compare.h:106: SUB SysCompLessThan16
 SYSCOMPLESSTHAN16		
+;compare.h:108: movf SysCalcTempB,0
 	banksel	SYSCALCTEMPB
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
+;compare.h:110: btfss STATUS,2
 	banksel	STATUS
 	btfss	STATUS,2
 	goto	SYSCOMPLT16DONE
+;compare.h:112: movf SysCalcTempB_H,0
 	banksel	SYSCALCTEMPB_H
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPA_H,0
 SYSCOMPLT16DONE		
 	movlw	0
+;compare.h:116: btfss STATUS,0
 	banksel	STATUS
 	btfss	STATUS,0
 	movlw	255
+;compare.h:118: movwf SysCalcTempX
 	banksel	SYSCALCTEMPX
 	movwf	SYSCALCTEMPX
+;compare.h:106: SUB SysCompLessThan16
 	banksel	STATUS
 	return	
 		

@@ -89,10 +89,13 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:18: A = 12
 	movlw	12
 	movwf	A
+;prog.bas:19: BB = 7
 	movlw	7
 	movwf	BB
+;prog.bas:20: PRODUCT = A * BB
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movf	BB,W
@@ -100,6 +103,7 @@ SystemInitialise
 	call	SYSMULTSUB
 	movf	SYSCALCTEMPX,W
 	movwf	PRODUCT
+;prog.bas:21: QUOTIENT = 100 / BB
 	movlw	100
 	movwf	SYSCALCTEMPA
 	movf	BB,W
@@ -107,6 +111,7 @@ SystemInitialise
 	call	SYSDIVSUB
 	movf	SYSCALCTEMPA,W
 	movwf	QUOTIENT
+;prog.bas:22: REMAINDER = 100 - QUOTIENT * BB
 	movf	QUOTIENT,W
 	movwf	SYSCALCTEMPA
 	movf	BB,W
@@ -119,14 +124,19 @@ SystemInitialise
 	movf	SysTemp1,W
 	subwf	SysTemp2,W
 	movwf	REMAINDER
+;prog.bas:24: R1 = 20
 	movlw	20
 	movwf	R1
+;prog.bas:25: R2 = 25
 	movlw	25
 	movwf	R2
+;prog.bas:26: R3 = 21
 	movlw	21
 	movwf	R3
+;prog.bas:27: R4 = 26
 	movlw	26
 	movwf	R4
+;prog.bas:28: AVERAGE = (R1 + R2 + R3 + R4) / 4
 	movf	R2,W
 	addwf	R1,W
 	movwf	SysTemp1
@@ -143,10 +153,13 @@ SystemInitialise
 	call	SYSDIVSUB
 	movf	SYSCALCTEMPA,W
 	movwf	AVERAGE
+;prog.bas:30: PART = 30
 	movlw	30
 	movwf	PART
+;prog.bas:31: WHOLE = 75
 	movlw	75
 	movwf	WHOLE
+;prog.bas:32: PERCENT = PART * 100 / WHOLE
 	movf	PART,W
 	movwf	SYSCALCTEMPA
 	movlw	100
@@ -170,6 +183,7 @@ SystemInitialise
 	movwf	PERCENT_H
 	movf	SYSCALCTEMPA,W
 	movwf	PERCENT
+;prog.bas:33: MIXED = 2 + A * BB
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movf	BB,W
@@ -182,6 +196,7 @@ SystemInitialise
 	movf	SysTemp1,W
 	addwf	SysTemp2,W
 	movwf	MIXED
+;prog.bas:34: BRACKETED = (2 + A) * (BB + 5) + 8
 	movlw	2
 	movwf	SysTemp1
 	movf	A,W
@@ -200,12 +215,16 @@ SystemInitialise
 	movlw	8
 	addwf	SysTemp4,W
 	movwf	BRACKETED
+;prog.bas:35: WRAPPED = 150 + 150
 	movlw	44
 	movwf	WRAPPED
+;prog.bas:36: BELOW = 3 - 13
 	movlw	246
 	movwf	BELOW
+;prog.bas:38: NUMBER = 255
 	movlw	255
 	movwf	NUMBER
+;prog.bas:39: HUNDREDS = NUMBER / 100
 	movf	NUMBER,W
 	movwf	SYSCALCTEMPA
 	movlw	100
@@ -213,6 +232,7 @@ SystemInitialise
 	call	SYSDIVSUB
 	movf	SYSCALCTEMPA,W
 	movwf	HUNDREDS
+;prog.bas:40: TENS = (NUMBER - HUNDREDS * 100) / 10
 	movf	HUNDREDS,W
 	movwf	SYSCALCTEMPA
 	movlw	100
@@ -230,6 +250,7 @@ SystemInitialise
 	call	SYSDIVSUB
 	movf	SYSCALCTEMPA,W
 	movwf	TENS
+;prog.bas:41: ONES = NUMBER - HUNDREDS * 100 - TENS * 10
 	movf	HUNDREDS,W
 	movwf	SYSCALCTEMPA
 	movlw	100
@@ -250,6 +271,7 @@ SystemInitialise
 	movf	SysTemp2,W
 	subwf	SysTemp3,W
 	movwf	ONES
+;prog.bas:42: DIGITS = HUNDREDS * 256 + TENS * 16 + ONES
 	movf	HUNDREDS,W
 	movwf	SYSCALCTEMPA
 	clrf	SYSCALCTEMPB
@@ -300,6 +322,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
 	clrf	SYSCALCTEMPX
 	movlw	8
@@ -318,6 +341,7 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
+;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
@@ -353,6 +377,7 @@ SYSDIV16COUNT
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0
@@ -390,6 +415,7 @@ SYSMULTSUB
 		
 ;********************************************************************************
 		
+;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H

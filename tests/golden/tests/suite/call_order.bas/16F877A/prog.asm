@@ -78,7 +78,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:25: CNT = 0
 	clrf	CNT
+;prog.bas:26: R1 = FB + FA
 	call	FN_FB
 	movf	FB,W
 	movwf	SYSFNRESULT1
@@ -86,9 +88,12 @@ SystemInitialise
 	movf	FA,W
 	addwf	SYSFNRESULT1,W
 	movwf	R1
+;prog.bas:27: CNT1 = CNT
 	movf	CNT,W
 	movwf	CNT1
+;prog.bas:28: CNT = 0
 	clrf	CNT
+;prog.bas:29: IF FB + FA = 23 THEN OK = 1
 	call	FN_FB
 	movf	FB,W
 	movwf	SYSFNRESULT2
@@ -108,7 +113,9 @@ SystemInitialise
 	movlw	1
 	movwf	OK
 ENDIF1		
+;prog.bas:30: CNT = 0
 	clrf	CNT
+;prog.bas:31: SHOWTWO(FB + 1, 0 OR FA)
 	call	FN_FB
 	movf	FB,W
 	movwf	SYSFNRESULT3
@@ -120,18 +127,24 @@ ENDIF1
 	iorwf	FA,W
 	movwf	P2
 	call	SHOWTWO
+;prog.bas:32: CNT2 = CNT
 	movf	CNT,W
 	movwf	CNT2
+;prog.bas:33: CNT = 0
 	clrf	CNT
+;prog.bas:34: R3 = FC(FB)
 	call	FN_FB
 	movf	FB,W
 	movwf	X
 	call	FN_FC
 	movf	FC,W
 	movwf	R3
+;prog.bas:35: CNT3 = CNT
 	movf	CNT,W
 	movwf	CNT3
+;prog.bas:36: CNT = 0
 	clrf	CNT
+;prog.bas:37: R4 = FB + FA + FC(0)
 	call	FN_FB
 	movf	FB,W
 	movwf	SYSFNRESULT4
@@ -146,15 +159,23 @@ ENDIF1
 	movf	FC,W
 	addwf	SysTemp1,W
 	movwf	R4
+;prog.bas:38: CNT4 = CNT
 	movf	CNT,W
 	movwf	CNT4
+;prog.bas:39: CNT = 0
 	clrf	CNT
+;prog.bas:40: INSUB
 	call	INSUB
+;prog.bas:41: CNT5 = CNT
 	movf	CNT,W
 	movwf	CNT5
+;prog.bas:42: KA = 0
 	clrf	KA
+;prog.bas:43: KB = 0
 	clrf	KB
+;prog.bas:44: N = 0
 	clrf	N
+;prog.bas:45: DO WHILE NEXTB + NEXTA(1) < 10
 SysFnLoop1		
 	call	FN_NEXTB
 	movlw	1
@@ -173,10 +194,14 @@ SysDoLoop_S1
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
+;prog.bas:46: N = N + 1
 	incf	N,F
+;prog.bas:45: DO WHILE NEXTB + NEXTA(1) < 10
 	goto	SysFnLoop1
+;prog.bas:47: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+;prog.bas:48: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -186,7 +211,9 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:65: FUNCTION FA
 FN_FA		
+;prog.bas:66: CNT = CNT * 10 + 1
 	movf	CNT,W
 	movwf	SysCalcTempA
 	movlw	10
@@ -197,13 +224,16 @@ FN_FA
 	movlw	1
 	addwf	SysTemp1,W
 	movwf	CNT
+;prog.bas:67: FA = CNT
 	movf	CNT,W
 	movwf	FA
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:70: FUNCTION FB
 FN_FB		
+;prog.bas:71: CNT = CNT * 10 + 2
 	movf	CNT,W
 	movwf	SysCalcTempA
 	movlw	10
@@ -214,13 +244,16 @@ FN_FB
 	movlw	2
 	addwf	SysTemp1,W
 	movwf	CNT
+;prog.bas:72: FB = CNT
 	movf	CNT,W
 	movwf	FB
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:60: FUNCTION FC(X)
 FN_FC		
+;prog.bas:61: CNT = CNT * 10 + 3
 	movf	CNT,W
 	movwf	SysCalcTempA
 	movlw	10
@@ -231,6 +264,7 @@ FN_FC
 	movlw	3
 	addwf	SysTemp1,W
 	movwf	CNT
+;prog.bas:62: FC = X + CNT
 	movf	CNT,W
 	addwf	X,W
 	movwf	FC
@@ -238,24 +272,32 @@ FN_FC
 		
 ;********************************************************************************
 		
+;prog.bas:50: FUNCTION NEXTA(STEPA)
 FN_NEXTA		
+;prog.bas:51: KA = KA + STEPA
 	movf	STEPA,W
 	addwf	KA,F
+;prog.bas:52: NEXTA = KA
 	movf	KA,W
 	movwf	NEXTA
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:55: FUNCTION NEXTB
 FN_NEXTB		
+;prog.bas:56: KB = KB + 1
 	incf	KB,F
+;prog.bas:57: NEXTB = KB
 	movf	KB,W
 	movwf	NEXTB
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:80: SUB INSUB
 INSUB		
+;prog.bas:81: R5 = FB + FA
 	call	FN_FB
 	movf	FB,W
 	movwf	SYSFNRESULT6
@@ -267,15 +309,19 @@ INSUB
 		
 ;********************************************************************************
 		
+;prog.bas:75: SUB SHOWTWO(P1, P2)
 SHOWTWO		
+;prog.bas:76: P1SEEN = P1
 	movf	P1,W
 	movwf	P1SEEN
+;prog.bas:77: P2SEEN = P2
 	movf	P2,W
 	movwf	P2SEEN
 	return	
 		
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SysCalcTempB,0
 	subwf	SysCalcTempA,0
@@ -287,6 +333,7 @@ SYSCOMPEQUAL
 		
 ;********************************************************************************
 		
+;compare.h:38: SUB SysCompLessThan
 SYSCOMPLESSTHAN		
 	movf	SysCalcTempB,0
 	subwf	SysCalcTempA,0
@@ -298,6 +345,7 @@ SYSCOMPLESSTHAN
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SysCalcTempX
 	movf	SysCalcTempA,0

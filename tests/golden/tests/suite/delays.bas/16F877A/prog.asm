@@ -16,8 +16,7 @@ DELAYTEMP	equ	32
 DELAYTEMP2	equ	33
 I	equ	34
 ROUNDS	equ	35
-SysWaitTemp10US	equ	36
-SysWaitTempMS	equ	37
+SysWaitTempMS	equ	36
 
 ;********************************************************************************
 
@@ -47,17 +46,26 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:9: ROUNDS = 0
 	clrf	ROUNDS
+;prog.bas:10: FOR I = 1 TO 4
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:11: WAIT 2 ms
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
-	movlw	3
-	movwf	SysWaitTemp10US
-	call	Delay_10US
+;prog.bas:12: WAIT 5 10us
+	movlw	16
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+	nop	
+;prog.bas:13: ROUNDS = ROUNDS + 1
 	incf	ROUNDS,F
+;prog.bas:14: NEXT
 	movlw	4
 	subwf	I,W
 	btfss	STATUS, C
@@ -70,33 +78,37 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-Delay_10US		
-D10US_START		
-	movlw	3
-	movwf	DELAYTEMP
-D10US_LOOP		
-	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
-	return	
-		
-;********************************************************************************
-		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

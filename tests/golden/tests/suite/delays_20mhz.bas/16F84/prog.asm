@@ -17,9 +17,7 @@ DELAYTEMP2	equ	13
 I	equ	14
 PAUSE	equ	15
 ROUNDS	equ	16
-SysWaitTemp10US	equ	17
-SysWaitTempMS	equ	18
-SysWaitTempUS	equ	19
+SysWaitTempMS	equ	17
 
 ;********************************************************************************
 
@@ -43,26 +41,47 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:9: ROUNDS = 0
 	clrf	ROUNDS
+;prog.bas:10: FOR I = 1 TO 4
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:11: WAIT 2 ms
 	movlw	2
 	movwf	SysWaitTempMS
 	call	Delay_MS
-	movlw	250
-	movwf	SysWaitTempUS
-	call	Delay_US
-	movlw	5
-	movwf	SysWaitTemp10US
-	call	Delay_10US
+;prog.bas:12: WAIT 250 us
+	movlw	2
+	movwf	DELAYTEMP2
+SysDelay2		
+	movlw	206
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	SysDelay2
+	nop	
+;prog.bas:13: WAIT 5 10us
+	movlw	83
+	movwf	DELAYTEMP
+SysDelay3		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay3
+;prog.bas:14: ROUNDS = ROUNDS + 1
 	incf	ROUNDS,F
+;prog.bas:15: NEXT
 	movlw	4
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:16: PAUSE = 3
 	movlw	3
 	movwf	PAUSE
+;prog.bas:17: WAIT PAUSE ms
 	movf	PAUSE,W
 	movwf	SysWaitTempMS
 	call	Delay_MS
@@ -74,43 +93,38 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-Delay_10US		
-D10US_START		
-	movlw	16
-	movwf	DELAYTEMP
-D10US_LOOP		
-	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
-	return	
-		
-;********************************************************************************
-		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	166
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	7
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	236
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
 	return	
-		
-;********************************************************************************
-		
-Delay_US		
-DUS_START		
+DMS_FULL		
+	movlw	7
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	236
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
 	nop	
 	nop	
-	decfsz	SysWaitTempUS, F
-	goto	DUS_START
+	nop	
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

@@ -70,14 +70,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:21: W1 = 1000
 	movlw	3
 	movwf	W1_H
 	movlw	232
 	movwf	W1
+;prog.bas:22: W2 = 300
 	movlw	1
 	movwf	W2_H
 	movlw	44
 	movwf	W2
+;prog.bas:23: WSUM = W1 + W2
 	bcf	STATUS, C
 	movf	W2,W
 	addwf	W1,W
@@ -89,6 +92,7 @@ SystemInitialise
 	addwf	WSUM_H,F
 	movf	W2_H,W
 	addwf	WSUM_H,F
+;prog.bas:24: S1 = "ab"
 	clrf	FSR0H
 	movlw	182
 	movwf	FSR0L
@@ -101,6 +105,7 @@ SysReadString1
 	sublw	3
 	btfss	STATUS, Z
 	goto	SysReadString1
+;prog.bas:25: S2 = "xyz"
 	clrf	FSR0H
 	movlw	187
 	movwf	FSR0L
@@ -113,6 +118,7 @@ SysReadString2
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString2
+;prog.bas:26: L1 = S1(0)
 	movlw	182
 	movwf	FSR0L
 	clrf	FSR0H
@@ -120,6 +126,7 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	L1
+;prog.bas:27: L2 = S2(0)
 	movlw	187
 	movwf	FSR0L
 	clrf	FSR0H
@@ -127,6 +134,7 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	L2
+;prog.bas:28: C2 = S2(3)
 	movlw	190
 	movwf	FSR0L
 	clrf	FSR0H
@@ -134,13 +142,17 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	C2
+;prog.bas:29: B1 = 4
 	movlw	4
 	movwf	B1
+;prog.bas:30: B2 = 5
 	movlw	5
 	movwf	B2
+;prog.bas:31: BYTES = B1 + B2
 	movf	B2,W
 	addwf	B1,W
 	movwf	BYTES
+;prog.bas:32: BUF(2) = 7
 	movlw	7
 	movwf	SysArrayTemp1
 	movlw	180
@@ -148,6 +160,7 @@ SysReadString2
 	clrf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:33: BUF2(1) = 8
 	movlw	8
 	movwf	SysArrayTemp1
 	movlw	176
@@ -155,6 +168,7 @@ SysReadString2
 	clrf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
+;prog.bas:34: E2 = BUF(2)
 	movlw	180
 	movwf	FSR0L
 	clrf	FSR0H
@@ -162,6 +176,7 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	E2
+;prog.bas:35: F1 = BUF2(1)
 	movlw	176
 	movwf	FSR0L
 	clrf	FSR0H
@@ -169,6 +184,7 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	F1
+;prog.bas:36: N = 4
 	movlw	4
 	movwf	N
 BASPROGRAMEND		

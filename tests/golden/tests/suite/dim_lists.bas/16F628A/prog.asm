@@ -67,14 +67,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:21: W1 = 1000
 	movlw	3
 	movwf	W1_H
 	movlw	232
 	movwf	W1
+;prog.bas:22: W2 = 300
 	movlw	1
 	movwf	W2_H
 	movlw	44
 	movwf	W2
+;prog.bas:23: WSUM = W1 + W2
 	bcf	STATUS, C
 	movf	W2,W
 	addwf	W1,W
@@ -86,6 +89,7 @@ SystemInitialise
 	addwf	WSUM_H,F
 	movf	W2_H,W
 	addwf	WSUM_H,F
+;prog.bas:24: S1 = "ab"
 	bsf	STATUS, IRP
 	movlw	70
 	movwf	FSR
@@ -99,6 +103,7 @@ SysReadString1
 	sublw	3
 	btfss	STATUS, Z
 	goto	SysReadString1
+;prog.bas:25: S2 = "xyz"
 	bsf	STATUS, IRP
 	movlw	75
 	movwf	FSR
@@ -112,6 +117,7 @@ SysReadString2
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString2
+;prog.bas:26: L1 = S1(0)
 	movlw	70
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -119,6 +125,7 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	L1
+;prog.bas:27: L2 = S2(0)
 	movlw	75
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -126,6 +133,7 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	L2
+;prog.bas:28: C2 = S2(3)
 	movlw	78
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -133,13 +141,17 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	C2
+;prog.bas:29: B1 = 4
 	movlw	4
 	movwf	B1
+;prog.bas:30: B2 = 5
 	movlw	5
 	movwf	B2
+;prog.bas:31: BYTES = B1 + B2
 	movf	B2,W
 	addwf	B1,W
 	movwf	BYTES
+;prog.bas:32: BUF(2) = 7
 	movlw	7
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -147,6 +159,7 @@ SysReadString2
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:33: BUF2(1) = 8
 	movlw	8
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -154,6 +167,7 @@ SysReadString2
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:34: E2 = BUF(2)
 	movlw	68
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -161,6 +175,7 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	E2
+;prog.bas:35: F1 = BUF2(1)
 	movlw	64
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -168,6 +183,7 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	F1
+;prog.bas:36: N = 4
 	movlw	4
 	movwf	N
 BASPROGRAMEND		

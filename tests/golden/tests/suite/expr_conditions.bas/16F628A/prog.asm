@@ -68,15 +68,21 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:13: PV = 5
 	movlw	5
 	movwf	PV
+;prog.bas:14: QV = 7
 	movlw	7
 	movwf	QV
+;prog.bas:15: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:16: BB = 2
 	movlw	2
 	movwf	BB
+;prog.bas:17: TWOCHAR = 0
 	clrf	TWOCHAR
+;prog.bas:18: IF PV <> 1 AND QV <> 2 THEN TWOCHAR = TWOCHAR OR 1
 	movf	PV,W
 	movwf	SYSCALCTEMPA
 	movlw	1
@@ -102,6 +108,7 @@ SystemInitialise
 	iorwf	SysTemp1,W
 	movwf	TWOCHAR
 ENDIF1		
+;prog.bas:19: IF A >= 1 AND BB >= 2 THEN TWOCHAR = TWOCHAR OR 2
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movlw	1
@@ -127,6 +134,7 @@ ENDIF1
 	iorwf	SysTemp1,W
 	movwf	TWOCHAR
 ENDIF2		
+;prog.bas:20: IF A <= 1 OR BB <> 2 THEN TWOCHAR = TWOCHAR OR 4
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movlw	1
@@ -152,6 +160,7 @@ ENDIF2
 	iorwf	SysTemp1,W
 	movwf	TWOCHAR
 ENDIF3		
+;prog.bas:21: IF PV <> 5 OR QV <> 7 THEN TWOCHAR = TWOCHAR OR 8
 	movf	PV,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -177,6 +186,7 @@ ENDIF3
 	iorwf	SysTemp1,W
 	movwf	TWOCHAR
 ENDIF4		
+;prog.bas:22: IF A >= 2 OR BB <= 1 THEN TWOCHAR = TWOCHAR OR 64
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -202,6 +212,7 @@ ENDIF4
 	iorwf	SysTemp1,W
 	movwf	TWOCHAR
 ENDIF5		
+;prog.bas:23: IF PV <= 5 AND QV >= 7 AND A <> BB THEN TWOCHAR = TWOCHAR OR 16
 	movf	PV,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -237,6 +248,7 @@ ENDIF5
 	iorwf	SysTemp1,W
 	movwf	TWOCHAR
 ENDIF6		
+;prog.bas:24: IF PV >= 5 AND QV <= 6 THEN TWOCHAR = TWOCHAR OR 128
 	movf	PV,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -262,6 +274,7 @@ ENDIF6
 	iorwf	SysTemp1,W
 	movwf	TWOCHAR
 ENDIF7		
+;prog.bas:25: IF QV >= PV AND BB <= QV AND PV <> QV THEN TWOCHAR = TWOCHAR OR 32
 	movf	QV,W
 	movwf	SYSCALCTEMPA
 	movf	PV,W
@@ -297,10 +310,14 @@ ENDIF7
 	iorwf	SysTemp1,W
 	movwf	TWOCHAR
 ENDIF8		
+;prog.bas:27: FLAGS = 1
 	movlw	1
 	movwf	FLAGS
+;prog.bas:28: Z0 = 0
 	clrf	Z0
+;prog.bas:29: BITCMP = 0
 	clrf	BITCMP
+;prog.bas:30: IF Z0 < FLAGS.0 THEN BITCMP = BITCMP OR 1
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -314,6 +331,7 @@ ENDIF8
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF9		
+;prog.bas:31: IF FLAGS.0 = A THEN BITCMP = BITCMP OR 2
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -327,6 +345,7 @@ ENDIF9
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF10		
+;prog.bas:32: IF FLAGS.1 = A THEN BITCMP = BITCMP OR 4
 	clrf	SysTemp1
 	btfsc	FLAGS,1
 	incf	SysTemp1,F
@@ -340,6 +359,7 @@ ENDIF10
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF11		
+;prog.bas:33: IF FLAGS.0 < Z0 THEN BITCMP = BITCMP OR 16
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -353,6 +373,7 @@ ENDIF11
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF12		
+;prog.bas:34: IF A = FLAGS.0 THEN BITCMP = BITCMP OR 8
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -366,6 +387,7 @@ ENDIF12
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF13		
+;prog.bas:35: IF FLAGS.1 <> A THEN BITCMP = BITCMP OR 32
 	clrf	SysTemp1
 	btfsc	FLAGS,1
 	incf	SysTemp1,F
@@ -379,6 +401,7 @@ ENDIF13
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF14		
+;prog.bas:36: IF FLAGS.0 > A THEN BITCMP = BITCMP OR 64
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -392,6 +415,7 @@ ENDIF14
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF15		
+;prog.bas:38: IF FLAGS.0 > 0 THEN BITCMP = BITCMP OR 128
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -406,6 +430,7 @@ ENDIF15
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF16		
+;prog.bas:39: IF FLAGS.0 = 2 THEN BITCMP = BITCMP OR 4
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -419,6 +444,7 @@ ENDIF16
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF17		
+;prog.bas:40: IF FLAGS.1 < 1 THEN BITCMP = BITCMP OR 16
 	clrf	SysTemp1
 	btfsc	FLAGS,1
 	incf	SysTemp1,F
@@ -432,7 +458,9 @@ ENDIF17
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF18		
+;prog.bas:42: FOLDED = 0
 	clrf	FOLDED
+;prog.bas:43: IF 0 + 1 THEN FOLDED = FOLDED OR 1
 	movlw	1
 	movwf	SysIFTemp
 	movf	SysIFTemp,F
@@ -444,6 +472,7 @@ ENDIF18
 	iorwf	SysTemp1,W
 	movwf	FOLDED
 ENDIF19		
+;prog.bas:44: IF 1 - 1 THEN FOLDED = FOLDED OR 2
 	clrf	SysIFTemp
 	movf	SysIFTemp,F
 	btfsc	STATUS, Z
@@ -454,6 +483,7 @@ ENDIF19
 	iorwf	SysTemp1,W
 	movwf	FOLDED
 ENDIF20		
+;prog.bas:45: IF (2 - 2) * 3 + 4 THEN FOLDED = FOLDED OR 4
 	movlw	1
 	movwf	SysIFTemp
 	movf	SysIFTemp,F
@@ -465,6 +495,7 @@ ENDIF20
 	iorwf	SysTemp1,W
 	movwf	FOLDED
 ENDIF21		
+;prog.bas:46: IF 3 * 0 THEN FOLDED = FOLDED OR 8
 	clrf	SysIFTemp
 	movf	SysIFTemp,F
 	btfsc	STATUS, Z
@@ -475,10 +506,13 @@ ENDIF21
 	iorwf	SysTemp1,W
 	movwf	FOLDED
 ENDIF22		
+;prog.bas:48: WV = 0x0100
 	movlw	1
 	movwf	WV_H
 	clrf	WV
+;prog.bas:49: WORDBIT = 0
 	clrf	WORDBIT
+;prog.bas:50: IF WV.8 = A THEN WORDBIT = WORDBIT OR 1
 	clrf	SysTemp1
 	btfsc	WV_H,0
 	incf	SysTemp1,F
@@ -492,6 +526,7 @@ ENDIF22
 	iorwf	SysTemp1,W
 	movwf	WORDBIT
 ENDIF23		
+;prog.bas:51: IF WV > FLAGS.0 THEN WORDBIT = WORDBIT OR 2
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -513,6 +548,7 @@ ENDIF23
 	iorwf	SysTemp1,W
 	movwf	WORDBIT
 ENDIF24		
+;prog.bas:52: IF WV.0 = A THEN WORDBIT = WORDBIT OR 4
 	clrf	SysTemp1
 	btfsc	WV,0
 	incf	SysTemp1,F
@@ -526,7 +562,9 @@ ENDIF24
 	iorwf	SysTemp1,W
 	movwf	WORDBIT
 ENDIF25		
+;prog.bas:54: COUNT = 0
 	clrf	COUNT
+;prog.bas:55: DO WHILE COUNT <> 3 AND COUNT <= 10
 SysDoLoop_S1		
 	movf	COUNT,W
 	movwf	SYSCALCTEMPA
@@ -547,7 +585,9 @@ SysDoLoop_S1
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
+;prog.bas:56: COUNT = COUNT + 1
 	incf	COUNT,F
+;prog.bas:57: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 BASPROGRAMEND		
@@ -558,6 +598,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:78: SUB SysCompEqual16
 SYSCOMPEQUAL16		
 	movf	SYSCALCTEMPA,0
 	xorwf	SYSCALCTEMPB,0
@@ -573,6 +614,7 @@ SYSCOMPEQUAL16
 		
 ;********************************************************************************
 		
+;compare.h:58: SUB SysCompLessOrEqual
 SYSCOMPLESSOREQUAL		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -584,6 +626,7 @@ SYSCOMPLESSOREQUAL
 		
 ;********************************************************************************
 		
+;compare.h:68: SUB SysCompMoreOrEqual
 SYSCOMPMOREOREQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -595,6 +638,7 @@ SYSCOMPMOREOREQUAL
 		
 ;********************************************************************************
 		
+;compare.h:121: SUB SysCompMoreThan16
 SYSCOMPMORETHAN16		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -611,6 +655,7 @@ SYSCOMPGT16DONE
 		
 ;********************************************************************************
 		
+;compare.h:28: SUB SysCompNotEqual
 SYSCOMPNOTEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -622,6 +667,7 @@ SYSCOMPNOTEQUAL
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0

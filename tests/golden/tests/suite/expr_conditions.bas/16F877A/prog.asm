@@ -72,15 +72,21 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:13: PV = 5
 	movlw	5
 	movwf	PV
+;prog.bas:14: QV = 7
 	movlw	7
 	movwf	QV
+;prog.bas:15: A = 1
 	movlw	1
 	movwf	A
+;prog.bas:16: BB = 2
 	movlw	2
 	movwf	BB
+;prog.bas:17: TWOCHAR = 0
 	clrf	TWOCHAR
+;prog.bas:18: IF PV <> 1 AND QV <> 2 THEN TWOCHAR = TWOCHAR OR 1
 	movf	PV,W
 	movwf	SYSCALCTEMPA
 	movlw	1
@@ -106,6 +112,7 @@ SystemInitialise
 	iorwf	SysTemp1,W
 	movwf	TWOCHAR
 ENDIF1		
+;prog.bas:19: IF A >= 1 AND BB >= 2 THEN TWOCHAR = TWOCHAR OR 2
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movlw	1
@@ -131,6 +138,7 @@ ENDIF1
 	iorwf	SysTemp1,W
 	movwf	TWOCHAR
 ENDIF2		
+;prog.bas:20: IF A <= 1 OR BB <> 2 THEN TWOCHAR = TWOCHAR OR 4
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movlw	1
@@ -156,6 +164,7 @@ ENDIF2
 	iorwf	SysTemp1,W
 	movwf	TWOCHAR
 ENDIF3		
+;prog.bas:21: IF PV <> 5 OR QV <> 7 THEN TWOCHAR = TWOCHAR OR 8
 	movf	PV,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -181,6 +190,7 @@ ENDIF3
 	iorwf	SysTemp1,W
 	movwf	TWOCHAR
 ENDIF4		
+;prog.bas:22: IF A >= 2 OR BB <= 1 THEN TWOCHAR = TWOCHAR OR 64
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -206,6 +216,7 @@ ENDIF4
 	iorwf	SysTemp1,W
 	movwf	TWOCHAR
 ENDIF5		
+;prog.bas:23: IF PV <= 5 AND QV >= 7 AND A <> BB THEN TWOCHAR = TWOCHAR OR 16
 	movf	PV,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -241,6 +252,7 @@ ENDIF5
 	iorwf	SysTemp1,W
 	movwf	TWOCHAR
 ENDIF6		
+;prog.bas:24: IF PV >= 5 AND QV <= 6 THEN TWOCHAR = TWOCHAR OR 128
 	movf	PV,W
 	movwf	SYSCALCTEMPA
 	movlw	5
@@ -266,6 +278,7 @@ ENDIF6
 	iorwf	SysTemp1,W
 	movwf	TWOCHAR
 ENDIF7		
+;prog.bas:25: IF QV >= PV AND BB <= QV AND PV <> QV THEN TWOCHAR = TWOCHAR OR 32
 	movf	QV,W
 	movwf	SYSCALCTEMPA
 	movf	PV,W
@@ -301,10 +314,14 @@ ENDIF7
 	iorwf	SysTemp1,W
 	movwf	TWOCHAR
 ENDIF8		
+;prog.bas:27: FLAGS = 1
 	movlw	1
 	movwf	FLAGS
+;prog.bas:28: Z0 = 0
 	clrf	Z0
+;prog.bas:29: BITCMP = 0
 	clrf	BITCMP
+;prog.bas:30: IF Z0 < FLAGS.0 THEN BITCMP = BITCMP OR 1
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -318,6 +335,7 @@ ENDIF8
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF9		
+;prog.bas:31: IF FLAGS.0 = A THEN BITCMP = BITCMP OR 2
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -331,6 +349,7 @@ ENDIF9
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF10		
+;prog.bas:32: IF FLAGS.1 = A THEN BITCMP = BITCMP OR 4
 	clrf	SysTemp1
 	btfsc	FLAGS,1
 	incf	SysTemp1,F
@@ -344,6 +363,7 @@ ENDIF10
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF11		
+;prog.bas:33: IF FLAGS.0 < Z0 THEN BITCMP = BITCMP OR 16
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -357,6 +377,7 @@ ENDIF11
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF12		
+;prog.bas:34: IF A = FLAGS.0 THEN BITCMP = BITCMP OR 8
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -370,6 +391,7 @@ ENDIF12
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF13		
+;prog.bas:35: IF FLAGS.1 <> A THEN BITCMP = BITCMP OR 32
 	clrf	SysTemp1
 	btfsc	FLAGS,1
 	incf	SysTemp1,F
@@ -383,6 +405,7 @@ ENDIF13
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF14		
+;prog.bas:36: IF FLAGS.0 > A THEN BITCMP = BITCMP OR 64
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -396,6 +419,7 @@ ENDIF14
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF15		
+;prog.bas:38: IF FLAGS.0 > 0 THEN BITCMP = BITCMP OR 128
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -410,6 +434,7 @@ ENDIF15
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF16		
+;prog.bas:39: IF FLAGS.0 = 2 THEN BITCMP = BITCMP OR 4
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -423,6 +448,7 @@ ENDIF16
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF17		
+;prog.bas:40: IF FLAGS.1 < 1 THEN BITCMP = BITCMP OR 16
 	clrf	SysTemp1
 	btfsc	FLAGS,1
 	incf	SysTemp1,F
@@ -436,7 +462,9 @@ ENDIF17
 	iorwf	SysTemp1,W
 	movwf	BITCMP
 ENDIF18		
+;prog.bas:42: FOLDED = 0
 	clrf	FOLDED
+;prog.bas:43: IF 0 + 1 THEN FOLDED = FOLDED OR 1
 	movlw	1
 	movwf	SysIFTemp
 	movf	SysIFTemp,F
@@ -448,6 +476,7 @@ ENDIF18
 	iorwf	SysTemp1,W
 	movwf	FOLDED
 ENDIF19		
+;prog.bas:44: IF 1 - 1 THEN FOLDED = FOLDED OR 2
 	clrf	SysIFTemp
 	movf	SysIFTemp,F
 	btfsc	STATUS, Z
@@ -458,6 +487,7 @@ ENDIF19
 	iorwf	SysTemp1,W
 	movwf	FOLDED
 ENDIF20		
+;prog.bas:45: IF (2 - 2) * 3 + 4 THEN FOLDED = FOLDED OR 4
 	movlw	1
 	movwf	SysIFTemp
 	movf	SysIFTemp,F
@@ -469,6 +499,7 @@ ENDIF20
 	iorwf	SysTemp1,W
 	movwf	FOLDED
 ENDIF21		
+;prog.bas:46: IF 3 * 0 THEN FOLDED = FOLDED OR 8
 	clrf	SysIFTemp
 	movf	SysIFTemp,F
 	btfsc	STATUS, Z
@@ -479,10 +510,13 @@ ENDIF21
 	iorwf	SysTemp1,W
 	movwf	FOLDED
 ENDIF22		
+;prog.bas:48: WV = 0x0100
 	movlw	1
 	movwf	WV_H
 	clrf	WV
+;prog.bas:49: WORDBIT = 0
 	clrf	WORDBIT
+;prog.bas:50: IF WV.8 = A THEN WORDBIT = WORDBIT OR 1
 	clrf	SysTemp1
 	btfsc	WV_H,0
 	incf	SysTemp1,F
@@ -496,6 +530,7 @@ ENDIF22
 	iorwf	SysTemp1,W
 	movwf	WORDBIT
 ENDIF23		
+;prog.bas:51: IF WV > FLAGS.0 THEN WORDBIT = WORDBIT OR 2
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -517,6 +552,7 @@ ENDIF23
 	iorwf	SysTemp1,W
 	movwf	WORDBIT
 ENDIF24		
+;prog.bas:52: IF WV.0 = A THEN WORDBIT = WORDBIT OR 4
 	clrf	SysTemp1
 	btfsc	WV,0
 	incf	SysTemp1,F
@@ -530,7 +566,9 @@ ENDIF24
 	iorwf	SysTemp1,W
 	movwf	WORDBIT
 ENDIF25		
+;prog.bas:54: COUNT = 0
 	clrf	COUNT
+;prog.bas:55: DO WHILE COUNT <> 3 AND COUNT <= 10
 SysDoLoop_S1		
 	movf	COUNT,W
 	movwf	SYSCALCTEMPA
@@ -551,7 +589,9 @@ SysDoLoop_S1
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
+;prog.bas:56: COUNT = COUNT + 1
 	incf	COUNT,F
+;prog.bas:57: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 BASPROGRAMEND		
@@ -562,6 +602,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:78: SUB SysCompEqual16
 SYSCOMPEQUAL16		
 	movf	SYSCALCTEMPA,0
 	xorwf	SYSCALCTEMPB,0
@@ -577,6 +618,7 @@ SYSCOMPEQUAL16
 		
 ;********************************************************************************
 		
+;compare.h:58: SUB SysCompLessOrEqual
 SYSCOMPLESSOREQUAL		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -588,6 +630,7 @@ SYSCOMPLESSOREQUAL
 		
 ;********************************************************************************
 		
+;compare.h:68: SUB SysCompMoreOrEqual
 SYSCOMPMOREOREQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -599,6 +642,7 @@ SYSCOMPMOREOREQUAL
 		
 ;********************************************************************************
 		
+;compare.h:121: SUB SysCompMoreThan16
 SYSCOMPMORETHAN16		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -615,6 +659,7 @@ SYSCOMPGT16DONE
 		
 ;********************************************************************************
 		
+;compare.h:28: SUB SysCompNotEqual
 SYSCOMPNOTEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -626,6 +671,7 @@ SYSCOMPNOTEQUAL
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0

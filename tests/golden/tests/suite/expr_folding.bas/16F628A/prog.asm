@@ -75,14 +75,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:26: WFOLD = 4097 * 4097
 	movlw	1
 	movwf	WFOLD
 	movlw	32
 	movwf	WFOLD_H
+;prog.bas:27: W4097 = 4097
 	movlw	16
 	movwf	W4097_H
 	movlw	1
 	movwf	W4097
+;prog.bas:28: WRUN = W4097 * W4097
 	movf	W4097,W
 	movwf	SYSCALCTEMPA
 	movf	W4097,W
@@ -96,14 +99,18 @@ SystemInitialise
 	movwf	WRUN_H
 	movf	SYSCALCTEMPX,W
 	movwf	WRUN
+;prog.bas:30: WDIV = 300 * 300 / 7
 	movlw	166
 	movwf	WDIV
 	movlw	13
 	movwf	WDIV_H
+;prog.bas:32: BDIV = 20 * 20 / 3
 	movlw	48
 	movwf	BDIV
+;prog.bas:33: TWENTY = 20
 	movlw	20
 	movwf	TWENTY
+;prog.bas:34: BRUN = TWENTY * TWENTY / 3
 	movf	TWENTY,W
 	movwf	SYSCALCTEMPA
 	movf	TWENTY,W
@@ -118,22 +125,31 @@ SystemInitialise
 	call	SYSDIVSUB
 	movf	SYSCALCTEMPA,W
 	movwf	BRUN
+;prog.bas:35: BSUM = 200 + 100 - 50
 	movlw	250
 	movwf	BSUM
+;prog.bas:37: SIGN1 = 12 / - -1
 	movlw	12
 	movwf	SIGN1
+;prog.bas:38: SIGN2 = 12 - -1 / 1
 	movlw	13
 	movwf	SIGN2
+;prog.bas:39: SIGN3 = - -4 / 2
 	movlw	2
 	movwf	SIGN3
+;prog.bas:40: SIGN4 = 10 - - 1
 	movlw	11
 	movwf	SIGN4
+;prog.bas:42: DIR PORTB.0 OUT
 	banksel	TRISB
 	bcf	TRISB,0
+;prog.bas:43: DIR PORTB.1 OUT
 	bcf	TRISB,1
+;prog.bas:44: PORTB = 1
 	movlw	1
 	banksel	PORTB
 	movwf	PORTB
+;prog.bas:45: PORTB.0 = NOT PORTB.0
 	clrf	SysTemp1
 	btfss	PORTB,0
 	incf	SysTemp1,F
@@ -142,6 +158,7 @@ SystemInitialise
 	bcf	PORTB,0
 	btfss	STATUS, Z
 	bsf	PORTB,0
+;prog.bas:46: PORTB.1 = NOT PORTB.0
 	clrf	SysTemp1
 	btfss	PORTB,0
 	incf	SysTemp1,F
@@ -150,9 +167,12 @@ SystemInitialise
 	bcf	PORTB,1
 	btfss	STATUS, Z
 	bsf	PORTB,1
+;prog.bas:47: FLAGS = 2
 	movlw	2
 	movwf	FLAGS
+;prog.bas:48: NOTBIT = 0
 	clrf	NOTBIT
+;prog.bas:49: NOTBIT.0 = NOT FLAGS.0
 	clrf	SysTemp1
 	btfss	FLAGS,0
 	incf	SysTemp1,F
@@ -161,6 +181,7 @@ SystemInitialise
 	bcf	NOTBIT,0
 	btfss	STATUS, Z
 	bsf	NOTBIT,0
+;prog.bas:50: NOTBIT.1 = NOT FLAGS.1
 	clrf	SysTemp1
 	btfss	FLAGS,1
 	incf	SysTemp1,F
@@ -169,6 +190,7 @@ SystemInitialise
 	bcf	NOTBIT,1
 	btfss	STATUS, Z
 	bsf	NOTBIT,1
+;prog.bas:51: NOTBIT.2 = 5 AND NOT FLAGS.0
 	clrf	SysTemp1
 	btfss	FLAGS,0
 	incf	SysTemp1,F
@@ -180,6 +202,7 @@ SystemInitialise
 	bcf	NOTBIT,2
 	btfss	STATUS, Z
 	bsf	NOTBIT,2
+;prog.bas:52: NOTBIT.3 = NOT FLAGS.0 = 1
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -197,6 +220,7 @@ SystemInitialise
 	bcf	NOTBIT,3
 	btfss	STATUS, Z
 	bsf	NOTBIT,3
+;prog.bas:53: NOTSUM = NOT FLAGS.0 + 1
 	clrf	SysTemp1
 	btfsc	FLAGS,0
 	incf	SysTemp1,F
@@ -205,6 +229,7 @@ SystemInitialise
 	movwf	SysTemp2
 	comf	SysTemp2,W
 	movwf	NOTSUM
+;prog.bas:54: WNOT = NOT 0
 	clrf	SysTemp1
 	comf	SysTemp1,W
 	movwf	WNOT
@@ -219,6 +244,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -230,6 +256,7 @@ SYSCOMPEQUAL
 		
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
 	clrf	SYSCALCTEMPX
 	movlw	8
@@ -248,6 +275,7 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
+;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
@@ -283,6 +311,7 @@ SYSDIV16COUNT
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0
@@ -320,6 +349,7 @@ SYSMULTSUB
 		
 ;********************************************************************************
 		
+;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H

@@ -84,14 +84,19 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:23: FLAGS = 2
 	movlw	2
 	movwf	FLAGS
+;prog.bas:25: MINUS = 10
 	movlw	10
 	movwf	MINUS
+;prog.bas:26: MINUS -= 2 + 3
 	movlw	5
 	subwf	MINUS,F
+;prog.bas:27: PLUS = 10
 	movlw	10
 	movwf	PLUS
+;prog.bas:28: PLUS += 2 AND 3
 	movlw	3
 	movwf	SysTemp1
 	movlw	2
@@ -99,10 +104,12 @@ SystemInitialise
 	movwf	SysTemp2
 	movf	SysTemp2,W
 	addwf	PLUS,F
+;prog.bas:29: WMINUS = 1000
 	movlw	3
 	movwf	WMINUS_H
 	movlw	232
 	movwf	WMINUS
+;prog.bas:30: WMINUS -= 3 + 2
 	bcf	STATUS, C
 	movlw	5
 	subwf	WMINUS,W
@@ -116,10 +123,12 @@ SystemInitialise
 	movwf	WMINUS
 	movf	SysTemp1_H,W
 	movwf	WMINUS_H
+;prog.bas:31: WPLUS = 1000
 	movlw	3
 	movwf	WPLUS_H
 	movlw	232
 	movwf	WPLUS
+;prog.bas:32: WPLUS += FLAGS = 2 AND 1
 	movf	FLAGS,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -153,18 +162,24 @@ SystemInitialise
 	movwf	WPLUS
 	movf	SysTemp4_H,W
 	movwf	WPLUS_H
+;prog.bas:33: MINUSNEG = 10
 	movlw	10
 	movwf	MINUSNEG
+;prog.bas:34: MINUSNEG -= -1
 	movlw	1
 	addwf	MINUSNEG,F
+;prog.bas:36: A = 7
 	movlw	7
 	movwf	A
+;prog.bas:37: BB = 2
 	movlw	2
 	movwf	BB
+;prog.bas:38: FOR I = 0 TO 7
 	movlw	255
 	movwf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:39: BUF(I) = 0
 	clrf	SysArrayTemp1
 	bsf	STATUS, IRP
 	movlw	71
@@ -174,10 +189,12 @@ SysForLoop1
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:40: NEXT
 	movlw	7
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:41: BUF(A AND 3) = 1
 	movlw	1
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -193,6 +210,7 @@ SysForLoop1
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:42: BUF(BB = 2 AND 2) = 2
 	movlw	2
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -215,6 +233,7 @@ SysForLoop1
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:43: BUF(NOT 254) = 4
 	movlw	4
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -229,6 +248,7 @@ SysForLoop1
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:44: ELEM = BUF(3) OR BUF(2) OR BUF(1)
 	movlw	74
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -250,28 +270,36 @@ SysForLoop1
 	movf	SysTemp1,W
 	iorwf	SysArrayTemp3,W
 	movwf	ELEM
+;prog.bas:46: WSRC = 1000
 	movlw	3
 	movwf	WSRC_H
 	movlw	232
 	movwf	WSRC
+;prog.bas:47: WCOPY = WSRC
 	movf	WSRC,W
 	movwf	WCOPY
 	movf	WSRC_H,W
 	movwf	WCOPY_H
+;prog.bas:48: BYTE200 = 200
 	movlw	200
 	movwf	BYTE200
+;prog.bas:49: WBYTE = 0xFFFF
 	movlw	255
 	movwf	WBYTE_H
 	movlw	255
 	movwf	WBYTE
+;prog.bas:50: WBYTE = BYTE200
 	movf	BYTE200,W
 	movwf	WBYTE
 	clrw	
 	movwf	WBYTE_H
+;prog.bas:51: BLOW = WSRC
 	movf	WSRC,W
 	movwf	BLOW
+;prog.bas:53: WBITS = 0
 	clrf	WBITS_H
 	clrf	WBITS
+;prog.bas:54: WBITS.1 = A > BB
 	movf	A,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPA
@@ -286,6 +314,7 @@ SysForLoop1
 	bcf	WBITS,1
 	btfss	STATUS, Z
 	bsf	WBITS,1
+;prog.bas:55: WBITS.2 = A <> BB
 	movf	A,W
 	movwf	SYSCALCTEMPA
 	movf	BB,W
@@ -300,6 +329,7 @@ SysForLoop1
 	bcf	WBITS,2
 	btfss	STATUS, Z
 	bsf	WBITS,2
+;prog.bas:56: WBITS.3 = A < BB
 	movf	A,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPA
@@ -314,6 +344,7 @@ SysForLoop1
 	bcf	WBITS,3
 	btfss	STATUS, Z
 	bsf	WBITS,3
+;prog.bas:57: WORDBITS = WBITS
 	movf	WBITS,W
 	movwf	WORDBITS
 BASPROGRAMEND		
@@ -324,6 +355,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -335,6 +367,7 @@ SYSCOMPEQUAL
 		
 ;********************************************************************************
 		
+;compare.h:78: SUB SysCompEqual16
 SYSCOMPEQUAL16		
 	movf	SYSCALCTEMPA,0
 	xorwf	SYSCALCTEMPB,0
@@ -350,6 +383,7 @@ SYSCOMPEQUAL16
 		
 ;********************************************************************************
 		
+;compare.h:106: SUB SysCompLessThan16
 SYSCOMPLESSTHAN16		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -366,6 +400,7 @@ SYSCOMPLT16DONE
 		
 ;********************************************************************************
 		
+;compare.h:121: SUB SysCompMoreThan16
 SYSCOMPMORETHAN16		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -382,6 +417,7 @@ SYSCOMPGT16DONE
 		
 ;********************************************************************************
 		
+;compare.h:92: SUB SysCompNotEqual16
 SYSCOMPNOTEQUAL16		
 	movf	SYSCALCTEMPA,0
 	xorwf	SYSCALCTEMPB,0

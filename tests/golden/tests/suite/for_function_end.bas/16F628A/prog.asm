@@ -76,7 +76,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:29: RUNS = 0
 	clrf	RUNS
+;prog.bas:30: FOR I = 1 TO LIM(3)
 	movlw	3
 	movwf	LA
 	call	FN_LIM
@@ -85,18 +87,23 @@ SystemInitialise
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:31: RUNS = RUNS + 1
 	incf	RUNS,F
+;prog.bas:32: LAST = LIM(20)
 	movlw	20
 	movwf	LA
 	call	FN_LIM
 	movf	LIM,W
 	movwf	LAST
+;prog.bas:33: NEXT
 	movf	SYSFNRESULT1,W
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:34: WRUNS = 0
 	clrf	WRUNS_H
 	clrf	WRUNS
+;prog.bas:35: FOR WI = 100 TO HUNDREDS(12) STEP 100
 	movlw	12
 	movwf	HN
 	call	FN_HUNDREDS
@@ -120,6 +127,7 @@ SysForLoop2
 	movwf	WI
 	movf	SysTemp1_H,W
 	movwf	WI_H
+;prog.bas:36: WRUNS = WRUNS + 1
 	bcf	STATUS, C
 	movlw	1
 	addwf	WRUNS,W
@@ -133,11 +141,13 @@ SysForLoop2
 	movwf	WRUNS
 	movf	SysTemp1_H,W
 	movwf	WRUNS_H
+;prog.bas:37: WV = HUNDREDS(50)
 	movlw	50
 	movwf	HN
 	call	FN_HUNDREDS
 	movf	HUNDREDS,W
 	movwf	WV
+;prog.bas:38: NEXT
 	movf	WI,W
 	movwf	SYSCALCTEMPA_H
 	movf	WI_H,W
@@ -151,7 +161,9 @@ SysForLoop2
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	goto	SysForLoop2
+;prog.bas:39: STEPRUNS = 0
 	clrf	STEPRUNS
+;prog.bas:40: FOR K = 1 TO 10 STEP LIM(1)
 	movlw	1
 	movwf	LA
 	call	FN_LIM
@@ -165,16 +177,20 @@ SysForLoop2
 SysForLoop3		
 	movf	SYSFNRESULT3,W
 	addwf	K,F
+;prog.bas:41: STEPRUNS = STEPRUNS + 1
 	incf	STEPRUNS,F
+;prog.bas:42: LAST = LIM(20)
 	movlw	20
 	movwf	LA
 	call	FN_LIM
 	movf	LIM,W
 	movwf	LAST
+;prog.bas:43: NEXT
 	movlw	10
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop3
+;prog.bas:44: COUNTINSUB
 	call	COUNTINSUB
 BASPROGRAMEND		
 	sleep	
@@ -184,8 +200,11 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:22: SUB COUNTINSUB
 COUNTINSUB		
+;prog.bas:23: SUBRUNS = 0
 	clrf	SUBRUNS
+;prog.bas:24: FOR J = 1 TO LIM(5)
 	movlw	5
 	movwf	LA
 	call	FN_LIM
@@ -194,12 +213,15 @@ COUNTINSUB
 	clrf	J
 SysForLoop4		
 	incf	J,F
+;prog.bas:25: SUBRUNS = SUBRUNS + 1
 	incf	SUBRUNS,F
+;prog.bas:26: LAST = LIM(20)
 	movlw	20
 	movwf	LA
 	call	FN_LIM
 	movf	LIM,W
 	movwf	LAST
+;prog.bas:27: NEXT
 	movf	SYSFNRESULT4,W
 	subwf	J,W
 	btfss	STATUS, C
@@ -208,7 +230,9 @@ SysForLoop4
 		
 ;********************************************************************************
 		
+;prog.bas:19: FUNCTION HUNDREDS(HN)
 FN_HUNDREDS		
+;prog.bas:20: HUNDREDS = HN * 100
 	movf	HN,W
 	movwf	SYSCALCTEMPA
 	movlw	100
@@ -224,7 +248,9 @@ FN_HUNDREDS
 		
 ;********************************************************************************
 		
+;prog.bas:16: FUNCTION LIM(LA)
 FN_LIM		
+;prog.bas:17: LIM = LA + 2
 	movlw	2
 	addwf	LA,W
 	movwf	LIM
@@ -232,6 +258,7 @@ FN_LIM
 		
 ;********************************************************************************
 		
+;compare.h:106: SUB SysCompLessThan16
 SYSCOMPLESSTHAN16		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -248,6 +275,7 @@ SYSCOMPLT16DONE
 		
 ;********************************************************************************
 		
+;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H

@@ -60,31 +60,41 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:14: BB = 5
 	movlw	5
 	movwf	BB
+;prog.bas:15: X1 = 2.5
 	movlw	2
 	movwf	X1
+;prog.bas:16: X2 = 2.5 + BB
 	movlw	2
 	movwf	SysTemp1
 	movf	BB,W
 	addwf	SysTemp1,W
 	movwf	X2
+;prog.bas:17: X3 = BB - 3.7
 	movlw	4
 	subwf	BB,W
 	movwf	X3
+;prog.bas:18: FLAGS = 4
 	movlw	4
 	movwf	FLAGS
+;prog.bas:19: X4 = FLAGS.2 + 1.5
 	clrf	SysTemp1
 	btfsc	FLAGS,2
 	incf	SysTemp1,F
 	movlw	2
 	addwf	SysTemp1,W
 	movwf	X4
+;prog.bas:20: WV = 3.7
 	clrf	WV_H
 	movlw	4
 	movwf	WV
+;prog.bas:21: C1 = 0
 	clrf	C1
+;prog.bas:22: C2 = 0
 	clrf	C2
+;prog.bas:23: IF BB > 2.5 THEN C1 = 1
 	movlw	2
 	movwf	SysIFTemp
 	movf	BB,W
@@ -94,6 +104,7 @@ SystemInitialise
 	movlw	1
 	movwf	C1
 ENDIF1		
+;prog.bas:24: IF 1.5 = BB - 3 THEN C2 = 1
 	movlw	3
 	subwf	BB,W
 	movwf	SysTemp1
@@ -117,6 +128,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

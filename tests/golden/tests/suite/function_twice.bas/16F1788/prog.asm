@@ -79,6 +79,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:21: SUMMED = HUNDREDS(3) + HUNDREDS(3)
 	movlw	3
 	movwf	HN
 	call	FN_HUNDREDS
@@ -100,7 +101,9 @@ SystemInitialise
 	addwf	SUMMED_H,F
 	movf	HUNDREDS_H,W
 	addwf	SUMMED_H,F
+;prog.bas:22: ISSIX = 0
 	clrf	ISSIX
+;prog.bas:23: IF HUNDREDS(3) + HUNDREDS(3) = 600 THEN ISSIX = 1
 	movlw	3
 	movwf	HN
 	call	FN_HUNDREDS
@@ -138,7 +141,9 @@ SystemInitialise
 	movlw	1
 	movwf	ISSIX
 ENDIF1		
+;prog.bas:24: ISBIG = 0
 	clrf	ISBIG
+;prog.bas:25: IF HUNDREDS(2) < HUNDREDS(3) THEN ISBIG = 1
 	movlw	2
 	movwf	HN
 	call	FN_HUNDREDS
@@ -165,10 +170,14 @@ ENDIF1
 	movlw	1
 	movwf	ISBIG
 ENDIF2		
+;prog.bas:26: ADDINSUB
 	call	ADDINSUB
+;prog.bas:27: LOOPED = 0
 	clrf	LOOPED_H
 	clrf	LOOPED
+;prog.bas:28: DO
 SysDoLoop_S1		
+;prog.bas:29: LOOPED = LOOPED + 100
 	bcf	STATUS, C
 	movlw	100
 	addwf	LOOPED,W
@@ -182,6 +191,7 @@ SysDoLoop_S1
 	movwf	LOOPED
 	movf	SysTemp1_H,W
 	movwf	LOOPED_H
+;prog.bas:30: LOOP UNTIL HUNDREDS(2) + HUNDREDS(3) = LOOPED
 	movlw	2
 	movwf	HN
 	call	FN_HUNDREDS
@@ -225,7 +235,9 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:18: SUB ADDINSUB
 ADDINSUB		
+;prog.bas:19: INSUB = HUNDREDS(5) + HUNDREDS(6)
 	movlw	5
 	movwf	HN
 	call	FN_HUNDREDS
@@ -251,7 +263,9 @@ ADDINSUB
 		
 ;********************************************************************************
 		
+;prog.bas:15: FUNCTION HUNDREDS(HN)
 FN_HUNDREDS		
+;prog.bas:16: HUNDREDS = HN * 100
 	movf	HN,W
 	movwf	SYSCALCTEMPA
 	movlw	100
@@ -267,6 +281,7 @@ FN_HUNDREDS
 		
 ;********************************************************************************
 		
+;compare.h:78: SUB SysCompEqual16
 SYSCOMPEQUAL16		
 	movf	SYSCALCTEMPA,0
 	xorwf	SYSCALCTEMPB,0
@@ -282,6 +297,7 @@ SYSCOMPEQUAL16
 		
 ;********************************************************************************
 		
+;compare.h:106: SUB SysCompLessThan16
 SYSCOMPLESSTHAN16		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -298,6 +314,7 @@ SYSCOMPLT16DONE
 		
 ;********************************************************************************
 		
+;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H

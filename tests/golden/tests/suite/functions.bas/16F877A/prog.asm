@@ -69,21 +69,28 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:30: COUNTER = 0
 	clrf	COUNTER
+;prog.bas:32: SQUARES = 0
 	clrf	SQUARES
+;prog.bas:33: FOR I = 1 TO 6
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:34: SQUARES = SQUARES + SQUARE(I)
 	movf	I,W
 	movwf	N
 	call	FN_SQUARE
 	movf	SQUARE,W
 	addwf	SQUARES,F
+;prog.bas:35: NEXT
 	movlw	6
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:37: LIMITRUNS = 0
 	clrf	LIMITRUNS
+;prog.bas:38: FOR J = 1 TO SQUARE(2) + 1
 	movlw	2
 	movwf	N
 	call	FN_SQUARE
@@ -92,7 +99,9 @@ SysForLoop1
 	clrf	J
 SysForLoop2		
 	incf	J,F
+;prog.bas:39: LIMITRUNS = LIMITRUNS + 1
 	incf	LIMITRUNS,F
+;prog.bas:40: NEXT
 	movlw	1
 	addwf	SYSFNRESULT1,W
 	movwf	SysTemp1
@@ -105,9 +114,12 @@ SysForLoop2
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	goto	SysForLoop2
+;prog.bas:42: VALUE = 200
 	movlw	200
 	movwf	VALUE
+;prog.bas:43: HALVINGS = 0
 	clrf	HALVINGS
+;prog.bas:44: DO WHILE LARGER(VALUE, 3) > 3
 SysFnLoop1		
 	movf	VALUE,W
 	movwf	X1
@@ -121,6 +133,7 @@ SysDoLoop_S1
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	SysDoLoop_E1
+;prog.bas:45: VALUE = VALUE / 2
 	movf	VALUE,W
 	movwf	SysCalcTempA
 	movlw	2
@@ -128,10 +141,14 @@ SysDoLoop_S1
 	call	SYSDIVSUB
 	movf	SysCalcTempA,W
 	movwf	VALUE
+;prog.bas:46: HALVINGS = HALVINGS + 1
 	incf	HALVINGS,F
+;prog.bas:44: DO WHILE LARGER(VALUE, 3) > 3
 	goto	SysFnLoop1
+;prog.bas:47: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+;prog.bas:48: BIG1 = LARGER(17, 200)
 	movlw	17
 	movwf	X1
 	movlw	200
@@ -139,6 +156,7 @@ SysDoLoop_E1
 	call	FN_LARGER
 	movf	LARGER,W
 	movwf	BIG1
+;prog.bas:49: BIGGEST = LARGER(BIG1, 99)
 	movf	BIG1,W
 	movwf	X1
 	movlw	99
@@ -146,14 +164,18 @@ SysDoLoop_E1
 	call	FN_LARGER
 	movf	LARGER,W
 	movwf	BIGGEST
+;prog.bas:50: DO
 SysDoLoop_S2		
+;prog.bas:51: T = 0
 	clrf	T
+;prog.bas:52: LOOP UNTIL TICK = 3
 	call	FN_TICK
 	movlw	3
 	subwf	TICK,W
 	btfss	STATUS, Z
 	goto	SysDoLoop_S2
 SysDoLoop_E2		
+;prog.bas:53: IF SQUARE(3) = 9 THEN NEXTVAL = TICK
 	movlw	3
 	movwf	N
 	call	FN_SQUARE
@@ -165,7 +187,9 @@ SysDoLoop_E2
 	movf	TICK,W
 	movwf	NEXTVAL
 ENDIF3		
+;prog.bas:55: LEVEL = 0
 	clrf	LEVEL
+;prog.bas:56: WAIT UNTIL NEXTUP(7) > 40
 SysFnLoop2		
 	movlw	7
 	movwf	STEPV
@@ -188,9 +212,12 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:15: FUNCTION LARGER(X1, X2)
 FN_LARGER		
+;prog.bas:16: LARGER = X1
 	movf	X1,W
 	movwf	LARGER
+;prog.bas:17: IF X2 > X1 THEN LARGER = X2
 	movf	X2,W
 	subwf	X1,W
 	btfsc	STATUS, C
@@ -202,16 +229,21 @@ ENDIF4
 		
 ;********************************************************************************
 		
+;prog.bas:20: FUNCTION NEXTUP(STEPV)
 FN_NEXTUP		
+;prog.bas:21: LEVEL = LEVEL + STEPV
 	movf	STEPV,W
 	addwf	LEVEL,F
+;prog.bas:22: NEXTUP = LEVEL
 	movf	LEVEL,W
 	movwf	NEXTUP
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:11: FUNCTION SQUARE(N)
 FN_SQUARE		
+;prog.bas:12: SQUARE = N * N
 	movf	N,W
 	movwf	SysCalcTempA
 	movf	N,W
@@ -223,14 +255,18 @@ FN_SQUARE
 		
 ;********************************************************************************
 		
+;prog.bas:25: FUNCTION TICK
 FN_TICK		
+;prog.bas:26: COUNTER = COUNTER + 1
 	incf	COUNTER,F
+;prog.bas:27: TICK = COUNTER
 	movf	COUNTER,W
 	movwf	TICK
 	return	
 		
 ;********************************************************************************
 		
+;compare.h:38: SUB SysCompLessThan
 SYSCOMPLESSTHAN		
 	movf	SysCalcTempB,0
 	subwf	SysCalcTempA,0
@@ -242,6 +278,7 @@ SYSCOMPLESSTHAN
 		
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
 	clrf	SysCalcTempX
 	movlw	8
@@ -260,6 +297,7 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SysCalcTempX
 	movf	SysCalcTempA,0

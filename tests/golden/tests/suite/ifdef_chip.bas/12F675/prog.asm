@@ -54,19 +54,29 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:13: FAMILY = 0
 	clrf	FAMILY
+;prog.bas:14: BIGRAM = 0
 	clrf	BIGRAM
+;prog.bas:27: FAMILY = 67
 	movlw	67
 	movwf	FAMILY
+;prog.bas:28: PORTS = 1
 	movlw	1
 	movwf	PORTS
+;prog.bas:39: DEBUGGED = 0
 	clrf	DEBUGGED
+;prog.bas:40: TRACED = 0
 	clrf	TRACED
+;prog.bas:41: NESTED = 0
 	clrf	NESTED
+;prog.bas:43: DEBUGGED = 1
 	movlw	1
 	movwf	DEBUGGED
+;prog.bas:45: NESTED = 1
 	movlw	1
 	movwf	NESTED
+;prog.bas:51: SPEED = CHIPMHZ
 	movlw	4
 	movwf	SPEED
 BASPROGRAMEND		
@@ -77,6 +87,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:28: SUB SysCompNotEqual
 SYSCOMPNOTEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

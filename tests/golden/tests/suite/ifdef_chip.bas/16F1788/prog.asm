@@ -50,15 +50,23 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:10: FAMILY = 0
 	clrf	FAMILY
+;prog.bas:11: BIGRAM = 0
 	clrf	BIGRAM
+;prog.bas:36: DEBUGGED = 0
 	clrf	DEBUGGED
+;prog.bas:37: TRACED = 0
 	clrf	TRACED
+;prog.bas:38: NESTED = 0
 	clrf	NESTED
+;prog.bas:40: DEBUGGED = 1
 	movlw	1
 	movwf	DEBUGGED
+;prog.bas:42: NESTED = 1
 	movlw	1
 	movwf	NESTED
+;prog.bas:48: SPEED = CHIPMHZ
 	movlw	4
 	movwf	SPEED
 BASPROGRAMEND		
@@ -69,6 +77,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:28: SUB SysCompNotEqual
 SYSCOMPNOTEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

@@ -51,21 +51,32 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:13: FAMILY = 0
 	clrf	FAMILY
+;prog.bas:14: BIGRAM = 0
 	clrf	BIGRAM
+;prog.bas:23: FAMILY = 87
 	movlw	87
 	movwf	FAMILY
+;prog.bas:24: PORTS = 5
 	movlw	5
 	movwf	PORTS
+;prog.bas:37: BIGRAM = 1
 	movlw	1
 	movwf	BIGRAM
+;prog.bas:39: DEBUGGED = 0
 	clrf	DEBUGGED
+;prog.bas:40: TRACED = 0
 	clrf	TRACED
+;prog.bas:41: NESTED = 0
 	clrf	NESTED
+;prog.bas:43: DEBUGGED = 1
 	movlw	1
 	movwf	DEBUGGED
+;prog.bas:45: NESTED = 1
 	movlw	1
 	movwf	NESTED
+;prog.bas:51: SPEED = CHIPMHZ
 	movlw	4
 	movwf	SPEED
 BASPROGRAMEND		
@@ -76,6 +87,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:28: SUB SysCompNotEqual
 SYSCOMPNOTEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

@@ -46,20 +46,29 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:45: X = VALUE
 	movlw	2
 	movwf	X
+;prog.bas:46: OV = OUTV
 	movlw	7
 	movwf	OV
+;prog.bas:47: EXTRA = 1
 	movlw	1
 	movwf	EXTRA
+;prog.bas:48: FEAT = 0
 	clrf	FEAT
+;prog.bas:49: FEAT2 = 0
 	clrf	FEAT2
+;prog.bas:54: FEAT2 = 1
 	movlw	1
 	movwf	FEAT2
+;prog.bas:57: LV = LEVEL
 	movlw	5
 	movwf	LV
+;prog.bas:58: SPD = SPEED
 	movlw	10
 	movwf	SPD
+;prog.bas:59: SHOW
 	call	SHOW
 BASPROGRAMEND		
 	sleep	
@@ -69,13 +78,16 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:60: SUB SHOW
 SHOW		
+;prog.bas:67: SUBV = INSUB
 	movlw	6
 	movwf	SUBV
 	return	
 		
 ;********************************************************************************
 		
+;compare.h:28: SUB SysCompNotEqual
 SYSCOMPNOTEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

@@ -74,27 +74,40 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:43: OSCV = 0
 	clrf	OSCV
+;prog.bas:45: OSCV = 1
 	movlw	1
 	movwf	OSCV
+;prog.bas:47: SCRV = 0
 	clrf	SCRV
+;prog.bas:51: SSV = 0
 	clrf	SSV
+;prog.bas:55: KEPTV = KEPT
 	movlw	1
 	movwf	KEPTV
+;prog.bas:56: V1 = 1
 	movlw	1
 	movwf	V1
+;prog.bas:57: V2 = 2
 	movlw	2
 	movwf	V2
+;prog.bas:58: V3 = 3
 	movlw	3
 	movwf	V3
+;prog.bas:59: V4 = 4
 	movlw	4
 	movwf	V4
+;prog.bas:60: V5 = 5
 	movlw	5
 	movwf	V5
+;prog.bas:61: V6 = 6
 	movlw	6
 	movwf	V6
+;prog.bas:62: NW = 300
 	movlw	44
 	movwf	NW
+;prog.bas:63: NQ = NW / 2
 	movf	NW,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -102,10 +115,12 @@ SystemInitialise
 	call	SYSDIVSUB
 	movf	SYSCALCTEMPA,W
 	movwf	NQ
+;prog.bas:64: KW = 300
 	movlw	1
 	movwf	KW_H
 	movlw	44
 	movwf	KW
+;prog.bas:65: KQ = KW / 2
 	movf	KW,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -118,6 +133,7 @@ SystemInitialise
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPA,W
 	movwf	KQ
+;prog.bas:66: SETUP
 	call	SETUP
 BASPROGRAMEND		
 	sleep	
@@ -127,11 +143,15 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:67: SUB SETUP
 SETUP		
+;prog.bas:80: SK = SUBKEPT
 	movlw	2
 	movwf	SK
+;prog.bas:84: SW = 300
 	movlw	44
 	movwf	SW
+;prog.bas:85: SQ = SW / 2
 	movf	SW,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -143,6 +163,7 @@ SETUP
 		
 ;********************************************************************************
 		
+;compare.h:28: SUB SysCompNotEqual
 SYSCOMPNOTEQUAL		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -154,6 +175,7 @@ SYSCOMPNOTEQUAL
 		
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
 	clrf	SYSCALCTEMPX
 	movlw	8
@@ -172,6 +194,7 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
+;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H

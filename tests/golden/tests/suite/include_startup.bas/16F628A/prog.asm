@@ -44,14 +44,19 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:11: FIRSTSEEN = TICKS
 	movf	TICKS,W
 	movwf	FIRSTSEEN
+;prog.bas:12: LIMITSEEN = COUNTLIMIT
 	movlw	12
 	movwf	LIMITSEEN
+;prog.bas:13: FOR I = 1 TO COUNTLIMIT
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:14: COUNTUP
 	call	COUNTUP
+;prog.bas:15: NEXT
 	movlw	12
 	subwf	I,W
 	btfss	STATUS, C
@@ -64,17 +69,23 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;counter_lib.h:13: SUB COUNTUP
 COUNTUP		
+;counter_lib.h:14: TICKS = TICKS + COUNTSTEP
 	movlw	3
 	addwf	TICKS,F
+;counter_lib.h:15: LAPS = LAPS + 1
 	incf	LAPS,F
 	return	
 		
 ;********************************************************************************
 		
+;counter_lib.h:8: SUB INITCOUNTERS
 INITCOUNTERS		
+;counter_lib.h:9: TICKS = STARTVALUE
 	movlw	42
 	movwf	TICKS
+;counter_lib.h:10: LAPS = 0
 	clrf	LAPS
 	return	
 		

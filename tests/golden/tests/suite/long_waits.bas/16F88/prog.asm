@@ -16,8 +16,7 @@ DELAYTEMP	equ	32
 DELAYTEMP2	equ	33
 DONE	equ	34
 SYSWAITREPEAT	equ	35
-SysWaitTemp10US	equ	36
-SysWaitTempMS	equ	37
+SysWaitTempMS	equ	36
 
 ;********************************************************************************
 
@@ -46,7 +45,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:9: DONE = 0
 	clrf	DONE
+;prog.bas:10: WAIT 300 ms
 	movlw	1
 	movwf	SYSWAITREPEAT
 SysWaitRepeat1		
@@ -58,9 +59,21 @@ SysWaitRepeat1
 	movlw	50
 	movwf	SysWaitTempMS
 	call	Delay_MS
-	movlw	200
-	movwf	SysWaitTemp10US
-	call	Delay_10US
+;prog.bas:11: WAIT 260 10us
+	movlw	4
+	movwf	DELAYTEMP2
+SysDelay3		
+	movlw	215
+	movwf	DELAYTEMP
+SysDelay2		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay2
+	decfsz	DELAYTEMP2, F
+	goto	SysDelay3
+	nop	
+	nop	
+	nop	
+;prog.bas:12: DONE = 1
 	movlw	1
 	movwf	DONE
 BASPROGRAMEND		
@@ -71,33 +84,37 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-Delay_10US		
-D10US_START		
-	movlw	3
-	movwf	DELAYTEMP
-D10US_LOOP		
-	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
-	return	
-		
-;********************************************************************************
-		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

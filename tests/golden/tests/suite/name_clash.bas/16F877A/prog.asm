@@ -73,19 +73,26 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:31: C = 200
 	movlw	200
 	movwf	C?
+;prog.bas:32: Z = 100
 	movlw	100
 	movwf	Z?
+;prog.bas:33: W = 7
 	movlw	7
 	movwf	W?
+;prog.bas:34: F = 0
 	clrf	F?
+;prog.bas:35: DONE = 0
 	clrf	DONE_H
 	clrf	DONE
+;prog.bas:36: BC = 1000
 	movlw	3
 	movwf	BC_H
 	movlw	232
 	movwf	BC?
+;prog.bas:37: BC = BC + C
 	bcf	STATUS, C
 	movf	C?,W
 	addwf	BC?,W
@@ -99,23 +106,31 @@ SystemInitialise
 	movwf	BC?
 	movf	SysTemp1_H,W
 	movwf	BC_H
+;prog.bas:38: B = C + Z
 	movf	Z?,W
 	addwf	C?,W
 	movwf	B?
+;prog.bas:39: movf C, W
 	movf	C?, W
+;prog.bas:40: addwf Z, W
 	addwf	Z?, W
+;prog.bas:41: movwf F
 	movwf	F?
 	btfsc	STATUS, C
 	incf	DONE, F
+;prog.bas:44: movf W, W
 	movf	W?, W
+;prog.bas:45: addwf C, F
 	addwf	C?, F
 	btfss	STATUS, C
 	bsf	B?, 0
 	btfsc	STATUS, Z
 	clrf	B?
+;prog.bas:50: FILL 1
 	movlw	1
 	movwf	R?
 	call	FILL? 
+;prog.bas:51: ELEMENT = WR(1)
 	movlw	237
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -123,16 +138,22 @@ SystemInitialise
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	ELEMENT
+;prog.bas:52: TWICE = RD(21)
 	movlw	21
 	movwf	N
 	call	FN_RD
 	movf	RD?,W
 	movwf	TWICE
+;prog.bas:53: SKIPPED = 0
 	clrf	SKIPPED
+;prog.bas:54: GOTO DATA
 	goto	DATA?
+;prog.bas:55: SKIPPED = 1
 	movlw	1
 	movwf	SKIPPED
+;prog.bas:56: DATA:
 DATA?		
+;prog.bas:57: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -142,7 +163,9 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:59: SUB FILL(R)
 FILL?		
+;prog.bas:60: WR(R) = R + C
 	movf	C?,W
 	addwf	R?,W
 	movwf	SysArrayTemp1
@@ -154,13 +177,16 @@ FILL?
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:61: P = R
 	movf	R?,W
 	movwf	P?
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:64: FUNCTION RD(N)
 FN_RD		
+;prog.bas:65: RD = N + N
 	movf	N,W
 	addwf	N,W
 	movwf	RD?

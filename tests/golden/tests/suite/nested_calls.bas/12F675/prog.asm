@@ -40,10 +40,9 @@ SYSDIVMULTX	equ	56
 SYSDIVMULTX_H	equ	57
 SysTemp1	equ	58
 SysTemp1_H	equ	59
-SysWaitTemp10US	equ	60
-SysWaitTempMS	equ	61
-TIMESTEN	equ	62
-TVALUE	equ	63
+SysWaitTempMS	equ	60
+TIMESTEN	equ	61
+TVALUE	equ	62
 
 ;********************************************************************************
 
@@ -76,23 +75,32 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:50: ANSEL = 0
 	banksel	ANSEL
 	clrf	ANSEL
+;prog.bas:51: CMCON = 7
 	movlw	7
 	banksel	CMCON
 	movwf	CMCON
+;prog.bas:52: DIR B'00001000'
 	movlw	B'00001000'
 	banksel	TRISIO
 	movwf	TRISIO
+;prog.bas:57: BEEPER = 0
 	banksel	GPIO
 	bcf	GPIO,2
+;prog.bas:58: GRAND = 0
 	clrf	GRAND_H
 	clrf	GRAND
+;prog.bas:59: LOGGED = 0
 	clrf	LOGGED
+;prog.bas:60: BEEPS = 0
 	clrf	BEEPS
+;prog.bas:61: FOR N = 1 TO 3
 	clrf	N
 SysForLoop1		
 	incf	N,F
+;prog.bas:62: ACCUMULATE N * 8
 	movf	N,W
 	movwf	SYSCALCTEMPA
 	movlw	8
@@ -101,10 +109,12 @@ SysForLoop1
 	movf	SYSCALCTEMPX,W
 	movwf	AVALUE
 	call	ACCUMULATE 
+;prog.bas:63: NEXT
 	movlw	3
 	subwf	N,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:65: GRAND = GRAND + 860
 	bcf	STATUS, C
 	movlw	92
 	addwf	GRAND,W
@@ -121,13 +131,16 @@ SysForLoop1
 	movwf	GRAND
 	movf	SysTemp1_H,W
 	movwf	GRAND_H
+;prog.bas:66: SCALEDUP = TIMESTEN(6)
 	movlw	6
 	movwf	TVALUE
 	call	FN_TIMESTEN
 	movf	TIMESTEN,W
 	movwf	SCALEDUP
+;prog.bas:67: CLIPPED = 90
 	movlw	90
 	movwf	CLIPPED
+;prog.bas:68: CLIP CLIPPED, 50
 	movf	CLIPPED,W
 	movwf	CVALUE
 	movlw	50
@@ -135,13 +148,17 @@ SysForLoop1
 	call	CLIP 
 	movf	CVALUE,W
 	movwf	CLIPPED
+;prog.bas:69: GOSUB SIGNAL
 	call	SIGNAL
 	goto	DONE
 SIGNAL		
+;prog.bas:72: FOR B2 = 1 TO 3
 	clrf	B2
 SysForLoop2		
 	incf	B2,F
+;prog.bas:73: BEEP
 	call	BEEP
+;prog.bas:74: NEXT
 	movlw	3
 	subwf	B2,W
 	btfss	STATUS, C
@@ -156,12 +173,15 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:37: SUB ACCUMULATE(AVALUE)
 ACCUMULATE		
+;prog.bas:38: SCALED = TIMESTEN(AVALUE)
 	movf	AVALUE,W
 	movwf	TVALUE
 	call	FN_TIMESTEN
 	movf	TIMESTEN,W
 	movwf	SCALED
+;prog.bas:39: CLIP SCALED, 150
 	movf	SCALED,W
 	movwf	CVALUE
 	movlw	150
@@ -169,6 +189,7 @@ ACCUMULATE
 	call	CLIP 
 	movf	CVALUE,W
 	movwf	SCALED
+;prog.bas:40: GRAND = GRAND + SCALED
 	bcf	STATUS, C
 	movf	SCALED,W
 	addwf	GRAND,W
@@ -186,21 +207,30 @@ ACCUMULATE
 		
 ;********************************************************************************
 		
+;prog.bas:43: SUB BEEP
 BEEP		
+;prog.bas:44: PULSEOUT BEEPER, 2 10us
 	bsf	GPIO,2
-	movlw	1
-	movwf	SysWaitTemp10US
-	call	Delay_10US
+	movlw	6
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+	nop	
 	bcf	GPIO,2
+;prog.bas:45: WAIT 1 ms
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:46: BEEPS = BEEPS + 1
 	incf	BEEPS,F
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:33: SUB CLIP(CVALUE, CMAX)
 CLIP		
+;prog.bas:34: IF CVALUE > CMAX THEN CVALUE = CMAX
 	movf	CVALUE,W
 	subwf	CMAX,W
 	btfsc	STATUS, C
@@ -212,39 +242,46 @@ ENDIF3
 		
 ;********************************************************************************
 		
-Delay_10US		
-D10US_START		
-	movlw	3
-	movwf	DELAYTEMP
-D10US_LOOP		
-	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
-	return	
-		
-;********************************************************************************
-		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:24: FUNCTION TIMESTEN(TVALUE)
 FN_TIMESTEN		
+;prog.bas:25: LOGIT
 	call	LOGIT
+;prog.bas:26: TIMESTEN = TVALUE * 10
 	movf	TVALUE,W
 	movwf	SYSCALCTEMPA
 	movlw	10
@@ -256,12 +293,15 @@ FN_TIMESTEN
 		
 ;********************************************************************************
 		
+;prog.bas:29: SUB LOGIT
 LOGIT		
+;prog.bas:30: LOGGED = LOGGED + 1
 	incf	LOGGED,F
 	return	
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0

@@ -61,12 +61,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:9: TOTAL = 0
 	clrf	TOTAL_H
 	clrf	TOTAL
+;prog.bas:10: STEPS = 0
 	clrf	STEPS
+;prog.bas:11: FOR I = 1 TO 3
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:12: TOTAL = TOTAL + 1
 	bcf	STATUS, C
 	movlw	1
 	addwf	TOTAL,W
@@ -80,7 +84,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:13: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:14: TOTAL = TOTAL + 2
 	bcf	STATUS, C
 	movlw	2
 	addwf	TOTAL,W
@@ -94,7 +100,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:15: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:16: TOTAL = TOTAL + 3
 	bcf	STATUS, C
 	movlw	3
 	addwf	TOTAL,W
@@ -108,7 +116,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:17: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:18: TOTAL = TOTAL + 4
 	bcf	STATUS, C
 	movlw	4
 	addwf	TOTAL,W
@@ -122,7 +132,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:19: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:20: TOTAL = TOTAL + 5
 	bcf	STATUS, C
 	movlw	5
 	addwf	TOTAL,W
@@ -136,7 +148,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:21: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:22: TOTAL = TOTAL + 6
 	bcf	STATUS, C
 	movlw	6
 	addwf	TOTAL,W
@@ -150,7 +164,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:23: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:24: TOTAL = TOTAL + 7
 	bcf	STATUS, C
 	movlw	7
 	addwf	TOTAL,W
@@ -164,7 +180,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:25: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:26: TOTAL = TOTAL + 8
 	bcf	STATUS, C
 	movlw	8
 	addwf	TOTAL,W
@@ -178,7 +196,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:27: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:28: TOTAL = TOTAL + 9
 	bcf	STATUS, C
 	movlw	9
 	addwf	TOTAL,W
@@ -192,7 +212,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:29: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:30: TOTAL = TOTAL + 10
 	bcf	STATUS, C
 	movlw	10
 	addwf	TOTAL,W
@@ -206,7 +228,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:31: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:32: TOTAL = TOTAL + 11
 	bcf	STATUS, C
 	movlw	11
 	addwf	TOTAL,W
@@ -220,7 +244,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:33: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:34: TOTAL = TOTAL + 12
 	bcf	STATUS, C
 	movlw	12
 	addwf	TOTAL,W
@@ -234,7 +260,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:35: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:36: TOTAL = TOTAL + 13
 	bcf	STATUS, C
 	movlw	13
 	addwf	TOTAL,W
@@ -248,7 +276,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:37: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:38: TOTAL = TOTAL + 14
 	bcf	STATUS, C
 	movlw	14
 	addwf	TOTAL,W
@@ -262,7 +292,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:39: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:40: TOTAL = TOTAL + 15
 	bcf	STATUS, C
 	movlw	15
 	addwf	TOTAL,W
@@ -276,7 +308,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:41: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:42: TOTAL = TOTAL + 16
 	bcf	STATUS, C
 	movlw	16
 	addwf	TOTAL,W
@@ -290,7 +324,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:43: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:44: TOTAL = TOTAL + 17
 	bcf	STATUS, C
 	movlw	17
 	addwf	TOTAL,W
@@ -304,7 +340,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:45: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:46: TOTAL = TOTAL + 18
 	bcf	STATUS, C
 	movlw	18
 	addwf	TOTAL,W
@@ -318,7 +356,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:47: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:48: TOTAL = TOTAL + 19
 	bcf	STATUS, C
 	movlw	19
 	addwf	TOTAL,W
@@ -332,7 +372,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:49: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:50: TOTAL = TOTAL + 20
 	bcf	STATUS, C
 	movlw	20
 	addwf	TOTAL,W
@@ -346,7 +388,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:51: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:52: TOTAL = TOTAL + 21
 	bcf	STATUS, C
 	movlw	21
 	addwf	TOTAL,W
@@ -360,7 +404,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:53: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:54: TOTAL = TOTAL + 22
 	bcf	STATUS, C
 	movlw	22
 	addwf	TOTAL,W
@@ -374,7 +420,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:55: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:56: TOTAL = TOTAL + 23
 	bcf	STATUS, C
 	movlw	23
 	addwf	TOTAL,W
@@ -388,7 +436,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:57: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:58: TOTAL = TOTAL + 24
 	bcf	STATUS, C
 	movlw	24
 	addwf	TOTAL,W
@@ -402,7 +452,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:59: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:60: TOTAL = TOTAL + 25
 	bcf	STATUS, C
 	movlw	25
 	addwf	TOTAL,W
@@ -416,7 +468,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:61: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:62: TOTAL = TOTAL + 26
 	bcf	STATUS, C
 	movlw	26
 	addwf	TOTAL,W
@@ -430,7 +484,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:63: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:64: TOTAL = TOTAL + 27
 	bcf	STATUS, C
 	movlw	27
 	addwf	TOTAL,W
@@ -444,7 +500,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:65: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:66: TOTAL = TOTAL + 28
 	bcf	STATUS, C
 	movlw	28
 	addwf	TOTAL,W
@@ -458,7 +516,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:67: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:68: TOTAL = TOTAL + 29
 	bcf	STATUS, C
 	movlw	29
 	addwf	TOTAL,W
@@ -472,7 +532,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:69: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:70: TOTAL = TOTAL + 30
 	bcf	STATUS, C
 	movlw	30
 	addwf	TOTAL,W
@@ -486,7 +548,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:71: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:72: TOTAL = TOTAL + 31
 	bcf	STATUS, C
 	movlw	31
 	addwf	TOTAL,W
@@ -500,7 +564,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:73: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:74: TOTAL = TOTAL + 32
 	bcf	STATUS, C
 	movlw	32
 	addwf	TOTAL,W
@@ -514,7 +580,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:75: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:76: TOTAL = TOTAL + 33
 	bcf	STATUS, C
 	movlw	33
 	addwf	TOTAL,W
@@ -528,7 +596,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:77: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:78: TOTAL = TOTAL + 34
 	bcf	STATUS, C
 	movlw	34
 	addwf	TOTAL,W
@@ -542,7 +612,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:79: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:80: TOTAL = TOTAL + 35
 	bcf	STATUS, C
 	movlw	35
 	addwf	TOTAL,W
@@ -556,7 +628,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:81: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:82: TOTAL = TOTAL + 36
 	bcf	STATUS, C
 	movlw	36
 	addwf	TOTAL,W
@@ -570,7 +644,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:83: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:84: TOTAL = TOTAL + 37
 	bcf	STATUS, C
 	movlw	37
 	addwf	TOTAL,W
@@ -584,7 +660,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:85: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:86: TOTAL = TOTAL + 38
 	bcf	STATUS, C
 	movlw	38
 	addwf	TOTAL,W
@@ -598,7 +676,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:87: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:88: TOTAL = TOTAL + 39
 	bcf	STATUS, C
 	movlw	39
 	addwf	TOTAL,W
@@ -612,7 +692,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:89: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:90: TOTAL = TOTAL + 40
 	bcf	STATUS, C
 	movlw	40
 	addwf	TOTAL,W
@@ -626,7 +708,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:91: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:92: TOTAL = TOTAL + 41
 	bcf	STATUS, C
 	movlw	41
 	addwf	TOTAL,W
@@ -640,7 +724,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:93: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:94: TOTAL = TOTAL + 42
 	bcf	STATUS, C
 	movlw	42
 	addwf	TOTAL,W
@@ -654,7 +740,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:95: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:96: TOTAL = TOTAL + 43
 	bcf	STATUS, C
 	movlw	43
 	addwf	TOTAL,W
@@ -668,7 +756,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:97: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:98: TOTAL = TOTAL + 44
 	bcf	STATUS, C
 	movlw	44
 	addwf	TOTAL,W
@@ -682,7 +772,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:99: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:100: TOTAL = TOTAL + 45
 	bcf	STATUS, C
 	movlw	45
 	addwf	TOTAL,W
@@ -696,7 +788,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:101: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:102: TOTAL = TOTAL + 46
 	bcf	STATUS, C
 	movlw	46
 	addwf	TOTAL,W
@@ -710,7 +804,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:103: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:104: TOTAL = TOTAL + 47
 	bcf	STATUS, C
 	movlw	47
 	addwf	TOTAL,W
@@ -724,7 +820,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:105: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:106: TOTAL = TOTAL + 48
 	bcf	STATUS, C
 	movlw	48
 	addwf	TOTAL,W
@@ -738,7 +836,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:107: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:108: TOTAL = TOTAL + 49
 	bcf	STATUS, C
 	movlw	49
 	addwf	TOTAL,W
@@ -752,7 +852,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:109: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:110: TOTAL = TOTAL + 50
 	bcf	STATUS, C
 	movlw	50
 	addwf	TOTAL,W
@@ -766,7 +868,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:111: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:112: TOTAL = TOTAL + 51
 	bcf	STATUS, C
 	movlw	51
 	addwf	TOTAL,W
@@ -780,7 +884,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:113: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:114: TOTAL = TOTAL + 52
 	bcf	STATUS, C
 	movlw	52
 	addwf	TOTAL,W
@@ -794,7 +900,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:115: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:116: TOTAL = TOTAL + 53
 	bcf	STATUS, C
 	movlw	53
 	addwf	TOTAL,W
@@ -808,7 +916,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:117: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:118: TOTAL = TOTAL + 54
 	bcf	STATUS, C
 	movlw	54
 	addwf	TOTAL,W
@@ -822,7 +932,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:119: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:120: TOTAL = TOTAL + 55
 	bcf	STATUS, C
 	movlw	55
 	addwf	TOTAL,W
@@ -836,7 +948,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:121: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:122: TOTAL = TOTAL + 56
 	bcf	STATUS, C
 	movlw	56
 	addwf	TOTAL,W
@@ -850,7 +964,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:123: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:124: TOTAL = TOTAL + 57
 	bcf	STATUS, C
 	movlw	57
 	addwf	TOTAL,W
@@ -864,7 +980,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:125: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:126: TOTAL = TOTAL + 58
 	bcf	STATUS, C
 	movlw	58
 	addwf	TOTAL,W
@@ -878,7 +996,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:127: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:128: TOTAL = TOTAL + 59
 	bcf	STATUS, C
 	movlw	59
 	addwf	TOTAL,W
@@ -892,7 +1012,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:129: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:130: TOTAL = TOTAL + 60
 	bcf	STATUS, C
 	movlw	60
 	addwf	TOTAL,W
@@ -906,7 +1028,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:131: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:132: TOTAL = TOTAL + 61
 	bcf	STATUS, C
 	movlw	61
 	addwf	TOTAL,W
@@ -920,7 +1044,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:133: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:134: TOTAL = TOTAL + 62
 	bcf	STATUS, C
 	movlw	62
 	addwf	TOTAL,W
@@ -934,7 +1060,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:135: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:136: TOTAL = TOTAL + 63
 	bcf	STATUS, C
 	movlw	63
 	addwf	TOTAL,W
@@ -948,7 +1076,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:137: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:138: TOTAL = TOTAL + 64
 	bcf	STATUS, C
 	movlw	64
 	addwf	TOTAL,W
@@ -962,7 +1092,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:139: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:140: TOTAL = TOTAL + 65
 	bcf	STATUS, C
 	movlw	65
 	addwf	TOTAL,W
@@ -976,7 +1108,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:141: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:142: TOTAL = TOTAL + 66
 	bcf	STATUS, C
 	movlw	66
 	addwf	TOTAL,W
@@ -990,7 +1124,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:143: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:144: TOTAL = TOTAL + 67
 	bcf	STATUS, C
 	movlw	67
 	addwf	TOTAL,W
@@ -1004,7 +1140,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:145: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:146: TOTAL = TOTAL + 68
 	bcf	STATUS, C
 	movlw	68
 	addwf	TOTAL,W
@@ -1018,7 +1156,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:147: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:148: TOTAL = TOTAL + 69
 	bcf	STATUS, C
 	movlw	69
 	addwf	TOTAL,W
@@ -1032,7 +1172,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:149: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:150: TOTAL = TOTAL + 70
 	bcf	STATUS, C
 	movlw	70
 	addwf	TOTAL,W
@@ -1046,7 +1188,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:151: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:152: TOTAL = TOTAL + 71
 	bcf	STATUS, C
 	movlw	71
 	addwf	TOTAL,W
@@ -1060,7 +1204,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:153: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:154: TOTAL = TOTAL + 72
 	bcf	STATUS, C
 	movlw	72
 	addwf	TOTAL,W
@@ -1074,7 +1220,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:155: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:156: TOTAL = TOTAL + 73
 	bcf	STATUS, C
 	movlw	73
 	addwf	TOTAL,W
@@ -1088,7 +1236,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:157: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:158: TOTAL = TOTAL + 74
 	bcf	STATUS, C
 	movlw	74
 	addwf	TOTAL,W
@@ -1102,7 +1252,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:159: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:160: TOTAL = TOTAL + 75
 	bcf	STATUS, C
 	movlw	75
 	addwf	TOTAL,W
@@ -1116,7 +1268,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:161: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:162: TOTAL = TOTAL + 76
 	bcf	STATUS, C
 	movlw	76
 	addwf	TOTAL,W
@@ -1130,7 +1284,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:163: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:164: TOTAL = TOTAL + 77
 	bcf	STATUS, C
 	movlw	77
 	addwf	TOTAL,W
@@ -1144,7 +1300,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:165: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:166: TOTAL = TOTAL + 78
 	bcf	STATUS, C
 	movlw	78
 	addwf	TOTAL,W
@@ -1158,7 +1316,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:167: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:168: TOTAL = TOTAL + 79
 	bcf	STATUS, C
 	movlw	79
 	addwf	TOTAL,W
@@ -1172,7 +1332,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:169: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:170: TOTAL = TOTAL + 80
 	bcf	STATUS, C
 	movlw	80
 	addwf	TOTAL,W
@@ -1186,7 +1348,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:171: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:172: TOTAL = TOTAL + 81
 	bcf	STATUS, C
 	movlw	81
 	addwf	TOTAL,W
@@ -1200,7 +1364,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:173: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:174: TOTAL = TOTAL + 82
 	bcf	STATUS, C
 	movlw	82
 	addwf	TOTAL,W
@@ -1214,7 +1380,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:175: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:176: TOTAL = TOTAL + 83
 	bcf	STATUS, C
 	movlw	83
 	addwf	TOTAL,W
@@ -1228,7 +1396,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:177: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:178: TOTAL = TOTAL + 84
 	bcf	STATUS, C
 	movlw	84
 	addwf	TOTAL,W
@@ -1242,7 +1412,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:179: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:180: TOTAL = TOTAL + 85
 	bcf	STATUS, C
 	movlw	85
 	addwf	TOTAL,W
@@ -1256,7 +1428,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:181: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:182: TOTAL = TOTAL + 86
 	bcf	STATUS, C
 	movlw	86
 	addwf	TOTAL,W
@@ -1270,7 +1444,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:183: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:184: TOTAL = TOTAL + 87
 	bcf	STATUS, C
 	movlw	87
 	addwf	TOTAL,W
@@ -1284,7 +1460,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:185: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:186: TOTAL = TOTAL + 88
 	bcf	STATUS, C
 	movlw	88
 	addwf	TOTAL,W
@@ -1298,7 +1476,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:187: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:188: TOTAL = TOTAL + 89
 	bcf	STATUS, C
 	movlw	89
 	addwf	TOTAL,W
@@ -1312,7 +1492,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:189: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:190: TOTAL = TOTAL + 90
 	bcf	STATUS, C
 	movlw	90
 	addwf	TOTAL,W
@@ -1326,7 +1508,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:191: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:192: TOTAL = TOTAL + 91
 	bcf	STATUS, C
 	movlw	91
 	addwf	TOTAL,W
@@ -1340,7 +1524,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:193: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:194: TOTAL = TOTAL + 92
 	bcf	STATUS, C
 	movlw	92
 	addwf	TOTAL,W
@@ -1354,7 +1540,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:195: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:196: TOTAL = TOTAL + 93
 	bcf	STATUS, C
 	movlw	93
 	addwf	TOTAL,W
@@ -1368,7 +1556,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:197: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:198: TOTAL = TOTAL + 94
 	bcf	STATUS, C
 	movlw	94
 	addwf	TOTAL,W
@@ -1382,7 +1572,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:199: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:200: TOTAL = TOTAL + 95
 	bcf	STATUS, C
 	movlw	95
 	addwf	TOTAL,W
@@ -1396,7 +1588,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:201: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:202: TOTAL = TOTAL + 96
 	bcf	STATUS, C
 	movlw	96
 	addwf	TOTAL,W
@@ -1410,7 +1604,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:203: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:204: TOTAL = TOTAL + 97
 	bcf	STATUS, C
 	movlw	97
 	addwf	TOTAL,W
@@ -1424,7 +1620,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:205: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:206: TOTAL = TOTAL + 98
 	bcf	STATUS, C
 	movlw	98
 	addwf	TOTAL,W
@@ -1438,7 +1636,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:207: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:208: TOTAL = TOTAL + 99
 	bcf	STATUS, C
 	movlw	99
 	addwf	TOTAL,W
@@ -1452,7 +1652,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:209: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:210: TOTAL = TOTAL + 100
 	bcf	STATUS, C
 	movlw	100
 	addwf	TOTAL,W
@@ -1466,7 +1668,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:211: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:212: TOTAL = TOTAL + 101
 	bcf	STATUS, C
 	movlw	101
 	addwf	TOTAL,W
@@ -1480,7 +1684,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:213: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:214: TOTAL = TOTAL + 102
 	bcf	STATUS, C
 	movlw	102
 	addwf	TOTAL,W
@@ -1494,7 +1700,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:215: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:216: TOTAL = TOTAL + 103
 	bcf	STATUS, C
 	movlw	103
 	addwf	TOTAL,W
@@ -1508,7 +1716,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:217: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:218: TOTAL = TOTAL + 104
 	bcf	STATUS, C
 	movlw	104
 	addwf	TOTAL,W
@@ -1522,7 +1732,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:219: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:220: TOTAL = TOTAL + 105
 	bcf	STATUS, C
 	movlw	105
 	addwf	TOTAL,W
@@ -1536,7 +1748,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:221: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:222: TOTAL = TOTAL + 106
 	bcf	STATUS, C
 	movlw	106
 	addwf	TOTAL,W
@@ -1550,7 +1764,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:223: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:224: TOTAL = TOTAL + 107
 	bcf	STATUS, C
 	movlw	107
 	addwf	TOTAL,W
@@ -1564,7 +1780,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:225: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:226: TOTAL = TOTAL + 108
 	bcf	STATUS, C
 	movlw	108
 	addwf	TOTAL,W
@@ -1578,7 +1796,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:227: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:228: TOTAL = TOTAL + 109
 	bcf	STATUS, C
 	movlw	109
 	addwf	TOTAL,W
@@ -1592,7 +1812,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:229: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:230: TOTAL = TOTAL + 110
 	bcf	STATUS, C
 	movlw	110
 	addwf	TOTAL,W
@@ -1606,7 +1828,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:231: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:232: TOTAL = TOTAL + 111
 	bcf	STATUS, C
 	movlw	111
 	addwf	TOTAL,W
@@ -1620,7 +1844,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:233: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:234: TOTAL = TOTAL + 112
 	bcf	STATUS, C
 	movlw	112
 	addwf	TOTAL,W
@@ -1634,7 +1860,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:235: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:236: TOTAL = TOTAL + 113
 	bcf	STATUS, C
 	movlw	113
 	addwf	TOTAL,W
@@ -1648,7 +1876,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:237: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:238: TOTAL = TOTAL + 114
 	bcf	STATUS, C
 	movlw	114
 	addwf	TOTAL,W
@@ -1662,7 +1892,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:239: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:240: TOTAL = TOTAL + 115
 	bcf	STATUS, C
 	movlw	115
 	addwf	TOTAL,W
@@ -1676,7 +1908,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:241: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:242: TOTAL = TOTAL + 116
 	bcf	STATUS, C
 	movlw	116
 	addwf	TOTAL,W
@@ -1690,7 +1924,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:243: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:244: TOTAL = TOTAL + 117
 	bcf	STATUS, C
 	movlw	117
 	addwf	TOTAL,W
@@ -1704,7 +1940,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:245: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:246: TOTAL = TOTAL + 118
 	bcf	STATUS, C
 	movlw	118
 	addwf	TOTAL,W
@@ -1718,7 +1956,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:247: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:248: TOTAL = TOTAL + 119
 	bcf	STATUS, C
 	movlw	119
 	addwf	TOTAL,W
@@ -1732,7 +1972,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:249: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:250: TOTAL = TOTAL + 120
 	bcf	STATUS, C
 	movlw	120
 	addwf	TOTAL,W
@@ -1746,7 +1988,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:251: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:252: TOTAL = TOTAL + 121
 	bcf	STATUS, C
 	movlw	121
 	addwf	TOTAL,W
@@ -1760,7 +2004,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:253: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:254: TOTAL = TOTAL + 122
 	bcf	STATUS, C
 	movlw	122
 	addwf	TOTAL,W
@@ -1774,7 +2020,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:255: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:256: TOTAL = TOTAL + 123
 	bcf	STATUS, C
 	movlw	123
 	addwf	TOTAL,W
@@ -1788,7 +2036,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:257: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:258: TOTAL = TOTAL + 124
 	bcf	STATUS, C
 	movlw	124
 	addwf	TOTAL,W
@@ -1802,7 +2052,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:259: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:260: TOTAL = TOTAL + 125
 	bcf	STATUS, C
 	movlw	125
 	addwf	TOTAL,W
@@ -1816,7 +2068,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:261: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:262: TOTAL = TOTAL + 126
 	bcf	STATUS, C
 	movlw	126
 	addwf	TOTAL,W
@@ -1830,7 +2084,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:263: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:264: TOTAL = TOTAL + 127
 	bcf	STATUS, C
 	movlw	127
 	addwf	TOTAL,W
@@ -1844,7 +2100,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:265: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:266: TOTAL = TOTAL + 128
 	bcf	STATUS, C
 	movlw	128
 	addwf	TOTAL,W
@@ -1858,7 +2116,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:267: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:268: TOTAL = TOTAL + 129
 	bcf	STATUS, C
 	movlw	129
 	addwf	TOTAL,W
@@ -1872,7 +2132,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:269: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:270: TOTAL = TOTAL + 130
 	bcf	STATUS, C
 	movlw	130
 	addwf	TOTAL,W
@@ -1886,7 +2148,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:271: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:272: TOTAL = TOTAL + 131
 	bcf	STATUS, C
 	movlw	131
 	addwf	TOTAL,W
@@ -1900,7 +2164,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:273: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:274: TOTAL = TOTAL + 132
 	bcf	STATUS, C
 	movlw	132
 	addwf	TOTAL,W
@@ -1914,7 +2180,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:275: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:276: TOTAL = TOTAL + 133
 	bcf	STATUS, C
 	movlw	133
 	addwf	TOTAL,W
@@ -1928,7 +2196,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:277: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:278: TOTAL = TOTAL + 134
 	bcf	STATUS, C
 	movlw	134
 	addwf	TOTAL,W
@@ -1942,7 +2212,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:279: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:280: TOTAL = TOTAL + 135
 	bcf	STATUS, C
 	movlw	135
 	addwf	TOTAL,W
@@ -1956,7 +2228,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:281: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:282: TOTAL = TOTAL + 136
 	bcf	STATUS, C
 	movlw	136
 	addwf	TOTAL,W
@@ -1970,10 +2244,13 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:283: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:284: WAIT 1 ms
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:285: NEXT
 	movlw	3
 	subwf	I,W
 	btfss	STATUS, C
@@ -1987,19 +2264,36 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

@@ -45,32 +45,46 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:20: DIR LEDS.0 OUT
 	banksel	TRISB
 	bcf	TRISB,0
+;prog.bas:21: DIR LEDS.1 OUT
 	bcf	TRISB,1
+;prog.bas:22: DIR LEDS.2 OUT
 	bcf	TRISB,2
+;prog.bas:23: LEDS = 0
 	banksel	PORTB
 	clrf	PORTB
+;prog.bas:24: FOR I = 1 TO 3
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:25: SET LEDS.0 ON
 	bsf	PORTB,0
+;prog.bas:26: WAIT 1 ms
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:27: SET LEDS.1 ON
 	bsf	PORTB,1
+;prog.bas:28: WAIT 1 ms
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:29: SET LEDS.0 OFF
 	bcf	PORTB,0
+;prog.bas:30: SET LEDS.1 OFF
 	bcf	PORTB,1
+;prog.bas:31: WAIT 1 ms
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:32: NEXT
 	movlw	3
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:33: SET LEDS.2 ON
 	bsf	PORTB,2
 BASPROGRAMEND		
 	sleep	
@@ -81,19 +95,36 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

@@ -46,35 +46,48 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:16: ADCON1 = 6
 	movlw	6
 	banksel	ADCON1
 	movwf	ADCON1
+;prog.bas:22: DIR PORTA B'11110000'
 	movlw	B'11110000'
 	movwf	TRISA
+;prog.bas:23: PORTA = 0
 	banksel	PORTA
 	clrf	PORTA
+;prog.bas:24: SET PORTA.0 ON
 	bsf	PORTA,0
+;prog.bas:25: SET PORTA.2 ON
 	bsf	PORTA,2
+;prog.bas:26: READBACK = PORTA AND 0x0F
 	movlw	15
 	movwf	SysTemp1
 	movf	PORTA,W
 	andwf	SysTemp1,W
 	movwf	READBACK
+;prog.bas:27: BIT2 = 0
 	clrf	BIT2
+;prog.bas:28: IF PORTA.2 = 1 THEN BIT2 = 1
 	btfss	PORTA,2
 	goto	ENDIF1
 	movlw	1
 	movwf	BIT2
 ENDIF1		
+;prog.bas:30: DIR PORTD 0
 	movlw	0
 	banksel	TRISD
 	movwf	TRISD
+;prog.bas:31: PORTD = 0
 	banksel	PORTD
 	clrf	PORTD
+;prog.bas:32: FOR I = 1 TO 10
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:33: PORTD = PORTD + 1
 	incf	PORTD,F
+;prog.bas:34: NEXT
 	movlw	10
 	subwf	I,W
 	btfss	STATUS, C

@@ -44,22 +44,31 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:17: ANSEL = 0
 	banksel	ANSEL
 	clrf	ANSEL
+;prog.bas:18: CMCON = 7
 	movlw	7
 	movwf	CMCON
+;prog.bas:20: DIR PORTA B'11110000'
 	movlw	B'11110000'
 	movwf	TRISA
+;prog.bas:21: PORTA = 0
 	banksel	PORTA
 	clrf	PORTA
+;prog.bas:22: SET PORTA.0 ON
 	bsf	PORTA,0
+;prog.bas:23: SET PORTA.2 ON
 	bsf	PORTA,2
+;prog.bas:24: READBACK = PORTA AND 0x0F
 	movlw	15
 	movwf	SysTemp1
 	movf	PORTA,W
 	andwf	SysTemp1,W
 	movwf	READBACK
+;prog.bas:25: BIT2 = 0
 	clrf	BIT2
+;prog.bas:26: IF PORTA.2 = 1 THEN BIT2 = 1
 	btfss	PORTA,2
 	goto	ENDIF1
 	movlw	1

@@ -15,8 +15,7 @@
 DELAYTEMP	equ	32
 DELAYTEMP2	equ	33
 LENGTH	equ	34
-SysWaitTemp10US	equ	35
-SysWaitTempMS	equ	36
+SysWaitTempMS	equ	35
 
 ;********************************************************************************
 
@@ -46,30 +45,40 @@ SystemInitialise
 
 ;Start of the main program
 	clrf	PORTB
+;prog.bas:31: DIR SERVO OUT
 	banksel	TRISB
 	bcf	TRISB,0
+;prog.bas:32: DIR STROBE OUT
 	bcf	TRISB,1
+;prog.bas:33: FOR LENGTH = 1 TO 3
 	movlw	0
 	banksel	LENGTH
 	movwf	LENGTH
 SysForLoop1		
 	incf	LENGTH,F
+;prog.bas:34: PULSEOUT SERVO, LENGTH ms
 	bsf	PORTB,0
 	movf	LENGTH,W
 	movwf	SysWaitTempMS
 	call	Delay_MS
 	bcf	PORTB,0
+;prog.bas:35: WAIT 1 ms
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:36: NEXT
 	movlw	3
 	subwf	LENGTH,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:37: PULSEOUT STROBE, 20 10us
 	bsf	PORTB,1
-	movlw	15
-	movwf	SysWaitTemp10US
-	call	Delay_10US
+	movlw	66
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+	nop	
 	bcf	PORTB,1
 BASPROGRAMEND		
 	sleep	
@@ -79,33 +88,37 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-Delay_10US		
-D10US_START		
-	movlw	3
-	movwf	DELAYTEMP
-D10US_LOOP		
-	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
-	return	
-		
-;********************************************************************************
-		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

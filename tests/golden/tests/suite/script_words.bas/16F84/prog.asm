@@ -42,21 +42,31 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:25: M = 0
 	clrf	M
+;prog.bas:26: O = 0
 	clrf	O
+;prog.bas:27: XX = 0
 	clrf	XX
+;prog.bas:29: M = 1
 	movlw	1
 	movwf	M
+;prog.bas:32: O = 1
 	movlw	1
 	movwf	O
+;prog.bas:35: XX = 1
 	movlw	1
 	movwf	XX
+;prog.bas:37: H = HIT
 	movlw	1
 	movwf	H
+;prog.bas:38: FA = FOLDA
 	movlw	2
 	movwf	FA
+;prog.bas:39: FO = FOLDO
 	movlw	5
 	movwf	FO
+;prog.bas:40: FX = FOLDX
 	movlw	5
 	movwf	FX
 BASPROGRAMEND		

@@ -18,8 +18,7 @@ DELAYTEMP	equ	33
 DELAYTEMP2	equ	34
 LEVEL	equ	35
 READING	equ	36
-SysWaitTemp10US	equ	37
-SysWaitTempMS	equ	38
+SysWaitTempMS	equ	37
 
 ;********************************************************************************
 
@@ -48,8 +47,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:44: DIR INPIN IN
 	banksel	TRISA
 	bsf	TRISA,0
+;prog.bas:45: POT POTPIN, LEVEL
 	bcf	TRISA,1
 	banksel	PORTA
 	bcf	PORTA,1
@@ -68,19 +69,25 @@ SysDoLoop_S1
 	subwf	LEVEL,W
 	btfsc	STATUS, Z
 	goto	ENDPOT1
-	movlw	7
-	movwf	SysWaitTemp10US
-	call	Delay_10US
+	movlw	33
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 ENDPOT1		
+;prog.bas:46: READING = 0
 	clrf	READING
+;prog.bas:47: IF INPIN ON THEN READING = 1
 	btfss	PORTA,0
 	goto	ENDIF2
 	movlw	1
 	movwf	READING
 ENDIF2		
+;prog.bas:48: CHARGED = 0
 	clrf	CHARGED
+;prog.bas:49: IF POTPIN ON THEN CHARGED = 1
 	btfss	PORTA,1
 	goto	ENDIF3
 	movlw	1
@@ -94,33 +101,37 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-Delay_10US		
-D10US_START		
-	movlw	3
-	movwf	DELAYTEMP
-D10US_LOOP		
-	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
-	return	
-		
-;********************************************************************************
-		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

@@ -61,166 +61,247 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:13: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:14: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:15: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:16: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:17: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:18: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:19: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:20: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:21: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:22: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:23: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:24: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:25: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:26: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:27: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:28: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:29: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:30: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:31: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:32: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:33: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:34: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:35: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:36: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:37: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:38: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:39: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:40: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:41: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:42: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:43: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:44: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:45: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:46: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:47: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:48: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:49: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:50: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:51: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:52: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:53: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:54: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:55: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:56: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:57: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:58: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:59: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:60: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:61: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:62: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:63: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:64: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:65: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:66: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:67: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:68: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:69: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:70: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:71: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:72: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:73: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:74: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:75: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:76: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:77: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:78: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:79: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:80: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:81: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:82: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:83: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:84: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:85: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:86: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:87: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:88: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:89: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:90: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:91: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:92: PAD = PAD + 3
 	movlw	3
 	addwf	PAD,F
+;prog.bas:93: MSG$ = "The quick brown fox jumps over a log!"
 	bsf	STATUS, IRP
 	movlw	41
 	movwf	FSR
@@ -234,6 +315,7 @@ SysReadString1
 	sublw	38
 	btfss	STATUS, Z
 	goto	SysReadString1
+;prog.bas:94: LENGTH = MSG(0)
 	movlw	41
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -241,6 +323,7 @@ SysReadString1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	LENGTH
+;prog.bas:95: FIRST = MSG(1)
 	movlw	42
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -248,6 +331,7 @@ SysReadString1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	FIRST
+;prog.bas:96: LAST = MSG(37)
 	movlw	78
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -255,11 +339,14 @@ SysReadString1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	LAST
+;prog.bas:97: CHECKSUM = 0
 	clrf	CHECKSUM_H
 	clrf	CHECKSUM
+;prog.bas:98: FOR I = 1 TO MSG(0)
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:99: CHECKSUM = CHECKSUM + MSG(I)
 	movlw	41
 	movwf	SysTemp1
 	movf	I,W
@@ -281,6 +368,7 @@ SysForLoop1
 	movwf	CHECKSUM
 	movf	SysTemp1_H,W
 	movwf	CHECKSUM_H
+;prog.bas:100: NEXT
 	movlw	41
 	movwf	FSR
 	bsf	STATUS, IRP

@@ -53,6 +53,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:22: GREETING$ = "Hi, Bob!"
 	bcf	STATUS, IRP
 	movlw	39
 	movwf	FSR
@@ -66,6 +67,7 @@ SysReadString1
 	sublw	9
 	btfss	STATUS, Z
 	goto	SysReadString1
+;prog.bas:23: GREETLEN = GREETING(0)
 	movlw	39
 	movwf	FSR
 	bcf	STATUS, IRP
@@ -73,12 +75,17 @@ SysReadString1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	GREETLEN
+;prog.bas:24: COMMA = 0
 	clrf	COMMA
+;prog.bas:25: LCOUNT = 0
 	clrf	LCOUNT
+;prog.bas:26: UPPERS = 0
 	clrf	UPPERS
+;prog.bas:27: FOR I = 1 TO GREETLEN
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:28: CH = GREETING(I)
 	movlw	39
 	movwf	SysTemp1
 	movf	I,W
@@ -89,6 +96,7 @@ SysForLoop1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	CH
+;prog.bas:29: IF CH = 44 THEN COMMA = I
 	movlw	44
 	subwf	CH,W
 	btfss	STATUS, Z
@@ -96,25 +104,31 @@ SysForLoop1
 	movf	I,W
 	movwf	COMMA
 ENDIF1		
+;prog.bas:30: IF CH = 98 THEN LCOUNT = LCOUNT + 1
 	movlw	98
 	subwf	CH,W
 	btfsc	STATUS, Z
 	incf	LCOUNT,F
+;prog.bas:31: IF CH < 91 THEN
 	movlw	91
 	subwf	CH,W
 	btfsc	STATUS, C
 	goto	ENDIF3
+;prog.bas:32: IF CH > 64 THEN UPPERS = UPPERS + 1
 	movlw	64
 	movwf	SysIFTemp
 	movf	CH,W
 	subwf	SysIFTemp,W
 	btfss	STATUS, C
 	incf	UPPERS,F
+;prog.bas:33: END IF
 ENDIF3		
+;prog.bas:34: NEXT
 	movf	GREETLEN,W
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:35: SEND "PING"
 	bcf	STATUS, IRP
 	movlw	59
 	movwf	FSR
@@ -132,6 +146,7 @@ SysReadString2
 	movwf	SysMESSAGEHandler
 	bcf	SysMESSAGEHandler_H,0
 	call	SEND 
+;prog.bas:36: COPY(0) = GREETLEN
 	movf	GREETLEN,W
 	movwf	SysArrayTemp1
 	bcf	STATUS, IRP
@@ -139,9 +154,11 @@ SysReadString2
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:37: FOR I = 1 TO GREETLEN
 	clrf	I
 SysForLoop2		
 	incf	I,F
+;prog.bas:38: COPY(I) = GREETING(I)
 	movlw	39
 	movwf	SysTemp1
 	movf	I,W
@@ -160,10 +177,12 @@ SysForLoop2
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:39: NEXT
 	movf	GREETLEN,W
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop2
+;prog.bas:40: COPYLEN = COPY(0)
 	movlw	49
 	movwf	FSR
 	bcf	STATUS, IRP
@@ -171,6 +190,7 @@ SysForLoop2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	COPYLEN
+;prog.bas:41: COPYLAST = COPY(COPYLEN)
 	movlw	49
 	movwf	SysTemp1
 	movf	COPYLEN,W
@@ -228,7 +248,9 @@ SysStringTable2
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:17: SUB SEND(MESSAGE())
 SEND		
+;prog.bas:18: SENTLEN = MESSAGE(0)
 	movlw	0
 	addwf	SysMESSAGEHandler,W
 	movwf	FSR
@@ -239,6 +261,7 @@ SEND
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	SENTLEN
+;prog.bas:19: SENTFIRST = MESSAGE(1)
 	movlw	1
 	addwf	SysMESSAGEHandler,W
 	movwf	FSR

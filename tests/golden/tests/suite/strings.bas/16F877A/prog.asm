@@ -59,6 +59,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:22: GREETING$ = "Hi, Bob!"
 	bsf	STATUS, IRP
 	movlw	199
 	movwf	FSR
@@ -72,6 +73,7 @@ SysReadString1
 	sublw	9
 	btfss	STATUS, Z
 	goto	SysReadString1
+;prog.bas:23: GREETLEN = GREETING(0)
 	movlw	199
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -79,12 +81,17 @@ SysReadString1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	GREETLEN
+;prog.bas:24: COMMA = 0
 	clrf	COMMA
+;prog.bas:25: LCOUNT = 0
 	clrf	LCOUNT
+;prog.bas:26: UPPERS = 0
 	clrf	UPPERS
+;prog.bas:27: FOR I = 1 TO GREETLEN
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:28: CH = GREETING(I)
 	movlw	199
 	movwf	SysTemp1
 	movf	I,W
@@ -95,6 +102,7 @@ SysForLoop1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	CH
+;prog.bas:29: IF CH = 44 THEN COMMA = I
 	movlw	44
 	subwf	CH,W
 	btfss	STATUS, Z
@@ -102,25 +110,31 @@ SysForLoop1
 	movf	I,W
 	movwf	COMMA
 ENDIF1		
+;prog.bas:30: IF CH = 98 THEN LCOUNT = LCOUNT + 1
 	movlw	98
 	subwf	CH,W
 	btfsc	STATUS, Z
 	incf	LCOUNT,F
+;prog.bas:31: IF CH < 91 THEN
 	movlw	91
 	subwf	CH,W
 	btfsc	STATUS, C
 	goto	ENDIF3
+;prog.bas:32: IF CH > 64 THEN UPPERS = UPPERS + 1
 	movlw	64
 	movwf	SysIFTemp
 	movf	CH,W
 	subwf	SysIFTemp,W
 	btfss	STATUS, C
 	incf	UPPERS,F
+;prog.bas:33: END IF
 ENDIF3		
+;prog.bas:34: NEXT
 	movf	GREETLEN,W
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:35: SEND "PING"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
@@ -138,6 +152,7 @@ SysReadString2
 	movwf	SysMESSAGEHandler
 	bsf	SysMESSAGEHandler_H,0
 	call	SEND 
+;prog.bas:36: COPY(0) = GREETLEN
 	movf	GREETLEN,W
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
@@ -145,9 +160,11 @@ SysReadString2
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:37: FOR I = 1 TO GREETLEN
 	clrf	I
 SysForLoop2		
 	incf	I,F
+;prog.bas:38: COPY(I) = GREETING(I)
 	movlw	199
 	movwf	SysTemp1
 	movf	I,W
@@ -166,10 +183,12 @@ SysForLoop2
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
+;prog.bas:39: NEXT
 	movf	GREETLEN,W
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop2
+;prog.bas:40: COPYLEN = COPY(0)
 	movlw	209
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -177,6 +196,7 @@ SysForLoop2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	COPYLEN
+;prog.bas:41: COPYLAST = COPY(COPYLEN)
 	movlw	209
 	movwf	SysTemp1
 	movf	COPYLEN,W
@@ -234,7 +254,9 @@ SysStringTable2
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:17: SUB SEND(MESSAGE())
 SEND		
+;prog.bas:18: SENTLEN = MESSAGE(0)
 	movlw	0
 	addwf	SysMESSAGEHandler,W
 	movwf	FSR
@@ -245,6 +267,7 @@ SEND
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	SENTLEN
+;prog.bas:19: SENTFIRST = MESSAGE(1)
 	movlw	1
 	addwf	SysMESSAGEHandler,W
 	movwf	FSR

@@ -69,439 +69,585 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:18: PAD = 0
 	clrf	PAD
+;prog.bas:19: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:20: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:21: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:22: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:23: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:24: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:25: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:26: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:27: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:28: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:29: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:30: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:31: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:32: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:33: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:34: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:35: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:36: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:37: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:38: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:39: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:40: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:41: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:42: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:43: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:44: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:45: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:46: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:47: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:48: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:49: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:50: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:51: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:52: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:53: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:54: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:55: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:56: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:57: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:58: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:59: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:60: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:61: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:62: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:63: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:64: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:65: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:66: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:67: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:68: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:69: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:70: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:71: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:72: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:73: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:74: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:75: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:76: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:77: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:78: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:79: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:80: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:81: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:82: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:83: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:84: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:85: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:86: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:87: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:88: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:89: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:90: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:91: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:92: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:93: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:94: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:95: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:96: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:97: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:98: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:99: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:100: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:101: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:102: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:103: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:104: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:105: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:106: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:107: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:108: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:109: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:110: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:111: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:112: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:113: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:114: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:115: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:116: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:117: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:118: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:119: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:120: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:121: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:122: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:123: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:124: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:125: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:126: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:127: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:128: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:129: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:130: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:131: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:132: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:133: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:134: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:135: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:136: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:137: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:138: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:139: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:140: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:141: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:142: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:143: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:144: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:145: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:146: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:147: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:148: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:149: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:150: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:151: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:152: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:153: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:154: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:155: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:156: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:157: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:158: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:159: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:160: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:161: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:162: PAD = PAD + 1 : PAD2 = PAD2 + 5
 	incf	PAD,F
 	movlw	5
 	addwf	PAD2,F
+;prog.bas:163: TEXT$ = "Hello World"
 	movlw	12
 	movwf	FSR0H
 	movlw	179
@@ -515,6 +661,7 @@ SysReadString1
 	sublw	12
 	btfss	STATUS, Z
 	goto	SysReadString1
+;prog.bas:164: OTHER$ = "XYZ"
 	movlw	12
 	movwf	FSR0H
 	movlw	174
@@ -528,6 +675,7 @@ SysReadString2
 	sublw	4
 	btfss	STATUS, Z
 	goto	SysReadString2
+;prog.bas:165: TLEN = TEXT(0)
 	movlw	179
 	movwf	FSR0L
 	movlw	12
@@ -536,6 +684,7 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	TLEN
+;prog.bas:166: T1 = TEXT(1)
 	movlw	180
 	movwf	FSR0L
 	movlw	12
@@ -544,6 +693,7 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	T1
+;prog.bas:167: T5 = TEXT(5)
 	movlw	184
 	movwf	FSR0L
 	movlw	12
@@ -552,6 +702,7 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	T5
+;prog.bas:168: T11 = TEXT(11)
 	movlw	190
 	movwf	FSR0L
 	movlw	12
@@ -560,6 +711,7 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	T11
+;prog.bas:169: ULEN = OTHER(0)
 	movlw	174
 	movwf	FSR0L
 	movlw	12
@@ -568,6 +720,7 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	ULEN
+;prog.bas:170: U3 = OTHER(3)
 	movlw	177
 	movwf	FSR0L
 	movlw	12
@@ -576,11 +729,14 @@ SysReadString2
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	U3
+;prog.bas:171: CHECKSUM = 0
 	clrf	CHECKSUM_H
 	clrf	CHECKSUM
+;prog.bas:172: FOR I = 1 TO TLEN
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:173: CHECKSUM = CHECKSUM + TEXT(I)
 	movlw	179
 	movwf	SysTemp1
 	movf	I,W
@@ -603,6 +759,7 @@ SysForLoop1
 	movwf	CHECKSUM
 	movf	SysTemp1_H,W
 	movwf	CHECKSUM_H
+;prog.bas:174: NEXT
 	movf	TLEN,W
 	subwf	I,W
 	btfss	STATUS, C

@@ -57,14 +57,18 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:23: A = 4
 	movlw	4
 	movwf	A
+;prog.bas:24: CALL SHOW((A + 1))
 	movlw	1
 	addwf	A,W
 	movwf	SV
 	call	SHOW
+;prog.bas:25: INBRACKETS = SHOWN
 	movf	SHOWN,W
 	movwf	INBRACKETS
+;prog.bas:26: SHOW A > 2
 	movf	A,W
 	movwf	SysCalcTempA
 	movlw	2
@@ -73,8 +77,10 @@ SystemInitialise
 	movf	SysCalcTempX,W
 	movwf	SV
 	call	SHOW 
+;prog.bas:27: COMPARED = SHOWN
 	movf	SHOWN,W
 	movwf	COMPARED
+;prog.bas:28: SHOW A = 5
 	movf	A,W
 	movwf	SysCalcTempA
 	movlw	5
@@ -83,8 +89,10 @@ SystemInitialise
 	movf	SysCalcTempX,W
 	movwf	SV
 	call	SHOW 
+;prog.bas:29: NOTTRUE = SHOWN
 	movf	SHOWN,W
 	movwf	NOTTRUE
+;prog.bas:30: SHOW (A + 2) * 2
 	movlw	2
 	addwf	A,W
 	movwf	SysTemp1
@@ -96,8 +104,10 @@ SystemInitialise
 	movf	SysCalcTempX,W
 	movwf	SV
 	call	SHOW 
+;prog.bas:31: SCALED = SHOWN
 	movf	SHOWN,W
 	movwf	SCALED
+;prog.bas:32: SHOWPAIR (A + 1), A = 4
 	movlw	1
 	addwf	A,W
 	movwf	S1
@@ -109,8 +119,10 @@ SystemInitialise
 	movf	SysCalcTempX,W
 	movwf	S2
 	call	SHOWPAIR 
+;prog.bas:33: BUMPED = 9
 	movlw	9
 	movwf	BUMPED
+;prog.bas:34: BUMP BUMPED
 	movf	BUMPED,W
 	movwf	BV
 	call	BUMP 
@@ -124,20 +136,26 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:20: SUB BUMP(BV)
 BUMP		
+;prog.bas:21: BV = BV + 1
 	incf	BV,F
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:14: SUB SHOW(SV)
 SHOW		
+;prog.bas:15: SHOWN = SV
 	movf	SV,W
 	movwf	SHOWN
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:17: SUB SHOWPAIR(S1, S2)
 SHOWPAIR		
+;prog.bas:18: PAIRED = S1 + S2
 	movf	S2,W
 	addwf	S1,W
 	movwf	PAIRED
@@ -145,6 +163,7 @@ SHOWPAIR
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SysCalcTempX
 	movf	SysCalcTempA,0

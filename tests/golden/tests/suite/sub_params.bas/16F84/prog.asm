@@ -63,11 +63,14 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:26: TOTAL = 0
 	clrf	TOTAL_H
 	clrf	TOTAL
+;prog.bas:27: FOR I = 1 TO 50
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:28: ADDWORD TOTAL, I
 	movf	TOTAL,W
 	movwf	ACC
 	movf	TOTAL_H,W
@@ -81,12 +84,15 @@ SysForLoop1
 	movwf	TOTAL
 	movf	ACC_H,W
 	movwf	TOTAL_H
+;prog.bas:29: NEXT
 	movlw	50
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:30: LEFTOVER = 30
 	movlw	30
 	movwf	LEFTOVER
+;prog.bas:31: ADDWORD LEFTOVER, 14
 	movf	LEFTOVER,W
 	movwf	ACC
 	clrw	
@@ -96,8 +102,10 @@ SysForLoop1
 	call	ADDWORD 
 	movf	ACC,W
 	movwf	LEFTOVER
+;prog.bas:32: CLAMPED = 250
 	movlw	250
 	movwf	CLAMPED
+;prog.bas:33: CLAMP CLAMPED, 100
 	movf	CLAMPED,W
 	movwf	VALUE
 	movlw	100
@@ -105,8 +113,10 @@ SysForLoop1
 	call	CLAMP 
 	movf	VALUE,W
 	movwf	CLAMPED
+;prog.bas:34: SMALL = 7
 	movlw	7
 	movwf	SMALL
+;prog.bas:35: CLAMP SMALL, 100
 	movf	SMALL,W
 	movwf	VALUE
 	movlw	100
@@ -114,19 +124,26 @@ SysForLoop1
 	call	CLAMP 
 	movf	VALUE,W
 	movwf	SMALL
+;prog.bas:36: SHOWN = 0
 	clrf	SHOWN
+;prog.bas:37: SHOW 1
 	movlw	1
 	movwf	TIMES
 	call	SHOW 
+;prog.bas:38: SHOW LEFTOVER - 42
 	movlw	42
 	subwf	LEFTOVER,W
 	movwf	TIMES
 	call	SHOW 
+;prog.bas:39: GOSUBS = 0
 	clrf	GOSUBS
+;prog.bas:40: GOSUB COUNTIT
 	call	COUNTIT
+;prog.bas:41: GOSUB COUNTIT
 	call	COUNTIT
 	goto	FINISHED
 COUNTIT		
+;prog.bas:44: GOSUBS = GOSUBS + 1
 	incf	GOSUBS,F
 	return	
 FINISHED		
@@ -138,7 +155,9 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:13: SUB ADDWORD(ACC AS WORD, AMOUNT)
 ADDWORD		
+;prog.bas:14: ACC = ACC + AMOUNT
 	bcf	STATUS, C
 	movf	AMOUNT,W
 	addwf	ACC,W
@@ -156,18 +175,23 @@ ADDWORD
 		
 ;********************************************************************************
 		
+;prog.bas:17: SUB CLAMP(VALUE, LIMIT)
 CLAMP		
+;prog.bas:18: IF VALUE < LIMIT THEN EXIT SUB
 	movf	LIMIT,W
 	subwf	VALUE,W
 	btfss	STATUS, C
 	return	
+;prog.bas:19: VALUE = LIMIT
 	movf	LIMIT,W
 	movwf	VALUE
 	return	
 		
 ;********************************************************************************
 		
+;prog.bas:22: SUB SHOW(#NR TIMES)
 SHOW		
+;prog.bas:23: SHOWN = SHOWN + TIMES
 	movf	TIMES,W
 	addwf	SHOWN,F
 	return	

@@ -56,9 +56,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:8: FOR I = 1 TO 3
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:9: TOTAL = TOTAL + 1
 	bcf	STATUS, C
 	movlw	1
 	addwf	TOTAL,W
@@ -72,7 +74,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:10: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:11: TOTAL = TOTAL + 2
 	bcf	STATUS, C
 	movlw	2
 	addwf	TOTAL,W
@@ -86,7 +90,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:12: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:13: TOTAL = TOTAL + 3
 	bcf	STATUS, C
 	movlw	3
 	addwf	TOTAL,W
@@ -100,7 +106,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:14: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:15: TOTAL = TOTAL + 4
 	bcf	STATUS, C
 	movlw	4
 	addwf	TOTAL,W
@@ -114,7 +122,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:16: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:17: TOTAL = TOTAL + 5
 	bcf	STATUS, C
 	movlw	5
 	addwf	TOTAL,W
@@ -128,7 +138,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:18: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:19: TOTAL = TOTAL + 6
 	bcf	STATUS, C
 	movlw	6
 	addwf	TOTAL,W
@@ -142,7 +154,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:20: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:21: TOTAL = TOTAL + 7
 	bcf	STATUS, C
 	movlw	7
 	addwf	TOTAL,W
@@ -156,7 +170,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:22: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:23: TOTAL = TOTAL + 8
 	bcf	STATUS, C
 	movlw	8
 	addwf	TOTAL,W
@@ -170,7 +186,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:24: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:25: TOTAL = TOTAL + 9
 	bcf	STATUS, C
 	movlw	9
 	addwf	TOTAL,W
@@ -184,7 +202,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:26: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:27: TOTAL = TOTAL + 10
 	bcf	STATUS, C
 	movlw	10
 	addwf	TOTAL,W
@@ -198,7 +218,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:28: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:29: TOTAL = TOTAL + 11
 	bcf	STATUS, C
 	movlw	11
 	addwf	TOTAL,W
@@ -212,7 +234,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:30: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:31: TOTAL = TOTAL + 12
 	bcf	STATUS, C
 	movlw	12
 	addwf	TOTAL,W
@@ -226,7 +250,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:32: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:33: TOTAL = TOTAL + 13
 	bcf	STATUS, C
 	movlw	13
 	addwf	TOTAL,W
@@ -240,7 +266,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:34: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:35: TOTAL = TOTAL + 14
 	bcf	STATUS, C
 	movlw	14
 	addwf	TOTAL,W
@@ -254,7 +282,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:36: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:37: TOTAL = TOTAL + 15
 	bcf	STATUS, C
 	movlw	15
 	addwf	TOTAL,W
@@ -268,7 +298,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:38: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:39: TOTAL = TOTAL + 16
 	bcf	STATUS, C
 	movlw	16
 	addwf	TOTAL,W
@@ -282,7 +314,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:40: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:41: TOTAL = TOTAL + 17
 	bcf	STATUS, C
 	movlw	17
 	addwf	TOTAL,W
@@ -296,7 +330,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:42: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:43: TOTAL = TOTAL + 18
 	bcf	STATUS, C
 	movlw	18
 	addwf	TOTAL,W
@@ -310,7 +346,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:44: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:45: TOTAL = TOTAL + 19
 	bcf	STATUS, C
 	movlw	19
 	addwf	TOTAL,W
@@ -324,7 +362,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:46: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:47: TOTAL = TOTAL + 20
 	bcf	STATUS, C
 	movlw	20
 	addwf	TOTAL,W
@@ -338,7 +378,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:48: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:49: TOTAL = TOTAL + 21
 	bcf	STATUS, C
 	movlw	21
 	addwf	TOTAL,W
@@ -352,7 +394,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:50: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:51: TOTAL = TOTAL + 22
 	bcf	STATUS, C
 	movlw	22
 	addwf	TOTAL,W
@@ -366,7 +410,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:52: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:53: TOTAL = TOTAL + 23
 	bcf	STATUS, C
 	movlw	23
 	addwf	TOTAL,W
@@ -380,7 +426,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:54: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:55: TOTAL = TOTAL + 24
 	bcf	STATUS, C
 	movlw	24
 	addwf	TOTAL,W
@@ -394,7 +442,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:56: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:57: TOTAL = TOTAL + 25
 	bcf	STATUS, C
 	movlw	25
 	addwf	TOTAL,W
@@ -408,7 +458,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:58: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:59: TOTAL = TOTAL + 26
 	bcf	STATUS, C
 	movlw	26
 	addwf	TOTAL,W
@@ -422,7 +474,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:60: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:61: TOTAL = TOTAL + 27
 	bcf	STATUS, C
 	movlw	27
 	addwf	TOTAL,W
@@ -436,7 +490,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:62: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:63: TOTAL = TOTAL + 28
 	bcf	STATUS, C
 	movlw	28
 	addwf	TOTAL,W
@@ -450,7 +506,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:64: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:65: TOTAL = TOTAL + 29
 	bcf	STATUS, C
 	movlw	29
 	addwf	TOTAL,W
@@ -464,7 +522,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:66: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:67: TOTAL = TOTAL + 30
 	bcf	STATUS, C
 	movlw	30
 	addwf	TOTAL,W
@@ -478,7 +538,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:68: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:69: TOTAL = TOTAL + 31
 	bcf	STATUS, C
 	movlw	31
 	addwf	TOTAL,W
@@ -492,7 +554,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:70: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:71: TOTAL = TOTAL + 32
 	bcf	STATUS, C
 	movlw	32
 	addwf	TOTAL,W
@@ -506,7 +570,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:72: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:73: TOTAL = TOTAL + 33
 	bcf	STATUS, C
 	movlw	33
 	addwf	TOTAL,W
@@ -520,7 +586,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:74: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:75: TOTAL = TOTAL + 34
 	bcf	STATUS, C
 	movlw	34
 	addwf	TOTAL,W
@@ -534,7 +602,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:76: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:77: TOTAL = TOTAL + 35
 	bcf	STATUS, C
 	movlw	35
 	addwf	TOTAL,W
@@ -548,7 +618,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:78: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:79: TOTAL = TOTAL + 36
 	bcf	STATUS, C
 	movlw	36
 	addwf	TOTAL,W
@@ -562,7 +634,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:80: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:81: TOTAL = TOTAL + 37
 	bcf	STATUS, C
 	movlw	37
 	addwf	TOTAL,W
@@ -576,7 +650,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:82: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:83: TOTAL = TOTAL + 38
 	bcf	STATUS, C
 	movlw	38
 	addwf	TOTAL,W
@@ -590,7 +666,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:84: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:85: TOTAL = TOTAL + 39
 	bcf	STATUS, C
 	movlw	39
 	addwf	TOTAL,W
@@ -604,7 +682,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:86: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:87: TOTAL = TOTAL + 40
 	bcf	STATUS, C
 	movlw	40
 	addwf	TOTAL,W
@@ -618,7 +698,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:88: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:89: TOTAL = TOTAL + 41
 	bcf	STATUS, C
 	movlw	41
 	addwf	TOTAL,W
@@ -632,7 +714,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:90: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:91: TOTAL = TOTAL + 42
 	bcf	STATUS, C
 	movlw	42
 	addwf	TOTAL,W
@@ -646,7 +730,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:92: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:93: TOTAL = TOTAL + 43
 	bcf	STATUS, C
 	movlw	43
 	addwf	TOTAL,W
@@ -660,7 +746,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:94: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:95: TOTAL = TOTAL + 44
 	bcf	STATUS, C
 	movlw	44
 	addwf	TOTAL,W
@@ -674,7 +762,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:96: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:97: TOTAL = TOTAL + 45
 	bcf	STATUS, C
 	movlw	45
 	addwf	TOTAL,W
@@ -688,7 +778,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:98: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:99: TOTAL = TOTAL + 46
 	bcf	STATUS, C
 	movlw	46
 	addwf	TOTAL,W
@@ -702,7 +794,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:100: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:101: TOTAL = TOTAL + 47
 	bcf	STATUS, C
 	movlw	47
 	addwf	TOTAL,W
@@ -716,7 +810,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:102: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:103: TOTAL = TOTAL + 48
 	bcf	STATUS, C
 	movlw	48
 	addwf	TOTAL,W
@@ -730,7 +826,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:104: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:105: TOTAL = TOTAL + 49
 	bcf	STATUS, C
 	movlw	49
 	addwf	TOTAL,W
@@ -744,7 +842,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:106: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:107: TOTAL = TOTAL + 50
 	bcf	STATUS, C
 	movlw	50
 	addwf	TOTAL,W
@@ -758,7 +858,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:108: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:109: TOTAL = TOTAL + 51
 	bcf	STATUS, C
 	movlw	51
 	addwf	TOTAL,W
@@ -772,7 +874,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:110: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:111: TOTAL = TOTAL + 52
 	bcf	STATUS, C
 	movlw	52
 	addwf	TOTAL,W
@@ -786,7 +890,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:112: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:113: TOTAL = TOTAL + 53
 	bcf	STATUS, C
 	movlw	53
 	addwf	TOTAL,W
@@ -800,7 +906,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:114: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:115: TOTAL = TOTAL + 54
 	bcf	STATUS, C
 	movlw	54
 	addwf	TOTAL,W
@@ -814,7 +922,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:116: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:117: TOTAL = TOTAL + 55
 	bcf	STATUS, C
 	movlw	55
 	addwf	TOTAL,W
@@ -828,7 +938,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:118: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:119: TOTAL = TOTAL + 56
 	bcf	STATUS, C
 	movlw	56
 	addwf	TOTAL,W
@@ -842,7 +954,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:120: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:121: TOTAL = TOTAL + 57
 	bcf	STATUS, C
 	movlw	57
 	addwf	TOTAL,W
@@ -856,7 +970,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:122: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:123: TOTAL = TOTAL + 58
 	bcf	STATUS, C
 	movlw	58
 	addwf	TOTAL,W
@@ -870,7 +986,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:124: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:125: TOTAL = TOTAL + 59
 	bcf	STATUS, C
 	movlw	59
 	addwf	TOTAL,W
@@ -884,7 +1002,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:126: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:127: TOTAL = TOTAL + 60
 	bcf	STATUS, C
 	movlw	60
 	addwf	TOTAL,W
@@ -898,7 +1018,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:128: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:129: TOTAL = TOTAL + 61
 	bcf	STATUS, C
 	movlw	61
 	addwf	TOTAL,W
@@ -912,7 +1034,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:130: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:131: TOTAL = TOTAL + 62
 	bcf	STATUS, C
 	movlw	62
 	addwf	TOTAL,W
@@ -926,7 +1050,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:132: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:133: TOTAL = TOTAL + 63
 	bcf	STATUS, C
 	movlw	63
 	addwf	TOTAL,W
@@ -940,7 +1066,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:134: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:135: TOTAL = TOTAL + 64
 	bcf	STATUS, C
 	movlw	64
 	addwf	TOTAL,W
@@ -954,7 +1082,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:136: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:137: TOTAL = TOTAL + 65
 	bcf	STATUS, C
 	movlw	65
 	addwf	TOTAL,W
@@ -968,7 +1098,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:138: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:139: TOTAL = TOTAL + 66
 	bcf	STATUS, C
 	movlw	66
 	addwf	TOTAL,W
@@ -982,7 +1114,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:140: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:141: TOTAL = TOTAL + 67
 	bcf	STATUS, C
 	movlw	67
 	addwf	TOTAL,W
@@ -996,7 +1130,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:142: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:143: TOTAL = TOTAL + 68
 	bcf	STATUS, C
 	movlw	68
 	addwf	TOTAL,W
@@ -1010,7 +1146,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:144: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:145: TOTAL = TOTAL + 69
 	bcf	STATUS, C
 	movlw	69
 	addwf	TOTAL,W
@@ -1024,7 +1162,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:146: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:147: TOTAL = TOTAL + 70
 	bcf	STATUS, C
 	movlw	70
 	addwf	TOTAL,W
@@ -1038,7 +1178,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:148: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:149: TOTAL = TOTAL + 71
 	bcf	STATUS, C
 	movlw	71
 	addwf	TOTAL,W
@@ -1052,7 +1194,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:150: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:151: TOTAL = TOTAL + 72
 	bcf	STATUS, C
 	movlw	72
 	addwf	TOTAL,W
@@ -1066,7 +1210,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:152: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:153: TOTAL = TOTAL + 73
 	bcf	STATUS, C
 	movlw	73
 	addwf	TOTAL,W
@@ -1080,7 +1226,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:154: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:155: TOTAL = TOTAL + 74
 	bcf	STATUS, C
 	movlw	74
 	addwf	TOTAL,W
@@ -1094,7 +1242,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:156: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:157: TOTAL = TOTAL + 75
 	bcf	STATUS, C
 	movlw	75
 	addwf	TOTAL,W
@@ -1108,7 +1258,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:158: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:159: TOTAL = TOTAL + 76
 	bcf	STATUS, C
 	movlw	76
 	addwf	TOTAL,W
@@ -1122,7 +1274,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:160: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:161: TOTAL = TOTAL + 77
 	bcf	STATUS, C
 	movlw	77
 	addwf	TOTAL,W
@@ -1136,7 +1290,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:162: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:163: TOTAL = TOTAL + 78
 	bcf	STATUS, C
 	movlw	78
 	addwf	TOTAL,W
@@ -1150,7 +1306,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:164: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:165: TOTAL = TOTAL + 79
 	bcf	STATUS, C
 	movlw	79
 	addwf	TOTAL,W
@@ -1164,7 +1322,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:166: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:167: TOTAL = TOTAL + 80
 	bcf	STATUS, C
 	movlw	80
 	addwf	TOTAL,W
@@ -1178,7 +1338,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:168: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:169: TOTAL = TOTAL + 81
 	bcf	STATUS, C
 	movlw	81
 	addwf	TOTAL,W
@@ -1192,7 +1354,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:170: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:171: TOTAL = TOTAL + 82
 	bcf	STATUS, C
 	movlw	82
 	addwf	TOTAL,W
@@ -1206,7 +1370,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:172: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:173: TOTAL = TOTAL + 83
 	bcf	STATUS, C
 	movlw	83
 	addwf	TOTAL,W
@@ -1220,7 +1386,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:174: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:175: TOTAL = TOTAL + 84
 	bcf	STATUS, C
 	movlw	84
 	addwf	TOTAL,W
@@ -1234,7 +1402,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:176: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:177: TOTAL = TOTAL + 85
 	bcf	STATUS, C
 	movlw	85
 	addwf	TOTAL,W
@@ -1248,7 +1418,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:178: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:179: TOTAL = TOTAL + 86
 	bcf	STATUS, C
 	movlw	86
 	addwf	TOTAL,W
@@ -1262,7 +1434,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:180: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:181: TOTAL = TOTAL + 87
 	bcf	STATUS, C
 	movlw	87
 	addwf	TOTAL,W
@@ -1276,7 +1450,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:182: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:183: TOTAL = TOTAL + 88
 	bcf	STATUS, C
 	movlw	88
 	addwf	TOTAL,W
@@ -1290,7 +1466,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:184: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:185: TOTAL = TOTAL + 89
 	bcf	STATUS, C
 	movlw	89
 	addwf	TOTAL,W
@@ -1304,7 +1482,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:186: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:187: TOTAL = TOTAL + 90
 	bcf	STATUS, C
 	movlw	90
 	addwf	TOTAL,W
@@ -1318,7 +1498,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:188: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:189: TOTAL = TOTAL + 91
 	bcf	STATUS, C
 	movlw	91
 	addwf	TOTAL,W
@@ -1332,7 +1514,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:190: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:191: TOTAL = TOTAL + 92
 	bcf	STATUS, C
 	movlw	92
 	addwf	TOTAL,W
@@ -1346,7 +1530,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:192: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:193: TOTAL = TOTAL + 93
 	bcf	STATUS, C
 	movlw	93
 	addwf	TOTAL,W
@@ -1360,7 +1546,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:194: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:195: TOTAL = TOTAL + 94
 	bcf	STATUS, C
 	movlw	94
 	addwf	TOTAL,W
@@ -1374,7 +1562,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:196: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:197: TOTAL = TOTAL + 95
 	bcf	STATUS, C
 	movlw	95
 	addwf	TOTAL,W
@@ -1388,7 +1578,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:198: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:199: TOTAL = TOTAL + 96
 	bcf	STATUS, C
 	movlw	96
 	addwf	TOTAL,W
@@ -1402,7 +1594,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:200: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:201: TOTAL = TOTAL + 97
 	bcf	STATUS, C
 	movlw	97
 	addwf	TOTAL,W
@@ -1416,7 +1610,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:202: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:203: TOTAL = TOTAL + 98
 	bcf	STATUS, C
 	movlw	98
 	addwf	TOTAL,W
@@ -1430,7 +1626,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:204: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:205: TOTAL = TOTAL + 99
 	bcf	STATUS, C
 	movlw	99
 	addwf	TOTAL,W
@@ -1444,7 +1642,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:206: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:207: TOTAL = TOTAL + 100
 	bcf	STATUS, C
 	movlw	100
 	addwf	TOTAL,W
@@ -1458,7 +1658,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:208: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:209: TOTAL = TOTAL + 101
 	bcf	STATUS, C
 	movlw	101
 	addwf	TOTAL,W
@@ -1472,7 +1674,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:210: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:211: TOTAL = TOTAL + 102
 	bcf	STATUS, C
 	movlw	102
 	addwf	TOTAL,W
@@ -1486,7 +1690,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:212: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:213: TOTAL = TOTAL + 103
 	bcf	STATUS, C
 	movlw	103
 	addwf	TOTAL,W
@@ -1500,7 +1706,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:214: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:215: TOTAL = TOTAL + 104
 	bcf	STATUS, C
 	movlw	104
 	addwf	TOTAL,W
@@ -1514,7 +1722,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:216: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:217: TOTAL = TOTAL + 105
 	bcf	STATUS, C
 	movlw	105
 	addwf	TOTAL,W
@@ -1528,7 +1738,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:218: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:219: TOTAL = TOTAL + 106
 	bcf	STATUS, C
 	movlw	106
 	addwf	TOTAL,W
@@ -1542,7 +1754,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:220: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:221: TOTAL = TOTAL + 107
 	bcf	STATUS, C
 	movlw	107
 	addwf	TOTAL,W
@@ -1556,7 +1770,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:222: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:223: TOTAL = TOTAL + 108
 	bcf	STATUS, C
 	movlw	108
 	addwf	TOTAL,W
@@ -1570,7 +1786,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:224: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:225: TOTAL = TOTAL + 109
 	bcf	STATUS, C
 	movlw	109
 	addwf	TOTAL,W
@@ -1584,7 +1802,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:226: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:227: TOTAL = TOTAL + 110
 	bcf	STATUS, C
 	movlw	110
 	addwf	TOTAL,W
@@ -1598,7 +1818,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:228: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:229: TOTAL = TOTAL + 111
 	bcf	STATUS, C
 	movlw	111
 	addwf	TOTAL,W
@@ -1612,7 +1834,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:230: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:231: TOTAL = TOTAL + 112
 	bcf	STATUS, C
 	movlw	112
 	addwf	TOTAL,W
@@ -1626,7 +1850,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:232: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:233: TOTAL = TOTAL + 113
 	bcf	STATUS, C
 	movlw	113
 	addwf	TOTAL,W
@@ -1640,7 +1866,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:234: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:235: TOTAL = TOTAL + 114
 	bcf	STATUS, C
 	movlw	114
 	addwf	TOTAL,W
@@ -1654,7 +1882,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:236: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:237: TOTAL = TOTAL + 115
 	bcf	STATUS, C
 	movlw	115
 	addwf	TOTAL,W
@@ -1668,7 +1898,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:238: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:239: TOTAL = TOTAL + 116
 	bcf	STATUS, C
 	movlw	116
 	addwf	TOTAL,W
@@ -1682,7 +1914,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:240: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:241: TOTAL = TOTAL + 117
 	bcf	STATUS, C
 	movlw	117
 	addwf	TOTAL,W
@@ -1696,7 +1930,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:242: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:243: TOTAL = TOTAL + 118
 	bcf	STATUS, C
 	movlw	118
 	addwf	TOTAL,W
@@ -1710,7 +1946,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:244: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:245: TOTAL = TOTAL + 119
 	bcf	STATUS, C
 	movlw	119
 	addwf	TOTAL,W
@@ -1724,7 +1962,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:246: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:247: TOTAL = TOTAL + 120
 	bcf	STATUS, C
 	movlw	120
 	addwf	TOTAL,W
@@ -1738,7 +1978,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:248: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:249: TOTAL = TOTAL + 121
 	bcf	STATUS, C
 	movlw	121
 	addwf	TOTAL,W
@@ -1752,7 +1994,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:250: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:251: TOTAL = TOTAL + 122
 	bcf	STATUS, C
 	movlw	122
 	addwf	TOTAL,W
@@ -1766,7 +2010,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:252: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:253: TOTAL = TOTAL + 123
 	bcf	STATUS, C
 	movlw	123
 	addwf	TOTAL,W
@@ -1780,7 +2026,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:254: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:255: TOTAL = TOTAL + 124
 	bcf	STATUS, C
 	movlw	124
 	addwf	TOTAL,W
@@ -1794,7 +2042,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:256: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:257: TOTAL = TOTAL + 125
 	bcf	STATUS, C
 	movlw	125
 	addwf	TOTAL,W
@@ -1808,7 +2058,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:258: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:259: TOTAL = TOTAL + 126
 	bcf	STATUS, C
 	movlw	126
 	addwf	TOTAL,W
@@ -1822,7 +2074,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:260: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:261: TOTAL = TOTAL + 127
 	bcf	STATUS, C
 	movlw	127
 	addwf	TOTAL,W
@@ -1836,7 +2090,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:262: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:263: TOTAL = TOTAL + 128
 	bcf	STATUS, C
 	movlw	128
 	addwf	TOTAL,W
@@ -1850,7 +2106,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:264: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:265: TOTAL = TOTAL + 129
 	bcf	STATUS, C
 	movlw	129
 	addwf	TOTAL,W
@@ -1864,7 +2122,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:266: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:267: TOTAL = TOTAL + 130
 	bcf	STATUS, C
 	movlw	130
 	addwf	TOTAL,W
@@ -1878,7 +2138,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:268: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:269: TOTAL = TOTAL + 131
 	bcf	STATUS, C
 	movlw	131
 	addwf	TOTAL,W
@@ -1892,7 +2154,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:270: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:271: TOTAL = TOTAL + 132
 	bcf	STATUS, C
 	movlw	132
 	addwf	TOTAL,W
@@ -1906,7 +2170,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:272: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:273: TOTAL = TOTAL + 133
 	bcf	STATUS, C
 	movlw	133
 	addwf	TOTAL,W
@@ -1920,7 +2186,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:274: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:275: TOTAL = TOTAL + 134
 	bcf	STATUS, C
 	movlw	134
 	addwf	TOTAL,W
@@ -1934,7 +2202,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:276: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:277: TOTAL = TOTAL + 135
 	bcf	STATUS, C
 	movlw	135
 	addwf	TOTAL,W
@@ -1948,7 +2218,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:278: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:279: TOTAL = TOTAL + 136
 	bcf	STATUS, C
 	movlw	136
 	addwf	TOTAL,W
@@ -1962,7 +2234,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:280: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:281: TOTAL = TOTAL + 137
 	bcf	STATUS, C
 	movlw	137
 	addwf	TOTAL,W
@@ -1976,7 +2250,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:282: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:283: TOTAL = TOTAL + 138
 	bcf	STATUS, C
 	movlw	138
 	addwf	TOTAL,W
@@ -1990,7 +2266,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:284: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:285: TOTAL = TOTAL + 139
 	bcf	STATUS, C
 	movlw	139
 	addwf	TOTAL,W
@@ -2004,7 +2282,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:286: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:287: TOTAL = TOTAL + 140
 	bcf	STATUS, C
 	movlw	140
 	addwf	TOTAL,W
@@ -2018,7 +2298,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:288: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:289: TOTAL = TOTAL + 141
 	bcf	STATUS, C
 	movlw	141
 	addwf	TOTAL,W
@@ -2032,7 +2314,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:290: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:291: TOTAL = TOTAL + 142
 	bcf	STATUS, C
 	movlw	142
 	addwf	TOTAL,W
@@ -2046,7 +2330,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:292: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:293: TOTAL = TOTAL + 143
 	bcf	STATUS, C
 	movlw	143
 	addwf	TOTAL,W
@@ -2060,7 +2346,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:294: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:295: TOTAL = TOTAL + 144
 	bcf	STATUS, C
 	movlw	144
 	addwf	TOTAL,W
@@ -2074,7 +2362,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:296: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:297: TOTAL = TOTAL + 145
 	bcf	STATUS, C
 	movlw	145
 	addwf	TOTAL,W
@@ -2088,7 +2378,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:298: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:299: TOTAL = TOTAL + 146
 	bcf	STATUS, C
 	movlw	146
 	addwf	TOTAL,W
@@ -2102,7 +2394,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:300: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:301: TOTAL = TOTAL + 147
 	bcf	STATUS, C
 	movlw	147
 	addwf	TOTAL,W
@@ -2116,7 +2410,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:302: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:303: TOTAL = TOTAL + 148
 	bcf	STATUS, C
 	movlw	148
 	addwf	TOTAL,W
@@ -2130,7 +2426,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:304: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:305: TOTAL = TOTAL + 149
 	bcf	STATUS, C
 	movlw	149
 	addwf	TOTAL,W
@@ -2144,7 +2442,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:306: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:307: TOTAL = TOTAL + 150
 	bcf	STATUS, C
 	movlw	150
 	addwf	TOTAL,W
@@ -2158,7 +2458,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:308: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:309: TOTAL = TOTAL + 151
 	bcf	STATUS, C
 	movlw	151
 	addwf	TOTAL,W
@@ -2172,7 +2474,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:310: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:311: TOTAL = TOTAL + 152
 	bcf	STATUS, C
 	movlw	152
 	addwf	TOTAL,W
@@ -2186,7 +2490,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:312: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:313: TOTAL = TOTAL + 153
 	bcf	STATUS, C
 	movlw	153
 	addwf	TOTAL,W
@@ -2200,7 +2506,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:314: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:315: TOTAL = TOTAL + 154
 	bcf	STATUS, C
 	movlw	154
 	addwf	TOTAL,W
@@ -2214,7 +2522,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:316: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:317: TOTAL = TOTAL + 155
 	bcf	STATUS, C
 	movlw	155
 	addwf	TOTAL,W
@@ -2228,7 +2538,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:318: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:319: TOTAL = TOTAL + 156
 	bcf	STATUS, C
 	movlw	156
 	addwf	TOTAL,W
@@ -2242,7 +2554,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:320: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:321: TOTAL = TOTAL + 157
 	bcf	STATUS, C
 	movlw	157
 	addwf	TOTAL,W
@@ -2256,7 +2570,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:322: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:323: TOTAL = TOTAL + 158
 	bcf	STATUS, C
 	movlw	158
 	addwf	TOTAL,W
@@ -2270,7 +2586,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:324: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:325: TOTAL = TOTAL + 159
 	bcf	STATUS, C
 	movlw	159
 	addwf	TOTAL,W
@@ -2284,7 +2602,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:326: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:327: TOTAL = TOTAL + 160
 	bcf	STATUS, C
 	movlw	160
 	addwf	TOTAL,W
@@ -2298,7 +2618,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:328: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:329: TOTAL = TOTAL + 161
 	bcf	STATUS, C
 	movlw	161
 	addwf	TOTAL,W
@@ -2312,7 +2634,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:330: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:331: TOTAL = TOTAL + 162
 	bcf	STATUS, C
 	movlw	162
 	addwf	TOTAL,W
@@ -2326,7 +2650,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:332: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:333: TOTAL = TOTAL + 163
 	bcf	STATUS, C
 	movlw	163
 	addwf	TOTAL,W
@@ -2340,7 +2666,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:334: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:335: TOTAL = TOTAL + 164
 	bcf	STATUS, C
 	movlw	164
 	addwf	TOTAL,W
@@ -2354,7 +2682,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:336: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:337: TOTAL = TOTAL + 165
 	bcf	STATUS, C
 	movlw	165
 	addwf	TOTAL,W
@@ -2368,7 +2698,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:338: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:339: TOTAL = TOTAL + 166
 	bcf	STATUS, C
 	movlw	166
 	addwf	TOTAL,W
@@ -2382,7 +2714,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:340: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:341: TOTAL = TOTAL + 167
 	bcf	STATUS, C
 	movlw	167
 	addwf	TOTAL,W
@@ -2396,7 +2730,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:342: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:343: TOTAL = TOTAL + 168
 	bcf	STATUS, C
 	movlw	168
 	addwf	TOTAL,W
@@ -2410,7 +2746,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:344: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:345: TOTAL = TOTAL + 169
 	bcf	STATUS, C
 	movlw	169
 	addwf	TOTAL,W
@@ -2424,7 +2762,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:346: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:347: TOTAL = TOTAL + 170
 	bcf	STATUS, C
 	movlw	170
 	addwf	TOTAL,W
@@ -2438,7 +2778,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:348: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:349: TOTAL = TOTAL + 171
 	bcf	STATUS, C
 	movlw	171
 	addwf	TOTAL,W
@@ -2452,7 +2794,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:350: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:351: TOTAL = TOTAL + 172
 	bcf	STATUS, C
 	movlw	172
 	addwf	TOTAL,W
@@ -2466,7 +2810,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:352: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:353: TOTAL = TOTAL + 173
 	bcf	STATUS, C
 	movlw	173
 	addwf	TOTAL,W
@@ -2480,7 +2826,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:354: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:355: TOTAL = TOTAL + 174
 	bcf	STATUS, C
 	movlw	174
 	addwf	TOTAL,W
@@ -2494,7 +2842,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:356: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:357: TOTAL = TOTAL + 175
 	bcf	STATUS, C
 	movlw	175
 	addwf	TOTAL,W
@@ -2508,7 +2858,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:358: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:359: TOTAL = TOTAL + 176
 	bcf	STATUS, C
 	movlw	176
 	addwf	TOTAL,W
@@ -2522,7 +2874,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:360: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:361: TOTAL = TOTAL + 177
 	bcf	STATUS, C
 	movlw	177
 	addwf	TOTAL,W
@@ -2536,7 +2890,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:362: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:363: TOTAL = TOTAL + 178
 	bcf	STATUS, C
 	movlw	178
 	addwf	TOTAL,W
@@ -2550,7 +2906,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:364: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:365: TOTAL = TOTAL + 179
 	bcf	STATUS, C
 	movlw	179
 	addwf	TOTAL,W
@@ -2564,7 +2922,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:366: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:367: TOTAL = TOTAL + 180
 	bcf	STATUS, C
 	movlw	180
 	addwf	TOTAL,W
@@ -2578,7 +2938,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:368: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:369: TOTAL = TOTAL + 181
 	bcf	STATUS, C
 	movlw	181
 	addwf	TOTAL,W
@@ -2592,7 +2954,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:370: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:371: TOTAL = TOTAL + 182
 	bcf	STATUS, C
 	movlw	182
 	addwf	TOTAL,W
@@ -2606,7 +2970,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:372: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:373: TOTAL = TOTAL + 183
 	bcf	STATUS, C
 	movlw	183
 	addwf	TOTAL,W
@@ -2620,7 +2986,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:374: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:375: TOTAL = TOTAL + 184
 	bcf	STATUS, C
 	movlw	184
 	addwf	TOTAL,W
@@ -2634,7 +3002,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:376: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:377: TOTAL = TOTAL + 185
 	bcf	STATUS, C
 	movlw	185
 	addwf	TOTAL,W
@@ -2648,7 +3018,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:378: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:379: TOTAL = TOTAL + 186
 	bcf	STATUS, C
 	movlw	186
 	addwf	TOTAL,W
@@ -2662,7 +3034,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:380: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:381: TOTAL = TOTAL + 187
 	bcf	STATUS, C
 	movlw	187
 	addwf	TOTAL,W
@@ -2676,7 +3050,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:382: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:383: TOTAL = TOTAL + 188
 	bcf	STATUS, C
 	movlw	188
 	addwf	TOTAL,W
@@ -2690,7 +3066,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:384: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:385: TOTAL = TOTAL + 189
 	bcf	STATUS, C
 	movlw	189
 	addwf	TOTAL,W
@@ -2704,7 +3082,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:386: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:387: TOTAL = TOTAL + 190
 	bcf	STATUS, C
 	movlw	190
 	addwf	TOTAL,W
@@ -2718,7 +3098,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:388: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:389: TOTAL = TOTAL + 191
 	bcf	STATUS, C
 	movlw	191
 	addwf	TOTAL,W
@@ -2732,7 +3114,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:390: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:391: TOTAL = TOTAL + 192
 	bcf	STATUS, C
 	movlw	192
 	addwf	TOTAL,W
@@ -2746,7 +3130,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:392: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:393: TOTAL = TOTAL + 193
 	bcf	STATUS, C
 	movlw	193
 	addwf	TOTAL,W
@@ -2760,7 +3146,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:394: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:395: TOTAL = TOTAL + 194
 	bcf	STATUS, C
 	movlw	194
 	addwf	TOTAL,W
@@ -2774,7 +3162,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:396: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:397: TOTAL = TOTAL + 195
 	bcf	STATUS, C
 	movlw	195
 	addwf	TOTAL,W
@@ -2788,7 +3178,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:398: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:399: TOTAL = TOTAL + 196
 	bcf	STATUS, C
 	movlw	196
 	addwf	TOTAL,W
@@ -2802,7 +3194,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:400: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:401: TOTAL = TOTAL + 197
 	bcf	STATUS, C
 	movlw	197
 	addwf	TOTAL,W
@@ -2816,7 +3210,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:402: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:403: TOTAL = TOTAL + 198
 	bcf	STATUS, C
 	movlw	198
 	addwf	TOTAL,W
@@ -2830,7 +3226,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:404: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:405: TOTAL = TOTAL + 199
 	bcf	STATUS, C
 	movlw	199
 	addwf	TOTAL,W
@@ -2844,7 +3242,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:406: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:407: TOTAL = TOTAL + 200
 	bcf	STATUS, C
 	movlw	200
 	addwf	TOTAL,W
@@ -2858,7 +3258,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:408: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:409: TOTAL = TOTAL + 201
 	bcf	STATUS, C
 	movlw	201
 	addwf	TOTAL,W
@@ -2872,7 +3274,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:410: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:411: TOTAL = TOTAL + 202
 	bcf	STATUS, C
 	movlw	202
 	addwf	TOTAL,W
@@ -2886,7 +3290,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:412: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:413: TOTAL = TOTAL + 203
 	bcf	STATUS, C
 	movlw	203
 	addwf	TOTAL,W
@@ -2900,7 +3306,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:414: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:415: TOTAL = TOTAL + 204
 	bcf	STATUS, C
 	movlw	204
 	addwf	TOTAL,W
@@ -2914,7 +3322,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:416: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:417: TOTAL = TOTAL + 205
 	bcf	STATUS, C
 	movlw	205
 	addwf	TOTAL,W
@@ -2928,7 +3338,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:418: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:419: TOTAL = TOTAL + 206
 	bcf	STATUS, C
 	movlw	206
 	addwf	TOTAL,W
@@ -2942,7 +3354,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:420: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:421: TOTAL = TOTAL + 207
 	bcf	STATUS, C
 	movlw	207
 	addwf	TOTAL,W
@@ -2956,7 +3370,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:422: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:423: TOTAL = TOTAL + 208
 	bcf	STATUS, C
 	movlw	208
 	addwf	TOTAL,W
@@ -2970,7 +3386,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:424: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:425: TOTAL = TOTAL + 209
 	bcf	STATUS, C
 	movlw	209
 	addwf	TOTAL,W
@@ -2984,7 +3402,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:426: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:427: TOTAL = TOTAL + 210
 	bcf	STATUS, C
 	movlw	210
 	addwf	TOTAL,W
@@ -2998,7 +3418,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:428: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:429: TOTAL = TOTAL + 211
 	bcf	STATUS, C
 	movlw	211
 	addwf	TOTAL,W
@@ -3012,7 +3434,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:430: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:431: TOTAL = TOTAL + 212
 	bcf	STATUS, C
 	movlw	212
 	addwf	TOTAL,W
@@ -3026,7 +3450,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:432: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:433: TOTAL = TOTAL + 213
 	bcf	STATUS, C
 	movlw	213
 	addwf	TOTAL,W
@@ -3040,7 +3466,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:434: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:435: TOTAL = TOTAL + 214
 	bcf	STATUS, C
 	movlw	214
 	addwf	TOTAL,W
@@ -3054,7 +3482,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:436: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:437: TOTAL = TOTAL + 215
 	bcf	STATUS, C
 	movlw	215
 	addwf	TOTAL,W
@@ -3068,7 +3498,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:438: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:439: TOTAL = TOTAL + 216
 	bcf	STATUS, C
 	movlw	216
 	addwf	TOTAL,W
@@ -3082,7 +3514,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:440: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:441: TOTAL = TOTAL + 217
 	bcf	STATUS, C
 	movlw	217
 	addwf	TOTAL,W
@@ -3096,7 +3530,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:442: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:443: TOTAL = TOTAL + 218
 	bcf	STATUS, C
 	movlw	218
 	addwf	TOTAL,W
@@ -3110,7 +3546,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:444: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:445: TOTAL = TOTAL + 219
 	bcf	STATUS, C
 	movlw	219
 	addwf	TOTAL,W
@@ -3124,7 +3562,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:446: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:447: TOTAL = TOTAL + 220
 	bcf	STATUS, C
 	movlw	220
 	addwf	TOTAL,W
@@ -3138,10 +3578,13 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:448: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:449: WAIT 1 ms
 	movlw	1
 	movwf	SysWaitTempMS
 	call	Delay_MS
+;prog.bas:450: NEXT
 	movlw	3
 	subwf	I,W
 	btfss	STATUS, C
@@ -3155,19 +3598,36 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

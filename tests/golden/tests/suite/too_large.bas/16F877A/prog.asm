@@ -62,9 +62,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:11: FOR I = 1 TO 3
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:12: TOTAL = TOTAL + 1
 	bcf	STATUS, C
 	movlw	1
 	addwf	TOTAL,W
@@ -78,7 +80,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:13: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:14: TOTAL = TOTAL + 2
 	bcf	STATUS, C
 	movlw	2
 	addwf	TOTAL,W
@@ -92,7 +96,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:15: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:16: TOTAL = TOTAL + 3
 	bcf	STATUS, C
 	movlw	3
 	addwf	TOTAL,W
@@ -106,7 +112,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:17: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:18: TOTAL = TOTAL + 4
 	bcf	STATUS, C
 	movlw	4
 	addwf	TOTAL,W
@@ -120,7 +128,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:19: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:20: TOTAL = TOTAL + 5
 	bcf	STATUS, C
 	movlw	5
 	addwf	TOTAL,W
@@ -134,7 +144,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:21: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:22: TOTAL = TOTAL + 6
 	bcf	STATUS, C
 	movlw	6
 	addwf	TOTAL,W
@@ -148,7 +160,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:23: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:24: TOTAL = TOTAL + 7
 	bcf	STATUS, C
 	movlw	7
 	addwf	TOTAL,W
@@ -162,7 +176,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:25: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:26: TOTAL = TOTAL + 8
 	bcf	STATUS, C
 	movlw	8
 	addwf	TOTAL,W
@@ -176,7 +192,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:27: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:28: TOTAL = TOTAL + 9
 	bcf	STATUS, C
 	movlw	9
 	addwf	TOTAL,W
@@ -190,7 +208,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:29: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:30: TOTAL = TOTAL + 10
 	bcf	STATUS, C
 	movlw	10
 	addwf	TOTAL,W
@@ -204,7 +224,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:31: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:32: TOTAL = TOTAL + 11
 	bcf	STATUS, C
 	movlw	11
 	addwf	TOTAL,W
@@ -218,7 +240,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:33: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:34: TOTAL = TOTAL + 12
 	bcf	STATUS, C
 	movlw	12
 	addwf	TOTAL,W
@@ -232,7 +256,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:35: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:36: TOTAL = TOTAL + 13
 	bcf	STATUS, C
 	movlw	13
 	addwf	TOTAL,W
@@ -246,7 +272,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:37: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:38: TOTAL = TOTAL + 14
 	bcf	STATUS, C
 	movlw	14
 	addwf	TOTAL,W
@@ -260,7 +288,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:39: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:40: TOTAL = TOTAL + 15
 	bcf	STATUS, C
 	movlw	15
 	addwf	TOTAL,W
@@ -274,7 +304,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:41: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:42: TOTAL = TOTAL + 16
 	bcf	STATUS, C
 	movlw	16
 	addwf	TOTAL,W
@@ -288,7 +320,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:43: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:44: TOTAL = TOTAL + 17
 	bcf	STATUS, C
 	movlw	17
 	addwf	TOTAL,W
@@ -302,7 +336,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:45: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:46: TOTAL = TOTAL + 18
 	bcf	STATUS, C
 	movlw	18
 	addwf	TOTAL,W
@@ -316,7 +352,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:47: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:48: TOTAL = TOTAL + 19
 	bcf	STATUS, C
 	movlw	19
 	addwf	TOTAL,W
@@ -330,7 +368,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:49: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:50: TOTAL = TOTAL + 20
 	bcf	STATUS, C
 	movlw	20
 	addwf	TOTAL,W
@@ -344,7 +384,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:51: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:52: TOTAL = TOTAL + 21
 	bcf	STATUS, C
 	movlw	21
 	addwf	TOTAL,W
@@ -358,7 +400,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:53: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:54: TOTAL = TOTAL + 22
 	bcf	STATUS, C
 	movlw	22
 	addwf	TOTAL,W
@@ -372,7 +416,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:55: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:56: TOTAL = TOTAL + 23
 	bcf	STATUS, C
 	movlw	23
 	addwf	TOTAL,W
@@ -386,7 +432,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:57: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:58: TOTAL = TOTAL + 24
 	bcf	STATUS, C
 	movlw	24
 	addwf	TOTAL,W
@@ -400,7 +448,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:59: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:60: TOTAL = TOTAL + 25
 	bcf	STATUS, C
 	movlw	25
 	addwf	TOTAL,W
@@ -414,7 +464,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:61: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:62: TOTAL = TOTAL + 26
 	bcf	STATUS, C
 	movlw	26
 	addwf	TOTAL,W
@@ -428,7 +480,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:63: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:64: TOTAL = TOTAL + 27
 	bcf	STATUS, C
 	movlw	27
 	addwf	TOTAL,W
@@ -442,7 +496,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:65: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:66: TOTAL = TOTAL + 28
 	bcf	STATUS, C
 	movlw	28
 	addwf	TOTAL,W
@@ -456,7 +512,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:67: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:68: TOTAL = TOTAL + 29
 	bcf	STATUS, C
 	movlw	29
 	addwf	TOTAL,W
@@ -470,7 +528,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:69: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:70: TOTAL = TOTAL + 30
 	bcf	STATUS, C
 	movlw	30
 	addwf	TOTAL,W
@@ -484,7 +544,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:71: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:72: TOTAL = TOTAL + 31
 	bcf	STATUS, C
 	movlw	31
 	addwf	TOTAL,W
@@ -498,7 +560,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:73: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:74: TOTAL = TOTAL + 32
 	bcf	STATUS, C
 	movlw	32
 	addwf	TOTAL,W
@@ -512,7 +576,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:75: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:76: TOTAL = TOTAL + 33
 	bcf	STATUS, C
 	movlw	33
 	addwf	TOTAL,W
@@ -526,7 +592,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:77: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:78: TOTAL = TOTAL + 34
 	bcf	STATUS, C
 	movlw	34
 	addwf	TOTAL,W
@@ -540,7 +608,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:79: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:80: TOTAL = TOTAL + 35
 	bcf	STATUS, C
 	movlw	35
 	addwf	TOTAL,W
@@ -554,7 +624,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:81: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:82: TOTAL = TOTAL + 36
 	bcf	STATUS, C
 	movlw	36
 	addwf	TOTAL,W
@@ -568,7 +640,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:83: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:84: TOTAL = TOTAL + 37
 	bcf	STATUS, C
 	movlw	37
 	addwf	TOTAL,W
@@ -582,7 +656,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:85: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:86: TOTAL = TOTAL + 38
 	bcf	STATUS, C
 	movlw	38
 	addwf	TOTAL,W
@@ -596,7 +672,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:87: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:88: TOTAL = TOTAL + 39
 	bcf	STATUS, C
 	movlw	39
 	addwf	TOTAL,W
@@ -610,7 +688,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:89: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:90: TOTAL = TOTAL + 40
 	bcf	STATUS, C
 	movlw	40
 	addwf	TOTAL,W
@@ -624,7 +704,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:91: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:92: TOTAL = TOTAL + 41
 	bcf	STATUS, C
 	movlw	41
 	addwf	TOTAL,W
@@ -638,7 +720,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:93: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:94: TOTAL = TOTAL + 42
 	bcf	STATUS, C
 	movlw	42
 	addwf	TOTAL,W
@@ -652,7 +736,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:95: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:96: TOTAL = TOTAL + 43
 	bcf	STATUS, C
 	movlw	43
 	addwf	TOTAL,W
@@ -666,7 +752,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:97: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:98: TOTAL = TOTAL + 44
 	bcf	STATUS, C
 	movlw	44
 	addwf	TOTAL,W
@@ -680,7 +768,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:99: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:100: TOTAL = TOTAL + 45
 	bcf	STATUS, C
 	movlw	45
 	addwf	TOTAL,W
@@ -694,7 +784,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:101: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:102: TOTAL = TOTAL + 46
 	bcf	STATUS, C
 	movlw	46
 	addwf	TOTAL,W
@@ -708,7 +800,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:103: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:104: TOTAL = TOTAL + 47
 	bcf	STATUS, C
 	movlw	47
 	addwf	TOTAL,W
@@ -722,7 +816,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:105: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:106: TOTAL = TOTAL + 48
 	bcf	STATUS, C
 	movlw	48
 	addwf	TOTAL,W
@@ -736,7 +832,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:107: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:108: TOTAL = TOTAL + 49
 	bcf	STATUS, C
 	movlw	49
 	addwf	TOTAL,W
@@ -750,7 +848,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:109: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:110: TOTAL = TOTAL + 50
 	bcf	STATUS, C
 	movlw	50
 	addwf	TOTAL,W
@@ -764,7 +864,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:111: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:112: TOTAL = TOTAL + 51
 	bcf	STATUS, C
 	movlw	51
 	addwf	TOTAL,W
@@ -778,7 +880,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:113: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:114: TOTAL = TOTAL + 52
 	bcf	STATUS, C
 	movlw	52
 	addwf	TOTAL,W
@@ -792,7 +896,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:115: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:116: TOTAL = TOTAL + 53
 	bcf	STATUS, C
 	movlw	53
 	addwf	TOTAL,W
@@ -806,7 +912,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:117: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:118: TOTAL = TOTAL + 54
 	bcf	STATUS, C
 	movlw	54
 	addwf	TOTAL,W
@@ -820,7 +928,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:119: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:120: TOTAL = TOTAL + 55
 	bcf	STATUS, C
 	movlw	55
 	addwf	TOTAL,W
@@ -834,7 +944,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:121: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:122: TOTAL = TOTAL + 56
 	bcf	STATUS, C
 	movlw	56
 	addwf	TOTAL,W
@@ -848,7 +960,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:123: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:124: TOTAL = TOTAL + 57
 	bcf	STATUS, C
 	movlw	57
 	addwf	TOTAL,W
@@ -862,7 +976,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:125: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:126: TOTAL = TOTAL + 58
 	bcf	STATUS, C
 	movlw	58
 	addwf	TOTAL,W
@@ -876,7 +992,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:127: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:128: TOTAL = TOTAL + 59
 	bcf	STATUS, C
 	movlw	59
 	addwf	TOTAL,W
@@ -890,7 +1008,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:129: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:130: TOTAL = TOTAL + 60
 	bcf	STATUS, C
 	movlw	60
 	addwf	TOTAL,W
@@ -904,7 +1024,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:131: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:132: TOTAL = TOTAL + 61
 	bcf	STATUS, C
 	movlw	61
 	addwf	TOTAL,W
@@ -918,7 +1040,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:133: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:134: TOTAL = TOTAL + 62
 	bcf	STATUS, C
 	movlw	62
 	addwf	TOTAL,W
@@ -932,7 +1056,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:135: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:136: TOTAL = TOTAL + 63
 	bcf	STATUS, C
 	movlw	63
 	addwf	TOTAL,W
@@ -946,7 +1072,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:137: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:138: TOTAL = TOTAL + 64
 	bcf	STATUS, C
 	movlw	64
 	addwf	TOTAL,W
@@ -960,7 +1088,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:139: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:140: TOTAL = TOTAL + 65
 	bcf	STATUS, C
 	movlw	65
 	addwf	TOTAL,W
@@ -974,7 +1104,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:141: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:142: TOTAL = TOTAL + 66
 	bcf	STATUS, C
 	movlw	66
 	addwf	TOTAL,W
@@ -988,7 +1120,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:143: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:144: TOTAL = TOTAL + 67
 	bcf	STATUS, C
 	movlw	67
 	addwf	TOTAL,W
@@ -1002,7 +1136,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:145: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:146: TOTAL = TOTAL + 68
 	bcf	STATUS, C
 	movlw	68
 	addwf	TOTAL,W
@@ -1016,7 +1152,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:147: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:148: TOTAL = TOTAL + 69
 	bcf	STATUS, C
 	movlw	69
 	addwf	TOTAL,W
@@ -1030,7 +1168,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:149: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:150: TOTAL = TOTAL + 70
 	bcf	STATUS, C
 	movlw	70
 	addwf	TOTAL,W
@@ -1044,7 +1184,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:151: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:152: TOTAL = TOTAL + 71
 	bcf	STATUS, C
 	movlw	71
 	addwf	TOTAL,W
@@ -1058,7 +1200,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:153: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:154: TOTAL = TOTAL + 72
 	bcf	STATUS, C
 	movlw	72
 	addwf	TOTAL,W
@@ -1072,7 +1216,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:155: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:156: TOTAL = TOTAL + 73
 	bcf	STATUS, C
 	movlw	73
 	addwf	TOTAL,W
@@ -1086,7 +1232,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:157: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:158: TOTAL = TOTAL + 74
 	bcf	STATUS, C
 	movlw	74
 	addwf	TOTAL,W
@@ -1100,7 +1248,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:159: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:160: TOTAL = TOTAL + 75
 	bcf	STATUS, C
 	movlw	75
 	addwf	TOTAL,W
@@ -1114,7 +1264,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:161: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:162: TOTAL = TOTAL + 76
 	bcf	STATUS, C
 	movlw	76
 	addwf	TOTAL,W
@@ -1128,7 +1280,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:163: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:164: TOTAL = TOTAL + 77
 	bcf	STATUS, C
 	movlw	77
 	addwf	TOTAL,W
@@ -1142,7 +1296,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:165: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:166: TOTAL = TOTAL + 78
 	bcf	STATUS, C
 	movlw	78
 	addwf	TOTAL,W
@@ -1156,7 +1312,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:167: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:168: TOTAL = TOTAL + 79
 	bcf	STATUS, C
 	movlw	79
 	addwf	TOTAL,W
@@ -1170,7 +1328,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:169: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:170: TOTAL = TOTAL + 80
 	bcf	STATUS, C
 	movlw	80
 	addwf	TOTAL,W
@@ -1184,7 +1344,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:171: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:172: TOTAL = TOTAL + 81
 	bcf	STATUS, C
 	movlw	81
 	addwf	TOTAL,W
@@ -1198,7 +1360,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:173: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:174: TOTAL = TOTAL + 82
 	bcf	STATUS, C
 	movlw	82
 	addwf	TOTAL,W
@@ -1212,7 +1376,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:175: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:176: TOTAL = TOTAL + 83
 	bcf	STATUS, C
 	movlw	83
 	addwf	TOTAL,W
@@ -1226,7 +1392,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:177: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:178: TOTAL = TOTAL + 84
 	bcf	STATUS, C
 	movlw	84
 	addwf	TOTAL,W
@@ -1240,7 +1408,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:179: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:180: TOTAL = TOTAL + 85
 	bcf	STATUS, C
 	movlw	85
 	addwf	TOTAL,W
@@ -1254,7 +1424,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:181: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:182: TOTAL = TOTAL + 86
 	bcf	STATUS, C
 	movlw	86
 	addwf	TOTAL,W
@@ -1268,7 +1440,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:183: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:184: TOTAL = TOTAL + 87
 	bcf	STATUS, C
 	movlw	87
 	addwf	TOTAL,W
@@ -1282,7 +1456,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:185: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:186: TOTAL = TOTAL + 88
 	bcf	STATUS, C
 	movlw	88
 	addwf	TOTAL,W
@@ -1296,7 +1472,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:187: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:188: TOTAL = TOTAL + 89
 	bcf	STATUS, C
 	movlw	89
 	addwf	TOTAL,W
@@ -1310,7 +1488,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:189: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:190: TOTAL = TOTAL + 90
 	bcf	STATUS, C
 	movlw	90
 	addwf	TOTAL,W
@@ -1324,7 +1504,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:191: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:192: TOTAL = TOTAL + 91
 	bcf	STATUS, C
 	movlw	91
 	addwf	TOTAL,W
@@ -1338,7 +1520,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:193: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:194: TOTAL = TOTAL + 92
 	bcf	STATUS, C
 	movlw	92
 	addwf	TOTAL,W
@@ -1352,7 +1536,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:195: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:196: TOTAL = TOTAL + 93
 	bcf	STATUS, C
 	movlw	93
 	addwf	TOTAL,W
@@ -1366,7 +1552,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:197: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:198: TOTAL = TOTAL + 94
 	bcf	STATUS, C
 	movlw	94
 	addwf	TOTAL,W
@@ -1380,7 +1568,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:199: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:200: TOTAL = TOTAL + 95
 	bcf	STATUS, C
 	movlw	95
 	addwf	TOTAL,W
@@ -1394,7 +1584,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:201: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:202: TOTAL = TOTAL + 96
 	bcf	STATUS, C
 	movlw	96
 	addwf	TOTAL,W
@@ -1408,7 +1600,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:203: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:204: TOTAL = TOTAL + 97
 	bcf	STATUS, C
 	movlw	97
 	addwf	TOTAL,W
@@ -1422,7 +1616,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:205: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:206: TOTAL = TOTAL + 98
 	bcf	STATUS, C
 	movlw	98
 	addwf	TOTAL,W
@@ -1436,7 +1632,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:207: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:208: TOTAL = TOTAL + 99
 	bcf	STATUS, C
 	movlw	99
 	addwf	TOTAL,W
@@ -1450,7 +1648,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:209: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:210: TOTAL = TOTAL + 100
 	bcf	STATUS, C
 	movlw	100
 	addwf	TOTAL,W
@@ -1464,7 +1664,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:211: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:212: TOTAL = TOTAL + 101
 	bcf	STATUS, C
 	movlw	101
 	addwf	TOTAL,W
@@ -1478,7 +1680,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:213: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:214: TOTAL = TOTAL + 102
 	bcf	STATUS, C
 	movlw	102
 	addwf	TOTAL,W
@@ -1492,7 +1696,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:215: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:216: TOTAL = TOTAL + 103
 	bcf	STATUS, C
 	movlw	103
 	addwf	TOTAL,W
@@ -1506,7 +1712,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:217: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:218: TOTAL = TOTAL + 104
 	bcf	STATUS, C
 	movlw	104
 	addwf	TOTAL,W
@@ -1520,7 +1728,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:219: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:220: TOTAL = TOTAL + 105
 	bcf	STATUS, C
 	movlw	105
 	addwf	TOTAL,W
@@ -1534,7 +1744,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:221: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:222: TOTAL = TOTAL + 106
 	bcf	STATUS, C
 	movlw	106
 	addwf	TOTAL,W
@@ -1548,7 +1760,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:223: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:224: TOTAL = TOTAL + 107
 	bcf	STATUS, C
 	movlw	107
 	addwf	TOTAL,W
@@ -1562,7 +1776,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:225: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:226: TOTAL = TOTAL + 108
 	bcf	STATUS, C
 	movlw	108
 	addwf	TOTAL,W
@@ -1576,7 +1792,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:227: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:228: TOTAL = TOTAL + 109
 	bcf	STATUS, C
 	movlw	109
 	addwf	TOTAL,W
@@ -1590,7 +1808,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:229: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:230: TOTAL = TOTAL + 110
 	bcf	STATUS, C
 	movlw	110
 	addwf	TOTAL,W
@@ -1604,7 +1824,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:231: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:232: TOTAL = TOTAL + 111
 	bcf	STATUS, C
 	movlw	111
 	addwf	TOTAL,W
@@ -1618,7 +1840,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:233: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:234: TOTAL = TOTAL + 112
 	bcf	STATUS, C
 	movlw	112
 	addwf	TOTAL,W
@@ -1632,7 +1856,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:235: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:236: TOTAL = TOTAL + 113
 	bcf	STATUS, C
 	movlw	113
 	addwf	TOTAL,W
@@ -1646,7 +1872,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:237: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:238: TOTAL = TOTAL + 114
 	bcf	STATUS, C
 	movlw	114
 	addwf	TOTAL,W
@@ -1660,7 +1888,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:239: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:240: TOTAL = TOTAL + 115
 	bcf	STATUS, C
 	movlw	115
 	addwf	TOTAL,W
@@ -1674,7 +1904,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:241: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:242: TOTAL = TOTAL + 116
 	bcf	STATUS, C
 	movlw	116
 	addwf	TOTAL,W
@@ -1688,7 +1920,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:243: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:244: TOTAL = TOTAL + 117
 	bcf	STATUS, C
 	movlw	117
 	addwf	TOTAL,W
@@ -1702,7 +1936,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:245: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:246: TOTAL = TOTAL + 118
 	bcf	STATUS, C
 	movlw	118
 	addwf	TOTAL,W
@@ -1716,7 +1952,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:247: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:248: TOTAL = TOTAL + 119
 	bcf	STATUS, C
 	movlw	119
 	addwf	TOTAL,W
@@ -1730,7 +1968,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:249: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:250: TOTAL = TOTAL + 120
 	bcf	STATUS, C
 	movlw	120
 	addwf	TOTAL,W
@@ -1744,7 +1984,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:251: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:252: TOTAL = TOTAL + 121
 	bcf	STATUS, C
 	movlw	121
 	addwf	TOTAL,W
@@ -1758,7 +2000,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:253: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:254: TOTAL = TOTAL + 122
 	bcf	STATUS, C
 	movlw	122
 	addwf	TOTAL,W
@@ -1772,7 +2016,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:255: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:256: TOTAL = TOTAL + 123
 	bcf	STATUS, C
 	movlw	123
 	addwf	TOTAL,W
@@ -1786,7 +2032,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:257: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:258: TOTAL = TOTAL + 124
 	bcf	STATUS, C
 	movlw	124
 	addwf	TOTAL,W
@@ -1800,7 +2048,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:259: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:260: TOTAL = TOTAL + 125
 	bcf	STATUS, C
 	movlw	125
 	addwf	TOTAL,W
@@ -1814,7 +2064,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:261: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:262: TOTAL = TOTAL + 126
 	bcf	STATUS, C
 	movlw	126
 	addwf	TOTAL,W
@@ -1828,7 +2080,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:263: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:264: TOTAL = TOTAL + 127
 	bcf	STATUS, C
 	movlw	127
 	addwf	TOTAL,W
@@ -1842,7 +2096,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:265: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:266: TOTAL = TOTAL + 128
 	bcf	STATUS, C
 	movlw	128
 	addwf	TOTAL,W
@@ -1856,7 +2112,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:267: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:268: TOTAL = TOTAL + 129
 	bcf	STATUS, C
 	movlw	129
 	addwf	TOTAL,W
@@ -1870,7 +2128,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:269: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:270: TOTAL = TOTAL + 130
 	bcf	STATUS, C
 	movlw	130
 	addwf	TOTAL,W
@@ -1884,7 +2144,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:271: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:272: TOTAL = TOTAL + 131
 	bcf	STATUS, C
 	movlw	131
 	addwf	TOTAL,W
@@ -1898,7 +2160,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:273: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:274: TOTAL = TOTAL + 132
 	bcf	STATUS, C
 	movlw	132
 	addwf	TOTAL,W
@@ -1912,7 +2176,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:275: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:276: TOTAL = TOTAL + 133
 	bcf	STATUS, C
 	movlw	133
 	addwf	TOTAL,W
@@ -1926,7 +2192,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:277: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:278: TOTAL = TOTAL + 134
 	bcf	STATUS, C
 	movlw	134
 	addwf	TOTAL,W
@@ -1940,7 +2208,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:279: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:280: TOTAL = TOTAL + 135
 	bcf	STATUS, C
 	movlw	135
 	addwf	TOTAL,W
@@ -1954,7 +2224,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:281: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:282: TOTAL = TOTAL + 136
 	bcf	STATUS, C
 	movlw	136
 	addwf	TOTAL,W
@@ -1968,7 +2240,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:283: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:284: TOTAL = TOTAL + 137
 	bcf	STATUS, C
 	movlw	137
 	addwf	TOTAL,W
@@ -1982,7 +2256,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:285: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:286: TOTAL = TOTAL + 138
 	bcf	STATUS, C
 	movlw	138
 	addwf	TOTAL,W
@@ -1996,7 +2272,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:287: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:288: TOTAL = TOTAL + 139
 	bcf	STATUS, C
 	movlw	139
 	addwf	TOTAL,W
@@ -2010,7 +2288,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:289: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:290: TOTAL = TOTAL + 140
 	bcf	STATUS, C
 	movlw	140
 	addwf	TOTAL,W
@@ -2024,7 +2304,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:291: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:292: TOTAL = TOTAL + 141
 	bcf	STATUS, C
 	movlw	141
 	addwf	TOTAL,W
@@ -2038,7 +2320,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:293: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:294: TOTAL = TOTAL + 142
 	bcf	STATUS, C
 	movlw	142
 	addwf	TOTAL,W
@@ -2052,7 +2336,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:295: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:296: TOTAL = TOTAL + 143
 	bcf	STATUS, C
 	movlw	143
 	addwf	TOTAL,W
@@ -2066,7 +2352,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:297: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:298: TOTAL = TOTAL + 144
 	bcf	STATUS, C
 	movlw	144
 	addwf	TOTAL,W
@@ -2080,7 +2368,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:299: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:300: TOTAL = TOTAL + 145
 	bcf	STATUS, C
 	movlw	145
 	addwf	TOTAL,W
@@ -2094,7 +2384,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:301: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:302: TOTAL = TOTAL + 146
 	bcf	STATUS, C
 	movlw	146
 	addwf	TOTAL,W
@@ -2108,7 +2400,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:303: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:304: TOTAL = TOTAL + 147
 	bcf	STATUS, C
 	movlw	147
 	addwf	TOTAL,W
@@ -2122,7 +2416,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:305: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:306: TOTAL = TOTAL + 148
 	bcf	STATUS, C
 	movlw	148
 	addwf	TOTAL,W
@@ -2136,7 +2432,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:307: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:308: TOTAL = TOTAL + 149
 	bcf	STATUS, C
 	movlw	149
 	addwf	TOTAL,W
@@ -2150,7 +2448,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:309: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:310: TOTAL = TOTAL + 150
 	bcf	STATUS, C
 	movlw	150
 	addwf	TOTAL,W
@@ -2164,7 +2464,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:311: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:312: TOTAL = TOTAL + 151
 	bcf	STATUS, C
 	movlw	151
 	addwf	TOTAL,W
@@ -2178,7 +2480,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:313: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:314: TOTAL = TOTAL + 152
 	bcf	STATUS, C
 	movlw	152
 	addwf	TOTAL,W
@@ -2192,7 +2496,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:315: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:316: TOTAL = TOTAL + 153
 	bcf	STATUS, C
 	movlw	153
 	addwf	TOTAL,W
@@ -2206,7 +2512,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:317: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:318: TOTAL = TOTAL + 154
 	bcf	STATUS, C
 	movlw	154
 	addwf	TOTAL,W
@@ -2220,7 +2528,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:319: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:320: TOTAL = TOTAL + 155
 	bcf	STATUS, C
 	movlw	155
 	addwf	TOTAL,W
@@ -2234,7 +2544,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:321: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:322: TOTAL = TOTAL + 156
 	bcf	STATUS, C
 	movlw	156
 	addwf	TOTAL,W
@@ -2248,7 +2560,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:323: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:324: TOTAL = TOTAL + 157
 	bcf	STATUS, C
 	movlw	157
 	addwf	TOTAL,W
@@ -2262,7 +2576,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:325: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:326: TOTAL = TOTAL + 158
 	bcf	STATUS, C
 	movlw	158
 	addwf	TOTAL,W
@@ -2276,7 +2592,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:327: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:328: TOTAL = TOTAL + 159
 	bcf	STATUS, C
 	movlw	159
 	addwf	TOTAL,W
@@ -2290,7 +2608,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:329: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:330: TOTAL = TOTAL + 160
 	bcf	STATUS, C
 	movlw	160
 	addwf	TOTAL,W
@@ -2304,7 +2624,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:331: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:332: TOTAL = TOTAL + 161
 	bcf	STATUS, C
 	movlw	161
 	addwf	TOTAL,W
@@ -2318,7 +2640,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:333: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:334: TOTAL = TOTAL + 162
 	bcf	STATUS, C
 	movlw	162
 	addwf	TOTAL,W
@@ -2332,7 +2656,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:335: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:336: TOTAL = TOTAL + 163
 	bcf	STATUS, C
 	movlw	163
 	addwf	TOTAL,W
@@ -2346,7 +2672,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:337: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:338: TOTAL = TOTAL + 164
 	bcf	STATUS, C
 	movlw	164
 	addwf	TOTAL,W
@@ -2360,7 +2688,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:339: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:340: TOTAL = TOTAL + 165
 	bcf	STATUS, C
 	movlw	165
 	addwf	TOTAL,W
@@ -2374,7 +2704,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:341: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:342: TOTAL = TOTAL + 166
 	bcf	STATUS, C
 	movlw	166
 	addwf	TOTAL,W
@@ -2388,7 +2720,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:343: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:344: TOTAL = TOTAL + 167
 	bcf	STATUS, C
 	movlw	167
 	addwf	TOTAL,W
@@ -2402,7 +2736,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:345: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:346: TOTAL = TOTAL + 168
 	bcf	STATUS, C
 	movlw	168
 	addwf	TOTAL,W
@@ -2416,7 +2752,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:347: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:348: TOTAL = TOTAL + 169
 	bcf	STATUS, C
 	movlw	169
 	addwf	TOTAL,W
@@ -2430,7 +2768,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:349: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:350: TOTAL = TOTAL + 170
 	bcf	STATUS, C
 	movlw	170
 	addwf	TOTAL,W
@@ -2444,7 +2784,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:351: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:352: TOTAL = TOTAL + 171
 	bcf	STATUS, C
 	movlw	171
 	addwf	TOTAL,W
@@ -2458,7 +2800,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:353: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:354: TOTAL = TOTAL + 172
 	bcf	STATUS, C
 	movlw	172
 	addwf	TOTAL,W
@@ -2472,7 +2816,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:355: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:356: TOTAL = TOTAL + 173
 	bcf	STATUS, C
 	movlw	173
 	addwf	TOTAL,W
@@ -2486,7 +2832,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:357: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:358: TOTAL = TOTAL + 174
 	bcf	STATUS, C
 	movlw	174
 	addwf	TOTAL,W
@@ -2500,7 +2848,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:359: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:360: TOTAL = TOTAL + 175
 	bcf	STATUS, C
 	movlw	175
 	addwf	TOTAL,W
@@ -2514,7 +2864,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:361: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:362: TOTAL = TOTAL + 176
 	bcf	STATUS, C
 	movlw	176
 	addwf	TOTAL,W
@@ -2528,7 +2880,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:363: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:364: TOTAL = TOTAL + 177
 	bcf	STATUS, C
 	movlw	177
 	addwf	TOTAL,W
@@ -2542,7 +2896,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:365: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:366: TOTAL = TOTAL + 178
 	bcf	STATUS, C
 	movlw	178
 	addwf	TOTAL,W
@@ -2556,7 +2912,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:367: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:368: TOTAL = TOTAL + 179
 	bcf	STATUS, C
 	movlw	179
 	addwf	TOTAL,W
@@ -2570,7 +2928,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:369: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:370: TOTAL = TOTAL + 180
 	bcf	STATUS, C
 	movlw	180
 	addwf	TOTAL,W
@@ -2584,7 +2944,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:371: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:372: TOTAL = TOTAL + 181
 	bcf	STATUS, C
 	movlw	181
 	addwf	TOTAL,W
@@ -2598,7 +2960,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:373: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:374: TOTAL = TOTAL + 182
 	bcf	STATUS, C
 	movlw	182
 	addwf	TOTAL,W
@@ -2612,7 +2976,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:375: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:376: TOTAL = TOTAL + 183
 	bcf	STATUS, C
 	movlw	183
 	addwf	TOTAL,W
@@ -2626,7 +2992,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:377: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:378: TOTAL = TOTAL + 184
 	bcf	STATUS, C
 	movlw	184
 	addwf	TOTAL,W
@@ -2640,7 +3008,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:379: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:380: TOTAL = TOTAL + 185
 	bcf	STATUS, C
 	movlw	185
 	addwf	TOTAL,W
@@ -2654,7 +3024,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:381: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:382: TOTAL = TOTAL + 186
 	bcf	STATUS, C
 	movlw	186
 	addwf	TOTAL,W
@@ -2668,7 +3040,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:383: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:384: TOTAL = TOTAL + 187
 	bcf	STATUS, C
 	movlw	187
 	addwf	TOTAL,W
@@ -2682,7 +3056,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:385: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:386: TOTAL = TOTAL + 188
 	bcf	STATUS, C
 	movlw	188
 	addwf	TOTAL,W
@@ -2696,7 +3072,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:387: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:388: TOTAL = TOTAL + 189
 	bcf	STATUS, C
 	movlw	189
 	addwf	TOTAL,W
@@ -2710,7 +3088,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:389: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:390: TOTAL = TOTAL + 190
 	bcf	STATUS, C
 	movlw	190
 	addwf	TOTAL,W
@@ -2724,7 +3104,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:391: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:392: TOTAL = TOTAL + 191
 	bcf	STATUS, C
 	movlw	191
 	addwf	TOTAL,W
@@ -2738,7 +3120,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:393: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:394: TOTAL = TOTAL + 192
 	bcf	STATUS, C
 	movlw	192
 	addwf	TOTAL,W
@@ -2752,7 +3136,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:395: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:396: TOTAL = TOTAL + 193
 	bcf	STATUS, C
 	movlw	193
 	addwf	TOTAL,W
@@ -2766,7 +3152,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:397: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:398: TOTAL = TOTAL + 194
 	bcf	STATUS, C
 	movlw	194
 	addwf	TOTAL,W
@@ -2780,7 +3168,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:399: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:400: TOTAL = TOTAL + 195
 	bcf	STATUS, C
 	movlw	195
 	addwf	TOTAL,W
@@ -2794,7 +3184,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:401: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:402: TOTAL = TOTAL + 196
 	bcf	STATUS, C
 	movlw	196
 	addwf	TOTAL,W
@@ -2808,7 +3200,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:403: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:404: TOTAL = TOTAL + 197
 	bcf	STATUS, C
 	movlw	197
 	addwf	TOTAL,W
@@ -2822,7 +3216,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:405: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:406: TOTAL = TOTAL + 198
 	bcf	STATUS, C
 	movlw	198
 	addwf	TOTAL,W
@@ -2836,7 +3232,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:407: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:408: TOTAL = TOTAL + 199
 	bcf	STATUS, C
 	movlw	199
 	addwf	TOTAL,W
@@ -2850,7 +3248,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:409: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:410: TOTAL = TOTAL + 200
 	bcf	STATUS, C
 	movlw	200
 	addwf	TOTAL,W
@@ -2864,7 +3264,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:411: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:412: TOTAL = TOTAL + 201
 	bcf	STATUS, C
 	movlw	201
 	addwf	TOTAL,W
@@ -2878,7 +3280,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:413: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:414: TOTAL = TOTAL + 202
 	bcf	STATUS, C
 	movlw	202
 	addwf	TOTAL,W
@@ -2892,7 +3296,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:415: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:416: TOTAL = TOTAL + 203
 	bcf	STATUS, C
 	movlw	203
 	addwf	TOTAL,W
@@ -2906,7 +3312,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:417: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:418: TOTAL = TOTAL + 204
 	bcf	STATUS, C
 	movlw	204
 	addwf	TOTAL,W
@@ -2920,7 +3328,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:419: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:420: TOTAL = TOTAL + 205
 	bcf	STATUS, C
 	movlw	205
 	addwf	TOTAL,W
@@ -2934,7 +3344,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:421: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:422: TOTAL = TOTAL + 206
 	bcf	STATUS, C
 	movlw	206
 	addwf	TOTAL,W
@@ -2948,7 +3360,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:423: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:424: TOTAL = TOTAL + 207
 	bcf	STATUS, C
 	movlw	207
 	addwf	TOTAL,W
@@ -2962,7 +3376,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:425: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:426: TOTAL = TOTAL + 208
 	bcf	STATUS, C
 	movlw	208
 	addwf	TOTAL,W
@@ -2976,7 +3392,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:427: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:428: TOTAL = TOTAL + 209
 	bcf	STATUS, C
 	movlw	209
 	addwf	TOTAL,W
@@ -2990,7 +3408,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:429: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:430: TOTAL = TOTAL + 210
 	bcf	STATUS, C
 	movlw	210
 	addwf	TOTAL,W
@@ -3004,7 +3424,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:431: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:432: TOTAL = TOTAL + 211
 	bcf	STATUS, C
 	movlw	211
 	addwf	TOTAL,W
@@ -3018,7 +3440,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:433: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:434: TOTAL = TOTAL + 212
 	bcf	STATUS, C
 	movlw	212
 	addwf	TOTAL,W
@@ -3032,7 +3456,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:435: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:436: TOTAL = TOTAL + 213
 	bcf	STATUS, C
 	movlw	213
 	addwf	TOTAL,W
@@ -3046,7 +3472,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:437: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:438: TOTAL = TOTAL + 214
 	bcf	STATUS, C
 	movlw	214
 	addwf	TOTAL,W
@@ -3060,7 +3488,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:439: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:440: TOTAL = TOTAL + 215
 	bcf	STATUS, C
 	movlw	215
 	addwf	TOTAL,W
@@ -3074,7 +3504,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:441: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:442: TOTAL = TOTAL + 216
 	bcf	STATUS, C
 	movlw	216
 	addwf	TOTAL,W
@@ -3088,7 +3520,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:443: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:444: TOTAL = TOTAL + 217
 	bcf	STATUS, C
 	movlw	217
 	addwf	TOTAL,W
@@ -3102,7 +3536,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:445: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:446: TOTAL = TOTAL + 218
 	bcf	STATUS, C
 	movlw	218
 	addwf	TOTAL,W
@@ -3116,7 +3552,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:447: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:448: TOTAL = TOTAL + 219
 	bcf	STATUS, C
 	movlw	219
 	addwf	TOTAL,W
@@ -3130,7 +3568,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:449: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:450: TOTAL = TOTAL + 220
 	bcf	STATUS, C
 	movlw	220
 	addwf	TOTAL,W
@@ -3144,14 +3584,20 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:451: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:452: WAIT 1 ms
 	movlw	1
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
+;prog.bas:453: NEXT
 	movlw	3
 	subwf	I,W
+	bcf	PCLATH,3
 	btfss	STATUS, C
 	goto	SysForLoop1
+	bsf	PCLATH,3
 BASPROGRAMEND		
 	sleep	
 	goto	$
@@ -3161,19 +3607,36 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

@@ -61,9 +61,11 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:11: FOR I = 1 TO 3
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:12: TOTAL = TOTAL + 1
 	bcf	STATUS, C
 	movlw	1
 	addwf	TOTAL,W
@@ -77,7 +79,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:13: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:14: TOTAL = TOTAL + 2
 	bcf	STATUS, C
 	movlw	2
 	addwf	TOTAL,W
@@ -91,7 +95,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:15: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:16: TOTAL = TOTAL + 3
 	bcf	STATUS, C
 	movlw	3
 	addwf	TOTAL,W
@@ -105,7 +111,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:17: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:18: TOTAL = TOTAL + 4
 	bcf	STATUS, C
 	movlw	4
 	addwf	TOTAL,W
@@ -119,7 +127,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:19: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:20: TOTAL = TOTAL + 5
 	bcf	STATUS, C
 	movlw	5
 	addwf	TOTAL,W
@@ -133,7 +143,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:21: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:22: TOTAL = TOTAL + 6
 	bcf	STATUS, C
 	movlw	6
 	addwf	TOTAL,W
@@ -147,7 +159,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:23: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:24: TOTAL = TOTAL + 7
 	bcf	STATUS, C
 	movlw	7
 	addwf	TOTAL,W
@@ -161,7 +175,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:25: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:26: TOTAL = TOTAL + 8
 	bcf	STATUS, C
 	movlw	8
 	addwf	TOTAL,W
@@ -175,7 +191,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:27: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:28: TOTAL = TOTAL + 9
 	bcf	STATUS, C
 	movlw	9
 	addwf	TOTAL,W
@@ -189,7 +207,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:29: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:30: TOTAL = TOTAL + 10
 	bcf	STATUS, C
 	movlw	10
 	addwf	TOTAL,W
@@ -203,7 +223,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:31: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:32: TOTAL = TOTAL + 11
 	bcf	STATUS, C
 	movlw	11
 	addwf	TOTAL,W
@@ -217,7 +239,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:33: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:34: TOTAL = TOTAL + 12
 	bcf	STATUS, C
 	movlw	12
 	addwf	TOTAL,W
@@ -231,7 +255,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:35: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:36: TOTAL = TOTAL + 13
 	bcf	STATUS, C
 	movlw	13
 	addwf	TOTAL,W
@@ -245,7 +271,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:37: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:38: TOTAL = TOTAL + 14
 	bcf	STATUS, C
 	movlw	14
 	addwf	TOTAL,W
@@ -259,7 +287,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:39: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:40: TOTAL = TOTAL + 15
 	bcf	STATUS, C
 	movlw	15
 	addwf	TOTAL,W
@@ -273,7 +303,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:41: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:42: TOTAL = TOTAL + 16
 	bcf	STATUS, C
 	movlw	16
 	addwf	TOTAL,W
@@ -287,7 +319,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:43: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:44: TOTAL = TOTAL + 17
 	bcf	STATUS, C
 	movlw	17
 	addwf	TOTAL,W
@@ -301,7 +335,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:45: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:46: TOTAL = TOTAL + 18
 	bcf	STATUS, C
 	movlw	18
 	addwf	TOTAL,W
@@ -315,7 +351,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:47: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:48: TOTAL = TOTAL + 19
 	bcf	STATUS, C
 	movlw	19
 	addwf	TOTAL,W
@@ -329,7 +367,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:49: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:50: TOTAL = TOTAL + 20
 	bcf	STATUS, C
 	movlw	20
 	addwf	TOTAL,W
@@ -343,7 +383,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:51: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:52: TOTAL = TOTAL + 21
 	bcf	STATUS, C
 	movlw	21
 	addwf	TOTAL,W
@@ -357,7 +399,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:53: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:54: TOTAL = TOTAL + 22
 	bcf	STATUS, C
 	movlw	22
 	addwf	TOTAL,W
@@ -371,7 +415,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:55: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:56: TOTAL = TOTAL + 23
 	bcf	STATUS, C
 	movlw	23
 	addwf	TOTAL,W
@@ -385,7 +431,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:57: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:58: TOTAL = TOTAL + 24
 	bcf	STATUS, C
 	movlw	24
 	addwf	TOTAL,W
@@ -399,7 +447,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:59: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:60: TOTAL = TOTAL + 25
 	bcf	STATUS, C
 	movlw	25
 	addwf	TOTAL,W
@@ -413,7 +463,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:61: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:62: TOTAL = TOTAL + 26
 	bcf	STATUS, C
 	movlw	26
 	addwf	TOTAL,W
@@ -427,7 +479,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:63: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:64: TOTAL = TOTAL + 27
 	bcf	STATUS, C
 	movlw	27
 	addwf	TOTAL,W
@@ -441,7 +495,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:65: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:66: TOTAL = TOTAL + 28
 	bcf	STATUS, C
 	movlw	28
 	addwf	TOTAL,W
@@ -455,7 +511,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:67: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:68: TOTAL = TOTAL + 29
 	bcf	STATUS, C
 	movlw	29
 	addwf	TOTAL,W
@@ -469,7 +527,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:69: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:70: TOTAL = TOTAL + 30
 	bcf	STATUS, C
 	movlw	30
 	addwf	TOTAL,W
@@ -483,7 +543,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:71: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:72: TOTAL = TOTAL + 31
 	bcf	STATUS, C
 	movlw	31
 	addwf	TOTAL,W
@@ -497,7 +559,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:73: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:74: TOTAL = TOTAL + 32
 	bcf	STATUS, C
 	movlw	32
 	addwf	TOTAL,W
@@ -511,7 +575,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:75: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:76: TOTAL = TOTAL + 33
 	bcf	STATUS, C
 	movlw	33
 	addwf	TOTAL,W
@@ -525,7 +591,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:77: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:78: TOTAL = TOTAL + 34
 	bcf	STATUS, C
 	movlw	34
 	addwf	TOTAL,W
@@ -539,7 +607,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:79: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:80: TOTAL = TOTAL + 35
 	bcf	STATUS, C
 	movlw	35
 	addwf	TOTAL,W
@@ -553,7 +623,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:81: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:82: TOTAL = TOTAL + 36
 	bcf	STATUS, C
 	movlw	36
 	addwf	TOTAL,W
@@ -567,7 +639,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:83: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:84: TOTAL = TOTAL + 37
 	bcf	STATUS, C
 	movlw	37
 	addwf	TOTAL,W
@@ -581,7 +655,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:85: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:86: TOTAL = TOTAL + 38
 	bcf	STATUS, C
 	movlw	38
 	addwf	TOTAL,W
@@ -595,7 +671,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:87: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:88: TOTAL = TOTAL + 39
 	bcf	STATUS, C
 	movlw	39
 	addwf	TOTAL,W
@@ -609,7 +687,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:89: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:90: TOTAL = TOTAL + 40
 	bcf	STATUS, C
 	movlw	40
 	addwf	TOTAL,W
@@ -623,7 +703,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:91: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:92: TOTAL = TOTAL + 41
 	bcf	STATUS, C
 	movlw	41
 	addwf	TOTAL,W
@@ -637,7 +719,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:93: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:94: TOTAL = TOTAL + 42
 	bcf	STATUS, C
 	movlw	42
 	addwf	TOTAL,W
@@ -651,7 +735,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:95: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:96: TOTAL = TOTAL + 43
 	bcf	STATUS, C
 	movlw	43
 	addwf	TOTAL,W
@@ -665,7 +751,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:97: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:98: TOTAL = TOTAL + 44
 	bcf	STATUS, C
 	movlw	44
 	addwf	TOTAL,W
@@ -679,7 +767,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:99: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:100: TOTAL = TOTAL + 45
 	bcf	STATUS, C
 	movlw	45
 	addwf	TOTAL,W
@@ -693,7 +783,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:101: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:102: TOTAL = TOTAL + 46
 	bcf	STATUS, C
 	movlw	46
 	addwf	TOTAL,W
@@ -707,7 +799,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:103: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:104: TOTAL = TOTAL + 47
 	bcf	STATUS, C
 	movlw	47
 	addwf	TOTAL,W
@@ -721,7 +815,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:105: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:106: TOTAL = TOTAL + 48
 	bcf	STATUS, C
 	movlw	48
 	addwf	TOTAL,W
@@ -735,7 +831,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:107: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:108: TOTAL = TOTAL + 49
 	bcf	STATUS, C
 	movlw	49
 	addwf	TOTAL,W
@@ -749,7 +847,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:109: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:110: TOTAL = TOTAL + 50
 	bcf	STATUS, C
 	movlw	50
 	addwf	TOTAL,W
@@ -763,7 +863,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:111: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:112: TOTAL = TOTAL + 51
 	bcf	STATUS, C
 	movlw	51
 	addwf	TOTAL,W
@@ -777,7 +879,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:113: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:114: TOTAL = TOTAL + 52
 	bcf	STATUS, C
 	movlw	52
 	addwf	TOTAL,W
@@ -791,7 +895,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:115: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:116: TOTAL = TOTAL + 53
 	bcf	STATUS, C
 	movlw	53
 	addwf	TOTAL,W
@@ -805,7 +911,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:117: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:118: TOTAL = TOTAL + 54
 	bcf	STATUS, C
 	movlw	54
 	addwf	TOTAL,W
@@ -819,7 +927,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:119: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:120: TOTAL = TOTAL + 55
 	bcf	STATUS, C
 	movlw	55
 	addwf	TOTAL,W
@@ -833,7 +943,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:121: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:122: TOTAL = TOTAL + 56
 	bcf	STATUS, C
 	movlw	56
 	addwf	TOTAL,W
@@ -847,7 +959,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:123: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:124: TOTAL = TOTAL + 57
 	bcf	STATUS, C
 	movlw	57
 	addwf	TOTAL,W
@@ -861,7 +975,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:125: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:126: TOTAL = TOTAL + 58
 	bcf	STATUS, C
 	movlw	58
 	addwf	TOTAL,W
@@ -875,7 +991,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:127: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:128: TOTAL = TOTAL + 59
 	bcf	STATUS, C
 	movlw	59
 	addwf	TOTAL,W
@@ -889,7 +1007,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:129: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:130: TOTAL = TOTAL + 60
 	bcf	STATUS, C
 	movlw	60
 	addwf	TOTAL,W
@@ -903,7 +1023,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:131: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:132: TOTAL = TOTAL + 61
 	bcf	STATUS, C
 	movlw	61
 	addwf	TOTAL,W
@@ -917,7 +1039,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:133: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:134: TOTAL = TOTAL + 62
 	bcf	STATUS, C
 	movlw	62
 	addwf	TOTAL,W
@@ -931,7 +1055,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:135: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:136: TOTAL = TOTAL + 63
 	bcf	STATUS, C
 	movlw	63
 	addwf	TOTAL,W
@@ -945,7 +1071,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:137: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:138: TOTAL = TOTAL + 64
 	bcf	STATUS, C
 	movlw	64
 	addwf	TOTAL,W
@@ -959,7 +1087,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:139: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:140: TOTAL = TOTAL + 65
 	bcf	STATUS, C
 	movlw	65
 	addwf	TOTAL,W
@@ -973,7 +1103,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:141: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:142: TOTAL = TOTAL + 66
 	bcf	STATUS, C
 	movlw	66
 	addwf	TOTAL,W
@@ -987,7 +1119,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:143: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:144: TOTAL = TOTAL + 67
 	bcf	STATUS, C
 	movlw	67
 	addwf	TOTAL,W
@@ -1001,7 +1135,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:145: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:146: TOTAL = TOTAL + 68
 	bcf	STATUS, C
 	movlw	68
 	addwf	TOTAL,W
@@ -1015,7 +1151,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:147: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:148: TOTAL = TOTAL + 69
 	bcf	STATUS, C
 	movlw	69
 	addwf	TOTAL,W
@@ -1029,7 +1167,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:149: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:150: TOTAL = TOTAL + 70
 	bcf	STATUS, C
 	movlw	70
 	addwf	TOTAL,W
@@ -1043,7 +1183,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:151: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:152: TOTAL = TOTAL + 71
 	bcf	STATUS, C
 	movlw	71
 	addwf	TOTAL,W
@@ -1057,7 +1199,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:153: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:154: TOTAL = TOTAL + 72
 	bcf	STATUS, C
 	movlw	72
 	addwf	TOTAL,W
@@ -1071,7 +1215,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:155: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:156: TOTAL = TOTAL + 73
 	bcf	STATUS, C
 	movlw	73
 	addwf	TOTAL,W
@@ -1085,7 +1231,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:157: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:158: TOTAL = TOTAL + 74
 	bcf	STATUS, C
 	movlw	74
 	addwf	TOTAL,W
@@ -1099,7 +1247,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:159: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:160: TOTAL = TOTAL + 75
 	bcf	STATUS, C
 	movlw	75
 	addwf	TOTAL,W
@@ -1113,7 +1263,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:161: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:162: TOTAL = TOTAL + 76
 	bcf	STATUS, C
 	movlw	76
 	addwf	TOTAL,W
@@ -1127,7 +1279,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:163: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:164: TOTAL = TOTAL + 77
 	bcf	STATUS, C
 	movlw	77
 	addwf	TOTAL,W
@@ -1141,7 +1295,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:165: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:166: TOTAL = TOTAL + 78
 	bcf	STATUS, C
 	movlw	78
 	addwf	TOTAL,W
@@ -1155,7 +1311,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:167: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:168: TOTAL = TOTAL + 79
 	bcf	STATUS, C
 	movlw	79
 	addwf	TOTAL,W
@@ -1169,7 +1327,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:169: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:170: TOTAL = TOTAL + 80
 	bcf	STATUS, C
 	movlw	80
 	addwf	TOTAL,W
@@ -1183,7 +1343,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:171: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:172: TOTAL = TOTAL + 81
 	bcf	STATUS, C
 	movlw	81
 	addwf	TOTAL,W
@@ -1197,7 +1359,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:173: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:174: TOTAL = TOTAL + 82
 	bcf	STATUS, C
 	movlw	82
 	addwf	TOTAL,W
@@ -1211,7 +1375,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:175: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:176: TOTAL = TOTAL + 83
 	bcf	STATUS, C
 	movlw	83
 	addwf	TOTAL,W
@@ -1225,7 +1391,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:177: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:178: TOTAL = TOTAL + 84
 	bcf	STATUS, C
 	movlw	84
 	addwf	TOTAL,W
@@ -1239,7 +1407,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:179: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:180: TOTAL = TOTAL + 85
 	bcf	STATUS, C
 	movlw	85
 	addwf	TOTAL,W
@@ -1253,7 +1423,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:181: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:182: TOTAL = TOTAL + 86
 	bcf	STATUS, C
 	movlw	86
 	addwf	TOTAL,W
@@ -1267,7 +1439,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:183: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:184: TOTAL = TOTAL + 87
 	bcf	STATUS, C
 	movlw	87
 	addwf	TOTAL,W
@@ -1281,7 +1455,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:185: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:186: TOTAL = TOTAL + 88
 	bcf	STATUS, C
 	movlw	88
 	addwf	TOTAL,W
@@ -1295,7 +1471,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:187: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:188: TOTAL = TOTAL + 89
 	bcf	STATUS, C
 	movlw	89
 	addwf	TOTAL,W
@@ -1309,7 +1487,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:189: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:190: TOTAL = TOTAL + 90
 	bcf	STATUS, C
 	movlw	90
 	addwf	TOTAL,W
@@ -1323,7 +1503,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:191: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:192: TOTAL = TOTAL + 91
 	bcf	STATUS, C
 	movlw	91
 	addwf	TOTAL,W
@@ -1337,7 +1519,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:193: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:194: TOTAL = TOTAL + 92
 	bcf	STATUS, C
 	movlw	92
 	addwf	TOTAL,W
@@ -1351,7 +1535,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:195: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:196: TOTAL = TOTAL + 93
 	bcf	STATUS, C
 	movlw	93
 	addwf	TOTAL,W
@@ -1365,7 +1551,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:197: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:198: TOTAL = TOTAL + 94
 	bcf	STATUS, C
 	movlw	94
 	addwf	TOTAL,W
@@ -1379,7 +1567,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:199: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:200: TOTAL = TOTAL + 95
 	bcf	STATUS, C
 	movlw	95
 	addwf	TOTAL,W
@@ -1393,7 +1583,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:201: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:202: TOTAL = TOTAL + 96
 	bcf	STATUS, C
 	movlw	96
 	addwf	TOTAL,W
@@ -1407,7 +1599,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:203: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:204: TOTAL = TOTAL + 97
 	bcf	STATUS, C
 	movlw	97
 	addwf	TOTAL,W
@@ -1421,7 +1615,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:205: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:206: TOTAL = TOTAL + 98
 	bcf	STATUS, C
 	movlw	98
 	addwf	TOTAL,W
@@ -1435,7 +1631,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:207: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:208: TOTAL = TOTAL + 99
 	bcf	STATUS, C
 	movlw	99
 	addwf	TOTAL,W
@@ -1449,7 +1647,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:209: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:210: TOTAL = TOTAL + 100
 	bcf	STATUS, C
 	movlw	100
 	addwf	TOTAL,W
@@ -1463,7 +1663,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:211: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:212: TOTAL = TOTAL + 101
 	bcf	STATUS, C
 	movlw	101
 	addwf	TOTAL,W
@@ -1477,7 +1679,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:213: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:214: TOTAL = TOTAL + 102
 	bcf	STATUS, C
 	movlw	102
 	addwf	TOTAL,W
@@ -1491,7 +1695,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:215: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:216: TOTAL = TOTAL + 103
 	bcf	STATUS, C
 	movlw	103
 	addwf	TOTAL,W
@@ -1505,7 +1711,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:217: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:218: TOTAL = TOTAL + 104
 	bcf	STATUS, C
 	movlw	104
 	addwf	TOTAL,W
@@ -1519,7 +1727,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:219: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:220: TOTAL = TOTAL + 105
 	bcf	STATUS, C
 	movlw	105
 	addwf	TOTAL,W
@@ -1533,7 +1743,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:221: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:222: TOTAL = TOTAL + 106
 	bcf	STATUS, C
 	movlw	106
 	addwf	TOTAL,W
@@ -1547,7 +1759,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:223: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:224: TOTAL = TOTAL + 107
 	bcf	STATUS, C
 	movlw	107
 	addwf	TOTAL,W
@@ -1561,7 +1775,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:225: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:226: TOTAL = TOTAL + 108
 	bcf	STATUS, C
 	movlw	108
 	addwf	TOTAL,W
@@ -1575,7 +1791,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:227: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:228: TOTAL = TOTAL + 109
 	bcf	STATUS, C
 	movlw	109
 	addwf	TOTAL,W
@@ -1589,7 +1807,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:229: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:230: TOTAL = TOTAL + 110
 	bcf	STATUS, C
 	movlw	110
 	addwf	TOTAL,W
@@ -1603,7 +1823,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:231: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:232: TOTAL = TOTAL + 111
 	bcf	STATUS, C
 	movlw	111
 	addwf	TOTAL,W
@@ -1617,7 +1839,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:233: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:234: TOTAL = TOTAL + 112
 	bcf	STATUS, C
 	movlw	112
 	addwf	TOTAL,W
@@ -1631,7 +1855,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:235: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:236: TOTAL = TOTAL + 113
 	bcf	STATUS, C
 	movlw	113
 	addwf	TOTAL,W
@@ -1645,7 +1871,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:237: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:238: TOTAL = TOTAL + 114
 	bcf	STATUS, C
 	movlw	114
 	addwf	TOTAL,W
@@ -1659,7 +1887,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:239: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:240: TOTAL = TOTAL + 115
 	bcf	STATUS, C
 	movlw	115
 	addwf	TOTAL,W
@@ -1673,7 +1903,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:241: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:242: TOTAL = TOTAL + 116
 	bcf	STATUS, C
 	movlw	116
 	addwf	TOTAL,W
@@ -1687,7 +1919,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:243: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:244: TOTAL = TOTAL + 117
 	bcf	STATUS, C
 	movlw	117
 	addwf	TOTAL,W
@@ -1701,7 +1935,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:245: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:246: TOTAL = TOTAL + 118
 	bcf	STATUS, C
 	movlw	118
 	addwf	TOTAL,W
@@ -1715,7 +1951,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:247: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:248: TOTAL = TOTAL + 119
 	bcf	STATUS, C
 	movlw	119
 	addwf	TOTAL,W
@@ -1729,7 +1967,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:249: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:250: TOTAL = TOTAL + 120
 	bcf	STATUS, C
 	movlw	120
 	addwf	TOTAL,W
@@ -1743,7 +1983,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:251: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:252: TOTAL = TOTAL + 121
 	bcf	STATUS, C
 	movlw	121
 	addwf	TOTAL,W
@@ -1757,7 +1999,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:253: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:254: TOTAL = TOTAL + 122
 	bcf	STATUS, C
 	movlw	122
 	addwf	TOTAL,W
@@ -1771,7 +2015,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:255: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:256: TOTAL = TOTAL + 123
 	bcf	STATUS, C
 	movlw	123
 	addwf	TOTAL,W
@@ -1785,7 +2031,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:257: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:258: TOTAL = TOTAL + 124
 	bcf	STATUS, C
 	movlw	124
 	addwf	TOTAL,W
@@ -1799,7 +2047,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:259: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:260: TOTAL = TOTAL + 125
 	bcf	STATUS, C
 	movlw	125
 	addwf	TOTAL,W
@@ -1813,7 +2063,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:261: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:262: TOTAL = TOTAL + 126
 	bcf	STATUS, C
 	movlw	126
 	addwf	TOTAL,W
@@ -1827,7 +2079,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:263: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:264: TOTAL = TOTAL + 127
 	bcf	STATUS, C
 	movlw	127
 	addwf	TOTAL,W
@@ -1841,7 +2095,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:265: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:266: TOTAL = TOTAL + 128
 	bcf	STATUS, C
 	movlw	128
 	addwf	TOTAL,W
@@ -1855,7 +2111,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:267: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:268: TOTAL = TOTAL + 129
 	bcf	STATUS, C
 	movlw	129
 	addwf	TOTAL,W
@@ -1869,7 +2127,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:269: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:270: TOTAL = TOTAL + 130
 	bcf	STATUS, C
 	movlw	130
 	addwf	TOTAL,W
@@ -1883,7 +2143,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:271: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:272: TOTAL = TOTAL + 131
 	bcf	STATUS, C
 	movlw	131
 	addwf	TOTAL,W
@@ -1897,7 +2159,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:273: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:274: TOTAL = TOTAL + 132
 	bcf	STATUS, C
 	movlw	132
 	addwf	TOTAL,W
@@ -1911,7 +2175,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:275: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:276: TOTAL = TOTAL + 133
 	bcf	STATUS, C
 	movlw	133
 	addwf	TOTAL,W
@@ -1925,7 +2191,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:277: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:278: TOTAL = TOTAL + 134
 	bcf	STATUS, C
 	movlw	134
 	addwf	TOTAL,W
@@ -1939,7 +2207,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:279: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:280: TOTAL = TOTAL + 135
 	bcf	STATUS, C
 	movlw	135
 	addwf	TOTAL,W
@@ -1953,7 +2223,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:281: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:282: TOTAL = TOTAL + 136
 	bcf	STATUS, C
 	movlw	136
 	addwf	TOTAL,W
@@ -1967,7 +2239,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:283: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:284: TOTAL = TOTAL + 137
 	bcf	STATUS, C
 	movlw	137
 	addwf	TOTAL,W
@@ -1981,7 +2255,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:285: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:286: TOTAL = TOTAL + 138
 	bcf	STATUS, C
 	movlw	138
 	addwf	TOTAL,W
@@ -1995,7 +2271,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:287: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:288: TOTAL = TOTAL + 139
 	bcf	STATUS, C
 	movlw	139
 	addwf	TOTAL,W
@@ -2009,7 +2287,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:289: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:290: TOTAL = TOTAL + 140
 	bcf	STATUS, C
 	movlw	140
 	addwf	TOTAL,W
@@ -2023,7 +2303,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:291: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:292: TOTAL = TOTAL + 141
 	bcf	STATUS, C
 	movlw	141
 	addwf	TOTAL,W
@@ -2037,7 +2319,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:293: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:294: TOTAL = TOTAL + 142
 	bcf	STATUS, C
 	movlw	142
 	addwf	TOTAL,W
@@ -2051,7 +2335,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:295: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:296: TOTAL = TOTAL + 143
 	bcf	STATUS, C
 	movlw	143
 	addwf	TOTAL,W
@@ -2065,7 +2351,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:297: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:298: TOTAL = TOTAL + 144
 	bcf	STATUS, C
 	movlw	144
 	addwf	TOTAL,W
@@ -2079,7 +2367,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:299: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:300: TOTAL = TOTAL + 145
 	bcf	STATUS, C
 	movlw	145
 	addwf	TOTAL,W
@@ -2093,7 +2383,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:301: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:302: TOTAL = TOTAL + 146
 	bcf	STATUS, C
 	movlw	146
 	addwf	TOTAL,W
@@ -2107,7 +2399,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:303: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:304: TOTAL = TOTAL + 147
 	bcf	STATUS, C
 	movlw	147
 	addwf	TOTAL,W
@@ -2121,7 +2415,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:305: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:306: TOTAL = TOTAL + 148
 	bcf	STATUS, C
 	movlw	148
 	addwf	TOTAL,W
@@ -2135,7 +2431,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:307: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:308: TOTAL = TOTAL + 149
 	bcf	STATUS, C
 	movlw	149
 	addwf	TOTAL,W
@@ -2149,7 +2447,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:309: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:310: TOTAL = TOTAL + 150
 	bcf	STATUS, C
 	movlw	150
 	addwf	TOTAL,W
@@ -2163,7 +2463,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:311: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:312: TOTAL = TOTAL + 151
 	bcf	STATUS, C
 	movlw	151
 	addwf	TOTAL,W
@@ -2177,7 +2479,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:313: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:314: TOTAL = TOTAL + 152
 	bcf	STATUS, C
 	movlw	152
 	addwf	TOTAL,W
@@ -2191,7 +2495,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:315: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:316: TOTAL = TOTAL + 153
 	bcf	STATUS, C
 	movlw	153
 	addwf	TOTAL,W
@@ -2205,7 +2511,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:317: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:318: TOTAL = TOTAL + 154
 	bcf	STATUS, C
 	movlw	154
 	addwf	TOTAL,W
@@ -2219,7 +2527,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:319: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:320: TOTAL = TOTAL + 155
 	bcf	STATUS, C
 	movlw	155
 	addwf	TOTAL,W
@@ -2233,7 +2543,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:321: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:322: TOTAL = TOTAL + 156
 	bcf	STATUS, C
 	movlw	156
 	addwf	TOTAL,W
@@ -2247,7 +2559,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:323: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:324: TOTAL = TOTAL + 157
 	bcf	STATUS, C
 	movlw	157
 	addwf	TOTAL,W
@@ -2261,7 +2575,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:325: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:326: TOTAL = TOTAL + 158
 	bcf	STATUS, C
 	movlw	158
 	addwf	TOTAL,W
@@ -2275,7 +2591,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:327: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:328: TOTAL = TOTAL + 159
 	bcf	STATUS, C
 	movlw	159
 	addwf	TOTAL,W
@@ -2289,7 +2607,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:329: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:330: TOTAL = TOTAL + 160
 	bcf	STATUS, C
 	movlw	160
 	addwf	TOTAL,W
@@ -2303,7 +2623,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:331: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:332: TOTAL = TOTAL + 161
 	bcf	STATUS, C
 	movlw	161
 	addwf	TOTAL,W
@@ -2317,7 +2639,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:333: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:334: TOTAL = TOTAL + 162
 	bcf	STATUS, C
 	movlw	162
 	addwf	TOTAL,W
@@ -2331,7 +2655,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:335: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:336: TOTAL = TOTAL + 163
 	bcf	STATUS, C
 	movlw	163
 	addwf	TOTAL,W
@@ -2345,7 +2671,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:337: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:338: TOTAL = TOTAL + 164
 	bcf	STATUS, C
 	movlw	164
 	addwf	TOTAL,W
@@ -2359,7 +2687,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:339: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:340: TOTAL = TOTAL + 165
 	bcf	STATUS, C
 	movlw	165
 	addwf	TOTAL,W
@@ -2373,7 +2703,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:341: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:342: TOTAL = TOTAL + 166
 	bcf	STATUS, C
 	movlw	166
 	addwf	TOTAL,W
@@ -2387,7 +2719,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:343: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:344: TOTAL = TOTAL + 167
 	bcf	STATUS, C
 	movlw	167
 	addwf	TOTAL,W
@@ -2401,7 +2735,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:345: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:346: TOTAL = TOTAL + 168
 	bcf	STATUS, C
 	movlw	168
 	addwf	TOTAL,W
@@ -2415,7 +2751,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:347: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:348: TOTAL = TOTAL + 169
 	bcf	STATUS, C
 	movlw	169
 	addwf	TOTAL,W
@@ -2429,7 +2767,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:349: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:350: TOTAL = TOTAL + 170
 	bcf	STATUS, C
 	movlw	170
 	addwf	TOTAL,W
@@ -2443,7 +2783,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:351: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:352: TOTAL = TOTAL + 171
 	bcf	STATUS, C
 	movlw	171
 	addwf	TOTAL,W
@@ -2457,7 +2799,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:353: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:354: TOTAL = TOTAL + 172
 	bcf	STATUS, C
 	movlw	172
 	addwf	TOTAL,W
@@ -2471,7 +2815,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:355: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:356: TOTAL = TOTAL + 173
 	bcf	STATUS, C
 	movlw	173
 	addwf	TOTAL,W
@@ -2485,7 +2831,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:357: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:358: TOTAL = TOTAL + 174
 	bcf	STATUS, C
 	movlw	174
 	addwf	TOTAL,W
@@ -2499,7 +2847,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:359: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:360: TOTAL = TOTAL + 175
 	bcf	STATUS, C
 	movlw	175
 	addwf	TOTAL,W
@@ -2513,7 +2863,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:361: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:362: TOTAL = TOTAL + 176
 	bcf	STATUS, C
 	movlw	176
 	addwf	TOTAL,W
@@ -2527,7 +2879,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:363: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:364: TOTAL = TOTAL + 177
 	bcf	STATUS, C
 	movlw	177
 	addwf	TOTAL,W
@@ -2541,7 +2895,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:365: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:366: TOTAL = TOTAL + 178
 	bcf	STATUS, C
 	movlw	178
 	addwf	TOTAL,W
@@ -2555,7 +2911,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:367: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:368: TOTAL = TOTAL + 179
 	bcf	STATUS, C
 	movlw	179
 	addwf	TOTAL,W
@@ -2569,7 +2927,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:369: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:370: TOTAL = TOTAL + 180
 	bcf	STATUS, C
 	movlw	180
 	addwf	TOTAL,W
@@ -2583,7 +2943,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:371: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:372: TOTAL = TOTAL + 181
 	bcf	STATUS, C
 	movlw	181
 	addwf	TOTAL,W
@@ -2597,7 +2959,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:373: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:374: TOTAL = TOTAL + 182
 	bcf	STATUS, C
 	movlw	182
 	addwf	TOTAL,W
@@ -2611,7 +2975,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:375: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:376: TOTAL = TOTAL + 183
 	bcf	STATUS, C
 	movlw	183
 	addwf	TOTAL,W
@@ -2625,7 +2991,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:377: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:378: TOTAL = TOTAL + 184
 	bcf	STATUS, C
 	movlw	184
 	addwf	TOTAL,W
@@ -2639,7 +3007,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:379: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:380: TOTAL = TOTAL + 185
 	bcf	STATUS, C
 	movlw	185
 	addwf	TOTAL,W
@@ -2653,7 +3023,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:381: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:382: TOTAL = TOTAL + 186
 	bcf	STATUS, C
 	movlw	186
 	addwf	TOTAL,W
@@ -2667,7 +3039,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:383: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:384: TOTAL = TOTAL + 187
 	bcf	STATUS, C
 	movlw	187
 	addwf	TOTAL,W
@@ -2681,7 +3055,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:385: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:386: TOTAL = TOTAL + 188
 	bcf	STATUS, C
 	movlw	188
 	addwf	TOTAL,W
@@ -2695,7 +3071,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:387: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:388: TOTAL = TOTAL + 189
 	bcf	STATUS, C
 	movlw	189
 	addwf	TOTAL,W
@@ -2709,7 +3087,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:389: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:390: TOTAL = TOTAL + 190
 	bcf	STATUS, C
 	movlw	190
 	addwf	TOTAL,W
@@ -2723,7 +3103,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:391: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:392: TOTAL = TOTAL + 191
 	bcf	STATUS, C
 	movlw	191
 	addwf	TOTAL,W
@@ -2737,7 +3119,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:393: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:394: TOTAL = TOTAL + 192
 	bcf	STATUS, C
 	movlw	192
 	addwf	TOTAL,W
@@ -2751,7 +3135,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:395: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:396: TOTAL = TOTAL + 193
 	bcf	STATUS, C
 	movlw	193
 	addwf	TOTAL,W
@@ -2765,7 +3151,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:397: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:398: TOTAL = TOTAL + 194
 	bcf	STATUS, C
 	movlw	194
 	addwf	TOTAL,W
@@ -2779,7 +3167,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:399: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:400: TOTAL = TOTAL + 195
 	bcf	STATUS, C
 	movlw	195
 	addwf	TOTAL,W
@@ -2793,7 +3183,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:401: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:402: TOTAL = TOTAL + 196
 	bcf	STATUS, C
 	movlw	196
 	addwf	TOTAL,W
@@ -2807,7 +3199,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:403: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:404: TOTAL = TOTAL + 197
 	bcf	STATUS, C
 	movlw	197
 	addwf	TOTAL,W
@@ -2821,7 +3215,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:405: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:406: TOTAL = TOTAL + 198
 	bcf	STATUS, C
 	movlw	198
 	addwf	TOTAL,W
@@ -2835,7 +3231,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:407: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:408: TOTAL = TOTAL + 199
 	bcf	STATUS, C
 	movlw	199
 	addwf	TOTAL,W
@@ -2849,7 +3247,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:409: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:410: TOTAL = TOTAL + 200
 	bcf	STATUS, C
 	movlw	200
 	addwf	TOTAL,W
@@ -2863,7 +3263,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:411: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:412: TOTAL = TOTAL + 201
 	bcf	STATUS, C
 	movlw	201
 	addwf	TOTAL,W
@@ -2877,7 +3279,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:413: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:414: TOTAL = TOTAL + 202
 	bcf	STATUS, C
 	movlw	202
 	addwf	TOTAL,W
@@ -2891,7 +3295,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:415: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:416: TOTAL = TOTAL + 203
 	bcf	STATUS, C
 	movlw	203
 	addwf	TOTAL,W
@@ -2905,7 +3311,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:417: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:418: TOTAL = TOTAL + 204
 	bcf	STATUS, C
 	movlw	204
 	addwf	TOTAL,W
@@ -2919,7 +3327,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:419: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:420: TOTAL = TOTAL + 205
 	bcf	STATUS, C
 	movlw	205
 	addwf	TOTAL,W
@@ -2933,7 +3343,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:421: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:422: TOTAL = TOTAL + 206
 	bcf	STATUS, C
 	movlw	206
 	addwf	TOTAL,W
@@ -2947,7 +3359,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:423: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:424: TOTAL = TOTAL + 207
 	bcf	STATUS, C
 	movlw	207
 	addwf	TOTAL,W
@@ -2961,7 +3375,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:425: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:426: TOTAL = TOTAL + 208
 	bcf	STATUS, C
 	movlw	208
 	addwf	TOTAL,W
@@ -2975,7 +3391,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:427: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:428: TOTAL = TOTAL + 209
 	bcf	STATUS, C
 	movlw	209
 	addwf	TOTAL,W
@@ -2989,7 +3407,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:429: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:430: TOTAL = TOTAL + 210
 	bcf	STATUS, C
 	movlw	210
 	addwf	TOTAL,W
@@ -3003,7 +3423,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:431: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:432: TOTAL = TOTAL + 211
 	bcf	STATUS, C
 	movlw	211
 	addwf	TOTAL,W
@@ -3017,7 +3439,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:433: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:434: TOTAL = TOTAL + 212
 	bcf	STATUS, C
 	movlw	212
 	addwf	TOTAL,W
@@ -3031,7 +3455,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:435: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:436: TOTAL = TOTAL + 213
 	bcf	STATUS, C
 	movlw	213
 	addwf	TOTAL,W
@@ -3045,7 +3471,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:437: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:438: TOTAL = TOTAL + 214
 	bcf	STATUS, C
 	movlw	214
 	addwf	TOTAL,W
@@ -3059,7 +3487,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:439: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:440: TOTAL = TOTAL + 215
 	bcf	STATUS, C
 	movlw	215
 	addwf	TOTAL,W
@@ -3073,7 +3503,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:441: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:442: TOTAL = TOTAL + 216
 	bcf	STATUS, C
 	movlw	216
 	addwf	TOTAL,W
@@ -3087,7 +3519,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:443: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:444: TOTAL = TOTAL + 217
 	bcf	STATUS, C
 	movlw	217
 	addwf	TOTAL,W
@@ -3101,7 +3535,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:445: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:446: TOTAL = TOTAL + 218
 	bcf	STATUS, C
 	movlw	218
 	addwf	TOTAL,W
@@ -3115,7 +3551,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:447: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:448: TOTAL = TOTAL + 219
 	bcf	STATUS, C
 	movlw	219
 	addwf	TOTAL,W
@@ -3129,7 +3567,9 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:449: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:450: TOTAL = TOTAL + 220
 	bcf	STATUS, C
 	movlw	220
 	addwf	TOTAL,W
@@ -3143,14 +3583,20 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
+;prog.bas:451: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:452: WAIT 1 ms
 	movlw	1
 	movwf	SysWaitTempMS
+	bsf	PCLATH,3
 	call	Delay_MS
+;prog.bas:453: NEXT
 	movlw	3
 	subwf	I,W
+	bcf	PCLATH,3
 	btfss	STATUS, C
 	goto	SysForLoop1
+	bsf	PCLATH,3
 BASPROGRAMEND		
 	sleep	
 	goto	$
@@ -3160,19 +3606,36 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_MS		
-DMS_START		
-	movlw	10
-	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
-	movwf	DELAYTEMP
-DMS_INNER		
-	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
-	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
+DMS_TURN		
 	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

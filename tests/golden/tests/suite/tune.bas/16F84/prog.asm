@@ -19,24 +19,23 @@ NOTES	equ	15
 PITCH	equ	16
 SysTemp1	equ	17
 SysWaitTemp10MS	equ	18
-SysWaitTempMS	equ	19
-TONEBITS	equ	20
-TONEH	equ	21
-TONEH_H	equ	22
-TONEH_U	equ	23
-TONELENGTH	equ	24
-TONELENGTH_H	equ	25
-TONEPHASE	equ	26
-TONEQ	equ	27
-TONEQ0	equ	28
-TONEQ0_H	equ	29
-TONEQ_H	equ	30
-TONER	equ	31
-TONER_H	equ	32
-TONER_U	equ	33
-TONER_X	equ	34
-TONEVALUE	equ	35
-TONEVALUE_H	equ	36
+TONEBITS	equ	19
+TONEH	equ	20
+TONEH_H	equ	21
+TONEH_U	equ	22
+TONELENGTH	equ	23
+TONELENGTH_H	equ	24
+TONEPHASE	equ	25
+TONEQ	equ	26
+TONEQ0	equ	27
+TONEQ0_H	equ	28
+TONEQ_H	equ	29
+TONER	equ	30
+TONER_H	equ	31
+TONER_U	equ	32
+TONER_X	equ	33
+TONEVALUE	equ	34
+TONEVALUE_H	equ	35
 
 ;********************************************************************************
 
@@ -60,12 +59,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:23: PITCH = 100
 	movlw	100
 	movwf	PITCH
+;prog.bas:24: NOTES = 0
 	clrf	NOTES
+;prog.bas:25: FOR I = 1 TO 3
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:26: Tone PITCH, 1
 	movf	PITCH,W
 	movwf	TONEVALUE
 	clrw	
@@ -74,9 +77,12 @@ SysForLoop1
 	movlw	1
 	movwf	TONELENGTH
 	call	TONE 
+;prog.bas:27: NOTES = NOTES + 1
 	incf	NOTES,F
+;prog.bas:28: PITCH = PITCH + 50
 	movlw	50
 	addwf	PITCH,F
+;prog.bas:29: IF I < 3 THEN Wait 2 10ms
 	movlw	3
 	subwf	I,W
 	btfsc	STATUS, C
@@ -85,6 +91,7 @@ SysForLoop1
 	movwf	SysWaitTemp10MS
 	call	Delay_10MS
 ENDIF1		
+;prog.bas:30: NEXT
 	movlw	3
 	subwf	I,W
 	btfss	STATUS, C
@@ -98,63 +105,97 @@ BASPROGRAMEND
 ;********************************************************************************
 		
 Delay_10MS		
-D10MS_START		
-	movlw	10
-	movwf	SysWaitTempMS
-	call	Delay_MS
+D10MS_TURN		
 	decfsz	SysWaitTemp10MS, F
-	goto	D10MS_START
-	return	
-		
-;********************************************************************************
-		
-Delay_MS		
-DMS_START		
-	movlw	10
+	goto	D10MS_FULL
+	movlw	13
 	movwf	DELAYTEMP2
-DMS_OUTER		
-	movlw	33
+D10MS_PAD2		
+	movlw	254
 	movwf	DELAYTEMP
-DMS_INNER		
+D10MS_PAD1		
 	decfsz	DELAYTEMP, F
-	goto	DMS_INNER
+	goto	D10MS_PAD1
+	nop	
+	nop	
 	decfsz	DELAYTEMP2, F
-	goto	DMS_OUTER
-	decfsz	SysWaitTempMS, F
-	goto	DMS_START
+	goto	D10MS_PAD2
+	movlw	2
+	movwf	DELAYTEMP
+D10MS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD3
+	return	
+D10MS_FULL		
+	movlw	13
+	movwf	DELAYTEMP2
+D10MS_PAD5		
+	movlw	254
+	movwf	DELAYTEMP
+D10MS_PAD4		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD4
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	D10MS_PAD5
+	movlw	3
+	movwf	DELAYTEMP
+D10MS_PAD6		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD6
+	goto	D10MS_TURN
 	return	
 		
 ;********************************************************************************
 		
+;tone.h:32: sub Tone(#NR ToneValue as word, ToneLength as word)
 TONE		
+;tone.h:34: dir SoundOut out
 	banksel	TRISB
 	bcf	TRISB,1
+;tone.h:38: ToneQ0 = ToneLength
 	banksel	TONELENGTH
 	movf	TONELENGTH,W
 	movwf	TONEQ0
+;tone.h:39: ToneQ0_H = ToneLength_H
 	movf	TONELENGTH_H,W
 	movwf	TONEQ0_H
+;tone.h:40: ToneR = 0
 	clrf	TONER
+;tone.h:41: ToneR_H = 0
 	clrf	TONER_H
+;tone.h:42: ToneR_U = 0
 	clrf	TONER_U
+;tone.h:43: ToneR_X = 0
 	clrf	TONER_X
+;tone.h:44: ToneQ = 16
 	movlw	16
 	movwf	TONEQ
+;tone.h:45: ToneQ_H = 0
 	clrf	TONEQ_H
+;tone.h:46: ToneBits = 24
 	movlw	24
 	movwf	TONEBITS
+;tone.h:47: TonePhase = 0
 	clrf	TONEPHASE
+;tone.h:48: ToneH = 0
 	clrf	TONEH
+;tone.h:49: ToneH_H = 0
 	clrf	TONEH_H
+;tone.h:50: ToneH_U = 0
 	clrf	TONEH_U
 	movf	TONEQ0,W
 	iorwf	TONEQ0_H,W
 	btfsc	STATUS,Z
 	goto	TONEDONE
+;tone.h:61: movlw low ToneTick
 	movlw	LOW 10000
 	movwf	TONEH
+;tone.h:63: movlw high ToneTick
 	movlw	HIGH 10000
 	movwf	TONEH_H
+;tone.h:65: movlw upper ToneTick
 	movlw	UPPER 10000
 	movwf	TONEH_U
 TONEMULLOOP		
@@ -195,14 +236,19 @@ TONEMULADD
 TONEMULNEXT		
 	decfsz	TONEQ,F
 	goto	TONEMULLOOP
+;tone.h:109: ToneQ0 = ToneValue
 	movf	TONEVALUE,W
 	movwf	TONEQ0
+;tone.h:110: ToneQ0_H = ToneValue_H
 	movf	TONEVALUE_H,W
 	movwf	TONEQ0_H
+;tone.h:111: movlw low ToneHalfK
 	movlw	LOW 50000
 	movwf	TONEH
+;tone.h:113: movlw high ToneHalfK
 	movlw	HIGH 50000
 	movwf	TONEH_H
+;tone.h:115: movlw upper ToneHalfK
 	movlw	UPPER 50000
 	movwf	TONEH_U
 	bcf	STATUS,C
@@ -347,9 +393,11 @@ TONEHALF
 	btfsc	TONEPHASE,0
 	goto	TONELOWEDGE
 	movlw	0
+;tone.h:275: set SoundOut 1
 	bsf	PORTB,1
 	goto	TONEEDGED
 TONELOWEDGE		
+;tone.h:278: set SoundOut 0
 	bcf	PORTB,1
 	goto	TONEEDGED
 TONEEDGED		
@@ -395,6 +443,7 @@ TONEEND
 	btfsc	STATUS,C
 	incfsz	TONEH_U,W
 	addwf	TONER_U,F
+;tone.h:326: set SoundOut 0
 	bcf	PORTB,1
 	movlw	57
 	subwf	TONER,W

@@ -15,7 +15,6 @@
 DELAYTEMP	equ	32
 PRESSES	equ	33
 STEPS	equ	34
-SysWaitTemp10US	equ	35
 
 ;********************************************************************************
 
@@ -41,52 +40,54 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:37: DIR BUTTON IN
 	banksel	TRISB
 	bsf	TRISB,0
+;prog.bas:38: DIR LED OUT
 	bcf	TRISB,1
+;prog.bas:39: SET LED OFF
 	banksel	PORTB
 	bcf	PORTB,1
+;prog.bas:40: PRESSES = 0
 	clrf	PRESSES
+;prog.bas:41: WAIT UNTIL BUTTON = 1
 SysWaitLoop1		
 	btfss	PORTB,0
 	goto	SysWaitLoop1
+;prog.bas:42: PRESSES = PRESSES + 1
 	incf	PRESSES,F
+;prog.bas:43: SET LED ON
 	bsf	PORTB,1
+;prog.bas:44: WAIT WHILE BUTTON = 1
 SysWaitLoop2		
 	btfsc	PORTB,0
 	goto	SysWaitLoop2
+;prog.bas:45: SET LED OFF
 	bcf	PORTB,1
+;prog.bas:46: STEPS = 0
 	clrf	STEPS
+;prog.bas:47: DO UNTIL BUTTON = 1
 SysDoLoop_S1		
 	btfsc	PORTB,0
 	goto	SysDoLoop_E1
-	movlw	7
-	movwf	SysWaitTemp10US
-	call	Delay_10US
+;prog.bas:48: WAIT 10 10us
+	movlw	33
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+;prog.bas:49: STEPS = STEPS + 1
 	incf	STEPS,F
+;prog.bas:50: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
+;prog.bas:51: PRESSES = PRESSES + 1
 	incf	PRESSES,F
+;prog.bas:52: SET LED ON
 	bsf	PORTB,1
 BASPROGRAMEND		
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-Delay_10US		
-D10US_START		
-	movlw	3
-	movwf	DELAYTEMP
-D10US_LOOP		
-	decfsz	DELAYTEMP, F
-	goto	D10US_LOOP
-	decfsz	SysWaitTemp10US, F
-	goto	D10US_START
-	return	
-		
-;********************************************************************************
 
  END

@@ -78,10 +78,13 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:25: BB = 5
 	movlw	5
 	movwf	BB
+;prog.bas:26: BB3 = 3
 	movlw	3
 	movwf	BB3
+;prog.bas:27: K = (BB + 300) / 3
 	bcf	STATUS, C
 	movlw	44
 	addwf	BB,W
@@ -104,6 +107,7 @@ SystemInitialise
 	movwf	SysTemp2_H
 	movf	SYSCALCTEMPA,W
 	movwf	K
+;prog.bas:28: X = BB * 300
 	movf	BB,W
 	movwf	SYSCALCTEMPA
 	movlw	44
@@ -116,6 +120,7 @@ SystemInitialise
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	X
+;prog.bas:29: Y = BB < 300
 	movf	BB,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPA
@@ -126,8 +131,10 @@ SystemInitialise
 	call	SYSCOMPLESSTHAN16
 	movf	SYSCALCTEMPX,W
 	movwf	Y
+;prog.bas:30: BIG = 200
 	movlw	200
 	movwf	BIG
+;prog.bas:31: Y2 = BIG < 300
 	movf	BIG,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPA
@@ -138,6 +145,7 @@ SystemInitialise
 	call	SYSCOMPLESSTHAN16
 	movf	SYSCALCTEMPX,W
 	movwf	Y2
+;prog.bas:32: ZZ = BB - 300
 	bcf	STATUS, C
 	movlw	44
 	subwf	BB,W
@@ -149,6 +157,7 @@ SystemInitialise
 	subwf	SysTemp1_H,F
 	movf	SysTemp1,W
 	movwf	ZZ
+;prog.bas:33: Q = 1000 / BB
 	movlw	232
 	movwf	SYSCALCTEMPA
 	movf	BB,W
@@ -161,6 +170,7 @@ SystemInitialise
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPA,W
 	movwf	Q
+;prog.bas:34: RS = BB * 60 / 4
 	movf	BB,W
 	movwf	SYSCALCTEMPA
 	movlw	60
@@ -175,6 +185,7 @@ SystemInitialise
 	call	SYSDIVSUB
 	movf	SYSCALCTEMPA,W
 	movwf	RS
+;prog.bas:35: WP = BB * 300
 	movf	BB,W
 	movwf	SYSCALCTEMPA
 	movlw	44
@@ -187,12 +198,19 @@ SystemInitialise
 	movwf	WP_H
 	movf	SYSCALCTEMPX,W
 	movwf	WP
+;prog.bas:36: C1 = 0
 	clrf	C1
+;prog.bas:37: C2 = 0
 	clrf	C2
+;prog.bas:38: C3 = 0
 	clrf	C3
+;prog.bas:39: C4 = 0
 	clrf	C4
+;prog.bas:40: C5 = 0
 	clrf	C5
+;prog.bas:41: C6 = 0
 	clrf	C6
+;prog.bas:42: IF BB + 300 > 302 THEN C1 = 1
 	bcf	STATUS, C
 	movlw	44
 	addwf	BB,W
@@ -219,6 +237,7 @@ SystemInitialise
 	movlw	1
 	movwf	C1
 ENDIF1		
+;prog.bas:43: IF BB * 100 > 200 THEN C2 = 1
 	movf	BB,W
 	movwf	SYSCALCTEMPA
 	movlw	100
@@ -238,6 +257,7 @@ ENDIF1
 	movlw	1
 	movwf	C2
 ENDIF2		
+;prog.bas:44: IF BB + 507 THEN C3 = 1
 	bcf	STATUS, C
 	movlw	251
 	addwf	BB,W
@@ -256,6 +276,7 @@ ENDIF2
 	movlw	1
 	movwf	C3
 ENDIF3		
+;prog.bas:45: IF BB3 * 100 > 200 THEN C4 = 1
 	movf	BB3,W
 	movwf	SYSCALCTEMPA
 	movlw	100
@@ -275,6 +296,7 @@ ENDIF3
 	movlw	1
 	movwf	C4
 ENDIF4		
+;prog.bas:46: IF BB + 251 THEN C5 = 1
 	movlw	251
 	addwf	BB,W
 	movwf	SysIFTemp
@@ -283,6 +305,7 @@ ENDIF4
 	movlw	1
 	movwf	C5
 ENDIF5		
+;prog.bas:47: IF BB3 * 100 > 299 THEN C6 = 1
 	movf	BB3,W
 	movwf	SYSCALCTEMPA
 	movlw	100
@@ -310,7 +333,9 @@ ENDIF5
 	movlw	1
 	movwf	C6
 ENDIF6		
+;prog.bas:48: PB = 0
 	clrf	PB
+;prog.bas:49: PB.1 = BB + 507
 	bcf	STATUS, C
 	movlw	251
 	addwf	BB,W
@@ -335,6 +360,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:38: SUB SysCompLessThan
 SYSCOMPLESSTHAN		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -346,6 +372,7 @@ SYSCOMPLESSTHAN
 		
 ;********************************************************************************
 		
+;compare.h:48: SUB SysCompMoreThan
 SYSCOMPMORETHAN		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -357,6 +384,7 @@ SYSCOMPMORETHAN
 		
 ;********************************************************************************
 		
+;compare.h:121: SUB SysCompMoreThan16
 SYSCOMPMORETHAN16		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -373,6 +401,7 @@ SYSCOMPGT16DONE
 		
 ;********************************************************************************
 		
+;math.h:77: SUB SysDivSub
 SYSDIVSUB		
 	clrf	SYSCALCTEMPX
 	movlw	8
@@ -391,6 +420,7 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
+;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0
@@ -428,6 +458,7 @@ SYSMULTSUB
 		
 ;********************************************************************************
 		
+;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H

@@ -75,15 +75,19 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:19: BIG = 1000
 	movlw	3
 	movwf	BIG_H
 	movlw	232
 	movwf	BIG
+;prog.bas:20: SMALL = 999
 	movlw	3
 	movwf	SMALL_H
 	movlw	231
 	movwf	SMALL
+;prog.bas:21: RESULTS = 0
 	clrf	RESULTS
+;prog.bas:22: IF BIG > SMALL THEN RESULTS = RESULTS OR 1
 	movf	BIG,W
 	movwf	SYSCALCTEMPA_H
 	movf	BIG_H,W
@@ -103,6 +107,7 @@ SystemInitialise
 	iorwf	SysTemp1,W
 	movwf	RESULTS
 ENDIF1		
+;prog.bas:23: IF SMALL > BIG THEN RESULTS = RESULTS OR 2
 	movf	SMALL,W
 	movwf	SYSCALCTEMPA_H
 	movf	SMALL_H,W
@@ -122,6 +127,7 @@ ENDIF1
 	iorwf	SysTemp1,W
 	movwf	RESULTS
 ENDIF2		
+;prog.bas:24: IF SMALL < BIG THEN RESULTS = RESULTS OR 4
 	movf	SMALL,W
 	movwf	SYSCALCTEMPA_H
 	movf	SMALL_H,W
@@ -141,6 +147,7 @@ ENDIF2
 	iorwf	SysTemp1,W
 	movwf	RESULTS
 ENDIF3		
+;prog.bas:25: IF BIG <> 1000 THEN RESULTS = RESULTS OR 8
 	movf	BIG,W
 	movwf	SYSCALCTEMPA
 	movlw	232
@@ -160,6 +167,7 @@ ENDIF3
 	iorwf	SysTemp1,W
 	movwf	RESULTS
 ENDIF4		
+;prog.bas:26: IF BIG = 1000 THEN RESULTS = RESULTS OR 16
 	movf	BIG,W
 	movwf	SYSCALCTEMPA
 	movlw	232
@@ -179,6 +187,7 @@ ENDIF4
 	iorwf	SysTemp1,W
 	movwf	RESULTS
 ENDIF5		
+;prog.bas:27: IF SMALL <= 998 THEN RESULTS = RESULTS OR 64
 	movf	SMALL,W
 	movwf	SYSCALCTEMPA_H
 	movf	SMALL_H,W
@@ -198,6 +207,7 @@ ENDIF5
 	iorwf	SysTemp1,W
 	movwf	RESULTS
 ENDIF6		
+;prog.bas:28: IF SMALL >= 999 THEN RESULTS = RESULTS OR 32
 	movf	SMALL,W
 	movwf	SYSCALCTEMPA_H
 	movf	SMALL_H,W
@@ -217,6 +227,7 @@ ENDIF6
 	iorwf	SysTemp1,W
 	movwf	RESULTS
 ENDIF7		
+;prog.bas:29: IF BIG >= 1001 THEN RESULTS = RESULTS OR 64
 	movf	BIG,W
 	movwf	SYSCALCTEMPA_H
 	movf	BIG_H,W
@@ -236,6 +247,7 @@ ENDIF7
 	iorwf	SysTemp1,W
 	movwf	RESULTS
 ENDIF8		
+;prog.bas:30: IF SMALL <= BIG THEN RESULTS = RESULTS OR 128
 	movf	SMALL,W
 	movwf	SYSCALCTEMPA_H
 	movf	SMALL_H,W
@@ -255,15 +267,19 @@ ENDIF8
 	iorwf	SysTemp1,W
 	movwf	RESULTS
 ENDIF9		
+;prog.bas:32: LOW1 = 0x1234
 	movlw	18
 	movwf	LOW1_H
 	movlw	52
 	movwf	LOW1
+;prog.bas:33: HIGH1 = 0x1334
 	movlw	19
 	movwf	HIGH1_H
 	movlw	52
 	movwf	HIGH1
+;prog.bas:34: MORE = 0
 	clrf	MORE
+;prog.bas:35: IF LOW1 < HIGH1 THEN MORE = MORE + 1
 	movf	LOW1,W
 	movwf	SYSCALCTEMPA_H
 	movf	LOW1_H,W
@@ -277,10 +293,12 @@ ENDIF9
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	incf	MORE,F
+;prog.bas:36: HIGH1 = 0x1235
 	movlw	18
 	movwf	HIGH1_H
 	movlw	53
 	movwf	HIGH1
+;prog.bas:37: IF HIGH1 > LOW1 THEN MORE = MORE + 1
 	movf	HIGH1,W
 	movwf	SYSCALCTEMPA_H
 	movf	HIGH1_H,W
@@ -294,6 +312,7 @@ ENDIF9
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	incf	MORE,F
+;prog.bas:38: IF HIGH1 = LOW1 THEN MORE = MORE + 10
 	movf	HIGH1,W
 	movwf	SYSCALCTEMPA
 	movf	LOW1,W
@@ -310,9 +329,12 @@ ENDIF9
 	movlw	10
 	addwf	MORE,F
 ENDIF12		
+;prog.bas:39: LOOPS = 0
 	clrf	LOOPS
+;prog.bas:40: LOOPSW = 0
 	clrf	LOOPSW_H
 	clrf	LOOPSW
+;prog.bas:41: FOR N = 1 TO 300
 	clrf	N
 	clrf	N_H
 SysForLoop1		
@@ -329,7 +351,9 @@ SysForLoop1
 	movwf	N
 	movf	SysTemp1_H,W
 	movwf	N_H
+;prog.bas:42: LOOPS = LOOPS + 1
 	incf	LOOPS,F
+;prog.bas:43: LOOPSW = LOOPSW + 1
 	bcf	STATUS, C
 	movlw	1
 	addwf	LOOPSW,W
@@ -343,6 +367,7 @@ SysForLoop1
 	movwf	LOOPSW
 	movf	SysTemp1_H,W
 	movwf	LOOPSW_H
+;prog.bas:44: NEXT
 	movf	N,W
 	movwf	SYSCALCTEMPA_H
 	movf	N_H,W
@@ -356,9 +381,12 @@ SysForLoop1
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	goto	SysForLoop1
+;prog.bas:45: STEPW = 0
 	clrf	STEPW_H
 	clrf	STEPW
+;prog.bas:46: TIMES = 0
 	clrf	TIMES
+;prog.bas:47: DO WHILE STEPW < 5000
 SysDoLoop_S1		
 	movf	STEPW,W
 	movwf	SYSCALCTEMPA_H
@@ -373,6 +401,7 @@ SysDoLoop_S1
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
+;prog.bas:48: STEPW = STEPW + 700
 	bcf	STATUS, C
 	movlw	188
 	addwf	STEPW,W
@@ -389,7 +418,9 @@ SysDoLoop_S1
 	movwf	STEPW
 	movf	SysTemp1_H,W
 	movwf	STEPW_H
+;prog.bas:49: TIMES = TIMES + 1
 	incf	TIMES,F
+;prog.bas:50: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 BASPROGRAMEND		
@@ -400,6 +431,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:78: SUB SysCompEqual16
 SYSCOMPEQUAL16		
 	movf	SYSCALCTEMPA,0
 	xorwf	SYSCALCTEMPB,0
@@ -415,6 +447,7 @@ SYSCOMPEQUAL16
 		
 ;********************************************************************************
 		
+;compare.h:136: SUB SysCompLessOrEqual16
 SYSCOMPLESSOREQUAL16		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -431,6 +464,7 @@ SYSCOMPLE16DONE
 		
 ;********************************************************************************
 		
+;compare.h:106: SUB SysCompLessThan16
 SYSCOMPLESSTHAN16		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -447,6 +481,7 @@ SYSCOMPLT16DONE
 		
 ;********************************************************************************
 		
+;compare.h:151: SUB SysCompMoreOrEqual16
 SYSCOMPMOREOREQUAL16		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0
@@ -463,6 +498,7 @@ SYSCOMPGE16DONE
 		
 ;********************************************************************************
 		
+;compare.h:121: SUB SysCompMoreThan16
 SYSCOMPMORETHAN16		
 	movf	SYSCALCTEMPA,0
 	subwf	SYSCALCTEMPB,0
@@ -479,6 +515,7 @@ SYSCOMPGT16DONE
 		
 ;********************************************************************************
 		
+;compare.h:92: SUB SysCompNotEqual16
 SYSCOMPNOTEQUAL16		
 	movf	SYSCALCTEMPA,0
 	xorwf	SYSCALCTEMPB,0

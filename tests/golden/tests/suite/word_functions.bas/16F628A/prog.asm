@@ -61,10 +61,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:15: START = 300
 	movlw	1
 	movwf	START_H
 	movlw	44
 	movwf	START
+;prog.bas:16: BIGSUM = TWICE(START) + 1
 	movf	START,W
 	movwf	TV
 	movf	START_H,W
@@ -79,7 +81,9 @@ SystemInitialise
 	incf	BIGSUM_H,F
 	movf	TWICE_H,W
 	addwf	BIGSUM_H,F
+;prog.bas:17: K = 0
 	clrf	K
+;prog.bas:18: DO WHILE TWICE(START) < 2000
 SysFnLoop1		
 	movf	START,W
 	movwf	TV
@@ -100,6 +104,7 @@ SysDoLoop_S1
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
+;prog.bas:19: START = START + 100
 	bcf	STATUS, C
 	movlw	100
 	addwf	START,W
@@ -113,8 +118,11 @@ SysDoLoop_S1
 	movwf	START
 	movf	SysTemp1_H,W
 	movwf	START_H
+;prog.bas:20: K = K + 1
 	incf	K,F
+;prog.bas:18: DO WHILE TWICE(START) < 2000
 	goto	SysFnLoop1
+;prog.bas:21: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 BASPROGRAMEND		
@@ -125,7 +133,9 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;prog.bas:12: FUNCTION TWICE(TV AS WORD)
 FN_TWICE		
+;prog.bas:13: TWICE = TV + TV
 	bcf	STATUS, C
 	movf	TV,W
 	addwf	TV,W
@@ -141,6 +151,7 @@ FN_TWICE
 		
 ;********************************************************************************
 		
+;compare.h:106: SUB SysCompLessThan16
 SYSCOMPLESSTHAN16		
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPA,0

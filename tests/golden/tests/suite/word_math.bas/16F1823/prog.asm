@@ -76,13 +76,17 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
+;prog.bas:22: SUM = 0
 	clrf	SUM_H
 	clrf	SUM
+;prog.bas:24: READING = 120
 	movlw	120
 	movwf	READING
+;prog.bas:25: FOR I = 1 TO 10
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:26: SUM = SUM + READING
 	bcf	STATUS, C
 	movf	READING,W
 	addwf	SUM,W
@@ -96,12 +100,15 @@ SysForLoop1
 	movwf	SUM
 	movf	SysTemp1_H,W
 	movwf	SUM_H
+;prog.bas:27: READING = READING + 10
 	movlw	10
 	addwf	READING,F
+;prog.bas:28: NEXT
 	movlw	10
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
+;prog.bas:29: AVERAGE = SUM / 10
 	movf	SUM,W
 	movwf	SYSCALCTEMPA
 	movlw	10
@@ -114,6 +121,7 @@ SysForLoop1
 	movwf	AVERAGE_H
 	movf	SYSCALCTEMPA,W
 	movwf	AVERAGE
+;prog.bas:30: SCALED = AVERAGE * 30
 	movf	AVERAGE,W
 	movwf	SYSCALCTEMPA
 	movlw	30
@@ -126,12 +134,15 @@ SysForLoop1
 	movwf	SCALED_H
 	movf	SYSCALCTEMPX,W
 	movwf	SCALED
+;prog.bas:31: WIDE = 250
 	clrf	WIDE_H
 	movlw	250
 	movwf	WIDE
+;prog.bas:32: TALL = 240
 	clrf	TALL_H
 	movlw	240
 	movwf	TALL
+;prog.bas:33: AREA = WIDE * TALL
 	movf	WIDE,W
 	movwf	SYSCALCTEMPA
 	movf	TALL,W
@@ -145,6 +156,7 @@ SysForLoop1
 	movwf	AREA_H
 	movf	SYSCALCTEMPX,W
 	movwf	AREA
+;prog.bas:34: RATIO = AREA / 140
 	movf	AREA,W
 	movwf	SYSCALCTEMPA
 	movlw	140
@@ -157,9 +169,11 @@ SysForLoop1
 	movwf	RATIO_H
 	movf	SYSCALCTEMPA,W
 	movwf	RATIO
+;prog.bas:35: BACK = 3
 	clrf	BACK_H
 	movlw	3
 	movwf	BACK
+;prog.bas:36: BACK = BACK - 8
 	bcf	STATUS, C
 	movlw	8
 	subwf	BACK,W
@@ -173,6 +187,7 @@ SysForLoop1
 	movwf	BACK
 	movf	SysTemp1_H,W
 	movwf	BACK_H
+;prog.bas:37: DIFF = SCALED - 1566
 	bcf	STATUS, C
 	movlw	30
 	subwf	SCALED,W
@@ -184,6 +199,7 @@ SysForLoop1
 	addwf	DIFF_H,F
 	movlw	6
 	subwf	DIFF_H,F
+;prog.bas:38: HIGHBYTE = DIFF_H + 6
 	movlw	6
 	addwf	DIFF_H,W
 	movwf	HIGHBYTE
@@ -195,6 +211,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
@@ -230,6 +247,7 @@ SYSDIV16COUNT
 		
 ;********************************************************************************
 		
+;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H

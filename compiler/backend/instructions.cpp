@@ -1,0 +1,127 @@
+#include "compiler/backend/instructions.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "compiler/driver/text.h"
+
+namespace kestrel {
+
+namespace {
+
+bool IsBlankChar(char c) { return c == ' ' || c == '\t'; }
+
+// The 14-bit core's instructions and gpasm's one-word pseudo-instructions.
+bool IsOneWordInstruction(const std::string& mnemonic) {
+  static const std::set<std::string> kInstructions = {
+      "addwf", "andwf", "clrf",  "clrw",  "comf",   "decf",   "decfsz", "incf",  "incfsz", "iorwf",
+      "movf",  "movwf", "nop",   "rlf",   "rrf",    "subwf",  "swapf",  "xorwf", "bcf",    "bsf",
+      "btfsc", "btfss", "addlw", "andlw", "call",   "clrwdt", "goto",   "iorlw", "movlw",  "retfie",
+      "retlw", "return", "sleep", "sublw", "xorlw", "option", "tris",   "skpc",  "skpnc",  "skpz",
+      "skpnz", "skpdc", "skpndc", "clrc", "setc",   "clrz",   "setz",   "clrdc", "setdc",  "movfw",
+      "tstf",  "negf",  "b",     "bc",    "bz",     "bnc",    "bnz",    "bdc",   "bndc"};
+  return kInstructions.count(mnemonic) > 0;
+}
+
+// The text without its comment, TABs read as blanks, trimmed.
+std::string CodePart(const std::string& text) {
+  std::string body = text;
+  for (char& c : body)
+    if (c == '\t') c = ' ';
+  size_t semi = body.find(';');
+  if (semi != std::string::npos) body = body.substr(0, semi);
+  return Trim(body);
+}
+
+}  // namespace
+
+Instruction ReadInstruction(const std::string& text, LineOrigin origin, int bankBits) {
+  Instruction entry;
+  entry.text = text;
+  entry.origin = origin;
+  const std::string code = CodePart(text);
+  if (code.empty()) {
+    entry.kind = Trim(text).empty() ? EntryKind::Empty : EntryKind::Comment;
+    return entry;
+  }
+  if (!IsBlankChar(text[0])) {
+    size_t end = 0;
+    while (end < code.size() && !IsBlankChar(code[end]) && code[end] != ':') end++;
+    entry.kind = EntryKind::Label;
+    entry.label = code.substr(0, end);
+    return entry;
+  }
+  size_t blank = code.find(' ');
+  entry.mnemonic = LCase(blank == std::string::npos ? code : code.substr(0, blank));
+  entry.operands = blank == std::string::npos ? "" : Trim(code.substr(blank + 1));
+  if (IsOneWordInstruction(entry.mnemonic)) {
+    entry.kind = EntryKind::Instruction;
+    entry.words = 1;
+  } else {
+    entry.kind = EntryKind::Directive;
+    if (entry.mnemonic == "banksel") entry.words = bankBits;
+  }
+  return entry;
+}
+
+Instruction MakeInstruction(const std::string& mnemonic, const std::string& operands, LineOrigin origin) {
+  return ReadInstruction(" " + mnemonic + " " + operands, origin, 0);
+}
+
+std::vector<int> EntryAddresses(const InstructionList& list) {
+  std::vector<int> addresses(list.size());
+  int address = 0;
+  for (size_t i = 0; i < list.size(); i++) {
+    const Instruction& entry = list[i];
+    if (entry.kind == EntryKind::Directive && entry.mnemonic == "org")
+      address = static_cast<int>(std::strtol(entry.operands.c_str(), nullptr, 0));
+    addresses[i] = address;
+    address += entry.words;
+  }
+  return addresses;
+}
+
+int ProgramTop(const InstructionList& list) {
+  const std::vector<int> addresses = EntryAddresses(list);
+  int top = 0;
+  for (size_t i = 0; i < list.size(); i++)
+    if (list[i].words > 0) top = std::max(top, addresses[i] + list[i].words);
+  return top;
+}
+
+bool IsSkip(const Instruction& entry) {
+  const std::string& m = entry.mnemonic;
+  return entry.kind == EntryKind::Instruction &&
+         (m == "btfsc" || m == "btfss" || m == "decfsz" || m == "incfsz" || m == "skpc" || m == "skpnc" ||
+          m == "skpz" || m == "skpnz" || m == "skpdc" || m == "skpndc");
+}
+
+std::string WrittenRegister(const Instruction& entry) {
+  if (entry.kind != EntryKind::Instruction) return "";
+  const std::string& m = entry.mnemonic;
+  std::string file = UCase(Trim(entry.operands.substr(0, entry.operands.find(','))));
+  if (m == "movwf" || m == "clrf" || m == "bcf" || m == "bsf") return file;
+  const size_t comma = entry.operands.find(',');
+  if (comma == std::string::npos) return "";
+  const std::string destination = UCase(Trim(entry.operands.substr(comma + 1)));
+  return destination == "F" || destination == "1" ? file : "";
+}
+
+bool EndsFlow(const Instruction& entry) {
+  if (entry.kind != EntryKind::Instruction) return false;
+  const std::string& m = entry.mnemonic;
+  if (m == "goto" || m == "return" || m == "retlw" || m == "retfie") return true;
+  return m != "bcf" && m != "bsf" && WrittenRegister(entry) == "PCL";
+}
+
+std::string JumpLabel(const Instruction& entry) {
+  if (entry.kind != EntryKind::Instruction || (entry.mnemonic != "goto" && entry.mnemonic != "call")) return "";
+  const std::string& target = entry.operands;
+  if (target.empty()) return "";
+  for (char c : target)
+    if (!ContinuesWord(c)) return "";
+  return target;
+}
+
+}  // namespace kestrel

@@ -1,0 +1,46 @@
+// The generated program as an instruction list: what the writer prints from the first
+// ORG on, one entry per line of the assembler file. An entry is a label, an instruction
+// or directive, a comment or an empty line; it keeps the text the code generators wrote,
+// read into its parts once, the BASIC line it came from, and the program words it fills.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "compiler/driver/tables.h"
+
+namespace kestrel {
+
+enum class EntryKind { Empty, Comment, Label, Instruction, Directive };
+
+struct Instruction {
+  EntryKind kind = EntryKind::Empty;
+  std::string text;      // as the code generator wrote it (" movwf PORTB", "LOOP1")
+  std::string label;     // Label: the name in the first column
+  std::string mnemonic;  // Instruction, Directive: lower case ("movwf", "org")
+  std::string operands;  // trimmed, without the comment
+  LineOrigin origin;
+  int words = 0;         // program words filled (banksel: one per bank bit)
+};
+
+using InstructionList = std::vector<Instruction>;
+
+// Reads one line; bankBits is the number of STATUS bits a banksel sets on the chip.
+Instruction ReadInstruction(const std::string& text, LineOrigin origin, int bankBits);
+// An instruction entry the compiler adds (" bsf PCLATH,3").
+Instruction MakeInstruction(const std::string& mnemonic, const std::string& operands, LineOrigin origin);
+
+// The address of every entry (the word it starts at), ORG lines setting it.
+std::vector<int> EntryAddresses(const InstructionList& list);
+// The highest address the list fills, plus one.
+int ProgramTop(const InstructionList& list);
+
+bool IsSkip(const Instruction& entry);          // btfsc, btfss, decfsz, incfsz
+bool EndsFlow(const Instruction& entry);        // goto, return, retlw, retfie, a write to PCL
+// The register an instruction writes (movwf, clrf, bcf, bsf, or a result to F), upper
+// case; "" when it writes W or nothing.
+std::string WrittenRegister(const Instruction& entry);
+// The label a goto or call names, "" for any other entry or an address expression ($+2).
+std::string JumpLabel(const Instruction& entry);
+
+}  // namespace kestrel

@@ -1,0 +1,329 @@
+#include "compiler/driver/simulate.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "compiler/driver/assemble.h"
+#include "compiler/driver/files.h"
+#include "compiler/driver/report.h"
+#include "compiler/driver/text.h"
+#include "compiler/frontend/sourcefiles.h"
+#include "compiler/passes.h"
+
+namespace kestrel {
+
+namespace {
+
+// "PORTB.0" gives "portb0", "GPIO.2" "gpio2"; "" for anything else.
+std::string GpsimPinName(const std::string& pin) {
+  static const std::regex kPin(R"(^(PORT[A-E]|GPIO)\.([0-7])$)", std::regex::icase);
+  std::smatch m;
+  if (!std::regex_match(pin, m, kPin)) return "";
+  return LCase(m[1].str()) + m[2].str();
+}
+
+// "pin PORTB.0 = 1 at 3000, 0 at 5000"; false when it is not of that form.
+bool ReadPinLine(const std::string& text, PinStimulus& stimulus) {
+  static const std::regex kLine(R"(^PIN\s+(\S+)\s*=\s*(.*)$)", std::regex::icase);
+  static const std::regex kChange(R"(^\s*([01])\s+AT\s+(\d+)\s*$)", std::regex::icase);
+  std::smatch m;
+  if (!std::regex_match(text, m, kLine)) return false;
+  stimulus.pin = GpsimPinName(m[1].str());
+  if (stimulus.pin.empty()) return false;
+  std::istringstream changes(m[2].str());
+  std::string change;
+  while (std::getline(changes, change, ',')) {
+    std::smatch c;
+    if (!std::regex_match(change, c, kChange)) return false;
+    stimulus.changes.push_back({std::stol(c[2].str()), std::stoi(c[1].str())});
+  }
+  return !stimulus.changes.empty();
+}
+
+}  // namespace
+
+RunSettings ReadRunSettings(const std::vector<std::string>& sourceLines) {
+  static const std::regex kCycles(R"(^CYCLES\s+(\d{1,12})$)", std::regex::icase);
+  RunSettings settings;
+  for (const std::string& raw : sourceLines) {
+    const std::string line = Trim(raw);
+    if (UCase(line.substr(0, 5)) != "'RUN:") continue;
+    const std::string text = Trim(line.substr(5));
+    std::smatch m;
+    PinStimulus stimulus;
+    if (std::regex_match(text, m, kCycles)) settings.cycleLimit = std::stol(m[1].str());
+    else if (ReadPinLine(text, stimulus)) settings.stimuli.push_back(stimulus);
+    else settings.faults.push_back(line);
+  }
+  return settings;
+}
+
+namespace {
+
+// The addresses of the labels in a gpasm listing's symbol table, by upper-case name.
+std::map<std::string, int> ListedLabels(const std::string& listingPath) {
+  std::map<std::string, int> labels;
+  std::vector<std::string> lines;
+  if (!ReadTextLines(listingPath, lines)) return labels;
+  static const std::regex kSymbol(R"(^(\w+)\s+([0-9A-Fa-f]{8})\s*$)");
+  std::smatch m;
+  for (const std::string& line : lines)
+    if (std::regex_match(line, m, kSymbol)) labels.emplace(UCase(m[1].str()), std::stoi(m[2].str(), nullptr, 16));
+  return labels;
+}
+
+// A variable the user wrote: not the compiler's own, not the high byte of a word.
+bool IsUserVariable(const CompilerState& s, int i) {
+  const std::string upper = UCase(s.VariableNames[i]);
+  if (upper.empty() || upper.rfind("SYS", 0) == 0 || upper.rfind("DELAYTEMP", 0) == 0 || upper == "STRINGPOINTER")
+    return false;
+  return !(upper.size() > 2 && upper.compare(upper.size() - 2, 2, "_H") == 0);
+}
+
+int VariableIndex(const CompilerState& s, const std::string& name) {
+  for (int i = 1; i <= s.VariableCount; i++)
+    if (UCase(s.VariableNames[i]) == UCase(name)) return i;
+  return 0;
+}
+
+// The chip's ports, in order (PORTA to PORTE, GPIO).
+std::vector<std::string> Ports(const CompilerState& s) {
+  std::vector<std::string> ports;
+  for (const char* port : {"PORTA", "PORTB", "PORTC", "PORTD", "PORTE", "GPIO"})
+    for (int r = 1; r <= s.ChipRegisterCount; r++)
+      if (UCase(Trim(s.ChipRegisters(r, 1))) == port) {
+        ports.push_back(port);
+        break;
+      }
+  return ports;
+}
+
+// The elements shown of an array: the first kArrayElementsShown.
+constexpr int kArrayElementsShown = 32;
+
+// The addresses of the elements shown of every array.
+std::vector<int> ArrayElementAddresses(const CompilerState& s) {
+  std::vector<int> addresses;
+  for (int r = 1; r <= s.ArrayCount; r++) {
+    const int first = ValInt(s.ArrayTable(r, 2)), size = ValInt(s.ArrayTable(r, 3));
+    for (int k = 0; k < size && k < kArrayElementsShown; k++) addresses.push_back(first + k);
+  }
+  return addresses;
+}
+
+std::string Hex(int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%x", value);
+  return text;
+}
+
+std::string StimulusScript(const PinStimulus& p, int n) {
+  std::string script = "stimulus asynchronous_stimulus\ninitial_state 0\nstart_cycle 0\n{ ";
+  for (size_t k = 0; k < p.changes.size(); k++)
+    script += (k ? ", " : "") + IntText(p.changes[k].first) + ", " + IntText(p.changes[k].second);
+  const std::string name = "kestrelpin" + IntText(n);
+  return script + " }\nname " + name + "\nend\nnode " + name + "node\nattach " + name + "node " + p.pin + " " + name +
+         "\n";
+}
+
+struct Stop {
+  bool ran = false;
+  long cycles = -1;
+  int pc = -1;
+  std::map<std::string, int> values;  // "R <address>" and port names -> value
+  std::string output;
+};
+
+// The gpsim script: the stimuli, a break at the end and at each ASSERT marker, the cycle
+// limit, then the registers and ports read back between markers.
+std::string RunScript(const CompilerState& s, const std::string& codPath, const RunSettings& settings,
+                      const std::map<std::string, int>& labels) {
+  std::ostringstream script;
+  if (UCase(s.ChipName) == "16F84A") script << "processor p16f84\n";  // gpsim has no 16F84A
+  script << "load \"" << codPath << "\"\n";
+  for (size_t n = 0; n < settings.stimuli.size(); n++) script << StimulusScript(settings.stimuli[n], int(n + 1));
+  for (const auto& [name, address] : labels)
+    if (name == "BASPROGRAMEND" || name.rfind("SYSASSERTFAILED", 0) == 0) script << "break e " << Hex(address) << "\n";
+  script << "break c " << settings.cycleLimit << "\nrun\necho ==KESTREL STOP\npc\ncycles\n";
+  for (int i = 1; i <= s.VariableCount; i++)
+    script << "echo ==R " << s.VariableAddresses[i] << "\nreg(" << Hex(s.VariableAddresses[i]) << ")\n";
+  for (int address : ArrayElementAddresses(s))
+    script << "echo ==R " << address << "\nreg(" << Hex(address) << ")\n";
+  for (const std::string& port : Ports(s)) script << "echo ==R " << port << "\n" << LCase(port) << "\n";
+  script << "echo ==KESTREL END\nquit\nquit\n";
+  return script.str();
+}
+
+Stop ReadStop(const std::string& output) {
+  Stop stop;
+  stop.output = output;
+  const size_t at = output.find("==KESTREL STOP");
+  if (at == std::string::npos || output.find("==KESTREL END") == std::string::npos) return stop;
+  std::istringstream lines(output.substr(at));
+  std::string line, pending;
+  static const std::regex kPc(R"(^pc = 0x([0-9A-Fa-f]+))"), kCycles(R"(^(\d+) = 0x)");
+  static const std::regex kValue(R"(= \$([0-9A-Fa-f]+)|= 0x([0-9A-Fa-f]+))");
+  std::smatch m;
+  while (std::getline(lines, line)) {
+    if (std::regex_search(line, m, kPc)) stop.pc = std::stoi(m[1].str(), nullptr, 16);
+    else if (stop.cycles < 0 && std::regex_search(line, m, kCycles)) stop.cycles = std::stol(m[1].str());
+    else if (line.rfind("==R ", 0) == 0) pending = line.substr(4);
+    else if (!pending.empty() && std::regex_search(line, m, kValue)) {
+      stop.values[pending] = std::stoi(m[1].matched ? m[1].str() : m[2].str(), nullptr, 16);
+      pending.clear();
+    }
+  }
+  stop.ran = stop.pc >= 0;
+  return stop;
+}
+
+std::string Binary(int value) {
+  std::string bits;
+  for (int b = 7; b >= 0; b--) bits += (value >> b & 1) ? '1' : '0';
+  return bits;
+}
+
+int ValueAt(const Stop& stop, int address) {
+  auto found = stop.values.find(IntText(address));
+  return found == stop.values.end() ? -1 : found->second;
+}
+
+void PrintVariablesAndPins(CompilerState& s, const Stop& stop) {
+  Console& c = s.console;
+  c.PrintLine("Variables:");
+  for (int i = 1; i <= s.VariableCount; i++) {
+    if (!IsUserVariable(s, i)) continue;
+    int value = ValueAt(stop, s.VariableAddresses[i]);
+    const int high = VariableIndex(s, s.VariableNames[i] + "_H");
+    // A word is the pair NAME and NAME_H.
+    if (high > 0 && value >= 0)
+      value += 256 * ValueAt(stop, s.VariableAddresses[high]);
+    c.PrintLine("     " + s.VariableNames[i] + " = " + (value < 0 ? std::string("?") : IntText(value)));
+  }
+  for (int r = 1; r <= s.ArrayCount; r++) {
+    const int first = ValInt(s.ArrayTable(r, 2)), size = ValInt(s.ArrayTable(r, 3));
+    std::string elements;
+    for (int k = 0; k < size && k < kArrayElementsShown; k++) {
+      const int value = ValueAt(stop, first + k);
+      elements += (k ? ", " : "") + (value < 0 ? std::string("?") : IntText(value));
+    }
+    if (size > kArrayElementsShown) elements += ", ...";
+    c.PrintLine("     " + s.ArrayTable(r, 1) + "() = " + elements);
+  }
+  c.PrintLine("Pins:");
+  for (const std::string& port : Ports(s)) {
+    auto found = stop.values.find(port);
+    c.PrintLine("     " + port + " = " + (found == stop.values.end() ? std::string("?") : Binary(found->second)));
+  }
+}
+
+std::string Duration(const CompilerState& s, long cycles) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.6g ms", cycles * 4.0 / (s.ChipMHz > 0 ? s.ChipMHz : 4) / 1000);
+  return IntText(cycles) + " cycles (" + text + " at " + SingleText(s.ChipMHz) + " MHz)";
+}
+
+// The ASSERT whose marker stands at the address, 0 for none.
+int FailedAssert(const std::map<std::string, int>& labels, int pc, int assertCount) {
+  for (int n = 1; n <= assertCount; n++) {
+    auto found = labels.find(UCase(AssertMarkerLabel(n)));
+    if (found != labels.end() && found->second == pc) return n;
+  }
+  return 0;
+}
+
+std::string WithExtension(const std::string& path, const std::string& extension) {
+  return std::filesystem::path(path).replace_extension(extension).string();
+}
+
+// gpsim as KESTREL_GPSIM names it, else as found on PATH.
+std::string GpsimProgram() {
+  const char* named = std::getenv("KESTREL_GPSIM");
+  if (named && *named) return named;
+  return FindProgram("gpsim");
+}
+
+// Runs the script in gpsim and returns what it printed.
+std::string RunGpsim(const std::string& gpsim, const std::string& script) {
+  char path[] = "/tmp/kestrel-run-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) return "";
+  close(fd);
+  std::ofstream(path) << script;
+  const std::string limit = FindProgram("timeout").empty() ? "" : "timeout 600 ";
+  std::string output;
+  RunCapturingOutput(limit + ShellQuoted(gpsim) + " -i -S disable -c " + ShellQuoted(path) + " </dev/null", output);
+  std::remove(path);
+  return output;
+}
+
+}  // namespace
+
+namespace {
+
+// Prints how the run ended, and the failed ASSERT on standard error; returns the exit
+// status.
+int ReportOutcome(CompilerState& s, const Stop& stop, const std::map<std::string, int>& labels) {
+  const int failed = FailedAssert(labels, stop.pc, static_cast<int>(s.Asserts.size()));
+  const auto end = labels.find("BASPROGRAMEND");
+  if (failed > 0) {
+    const CompilerState::AssertSite& site = s.Asserts[failed - 1];
+    s.console.PrintLine("The program stopped at a failed ASSERT after " + Duration(s, stop.cycles) + ".");
+    s.diagnostics.PrintLine(DiagnosticLine(s, OriginText(s, site.origin), "error", "ASSERT failed: " + site.statement));
+  } else if (end != labels.end() && end->second == stop.pc) {
+    s.console.PrintLine("The program ended after " + Duration(s, stop.cycles) + ".");
+  } else {
+    s.console.PrintLine("The program had not ended after " + Duration(s, stop.cycles) +
+                        ", the cycle limit ('run: cycles N sets another).");
+  }
+  PrintVariablesAndPins(s, stop);
+  return failed > 0 ? 1 : 0;
+}
+
+// The run settings of the main file, and of a file beside it named as the program with
+// .run (prog.run: the same settings without 'run:, # for comments); the lines that
+// cannot be read are warned of.
+RunSettings MainFileRunSettings(CompilerState& s) {
+  std::vector<std::string> source, side;
+  ReadTextLines(SourceFileOpenPath(s, 1), source);
+  if (ReadTextLines(WithExtension(SourceFileOpenPath(s, 1), ".run"), side))
+    for (const std::string& line : side)
+      if (!Trim(line).empty() && Trim(line)[0] != '#') source.push_back("'run: " + Trim(line));
+  const RunSettings settings = ReadRunSettings(source);
+  for (const std::string& fault : settings.faults)
+    s.diagnostics.PrintLine(
+        DiagnosticLine(s, "", "warning", "not a run setting (cycles N, pin PORTB.0 = 1 at 3000): " + fault));
+  return settings;
+}
+
+}  // namespace
+
+int RunProgramInSimulator(CompilerState& s) {
+  const std::string gpsim = GpsimProgram();
+  if (gpsim.empty()) {
+    s.diagnostics.PrintLine(
+        "kestrel: error: --run needs gpsim, the simulator, which is not installed (apt-get install gpsim)");
+    return 1;
+  }
+  const RunSettings settings = MainFileRunSettings(s);
+  const std::map<std::string, int> labels = ListedLabels(WithExtension(s.HexPath, ".lst"));
+  const std::string cod = std::filesystem::absolute(WithExtension(s.HexPath, ".cod")).string();
+  s.console.PrintLine();
+  s.console.PrintLine("Running " + s.SourceFile + " in gpsim ...");
+  const Stop stop = ReadStop(RunGpsim(gpsim, RunScript(s, cod, settings, labels)));
+  if (!stop.ran) {
+    s.diagnostics.PrintLine(
+        DiagnosticLine(s, "", "error", "gpsim did not run the program: " + Left(Trim(stop.output), 400)));
+    return 1;
+  }
+  return ReportOutcome(s, stop, labels);
+}
+
+}  // namespace kestrel

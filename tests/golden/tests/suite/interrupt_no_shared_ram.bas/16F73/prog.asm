@@ -1,0 +1,410 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F73, r=DEC
+#include <p16f73.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+A	equ	32
+A_H	equ	33
+HW	equ	34
+K	equ	35
+QQ	equ	36
+QQ_H	equ	37
+SysArrayTemp1	equ	38
+SYSCALCTEMPA	equ	39
+SYSCALCTEMPA_H	equ	40
+SYSCALCTEMPB	equ	41
+SYSCALCTEMPB_H	equ	42
+SYSCALCTEMPX	equ	123
+SYSCALCTEMPX_H	equ	160
+SysDivLoop	equ	161
+SYSDIVMULTA	equ	162
+SYSDIVMULTA_H	equ	163
+SYSDIVMULTB	equ	164
+SYSDIVMULTB_H	equ	165
+SYSDIVMULTX	equ	166
+SYSDIVMULTX_H	equ	167
+SysIFTemp	equ	168
+SysIntSave1	equ	169
+SysIntSave2	equ	170
+SysIntSave3	equ	171
+SysTemp1	equ	172
+SysTemp2	equ	173
+TICKS	equ	174
+WRONG	equ	175
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+;Save the context, run the handlers in bank 0 and page 0, restore the context
+SysIntSaveW	equ	127
+SysIntSaveStatus	equ	126
+SysIntSavePCLATH	equ	125
+SysIntSaveFSR	equ	124
+	movwf	SysIntSaveW
+	swapf	STATUS, W
+	clrf	STATUS
+	movwf	SysIntSaveStatus
+	movf	PCLATH, W
+	movwf	SysIntSavePCLATH
+	movf	FSR, W
+	movwf	SysIntSaveFSR
+	movlw	high SysInterruptHandler
+	movwf	PCLATH
+	call	SysInterruptHandler
+	movf	SysIntSaveFSR, W
+	movwf	FSR
+	movf	SysIntSavePCLATH, W
+	movwf	PCLATH
+	swapf	SysIntSaveStatus, W
+	movwf	STATUS
+	swapf	SysIntSaveW, F
+	swapf	SysIntSaveW, W
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	6
+	banksel	ADCON1
+	movwf	ADCON1
+	banksel	TMR0
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:13: OPTION_REG = B'10000000'
+	movlw	B'10000000'
+	banksel	OPTION_REG
+	movwf	OPTION_REG
+;prog.bas:14: ON INTERRUPT Timer0Overflow CALL TICK
+	banksel	INTCON
+	bcf	INTCON, T0IF
+	bsf	INTCON, T0IE
+	bsf	INTCON, GIE
+;prog.bas:17: WRONG = 0
+	banksel	WRONG
+	clrf	WRONG
+;prog.bas:18: TICKS = 0
+	clrf	TICKS
+;prog.bas:19: FOR K = 1 TO 40
+	movlw	0
+	banksel	K
+	movwf	K
+SysForLoop1		
+	incf	K,F
+;prog.bas:20: A = K * 300
+	movf	K,W
+	movwf	SYSCALCTEMPA
+	movlw	44
+	movwf	SYSCALCTEMPB
+	clrf	SYSCALCTEMPA_H
+	movlw	1
+	movwf	SYSCALCTEMPB_H
+	call	SYSMULTSUB16
+	banksel	SYSCALCTEMPX_H
+	movf	SYSCALCTEMPX_H,W
+	banksel	A_H
+	movwf	A_H
+	movf	SYSCALCTEMPX,W
+	movwf	A
+;prog.bas:21: QQ = A / 300
+	movf	A,W
+	movwf	SYSCALCTEMPA
+	movlw	44
+	movwf	SYSCALCTEMPB
+	movf	A_H,W
+	movwf	SYSCALCTEMPA_H
+	movlw	1
+	movwf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16
+	movf	SYSCALCTEMPA_H,W
+	movwf	QQ_H
+	movf	SYSCALCTEMPA,W
+	movwf	QQ
+;prog.bas:22: IF QQ <> K THEN WRONG = WRONG + 1
+	movf	QQ,W
+	movwf	SYSCALCTEMPA
+	movf	K,W
+	movwf	SYSCALCTEMPB
+	movf	QQ_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSCOMPNOTEQUAL16
+	movf	SYSCALCTEMPX,W
+	banksel	SysIFTemp
+	movwf	SysIFTemp
+	banksel	STATUS
+	btfsc	STATUS, Z
+	goto	ENDIF1
+	banksel	WRONG
+	incf	WRONG,F
+ENDIF1		
+;prog.bas:23: BIG(K) = K
+	banksel	K
+	movf	K,W
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	43
+	banksel	SysTemp1
+	movwf	SysTemp1
+	banksel	K
+	movf	K,W
+	banksel	SysTemp1
+	addwf	SysTemp1,W
+	banksel	FSR
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+;prog.bas:24: NEXT
+	movlw	40
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:25: INTOFF
+SysIntOff1		
+	bcf	INTCON, GIE
+	btfsc	INTCON, GIE
+	goto	SysIntOff1
+;prog.bas:26: END
+	goto	BASPROGRAMEND
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Interrupt handler: called by the code at the interrupt vector
+SysInterruptHandler		
+	banksel	SYSCALCTEMPA
+	movf	SYSCALCTEMPA, W
+	banksel	SysIntSave1
+	movwf	SysIntSave1
+	banksel	SYSCALCTEMPB
+	movf	SYSCALCTEMPB, W
+	banksel	SysIntSave2
+	movwf	SysIntSave2
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX, W
+	banksel	SysIntSave3
+	movwf	SysIntSave3
+;prog.bas:14: ON INTERRUPT Timer0Overflow CALL TICK
+	banksel	INTCON
+	btfss	INTCON, T0IE
+	goto	SysIntNext1
+	btfss	INTCON, T0IF
+	goto	SysIntNext1
+	bcf	INTCON, T0IF
+	call	TICK
+SysIntNext1		
+	banksel	SysIntSave1
+	movf	SysIntSave1, W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	banksel	SysIntSave2
+	movf	SysIntSave2, W
+	banksel	SYSCALCTEMPB
+	movwf	SYSCALCTEMPB
+	banksel	SysIntSave3
+	movf	SysIntSave3, W
+	banksel	SYSCALCTEMPX
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;compare.h:92: SUB SysCompNotEqual16
+SYSCOMPNOTEQUAL16		
+	movf	SYSCALCTEMPA,0
+	xorwf	SYSCALCTEMPB,0
+	movwf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA_H,0
+	xorwf	SYSCALCTEMPB_H,0
+	iorwf	SYSCALCTEMPX,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;math.h:98: SUB SysDivSub16
+SYSDIVSUB16		
+	clrf	SYSCALCTEMPX
+;math.h:101: clrf SysCalcTempX_H
+	banksel	SYSCALCTEMPX_H
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSDIV16STEP		
+;math.h:105: rlf SysCalcTempA,1
+	banksel	SYSCALCTEMPA
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	rlf	SYSCALCTEMPX,1
+;math.h:108: rlf SysCalcTempX_H,1
+	banksel	SYSCALCTEMPX_H
+	rlf	SYSCALCTEMPX_H,1
+;math.h:109: movf SysCalcTempB_H,0
+	banksel	SYSCALCTEMPB_H
+	movf	SYSCALCTEMPB_H,0
+;math.h:110: subwf SysCalcTempX_H,0
+	banksel	SYSCALCTEMPX_H
+	subwf	SYSCALCTEMPX_H,0
+;math.h:111: btfss STATUS,2
+	banksel	STATUS
+	btfss	STATUS,2
+	goto	SYSDIV16FITS
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+SYSDIV16FITS		
+	btfss	STATUS,0
+	goto	SYSDIV16COUNT
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,1
+;math.h:120: btfss STATUS,0
+	banksel	SYSCALCTEMPX_H
+	btfss	STATUS,0
+	decf	SYSCALCTEMPX_H,1
+;math.h:122: movf SysCalcTempB_H,0
+	banksel	SYSCALCTEMPB_H
+	movf	SYSCALCTEMPB_H,0
+;math.h:123: subwf SysCalcTempX_H,1
+	banksel	SYSCALCTEMPX_H
+	subwf	SYSCALCTEMPX_H,1
+;math.h:124: bsf STATUS,0
+	banksel	STATUS
+	bsf	STATUS,0
+SYSDIV16COUNT		
+;math.h:126: decfsz SysDivLoop,1
+	banksel	SysDivLoop
+	decfsz	SysDivLoop,1
+	goto	SYSDIV16STEP
+;math.h:128: rlf SysCalcTempA,1
+	banksel	SYSCALCTEMPA
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	return	
+		
+;********************************************************************************
+		
+;math.h:16: SUB SysMultSub
+SYSMULTSUB		
+	clrf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA,0
+	btfsc	SYSCALCTEMPB,7
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,6
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,5
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,4
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,3
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,2
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,1
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPX,1
+	return	
+		
+;********************************************************************************
+		
+;math.h:52: SUB SysMultSub16
+SYSMULTSUB16		
+	clrf	SYSCALCTEMPX
+;math.h:55: clrf SysCalcTempX_H
+	banksel	SYSCALCTEMPX_H
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSMULT16STEP		
+;math.h:59: bcf STATUS,0
+	banksel	STATUS
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+;math.h:61: rlf SysCalcTempX_H,1
+	banksel	SYSCALCTEMPX_H
+	rlf	SYSCALCTEMPX_H,1
+;math.h:62: rlf SysCalcTempB,1
+	banksel	SYSCALCTEMPB
+	rlf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16COUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+;math.h:68: btfsc STATUS,0
+	banksel	SYSCALCTEMPX_H
+	btfsc	STATUS,0
+	incf	SYSCALCTEMPX_H,1
+;math.h:70: movf SysCalcTempA_H,0
+	banksel	SYSCALCTEMPA_H
+	movf	SYSCALCTEMPA_H,0
+;math.h:71: addwf SysCalcTempX_H,1
+	banksel	SYSCALCTEMPX_H
+	addwf	SYSCALCTEMPX_H,1
+SYSMULT16COUNT		
+;math.h:73: decfsz SysDivLoop,1
+	banksel	SysDivLoop
+	decfsz	SysDivLoop,1
+	goto	SYSMULT16STEP
+;math.h:52: SUB SysMultSub16
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;prog.bas:28: SUB TICK
+TICK		
+;prog.bas:29: TICKS = TICKS + 1
+	banksel	TICKS
+	incf	TICKS,F
+;prog.bas:30: HW = TICKS * 3
+	movf	TICKS,W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	movlw	3
+	movwf	SYSCALCTEMPB
+	call	SYSMULTSUB
+	movf	SYSCALCTEMPX,W
+	movwf	HW
+	return	
+		
+;********************************************************************************
+
+ END
