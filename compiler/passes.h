@@ -25,6 +25,10 @@ std::string AssertMarkerLabel(int n);
 void BuildMemoryMap(CompilerState& s);
 void FindDeclaredVariables(CompilerState& s);
 void SortVariables(CompilerState& s);
+// ELSE IF, ELSE, SELECT CASE and EXIT DO/FOR become IF blocks, jumps and labels.
+void LowerControlFlow(CompilerState& s);
+// A one-character string literal read as a number ("A" in CH = "A") becomes its code.
+void ReplaceCharacterConstants(CompilerState& s);
 void CompileFunctions(CompilerState& s);
 void AnalyseSubroutineUsage(CompilerState& s);
 void KeepSpareRoutines(CompilerState& s);

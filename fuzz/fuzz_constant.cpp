@@ -1,5 +1,5 @@
-// Constant folding on any text: EvaluateConstant rewrites the expression in place and
-// PlainNumberText removes exponents; neither may read outside the text or loop.
+// Compile-time folding on any text: the expression tree is read and folded; it may
+// neither read outside the text, loop, nor exhaust the stack.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,9 +8,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
-  std::string expression = input;
-  kestrel::EvaluateConstant(expression);
-  std::string number = input;
-  kestrel::PlainNumberText(number);
+  kestrel::FoldCompileTime(input);
   return 0;
 }

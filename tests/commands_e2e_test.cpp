@@ -308,8 +308,9 @@ TEST(ExamplePrograms, ButtonLightsTheLedWhilePressed) {
   EXPECT_EQ(ledAt(150000), 1);
 }
 
-// Statements no pass knows used to reach the output, where gpasm rejected them (ELSE,
-// PRINT X) or took them for a label that does nothing (a misspelt SUB name).
+// Statements no pass knows used to reach the output, where gpasm rejected them (PRINT X)
+// or took them for a label that does nothing (a misspelt SUB name). The ELSE beside them
+// is compiled.
 TEST(CommandsEndToEnd, StatementsNoPassKnowsAreReportedByTheCompiler) {
   REQUIRE_PIPELINE();
   bench::TempDir dir;
@@ -317,11 +318,28 @@ TEST(CommandsEndToEnd, StatementsNoPassKnowsAreReportedByTheCompiler) {
                                         "#chip 16F84, 4\n"
                                         "if X = 1 then\n  Y = 1\nelse\n  Y = 2\nend if\n"
                                         "print X\nSHWO\nSHOW\nEND\nsub SHOW\n  Z = 3\nend sub\n");
-  for (const char* message : {"ELSE is not supported (write a second IF with the opposite condition): ELSE",
-                              "Unknown command: PRINT X", "Unknown command: SHWO"})
+  for (const char* message : {"Unknown command: PRINT X", "Unknown command: SHWO"})
     EXPECT_NE(c.errorLog.find(message), std::string::npos) << message << "\n" << c.errorLog;
+  EXPECT_EQ(c.errorLog.find("ELSE"), std::string::npos) << c.errorLog;
   EXPECT_EQ(c.errorLog.find("SHOW"), std::string::npos) << c.errorLog;
   EXPECT_EQ(c.errorLog.find("Invalid label"), std::string::npos) << c.errorLog;
+}
+
+// A one-character literal read as a number is its code and leaves no lookup table; a
+// string given one character keeps its table, and only that one is written.
+TEST(CommandsEndToEnd, CharacterConstantsLeaveNoStringTable) {
+  REQUIRE_PIPELINE();
+  bench::TempDir dir;
+  bench::Compilation numbers = bench::Compile(dir, "#chip 16F84, 4\nCH = \"A\"\nIF CH = \"Z\" THEN CH = \"b\"\n");
+  EXPECT_TRUE(numbers.errorLog.empty()) << numbers.errorLog;
+  EXPECT_EQ(numbers.asmText.find("StringLookup"), std::string::npos) << numbers.asmText;
+  bench::TempDir other;
+  bench::Compilation text =
+      bench::Compile(other, "#chip 16F84, 4\nDIM S AS STRING\nS = \"Q\"\nCH = \"A\"\nIF CH = \"Z\" THEN CH = 1\n");
+  EXPECT_TRUE(text.errorLog.empty()) << text.errorLog;
+  EXPECT_NE(text.asmText.find("StringLookup1"), std::string::npos) << text.asmText;
+  EXPECT_EQ(text.asmText.find("StringLookup2"), std::string::npos) << text.asmText;
+  EXPECT_NE(text.asmText.find("retlw\t81"), std::string::npos) << text.asmText;
 }
 
 TEST(ExamplePrograms, AllExamplesCompileAndAssemble) {

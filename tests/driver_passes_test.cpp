@@ -137,21 +137,18 @@ TEST(DriverPasses, VariableNameCheck) {
 
 // What the command passes leave: instructions, comments, labels (the user's still with
 // their ":"), GOTO lines and the system's labels pass; anything else is reported.
-TEST(DriverPasses, UnknownCommandsAndElseAreReported) {
+TEST(DriverPasses, UnknownCommandsAreReported) {
   CompilerState s = WithLines({" movlw 5", "; comment", "", "\tnop", "MAIN:", "GOTO MAIN", "SysIfEnd1",
-                               "SHOW", " call SHOW", "Target", " goto Target", "FN_ADD", "ELSE", "else x = 1",
-                               "PRINT X", "FOO", "ELSEIF X = 1 THEN"});
+                               "SHOW", " call SHOW", "Target", " goto Target", "FN_ADD", "SysSelectEnd2",
+                               "PRINT X", "FOO", "SELECT X"});
   s.SubroutineCount = 2;
   s.SubroutineTable(1, 1) = "SHOW";
   s.SubroutineTable(2, 1) = "FN_ADD(#NR A, B)";
   CheckUnknownCommands(s);
   std::vector<std::string> errors;
   for (int i = 1; i <= s.ErrorCount; i++) errors.push_back(s.ErrorMessages[i]);
-  EXPECT_EQ(errors, (std::vector<std::string>{
-                        "ELSE is not supported (write a second IF with the opposite condition): ELSE",
-                        "ELSE is not supported (write a second IF with the opposite condition): else x = 1",
-                        "Unknown command: PRINT X", "Unknown command: FOO",
-                        "ELSE is not supported (write a second IF with the opposite condition): ELSEIF X = 1 THEN"}));
+  EXPECT_EQ(errors, (std::vector<std::string>{"Unknown command: PRINT X", "Unknown command: FOO",
+                                              "Unknown command: SELECT X"}));
 }
 
 // The variable clears work on the instruction list, whose entries are the lines as printed.

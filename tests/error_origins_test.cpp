@@ -30,7 +30,18 @@ const ErrorCase kCases[] = {
     {"SET PORTB 1", "Missing . in SET command! Command:SET PORTB 1"},
     {"FROB X", "Unknown command: FROB X"},
     {"FROB \"Hi\" >= 2", "Unknown command: FROB \"Hi\" >= 2"},
-    {"ELSE", "ELSE is not supported (write a second IF with the opposite condition): ELSE"},
+    {"ELSE", "ELSE without IF! Command:ELSE"},
+    {"IF X = 1 THEN: ELSE: ELSE IF X = 2 THEN: END IF", "ELSE IF after the ELSE of its IF! Command:ELSE IF X = 2 THEN"},
+    {"DO: ELSE: LOOP", "ELSE without IF! Command:ELSE"},
+    {"IF X = 1 THEN: ELSE IF: END IF", "Missing THEN in IF command! Command:ELSE IF"},
+    {"SELECT CASE X: CASE 1: CASE ELSE: CASE ELSE: END SELECT", "Second CASE ELSE in one SELECT CASE! Command:CASE ELSE"},
+    {"SELECT CASE X: CASE 1: X = 2", "SELECT CASE without END SELECT! Command:SELECT CASE X"},
+    {"CASE 1", "CASE outside SELECT CASE! Command:CASE 1"},
+    {"END SELECT", "END SELECT without SELECT CASE! Command:END SELECT"},
+    {"SELECT CASE X: CASE IS 4: END SELECT",
+     "CASE item not understood, expected a value, a TO b or IS and a comparison! Command:CASE IS 4"},
+    {"EXIT FOR", "EXIT FOR outside a FOR loop! Command:EXIT FOR"},
+    {"FOR I = 1 TO 2: DO: EXIT FOR: LOOP: NEXT: EXIT DO", "EXIT DO outside a DO loop! Command:EXIT DO"},
     {"#IFDEF DEBUG", "#IFDEF without #ENDIF: #IFDEF DEBUG"},
     {"SUB NEVERCLOSED", "Subroutine NEVERCLOSED does not have a corresponding END SUB"},
     {"DIM BUF(-3)", "Invalid array declaration: DIM BUF(-3). The size must be a number of at least 1"},
@@ -44,6 +55,7 @@ const ErrorCase kCases[] = {
     {"DIM HUGE(200)", "The array HUGE is too large to fit in the available memory of the PIC. Please reduce the "
                       "size of this array, or any arrays that are larger."},
     {"WAIT WHILE", "Missing condition in WAIT WHILE command! Command:WAIT WHILE"},
+    {"#DEFINE BAD = 1 / 0", "#DEFINE BAD = 1 / 0 cannot be worked out while compiling (division by zero)"},
 };
 
 // The error log holds the line "prefix message".
@@ -67,6 +79,18 @@ TEST(ErrorOrigins, EachMessageNamesTheFileAndLineOfItsStatement) {
         bench::Compile(other, "#chip 16F84, 4\n#include \"Parts/more.h\"\nX = 1\n");
     ExpectLogged(included, "Parts/more.h:3: " + std::string(c.message), std::string("included: ") + c.statement);
   }
+}
+
+// A script value is reported at its own line, in the main file and in an included one.
+TEST(ErrorOrigins, ScriptValuesWithoutAValue) {
+  const std::string script = "#SCRIPT\nOK = 1\nV = 1 / 0\n#ENDSCRIPT\n";
+  bench::TempDir dir;
+  ExpectLogged(bench::Compile(dir, "#chip 16F84, 4\n" + script + "X = 1\n"),
+               "prog.bas:4: Script value cannot be worked out (division by zero): V = 1 / 0", "main file");
+  bench::TempDir other;
+  other.Write("more.h", script);
+  ExpectLogged(bench::Compile(other, "#chip 16F84, 4\n#include \"more.h\"\nX = 1\n"),
+               "more.h:3: Script value cannot be worked out (division by zero): V = 1 / 0", "included");
 }
 
 // A statement split off a line, and the code a pass writes for a line, keep the line's

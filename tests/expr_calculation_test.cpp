@@ -188,6 +188,89 @@ TEST(CalculationGolden, NegativeFoldInWordModeWrapsToSixteenBits) {
   EXPECT_EQ(Calculate(s, "0-300", 0).operand, "212");
 }
 
+// MOD ("@") reads the division's remainder; shifts ("[" is <<, "]" is >>) by a constant
+// are inline (a whole byte moved, four places swapped), by a variable a counted loop.
+TEST(CalculationShiftsAndRemainder, CodeAndFolding) {
+  struct Case {
+    const char* expression;
+    int wide;
+    Lines lines;
+    const char* operand;
+  };
+  const Case cases[] = {
+      {"A@B", 0,
+       {" movf A,W", " movwf SysCalcTempA", " movf B,W", " movwf SysCalcTempB", " call SysDivSub",
+        " movf SysCalcTempX,W", " movwf SysTemp1"},
+       "SysTemp1"},
+      {"A[2", 0, {" movf A,W", " movwf SysTemp1", " bcf STATUS,C", " rlf SysTemp1,F", " bcf STATUS,C", " rlf SysTemp1,F"},
+       "SysTemp1"},
+      {"A]5", 0,
+       {" movf A,W", " movwf SysTemp1", " swapf SysTemp1,F", " movlw 15", " andwf SysTemp1,F", " bcf STATUS,C",
+        " rrf SysTemp1,F"},
+       "SysTemp1"},
+      {"A[8", 0, {}, "0"},
+      {"(A+1)]8", 0, {" movlw 1", " addwf A,W", " movwf SysTemp1", " clrf SysTemp2"}, "SysTemp2"},
+      {"(A+1)]16", 1,
+       {" bcf STATUS, C", " movlw 1", " addwf A,W", " movwf SysTemp1", " clrf SysTemp1_H", " btfsc STATUS,C",
+        " incf SysTemp1_H,F", " clrf SysTemp2", " clrf SysTemp2_H"},
+       "SysTemp2"},
+      {"A[9", 1,
+       {" movf A,W", " movwf SysTemp1", " clrf SysTemp1_H", " movf SysTemp1,W", " movwf SysTemp1_H", " clrf SysTemp1",
+        " bcf STATUS,C", " rlf SysTemp1_H,F"},
+       "SysTemp1"},
+      {"A]N", 0,
+       {" movf A,W", " movwf SysTemp1", " movf N,W", " movwf SysTemp2", " incf SysTemp2,F", " goto SysShiftTest1",
+        "SysShiftStep1", " bcf STATUS,C", " rrf SysTemp1,F", "SysShiftTest1", " decfsz SysTemp2,F",
+        " goto SysShiftStep1"},
+       "SysTemp1"},
+      // folded as the chip computes them, in the width of the calculation
+      {"17@5", 0, {}, "2"},
+      {"1000@7", 1, {}, "6"},
+      {"3[2", 0, {}, "12"},
+      {"200[1", 0, {}, "144"},
+      {"200[1", 1, {}, "400"},
+      {"1[16", 1, {}, "0"},
+      {"1000]3", 1, {}, "125"},
+      // with * and /, left to right
+      {"3*4]1", 0, {}, "6"},
+      {"2[3@5", 0, {}, "1"},
+      {"1+64]6", 0, {}, "2"},
+  };
+  for (const Case& c : cases) {
+    CompilerState s;
+    Result r = Calculate(s, c.expression, c.wide);
+    EXPECT_EQ(r.lines, c.lines) << c.expression;
+    EXPECT_EQ(r.operand, c.operand) << c.expression;
+    EXPECT_EQ(s.ErrorCount, 0) << c.expression;
+  }
+  for (const char* byZero : {"A@0", "5@0"}) {
+    CompilerState s;
+    Calculate(s, byZero);
+    ASSERT_EQ(s.ErrorCount, 1) << byZero;
+    EXPECT_EQ(s.ErrorMessages[1], "Division by zero: " + ReadableStatement(byZero)) << byZero;
+  }
+}
+
+// Constant parts fold through the expression tree in the calculation's width.
+TEST(CalculationFolding, ConstantPartsFoldAsTheChipComputes) {
+  struct Case {
+    const char* expression;
+    int wide;
+    const char* operand;
+  } cases[] = {
+      {"4097*4097", 1, "8193"}, {"20*20/3", 0, "48"},   {"1000/4", 0, "250"},  {"250+10", 0, "4"},
+      {"2.5*216", 0, "28"},     {"1.25-1", 0, ".25"},   {"2.5-3", 0, "255.5"}, {"5/2.5", 0, "2"},
+      {"0x10*b'11'", 0, "48"},  {"58550*300.5", 1, "30627"},  // exact: single precision made it 30628
+      {"(3-5)*2", 0, "252"},    {"65535+1", 1, "0"},
+  };
+  for (const Case& c : cases) {
+    CompilerState s;
+    const Result r = Calculate(s, c.expression, c.wide);
+    EXPECT_EQ(r.operand, c.operand) << c.expression;
+    EXPECT_TRUE(r.lines.empty()) << c.expression;
+  }
+}
+
 TEST(CalculationOrder, GroupsFirstThenLeftToRight) {
   CompilerState s;
   Result r = Calculate(s, "(A+B)*C");
@@ -267,7 +350,7 @@ TEST(WordOperators, WholeWordsOnly) {
   const Case cases[] = {
       {"A AND B", "A & B"},   {"a or b", "a | b"},        {"A XOR B", "A # B"},
       {"NOT A", "! A"},       {"ANDY + ORB", "ANDY + ORB"}, {"A AND(B OR C)", "A &(B | C)"},
-      {"\"A AND B\"", "\"A AND B\""}, {"X=NOT(A)", "X=!(A)"},
+      {"\"A AND B\"", "\"A AND B\""}, {"X=NOT(A)", "X=!(A)"}, {"X MOD 3", "X @ 3"}, {"MODE MOD(A)", "MODE @(A)"},
   };
   for (const Case& c : cases) {
     std::string text = c.in;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "compiler/expr/tree.h"
 #include "tests/expr_fixture.h"
 
 namespace kestrel {
@@ -164,14 +166,64 @@ TEST(ConditionErrors, MissingOperandIsReported) {
   EXPECT_EQ(lines, (Lines{" btfss STATUS, Z"}));
 }
 
-TEST(CountOccurrences, PatternsAndCharacterSets) {
-  EXPECT_EQ(CountOccurrences("A = B", "';=~<>{}."), 1);
-  EXPECT_EQ(CountOccurrences("PORTB.1 = 1", "';=~<>{}."), 2);
-  EXPECT_EQ(CountOccurrences("a+b-c", "';=~<>{}+-*/&|#!"), 2);
-  EXPECT_EQ(CountOccurrences("aaaa", "AA"), 3);  // overlapping
-  EXPECT_EQ(CountOccurrences("Do While", "while"), 1);
-  EXPECT_EQ(CountOccurrences("abc", ""), 0);
-  EXPECT_EQ(CountOccurrences("abc", "';"), 0);
+TEST(ConditionForms, ReadFromTheTree) {
+  CompilerState s;
+  Declare(s, "COUNT", "WORD");
+  const struct {
+    const char* condition;
+    ConditionForm form;
+  } cases[] = {
+      {"A", ConditionForm::Plain},           {"NOT A", ConditionForm::Plain},
+      {"A + 1", ConditionForm::Plain},       {"F(1, 2)", ConditionForm::Plain},
+      {"A = B", ConditionForm::Simple},      {"A~5", ConditionForm::Simple},
+      {"PORTB.0", ConditionForm::Simple},    {"PORTB.0 ON", ConditionForm::Simple},
+      {"(A = 1)", ConditionForm::Simple},    {"1.5", ConditionForm::Simple},
+      {"A + 1 + 2", ConditionForm::Calculated}, {"A = -3", ConditionForm::Calculated},
+      {"A = +2", ConditionForm::Calculated},    {"A = - -1", ConditionForm::Calculated},
+      {"A~1&B~2", ConditionForm::Calculated},   {"COUNT MOD 3 = 1", ConditionForm::Calculated},
+      {"A << 1", ConditionForm::Plain},         {"A = (1", ConditionForm::Calculated},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormOfCondition(s, c.condition), c.form) << c.condition;
+}
+
+// The forms were once chosen by counting characters of the text: plain without any of
+// "=~<>{}." and calculated with two of "=~<>{}+-*/&|#!". On conditions in the passes'
+// writing the tree gives the same form (a text that is no expression excepted: that is
+// now calculated, where the simple form gave way to the calculated one before).
+ConditionForm FormByCharacters(const std::string& text) {
+  auto count = [&text](const std::string& set) {
+    int n = 0;
+    for (char c : text) n += set.find(c) != std::string::npos ? 1 : 0;
+    return n;
+  };
+  if (count("=~<>{}+-*/&|#!") >= 2) return ConditionForm::Calculated;
+  return count("=~<>{}.") == 0 ? ConditionForm::Plain : ConditionForm::Simple;
+}
+
+std::string GeneratedCondition(std::mt19937& rng, int depth) {
+  static const char* const kOperands[] = {"A", "B", "COUNT", "5", "300", "PORTB.0", "A.1", "-3", "+2", "(A)",
+                                          "0", "1.5", "ANDY", "x", "!PORTB.1", "- -2", "F(1)"};
+  static const char* const kOperators[] = {" + ", " - ", " * ", " / ", " = ", " ~ ", " < ", " } ",
+                                           "&", "|", "#", "=", "~", "{", ">"};
+  if (depth == 0 || rng() % 3 == 0) return kOperands[rng() % 17];
+  const int pick = static_cast<int>(rng() % 17);
+  if (pick == 15) return "!" + GeneratedCondition(rng, depth - 1);
+  if (pick == 16) return "(" + GeneratedCondition(rng, depth - 1) + ")";
+  return GeneratedCondition(rng, depth - 1) + kOperators[pick] + GeneratedCondition(rng, depth - 1);
+}
+
+TEST(ConditionForms, AgreeWithTheCharacterCountOnGeneratedConditions) {
+  CompilerState s;
+  Declare(s, "COUNT", "WORD");
+  std::mt19937 rng(11);
+  int compared = 0;
+  for (int i = 0; i < 20000; i++) {
+    const std::string condition = GeneratedCondition(rng, static_cast<int>(rng() % 4));
+    if (!ParseExpression(condition).tree) continue;
+    compared++;
+    EXPECT_EQ(FormOfCondition(s, condition), FormByCharacters(condition)) << condition;
+  }
+  EXPECT_GT(compared, 15000);
 }
 
 TEST(ContainsWordVariable, WordsStandingAlone) {

@@ -54,6 +54,10 @@ const BlockCase kCases[] = {
     {BlockKind::If, "IF A = 1 THEN|IF B = 2 THEN|END IF|IF C THEN|END IF|END IF", "1-6 2-3@1 4-5@1"},
     {BlockKind::If, "IF A THEN|X = 1|ELSE|X = 2|END IF", "1-5/3"},
     {BlockKind::If, "IF A THEN|IF B THEN|ELSE|END IF|ELSE|END IF", "1-6/5 2-4/3@1"},
+    {BlockKind::If, "IF A THEN|ELSE IF B THEN|X = 1|ELSE|END IF", "1-5/2/4"},
+    {BlockKind::Select, "SELECT CASE K|CASE 1|SELECT CASE J|CASE ELSE|END SELECT|CASE 2, 3|END SELECT",
+     "1-7/2/6 3-5/4@1"},
+    {BlockKind::Select, "SELECT CASE K|CASEY = 1|CASE|END SELECTED = 1|END SELECT", "1-5"},
     {BlockKind::Sub, "SUB SHOW(A)|X = A|END SUB|SUB OTHER|END SUB", "1-3 4-5"},
     {BlockKind::Function, "FUNCTION TWICE(A)|TWICE = A + A|END FUNCTION", "1-3"},
     // Letter case does not matter; END IF ends at anything that cannot continue a name.

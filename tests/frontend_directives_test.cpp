@@ -42,6 +42,18 @@ TEST_F(Directives, DefineRule) {
   EXPECT_EQ(f.Program(), (Lines{"X = 1"}));
 }
 
+TEST_F(Directives, DefineExpressionsWithoutAValueAreReportedWhenChosen) {
+  Read({"#DEFINE HALF = 1 / 2", "#DEFINE BAD = 1 / 0", "#DEFINE NAMED = LIMIT * 2", "#IFDEF NOWHERE",
+        "#DEFINE UNUSED = 1 / 0", "#ENDIF", "X = 1"});
+  EXPECT_EQ(Defines()[0], (Define{"HALF", "0.5", ""}));
+  EXPECT_EQ(Defines()[1], (Define{"BAD", "1 / 0", ""}));
+  EXPECT_EQ(Defines()[2], (Define{"NAMED", "LIMIT * 2", ""}));
+  ASSERT_EQ(f.s.ErrorCount, 2);
+  EXPECT_EQ(f.s.ErrorMessages[1], "#DEFINE BAD = 1 / 0 cannot be worked out while compiling (division by zero)");
+  EXPECT_EQ(f.s.ErrorMessages[2],
+            "#DEFINE NAMED = LIMIT * 2 cannot be worked out while compiling (LIMIT is known only when the program runs)");
+}
+
 TEST_F(Directives, ChipRule) {
   struct Case {
     const char* line;

@@ -55,7 +55,23 @@ const LexCase kCases[] = {
     {"SET PORTB.1 ON", "N:SET N:PORTB O:. #:1 N:ON"},
     {"WAIT 10 ms", "N:WAIT #:10 N:ms"},
     {"X = A(2) * -3 / B_1", "N:X O:= N:A O:( #:2 O:) O:* O:- #:3 O:/ N:B_1"},
+    {"X = Y << 2 >> Z MOD 3", "N:X O:= N:Y O:<< #:2 O:>> N:Z N:MOD #:3"},
 };
+
+// Expressions as the passes hold them: no statement starts in them, and "&" and "#"
+// are the one-character AND and XOR.
+const LexCase kExpressionCases[] = {
+    {"NOP + 1", "N:NOP O:+ #:1"},
+    {"MAIN:", "N:MAIN O::"},
+    {"A&HB#BIT", "N:A O:& N:HB O:# N:BIT"},
+    {"A~1&B{2|C}3#!D", "N:A O:~ #:1 O:& N:B O:{ #:2 O:| N:C O:} #:3 O:# O:! N:D"},
+    {"b'0101'&0x3C", "#:b'0101' O:& #:0x3C"},
+    {"INT(.5 * 2) + PORTB.0", "N:INT O:( #:.5 O:* #:2 O:) O:+ N:PORTB O:. #:0"},
+};
+
+TEST(Lexer, ExpressionsBecomeTokens) {
+  for (const LexCase& c : kExpressionCases) EXPECT_EQ(Shown(LexExpression(c.line)), c.tokens) << c.line;
+}
 
 TEST(Lexer, LinesBecomeTokens) {
   for (const LexCase& c : kCases) EXPECT_EQ(Shown(LexLine(c.line)), c.tokens) << c.line;

@@ -61,10 +61,10 @@ TEST_F(Loading, StringLiterals) {
       "E$ = \"no end\n"
       "F$ = \"\"\n");
   EXPECT_EQ(f.Program(), (Lines{"A() = %STRING1%", "A() = %STRING2%", "B() = %STRING3%",
-                                "PRINT %STRING4%, \"B\"", "C() = %STRING5%", "D() = %STRING6%",
+                                "PRINT %STRING4%, \"b\"", "C() = %STRING5%", "D() = %STRING6%",
                                 "E() = %STRING7%", "F() = %STRING8%"}));
-  // Only the first literal of a line keeps its letter case; equal literals are not shared.
-  const Lines table = {"Mixed Case", "One", "TWO", "a", "Same", "Same", "no end", ""};
+  // Every literal keeps its letter case, also the second of a line; equal literals are not shared.
+  const Lines table = {"Mixed Case", "One", "Two", "a", "Same", "Same", "no end", ""};
   ASSERT_EQ(f.s.StringCount, 8);
   for (int n = 1; n <= 8; n++) EXPECT_EQ(f.s.StringTable[n], table[n - 1]) << n;
 }
@@ -113,7 +113,7 @@ TEST_F(Loading, ColonsSplitStatementsOutsideStrings) {
                                 "B() = %STRING2%", "C() = %STRING3%", "D = 1", "X = 1", "MOVWF Y",
                                 "X = 1", "Y = 2"}));
   EXPECT_EQ(f.s.StringTable[1], "a:b");
-  EXPECT_EQ(f.s.StringTable[3], "P:Q");
+  EXPECT_EQ(f.s.StringTable[3], "p:q");
 }
 
 TEST_F(Loading, LongLinesSplitIntoEveryStatement) {
@@ -142,6 +142,31 @@ TEST_F(Loading, SingleLineIfAndOperators) {
                                 "IF A ~ 1 AND B ~ 2 THEN", "X = 1", "END IF", "X = A } B",
                                 "X = A } B", "X = A { B", "X = A { B", "X = A < B",
                                 "IF IFFY = THENCE THEN", "X = 1", "END IF", "IF A = 1 THEN", "B = 2", "END IF"}));
+}
+
+// The one-line IF with ELSE becomes a block with its ELSE; an IF after THEN takes the
+// ELSE that follows it and closes before the outer ELSE. ELSEIF is ELSE IF, ENDIF is END
+// IF, "ELSE statement" is ELSE and the statement. The shifts are coded as "[" and "]",
+// except in an assembler line.
+TEST_F(Loading, ElseShiftsAndOtherSpellings) {
+  Load(
+      "if k = 1 then x = 2 else x = 3\n"
+      "if a then if b then x = 5 else x = 6\n"
+      "if a then if b then x = 5 else x = 6 else x = 7\n"
+      "if a then x = 1 elseif b then x = 2 else x = 3\n"
+      "if a then\n"
+      "elseif b then x = 4\n"
+      "else x = 5\n"
+      "endif\n"
+      "y = x << 2 + (z >> n)\n"
+      "movlw 1 << 3\n");
+  EXPECT_EQ(f.Program(),
+            (Lines{"IF K = 1 THEN", "X = 2", "ELSE", "X = 3", "END IF",
+                   "IF A THEN", "IF B THEN", "X = 5", "ELSE", "X = 6", "END IF", "END IF",
+                   "IF A THEN", "IF B THEN", "X = 5", "ELSE", "X = 6", "END IF", "ELSE", "X = 7", "END IF",
+                   "IF A THEN", "X = 1", "ELSE", "IF B THEN", "X = 2", "ELSE", "X = 3", "END IF", "END IF",
+                   "IF A THEN", "ELSE IF B THEN", "X = 4", "ELSE", "X = 5", "END IF",
+                   "Y = X [ 2 + (Z ] N)", " movlw 1 << 3"}));
 }
 
 TEST_F(Loading, FunctionWhileWendAndDollarRewriting) {

@@ -56,6 +56,28 @@ TEST(OperandTests, VariableType) {
   EXPECT_EQ(VariableType(s, "Absent"), "BYTE");
 }
 
+TEST(OperandTests, WidthOfACalculationFromItsTree) {
+  CompilerState s;
+  s.VariableNames[++s.VariableCount] = "WV";
+  s.VariableTypes[s.VariableCount] = "WORD";
+  s.VariableNames[++s.VariableCount] = "B";  // a byte row beside a later word row of the name
+  s.VariableNames[++s.VariableCount] = "B";
+  s.VariableTypes[s.VariableCount] = "WORD";
+  s.VariableNames[++s.VariableCount] = "N";
+  s.VariableTypes[s.VariableCount] = "INTEGER";
+  struct Case { const char* text; bool sixteen; };
+  const Case cases[] = {
+      {"A+1", false},     {"A+300", true},     {"A+0x100", true},  {"A+255", false},
+      {"wv+1", true},     {"A+WV.3", true},    {"A+WV_H", false},  {"A+255.5", true},
+      {"b", true},        {"N&1", true},       {"A~WVX", false},   {"A=-300", true},
+      {"WV=(1", true},    {"A=(1", false},     {"X{0X1FF", true},  {"A+PORTB.7", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsSixteenBitCalculation(s, c.text), c.sixteen) << c.text;
+  EXPECT_EQ(OperandType(s, "wv"), ValueType::Word);
+  EXPECT_EQ(OperandType(s, "N"), ValueType::Integer);
+  EXPECT_EQ(OperandType(s, "NOTDECLARED"), ValueType::Byte);
+}
+
 TEST(OperandTests, IsCalculation) {
   struct Case { const char* text; bool calculation; };
   const Case cases[] = {

@@ -48,10 +48,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 TEST(FuzzRegressions, ConstantInputsFold) {
   for (const fs::path& path : Regressions("constant")) {
-    std::string expression = ReadBytes(path), number = expression;
-    EvaluateConstant(expression);
-    PlainNumberText(number);
-    EXPECT_LT(number.size(), 1000u) << path;
+    const CompileTimeValue value = FoldCompileTime(ReadBytes(path));
+    EXPECT_LT(value.text.size(), 1000u) << path;
   }
 }
 
@@ -79,16 +77,14 @@ TEST(FuzzRegressions, CompilerInputsCompileWithoutHanging) {
 
 // ---- the faults -----------------------------------------------------------------------------
 
-TEST(FuzzRegressions, AnExponentOfManyDigitsGivesAShortNumber) {
-  // The exponent once became a count of billions of zeros (and overflowed on negation).
-  std::string small = "1.5E-07" + std::string(40, '4');
-  PlainNumberText(small);
-  EXPECT_EQ(small.substr(0, 4), "0.00");
-  EXPECT_LT(small.size(), 500u);
-  std::string large = "1E+99999999999";
-  PlainNumberText(large);
-  EXPECT_EQ(large.substr(0, 2), "10");
-  EXPECT_LT(large.size(), 500u);
+TEST(FuzzRegressions, AnExponentOfManyDigitsGivesAShortAnswer) {
+  // The exponent once became a count of billions of zeros (and overflowed on negation);
+  // a number is now read by the lexer, which knows no exponent.
+  for (const std::string& text : {"1.5E-07" + std::string(40, '4'), std::string("1E+99999999999")}) {
+    const CompileTimeValue value = FoldCompileTime(text);
+    EXPECT_EQ(value.kind, CompileTimeValue::Kind::NotConstant) << text;
+    EXPECT_LT(value.reason.size(), 500u) << text;
+  }
 }
 
 TEST(FuzzRegressions, StringMarkersSpeltByTheProgramDoNotGrowTheStringTable) {

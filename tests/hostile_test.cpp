@@ -212,9 +212,9 @@ TEST(HostileInput, FunctionNamesInAssemblerLinesAreNotCalls) {
 TEST(HostileInput, DeepBracketsAreRefusedBeforeTheyExhaustTheStack) {
   // Both the folding and the calculation compiler recurse once per level of brackets.
   const std::string deep = std::string(50000, '(') + "1" + std::string(50000, ')');
-  std::string folded = deep;
-  EvaluateConstant(folded);
-  EXPECT_EQ(folded, " " + deep);  // left as it stands, like unbalanced brackets
+  const CompileTimeValue folded = FoldCompileTime(deep);
+  EXPECT_EQ(folded.kind, CompileTimeValue::Kind::NotConstant);
+  EXPECT_EQ(folded.reason, "brackets nested too deeply");
 
   CompilerState s;
   std::string expression = deep;
@@ -237,9 +237,7 @@ TEST(HostileInput, DeepBracketsAreRefusedBeforeTheyExhaustTheStack) {
 
   // Nesting a program could really use still folds and compiles.
   const std::string usual = std::string(200, '(') + "2+3" + std::string(200, ')');
-  std::string usualFolded = usual;
-  EvaluateConstant(usualFolded);
-  EXPECT_EQ(usualFolded, " 5");
+  EXPECT_EQ(FoldCompileTime(usual).text, "5");
   CompilerState t;
   std::string usualExpression = "Y+" + usual;
   CompileCalculation(t, usualExpression, "X = Y+" + usual, outcome);

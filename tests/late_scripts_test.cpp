@@ -108,6 +108,36 @@ TEST(RunScript, ComputedConditionOperands) {
   }
 }
 
+TEST(RunScript, ValuesFoldExactlyOrAreReported) {
+  struct Case {
+    const char* line;
+    const char* value;
+    const char* error;  // empty: none
+  } cases[] = {
+      {"V = 0x10 + 1", "17", ""},
+      {"V = 1 / 4", "0.25", ""},
+      {"V = 10 MOD 3 + (1 << 4)", "17", ""},
+      {"V = 2 ^ CHIPMHZ", "16", ""},
+      {"V = int(CHIPMHZ * 12500 / 3)", "16666", ""},
+      {"V = 3 - 5", "-2", ""},
+      {"V = 1 / 0", "1 / 0", "Script value cannot be worked out (division by zero): V = 1 / 0"},
+      {"V = CHIPMHZ / 3", "4 / 3",
+       "Script value cannot be worked out (the result 4/3 has no exact decimal form (INT(...) gives its whole part)): "
+       "V = 4 / 3"},
+      {"V = COS(0)", "COS(0)", ""},
+  };
+  for (const Case& c : cases) {
+    CompilerState s = RunLines({c.line});
+    EXPECT_EQ(DefineValue(s, "V"), c.value) << c.line;
+    EXPECT_EQ(Errors(s), *c.error ? Lines_{c.error} : Lines_{}) << c.line;
+  }
+  // Two values that fold compare as numbers, whatever their writing.
+  for (const char* condition : {"IF CHIPMHZ = 4.0", "IF CHIPMHZ = 0x4", "IF CHIPMHZ ! 4.5", "IF 2 ^ 2 = CHIPMHZ"}) {
+    CompilerState s = RunLines({condition, "HIT = 1", "END IF"});
+    EXPECT_EQ(DefineValue(s, "HIT"), "1") << condition;
+  }
+}
+
 TEST(RunScript, NestedConditionsAndErrors) {
   CompilerState s = RunLines({"IF CHIPMHZ > 10", "IF CHIPMHZ > 1", "A = 1", "END IF", "B = 1", "END IF", "C = 1",
                               "IF CHIPMHZ < 10", "IF CHIPMHZ > 10", "D = 1", "END IF", "E = 1", "END IF"});

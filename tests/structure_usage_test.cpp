@@ -99,6 +99,11 @@ INSTANTIATE_TEST_SUITE_P(
         NeedCase{{"IF W<B AND C=D THEN"}, {"SYSCOMPEQUAL16", "SYSCOMPLESSTHAN16"}},
         NeedCase{{"X = A * 2", "W = W * 3"}, {"SYSMULTSUB", "SYSMULTSUB16"}},
         NeedCase{{"X = A / 2", "W = W / B"}, {"SYSDIVSUB", "SYSDIVSUB16"}},
+        // MOD is the division's remainder; MODE is a name, and a shift calls nothing.
+        NeedCase{{"X = A MOD 10", "W = W MOD B"}, {"SYSDIVSUB", "SYSDIVSUB16"}},
+        NeedCase{{"MODE = A + 1", "X = A [ 2", "W = W ] B"}, {}},
+        // A condition holding a shift and a comparison is calculated.
+        NeedCase{{"IF A [ 1 = B THEN"}, {"SYSCOMPEQUAL"}},
         NeedCase{{"WAIT 100 MS", "PULSEOUT PORTB.1, 10 10US", "WAIT 5 US"}, {"Delay_10US", "Delay_MS", "Delay_US"}},
         NeedCase{{"WAIT 1 second", "WAIT X + 1 MS", "WAIT 2 min", "WAIT 1 HOUR"},
                  {"Delay_H", "Delay_M", "Delay_MS", "Delay_S"}},

@@ -41,6 +41,14 @@ void DeclareStringStorage(CompilerState& s, const std::string& name, const std::
   InsertLine(s, "DIM " + name + "(" + IntText(length) + ")", 1);
 }
 
+// The working registers of 16-bit calculations, words with their _H partners.
+void AppendSystemWords(CompilerState& s) {
+  for (const char* name : kSystemWordVariables) {
+    AppendVariable(s, name, "WORD");
+    AppendVariable(s, std::string(name) + "_H", "");
+  }
+}
+
 void Declare(CompilerState& s, const std::string& name, const std::string& type) {
   int existing = FindVariable(s, name);
   if (existing != 0) {
@@ -133,12 +141,13 @@ void FindDeclaredVariables(CompilerState& s) {
     }
   } while (index < s.ProgramLineCount);
 
-  if (s.UsesWordVariables == 1) {
-    for (const char* name : kSystemWordVariables) {
-      AppendVariable(s, name, "WORD");
-      AppendVariable(s, std::string(name) + "_H", "");
-    }
-  }
+  if (s.UsesWordVariables == 1) AppendSystemWords(s);
+}
+
+void DeclareLateWord(CompilerState& s, const std::string& name) {
+  const bool first = s.UsesWordVariables != 1;
+  Declare(s, name, "WORD");
+  if (first) AppendSystemWords(s);
 }
 
 namespace {

@@ -17,6 +17,10 @@ bool SplitDimList(const std::string& list, std::vector<std::string>& entries);
 // naming the statement, and gives false.
 bool ReadDimList(CompilerState& s, const std::string& statement, std::vector<std::string>& entries);
 
+// Declares a word variable of the compiler's own after the declarations were read (its
+// _H partner too), with the system's word registers when it is the program's first word.
+void DeclareLateWord(CompilerState& s, const std::string& name);
+
 // Reports, as an error, variables for which the free-address list has no address left
 // (variable i lives at free address i), naming how many bytes are missing. Run once the
 // variable table is final.

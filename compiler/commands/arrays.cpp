@@ -78,12 +78,13 @@ bool ReadArraySize(const std::string& afterBracket, int& size) {
   const int close = InStr(text, ")");
   std::string expression = Trim(close > 0 ? Left(text, close - 1) : text);
   if (expression.empty()) return false;
-  if (!IsConstant(expression)) {
-    EvaluateConstant(expression);
-    expression = Trim(expression);
-    if (!IsConstant(expression)) return false;
+  if (IsConstant(expression)) {
+    size = RoundToInt(ConstantValue(expression));
+    return true;
   }
-  size = RoundToInt(ConstantValue(expression));
+  const CompileTimeValue folded = FoldCompileTime(expression);
+  if (folded.kind != CompileTimeValue::Kind::Folded) return false;
+  size = RoundToInt(Val(folded.text));
   return true;
 }
 

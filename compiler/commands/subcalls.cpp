@@ -85,8 +85,8 @@ bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || 
 
 // True when the argument computes a value rather than naming a variable or an array
 // element: a bracket that follows no name (A + 1 in brackets), an operator or a
-// comparison outside index brackets, or a logic word standing alone (a variable such as
-// COLOR is still a variable).
+// comparison outside index brackets, or a logic word or MOD standing alone (a variable
+// such as COLOR is still a variable).
 bool IsExpressionArgument(const std::string& argument) {
   const std::string trimmed = Trim(argument);
   if (!trimmed.empty() && trimmed[0] == '(') return true;
@@ -94,7 +94,9 @@ bool IsExpressionArgument(const std::string& argument) {
   if (!compares && !IsCalculation(argument)) return false;
   int depth = 0;
   std::string word;
-  auto isLogicWord = [](const std::string& w) { return w == "AND" || w == "OR" || w == "NOT" || w == "XOR"; };
+  auto isLogicWord = [](const std::string& w) {
+    return w == "AND" || w == "OR" || w == "NOT" || w == "XOR" || w == "MOD";
+  };
   for (char c : argument) {
     if (c == '(') depth++;
     if (c == ')') depth--;
@@ -105,7 +107,7 @@ bool IsExpressionArgument(const std::string& argument) {
     }
     if (isLogicWord(word)) return true;
     word.clear();
-    if (std::string("+-*/&|!#=<>~{}").find(c) != std::string::npos) return true;
+    if (std::string("+-*/@[]&|!#=<>~{}").find(c) != std::string::npos) return true;
   }
   return isLogicWord(word);
 }

@@ -25,6 +25,8 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
+#include "compiler/subs/hardware.h"
+#include "compiler/subs/libraryarrays.h"
 #include "compiler/subs/unwritten.h"
 
 namespace kestrel {
@@ -109,11 +111,16 @@ void CompileProgram(CompilerState& s) {
   Run(s, ReadInterruptCommands);
   VerboseHeading(s, "Finding non-byte variables ...");
   Run(s, FindDeclaredVariables);
+  VerboseHeading(s, "Compiling ELSE, SELECT CASE and EXIT ...");
+  Run(s, LowerControlFlow);
+  Run(s, ReplaceCharacterConstants);
   VerboseHeading(s, "Compiling functions ...");
   Run(s, CompileFunctions);
   ClearScratchLists(s);
   VerboseHeading(s, "Analysing subroutine usage ...");
+  Run(s, CompileSerialStarts);
   Run(s, AnalyseSubroutineUsage);
+  Run(s, DropArraysOfUnusedLibraryRoutines);
 
   Run(s, AppendProgramEnd);
   Run(s, AppendInterruptHandler);
@@ -375,14 +382,6 @@ void CompileGotosAndLabels(CompilerState& s) {
   }
 }
 
-namespace {
-
-bool IsElseStatement(const std::string& line) {
-  const std::string upper = UCase(Trim(line));
-  return upper == "ELSE" || Left(upper, 5) == "ELSE " || Left(upper, 6) == "ELSEIF" || Left(upper, 5) == "ELSE:";
-}
-
-}  // namespace
 
 // Page selection lets calls and jumps reach every page, so the limit is the chip's
 // memory. Without a linker script the pages are unknown: none is selected, and the
@@ -469,10 +468,6 @@ void CheckUnknownCommands(CompilerState& s) {
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     const std::string& line = s.ProgramLines[i];
     SetCurrentLine(s, i);
-    if (IsElseStatement(line)) {
-      AddError(s, "ELSE is not supported (write a second IF with the opposite condition): " + Trim(line));
-      continue;
-    }
     if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';') continue;
     if (IsGotoLine(line) || line.back() == ':') continue;
     if (line.find_first_of(" \t") == std::string::npos && !IsUnknownWord(s, line, counts)) continue;
@@ -488,14 +483,20 @@ void RefuseDeepBrackets(CompilerState& s) {
 // "movlw 0" and "movwf X" become "clrf X" (the instructions as the code generators write
 // them; assembler lines of the program in capitals are left alone).
 void OptimiseVariableClears(CompilerState& s) {
-  InstructionList& list = s.Program;
   const std::string zero = FormatOutputLine(" movlw 0"), store = FormatOutputLine(" movwf ");
-  for (size_t i = 0; i + 1 < list.size(); i++) {
-    if (list[i].text != zero || Left(list[i + 1].text, static_cast<int>(store.size())) != store) continue;
-    const std::string cleared = "\tclrf" + list[i + 1].text.substr(store.size() - 1);
-    list[i] = ReadInstruction(cleared, list[i].origin, 0);
-    list.erase(list.begin() + static_cast<long>(i) + 1);
+  InstructionList& list = s.Program;
+  InstructionList out;
+  out.reserve(list.size());
+  for (size_t i = 0; i < list.size(); i++) {
+    if (i + 1 < list.size() && list[i].text == zero &&
+        Left(list[i + 1].text, static_cast<int>(store.size())) == store) {
+      out.push_back(ReadInstruction("\tclrf" + list[i + 1].text.substr(store.size() - 1), list[i].origin, 0));
+      i++;
+      continue;
+    }
+    out.push_back(std::move(list[i]));
   }
+  list = std::move(out);
 }
 
 }  // namespace kestrel

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compiler/backend/instructions.h"
@@ -46,6 +47,8 @@ struct CompilerState {
   TextGrid<3> SourceFiles;
   int SourceFileCount = 0;
   std::vector<LineOrigin> IncludedAt;  // per row of SourceFiles: the #INCLUDE that names it
+  // Each DIM of arrays written inside a SUB: its line and the SUB's row of SubroutineTable.
+  std::vector<std::pair<LineOrigin, int>> SubroutineArrayDims;
   TextList StringTable;
   int StringCount = 0;
   TextList ErrorMessages;
@@ -157,6 +160,7 @@ struct CompilerState {
   int PotCount = 0;
   int ArrayTempCount = 0;
   int FnLoopCount = 0;
+  int ShiftLoopCount = 0;  // SysShiftStep labels: shifts by a variable number of places
   int WaitRepeatCount = 0;  // SysWaitRepeat labels: timed waits longer than one count  // SysFnLoop labels: loops whose head calls a function with arguments
 
   // ---- subroutine analysis ----------------------------------------------------------------

@@ -109,6 +109,7 @@ bool IsWordDelimiter(char c) {
   switch (c) {
     case ' ': case '(': case ')': case ',': case '.': case ':': case '+': case '-':
     case '*': case '/': case '=': case '!': case '<': case '>':
+    case '@': case '[': case ']':  // MOD, << and >> as the expression compilers write them
       return true;
     default:
       return false;

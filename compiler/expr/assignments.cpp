@@ -251,7 +251,7 @@ void FoldStore(CompilerState& s, const std::string& destination) {
 // V / 4 divides all of V, and (B + 300) / 3 adds 300, not its low byte 44. The
 // destination then keeps the result's low byte.
 bool NeedsWordCalculation(const CompilerState& s, bool wordDestination, const std::string& expression) {
-  return wordDestination || ContainsWordVariable(s, expression) || HasWideConstant(expression);
+  return wordDestination || IsSixteenBitCalculation(s, expression);
 }
 
 // The general form. Returns the index of the last line written.

@@ -5,18 +5,21 @@
 #include <cmath>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "compiler/driver/text.h"
 #include "compiler/expr/operands.h"
+#include "compiler/expr/tree.h"
 
 namespace kestrel {
 
 namespace {
 
-const std::string kOperatorChars = "{}=~<>*/+-&|#!";
+// "@" is MOD, "[" and "]" the shifts << and >>.
+const std::string kOperatorChars = "{}=~<>*/@[]+-&|#!";
 
-// The precedence classes, highest first.
-const char* const kClasses[] = {"*/", "+-", "=~<>{}", "&|#!"};
+// The precedence classes, highest first: MOD and the shifts go with * and /, left to right.
+const char* const kClasses[] = {"*/@[]", "+-", "=~<>{}", "&|#!"};
 
 // One top-level calculation: the recursive calls for parenthesised groups share it.
 struct Calc {
@@ -149,44 +152,30 @@ void RegisterWorkingRegisters(Calc& c, bool division) {
 
 // ---- folding -----------------------------------------------------------------------------
 
-// The folded text of two constants, or empty when the operation is never folded.
-// Whole numbers fold exactly, as the chip computes them: each result is taken modulo
-// the width of the calculation (256 or 65536). A number written with a fraction keeps
-// the reading as a real number.
+// The folded text of two constants, or empty when the operation is never folded. The
+// expression tree folds it in the width of the calculation (tree.h): each result is
+// wrapped round as the chip computes it, a division divides the numbers as written, and
+// a number written with a fraction keeps its reading as a real number.
 std::string Fold(Calc& c, char op, const std::string& left, const std::string& right) {
-  double a = ConstantValue(left), b = ConstantValue(right);
-  if (op == '/' && b == 0) {
+  if ((op == '/' || op == '@') && ConstantValue(right) == 0) {
     Fail(c, "Division by zero: ");
     return "0";
   }
-  if (op != '*' && op != '/' && op != '+' && op != '-') return "";
-  const long long span = Wide(c) ? 65536 : 256;
-  if (a == std::floor(a) && b == std::floor(b) && std::fabs(a) < 1e15 && std::fabs(b) < 1e15) {
-    const long long x = static_cast<long long>(a) % span, y = static_cast<long long>(b) % span;
-    long long v = 0;
-    switch (op) {
-      case '*': v = x * y; break;
-      case '/': v = static_cast<long long>(std::floor(a / b)); break;
-      case '+': v = x + y; break;
-      default: v = x - y; break;
-    }
-    v %= span;
-    return IntText(v < 0 ? v + span : v);
+  if (std::string("*/+-@[]").find(op) == std::string::npos) return "";
+  const WidthFold folded = FoldInWidth(left + op + right, Wide(c) ? ValueType::Word : ValueType::Byte);
+  if (folded.refusal == "division by zero") {
+    Fail(c, "Division by zero: ");
+    return "0";
   }
-  double v = op == '*' ? a * b : op == '/' ? std::floor(a / b) : op == '+' ? a + b : a - b;
-  v = static_cast<float>(v);
-  // A negative result is written as its two's complement in the width of the calculation.
-  if (v < 0) {
-    v = std::fmod(v, static_cast<double>(span));
-    if (v < 0) v += span;
-  }
-  return NumberText(v);
+  // A fraction in the form the operand tests read back (".25", not "0.25").
+  return folded.text.find('.') == std::string::npos ? folded.text : NumberText(Val(folded.text));
 }
 
 // ---- code for each operator class -----------------------------------------------------------
 
+// "*", "/" and MOD ("@"): MOD is the division's remainder.
 std::string CompileMultiplyDivide(Calc& c, char op, const std::string& left, const std::string& right) {
-  bool divide = op == '/';
+  bool divide = op == '/' || op == '@';
   RegisterWorkingRegisters(c, divide);
   LoadLowInto(c, left, "SysCalcTempA");
   LoadLowInto(c, right, "SysCalcTempB");
@@ -196,7 +185,7 @@ std::string CompileMultiplyDivide(Calc& c, char op, const std::string& left, con
   }
   Emit(c, std::string(divide ? " call SysDivSub" : " call SysMultSub") + (Wide(c) ? "16" : ""));
   std::string t = NewTemp(c);
-  std::string result = divide ? "SysCalcTempA" : "SysCalcTempX";
+  std::string result = op == '/' ? "SysCalcTempA" : "SysCalcTempX";
   if (Wide(c)) {
     Emit(c, " movf " + result + "_H,W");
     Emit(c, " movwf " + t + "_H");
@@ -403,6 +392,96 @@ std::string CompileBitwise(Calc& c, char op, const std::string& left, const std:
   return t;
 }
 
+// ---- shifts ------------------------------------------------------------------------------
+
+// One place left (towards the high byte) or right, zero fill: the registers of the value
+// from its low byte up.
+void ShiftOnePlace(Calc& c, const std::vector<std::string>& bytes, bool toLeft) {
+  Emit(c, " bcf STATUS,C");
+  if (toLeft) {
+    for (const std::string& b : bytes) Emit(c, " rlf " + b + ",F");
+  } else {
+    for (auto b = bytes.rbegin(); b != bytes.rend(); ++b) Emit(c, " rrf " + *b + ",F");
+  }
+}
+
+// t (and t_H in 16 bits) shifted by the constant count, which is less than the width of
+// the calculation: a whole byte moves at once, four
+// places of a byte are a swap and a mask, the rest go one by one.
+void ShiftByConstant(Calc& c, const std::string& t, bool toLeft, long long count) {
+  std::vector<std::string> bytes = {t};
+  if (Wide(c)) bytes.push_back(t + "_H");
+  if (bytes.size() == 2 && count >= 8) {
+    const std::string& from = toLeft ? bytes[0] : bytes[1];
+    const std::string& to = toLeft ? bytes[1] : bytes[0];
+    Emit(c, " movf " + from + ",W");
+    Emit(c, " movwf " + to);
+    Emit(c, " clrf " + from);
+    bytes = {to};
+    count -= 8;
+  }
+  if (bytes.size() == 1 && count >= 4) {
+    Emit(c, " swapf " + bytes[0] + ",F");
+    Emit(c, std::string(" movlw ") + (toLeft ? "240" : "15"));
+    Emit(c, " andwf " + bytes[0] + ",F");
+    count -= 4;
+  }
+  for (long long k = 0; k < count; k++) ShiftOnePlace(c, bytes, toLeft);
+}
+
+// t (and t_H) shifted by the value of a variable: a loop that counts it down. A count
+// of a word with a high byte shifts 255 places, which clears the value too.
+void ShiftByVariable(Calc& c, const std::string& t, bool toLeft, const std::string& count) {
+  std::vector<std::string> bytes = {t};
+  if (Wide(c)) bytes.push_back(t + "_H");
+  const std::string counter = NewTemp(c);
+  Register(c.s, counter);
+  LoadLowInto(c, count, counter);
+  if (Wide(c) && !HighRegister(c, count).empty()) {
+    Register(c.s, HighRegister(c, count));
+    Emit(c, " movf " + HighRegister(c, count) + ",F");
+    Emit(c, " movlw 255");
+    Emit(c, " btfss STATUS,Z");
+    Emit(c, " movwf " + counter);
+  }
+  const std::string n = IntText(++c.s.ShiftLoopCount);
+  Emit(c, " incf " + counter + ",F");
+  Emit(c, " goto SysShiftTest" + n);
+  Emit(c, "SysShiftStep" + n);
+  ShiftOnePlace(c, bytes, toLeft);
+  Emit(c, "SysShiftTest" + n);
+  Emit(c, " decfsz " + counter + ",F");
+  Emit(c, " goto SysShiftStep" + n);
+}
+
+// "[" is <<, "]" is >>: the value is copied into a temporary and shifted there.
+std::string CompileShift(Calc& c, char op, const std::string& left, const std::string& right) {
+  // Shifted out of the calculation's width: nothing of the value is left. The result is
+  // 0, or a cleared temporary when the value was worked out by code before (the line's
+  // code must not end in a constant).
+  const bool shiftedOut = IsConstant(right) && ConstantValue(right) >= (Wide(c) ? 16 : 8);
+  if (shiftedOut && !c.temps.count(UCase(left))) return "0";
+  const std::string t = NewTemp(c);
+  if (shiftedOut) {
+    Emit(c, " clrf " + t);
+    if (Wide(c)) {
+      Emit(c, " clrf " + t + "_H");
+      Register(c.s, t + "_H");
+    }
+    RegisterResult(c, t, Wide(c));
+    return t;
+  }
+  LoadLowInto(c, left, t);
+  if (Wide(c)) {
+    LoadHighInto(c, left, t + "_H");
+    Register(c.s, t + "_H");
+  }
+  RegisterResult(c, t, Wide(c));
+  if (IsConstant(right)) ShiftByConstant(c, t, op == '[', static_cast<long long>(std::floor(ConstantValue(right))));
+  else ShiftByVariable(c, t, op == '[', right);
+  return t;
+}
+
 // ---- the text walk ----------------------------------------------------------------------------
 
 // Compiles the operation whose operator stands at index at of S and replaces it in S
@@ -429,13 +508,14 @@ void CompileOperation(Calc& c, std::string& S, size_t at) {
   if (!IsUsableOperand(right)) return Fail(c, "Invalid expression: ");
 
   // A variable divided by the constant 0 as much as a constant is.
-  if (op == '/' && IsConstant(right) && ConstantValue(right) == 0) return Fail(c, "Division by zero: ");
+  if ((op == '/' || op == '@') && IsConstant(right) && ConstantValue(right) == 0) return Fail(c, "Division by zero: ");
   std::string result;
   if (op != '!' && IsConstant(left) && IsConstant(right)) result = Fold(c, op, left, right);
   if (c.failed) return;
   if (result.empty()) {
     switch (op) {
-      case '*': case '/': result = CompileMultiplyDivide(c, op, left, right); break;
+      case '*': case '/': case '@': result = CompileMultiplyDivide(c, op, left, right); break;
+      case '[': case ']': result = CompileShift(c, op, left, right); break;
       case '+': case '-': result = CompileAddSubtract(c, op, left, right); break;
       case '&': case '|': case '#': case '!': result = CompileBitwise(c, op, left, right); break;
       default: result = CompileComparison(c, op, left, right); break;
@@ -507,8 +587,9 @@ void FoldNegativeConstants(Calc& c, std::string& S) {
   }
 }
 
-// True when S[at...] is a number followed by a run of * and / that holds a division:
-// the number is then divided (or its product is) before any + or - applies.
+// True when S[at...] is a number followed by a run of *, /, MOD and shifts that holds a
+// division, a MOD or a right shift: the number is then divided (or its product is)
+// before any + or - applies, which is not the same for its wrapped value and its sign.
 bool IsDividedConstant(const std::string& S, size_t at) {
   size_t end = at;
   while (end < S.size() && !IsExpressionOperator(S[end]) && S[end] != '(' && S[end] != ')') end++;
@@ -517,8 +598,8 @@ bool IsDividedConstant(const std::string& S, size_t at) {
   for (size_t i = end; i < S.size(); i++) {
     if (S[i] == '(') depth++;
     else if (S[i] == ')' && --depth < 0) return false;
-    else if (depth == 0 && S[i] == '/') return true;
-    else if (depth == 0 && IsExpressionOperator(S[i]) && S[i] != '*') return false;
+    else if (depth == 0 && (S[i] == '/' || S[i] == '@' || S[i] == ']')) return true;
+    else if (depth == 0 && IsExpressionOperator(S[i]) && S[i] != '*' && S[i] != '[') return false;
   }
   return false;
 }
@@ -669,6 +750,9 @@ std::string ReadableStatement(const std::string& statement) {
     if (ch == '~') out += "<>";
     else if (ch == '{') out += "<=";
     else if (ch == '}') out += ">=";
+    else if (ch == '@') out += " MOD ";
+    else if (ch == '[') out += "<<";
+    else if (ch == ']') out += ">>";
     else out += ch;
   }
   return out;
@@ -678,7 +762,7 @@ void TranslateWordOperators(std::string& text) {
   static const struct {
     const char* word;
     const char* symbol;
-  } kWords[] = {{"AND", "&"}, {"XOR", "#"}, {"OR", "|"}, {"NOT", "!"}};
+  } kWords[] = {{"AND", "&"}, {"XOR", "#"}, {"OR", "|"}, {"NOT", "!"}, {"MOD", "@"}};
   std::string out;
   bool quoted = false;
   size_t i = 0;

@@ -24,8 +24,8 @@ struct CalculationOutcome {
 void CompileCalculation(CompilerState& s, std::string& expression, const std::string& statement,
                         CalculationOutcome& outcome);
 
-// Rewrites the words AND, OR, XOR and NOT (any letter case, whole words only, never
-// inside double quotes) as the operator characters "&", "|", "#" and "!". Must run
+// Rewrites the words AND, OR, XOR, NOT and MOD (any letter case, whole words only, never
+// inside double quotes) as the operator characters "&", "|", "#", "!" and "@". Must run
 // while the blanks between words are still there.
 void TranslateWordOperators(std::string& text);
 
@@ -34,7 +34,7 @@ void TranslateWordOperators(std::string& text);
 // is subtracted). X -= A + 1 is X = X - (A + 1); a plain operand stays as it is.
 std::string AsOneOperand(const std::string& e, bool subtract);
 
-// Finds two operands that stand side by side with only blanks between them ("X MOD 5",
+// Finds two operands that stand side by side with only blanks between them ("X DIV 5",
 // "A B"): an unknown word is no operator, and the blanks must not glue the two into
 // one name. Runs after TranslateWordOperators, on the text with its blanks.
 bool FindGluedOperands(const std::string& text, std::string& first, std::string& second);

@@ -6,6 +6,7 @@
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/operands.h"
+#include "compiler/expr/tree.h"
 
 namespace kestrel {
 
@@ -79,14 +80,14 @@ void CompileBitTest(CompilerState& s, const std::string& condition, bool senseTr
   Register(s, reg);
 }
 
-enum class Form { Plain, Simple, Calculated };
+using Form = ConditionForm;
 
 // Compiles the whole condition with the calculation compiler and tests its value.
 void CompileCalculated(CompilerState& s, std::string& condition, bool senseTrue) {
   ClearList(s.ScratchLines);
   condition = RemoveBlanks(condition);
   s.CalcLineCount = 0;
-  s.WordCalculation = ContainsWordVariable(s, condition) || HasWideConstant(condition) ? 1 : 0;
+  s.WordCalculation = IsSixteenBitCalculation(s, condition) ? 1 : 0;
   // Names in the code must match the variables' spelling: the DO pass hands over its
   // condition in lower case.
   std::string value = UCase(condition);
@@ -250,6 +251,22 @@ bool CompileSimple(CompilerState& s, std::string& condition, bool senseTrue) {
 
 }  // namespace
 
+// The form a condition is compiled in, from its tree: two operators or more (signs
+// included) are calculated; one comparison, or a bit, is simple (compared or tested
+// directly when its operands allow); anything else is plain, a value tested for zero.
+// A number with a fraction is not plain either: the calculation compiler rounds it. A
+// text that is no expression is calculated, and the calculation compiler reports it;
+// "REG.n ON" is a bit test.
+ConditionForm FormOfCondition(const CompilerState& s, const std::string& condition) {
+  const ParseResult parsed = ParseExpression(condition, NameFactsOf(s));
+  if (!parsed.tree) return IsBitTest(condition) ? Form::Simple : Form::Calculated;
+  if (OperatorCount(*parsed.tree) >= 2) return Form::Calculated;
+  const bool notPlain = AnyNode(*parsed.tree, [](const Node& n) {
+    return IsComparison(n.op) || n.op == Op::BitOf || (n.op == Op::Number && !n.constant->Whole());
+  });
+  return notPlain ? Form::Simple : Form::Plain;
+}
+
 void CompileCondition(CompilerState& s, std::string& condition, const std::string& sense) {
   ResetConditionLines(s);
   s.SysTempCount = 0;
@@ -262,11 +279,7 @@ void CompileCondition(CompilerState& s, std::string& condition, const std::strin
     return;
   }
 
-  Form form = Form::Simple;
-  if (CountOccurrences(condition, "';=~<>{}.") == 0) form = Form::Plain;
-  if (CountOccurrences(condition, "';=~<>{}+-*/&|#!") >= 2) form = Form::Calculated;
-
-  switch (form) {
+  switch (FormOfCondition(s, condition)) {
     case Form::Plain:
       CompilePlain(s, condition, senseTrue);
       break;
@@ -279,22 +292,6 @@ void CompileCondition(CompilerState& s, std::string& condition, const std::strin
       CompileCalculated(s, condition, senseTrue);
       break;
   }
-}
-
-int CountOccurrences(const std::string& text, const std::string& pattern) {
-  int count = 0;
-  if (Left(pattern, 2) == "';") {
-    std::string set = UCase(pattern.substr(2));
-    for (char c : UCase(text))
-      if (set.find(c) != std::string::npos) count++;
-    return count;
-  }
-  if (pattern.empty()) return 0;
-  std::string upperText = UCase(text), upperPattern = UCase(pattern);
-  for (size_t at = upperText.find(upperPattern); at != std::string::npos;
-       at = upperText.find(upperPattern, at + 1))
-    count++;
-  return count;
 }
 
 int ContainsWordVariable(const CompilerState& s, const std::string& text) {

@@ -10,9 +10,12 @@ namespace kestrel {
 // Fills ConditionLines(1..ConditionLineCount) so that the line placed after them runs
 // only when the condition is true (sense "TRUE") or false ("FALSE").
 void CompileCondition(CompilerState& s, std::string& condition, const std::string& sense);
-// Occurrences of pattern in text (overlapping, letter case ignored); a pattern that
-// begins with "';" counts the characters of text that are in the rest of the pattern.
-int CountOccurrences(const std::string& text, const std::string& pattern);
+// How a condition is compiled: plain (a value tested for zero), simple (one comparison
+// of bytes or one bit, tested directly when its operands allow, else calculated), or
+// calculated (the whole value worked out by the calculation compiler, then tested).
+enum class ConditionForm { Plain, Simple, Calculated };
+// The form of a condition (in the passes' operator characters), read from its tree.
+ConditionForm FormOfCondition(const CompilerState& s, const std::string& condition);
 // -1 when a variable of type "WORD" stands alone in the text, else 0.
 int ContainsWordVariable(const CompilerState& s, const std::string& text);
 

@@ -2,8 +2,12 @@
 
 #include <cctype>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
 
 #include "compiler/chip/variables.h"
+#include "compiler/expr/condition.h"
 
 namespace kestrel {
 
@@ -42,7 +46,7 @@ bool IsConstant(const std::string& text) {
   std::string t = Trim(text);
   if (!t.empty() && t[0] == '-') t = t.substr(1);
   // Operators and comparisons make a calculation of any text ("A<0x10" holds "0x").
-  if (t.find_first_of("+-*/&|!#=<>~{}") != std::string::npos) return false;
+  if (t.find_first_of("+-*/@[]&|!#=<>~{}") != std::string::npos) return false;
   if (ReadsBackAsDecimal(t)) return true;
   std::string upper = UCase(t);
   return Contains(upper, "B'") || Contains(upper, "0X");
@@ -85,8 +89,56 @@ std::string VariableType(const CompilerState& s, const std::string& name) {
   return type.empty() ? "BYTE" : type;
 }
 
+namespace {
+
+// The names that the variable table gives a type other than BYTE (upper case), with the
+// type. Any row of a name counts: the table may hold a name twice until its rows are
+// merged, and the DO pass writes its conditions in lower case.
+std::map<std::string, ValueType> TypedNames(const CompilerState& s) {
+  std::map<std::string, ValueType> typed;
+  for (int i = 1; i <= s.VariableCount; i++) {
+    const std::string& type = s.VariableTypes[i];
+    if (type.empty()) continue;
+    const std::optional<ValueType> t = TypeNamed(UCase(type));
+    if (t && *t != ValueType::Byte) typed.emplace(UCase(s.VariableNames[i]), *t);
+  }
+  return typed;
+}
+
+ValueType TypeIn(const std::map<std::string, ValueType>& typed, const std::string& name) {
+  const auto found = typed.find(UCase(name));
+  return found == typed.end() ? ValueType::Byte : found->second;
+}
+
+}  // namespace
+
+ValueType OperandType(const CompilerState& s, const std::string& name) { return TypeIn(TypedNames(s), name); }
+
+NameFacts NameFactsOf(const CompilerState& s) {
+  NameFacts facts;
+  // The table is read once, when the first name is asked for.
+  auto typed = std::make_shared<std::optional<std::map<std::string, ValueType>>>();
+  facts.typeOf = [&s, typed](const std::string& name) {
+    if (!*typed) *typed = TypedNames(s);
+    return TypeIn(**typed, name);
+  };
+  facts.isArray = [&s](const std::string& name) {
+    const std::string upper = UCase(name);
+    for (int r = 1; r <= s.ArrayCount; r++)
+      if (UCase(s.ArrayTable(r, 1)) == upper) return true;
+    return false;
+  };
+  return facts;
+}
+
+bool IsSixteenBitCalculation(const CompilerState& s, const std::string& expression) {
+  const ParseResult parsed = ParseExpression(expression, NameFactsOf(s));
+  if (!parsed.tree) return ContainsWordVariable(s, expression) || HasWideConstant(expression);
+  return BitsOf(CalculationType(*parsed.tree)) >= 16;
+}
+
 bool HasWideConstant(const std::string& expression) {
-  static const std::string kSeparators = " ()=~<>{}+-*/&|#!,";
+  static const std::string kSeparators = " ()=~<>{}+-*/@[]&|#!,";
   size_t start = 0;
   while (start < expression.size()) {
     size_t end = expression.find_first_of(kSeparators, start);
@@ -115,10 +167,10 @@ bool SplitBitOperand(const std::string& text, std::string& reg, std::string& bit
 
 bool IsCalculation(const std::string& text) {
   static const char* const kMarks[] = {"+", "-", "*", "/", "AND", "OR",
-                                       "NOT", "XOR", "&", "|", "!", "#"};
+                                       "NOT", "XOR", "&", "|", "!", "#", "@", "[", "]"};
   for (const char* mark : kMarks)
     if (Contains(text, mark)) return true;
-  return false;
+  return FindWord(text, "MOD") > 0;
 }
 
 }  // namespace kestrel

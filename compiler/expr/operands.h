@@ -6,6 +6,7 @@
 
 #include "compiler/driver/state.h"
 #include "compiler/driver/text.h"
+#include "compiler/expr/tree.h"
 
 namespace kestrel {
 
@@ -23,6 +24,17 @@ std::string OperandByte(const std::string& text, int part);
 std::string ByteLiteral(const std::string& constant);
 // The declared type of a variable (exact name), "BYTE" when absent or empty.
 std::string VariableType(const CompilerState& s, const std::string& name);
+// The type of a variable's value from the variable table: BYTE, WORD, and INTEGER,
+// LONG and BIT when a declaration gives them; a name not declared is a byte.
+ValueType OperandType(const CompilerState& s, const std::string& name);
+// What the expression parser needs of the program's names: their types and which are
+// arrays.
+NameFacts NameFactsOf(const CompilerState& s);
+// True when the expression is worked out in 16 bits: its tree holds a word (a word
+// variable, a bit of one, a word function's result) or a constant above 255. A text that
+// is no expression is judged by its words and numbers (the calculation compiler then
+// reports it).
+bool IsSixteenBitCalculation(const CompilerState& s, const std::string& expression);
 // True when some operand of the expression is a constant above 255, which a byte
 // calculation cannot hold: such a comparison or calculation is done in 16 bits.
 bool HasWideConstant(const std::string& expression);

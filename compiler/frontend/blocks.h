@@ -1,4 +1,5 @@
-// Pairing of block lines: IF ... END IF, DO ... LOOP, FOR ... NEXT, SUB ... END SUB and
+// Pairing of block lines: IF ... END IF (with its ELSE IF and ELSE lines), SELECT CASE ...
+// END SELECT (with its CASE lines), DO ... LOOP, FOR ... NEXT, SUB ... END SUB and
 // FUNCTION ... END FUNCTION. Every pass that needs to know which line closes which
 // block asks here, so that all passes pair blocks the same way.
 #pragma once
@@ -11,12 +12,13 @@
 
 namespace kestrel {
 
-enum class BlockKind { If, Do, For, Sub, Function };
+enum class BlockKind { If, Select, Do, For, Sub, Function };
 
 // What a line is to blocks of one kind, told by its leading keyword as a whole word
 // in any letter case: "NEXT" and "NEXT I" close a FOR, NEXTVAL = 1 does not. FOR, IF,
-// SUB and FUNCTION open a block only with something after a blank; DO, LOOP and NEXT
-// also alone. ELSE and END IF end at any character that cannot continue a name (END IF: ...).
+// SUB, FUNCTION, SELECT CASE and CASE open a block (or go on with one) only with something
+// after a blank; DO, LOOP and NEXT also alone. ELSE (and so ELSE IF), END IF and END SELECT
+// end at any character that cannot continue a name (END IF: ...).
 // Loading takes the SUB and END SUB lines out as it reads the source (FUNCTION blocks
 // become SUB blocks there), so the passes meet no SUB blocks; the Sub and Function
 // kinds pair them in lists that still hold them.
@@ -28,7 +30,7 @@ BlockRole BlockRoleOf(const std::string& line, BlockKind kind);
 struct BlockMatch {
   std::vector<int> closeOf;  // opening line -> its closing line; 0 when none (and for other lines)
   std::vector<int> depthOf;  // opening line -> how many blocks of the kind are open around it
-  std::map<int, std::vector<int>> middlesOf;  // IF line -> its ELSE lines, in order
+  std::map<int, std::vector<int>> middlesOf;  // IF line -> its ELSE lines, SELECT -> its CASEs
   std::vector<int> unmatchedOpeners;          // opening lines without a closing line, in order
   std::vector<int> unmatchedClosers;          // closing lines without an open block, in order
 };

@@ -43,10 +43,25 @@ struct IfdefBlock {
 struct DefineLine {
   std::string name, value, file;
   int block = -1;
+  std::string problem;  // why a "= expression" has no value, for the error
+  LineOrigin origin;
 };
+
+// "#DEFINE name = expression": the value folded once. One that cannot be folded stays
+// as written, and the define keeps the reason for an error when it is chosen.
+void FoldDefineValue(DefineLine& define) {
+  const CompileTimeValue folded = FoldCompileTime(define.value);
+  if (folded.kind == CompileTimeValue::Kind::Folded) {
+    define.value = folded.text;
+    return;
+  }
+  define.value = Trim(define.value);
+  define.problem = folded.reason;
+}
 
 // #DEFINE name [value]': file. False for a line that names nothing.
 bool ReadDefine(const std::string& line, DefineLine& define) {
+  define.problem.clear();
   int blank = InStr(line, " ");
   const std::string v = blank > 0 ? Trim(Mid(line, blank + 1)) : std::string();
   int apostrophe = InStr(v, "'");
@@ -65,15 +80,14 @@ bool ReadDefine(const std::string& line, DefineLine& define) {
     } else {
       value = Trim(valueText);
     }
-    if (!value.empty() && value[0] == '=') {
-      value = value.substr(1);
-      EvaluateConstant(value);
-      value = Trim(value);
-    }
   }
   define.name = name;
   define.value = value;
   define.file = file;
+  if (!value.empty() && value[0] == '=') {
+    define.value = value.substr(1);
+    FoldDefineValue(define);
+  }
   return !name.empty();
 }
 
@@ -120,6 +134,17 @@ std::string ChangedNames(const std::vector<DefineLine>& defines, const std::vect
   return names;
 }
 
+// The defines chosen whose "= expression" could not be folded, each at its line.
+void ReportDefineProblems(CompilerState& s, const std::vector<DefineLine>& defines, const std::vector<char>& chosen) {
+  for (size_t i = 0; i < defines.size(); i++) {
+    if (!chosen[i] || defines[i].problem.empty()) continue;
+    s.CurrentOrigin = defines[i].origin;
+    AddError(s, "#DEFINE " + defines[i].name + " = " + defines[i].value + " cannot be worked out while compiling (" +
+                    defines[i].problem + ")");
+  }
+  s.CurrentOrigin = {};
+}
+
 // A define applies only when every #IFDEF around it keeps its block. Those #IFDEFs may
 // test defines of other blocks, so the choice starts from the defines outside any
 // block; a round decides the defines in the order of their lines, each one chosen
@@ -150,6 +175,7 @@ void ChooseDefines(CompilerState& s, const std::vector<DefineLine>& defines, con
     BuildDefineTable(s, base, defines, chosen);
   }
   BuildDefineTable(s, base, defines, chosen);
+  ReportDefineProblems(s, defines, chosen);
 }
 
 // #CHIP model, MHz: the model loses a "PIC" or "P" in front. Without a comma the
@@ -282,6 +308,7 @@ void ReadDirectives(CompilerState& s) {
       const int block = open.empty() ? -1 : open.back();
       DefineLine define;
       define.block = block;
+      define.origin = origin;
       if (Left(line, 7) == "#DEFINE") {
         if (ReadDefine(line, define)) defines.push_back(define);
       } else if (Left(line, 5) == "#CHIP") {

@@ -24,8 +24,10 @@ size_t RunOf(const std::string& line, size_t at, Pred isDigit) {
 }
 
 // Length of the number at index at, 0 when none starts there: 0x3C, &H3C, &B1010,
-// b'1010', or decimal digits with an optional fraction.
-size_t NumberAt(const std::string& line, size_t at) {
+// b'1010', or decimal digits with an optional fraction. In statements "&" begins &H3C
+// and &B1010; in expressions it is the AND operator, and a number may begin with its
+// point (.5, as the clock frequency 0.5 MHz is written).
+size_t NumberAt(const std::string& line, size_t at, bool statements) {
   if (size_t binary = BinaryConstantAt(line, at)) return binary;
   const char c = line[at];
   const char next = at + 1 < line.size() ? UpperChar(line[at + 1]) : '\0';
@@ -33,11 +35,13 @@ size_t NumberAt(const std::string& line, size_t at) {
     size_t digits = RunOf(line, at + 2, IsHexDigit);
     if (digits > 0) return 2 + digits;
   }
-  if (c == '&' && (next == 'H' || next == 'B')) {
+  if (statements && c == '&' && (next == 'H' || next == 'B')) {
     size_t digits = next == 'H' ? RunOf(line, at + 2, IsHexDigit)
                                 : RunOf(line, at + 2, [](char d) { return d == '0' || d == '1'; });
     if (digits > 0) return 2 + digits;
   }
+  if (!statements && c == '.' && IsDigit(next) && (at == 0 || !ContinuesWord(line[at - 1])))
+    return 1 + RunOf(line, at + 1, IsDigit);
   if (!IsDigit(c)) return 0;
   size_t length = RunOf(line, at, IsDigit);
   if (at + length + 1 < line.size() && line[at + length] == '.' && IsDigit(line[at + length + 1]))
@@ -63,7 +67,7 @@ size_t StringAt(const std::string& line, size_t at) {
 }
 
 size_t OperatorAt(const std::string& line, size_t at) {
-  static const char* const kPairs[] = {"<>", "<=", ">=", "=<", "=>", "+=", "-="};
+  static const char* const kPairs[] = {"<>", "<=", ">=", "=<", "=>", "+=", "-=", "<<", ">>"};
   for (const char* pair : kPairs)
     if (line.compare(at, 2, pair) == 0) return 2;
   return 1;
@@ -117,9 +121,14 @@ size_t BinaryConstantAt(const std::string& line, size_t at) {
   return end + 1 - at;
 }
 
-std::vector<Token> LexLine(const std::string& line, LineOrigin origin) {
+namespace {
+
+// The tokens of a line. With statements, a name that begins a statement may be a label,
+// REM or an instruction, "#NAME" is a directive and "&H3C" a number; without, "&" and
+// "#" are the operators the passes write for AND and XOR.
+std::vector<Token> Lex(const std::string& line, LineOrigin origin, bool statements) {
   std::vector<Token> tokens;
-  bool statementStart = true;
+  bool statementStart = statements;
   size_t i = SkipBlanks(line, 0);
   while (i < line.size()) {
     Token t{TokenKind::Operator, "", i, 1, origin};
@@ -127,13 +136,13 @@ std::vector<Token> LexLine(const std::string& line, LineOrigin origin) {
     if (c == ';' || c == '\'') {
       t.kind = TokenKind::Comment;
       t.length = line.size() - i;
-    } else if (size_t number = NumberAt(line, i)) {
+    } else if (size_t number = NumberAt(line, i, statements)) {
       t.kind = TokenKind::Number;
       t.length = number;
     } else if (c == '"') {
       t.kind = TokenKind::String;
       t.length = StringAt(line, i);
-    } else if (StartsName(c) || (c == '#' && i + 1 < line.size() && StartsName(line[i + 1]))) {
+    } else if (StartsName(c) || (statements && c == '#' && i + 1 < line.size() && StartsName(line[i + 1]))) {
       size_t length = 1;
       while (i + length < line.size() && ContinuesWord(line[i + length])) length++;
       if (statementStart) {
@@ -148,10 +157,18 @@ std::vector<Token> LexLine(const std::string& line, LineOrigin origin) {
     }
     if (t.text.empty()) t.text = line.substr(t.offset, t.length);
     tokens.push_back(t);
-    statementStart = t.Is(TokenKind::Operator, ":");
+    statementStart = statements && t.Is(TokenKind::Operator, ":");
     i = SkipBlanks(line, t.End());
   }
   return tokens;
+}
+
+}  // namespace
+
+std::vector<Token> LexLine(const std::string& line, LineOrigin origin) { return Lex(line, origin, true); }
+
+std::vector<Token> LexExpression(const std::string& text, LineOrigin origin) {
+  return Lex(text, origin, false);
 }
 
 size_t CommentMarkAt(const std::vector<Token>& tokens) {

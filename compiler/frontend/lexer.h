@@ -21,7 +21,7 @@ enum class TokenKind {
   Name,       // a name or keyword (letters, digits, "_"); "#DEFINE" and the other directives
   Number,     // 200, 1.5, 0x3C, &H3C, b'1010', &B1010
   String,     // "text" with its quotes; without its closing quote it runs to a comment or the end
-  Operator,   // one character, or one of <> <= >= =< => += -=
+  Operator,   // one character, or one of <> <= >= =< => += -= << >>
   Comment,    // ; or ' and the rest of the line, or REM and the rest of the line
   Assembler,  // an instruction line: the mnemonic and its operands, up to ":" or a comment
   Label,      // a name followed by ":" and nothing else; the text is the name
@@ -40,6 +40,11 @@ struct Token {
 
 // The tokens of one line; blanks and tabs separate them and are not tokens.
 std::vector<Token> LexLine(const std::string& line, LineOrigin origin = {});
+
+// The tokens of an expression as the passes hold it: no statement begins in it (a name
+// is never a label or an instruction), and "&" and "#" are operators (AND and XOR in the
+// passes' writing), never the start of &H3C or of a directive name.
+std::vector<Token> LexExpression(const std::string& text, LineOrigin origin = {});
 
 // Length of the binary constant b'0101' (either letter case) that starts at index at, 0
 // when none does: a "B" that begins a word, binary digits and the closing quote.

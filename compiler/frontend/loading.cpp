@@ -34,20 +34,19 @@ void ReportMissingEndSub(CompilerState& s) {
   s.CurrentOrigin = current;
 }
 
-// The first string literal keeps the letter case it has in the source. A literal
-// without its closing quote runs to the end of the line.
+// Every string literal keeps the letter case it has in the source; one without its
+// closing quote runs to the end of the line. The line is the raw line trimmed, with
+// tabs as blanks, in capitals: its characters stand where they stand in that text.
 void RestoreLiteralCase(std::string& line, const std::string& raw) {
-  int open = InStr(line, "\"");
-  int rawOpen = InStr(raw, "\"");
-  if (open == 0 || rawOpen == 0) return;
-  int close = InStr(line, "\"", open + 1);
-  int rawClose = InStr(raw, "\"", rawOpen + 1);
-  if (close > 0 && rawClose > 0) {
-    Replace(line, line.substr(open - 1, close - open + 1),
-            raw.substr(rawOpen - 1, rawClose - rawOpen + 1));
-  } else if (close == 0) {
-    // Trimming and upper-casing keep the characters in step from the quote on.
-    line = line.substr(0, open - 1) + Mid(raw, rawOpen, static_cast<int>(line.size()) - open + 1);
+  std::string original = raw;
+  for (char& c : original)
+    if (c == '\t') c = ' ';
+  original = Trim(original);
+  if (original.size() != line.size()) return;
+  bool quoted = false;
+  for (size_t i = 0; i < line.size(); i++) {
+    if (line[i] == '"') quoted = !quoted;
+    else if (quoted) line[i] = original[i];
   }
 }
 
@@ -99,26 +98,81 @@ void MoveStringLiteral(CompilerState& s, std::string& statement) {
   else statement = statement.substr(0, open - 1) + marker;
 }
 
-// "IF condition THEN statement" becomes the block "IF condition THEN:", the statement,
-// ": END IF". IF and THEN count as whole words only (not in DIFF or STRENGTHEN). A colon
-// right after THEN opens a block written on one line ("IF A THEN: B = 1: END IF").
-void OpenOneLineIf(std::string& statement) {
-  const std::vector<Token> tokens = LexLine(statement);
-  const int then = FindName(tokens, "THEN"), at = FindName(tokens, "IF");
-  if (then < 0 || at < 0 || at > then) return;
-  const size_t thenEnd = tokens[then].End();
-  const std::string after = LTrim(statement.substr(thenEnd));
-  if (after.empty() || after[0] == ':') return;
-  statement.insert(thenEnd, ":");
-  statement += ": END IF";
+// The ELSE (or ELSEIF) that belongs to the IF whose THEN is token then, -1 when none: an
+// IF written after THEN takes the first ELSE that follows its own THEN.
+int MatchingElse(const std::vector<Token>& tokens, int then) {
+  int inner = 0;
+  for (size_t k = static_cast<size_t>(then) + 1; k < tokens.size(); k++) {
+    if (tokens[k].kind != TokenKind::Name) continue;
+    if (tokens[k].text == "THEN") inner++;
+    else if ((tokens[k].text == "ELSE" || tokens[k].text == "ELSEIF") && inner-- == 0) return static_cast<int>(k);
+  }
+  return -1;
 }
 
+std::string OpenIfText(const std::string& text, bool closed);
+
+// A statement of a one-line IF: another one-line IF opens here too, so that it ends
+// where the statement ends (before the outer ELSE).
+std::string OpenStatement(const std::string& text) {
+  const std::vector<Token> tokens = LexLine(text);
+  if (!tokens.empty() && tokens[0].Is(TokenKind::Name, "IF")) return OpenIfText(text, true);
+  return text;
+}
+
+// "IF condition THEN statement" becomes the block "IF condition THEN:", the statement,
+// ": END IF", and "IF c THEN a ELSE b" the block with its ELSE; the END IF only when
+// closed. Text that is no one-line IF stays as it is.
+std::string OpenIfText(const std::string& text, bool closed) {
+  const std::vector<Token> tokens = LexLine(text);
+  const int then = FindName(tokens, "THEN"), at = FindName(tokens, "IF");
+  if (then < 0 || at < 0 || at > then) return text;
+  const size_t thenEnd = tokens[then].End();
+  const std::string after = LTrim(text.substr(thenEnd));
+  if (after.empty() || after[0] == ':') return text;
+  const std::string end = closed ? ": END IF" : "";
+  const int otherwise = MatchingElse(tokens, then);
+  if (otherwise < 0) return text.substr(0, thenEnd) + ":" + (at == 0 ? " " + OpenStatement(after) : text.substr(thenEnd)) + end;
+  const std::string thenPart = Trim(text.substr(thenEnd, tokens[otherwise].offset - thenEnd));
+  const std::string elseIf = tokens[otherwise].text == "ELSEIF" ? "IF " : "";
+  const std::string elsePart = elseIf + Trim(text.substr(tokens[otherwise].End()));
+  return text.substr(0, thenEnd) + ": " + OpenStatement(thenPart) + ": ELSE: " + OpenStatement(elsePart) + end;
+}
+
+// IF and THEN count as whole words only (not in DIFF or STRENGTHEN). A colon right after
+// THEN opens a block written on one line ("IF A THEN: B = 1: END IF"). "ELSE IF c THEN
+// statement" goes on with the block it stands in, so it gets no END IF of its own.
+void OpenOneLineIf(std::string& statement) {
+  const std::vector<Token> tokens = LexLine(statement);
+  const bool elseIf = !tokens.empty() && tokens[0].Is(TokenKind::Name, "ELSE");
+  statement = OpenIfText(statement, !elseIf);
+}
+
+// The spellings other BASICs use: ELSEIF is ELSE IF, ENDIF is END IF. "ELSE statement"
+// on a line of a block IF is ELSE and the statement after it.
+void NormaliseIfWords(std::string& statement) {
+  const std::vector<Token> tokens = LexLine(statement);
+  if (tokens.empty() || tokens[0].kind != TokenKind::Name) return;
+  const std::string& first = tokens[0].text;
+  const size_t end = tokens[0].End();
+  if (first == "ELSEIF") statement.replace(0, end, "ELSE IF");
+  else if (first == "ENDIF") statement.replace(0, end, "END IF");
+  else if (first == "ELSE" && tokens.size() > 1 && !tokens[1].Is(TokenKind::Name, "IF") &&
+           !tokens[1].Is(TokenKind::Operator, ":"))
+    statement.insert(end, ":");
+}
+
+// The two-character operators become the one character the expression compilers read:
+// the shifts "<<" and ">>" as "[" and "]", the comparisons as "~", "}" and "{". An
+// assembler line keeps its shifts (movlw 1 << RP0 is gpasm's to read).
 void CodeComparisonOperators(std::string& statement) {
   static const char* const kOperators[][2] = {
-      {"<>", "~"}, {"=>", "}"}, {">=", "}"}, {"=<", "{"}, {"<=", "{"}};
+      {"<<", "["}, {">>", "]"}, {"<>", "~"}, {"=>", "}"}, {">=", "}"}, {"=<", "{"}, {"<=", "{"}};
   // Every occurrence: a condition may hold several ("A <> 1 AND B <> 2").
+  const bool assembler = !statement.empty() && statement[0] == ' ';
   for (const auto& op : kOperators)
-    while (Contains(statement, op[0])) Replace(statement, op[0], op[1]);
+    if (!assembler || (op[1][0] != '[' && op[1][0] != ']'))
+      while (Contains(statement, op[0])) Replace(statement, op[0], op[1]);
 }
 
 // FUNCTION blocks become SUB blocks, WHILE/WEND becomes DO/LOOP, "$" becomes "()".
@@ -219,6 +273,7 @@ void RewriteStatements(CompilerState& s, LoadState& load, std::string statement)
     MoveStringLiteral(s, statement);
     if (BeginsWithWords(LexLine(statement), statement, {"LET"}, true)) statement = Mid(statement, 5);
     if (IsRemark(LexLine(statement))) return;
+    NormaliseIfWords(statement);
     OpenOneLineIf(statement);
     CodeComparisonOperators(statement);
     RewriteBlockWords(statement);
@@ -235,6 +290,8 @@ void RewriteStatements(CompilerState& s, LoadState& load, std::string statement)
     // A #DEFINE keeps its colons, and so does a label ("MAIN:"); a DIM is always cut.
     const bool dim = BeginsWithWords(tokens, statement, {"DIM"}, true);
     if (!define && (statement.back() != ':' || dim)) SplitAtColon(tokens, statement, rest);
+    if (dim && load.inSub && !Contains(statement, " AS "))
+      s.SubroutineArrayDims.push_back({s.CurrentOrigin, s.SubroutineCount});
     StoreStatement(s, load, statement, toProgram);
     statement = rest;
   }

@@ -79,24 +79,29 @@ std::string RestoreLiterals(const CompilerState& s, const std::string& line) {
   return out;
 }
 
-// The word operators count only as whole words: 2BAND, 3ORBIT and XORVAL compute nothing.
-bool HasArithmetic(const std::string& text) {
-  return Contains(Mid(text, 2), "-") || Contains(text, "+") || Contains(text, "*") ||
-         Contains(text, "/") || FindWord(text, "AND") || FindWord(text, "OR") || FindWord(text, "XOR");
+// A value or condition operand of a script: an expression of numbers (the defines
+// replaced) is folded; anything else (16F84, 2BAND, PORTB.0) stays as written. A constant
+// expression without a value (a division by zero) is reported.
+CompileTimeValue ScriptValue(CompilerState& s, const std::string& text, const std::string& line) {
+  CompileTimeValue value = FoldCompileTime(text);
+  if (value.kind == CompileTimeValue::Kind::Refused)
+    AddError(s, "Script value cannot be worked out (" + value.reason + "): " + Trim(line));
+  if (value.kind != CompileTimeValue::Kind::Folded) value.text = Trim(text);
+  return value;
 }
 
-// A condition operand is used as written when it is a number or starts with one
-// (16F84); anything that computes is folded first.
-std::string ConditionOperand(const std::string& text) {
-  bool plain = Left(text, static_cast<int>(IntText(ValInt(text)).size())) == IntText(ValInt(text));
-  if (plain && !HasArithmetic(text)) return text;
-  std::string folded = text;
-  EvaluateConstant(folded);
-  return Trim(folded);
+// Whether a script condition holds: two values that fold compare as numbers; else "="
+// and "!" compare the texts, and "<" and ">" the numbers they begin with.
+bool Compares(char op, const CompileTimeValue& a, const CompileTimeValue& b) {
+  const bool numbers = a.kind == CompileTimeValue::Kind::Folded && b.kind == CompileTimeValue::Kind::Folded;
+  if (op == '=') return numbers ? Val(a.text) == Val(b.text) : a.text == b.text;
+  if (op == '!') return numbers ? Val(a.text) != Val(b.text) : a.text != b.text;
+  if (op == '<') return Val(a.text) < Val(b.text);
+  return Val(a.text) > Val(b.text);
 }
 
 // The condition of an IF line (text after substitution); -1 when it has no operator.
-int ConditionHolds(const std::string& t) {
+int ConditionHolds(CompilerState& s, const std::string& t) {
   std::string c = Mid(t, 4);
   int then = FindWord(c, "THEN");
   if (then) c = Left(c, then - 1);
@@ -106,30 +111,15 @@ int ConditionHolds(const std::string& t) {
     if (Contains(c, candidate)) op = candidate;
   if (op.empty()) return -1;
   int at = InStr(c, op);
-  std::string a = ConditionOperand(RTrim(Left(c, at - 1)));
-  std::string b = ConditionOperand(LTrim(Mid(c, at + 1)));
-  if (op == "=") return a == b;
-  if (op == "!") return a != b;
-  if (op == "<") return Val(a) < Val(b);
-  return Val(a) > Val(b);
-}
-
-// A register, pin or other name such as PORTB, GPIO or PORTB.0: the evaluator would
-// take the OR in PORTB and the PI in GPIO for an operator and a constant.
-bool IsPlainName(const std::string& text) {
-  if (text.empty() || !(std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_')) return false;
-  for (char c : text)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.')) return false;
-  return true;
+  const CompileTimeValue a = ScriptValue(s, RTrim(Left(c, at - 1)), t);
+  const CompileTimeValue b = ScriptValue(s, LTrim(Mid(c, at + 1)), t);
+  return Compares(op[0], a, b) ? 1 : 0;
 }
 
 void AssignDefine(CompilerState& s, const std::string& line, const std::string& substituted) {
   std::string name = Trim(Left(line, InStr(line, "=") - 1));
   std::string value = Trim(Mid(substituted, InStr(substituted, "=") + 1));
-  std::string number = Trim(StrDouble(Val(value)));
-  if (!IsPlainName(value) && (Left(value, static_cast<int>(number.size())) != number || HasArithmetic(value)))
-    EvaluateConstant(value);
-  value = Trim(UCase(value));
+  value = Trim(UCase(ScriptValue(s, value, substituted).text));
   for (int k = 1; k <= s.ConstantCount; k++)
     if (s.ConstantTable(k, 1) == name) {
       s.ConstantTable(k, 2) = value;
@@ -257,7 +247,7 @@ void RunScript(CompilerState& s, int lineCount) {
     if (marker != std::string::npos) t.erase(marker);
 
     if (Left(line, 3) == "IF ") {
-      int holds = ConditionHolds(t);
+      int holds = ConditionHolds(s, t);
       if (holds < 0) AddError(s, "Script condition without =, !, < or >: " + Trim(line));
       if (holds != 1) {
         int endIf = BlockEnd(s.ScratchLines, j, lineCount, BlockKind::If);
@@ -279,5 +269,7 @@ void RunScripts(CompilerState& s) {
   RunScriptsIn(s, {s.ProgramLines, s.ProgramLineCount, DeleteLine});
   RunScriptsIn(s, {s.SubroutineLines, s.SubroutineLineCount, DeleteSubroutineLine});
 }
+
+void ReleaseUnusedStrings(CompilerState& s, const std::vector<int>& numbers) { ReleaseScriptStrings(s, numbers); }
 
 }  // namespace kestrel

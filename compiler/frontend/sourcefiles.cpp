@@ -146,6 +146,14 @@ std::string SourceFileOpenPath(const CompilerState& s, int row) {
   return s.SourceFiles(row, 1);
 }
 
+bool IsLibraryFile(const CompilerState& s, int row) {
+  if (row < 1 || row > s.SourceFileCount) return false;
+  const std::string folder = PathKey(IncludeDir(s));
+  const std::string file = PathKey(SourceFileOpenPath(s, row));
+  return file.size() > folder.size() && file.compare(0, folder.size(), folder) == 0 &&
+         (file[folder.size()] == '/' || file[folder.size()] == '\\');
+}
+
 std::string LibraryDataDir(const CompilerState& s) {
   return s.DataDir.empty() ? s.CompilerDir : s.DataDir;
 }

@@ -12,5 +12,8 @@ namespace kestrel {
 std::string SourceFileOpenPath(const CompilerState& s, int row);
 // The folder that holds include/ and include/lowlevel/.
 std::string LibraryDataDir(const CompilerState& s);
+// True when a row of SourceFiles is a file of the library: one under include/ of the
+// data folder (listed in lowlevel.dat, or named by an #INCLUDE <file>).
+bool IsLibraryFile(const CompilerState& s, int row);
 
 }  // namespace kestrel

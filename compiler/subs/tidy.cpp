@@ -28,29 +28,29 @@ void TidyVariables(CompilerState& s) {
 // The skip is inverted so it jumps over the instruction itself, and the jump and the
 // label go.
 void OptimiseIfs(CompilerState& s) {
-  InstructionList& list = s.Program;
-  size_t i = 3;
-  while (i < list.size()) {
-    const Instruction& label = list[i];
-    const Instruction& jump = list[i - 2];
-    Instruction& skip = list[i - 3];
+  // Built anew entry by entry (erasing from the list would take time with its square).
+  InstructionList out;
+  out.reserve(s.Program.size());
+  for (Instruction& entry : s.Program) {
+    out.push_back(std::move(entry));
+    const size_t n = out.size();
+    if (n < 4) continue;
+    const Instruction& label = out[n - 1];
+    const Instruction& jump = out[n - 3];
+    Instruction& skip = out[n - 4];
     const bool folds = label.kind == EntryKind::Label && Left(label.label, 5) == "ENDIF" &&
                        jump.mnemonic == "goto" && jump.operands == label.label &&
                        (skip.mnemonic == "btfsc" || skip.mnemonic == "btfss");
-    if (!folds) {
-      i++;
-      continue;
-    }
+    if (!folds) continue;
     std::string text = skip.text;
     const size_t at = LCase(text).find(skip.mnemonic);
     const char other = skip.mnemonic == "btfsc" ? 's' : 'c';
     text[at + 4] = std::isupper(static_cast<unsigned char>(text[at + 4])) ? UpperChar(other) : other;
     skip = ReadInstruction(text, skip.origin, 0);
-    list.erase(list.begin() + static_cast<long>(i));
-    list.erase(list.begin() + static_cast<long>(i) - 2);
-    // The entry that followed the label now stands at i - 1.
-    i = i - 1;
+    out.pop_back();
+    out.erase(out.end() - 2);
   }
+  s.Program = std::move(out);
 }
 
 }  // namespace kestrel

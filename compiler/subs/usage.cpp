@@ -19,6 +19,7 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/operands.h"
 #include "compiler/passes.h"
+#include "compiler/subs/hardware.h"
 
 namespace kestrel {
 
@@ -103,7 +104,7 @@ int FindRoutineNoCase(const CompilerState& s, const std::string& name) {
 int OperatorCount(const std::string& line) {
   int count = 0;
   for (char c : line)
-    if (c != '\0' && std::strchr("=~<>{}+-*/&|#!", c)) count++;
+    if (c != '\0' && std::strchr("=~<>{}+-*/@[]&|#!", c)) count++;
   return count;
 }
 
@@ -264,10 +265,11 @@ void ApplyPotRule(CompilerState& s, const std::string& line) {
   if (!(s.ChipMHz > 0)) Require(s, "Delay_10US", FindRoutineNoCase(s, "Delay_10US"));
 }
 
-// Arithmetic rule for "*" or "/". A main-program line requires the routine only when
-// the store has it; a subroutine line requires it in any case.
+// Arithmetic rule for "*" or "/" (MOD takes the division's remainder). A main-program
+// line requires the routine only when the store has it; a subroutine line requires it in
+// any case.
 void ApplyArithmeticRule(CompilerState& s, const std::string& line, char op, bool inSubroutine) {
-  if (line.find(op) == std::string::npos) return;
+  if (line.find(op) == std::string::npos && !(op == '/' && FindWord(line, "MOD") > 0)) return;
   std::string name = op == '*' ? "SYSMULTSUB" : "SYSDIVSUB";
   if (IsWordLine(s, line)) name += "16";
   int row = FindRoutineExact(s, name);
@@ -449,18 +451,29 @@ std::vector<std::string> WordParameters(const std::string& declaration) {
 // variables, so that a routine which reaches the output without being called (its
 // working variables then registered by no generated line) still assembles. Names of
 // the chip's own registers are removed again by the tidying pass.
+// The word parameters of every included routine: an instruction of one routine may name
+// the word parameter of another (its low byte), which must not become a byte.
+std::set<std::string> IncludedWordParameters(const CompilerState& s) {
+  std::set<std::string> names;
+  for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
+    int row = ValInt(s.RequiredSubroutines(r, 2));
+    if (row < 1 || row > s.SubroutineCount) continue;
+    for (const std::string& name : WordParameters(s.SubroutineTable(row, 1))) names.insert(name);
+  }
+  return names;
+}
+
 void RegisterRoutineVariables(CompilerState& s) {
+  const std::set<std::string> wordParameters = IncludedWordParameters(s);
   for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
     int row = ValInt(s.RequiredSubroutines(r, 2));
     if (row < 1 || row > s.SubroutineCount) continue;
     int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
     int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
-    const std::vector<std::string> wordParameters = WordParameters(s.SubroutineTable(row, 1));
     for (int j = first; j <= last; j++) {
       const std::string operand = FileRegisterOperand(s.SubroutineLines[j]);
       if (operand.empty()) continue;
-      if (std::find(wordParameters.begin(), wordParameters.end(), UCase(operand)) != wordParameters.end())
-        continue;
+      if (wordParameters.count(UCase(operand))) continue;
       s.VariableCount++;
       s.VariableNames[s.VariableCount] = operand;
       s.VariableTypes[s.VariableCount] = "";
@@ -635,6 +648,8 @@ void AnalyseSubroutineUsage(CompilerState& s) {
   AnalyseMainProgram(s, routines.index());
   AnalyseRequiredBodies(s, routines.index());
   SortRequiredSubroutines(s);
+  // Before the routines' registers become variables: a routine left out names none.
+  CheckHardwareRoutines(s);
   RegisterRoutineVariables(s);
 }
 

@@ -19,6 +19,7 @@ const std::vector<FeatureInfo>& AllFeatures() {
       {"brackets", false, "extra brackets around any subexpression"},
       {"hex", false, "hexadecimal constants 0x.."},
       {"binary", false, "binary constants b'..'"},
+      {"defines", false, "constants written as #DEFINE names of constant expressions"},
       {"negconst", false, "negative constants -n"},
       {"bitread", false, "bit operands VAR.n"},
       {"bitdest", false, "bit destinations VAR.n = e"},
@@ -38,6 +39,10 @@ const std::vector<FeatureInfo>& AllFeatures() {
       {"callspace", false, "a blank between a function's name and its brackets"},
       {"pad", false, "nop lines that carry the program across page boundaries (on chips of more than one page)"},
       {"interrupt", false, "a Timer0 handler firing at random points, with its own variables and library calls"},
+      {"elseif", false, "ELSE IF / ELSEIF chains, ELSE, the one-line IF ... ELSE, ENDIF"},
+      {"select", false, "SELECT CASE with values, lists, ranges, IS comparisons and CASE ELSE"},
+      {"exit", false, "EXIT DO and EXIT FOR"},
+      {"modshift", false, "MOD, << and >>"},
       {"idxcmp", true, "array indexes holding a comparison or a bit operator"},
       {"compoundx", true, "+= and -= with an expression"},
       {"wordfn2", true, "word function results used twice in one line"},
@@ -120,7 +125,8 @@ bool HasVariable(const Expr& e) {
 bool NeedsRoutine(const Program&, const Expr& e, int width) {
   bool found = false;
   Walk(e, [&](const Expr& x) {
-    if (x.kind == Expr::kBinary && (x.op == "*" || x.op == "/" || (width == 16 && IsCompare(x.op)))) found = true;
+    if (x.kind == Expr::kBinary && (x.op == "*" || x.op == "/" || x.op == "MOD" || (width == 16 && IsCompare(x.op))))
+      found = true;
   });
   return found;
 }
@@ -186,7 +192,7 @@ void LineFaults(const Program& p, const Expr& e, int width, Features& used, bool
         used.insert("bitcmp");
       if (IsConst(x.kids[0]) && IsConst(x.kids[1])) used.insert("constfold");
       if (x.op == "-" && ExprText(x.kids[1])[0] == '-') used.insert("minusneg");
-      if (x.op == "/" && ExprText(x.kids[0])[0] == '-') used.insert("minusneg");
+      if ((x.op == "/" || x.op == "MOD" || x.op == ">>") && ExprText(x.kids[0])[0] == '-') used.insert("minusneg");
     }
     if (x.kind == Expr::kConst && x.value > 255 && width == 8) used.insert("wideconst");
     if (x.kind == Expr::kCall && x.spaceBeforeArgs && !x.kids.empty() && inArgument) used.insert("callspacearg");
@@ -244,7 +250,11 @@ bool StmtCalls(const Stmt& s, const std::string& name) {
   if (CallsFunction(s.value, name) || CallsFunction(s.end, name) || CallsFunction(s.target, name)) return true;
   for (const Expr& a : s.args)
     if (CallsFunction(a, name)) return true;
-  return BodyCalls(s.body, name);
+  for (const Stmt& arm : s.arms)
+    if (CallsFunction(arm.value, name)) return true;
+  bool calls = false;
+  ForEachBlock(s, [&](const std::vector<Stmt>& b) { calls |= BodyCalls(b, name); });
+  return calls;
 }
 bool BodyCalls(const std::vector<Stmt>& body, const std::string& name) {
   for (const Stmt& s : body)
@@ -351,10 +361,26 @@ void StmtFaults(const Program& p, const Stmt& s, Features& used, bool inRoutine 
       }
       break;
     }
-    case Stmt::kString: break;
     case Stmt::kPad: break;
+    case Stmt::kSelect: {
+      // The selector is assigned once; each CASE is a condition on it.
+      const int w = ExprWidth(p, s.value, false);
+      ValueFaults(p, s.value, w, used);
+      if (SpacedCall(s.value)) used.insert("callspacearg");
+      Expr selector;
+      selector.kind = Expr::kVar;
+      selector.name = w == 16 ? "WV1" : "BV1";
+      for (const Stmt& arm : s.arms) {
+        const Expr c = CaseCondition(selector, arm);
+        LineFaults(p, c, ExprWidth(p, c, false), used);
+      }
+      break;
+    }
+    case Stmt::kString: case Stmt::kCase: case Stmt::kExit: break;
   }
+  for (const Stmt& arm : s.arms) StmtFaults(p, arm, used, inRoutine);
   for (const Stmt& b : s.body) StmtFaults(p, b, used, inRoutine);
+  for (const Stmt& b : s.elseBody) StmtFaults(p, b, used, inRoutine);
 }
 
 // ---- generation ----
@@ -570,6 +596,7 @@ class Generator {
     std::vector<int> notations = {0};
     if (On("hex")) notations.push_back(1);
     if (On("binary")) notations.push_back(2);
+    if (On("defines")) notations.push_back(3);
     return Const(v, Pick(notations));
   }
 
@@ -748,13 +775,18 @@ class Generator {
       if (On("compare2")) ops.insert(ops.end(), {"<>", "<=", ">="});
       if (On("bitops")) ops.insert(ops.end(), {"AND", "OR", "XOR"});
       if (On("not")) ops.push_back("NOT");
+      if (On("modshift")) ops.insert(ops.end(), {"MOD", "<<", ">>"});
       const std::string op = Pick(ops);
       if (op == "NOT") {
         e.kind = Expr::kNot;
         e.kids = {Expression(c, depth - 1)};
-      } else if (op == "/") {
+      } else if (op == "/" || op == "MOD") {
         Expr divisor = Chance(0.5) ? Const(Between(1, 20)) : VarRef(Pick(bytes_));
         e = Bin(op, Expression(c, depth - 1), divisor);
+      } else if (op == "<<" || op == ">>") {
+        // mostly counts within the width, sometimes a variable or more than the width
+        Expr count = Chance(0.6) ? Const(Between(0, c.word ? 17 : 9)) : Chance(0.5) ? VarRef(Pick(kIndexVars)) : Operand(c);
+        e = Bin(op, Expression(c, depth - 1), count);
       } else {
         e = Bin(op, Expression(c, depth - 1), Expression(c, depth - 1));
       }
@@ -834,7 +866,9 @@ class Generator {
 
   Stmt OneStatement(int depth, std::vector<Stmt>& out) {
     int k = Between(0, 19);
+    if (k == 0 && On("exit") && !loops_.empty()) return Exit();
     if (k <= 2 && On("if")) return If(depth);
+    if (k == 9 && On("select") && depth < 2) return Select(depth);
     if (k <= 4 && On("for") && depth < 2) return For(depth);
     if (k == 5 && On("do") && depth < 2) return Do(depth, out);
     if (k <= 7 && On("subs")) {
@@ -866,10 +900,95 @@ class Generator {
       Stmt i;
       i.kind = Stmt::kIf;
       i.value = On("constcond") && Chance(0.4) ? Bin("+", Const(Between(0, 1)), Const(Between(0, 1))) : Condition(false);
+      if (On("elseif")) {
+        int arms = Chance(0.5) ? 0 : Between(1, 2);
+        for (int a = 0; a < arms; ++a) {
+          Stmt arm;
+          arm.kind = Stmt::kIf;
+          arm.value = Condition(false);
+          arm.spelling = Chance(0.3);
+          i.arms.push_back(arm);
+        }
+        i.spelling = Chance(0.2);
+      }
       return i;
     });
     s.body = Body(depth);
-    s.block = s.body.size() > 1 || s.body[0].kind != Stmt::kAssign || Chance(0.5);
+    for (Stmt& arm : s.arms) arm.body = Body(depth);
+    if (On("elseif") && Chance(0.5)) {
+      s.hasElse = true;
+      s.elseBody = Body(depth);
+    }
+    if (On("elseif") && s.arms.empty() && Chance(0.25)) {  // IF c THEN a ELSE b
+      s.body = {Simple()};
+      s.hasElse = true;
+      s.elseBody = {Simple()};
+      s.block = false;
+      return s;
+    }
+    s.block = !s.arms.empty() || s.body.size() > 1 || s.body[0].kind != Stmt::kAssign ||
+              (s.hasElse && (s.elseBody.size() > 1 || s.elseBody[0].kind != Stmt::kAssign)) || Chance(0.5);
+    return s;
+  }
+
+  // An EXIT of one of the loops the statement stands in, mostly behind a condition.
+  Stmt Exit() {
+    Stmt e;
+    e.kind = Stmt::kExit;
+    e.exitFor = Pick(loops_) == 'F';
+    if (Chance(0.3)) return e;
+    Stmt s = Filtered([&] {
+      Stmt i;
+      i.kind = Stmt::kIf;
+      i.value = Condition(false);
+      return i;
+    });
+    s.body = {e};
+    s.block = Chance(0.5);
+    return s;
+  }
+
+  CaseItem Item(const Ctx& c) {
+    CaseItem item;
+    int form = Between(0, 2);
+    auto value = [&] { return Chance(0.7) ? Constant(c) : VarRef(Pick(Readable(c.word))); };
+    if (form == 0) {
+      item.low = value();
+    } else if (form == 1) {
+      item.form = CaseItem::kRange;
+      int low = Between(0, c.word ? 2000 : 200);
+      item.low = Number(low);
+      item.high = Number(low + Between(0, c.word ? 3000 : 60));
+    } else {
+      item.form = CaseItem::kIs;
+      item.op = Pick(std::vector<std::string>{"=", "<>", "<", ">", "<=", ">="});
+      item.low = value();
+    }
+    return item;
+  }
+
+  Stmt Select(int depth) {
+    Stmt s = Filtered([&] {
+      Stmt sel;
+      sel.kind = Stmt::kSelect;
+      Ctx c{On("words") && Chance(0.3), false};
+      sel.value = Chance(0.5) ? VarRef(Pick(Readable(c.word))) : Expression(c, 1);
+      const bool word = ExprWidth(p_, sel.value, false) == 16;
+      int cases = Between(1, 4);
+      for (int k = 0; k < cases; ++k) {
+        Stmt arm;
+        arm.kind = Stmt::kCase;
+        int items = Chance(0.6) ? 1 : Between(2, 3);
+        for (int n = 0; n < items; ++n) arm.items.push_back(Item(Ctx{word, false, true}));
+        sel.arms.push_back(arm);
+      }
+      return sel;
+    });
+    for (Stmt& arm : s.arms) arm.body = Body(depth);
+    if (Chance(0.5)) {
+      s.hasElse = true;
+      s.elseBody = Body(depth);
+    }
     return s;
   }
 
@@ -923,7 +1042,9 @@ class Generator {
       f.value.brackets = f.end.brackets = false;  // a bracketed number is not a constant bound
       return f;
     });
+    loops_.push_back('F');
     s.body = Body(depth);
+    loops_.pop_back();
     if (On("forfnbody") && s.end.kind == Expr::kCall && Chance(0.7)) {
       const Routine* f = p_.FindRoutine(s.end.name);
       Stmt again = AssignStmt(VarRef(Pick(bytes_)), CallOf(*f));
@@ -966,7 +1087,9 @@ class Generator {
       return d;
     });
     s = withCondition;
+    loops_.push_back('D');
     s.body = Body(depth);
+    loops_.pop_back();
     s.body.push_back(AssignStmt(VarRef(counter), Bin("+", VarRef(counter), Const(1))));
     busyLoops_.erase(counter);
     out.push_back(AssignStmt(VarRef(counter), Const(0)));
@@ -1014,6 +1137,7 @@ class Generator {
   Program p_;
   std::vector<Param> scope_;
   std::set<std::string> busyLoops_;
+  std::vector<char> loops_;  // the loops around the statement being made: 'D' or 'F' 
   int loopHeadCalls_ = 0;
   bool inRoutine_ = false;
 };

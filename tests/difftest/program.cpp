@@ -13,7 +13,7 @@ namespace {
 int Level(const Expr& e) {
   if (e.kind == Expr::kNot) return 0;
   if (e.kind != Expr::kBinary) return 9;
-  if (e.op == "*" || e.op == "/") return 3;
+  if (e.op == "*" || e.op == "/" || e.op == "MOD" || e.op == "<<" || e.op == ">>") return 3;
   if (e.op == "+" || e.op == "-") return 2;
   if (e.op == "AND" || e.op == "OR" || e.op == "XOR") return 0;
   return 1;  // comparisons
@@ -34,6 +34,8 @@ std::string ConstText(const Expr& e) {
     digits = s.str();
   } else if (e.notation == 2) {
     digits = Binary(e.value);
+  } else if (e.notation == 3) {
+    digits = "KD" + std::to_string(e.value);
   } else {
     digits = std::to_string(e.value);
   }
@@ -94,17 +96,59 @@ std::string SimpleText(const Stmt& s) {
   }
 }
 
+std::string CaseItemText(const CaseItem& item) {
+  switch (item.form) {
+    case CaseItem::kValue: return ExprText(item.low);
+    case CaseItem::kRange: return ExprText(item.low) + " TO " + ExprText(item.high);
+    case CaseItem::kIs: return "IS " + item.op + " " + ExprText(item.low);
+  }
+  return "";
+}
+
+// A one-line IF: one simple statement, and one in the ELSE when there is one.
+bool IsOneLine(const Stmt& s) {
+  auto simple = [](const std::vector<Stmt>& b) { return b.size() == 1 && !SimpleText(b[0]).empty(); };
+  return !s.block && s.arms.empty() && simple(s.body) && (!s.hasElse || simple(s.elseBody));
+}
+
 void StmtText(const Stmt& s, const std::string& indent, std::ostringstream& out) {
   const std::string inner = indent + "  ";
   switch (s.kind) {
     case Stmt::kIf:
-      if (!s.block && s.body.size() == 1) {
-        out << indent << "IF " << ExprText(s.value) << " THEN " << SimpleText(s.body[0]) << "\n";
+      if (IsOneLine(s)) {
+        out << indent << "IF " << ExprText(s.value) << " THEN " << SimpleText(s.body[0]);
+        if (s.hasElse) out << " ELSE " << SimpleText(s.elseBody[0]);
+        out << "\n";
         return;
       }
       out << indent << "IF " << ExprText(s.value) << " THEN\n";
       BodyText(s.body, inner, out);
-      out << indent << "END IF\n";
+      for (const Stmt& arm : s.arms) {
+        out << indent << (arm.spelling ? "ELSEIF " : "ELSE IF ") << ExprText(arm.value) << " THEN\n";
+        BodyText(arm.body, inner, out);
+      }
+      if (s.hasElse) {
+        out << indent << "ELSE\n";
+        BodyText(s.elseBody, inner, out);
+      }
+      out << indent << (s.spelling ? "ENDIF\n" : "END IF\n");
+      return;
+    case Stmt::kSelect:
+      out << indent << "SELECT CASE " << ExprText(s.value) << "\n";
+      for (const Stmt& arm : s.arms) {
+        out << inner << "CASE ";
+        for (size_t i = 0; i < arm.items.size(); ++i) out << (i ? ", " : "") << CaseItemText(arm.items[i]);
+        out << "\n";
+        BodyText(arm.body, inner + "  ", out);
+      }
+      if (s.hasElse) {
+        out << inner << "CASE ELSE\n";
+        BodyText(s.elseBody, inner + "  ", out);
+      }
+      out << indent << "END SELECT\n";
+      return;
+    case Stmt::kExit:
+      out << indent << (s.exitFor ? "EXIT FOR" : "EXIT DO") << "\n";
       return;
     case Stmt::kFor:
       out << indent << "FOR " << s.target.name << " = " << ExprText(s.value) << " TO " << ExprText(s.end);
@@ -143,7 +187,7 @@ bool HasWordOperand(const Program& p, const Expr& e) {
     case Expr::kConst: return e.value > 255;
     case Expr::kVar: {
       const VarDecl* v = p.Var(e.name);
-      return v && v->word;
+      return (v && v->word) || e.name == "SELECTOR16";
     }
     case Expr::kCall: {
       const Routine* r = p.FindRoutine(e.name);
@@ -161,6 +205,10 @@ bool HasWordOperand(const Program& p, const Expr& e) {
   }
 }
 
+// The variables the model keeps a SELECT's value in while its CASEs are tested.
+const char* const kSelectorByte = "SELECTOR8";
+const char* const kSelectorWord = "SELECTOR16";
+
 class Model {
  public:
   Model(const Program& p, long limit) : p_(p), limit_(limit) {}
@@ -168,6 +216,8 @@ class Model {
   Outcome Run() {
     Outcome o;
     try {
+      CheckExits(p_.main, false, false);
+      for (const Routine& r : p_.routines) CheckExits(r.body, false, false);
       Exec(p_.main);
       Exec(p_.readBack);
       if (p_.irq.on) vals_["IRQBAD"] = 0;
@@ -185,7 +235,18 @@ class Model {
   }
 
  private:
+  // An EXIT outside a loop of its kind does not compile (the shrinker can leave one).
+  static void CheckExits(const std::vector<Stmt>& body, bool inDo, bool inFor) {
+    for (const Stmt& s : body) {
+      if (s.kind == Stmt::kExit && !(s.exitFor ? inFor : inDo)) throw Invalid{"EXIT outside its loop"};
+      ForEachBlock(s, [&](const std::vector<Stmt>& b) {
+        CheckExits(b, inDo || s.kind == Stmt::kDo, inFor || s.kind == Stmt::kFor);
+      });
+    }
+  }
+
   bool IsWord(const std::string& name) const {
+    if (name == kSelectorWord) return true;
     const VarDecl* v = p_.Var(name);
     return v && v->word;
   }
@@ -242,10 +303,13 @@ class Model {
     if (op == "+") return (l + r) & m;
     if (op == "-") return (l - r) & m;
     if (op == "*") return (l * r) & m;
-    if (op == "/") {
+    if (op == "/" || op == "MOD") {
       if (r == 0) throw Invalid{"division by zero"};
-      return l / r;
+      return op == "/" ? l / r : l % r;
     }
+    // Zero fill; a shift by the width or more leaves nothing.
+    if (op == "<<") return r >= static_cast<uint32_t>(width) ? 0 : (l << r) & m;
+    if (op == ">>") return r >= static_cast<uint32_t>(width) ? 0 : l >> r;
     if (op == "AND") return l & r;
     if (op == "OR") return l | r;
     if (op == "XOR") return l ^ r;
@@ -338,6 +402,7 @@ class Model {
     if (s.value.kind == Expr::kConst && s.end.kind == Expr::kConst && written(s.end) < written(s.value)) down = true;
     for (;;) {
       Exec(s.body);
+      if (LeftLoop(false)) break;
       Step();
       results_ = calls;
       next_ = endCalls;
@@ -356,15 +421,72 @@ class Model {
     for (;;) {
       if (top && Condition(s.value) == until) break;
       Exec(s.body);
+      if (LeftLoop(true)) break;
       Step();
       if (!top && Condition(s.value) == until) break;
     }
   }
 
+  // After a loop's body: true when an EXIT left it (an EXIT of this kind is done here, one
+  // of the other kind goes on to the loop around).
+  bool LeftLoop(bool isDo) {
+    if (exiting_ == kNoExit) return false;
+    if ((exiting_ == kExitDo) == isDo) exiting_ = kNoExit;
+    return true;
+  }
+
+  // The SELECT: the selector once, in its own width (a plain variable is read as it is),
+  // then each CASE as the condition the compiler makes of it.
+  void Select(const Stmt& s) {
+    const int width = ExprWidth(p_, s.value, false);
+    const uint32_t value = Line(s.value, width);
+    Expr selector;
+    selector.kind = Expr::kVar;
+    selector.name = width == 16 ? kSelectorWord : kSelectorByte;
+    vals_[selector.name] = value;
+    for (const Stmt& arm : s.arms)
+      if (CaseMatches(selector, arm)) {
+        vals_.erase(selector.name);
+        Exec(arm.body);
+        return;
+      }
+    vals_.erase(selector.name);
+    if (s.hasElse) Exec(s.elseBody);
+  }
+
+  // Each item of a CASE is tested as a condition of its own (a range as two), in the
+  // width of its own operands and the selector's.
+  bool CaseMatches(const Expr& selector, const Stmt& arm) {
+    auto test = [&](const std::string& op, const Expr& value) {
+      Expr c;
+      c.kind = Expr::kBinary;
+      c.op = op;
+      c.kids = {selector, value};
+      return Condition(c);
+    };
+    for (const CaseItem& item : arm.items) {
+      if (item.form == CaseItem::kValue && test("=", item.low)) return true;
+      if (item.form == CaseItem::kIs && test(item.op, item.low)) return true;
+      if (item.form == CaseItem::kRange && test(">=", item.low) && test("<=", item.high)) return true;
+    }
+    return false;
+  }
+
+  void If(const Stmt& s) {
+    if (Condition(s.value)) return Exec(s.body);
+    for (const Stmt& arm : s.arms)
+      if (Condition(arm.value)) return Exec(arm.body);
+    if (s.hasElse) Exec(s.elseBody);
+  }
+
   void Exec(const std::vector<Stmt>& body) {
     for (const Stmt& s : body) {
+      if (exiting_ != kNoExit) return;
       Step();
       switch (s.kind) {
+        case Stmt::kSelect: Select(s); break;
+        case Stmt::kCase: break;
+        case Stmt::kExit: exiting_ = s.exitFor ? kExitFor : kExitDo; break;
         case Stmt::kAssign: Assign(s.target, s.value); break;
         case Stmt::kCompound: {
           Expr sum;
@@ -374,9 +496,7 @@ class Model {
           Assign(s.target, sum);
           break;
         }
-        case Stmt::kIf:
-          if (Condition(s.value)) Exec(s.body);
-          break;
+        case Stmt::kIf: If(s); break;
         case Stmt::kFor: For(s); break;
         case Stmt::kDo: Do(s); break;
         case Stmt::kCall: {
@@ -406,9 +526,33 @@ class Model {
   std::map<std::string, std::map<int, uint32_t>> arrays_;
   std::vector<uint32_t> results_;
   size_t next_ = 0;
+  enum { kNoExit, kExitDo, kExitFor } exiting_ = kNoExit;
 };
 
 }  // namespace
+
+Expr CaseCondition(const Expr& selector, const Stmt& arm) {
+  auto binary = [](const std::string& op, Expr l, Expr r) {
+    Expr e;
+    e.kind = Expr::kBinary;
+    e.op = op;
+    e.kids = {std::move(l), std::move(r)};
+    return e;
+  };
+  Expr condition;
+  for (size_t i = 0; i < arm.items.size(); ++i) {
+    const CaseItem& item = arm.items[i];
+    Expr test;
+    if (item.form == CaseItem::kValue) test = binary("=", selector, item.low);
+    if (item.form == CaseItem::kIs) test = binary(item.op, selector, item.low);
+    if (item.form == CaseItem::kRange) {
+      test = binary("AND", binary(">=", selector, item.low), binary("<=", selector, item.high));
+      test.brackets = true;
+    }
+    condition = i == 0 ? test : binary("OR", condition, test);
+  }
+  return condition;
+}
 
 int ExprWidth(const Program& p, const Expr& e, bool wordDestination) {
   return wordDestination || HasWordOperand(p, e) ? 16 : 8;
@@ -437,8 +581,15 @@ void NamesIn(const std::vector<Stmt>& body, std::set<std::string>& names) {
   for (const Stmt& s : body) {
     for (const Expr* e : {&s.target, &s.value, &s.end, &s.step}) NamesIn(*e, names);
     for (const Expr& a : s.args) NamesIn(a, names);
+    for (const Stmt& arm : s.arms) {
+      NamesIn(arm.value, names);
+      for (const CaseItem& item : arm.items) {
+        NamesIn(item.low, names);
+        NamesIn(item.high, names);
+      }
+    }
     if (!s.name.empty()) names.insert(s.name);
-    NamesIn(s.body, names);
+    ForEachBlock(s, [&](const std::vector<Stmt>& b) { NamesIn(b, names); });
   }
 }
 
@@ -476,11 +627,40 @@ const char* const kIrqHandler =
     "  IRQE = IRQB * 2 / 2\n"
     "  IF IRQE <> IRQB THEN IRQBAD = IRQBAD + 1\n";
 
+// A constant expression of compile-time arithmetic that comes out exactly as v: sums,
+// fractions, intermediate values beyond 16 bits, MOD, shifts, XOR on hexadecimal
+// numbers and powers, chosen by v so that the text depends on the value alone.
+std::string DefineExpression(uint32_t v) {
+  const std::string n = std::to_string(v);
+  switch (v % 7) {
+    case 0: return "(" + n + " * 3 + 7) / 3 - 7 / 3";
+    case 1: return std::to_string(v / 2) + " + " + std::to_string(v - v / 2);
+    case 2: return "(" + n + " + 70000) - 70000";
+    case 3: return n + " XOR 0x5A5A XOR 0x5A5A";
+    case 4: return "(" + n + " << 4) >> 4";
+    case 5: return n + " / 7 * 7 + 100 MOD 7 - 2";
+    default: return "2 ^ 3 - 8 + " + n;
+  }
+}
+
+// "#DEFINE KDn = ..." for every define name KDn the body text uses, in order of n.
+std::string DefineLines(const std::string& body) {
+  std::set<uint32_t> values;
+  for (size_t at = body.find("KD"); at != std::string::npos; at = body.find("KD", at + 2)) {
+    size_t end = at + 2;
+    while (end < body.size() && std::isdigit(static_cast<unsigned char>(body[end]))) end++;
+    if (end > at + 2 && (at == 0 || !std::isalnum(static_cast<unsigned char>(body[at - 1]))))
+      values.insert(static_cast<uint32_t>(std::stoul(body.substr(at + 2, end - at - 2))));
+  }
+  std::string lines;
+  for (uint32_t v : values) lines += "#DEFINE KD" + std::to_string(v) + " = " + DefineExpression(v) + "\n";
+  return lines;
+}
+
 }  // namespace
 
 std::string Program::Text() const {
   std::ostringstream out;
-  out << "#chip " << chip << ", 4\n";
   const std::set<std::string> used = UsedNames();
   for (const VarDecl& v : vars) {
     if (!v.declared || !used.count(v.name)) continue;
@@ -508,7 +688,8 @@ std::string Program::Text() const {
     BodyText(r.body, "  ", out);
     out << "END " << kind << "\n";
   }
-  return out.str();
+  const std::string body = out.str();
+  return "#chip " + chip + ", 4\n" + DefineLines(body) + body;
 }
 
 Outcome RunModel(const Program& p, long stepLimit) { return Model(p, stepLimit).Run(); }

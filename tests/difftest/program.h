@@ -15,17 +15,24 @@ struct Expr {
   enum Kind { kConst, kVar, kBit, kElem, kCall, kBinary, kNot } kind = kConst;
   uint32_t value = 0;      // kConst: the magnitude written
   bool negative = false;   // kConst: written with a minus (-5)
-  int notation = 0;        // kConst: 0 decimal, 1 hexadecimal, 2 binary
+  int notation = 0;        // kConst: 0 decimal, 1 hexadecimal, 2 binary, 3 a #DEFINE name (KDn)
   std::string name;        // kVar, kBit (its variable), kElem (the array), kCall (the function)
   int bit = 0;             // kBit
-  std::string op;          // kBinary: + - * / = <> < > <= >= AND OR XOR
+  std::string op;          // kBinary: + - * / MOD << >> = <> < > <= >= AND OR XOR
   std::vector<Expr> kids;  // kBinary: 2, kNot: 1, kElem: the index, kCall: the arguments
   bool brackets = false;   // written inside brackets
   bool spaceBeforeArgs = false;  // kCall: NAME (a) rather than NAME(a)
 };
 
+// One item of a CASE: a value, "low TO high" or "IS op value".
+struct CaseItem {
+  enum Form { kValue, kRange, kIs } form = kValue;
+  Expr low, high;  // kValue and kIs: low; kRange: both
+  std::string op;  // kIs: = <> < > <= >=
+};
+
 struct Stmt {
-  enum Kind { kAssign, kCompound, kIf, kFor, kDo, kCall, kString, kPad } kind = kAssign;
+  enum Kind { kAssign, kCompound, kIf, kFor, kDo, kCall, kString, kPad, kSelect, kCase, kExit } kind = kAssign;
   Expr target;             // kAssign: kVar, kBit or kElem; kCompound and kFor: kVar
   std::string op;          // kCompound: += or -=
   Expr value;              // kAssign, kCompound; kIf and kDo: the condition; kFor: the start
@@ -34,7 +41,13 @@ struct Stmt {
   std::vector<Expr> args;  // kCall
   std::string name;        // kCall: the SUB; kString: the string variable
   std::string text;        // kString: the literal
-  std::vector<Stmt> body;  // kIf, kFor, kDo
+  std::vector<Stmt> body;  // kIf, kFor, kDo, kCase
+  std::vector<Stmt> arms;  // kIf: its ELSE IF parts (kIf: value and body); kSelect: its CASEs (kCase)
+  std::vector<Stmt> elseBody;  // kIf: the ELSE part; kSelect: the CASE ELSE part
+  bool hasElse = false;    // kIf, kSelect
+  std::vector<CaseItem> items;  // kCase
+  bool spelling = false;   // kIf: ENDIF for END IF; an arm: ELSEIF for ELSE IF
+  bool exitFor = false;    // kExit: EXIT FOR rather than EXIT DO
   bool block = true;       // kIf: IF ... END IF rather than one line
   int doForm = 0;          // kDo: 0 DO WHILE, 1 DO UNTIL, 2 LOOP WHILE, 3 LOOP UNTIL, 4 WHILE ... WEND
   bool callBrackets = false;  // kCall: NAME(a, b) rather than NAME a, b
@@ -101,6 +114,18 @@ struct Outcome {
 
 // An expression as BASIC text, with the brackets that its tree needs.
 std::string ExprText(const Expr& e);
+
+// Every statement list directly inside s: its body, the bodies of its arms, its ELSE.
+template <class S, class F>
+void ForEachBlock(S& s, F&& f) {
+  f(s.body);
+  for (auto& arm : s.arms) f(arm.body);
+  f(s.elseBody);
+}
+
+// The tests of a CASE as one condition, sel = a OR (sel >= l AND sel <= h) OR sel op v,
+// for the checks of fault shapes (the compiler tests each item on its own).
+Expr CaseCondition(const Expr& selector, const Stmt& arm);
 
 Outcome RunModel(const Program& p, long stepLimit = 400);
 

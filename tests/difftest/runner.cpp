@@ -125,7 +125,19 @@ class Reducer {
       return true;
     for (Expr& a : s.args)
       if (Expression(a)) return true;
-    return Body(s.body);
+    for (size_t k = 0; k < s.arms.size(); ++k) {
+      if (Hit()) {
+        s.arms.erase(s.arms.begin() + static_cast<long>(k));
+        return true;
+      }
+      if (Expression(s.arms[k].value) || Body(s.arms[k].body)) return true;
+    }
+    if (s.hasElse && Hit()) {
+      s.hasElse = false;
+      s.elseBody.clear();
+      return true;
+    }
+    return Body(s.body) || Body(s.elseBody);
   }
 
   bool Expression(Expr& e) {

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace bench {
@@ -76,6 +78,131 @@ bool SplitComparison(const std::string& text, std::string& name, std::string& op
   return !name.empty() && ReadNumber(text.substr(end), value);
 }
 
+// "text" with \r \n \t \\ \" and \xNN; false when it is not such a quoted text.
+bool ReadQuoted(const std::string& written, std::string& text) {
+  const std::string t = TrimText(written);
+  if (t.size() < 2 || t.front() != '"' || t.back() != '"') return false;
+  text.clear();
+  for (size_t i = 1; i + 1 < t.size(); i++) {
+    if (t[i] != '\\') {
+      text += t[i];
+      continue;
+    }
+    if (++i + 1 > t.size() - 1) return false;
+    char c = t[i];
+    if (c == 'r') text += '\r';
+    else if (c == 'n') text += '\n';
+    else if (c == 't') text += '\t';
+    else if (c == '\\' || c == '"') text += c;
+    else if (c == 'x' && i + 2 < t.size() - 1 && std::isxdigit(static_cast<unsigned char>(t[i + 1])) &&
+             std::isxdigit(static_cast<unsigned char>(t[i + 2]))) {
+      text += static_cast<char>(std::stoi(t.substr(i + 1, 2), nullptr, 16));
+      i += 2;
+    } else return false;
+  }
+  return true;
+}
+
+// The text shown with its control characters escaped, for messages.
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else if (c < 32 || c > 126) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", c);
+      out += hex;
+    } else out += static_cast<char>(c);
+  }
+  return "\"" + out + "\"";
+}
+
+// The clock of the program's first #CHIP line outside #IFDEF blocks (the one that
+// counts), in Hz; 0 when it has none.
+double ChipClockHz(const std::string& source) {
+  static const std::regex chip(R"(^[ \t]*#chip[ \t]+[^,]+,[ \t]*([0-9.]+))", std::regex::icase);
+  std::istringstream in(source);
+  std::string line;
+  int depth = 0;
+  while (std::getline(in, line)) {
+    const std::string word = UpperText(TrimText(line)).substr(0, 7);
+    if (word.rfind("#IFDEF", 0) == 0) depth++;
+    else if (word.rfind("#ENDIF", 0) == 0 && depth > 0) depth--;
+    std::smatch m;
+    if (depth == 0 && std::regex_search(line, m, chip)) return std::stod(m[1].str()) * 1e6;
+  }
+  return 0;
+}
+
+// The bytes that the listening usart module printed while the program ran: gpsim shows
+// them after "running..." and before the message of the breakpoint that stopped it.
+std::string CapturedSerial(const std::string& output) {
+  const std::string start = "running...\n";
+  size_t from = output.find(start);
+  if (from == std::string::npos) return "";
+  from += start.size();
+  size_t to = output.size();
+  for (const char* stop : {"Hit a Breakpoint!", "cycle break:"}) to = std::min(to, output.find(stop, from));
+  return output.substr(from, to - from);
+}
+
+const char* const kSerialModule = "serialmodule";
+
+// '@serial PIN BAUD: a usart module whose receiver listens on the pin.
+bool ParseSerialListen(const std::string& arg, double clockHz, std::vector<std::string>& setup) {
+  std::istringstream in(arg);
+  std::string pin;
+  long baud = 0;
+  if (!(in >> pin >> baud) || baud <= 0 || clockHz <= 0) return false;
+  const std::string m = kSerialModule;
+  for (const std::string& line :
+       {"frequency " + std::to_string(static_cast<long>(clockHz)), std::string("module library libgpsim_modules.so.0"),
+        "module load usart " + m, m + ".rxbaud = " + std::to_string(baud), m + ".txbaud = " + std::to_string(baud),
+        m + ".console = true", std::string("node serial_listen_node"),
+        "attach serial_listen_node " + pin + " " + m + ".RXPIN"})
+    setup.push_back(line);
+  return true;
+}
+
+// '@serialsend PIN BAUD CYCLE "text" [every N]: the frames as level changes of a pin
+// stimulus, one after another or each N cycles after the one before.
+bool ParseSerialSend(const std::string& arg, double clockHz, std::vector<std::string>& setup) {
+  std::istringstream in(arg);
+  std::string pin, rest;
+  long baud = 0, cycle = 0;
+  if (!(in >> pin >> baud >> cycle) || baud <= 0 || clockHz <= 0) return false;
+  std::getline(in, rest);
+  long every = 0;
+  const size_t close = rest.rfind('"');
+  if (close != std::string::npos) {
+    std::istringstream tail(rest.substr(close + 1));
+    std::string word;
+    if (tail >> word && (word != "every" || !(tail >> every) || every <= 0)) return false;
+    rest = rest.substr(0, close + 1);
+  }
+  std::string text;
+  if (!ReadQuoted(rest, text)) return false;
+  const double bit = clockHz / 4 / baud;
+  std::vector<std::pair<long, int>> changes;
+  double at = static_cast<double>(cycle);
+  for (unsigned char byte : text) {
+    const double frameStart = at;
+    std::vector<int> levels = {0};
+    for (int b = 0; b < 8; b++) levels.push_back((byte >> b) & 1);
+    levels.push_back(1);
+    for (int level : levels) {
+      changes.push_back({static_cast<long>(at + 0.5), level});
+      at += bit;
+    }
+    at += bit;  // idle between frames
+    if (every > 0) at = std::max(at, frameStart + static_cast<double>(every));
+  }
+  if (changes.empty()) return false;
+  for (const std::string& line : PinStimulus(pin, changes, 1, 0)) setup.push_back(line);
+  return true;
+}
+
 bool ParseExpectation(const std::string& body, Expectation& e, bool& expectEnd) {
   std::string upper = UpperText(body);
   if (upper == "NOEND") {
@@ -96,6 +223,10 @@ bool ParseExpectation(const std::string& body, Expectation& e, bool& expectEnd) 
     e.kind = Expectation::kWarning;
     e.text = TrimText(body.substr(8));
     return !e.text.empty();
+  }
+  if (upper.rfind("SERIAL ", 0) == 0) {
+    e.kind = Expectation::kSerial;
+    return ReadQuoted(body.substr(7), e.text);
   }
   if (upper.rfind("WRITES ", 0) == 0) {
     e.kind = Expectation::kWrites;
@@ -148,6 +279,10 @@ std::string CheckOne(const Run& r, const Expectation& e) {
       return r.compilation.warnings.find(e.text) != std::string::npos ? "" : "no warning containing \"" + e.text + "\"";
     case Expectation::kAsm:
       return Collapse(r.compilation.asmText).find(Collapse(e.text)) != std::string::npos ? "" : "not in the .asm file";
+    case Expectation::kSerial: {
+      const std::string got = CapturedSerial(r.sim.output);
+      return got == e.text ? "" : "the usart module received " + Escaped(got);
+    }
     case Expectation::kWrites: {
       std::vector<int> got = r.sim.WritesTo(e.name);
       if (got == e.values) return "";
@@ -237,6 +372,10 @@ SimulationCase ParseCase(const std::string& source) {
       c.options.setup.push_back(arg);
     } else if (word == "DRIVE") {
       ok = ParseDrive(arg, c.options.setup);
+    } else if (word == "SERIAL") {
+      ok = ParseSerialListen(arg, ChipClockHz(source), c.options.setup);
+    } else if (word == "SERIALSEND") {
+      ok = ParseSerialSend(arg, ChipClockHz(source), c.options.setup);
     } else if (word == "SWITCHES") {
       c.switches = arg;
     } else {

@@ -25,6 +25,14 @@
 //                                   drives an input pin: level changes at these cycles,
 //                                   repeated every period cycles (period, initial optional)
 //   '@switches /O:OTHER.ASM         extra kestrel switches
+//   '@serial portc6 9600            a gpsim usart module listens on the pin at that baud
+//                                   (the clock of the #CHIP line sets gpsim's frequency)
+//   '@expect serial "Hi 42\r\n"     the bytes it received, exactly (\r \n \t \\ \" \xNN)
+//   '@serialsend portc7 9600 5000 "AB" [every 8000]
+//                                   drives the pin with these bytes as 8N1 frames at that
+//                                   baud, the first start bit at cycle 5000, one byte
+//                                   after another with one bit time of idle between (or
+//                                   each start bit 8000 cycles after the one before)
 //
 // Without '@expect error the compilation must leave no errors, and without '@expect
 // noend the program must reach BASPROGRAMEND. A line beginning '@ that is none of these
@@ -40,13 +48,13 @@
 namespace bench {
 
 struct Expectation {
-  enum Kind { kValue, kWord, kBit, kCycles, kWrites, kError, kAsm, kWarning } kind = kValue;
+  enum Kind { kValue, kWord, kBit, kCycles, kWrites, kError, kAsm, kWarning, kSerial } kind = kValue;
   std::string name;        // variable, register or logged register
   int bit = -1;            // kBit
   std::string op = "=";    // comparison for kValue, kWord, kBit, kCycles
   long value = 0;
   std::vector<int> values; // kWrites
-  std::string text;        // kError, kAsm, kWarning
+  std::string text;        // kError, kAsm, kWarning, kSerial
   std::string line;        // the line as written, for messages
 };
 

@@ -40,8 +40,7 @@ SystemInitialise
 ;prog.bas:1: A = 1
 	movlw	1
 	movwf	A
-;prog.bas:2: ENDIF
-ENDIF?		
+END	IF	
 ;prog.bas:3: IFX = 2
 	movlw	2
 	movwf	IFX

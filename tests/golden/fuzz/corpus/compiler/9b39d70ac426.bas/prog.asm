@@ -37,8 +37,7 @@ SystemInitialise
 
 ;Start of the main program
 	goto	ENDIF1
-;prog.bas:2: ENDIF
-ENDIF?		
+END	IF	
 ;prog.bas:3: B = 1
 	movlw	1
 	movwf	B?

@@ -43,12 +43,12 @@ SystemInitialise
 	btfss	STATUS, Z
 	goto	ENDIF1
 ;prog.bas:3: ENDIF
-ENDIF?		
+ENDIF1		
 ;prog.bas:4: B = 1
 	movlw	1
 	movwf	B?
 ;prog.bas:5: END IF 'done
-ENDIF1		
+END	IF	
 BASPROGRAMEND		
 	sleep	
 	goto	$

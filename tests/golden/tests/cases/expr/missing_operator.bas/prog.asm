@@ -49,13 +49,13 @@ SystemInitialise
 ;prog.bas:12: BB = 2
 	movlw	2
 	movwf	BB
-;prog.bas:13: Y = X MOD 5
-;Y = X MOD 5
+;prog.bas:13: Y = X DIV 5
+;Y = X DIV 5
 ;prog.bas:14: Y = A BB
 ;Y = A BB
 ;prog.bas:15: C D = 5
 ;C D = 5
-;prog.bas:16: IF X MOD 5 = 0 THEN Y = 1
+;prog.bas:16: IF X DIV 5 = 0 THEN Y = 1
 	clrf	SysIFTemp
 	movf	SysIFTemp,F
 	btfsc	STATUS, Z

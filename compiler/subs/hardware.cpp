@@ -1,0 +1,294 @@
+#include "compiler/subs/hardware.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "compiler/driver/text.h"
+#include "compiler/expr/operands.h"
+#include "compiler/frontend/sourcefiles.h"
+
+namespace kestrel {
+
+namespace {
+
+// ---- SerialStart ---------------------------------------------------------------------------
+
+constexpr double kBaudTolerance = 0.02;
+constexpr int kTxEnable = 0x20;  // TXSTA: TXEN
+constexpr int kHighSpeed = 0x04; // TXSTA: BRGH
+
+std::string RateText(double value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+// The #CHIP clock as the messages name it: "4", "20", "3.579".
+std::string ClockText(const CompilerState& s) {
+  const double mhz = static_cast<double>(s.ChipMHz);
+  return RateText(mhz, mhz == std::floor(mhz) ? 0 : 3);
+}
+
+// The statement's baud: the text after SERIALSTART, brackets around it dropped.
+std::string BaudArgument(const std::string& line) {
+  std::string argument = Trim(Mid(line, 12));
+  if (argument.size() >= 2 && argument.front() == '(' && argument.back() == ')')
+    argument = Trim(argument.substr(1, argument.size() - 2));
+  return argument;
+}
+
+bool ChipHasUsart(const CompilerState& s);
+
+// A SerialStart reported as faulty still becomes a call, so that nothing else reports it.
+const char* const kFailedStart = "SYSSERIALSTART 0, 0";
+
+// The line's replacement, the failed start after reporting a fault. On a chip without a
+// USART the statement is reported as written and still replaced, so that the routine
+// check after the usage analysis does not report it again.
+std::string SerialStartCall(CompilerState& s, const std::string& line) {
+  const std::string argument = BaudArgument(line);
+  if (!ChipHasUsart(s)) {
+    AddError(s, "The " + s.ChipName + " has no USART (" + WrittenStatement(s, line) + ")");
+    return kFailedStart;
+  }
+  if (argument.empty() || !IsConstant(argument) || Val(argument) <= 0) {
+    AddError(s, "SerialStart needs a baud rate as a number, as in SerialStart 9600 (" +
+                    WrittenStatement(s, line) + ")");
+    return kFailedStart;
+  }
+  const double baud = Val(argument);
+  const double mhz = static_cast<double>(s.ChipMHz);
+  const BaudSetting setting = ChooseBaud(mhz, baud);
+  if (setting.error > kBaudTolerance) {
+    AddError(s, "SerialStart " + RateText(baud, 0) + ": the USART cannot make " + RateText(baud, 0) +
+                    " baud within 2% at " + ClockText(s) +
+                    " MHz (the nearest is " + RateText(setting.actual, 0) + " baud, " +
+                    RateText(setting.error * 100, 1) + "% off) (" + WrittenStatement(s, line) + ")");
+    return kFailedStart;
+  }
+  const int txsta = kTxEnable | (setting.highSpeed ? kHighSpeed : 0);
+  return "SYSSERIALSTART " + IntText(setting.spbrg) + ", " + IntText(txsta);
+}
+
+bool IsSerialStart(const std::string& line) { return StartsWithWord(UCase(line), "SERIALSTART"); }
+
+// ---- peripherals of the library routines --------------------------------------------------
+
+struct Peripheral {
+  std::vector<std::string> prefixes;  // routine names, in capitals
+  std::string name;                   // as the message names it
+  std::vector<std::vector<std::string>> registers;  // each group: any one will do
+};
+
+const std::vector<Peripheral>& Peripherals() {
+  static const std::vector<Peripheral> list = {
+      {{"SERIAL", "SYSSERIAL"}, "USART", {{"TXREG"}, {"RCREG"}, {"SPBRG"}}},
+      {{"ADC", "SYSADC"}, "analog-to-digital converter", {{"ADCON0"}, {"ADRESH", "ADRES"}}},
+      {{"EEPROM", "SYSEEPROM"}, "data EEPROM", {{"EEDATA", "EEDAT"}, {"EECON1"}, {"EEADR"}}},
+  };
+  return list;
+}
+
+bool HasPeripheral(const CompilerState& s, const Peripheral& p) {
+  for (const auto& group : p.registers) {
+    bool found = false;
+    for (const std::string& name : group) found = found || HasRegister(s.Chip, name);
+    if (!found) return false;
+  }
+  return true;
+}
+
+// The peripheral a library routine needs, nullptr when none.
+const Peripheral* PeripheralOf(const CompilerState& s, int row, const std::string& name) {
+  if (row < 1 || row > s.SubroutineCount) return nullptr;
+  if (!IsLibraryFile(s, ValInt(s.SubroutineTable(row, 4)))) return nullptr;
+  std::string upper = UCase(name);
+  if (Left(upper, 3) == "FN_") upper = upper.substr(3);  // a function's label
+  for (const Peripheral& p : Peripherals())
+    for (const std::string& prefix : p.prefixes)
+      if (Left(upper, static_cast<int>(prefix.size())) == prefix) return &p;
+  return nullptr;
+}
+
+bool ChipHasUsart(const CompilerState& s) { return HasPeripheral(s, Peripherals().front()); }
+
+bool IsCompiledSerialStart(const std::string& line) { return FindWord(line, "SYSSERIALSTART") > 0; }
+
+// True when a line of the program's own holds a SerialStart, which CompileSerialStarts
+// has reported on a chip without a USART.
+bool HasSerialStart(const CompilerState& s) {
+  for (int i = 1; i <= s.ProgramLineCount; i++)
+    if (IsCompiledSerialStart(s.ProgramLines.Get(i)) && !IsLibraryFile(s, s.ProgramLines.OriginAt(i).file))
+      return true;
+  for (int i = 1; i <= s.SubroutineLineCount; i++)
+    if (IsCompiledSerialStart(s.SubroutineLines.Get(i)) && !IsLibraryFile(s, s.SubroutineLines.OriginAt(i).file))
+      return true;
+  return false;
+}
+
+// A call line as the program wrote it: without the " call " the passes put in front.
+std::string AsWritten(const std::string& line) {
+  const std::string text = Trim(line);
+  return StartsWithWord(UCase(text), "CALL") ? Trim(text.substr(4)) : text;
+}
+
+bool NamesRoutine(const std::string& line, const std::string& name) {
+  return FindWord(line, name) > 0;
+}
+
+// A line of the program's own: in the main program (inSub false) or the SUB store.
+struct UseSite {
+  bool inSub = false;
+  int index = 0;  // 0: none
+  bool operator<(const UseSite& o) const { return inSub != o.inSub ? !inSub : index < o.index; }
+};
+
+// The first line of the program's own that names the routine (the main program, then
+// the SUBs of files that are not the library's).
+UseSite FirstUse(const CompilerState& s, const std::string& name) {
+  for (int i = 1; i <= s.ProgramLineCount; i++)
+    if (NamesRoutine(s.ProgramLines.Get(i), name) && !IsLibraryFile(s, s.ProgramLines.OriginAt(i).file))
+      return {false, i};
+  for (int i = 1; i <= s.SubroutineLineCount; i++)
+    if (NamesRoutine(s.SubroutineLines.Get(i), name) && !IsLibraryFile(s, s.SubroutineLines.OriginAt(i).file))
+      return {true, i};
+  return {};
+}
+
+// A function is found by its use, the line after the call of its FN_ label.
+std::string UsedName(const std::string& label) {
+  std::string plain = Trim(label);
+  if (Left(UCase(plain), 3) == "FN_") plain = plain.substr(3);
+  return plain;
+}
+
+// Points the current origin at the site; returns its line.
+std::string PointAt(CompilerState& s, const UseSite& site) {
+  if (site.inSub) SetCurrentSubroutineLine(s, site.index);
+  else SetCurrentLine(s, site.index);
+  return site.inSub ? s.SubroutineLines.Get(site.index) : s.ProgramLines.Get(site.index);
+}
+
+// Reports the peripheral at the site.
+void ReportMissing(CompilerState& s, const Peripheral& p, const UseSite& site) {
+  const std::string line = PointAt(s, site);
+  AddError(s, "The " + s.ChipName + " has no " + p.name + " (" + WrittenStatement(s, AsWritten(line)) + ")");
+  s.CurrentOrigin = {};
+}
+
+// The first use of a library routine whose name begins with prefix (after FN_).
+UseSite FirstUseOfRoutines(const CompilerState& s, const std::string& prefix) {
+  UseSite first;
+  for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
+    const std::string name = s.RequiredSubroutines(r, 1);
+    const int row = ValInt(s.RequiredSubroutines(r, 2));
+    if (row < 1 || row > s.SubroutineCount || !IsLibraryFile(s, ValInt(s.SubroutineTable(row, 4)))) continue;
+    if (Left(UCase(UsedName(name)), static_cast<int>(prefix.size())) != prefix) continue;
+    const UseSite site = FirstUse(s, UsedName(name));
+    if (site.index != 0 && (first.index == 0 || site < first)) first = site;
+  }
+  return first;
+}
+
+// ---- software serial ----------------------------------------------------------------------
+
+constexpr int kShortestSoftBit = 14;   // cycles: the sending loop's own 10 and a delay of 4
+constexpr int kLongestSoftBit = 4590;  // the stop bit's delay: 255 turns of 18 cycles
+
+// The value of a define (the first definition counts), "" when there is none.
+std::string DefineValue(const CompilerState& s, const std::string& name) {
+  for (int k = 1; k <= s.ConstantCount; k++)
+    if (UCase(s.ConstantTable(k, 1)) == name) return s.ConstantTable(k, 2);
+  return "";
+}
+
+// The bit time that softserial.h's script worked out must lie within what its delay
+// loops can make; reported at the first line that uses a software serial routine.
+void CheckSoftSerialTiming(CompilerState& s) {
+  const UseSite first = FirstUseOfRoutines(s, "SOFTSERIAL");
+  if (first.index == 0) return;
+  const int bit = ValInt(DefineValue(s, "SYSSOFTBIT"));
+  if (bit >= kShortestSoftBit && bit <= kLongestSoftBit) return;
+  const std::string baud = DefineValue(s, "SOFTSERIALBAUD");
+  const std::string line = PointAt(s, first);
+  AddError(s, "SoftSerialBaud " + baud + ": one bit would last " + IntText(bit) + " instruction cycles at " +
+                  ClockText(s) + " MHz; software serial times bits of " +
+                  IntText(kShortestSoftBit) + " to " + IntText(kLongestSoftBit) + " cycles (" +
+                  WrittenStatement(s, AsWritten(line)) + ")");
+  s.CurrentOrigin = {};
+}
+
+// ---- converters adc.h knows -----------------------------------------------------------
+
+// adc.h sets the channel up in one of the ways it knows for the chip (SysADCGoBit names
+// the chip's GO bit); a chip with a converter of another kind is reported.
+void CheckConverterKnown(CompilerState& s) {
+  if (!DefineValue(s, "SYSADCGOBIT").empty()) return;
+  const UseSite first = FirstUseOfRoutines(s, "ADC");
+  if (first.index == 0) return;
+  const std::string line = PointAt(s, first);
+  AddError(s, "The ADC routines do not know the analog-to-digital converter of the " + s.ChipName +
+                  " yet: they read the 16F87x(A), 16F88, 16F88x, 16F677 to 16F690, 12F675, 12F683 and 16F676 (" +
+                  WrittenStatement(s, AsWritten(line)) + ")");
+  s.CurrentOrigin = {};
+}
+
+}  // namespace
+
+BaudSetting ChooseBaud(double clockMHz, double baud) {
+  BaudSetting best;
+  best.error = 1e9;
+  const double fosc = clockMHz * 1e6;
+  for (bool high : {true, false}) {
+    const double divisor = high ? 16 : 64;
+    int n = static_cast<int>(std::lround(fosc / (divisor * baud))) - 1;
+    if (n < 0) n = 0;
+    if (n > 255) n = 255;
+    const double actual = fosc / (divisor * (n + 1));
+    const double error = std::fabs(actual - baud) / baud;
+    if (error < best.error - 1e-12) best = {n, high, actual, error};
+  }
+  return best;
+}
+
+void CompileSerialStarts(CompilerState& s) {
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    if (!IsSerialStart(s.ProgramLines.Get(i))) continue;
+    SetCurrentLine(s, i);
+    s.ProgramLines[i] = SerialStartCall(s, s.ProgramLines.Get(i));
+  }
+  for (int i = 1; i <= s.SubroutineLineCount; i++) {
+    if (!IsSerialStart(s.SubroutineLines.Get(i))) continue;
+    SetCurrentSubroutineLine(s, i);
+    s.SubroutineLines[i] = SerialStartCall(s, s.SubroutineLines.Get(i));
+  }
+  s.CurrentOrigin = {};
+}
+
+void CheckHardwareRoutines(CompilerState& s) {
+  // Each missing peripheral: the first line of the program that uses one of its routines.
+  std::map<const Peripheral*, UseSite> missing;
+  for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
+    const std::string name = s.RequiredSubroutines(r, 1);
+    const Peripheral* p = PeripheralOf(s, ValInt(s.RequiredSubroutines(r, 2)), Trim(name));
+    if (!p || HasPeripheral(s, *p)) continue;
+    // Its body names registers the chip lacks: it stays out (an empty routine).
+    s.RequiredSubroutines(r, 2) = "0";
+    const UseSite site = FirstUse(s, UsedName(name));
+    if (site.index == 0) continue;  // called by other routines only
+    auto found = missing.find(p);
+    if (found == missing.end() || site < found->second) missing[p] = site;
+  }
+  CheckSoftSerialTiming(s);
+  if (!missing.count(&Peripherals()[1])) CheckConverterKnown(s);
+  // A SerialStart on a chip without a USART was reported as it was compiled.
+  if (HasSerialStart(s)) missing.erase(&Peripherals().front());
+  for (const Peripheral& p : Peripherals()) {
+    auto found = missing.find(&p);
+    if (found != missing.end()) ReportMissing(s, p, found->second);
+  }
+}
+
+}  // namespace kestrel

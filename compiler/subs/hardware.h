@@ -1,0 +1,34 @@
+// The compiler's part of the hardware library (include/lowlevel/serial.h, adc.h,
+// eeprom.h): the baud rate of SerialStart worked out from the clock, and the check that
+// the chip has the peripheral of each library routine the program uses.
+#pragma once
+
+#include <string>
+
+#include "compiler/driver/state.h"
+
+namespace kestrel {
+
+// The USART's baud rate set-up for a clock: the SPBRG value and the BRGH bit (TXSTA bit
+// 2) that come closest to the rate asked for, and how far off that is.
+struct BaudSetting {
+  int spbrg = 0;
+  bool highSpeed = false;
+  double actual = 0;  // the rate the setting gives
+  double error = 0;   // |actual - asked| / asked
+};
+BaudSetting ChooseBaud(double clockMHz, double baud);
+
+// SERIALSTART baud (in the main program and in SUBs): the baud must be a constant and
+// be met within 2 % at the #CHIP clock; the line becomes a call of the library's
+// SysSerialStart with the SPBRG value and the TXSTA bits. Runs before the usage
+// analysis.
+void CompileSerialStarts(CompilerState& s);
+
+// Part of the usage analysis, once the routines are known: a routine of the library that needs a peripheral the chip
+// lacks (a USART for Serial..., an analog-to-digital converter for ADC..., data EEPROM
+// for EEPROM...) is reported once per peripheral, at the first line that uses it, and
+// left out of the program with the routines it calls.
+void CheckHardwareRoutines(CompilerState& s);
+
+}  // namespace kestrel

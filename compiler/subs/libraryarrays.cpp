@@ -1,0 +1,46 @@
+#include "compiler/subs/libraryarrays.h"
+
+#include <set>
+#include <utility>
+
+#include "compiler/driver/linestore.h"
+#include "compiler/driver/text.h"
+#include "compiler/frontend/sourcefiles.h"
+
+namespace kestrel {
+
+namespace {
+
+std::set<int> RequiredRoutineRows(const CompilerState& s) {
+  std::set<int> rows;
+  for (int r = 1; r <= s.RequiredSubroutineCount; r++) rows.insert(ValInt(s.RequiredSubroutines(r, 2)));
+  return rows;
+}
+
+// The origins of the array DIMs inside library SUBs that are not in the program.
+std::set<std::pair<int, int>> UnusedLibraryDims(const CompilerState& s) {
+  const std::set<int> required = RequiredRoutineRows(s);
+  std::set<std::pair<int, int>> dims;
+  for (const auto& [origin, row] : s.SubroutineArrayDims)
+    if (!required.count(row) && IsLibraryFile(s, origin.file)) dims.insert({origin.file, origin.line});
+  return dims;
+}
+
+}  // namespace
+
+void DropArraysOfUnusedLibraryRoutines(CompilerState& s) {
+  const std::set<std::pair<int, int>> unused = UnusedLibraryDims(s);
+  if (unused.empty()) return;
+  int L = 1;
+  while (L <= s.ProgramLineCount) {
+    const LineOrigin& origin = s.ProgramLines.OriginAt(L);
+    const std::string& line = s.ProgramLines.Get(L);
+    if (Left(line, 4) == "DIM " && !Contains(line, " AS ") && unused.count({origin.file, origin.line})) {
+      DeleteLine(s, L);
+      continue;
+    }
+    L++;
+  }
+}
+
+}  // namespace kestrel

@@ -1,0 +1,108 @@
+' Kestrel low-level library: the hardware serial port (USART), 8 data bits, no parity,
+' one stop bit.
+'
+'   SerialStart baud            sets the port up: the baud rate (a number) is worked out
+'                               from the #CHIP clock by the compiler, which reports a
+'                               rate it cannot make within 2%; the TX pin becomes an
+'                               output, the RX pin an input, sender and receiver are on
+'   SerialSend value            sends a byte, waiting while the sender is busy
+'   X = SerialReceive           the next byte received, waiting until there is one
+'   IF SerialReady THEN ...     255 when a received byte waits, 0 when none (no wait)
+'   SerialPrint "text"          sends the characters of a string (literal or variable,
+'                               or any array holding a length and characters)
+'   SerialPrintNumber value     sends a byte or word as decimal digits (NumberToText)
+'   SerialPrintHex value, width sends width hexadecimal digits (NumberToHex)
+'   SerialNewLine               sends a carriage return and a line feed
+'
+' A chip without a USART gets an error at the first line that uses one of these. The
+' pins are the chip's own: RC6 (TX) and RC7 (RX) on the 16F87x(A), RB2 and RB1 on the
+' 16F627(A)/628(A)/648A, RB5 and RB2 on the 16F87/88, RB7 and RB5 on the 16F687/689/690.
+' A receiver that has overrun (a third byte came before two were read) is restarted by
+' SerialReceive and SerialReady; the bytes lost are lost.
+'
+' Signed and 32-bit numbers will print through routines of the same shape
+' (SerialPrintInteger, SerialPrintLong) as soon as the language has them.
+'
+' The STATUS and register bits are numbers (PIR1: 4 TXIF, 5 RCIF; RCSTA: 1 OERR, 4 CREN,
+' 7 SPEN), so that no define of a program can change them.
+
+#IFDEF CHIPNAME 16F627, 16F628, 16F627A, 16F628A, 16F648A
+#define SysSerialTxPin PORTB.2
+#define SysSerialRxPin PORTB.1
+#ENDIF
+#IFDEF CHIPNAME 16F87, 16F88
+#define SysSerialTxPin PORTB.5
+#define SysSerialRxPin PORTB.2
+#ENDIF
+#IFDEF CHIPNAME 16F687, 16F689, 16F690
+#define SysSerialTxPin PORTB.7
+#define SysSerialRxPin PORTB.5
+#ENDIF
+#define SysSerialTxPin PORTC.6
+#define SysSerialRxPin PORTC.7
+
+SUB SysSerialStart(#NR SysSerialRate, SysSerialMode)
+  ' SerialStart baud becomes this call, with SPBRG and TXSTA worked out by the compiler.
+  DIR SysSerialTxPin OUT
+  DIR SysSerialRxPin IN
+  SPBRG = SysSerialRate
+  TXSTA = SysSerialMode
+  RCSTA = 0x90
+END SUB
+
+SUB SerialSend(#NR SysSerialByte)
+SysSerialSendWait:
+  btfss PIR1,4
+  goto SysSerialSendWait
+  movf SysSerialByte,0
+  movwf TXREG
+END SUB
+
+FUNCTION SerialReceive
+SysSerialReceiveWait:
+  SysSerialRestart
+  btfss PIR1,5
+  goto SysSerialReceiveWait
+  movf RCREG,0
+  movwf SerialReceive
+END FUNCTION
+
+FUNCTION SerialReady
+  SysSerialRestart
+  SerialReady = 0
+  btfsc PIR1,5
+  decf SerialReady,1
+END FUNCTION
+
+SUB SysSerialRestart
+  ' After an overrun the receiver stops until CREN is cleared and set again.
+  btfss RCSTA,1
+  goto SysSerialRunning
+  bcf RCSTA,4
+  bsf RCSTA,4
+SysSerialRunning:
+END SUB
+
+SUB SerialPrint(SysSerialText())
+  SysSerialLength = SysSerialText(0)
+  SysSerialIndex = 0
+  DO WHILE SysSerialIndex < SysSerialLength
+    SysSerialIndex = SysSerialIndex + 1
+    SerialSend SysSerialText(SysSerialIndex)
+  LOOP
+END SUB
+
+SUB SerialPrintNumber(#NR SysSerialValue AS WORD)
+  NumberToText SysSerialValue
+  SerialPrint NumberText()
+END SUB
+
+SUB SerialPrintHex(#NR SysSerialHexValue AS WORD, SysSerialWidth)
+  NumberToHex SysSerialHexValue, SysSerialWidth
+  SerialPrint NumberText()
+END SUB
+
+SUB SerialNewLine
+  SerialSend 13
+  SerialSend 10
+END SUB

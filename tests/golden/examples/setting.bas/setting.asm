@@ -1,0 +1,207 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F628A, r=DEC
+#include <p16f628a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+DELAYTEMP	equ	32
+DELAYTEMP2	equ	33
+EEPROMREAD	equ	34
+LEVEL	equ	35
+SYSEEPROMADDRESS	equ	36
+SYSEEPROMINTCON	equ	37
+SYSEEPROMVALUE	equ	38
+SysIFTemp	equ	39
+SysWaitTempMS	equ	40
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	movwf	CMCON
+
+;********************************************************************************
+
+;Start of the main program
+;setting.bas:7: DIR PORTB 0
+	movlw	0
+	banksel	TRISB
+	movwf	TRISB
+;setting.bas:8: DIR PORTA.0 IN
+	bsf	TRISA,0
+;setting.bas:9: LEVEL = EEPROMRead(0)
+	banksel	SYSEEPROMADDRESS
+	clrf	SYSEEPROMADDRESS
+	call	FN_EEPROMREAD
+	movf	EEPROMREAD,W
+	movwf	LEVEL
+;setting.bas:10: IF LEVEL > 7 THEN LEVEL = 3
+	movlw	7
+	movwf	SysIFTemp
+	movf	LEVEL,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF1
+	movlw	3
+	movwf	LEVEL
+ENDIF1		
+;setting.bas:11: PORTB = LEVEL
+	movf	LEVEL,W
+	movwf	PORTB
+;setting.bas:12: DO
+SysDoLoop_S1		
+;setting.bas:13: WAIT UNTIL PORTA.0 = 1
+SysWaitLoop1		
+	btfss	PORTA,0
+	goto	SysWaitLoop1
+;setting.bas:14: LEVEL = LEVEL + 1
+	incf	LEVEL,F
+;setting.bas:15: IF LEVEL > 7 THEN LEVEL = 0
+	movlw	7
+	movwf	SysIFTemp
+	movf	LEVEL,W
+	subwf	SysIFTemp,W
+	btfss	STATUS, C
+	clrf	LEVEL
+;setting.bas:16: PORTB = LEVEL
+	movf	LEVEL,W
+	movwf	PORTB
+;setting.bas:17: EEPROMWrite 0, LEVEL
+	clrf	SYSEEPROMADDRESS
+	movf	LEVEL,W
+	movwf	SYSEEPROMVALUE
+	call	EEPROMWRITE 
+;setting.bas:18: WAIT 20 ms
+	movlw	20
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;setting.bas:19: WAIT UNTIL PORTA.0 = 0
+SysWaitLoop2		
+	btfsc	PORTA,0
+	goto	SysWaitLoop2
+;setting.bas:20: WAIT 20 ms
+	movlw	20
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;setting.bas:21: LOOP
+	goto	SysDoLoop_S1
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_MS		
+DMS_TURN		
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
+	return	
+		
+;********************************************************************************
+		
+;eeprom.h:17: SUB EEPROMWrite(#NR SysEEPROMAddress, SysEEPROMValue)
+EEPROMWRITE		
+;eeprom.h:18: EEADR = SysEEPROMAddress
+	movf	SYSEEPROMADDRESS,W
+	banksel	EEADR
+	movwf	EEADR
+;eeprom.h:19: EEDATA = SysEEPROMValue
+	banksel	SYSEEPROMVALUE
+	movf	SYSEEPROMVALUE,W
+	banksel	EEDATA
+	movwf	EEDATA
+;eeprom.h:20: movf INTCON,0
+	banksel	INTCON
+	movf	INTCON,0
+	movwf	SYSEEPROMINTCON
+	bcf	INTCON,7
+;eeprom.h:23: bcf EECON1,7
+	banksel	EECON1
+	bcf	EECON1,7
+	bsf	EECON1,2
+	movlw	85
+	movwf	EECON2
+	movlw	170
+	movwf	EECON2
+	bsf	EECON1,1
+	bcf	EECON1,2
+SYSEEPROMWRITING		
+	btfsc	EECON1,1
+	goto	SYSEEPROMWRITING
+;eeprom.h:34: btfsc SysEEPROMIntcon,7
+	banksel	SYSEEPROMINTCON
+	btfsc	SYSEEPROMINTCON,7
+	bsf	INTCON,7
+	return	
+		
+;********************************************************************************
+		
+;eeprom.h:38: FUNCTION EEPROMRead(SysEEPROMAddress)
+FN_EEPROMREAD		
+;eeprom.h:39: EEADR = SysEEPROMAddress
+	movf	SYSEEPROMADDRESS,W
+	banksel	EEADR
+	movwf	EEADR
+	bcf	EECON1,7
+	bsf	EECON1,0
+	movf	EEDATA,0
+;eeprom.h:43: movwf EEPROMRead
+	banksel	EEPROMREAD
+	movwf	EEPROMREAD
+	return	
+		
+;********************************************************************************
+
+ END

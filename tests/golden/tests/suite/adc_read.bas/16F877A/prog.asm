@@ -1,0 +1,291 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F877A, r=DEC
+#include <p16f877a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+ADCREAD8	equ	32
+DELAYTEMP	equ	33
+DELAYTEMP2	equ	34
+DIGITAL	equ	35
+READING	equ	36
+READING_H	equ	37
+SHORT	equ	38
+SYSADCCHANNEL	equ	39
+SYSADCINPUT	equ	40
+SYSADCPINS	equ	41
+SYSADCRESULT	equ	42
+SYSADCRESULT_H	equ	43
+SYSADCRIGHT	equ	44
+SYSADCSELECT	equ	45
+SYSCALCTEMPA	equ	46
+SYSCALCTEMPA_H	equ	47
+SYSCALCTEMPB	equ	48
+SYSCALCTEMPB_H	equ	49
+SYSCALCTEMPX	equ	50
+SYSCALCTEMPX_H	equ	51
+SYSDIVMULTA	equ	52
+SYSDIVMULTA_H	equ	53
+SYSDIVMULTB	equ	54
+SYSDIVMULTB_H	equ	55
+SYSDIVMULTX	equ	56
+SYSDIVMULTX_H	equ	57
+SysTemp1	equ	58
+SysTemp2	equ	59
+SysWaitTempMS	equ	60
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	banksel	CMCON
+	movwf	CMCON
+	movlw	6
+	movwf	ADCON1
+	banksel	TMR0
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:21: WAIT 1 ms
+	movlw	1
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;prog.bas:22: SHORT = ADCRead8(0)
+	clrf	SYSADCCHANNEL
+	call	FN_ADCREAD8
+	movf	ADCREAD8,W
+	movwf	SHORT
+;prog.bas:23: ADCRead10 0, READING
+	clrf	SYSADCCHANNEL
+	movf	READING,W
+	movwf	SYSADCRESULT
+	movf	READING_H,W
+	movwf	SYSADCRESULT_H
+	call	ADCREAD10 
+	movf	SYSADCRESULT,W
+	movwf	READING
+	movf	SYSADCRESULT_H,W
+	movwf	READING_H
+;prog.bas:24: DIGITAL = 0
+	clrf	DIGITAL
+;prog.bas:29: IF PORTA.1 ON THEN DIGITAL = 1
+	btfss	PORTA,1
+	goto	ENDIF1
+	movlw	1
+	movwf	DIGITAL
+ENDIF1		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;adc.h:69: SUB ADCRead10(SysADCChannel, SysADCResult AS WORD)
+ADCREAD10		
+;adc.h:70: SysADCConvert SysADCChannel, 128
+	movf	SYSADCCHANNEL,W
+	movwf	SYSADCINPUT
+	movlw	128
+	movwf	SYSADCRIGHT
+	call	SYSADCCONVERT 
+;adc.h:72: SysADCResult = ADRESL
+	banksel	ADRESL
+	movf	ADRESL,W
+	banksel	SYSADCRESULT
+	movwf	SYSADCRESULT
+	clrw	
+	movwf	SYSADCRESULT_H
+;adc.h:73: SysADCResult_H = ADRESH
+	movf	ADRESH,W
+	movwf	SYSADCRESULT_H
+	return	
+		
+;********************************************************************************
+		
+Delay_MS		
+DMS_TURN		
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	movlw	7
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	236
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	return	
+DMS_FULL		
+	movlw	7
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	236
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	nop	
+	nop	
+	nop	
+	goto	DMS_TURN
+	return	
+		
+;********************************************************************************
+		
+;adc.h:64: FUNCTION ADCRead8(SysADCChannel)
+FN_ADCREAD8		
+;adc.h:65: SysADCConvert SysADCChannel, 0
+	movf	SYSADCCHANNEL,W
+	movwf	SYSADCINPUT
+	clrf	SYSADCRIGHT
+	call	SYSADCCONVERT 
+;adc.h:66: ADCRead8 = ADRESH
+	movf	ADRESH,W
+	movwf	ADCREAD8
+	return	
+		
+;********************************************************************************
+		
+;adc.h:133: SUB SysADCAnalog
+SYSADCANALOG		
+	return	
+		
+;********************************************************************************
+		
+;adc.h:76: SUB SysADCConvert(#NR SysADCInput, SysADCRight)
+SYSADCCONVERT		
+;adc.h:81: SysADCSelect = SysADCInput + SysADCInput
+	movf	SYSADCINPUT,W
+	addwf	SYSADCINPUT,W
+	movwf	SYSADCSELECT
+;adc.h:82: SysADCSelect = SysADCSelect + SysADCSelect
+	movf	SYSADCSELECT,W
+	addwf	SYSADCSELECT,F
+;adc.h:84: SysADCSelect = SysADCSelect + SysADCSelect
+	movf	SYSADCSELECT,W
+	addwf	SYSADCSELECT,F
+;adc.h:85: SysADCPins = 0
+	clrf	SYSADCPINS
+;adc.h:86: IF SysADCInput = 0 THEN SysADCPins = 14
+	movlw	0
+	subwf	SYSADCINPUT,W
+	btfss	STATUS, Z
+	goto	ENDIF2
+	movlw	14
+	movwf	SYSADCPINS
+ENDIF2		
+;adc.h:87: IF SysADCInput = 1 THEN SysADCPins = 4
+	movlw	1
+	subwf	SYSADCINPUT,W
+	btfss	STATUS, Z
+	goto	ENDIF3
+	movlw	4
+	movwf	SYSADCPINS
+ENDIF3		
+;adc.h:88: IF SysADCInput = 3 THEN SysADCPins = 4
+	movlw	3
+	subwf	SYSADCINPUT,W
+	btfss	STATUS, Z
+	goto	ENDIF4
+	movlw	4
+	movwf	SYSADCPINS
+ENDIF4		
+;adc.h:89: IF SysADCInput = 2 THEN SysADCPins = 2
+	movlw	2
+	subwf	SYSADCINPUT,W
+	btfss	STATUS, Z
+	goto	ENDIF5
+	movlw	2
+	movwf	SYSADCPINS
+ENDIF5		
+;adc.h:90: IF SysADCInput = 4 THEN SysADCPins = 2
+	movlw	4
+	subwf	SYSADCINPUT,W
+	btfss	STATUS, Z
+	goto	ENDIF6
+	movlw	2
+	movwf	SYSADCPINS
+ENDIF6		
+;adc.h:91: ADCON1 = SysADCPins + SysADCRight + SysADCCon1Clock
+	movf	SYSADCRIGHT,W
+	addwf	SYSADCPINS,W
+	movwf	SysTemp1
+	movlw	0
+	addwf	SysTemp1,W
+	banksel	ADCON1
+	movwf	ADCON1
+;adc.h:92: ADCON0 = SysADCSelect + SysADCCon0Clock + 1
+	movlw	128
+	banksel	SYSADCSELECT
+	addwf	SYSADCSELECT,W
+	movwf	SysTemp1
+	movlw	1
+	addwf	SysTemp1,W
+	movwf	ADCON0
+;adc.h:116: WAIT 20 us
+	movlw	33
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+;adc.h:117: bsf ADCON0,SysADCGoBit
+	bsf	ADCON0,2
+SYSADCCONVERTING		
+;adc.h:119: btfsc ADCON0,SysADCGoBit
+	btfsc	ADCON0,2
+	goto	SYSADCCONVERTING
+	return	
+		
+;********************************************************************************
+		
+;adc.h:123: SUB SysADCHighPins
+SYSADCHIGHPINS		
+	return	
+		
+;********************************************************************************
+		
+;compare.h:28: SUB SysCompNotEqual
+SYSCOMPNOTEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END

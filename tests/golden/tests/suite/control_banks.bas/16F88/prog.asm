@@ -1,0 +1,828 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F88, r=DEC
+#include <p16f88.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BIGS	equ	32
+CH	equ	33
+FILLS	equ	34
+I	equ	35
+J	equ	36
+KINDS	equ	127
+LETTERS	equ	160
+MIDDLES	equ	161
+PICKED	equ	162
+REMAIN	equ	163
+SHIFTED	equ	164
+SHIFTED_H	equ	165
+SMALLS	equ	166
+STOPPEDAT	equ	167
+SysArrayTemp1	equ	168
+SYSCALCTEMPA	equ	169
+SYSCALCTEMPA_H	equ	170
+SYSCALCTEMPB	equ	171
+SYSCALCTEMPB_H	equ	172
+SYSCALCTEMPX	equ	173
+SYSCALCTEMPX_H	equ	174
+SysDivLoop	equ	175
+SYSDIVMULTA	equ	176
+SYSDIVMULTA_H	equ	177
+SYSDIVMULTB	equ	178
+SYSDIVMULTB_H	equ	179
+SYSDIVMULTX	equ	180
+SYSDIVMULTX_H	equ	181
+SysIFTemp	equ	182
+SYSSELECT2	equ	183
+SysTemp1	equ	184
+SysTemp1_H	equ	185
+SysTemp2	equ	186
+SysTemp2_H	equ	187
+SysTemp3	equ	188
+SysTemp3_H	equ	189
+SysTemp4	equ	190
+SysTemp4_H	equ	191
+TENS	equ	192
+TOTAL	equ	193
+TOTAL_H	equ	194
+WORDSTEP	equ	195
+WORDSTEP_H	equ	196
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	banksel	CMCON
+	movwf	CMCON
+	clrf	ANSEL
+	banksel	TMR0
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:25: SMALLS = 0: MIDDLES = 0: BIGS = 0: TENS = 0: FILLS = 0
+	banksel	SMALLS
+	clrf	SMALLS
+	clrf	MIDDLES
+	banksel	BIGS
+	clrf	BIGS
+	banksel	TENS
+	clrf	TENS
+	banksel	FILLS
+	clrf	FILLS
+;prog.bas:26: TOTAL = 0
+	banksel	TOTAL_H
+	clrf	TOTAL_H
+	clrf	TOTAL
+;prog.bas:27: TRISB = 0x0F
+	movlw	0X0F
+	movwf	TRISB
+;prog.bas:28: PR2 = 0
+	clrf	PR2
+;prog.bas:29: FOR I = 0 TO 40
+	movlw	255
+	banksel	I
+	movwf	I
+SysForLoop1		
+	incf	I,F
+;prog.bas:30: FILL(I) = I MOD 7
+	movf	I,W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	movlw	7
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSDIVSUB
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysArrayTemp1
+	banksel	STATUS
+	bcf	STATUS, IRP
+	movlw	37
+	banksel	SysTemp1
+	movwf	SysTemp1
+	banksel	I
+	movf	I,W
+	banksel	SysTemp1
+	addwf	SysTemp1,W
+	banksel	FSR
+	movwf	FSR
+	banksel	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	banksel	INDF
+	movwf	INDF
+;prog.bas:32: CASE IS < 12
+	movlw	12
+	subwf	I,W
+	btfsc	STATUS, C
+	goto	ENDIF1
+;prog.bas:33: SMALLS = SMALLS + 1
+	banksel	SMALLS
+	incf	SMALLS,F
+;prog.bas:34: IF FILL(I) = 0 THEN
+	movlw	37
+	movwf	SysTemp1
+	banksel	I
+	movf	I,W
+	banksel	SysTemp1
+	addwf	SysTemp1,W
+	banksel	FSR
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp1
+	movwf	SysArrayTemp1
+	movlw	0
+	subwf	SysArrayTemp1,W
+	banksel	STATUS
+	btfss	STATUS, Z
+	goto	ENDIF14
+;prog.bas:35: TENS = TENS + 1
+	banksel	TENS
+	incf	TENS,F
+;prog.bas:36: ELSE IF FILL(I) > 5 THEN
+	goto	SysIfEnd1
+ENDIF14		
+	movlw	37
+	banksel	SysTemp1
+	movwf	SysTemp1
+	banksel	I
+	movf	I,W
+	banksel	SysTemp1
+	addwf	SysTemp1,W
+	banksel	FSR
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp1
+	movwf	SysArrayTemp1
+	movlw	5
+	movwf	SysIFTemp
+	movf	SysArrayTemp1,W
+	subwf	SysIFTemp,W
+	banksel	STATUS
+	btfsc	STATUS, C
+	goto	ENDIF15
+;prog.bas:37: PR2 = PR2 + 1
+	banksel	PR2
+	incf	PR2,F
+;prog.bas:38: END IF
+ENDIF15		
+SysIfEnd1		
+;prog.bas:39: CASE 12 TO 20
+	goto	SysSelectEnd1
+ENDIF1		
+	movlw	12
+	subwf	I,W
+	btfss	STATUS, C
+	goto	ENDIF2
+	movlw	20
+	banksel	SysIFTemp
+	movwf	SysIFTemp
+	banksel	I
+	movf	I,W
+	banksel	SysIFTemp
+	subwf	SysIFTemp,W
+	banksel	STATUS
+	btfsc	STATUS, C
+	goto	SysCase1_1
+ENDIF2		
+	goto	SysCase1_1Next
+SysCase1_1		
+;prog.bas:40: MIDDLES = MIDDLES + 1
+	banksel	MIDDLES
+	incf	MIDDLES,F
+;prog.bas:41: CASE ELSE
+	goto	SysSelectEnd1
+SysCase1_1Next		
+;prog.bas:42: IF I > 29 THEN
+	movlw	29
+	banksel	SysIFTemp
+	movwf	SysIFTemp
+	banksel	I
+	movf	I,W
+	banksel	SysIFTemp
+	subwf	SysIFTemp,W
+	banksel	STATUS
+	btfsc	STATUS, C
+	goto	ENDIF3
+;prog.bas:43: EXIT FOR
+	goto	SysForExit1
+;prog.bas:44: ELSEIF I MOD 10 = 0 THEN
+	goto	SysIfEnd2
+ENDIF3		
+	movf	I,W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	movlw	10
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSDIVSUB
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	clrf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSCOMPEQUAL
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	banksel	STATUS
+	btfsc	STATUS, Z
+	goto	ENDIF4
+;prog.bas:45: TENS = TENS + 1
+	banksel	TENS
+	incf	TENS,F
+;prog.bas:46: ELSE
+	goto	SysIfEnd2
+ENDIF4		
+;prog.bas:47: BIGS = BIGS + 1
+	incf	BIGS,F
+;prog.bas:48: END IF
+SysIfEnd2		
+;prog.bas:49: END SELECT
+SysSelectEnd1		
+;prog.bas:50: FILLS = FILLS + 1
+	banksel	FILLS
+	incf	FILLS,F
+;prog.bas:51: TOTAL = TOTAL + (I << 3) >> 1 + FILL(I)
+	movlw	37
+	banksel	SysTemp1
+	movwf	SysTemp1
+	banksel	I
+	movf	I,W
+	banksel	SysTemp1
+	addwf	SysTemp1,W
+	banksel	FSR
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp1
+	movwf	SysArrayTemp1
+	banksel	I
+	movf	I,W
+	banksel	SysTemp1
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	banksel	STATUS
+	bcf	STATUS,C
+	banksel	SysTemp1
+	rlf	SysTemp1,F
+	rlf	SysTemp1_H,F
+	banksel	STATUS
+	bcf	STATUS,C
+	banksel	SysTemp1
+	rlf	SysTemp1,F
+	rlf	SysTemp1_H,F
+	banksel	STATUS
+	bcf	STATUS,C
+	banksel	SysTemp1
+	rlf	SysTemp1,F
+	rlf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	SysTemp2
+	movf	SysTemp1_H,W
+	movwf	SysTemp2_H
+	banksel	STATUS
+	bcf	STATUS,C
+	banksel	SysTemp2_H
+	rrf	SysTemp2_H,F
+	rrf	SysTemp2,F
+	banksel	STATUS
+	bcf	STATUS, C
+	banksel	SysTemp2
+	movf	SysTemp2,W
+	addwf	TOTAL,W
+	movwf	SysTemp3
+	clrf	SysTemp3_H
+	btfsc	STATUS,C
+	incf	SysTemp3_H,F
+	movf	TOTAL_H,W
+	addwf	SysTemp3_H,F
+	movf	SysTemp2_H,W
+	addwf	SysTemp3_H,F
+	banksel	STATUS
+	bcf	STATUS, C
+	banksel	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	addwf	SysTemp3,W
+	movwf	SysTemp4
+	clrf	SysTemp4_H
+	btfsc	STATUS,C
+	incf	SysTemp4_H,F
+	movf	SysTemp3_H,W
+	addwf	SysTemp4_H,F
+	movf	SysTemp4,W
+	movwf	TOTAL
+	movf	SysTemp4_H,W
+	movwf	TOTAL_H
+;prog.bas:52: NEXT
+	movlw	40
+	banksel	I
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+SysForExit1		
+;prog.bas:53: STOPPEDAT = I - 1
+	movlw	1
+	subwf	I,W
+	banksel	STOPPEDAT
+	movwf	STOPPEDAT
+;prog.bas:55: KINDS = 0
+	banksel	KINDS
+	clrf	KINDS
+;prog.bas:56: DO
+SysDoLoop_S1		
+;prog.bas:57: SELECT CASE TRISB
+	banksel	TRISB
+	movf	TRISB,W
+	movwf	SYSSELECT2
+;prog.bas:58: CASE 0x0F
+	movlw	0X0F
+	subwf	SYSSELECT2,W
+	banksel	STATUS
+	btfss	STATUS, Z
+	goto	ENDIF6
+;prog.bas:59: KINDS = KINDS + 100
+	movlw	100
+	addwf	KINDS,F
+;prog.bas:60: TRISB = 0x1F
+	movlw	0X1F
+	banksel	TRISB
+	movwf	TRISB
+;prog.bas:61: CASE 0x1F
+	goto	SysSelectEnd2
+ENDIF6		
+	movlw	0X1F
+	banksel	SYSSELECT2
+	subwf	SYSSELECT2,W
+	banksel	STATUS
+	btfss	STATUS, Z
+	goto	ENDIF7
+;prog.bas:62: KINDS = KINDS + 10
+	movlw	10
+	addwf	KINDS,F
+;prog.bas:63: TRISB = 0x0F
+	movlw	0X0F
+	banksel	TRISB
+	movwf	TRISB
+;prog.bas:64: PR2 = PR2 + FILL(3) + 1
+	movlw	40
+	banksel	FSR
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp1
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	addwf	PR2,W
+	movwf	SysTemp1
+	movlw	1
+	addwf	SysTemp1,W
+	movwf	PR2
+;prog.bas:65: EXIT DO
+	goto	SysDoExit1
+;prog.bas:66: END SELECT
+ENDIF7		
+SysSelectEnd2		
+;prog.bas:67: KINDS = KINDS + FILL(1) + 2
+	movlw	38
+	banksel	FSR
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp1
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	banksel	KINDS
+	addwf	KINDS,W
+	banksel	SysTemp1
+	movwf	SysTemp1
+	movlw	2
+	addwf	SysTemp1,W
+	banksel	KINDS
+	movwf	KINDS
+;prog.bas:68: LOOP
+	goto	SysDoLoop_S1
+SysDoExit1		
+;prog.bas:69: KINDS = KINDS + 100
+	movlw	100
+	banksel	KINDS
+	addwf	KINDS,F
+;prog.bas:70: PICKED = 0
+	banksel	PICKED
+	clrf	PICKED
+;prog.bas:71: WORDSTEP = 300
+	movlw	1
+	movwf	WORDSTEP_H
+	movlw	44
+	movwf	WORDSTEP
+;prog.bas:72: FOR J = 1 TO 5
+	movlw	0
+	banksel	J
+	movwf	J
+SysForLoop2		
+	incf	J,F
+;prog.bas:73: IF WORDSTEP >> 2 = 75 AND J = 2 THEN
+	banksel	WORDSTEP
+	movf	WORDSTEP,W
+	movwf	SysTemp1
+	movf	WORDSTEP_H,W
+	movwf	SysTemp1_H
+	banksel	STATUS
+	bcf	STATUS,C
+	banksel	SysTemp1_H
+	rrf	SysTemp1_H,F
+	rrf	SysTemp1,F
+	banksel	STATUS
+	bcf	STATUS,C
+	banksel	SysTemp1_H
+	rrf	SysTemp1_H,F
+	rrf	SysTemp1,F
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movlw	75
+	movwf	SYSCALCTEMPB
+	movf	SysTemp1_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	banksel	STATUS
+	call	SYSCOMPEQUAL16
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp2
+	banksel	J
+	movf	J,W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	clrf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	banksel	STATUS
+	call	SYSCOMPEQUAL16
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp3
+	movf	SysTemp2,W
+	andwf	SysTemp3,W
+	movwf	SysTemp4
+	movf	SysTemp2,W
+	andwf	SysTemp3,W
+	movwf	SysTemp4_H
+	movf	SysTemp4,W
+	iorwf	SysTemp4_H,W
+	movwf	SysIFTemp
+	banksel	STATUS
+	btfsc	STATUS, Z
+	goto	ENDIF8
+;prog.bas:74: PICKED = J
+	movf	J,W
+	banksel	PICKED
+	movwf	PICKED
+;prog.bas:75: ELSE IF J = 4 THEN
+	goto	SysIfEnd3
+ENDIF8		
+	movlw	4
+	subwf	J,W
+	btfss	STATUS, Z
+	goto	ENDIF9
+;prog.bas:76: SHIFTED = WORDSTEP << 4
+	banksel	WORDSTEP
+	movf	WORDSTEP,W
+	movwf	SHIFTED
+	movf	WORDSTEP_H,W
+	movwf	SHIFTED_H
+	banksel	STATUS
+	bcf	STATUS,C
+	banksel	SHIFTED
+	rlf	SHIFTED,F
+	rlf	SHIFTED_H,F
+	banksel	STATUS
+	bcf	STATUS,C
+	banksel	SHIFTED
+	rlf	SHIFTED,F
+	rlf	SHIFTED_H,F
+	banksel	STATUS
+	bcf	STATUS,C
+	banksel	SHIFTED
+	rlf	SHIFTED,F
+	rlf	SHIFTED_H,F
+	banksel	STATUS
+	bcf	STATUS,C
+	banksel	SHIFTED
+	rlf	SHIFTED,F
+	rlf	SHIFTED_H,F
+;prog.bas:77: EXIT FOR
+	goto	SysForExit2
+;prog.bas:78: END IF
+ENDIF9		
+SysIfEnd3		
+;prog.bas:79: NEXT
+	movlw	5
+	banksel	J
+	subwf	J,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+SysForExit2		
+;prog.bas:80: REMAIN = SHIFTED MOD 7
+	banksel	SHIFTED
+	movf	SHIFTED,W
+	movwf	SYSCALCTEMPA
+	movlw	7
+	movwf	SYSCALCTEMPB
+	movf	SHIFTED_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	banksel	STATUS
+	call	SYSDIVSUB16
+	banksel	SYSCALCTEMPX_H
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	REMAIN
+;prog.bas:81: LETTERS = 0
+	clrf	LETTERS
+;prog.bas:82: FOR J = 1 TO 6
+	movlw	0
+	banksel	J
+	movwf	J
+SysForLoop3		
+	incf	J,F
+;prog.bas:83: CH = "A" + J * 2
+	movf	J,W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSMULTSUB
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movlw	65
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	addwf	SysTemp2,W
+	banksel	CH
+	movwf	CH
+;prog.bas:85: CASE "A" TO "F"
+	movlw	65
+	subwf	CH,W
+	btfss	STATUS, C
+	goto	ENDIF11
+	movlw	70
+	banksel	SysIFTemp
+	movwf	SysIFTemp
+	banksel	CH
+	movf	CH,W
+	banksel	SysIFTemp
+	subwf	SysIFTemp,W
+	banksel	STATUS
+	btfsc	STATUS, C
+	goto	SysCase3_1
+ENDIF11		
+	goto	SysCase3_1Next
+SysCase3_1		
+;prog.bas:86: LETTERS = LETTERS + 1
+	banksel	LETTERS
+	incf	LETTERS,F
+;prog.bas:87: CASE "M"
+	goto	SysSelectEnd3
+SysCase3_1Next		
+	movlw	77
+	subwf	CH,W
+	btfsc	STATUS, Z
+	goto	SysForExit3
+;prog.bas:89: END SELECT
+SysSelectEnd3		
+;prog.bas:90: NEXT
+	movlw	6
+	banksel	J
+	subwf	J,W
+	btfss	STATUS, C
+	goto	SysForLoop3
+SysForExit3		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;compare.h:18: SUB SysCompEqual
+SYSCOMPEQUAL		
+;compare.h:20: movf SysCalcTempB,0
+	banksel	SYSCALCTEMPB
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+;compare.h:23: btfsc STATUS,2
+	banksel	STATUS
+	btfsc	STATUS,2
+	movlw	255
+;compare.h:25: movwf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	movwf	SYSCALCTEMPX
+;compare.h:18: SUB SysCompEqual
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;compare.h:78: SUB SysCompEqual16
+SYSCOMPEQUAL16		
+;compare.h:80: movf SysCalcTempA,0
+	banksel	SYSCALCTEMPA
+	movf	SYSCALCTEMPA,0
+	xorwf	SYSCALCTEMPB,0
+	movwf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA_H,0
+	xorwf	SYSCALCTEMPB_H,0
+	iorwf	SYSCALCTEMPX,0
+	movlw	0
+;compare.h:87: btfsc STATUS,2
+	banksel	STATUS
+	btfsc	STATUS,2
+	movlw	255
+;compare.h:89: movwf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	movwf	SYSCALCTEMPX
+;compare.h:78: SUB SysCompEqual16
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;math.h:77: SUB SysDivSub
+SYSDIVSUB		
+;math.h:83: clrf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX
+	movlw	8
+	movwf	SysDivLoop
+SYSDIV8STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPX,1
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+	btfsc	STATUS,0
+	movwf	SYSCALCTEMPX
+	decfsz	SysDivLoop,1
+	goto	SYSDIV8STEP
+	rlf	SYSCALCTEMPA,1
+;math.h:77: SUB SysDivSub
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;math.h:98: SUB SysDivSub16
+SYSDIVSUB16		
+;math.h:100: clrf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSDIV16STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,0
+;math.h:111: btfss STATUS,2
+	banksel	STATUS
+	btfss	STATUS,2
+	goto	SYSDIV16FITS
+;math.h:113: movf SysCalcTempB,0
+	banksel	SYSCALCTEMPB
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+SYSDIV16FITS		
+;math.h:116: btfss STATUS,0
+	banksel	STATUS
+	btfss	STATUS,0
+	goto	SYSDIV16COUNT
+;math.h:118: movf SysCalcTempB,0
+	banksel	SYSCALCTEMPB
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,1
+	btfss	STATUS,0
+	decf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,1
+;math.h:124: bsf STATUS,0
+	banksel	STATUS
+	bsf	STATUS,0
+SYSDIV16COUNT		
+;math.h:126: decfsz SysDivLoop,1
+	banksel	SysDivLoop
+	decfsz	SysDivLoop,1
+	goto	SYSDIV16STEP
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+;math.h:98: SUB SysDivSub16
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;math.h:16: SUB SysMultSub
+SYSMULTSUB		
+;math.h:18: clrf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA,0
+	btfsc	SYSCALCTEMPB,7
+	addwf	SYSCALCTEMPX,1
+;math.h:22: bcf STATUS,0
+	banksel	STATUS
+	bcf	STATUS,0
+;math.h:23: rlf SysCalcTempX,1
+	banksel	SYSCALCTEMPX
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,6
+	addwf	SYSCALCTEMPX,1
+;math.h:26: bcf STATUS,0
+	banksel	STATUS
+	bcf	STATUS,0
+;math.h:27: rlf SysCalcTempX,1
+	banksel	SYSCALCTEMPX
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,5
+	addwf	SYSCALCTEMPX,1
+;math.h:30: bcf STATUS,0
+	banksel	STATUS
+	bcf	STATUS,0
+;math.h:31: rlf SysCalcTempX,1
+	banksel	SYSCALCTEMPX
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,4
+	addwf	SYSCALCTEMPX,1
+;math.h:34: bcf STATUS,0
+	banksel	STATUS
+	bcf	STATUS,0
+;math.h:35: rlf SysCalcTempX,1
+	banksel	SYSCALCTEMPX
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,3
+	addwf	SYSCALCTEMPX,1
+;math.h:38: bcf STATUS,0
+	banksel	STATUS
+	bcf	STATUS,0
+;math.h:39: rlf SysCalcTempX,1
+	banksel	SYSCALCTEMPX
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,2
+	addwf	SYSCALCTEMPX,1
+;math.h:42: bcf STATUS,0
+	banksel	STATUS
+	bcf	STATUS,0
+;math.h:43: rlf SysCalcTempX,1
+	banksel	SYSCALCTEMPX
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,1
+	addwf	SYSCALCTEMPX,1
+;math.h:46: bcf STATUS,0
+	banksel	STATUS
+	bcf	STATUS,0
+;math.h:47: rlf SysCalcTempX,1
+	banksel	SYSCALCTEMPX
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPX,1
+;math.h:16: SUB SysMultSub
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,466 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=12F675, r=DEC
+#include <p12f675.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BIGI	equ	32
+BIGI_H	equ	33
+BIGSUM	equ	34
+BIGSUM_H	equ	35
+BOTTOMS	equ	36
+CASES	equ	37
+ENDLESS	equ	38
+FOUND	equ	39
+I	equ	40
+INNERS	equ	41
+J	equ	42
+LEFTAT	equ	43
+MIXED	equ	44
+OUTERS	equ	45
+SysArrayTemp1	equ	46
+SYSCALCTEMPA	equ	47
+SYSCALCTEMPA_H	equ	48
+SYSCALCTEMPB	equ	49
+SYSCALCTEMPB_H	equ	50
+SYSCALCTEMPX	equ	51
+SYSCALCTEMPX_H	equ	52
+SYSDIVMULTA	equ	53
+SYSDIVMULTA_H	equ	54
+SYSDIVMULTB	equ	55
+SYSDIVMULTB_H	equ	56
+SYSDIVMULTX	equ	57
+SYSDIVMULTX_H	equ	58
+SysIFTemp	equ	59
+SysTemp1	equ	60
+SysTemp1_H	equ	61
+SysTemp2	equ	62
+SysTemp2_H	equ	63
+SysTemp3	equ	64
+SysTemp3_H	equ	65
+TOPS	equ	66
+WORDSTOP	equ	67
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	call	0x3FF
+	banksel	OSCCAL
+	movwf	OSCCAL
+	movlw	7
+	banksel	CMCON
+	movwf	CMCON
+	banksel	ANSEL
+	clrf	ANSEL
+	banksel	TMR0
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:19: ENDLESS = 0
+	clrf	ENDLESS
+;prog.bas:20: DO
+SysDoLoop_S1		
+;prog.bas:21: ENDLESS = ENDLESS + 1
+	incf	ENDLESS,F
+;prog.bas:22: IF ENDLESS = 6 THEN EXIT DO
+	movlw	6
+	subwf	ENDLESS,W
+	btfsc	STATUS, Z
+	goto	SysDoExit1
+;prog.bas:23: LOOP
+	goto	SysDoLoop_S1
+SysDoExit1		
+;prog.bas:25: TOPS = 0
+	clrf	TOPS
+;prog.bas:26: DO WHILE TOPS < 100
+SysDoLoop_S2		
+	movlw	100
+	subwf	TOPS,W
+	btfsc	STATUS, C
+	goto	SysDoLoop_E2
+;prog.bas:27: IF TOPS > 3 THEN
+	movlw	3
+	movwf	SysIFTemp
+	movf	TOPS,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF2
+;prog.bas:28: EXIT DO
+	goto	SysDoExit2
+;prog.bas:29: ELSE
+	goto	SysIfEnd1
+ENDIF2		
+;prog.bas:30: TOPS = TOPS + 1
+	incf	TOPS,F
+;prog.bas:31: END IF
+SysIfEnd1		
+;prog.bas:32: LOOP
+	goto	SysDoLoop_S2
+SysDoLoop_E2		
+SysDoExit2		
+;prog.bas:34: BOTTOMS = 0
+	clrf	BOTTOMS
+;prog.bas:35: DO
+SysDoLoop_S3		
+;prog.bas:36: BOTTOMS = BOTTOMS + 3
+	movlw	3
+	addwf	BOTTOMS,F
+;prog.bas:37: IF BOTTOMS > 8 THEN EXIT DO
+	movlw	8
+	movwf	SysIFTemp
+	movf	BOTTOMS,W
+	subwf	SysIFTemp,W
+	btfss	STATUS, C
+	goto	SysDoExit3
+;prog.bas:38: BOTTOMS = BOTTOMS + 0
+	movlw	0
+	addwf	BOTTOMS,F
+;prog.bas:39: LOOP UNTIL BOTTOMS > 200
+	movlw	200
+	movwf	SysIFTemp
+	movf	BOTTOMS,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	SysDoLoop_S3
+SysDoLoop_E3		
+SysDoExit3		
+;prog.bas:41: FOR I = 0 TO 9
+	movlw	255
+	movwf	I
+SysForLoop1		
+	incf	I,F
+;prog.bas:42: NUMS(I) = I * 3
+	movf	I,W
+	movwf	SYSCALCTEMPA
+	movlw	3
+	movwf	SYSCALCTEMPB
+	call	SYSMULTSUB
+	movf	SYSCALCTEMPX,W
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	85
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+;prog.bas:43: NEXT
+	movlw	9
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:44: FOUND = 0
+	clrf	FOUND
+;prog.bas:45: FOR I = 0 TO 9
+	movlw	255
+	movwf	I
+SysForLoop2		
+	incf	I,F
+;prog.bas:46: IF NUMS(I) = 21 THEN
+	movlw	85
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movlw	21
+	subwf	SysArrayTemp1,W
+	btfss	STATUS, Z
+	goto	ENDIF5
+;prog.bas:47: FOUND = I
+	movf	I,W
+	movwf	FOUND
+;prog.bas:48: EXIT FOR
+	goto	SysForExit1
+;prog.bas:49: END IF
+ENDIF5		
+;prog.bas:50: NEXT
+	movlw	9
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+SysForExit1		
+;prog.bas:51: LEFTAT = I
+	movf	I,W
+	movwf	LEFTAT
+;prog.bas:54: INNERS = 0
+	clrf	INNERS
+;prog.bas:55: OUTERS = 0
+	clrf	OUTERS
+;prog.bas:56: FOR I = 1 TO 4
+	clrf	I
+SysForLoop3		
+	incf	I,F
+;prog.bas:57: OUTERS = OUTERS + 1
+	incf	OUTERS,F
+;prog.bas:58: FOR J = 1 TO 10
+	clrf	J
+SysForLoop4		
+	incf	J,F
+;prog.bas:59: IF J > 3 THEN EXIT FOR
+	movlw	3
+	movwf	SysIFTemp
+	movf	J,W
+	subwf	SysIFTemp,W
+	btfss	STATUS, C
+	goto	SysForExit2
+;prog.bas:60: INNERS = INNERS + 1
+	incf	INNERS,F
+;prog.bas:61: NEXT
+	movlw	10
+	subwf	J,W
+	btfss	STATUS, C
+	goto	SysForLoop4
+SysForExit2		
+;prog.bas:62: NEXT
+	movlw	4
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop3
+;prog.bas:63: MIXED = 0
+	clrf	MIXED
+;prog.bas:64: DO
+SysDoLoop_S4		
+;prog.bas:65: FOR J = 1 TO 100
+	clrf	J
+SysForLoop5		
+	incf	J,F
+;prog.bas:66: MIXED = MIXED + 11
+	movlw	11
+	addwf	MIXED,F
+;prog.bas:67: IF MIXED > 30 THEN EXIT DO
+	movlw	30
+	movwf	SysIFTemp
+	movf	MIXED,W
+	subwf	SysIFTemp,W
+	btfss	STATUS, C
+	goto	SysDoExit4
+;prog.bas:68: NEXT
+	movlw	100
+	subwf	J,W
+	btfss	STATUS, C
+	goto	SysForLoop5
+;prog.bas:69: LOOP
+	goto	SysDoLoop_S4
+SysDoExit4		
+;prog.bas:71: CASES = 0
+	clrf	CASES
+;prog.bas:72: FOR I = 1 TO 200
+	clrf	I
+SysForLoop6		
+	incf	I,F
+;prog.bas:74: CASE 1, 2
+	movlw	1
+	subwf	I,W
+	btfsc	STATUS, Z
+	goto	SysCase1_1
+	movlw	2
+	subwf	I,W
+	btfsc	STATUS, Z
+	goto	SysCase1_1
+	goto	SysCase1_1Next
+SysCase1_1		
+;prog.bas:75: CASES = CASES + 1
+	incf	CASES,F
+;prog.bas:76: CASE 3
+	goto	SysSelectEnd1
+SysCase1_1Next		
+	movlw	3
+	subwf	I,W
+	btfss	STATUS, Z
+	goto	ENDIF14
+;prog.bas:77: CASES = CASES + 1
+	incf	CASES,F
+;prog.bas:78: EXIT FOR
+	goto	SysForExit3
+;prog.bas:79: END SELECT
+ENDIF14		
+SysSelectEnd1		
+;prog.bas:80: NEXT
+	movlw	200
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop6
+SysForExit3		
+;prog.bas:82: BIGSUM = 0
+	clrf	BIGSUM_H
+	clrf	BIGSUM
+;prog.bas:83: FOR BIGI = 1000 TO 1 STEP -1
+	movlw	233
+	movwf	BIGI
+	movlw	3
+	movwf	BIGI_H
+SysForLoop7		
+	bcf	STATUS, C
+	movlw	1
+	subwf	BIGI,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfss	STATUS,C
+	decf	SysTemp1_H,F
+	movf	BIGI_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	BIGI
+	movf	SysTemp1_H,W
+	movwf	BIGI_H
+;prog.bas:84: BIGSUM = BIGSUM + BIGI
+	bcf	STATUS, C
+	movf	BIGI,W
+	addwf	BIGSUM,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	BIGSUM_H,W
+	addwf	SysTemp1_H,F
+	movf	BIGI_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	BIGSUM
+	movf	SysTemp1_H,W
+	movwf	BIGSUM_H
+;prog.bas:85: IF BIGSUM > 4000 THEN EXIT FOR
+	movf	BIGSUM,W
+	movwf	SYSCALCTEMPA_H
+	movf	BIGSUM_H,W
+	movwf	SYSCALCTEMPA
+	movlw	160
+	movwf	SYSCALCTEMPB_H
+	movlw	15
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPMORETHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	goto	SysForExit4
+;prog.bas:86: NEXT
+	movf	BIGI,W
+	movwf	SYSCALCTEMPA_H
+	movf	BIGI_H,W
+	movwf	SYSCALCTEMPA
+	movlw	1
+	movwf	SYSCALCTEMPB_H
+	clrf	SYSCALCTEMPB
+	call	SYSCOMPMORETHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	goto	SysForLoop7
+SysForExit4		
+;prog.bas:87: WORDSTOP = 1000 - BIGI + 1
+	bcf	STATUS, C
+	movlw	232
+	movwf	SysTemp1
+	movf	BIGI,W
+	subwf	SysTemp1,W
+	movwf	SysTemp2
+	clrf	SysTemp2_H
+	btfss	STATUS,C
+	decf	SysTemp2_H,F
+	movlw	3
+	addwf	SysTemp2_H,F
+	movf	BIGI_H,W
+	subwf	SysTemp2_H,F
+	bcf	STATUS, C
+	movlw	1
+	addwf	SysTemp2,W
+	movwf	SysTemp3
+	clrf	SysTemp3_H
+	btfsc	STATUS,C
+	incf	SysTemp3_H,F
+	movf	SysTemp2_H,W
+	addwf	SysTemp3_H,F
+	movf	SysTemp3,W
+	movwf	WORDSTOP
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;compare.h:121: SUB SysCompMoreThan16
+SYSCOMPMORETHAN16		
+	movf	SYSCALCTEMPA,0
+	subwf	SYSCALCTEMPB,0
+	btfss	STATUS,2
+	goto	SYSCOMPGT16DONE
+	movf	SYSCALCTEMPA_H,0
+	subwf	SYSCALCTEMPB_H,0
+SYSCOMPGT16DONE		
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;math.h:16: SUB SysMultSub
+SYSMULTSUB		
+	clrf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA,0
+	btfsc	SYSCALCTEMPB,7
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,6
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,5
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,4
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,3
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,2
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,1
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPX,1
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,645 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F628A, r=DEC
+#include <p16f628a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BACK	equ	32
+BACK_H	equ	33
+BADDEC	equ	34
+BADHEX	equ	35
+CHECKED	equ	36
+CHECKED_H	equ	37
+DG	equ	38
+HEXCHECKED	equ	39
+HEXCHECKED_H	equ	40
+K	equ	41
+SysArrayTemp1	equ	42
+SYSCALCTEMPA	equ	43
+SYSCALCTEMPA_H	equ	44
+SYSCALCTEMPB	equ	45
+SYSCALCTEMPB_H	equ	46
+SYSCALCTEMPX	equ	47
+SYSCALCTEMPX_H	equ	48
+SYSDIVLOOP	equ	49
+SYSDIVMULTA	equ	50
+SYSDIVMULTA_H	equ	51
+SYSDIVMULTB	equ	52
+SYSDIVMULTB_H	equ	53
+SYSDIVMULTX	equ	54
+SYSDIVMULTX_H	equ	55
+SYSHEXDIGIT	equ	56
+SYSHEXSKIP	equ	57
+SYSHEXVALUE	equ	58
+SYSHEXVALUE_H	equ	59
+SYSHEXWIDTH	equ	60
+SysIFTemp	equ	61
+SYSNUMBERCHAR	equ	62
+SYSNUMBERDIGIT	equ	63
+SYSNUMBERLENGTH	equ	64
+SYSNUMBERPOWER	equ	65
+SYSNUMBERPOWER_H	equ	66
+SYSNUMBERVALUE	equ	67
+SYSNUMBERVALUE_H	equ	68
+SysTemp1	equ	69
+SysTemp1_H	equ	70
+SysTemp2	equ	71
+SysTemp2_H	equ	72
+SysTemp3	equ	73
+SysTemp3_H	equ	74
+V	equ	75
+V_H	equ	76
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	movwf	CMCON
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:17: BADDEC = 0
+	clrf	BADDEC
+;prog.bas:18: CHECKED = 0
+	clrf	CHECKED_H
+	clrf	CHECKED
+;prog.bas:19: V = 0
+	clrf	V_H
+	clrf	V
+;prog.bas:20: DO
+SysDoLoop_S1		
+;prog.bas:21: NumberToText V
+	movf	V,W
+	movwf	SYSNUMBERVALUE
+	movf	V_H,W
+	movwf	SYSNUMBERVALUE_H
+	call	NUMBERTOTEXT 
+;prog.bas:22: BACK = 0
+	clrf	BACK_H
+	clrf	BACK
+;prog.bas:23: FOR K = 1 TO NumberText(0)
+	clrf	K
+SysForLoop1		
+	incf	K,F
+;prog.bas:24: BACK = BACK * 10 + NumberText(K) - 48
+	movlw	73
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	BACK,W
+	movwf	SYSCALCTEMPA
+	movlw	10
+	movwf	SYSCALCTEMPB
+	movf	BACK_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSMULTSUB16
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	bcf	STATUS, C
+	movf	SysArrayTemp1,W
+	addwf	SysTemp1,W
+	movwf	SysTemp2
+	clrf	SysTemp2_H
+	btfsc	STATUS,C
+	incf	SysTemp2_H,F
+	movf	SysTemp1_H,W
+	addwf	SysTemp2_H,F
+	bcf	STATUS, C
+	movlw	48
+	subwf	SysTemp2,W
+	movwf	SysTemp3
+	clrf	SysTemp3_H
+	btfss	STATUS,C
+	decf	SysTemp3_H,F
+	movf	SysTemp2_H,W
+	addwf	SysTemp3_H,F
+	movf	SysTemp3,W
+	movwf	BACK
+	movf	SysTemp3_H,W
+	movwf	BACK_H
+;prog.bas:25: NEXT
+	movlw	73
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:26: IF BACK <> V THEN BADDEC = BADDEC + 1
+	movf	BACK,W
+	movwf	SYSCALCTEMPA
+	movf	V,W
+	movwf	SYSCALCTEMPB
+	movf	BACK_H,W
+	movwf	SYSCALCTEMPA_H
+	movf	V_H,W
+	movwf	SYSCALCTEMPB_H
+	call	SYSCOMPNOTEQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADDEC,F
+;prog.bas:27: IF NumberText(0) > 1 THEN
+	movlw	73
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movlw	1
+	movwf	SysIFTemp
+	movf	SysArrayTemp1,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF3
+;prog.bas:28: IF NumberText(1) = 48 THEN BADDEC = BADDEC + 1
+	movlw	74
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movlw	48
+	subwf	SysArrayTemp1,W
+	btfsc	STATUS, Z
+	incf	BADDEC,F
+;prog.bas:29: END IF
+ENDIF3		
+;prog.bas:30: CHECKED = CHECKED + 1
+	bcf	STATUS, C
+	movlw	1
+	addwf	CHECKED,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	CHECKED_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	CHECKED
+	movf	SysTemp1_H,W
+	movwf	CHECKED_H
+;prog.bas:31: V = V + 13
+	bcf	STATUS, C
+	movlw	13
+	addwf	V,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	V_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	V
+	movf	SysTemp1_H,W
+	movwf	V_H
+;prog.bas:32: LOOP UNTIL V < 13
+	movf	V,W
+	movwf	SYSCALCTEMPA_H
+	movf	V_H,W
+	movwf	SYSCALCTEMPA
+	movlw	13
+	movwf	SYSCALCTEMPB_H
+	clrf	SYSCALCTEMPB
+	call	SYSCOMPLESSTHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	SysDoLoop_S1
+SysDoLoop_E1		
+;prog.bas:35: BADHEX = 0
+	clrf	BADHEX
+;prog.bas:36: HEXCHECKED = 0
+	clrf	HEXCHECKED_H
+	clrf	HEXCHECKED
+;prog.bas:37: V = 3
+	clrf	V_H
+	movlw	3
+	movwf	V
+;prog.bas:38: DO
+SysDoLoop_S2		
+;prog.bas:39: NumberToHex V, 4
+	movf	V,W
+	movwf	SYSHEXVALUE
+	movf	V_H,W
+	movwf	SYSHEXVALUE_H
+	movlw	4
+	movwf	SYSHEXWIDTH
+	call	NUMBERTOHEX 
+;prog.bas:40: IF NumberText(0) <> 4 THEN BADHEX = BADHEX + 1
+	movlw	73
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movlw	4
+	subwf	SysArrayTemp1,W
+	btfss	STATUS, Z
+	incf	BADHEX,F
+;prog.bas:41: BACK = 0
+	clrf	BACK_H
+	clrf	BACK
+;prog.bas:42: FOR K = 1 TO 4
+	clrf	K
+SysForLoop2		
+	incf	K,F
+;prog.bas:43: DG = NumberText(K) - 48
+	movlw	73
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movlw	48
+	subwf	SysArrayTemp1,W
+	movwf	DG
+;prog.bas:44: IF DG > 9 THEN DG = DG - 7
+	movlw	9
+	movwf	SysIFTemp
+	movf	DG,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF5
+	movlw	7
+	subwf	DG,F
+ENDIF5		
+;prog.bas:45: BACK = BACK * 16 + DG
+	movf	BACK,W
+	movwf	SYSCALCTEMPA
+	movlw	16
+	movwf	SYSCALCTEMPB
+	movf	BACK_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSMULTSUB16
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	bcf	STATUS, C
+	movf	DG,W
+	addwf	SysTemp1,W
+	movwf	SysTemp2
+	clrf	SysTemp2_H
+	btfsc	STATUS,C
+	incf	SysTemp2_H,F
+	movf	SysTemp1_H,W
+	addwf	SysTemp2_H,F
+	movf	SysTemp2,W
+	movwf	BACK
+	movf	SysTemp2_H,W
+	movwf	BACK_H
+;prog.bas:46: NEXT
+	movlw	4
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+;prog.bas:47: IF BACK <> V THEN BADHEX = BADHEX + 1
+	movf	BACK,W
+	movwf	SYSCALCTEMPA
+	movf	V,W
+	movwf	SYSCALCTEMPB
+	movf	BACK_H,W
+	movwf	SYSCALCTEMPA_H
+	movf	V_H,W
+	movwf	SYSCALCTEMPB_H
+	call	SYSCOMPNOTEQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADHEX,F
+;prog.bas:48: HEXCHECKED = HEXCHECKED + 1
+	bcf	STATUS, C
+	movlw	1
+	addwf	HEXCHECKED,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	HEXCHECKED_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	HEXCHECKED
+	movf	SysTemp1_H,W
+	movwf	HEXCHECKED_H
+;prog.bas:49: V = V + 7
+	bcf	STATUS, C
+	movlw	7
+	addwf	V,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	V_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	V
+	movf	SysTemp1_H,W
+	movwf	V_H
+;prog.bas:50: LOOP UNTIL V < 7
+	movf	V,W
+	movwf	SYSCALCTEMPA_H
+	movf	V_H,W
+	movwf	SYSCALCTEMPA
+	movlw	7
+	movwf	SYSCALCTEMPB_H
+	clrf	SYSCALCTEMPB
+	call	SYSCOMPLESSTHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	SysDoLoop_S2
+SysDoLoop_E2		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;digits.h:75: SUB NumberToHex(#NR SysHexValue AS WORD, SysHexWidth)
+NUMBERTOHEX		
+;digits.h:78: SysNumberLength = 0
+	clrf	SYSNUMBERLENGTH
+;digits.h:79: IF SysHexWidth > 4 THEN SysHexWidth = 0
+	movlw	4
+	movwf	SysIFTemp
+	movf	SYSHEXWIDTH,W
+	subwf	SysIFTemp,W
+	btfss	STATUS, C
+	clrf	SYSHEXWIDTH
+;digits.h:80: IF SysHexWidth = 0 THEN SysHexWidth = 4
+	movlw	0
+	subwf	SYSHEXWIDTH,W
+	btfss	STATUS, Z
+	goto	ENDIF9
+	movlw	4
+	movwf	SYSHEXWIDTH
+ENDIF9		
+;digits.h:81: SysHexSkip = 4 - SysHexWidth
+	movlw	4
+	movwf	SysTemp1
+	movf	SYSHEXWIDTH,W
+	subwf	SysTemp1,W
+	movwf	SYSHEXSKIP
+SYSHEXSKIPDIGIT		
+	movf	SYSHEXSKIP,1
+	btfsc	STATUS,2
+	goto	SYSHEXNEXTDIGIT
+;digits.h:86: SysHexDigitUp
+	call	SYSHEXDIGITUP
+	decf	SYSHEXSKIP,1
+	goto	SYSHEXSKIPDIGIT
+SYSHEXNEXTDIGIT		
+	swapf	SYSHEXVALUE_H,0
+	andlw	15
+	movwf	SYSHEXDIGIT
+;digits.h:93: SysNumberPut SysHexDigit
+	movf	SYSHEXDIGIT,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+;digits.h:94: SysHexDigitUp
+	call	SYSHEXDIGITUP
+	decfsz	SYSHEXWIDTH,1
+	goto	SYSHEXNEXTDIGIT
+;digits.h:97: NumberText(0) = SysNumberLength
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	73
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	return	
+		
+;********************************************************************************
+		
+;digits.h:32: SUB NumberToText(#NR SysNumberValue AS WORD)
+NUMBERTOTEXT		
+;digits.h:35: SysNumberLength = 0
+	clrf	SYSNUMBERLENGTH
+;digits.h:36: SysNumberDigitOf 10000
+	movlw	39
+	movwf	SYSNUMBERPOWER_H
+	movlw	16
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:37: SysNumberDigitOf 1000
+	movlw	3
+	movwf	SYSNUMBERPOWER_H
+	movlw	232
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:38: SysNumberDigitOf 100
+	clrf	SYSNUMBERPOWER_H
+	movlw	100
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:39: SysNumberDigitOf 10
+	clrf	SYSNUMBERPOWER_H
+	movlw	10
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:40: SysNumberPut SysNumberValue
+	movf	SYSNUMBERVALUE,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+;digits.h:41: NumberText(0) = SysNumberLength
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	73
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	return	
+		
+;********************************************************************************
+		
+;compare.h:106: SUB SysCompLessThan16
+SYSCOMPLESSTHAN16		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	btfss	STATUS,2
+	goto	SYSCOMPLT16DONE
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+SYSCOMPLT16DONE		
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;compare.h:92: SUB SysCompNotEqual16
+SYSCOMPNOTEQUAL16		
+	movf	SYSCALCTEMPA,0
+	xorwf	SYSCALCTEMPB,0
+	movwf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA_H,0
+	xorwf	SYSCALCTEMPB_H,0
+	iorwf	SYSCALCTEMPX,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;digits.h:100: SUB SysHexDigitUp
+SYSHEXDIGITUP		
+	swapf	SYSHEXVALUE_H,0
+	andlw	240
+	movwf	SYSHEXVALUE_H
+	swapf	SYSHEXVALUE,0
+	andlw	15
+	iorwf	SYSHEXVALUE_H,1
+	swapf	SYSHEXVALUE,0
+	andlw	240
+	movwf	SYSHEXVALUE
+	return	
+		
+;********************************************************************************
+		
+;math.h:52: SUB SysMultSub16
+SYSMULTSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SYSDIVLOOP
+SYSMULT16STEP		
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	rlf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16COUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	btfsc	STATUS,0
+	incf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPA_H,0
+	addwf	SYSCALCTEMPX_H,1
+SYSMULT16COUNT		
+	decfsz	SYSDIVLOOP,1
+	goto	SYSMULT16STEP
+	return	
+		
+;********************************************************************************
+		
+;digits.h:44: SUB SysNumberDigitOf(#NR SysNumberPower AS WORD)
+SYSNUMBERDIGITOF		
+;digits.h:47: SysNumberDigit = 0
+	clrf	SYSNUMBERDIGIT
+SYSNUMBERDIGITTRY		
+	movf	SYSNUMBERPOWER_H,0
+	subwf	SYSNUMBERVALUE_H,0
+	btfss	STATUS,0
+	goto	SYSNUMBERDIGITFOUND
+	btfss	STATUS,2
+	goto	SYSNUMBERDIGITTAKE
+	movf	SYSNUMBERPOWER,0
+	subwf	SYSNUMBERVALUE,0
+	btfss	STATUS,0
+	goto	SYSNUMBERDIGITFOUND
+SYSNUMBERDIGITTAKE		
+	movf	SYSNUMBERPOWER,0
+	subwf	SYSNUMBERVALUE,1
+	btfss	STATUS,0
+	decf	SYSNUMBERVALUE_H,1
+	movf	SYSNUMBERPOWER_H,0
+	subwf	SYSNUMBERVALUE_H,1
+	incf	SYSNUMBERDIGIT,1
+	goto	SYSNUMBERDIGITTRY
+SYSNUMBERDIGITFOUND		
+;digits.h:69: IF SysNumberDigit = 0 THEN
+	movlw	0
+	subwf	SYSNUMBERDIGIT,W
+	btfss	STATUS, Z
+	goto	ENDIF10
+;digits.h:70: IF SysNumberLength = 0 THEN EXIT SUB
+	movlw	0
+	subwf	SYSNUMBERLENGTH,W
+	btfsc	STATUS, Z
+	return	
+;digits.h:71: END IF
+ENDIF10		
+;digits.h:72: SysNumberPut SysNumberDigit
+	movf	SYSNUMBERDIGIT,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+	return	
+		
+;********************************************************************************
+		
+;digits.h:113: SUB SysNumberPut(#NR SysNumberChar)
+SYSNUMBERPUT		
+;digits.h:119: SysNumberChar = SysNumberChar + 48
+	movlw	48
+	addwf	SYSNUMBERCHAR,F
+;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
+	movlw	57
+	movwf	SysIFTemp
+	movf	SYSNUMBERCHAR,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF11
+	movlw	7
+	addwf	SYSNUMBERCHAR,F
+ENDIF11		
+;digits.h:121: SysNumberLength = SysNumberLength + 1
+	incf	SYSNUMBERLENGTH,F
+;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
+	movf	SYSNUMBERCHAR,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	73
+	movwf	SysTemp1
+	movf	SYSNUMBERLENGTH,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,643 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <p16f84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BIG	equ	12
+CALLS	equ	13
+INNER	equ	14
+K	equ	15
+KINDS	equ	16
+N	equ	17
+NEXTONE	equ	18
+NONE	equ	19
+ODDS	equ	20
+OTHER	equ	21
+PICKED	equ	22
+RANGE	equ	23
+SMALL	equ	24
+SysArrayTemp1	equ	25
+SYSCALCTEMPA	equ	26
+SYSCALCTEMPA_H	equ	27
+SYSCALCTEMPB	equ	28
+SYSCALCTEMPB_H	equ	29
+SYSCALCTEMPX	equ	30
+SYSCALCTEMPX_H	equ	31
+SYSDIVLOOP	equ	32
+SYSDIVMULTA	equ	33
+SYSDIVMULTA_H	equ	34
+SYSDIVMULTB	equ	35
+SYSDIVMULTB_H	equ	36
+SYSDIVMULTX	equ	37
+SYSDIVMULTX_H	equ	38
+SysIFTemp	equ	39
+SYSSELECT2	equ	40
+SYSSELECT4	equ	41
+SYSSELECT5	equ	42
+SYSSELECT7	equ	43
+SysTemp1	equ	44
+SysTemp1_H	equ	45
+SysTemp2	equ	46
+WIDE	equ	47
+WV	equ	48
+WV_H	equ	49
+ZERO	equ	50
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:27: ZERO = 0: ODDS = 0: RANGE = 0: BIG = 0: SMALL = 0: OTHER = 0
+	clrf	ZERO
+	clrf	ODDS
+	clrf	RANGE
+	clrf	BIG
+	clrf	SMALL
+	clrf	OTHER
+;prog.bas:28: FOR K = 0 TO 255 STEP 5
+	movlw	251
+	movwf	K
+SysForLoop1		
+	movlw	5
+	addwf	K,F
+;prog.bas:30: CASE 0
+	movlw	0
+	subwf	K,W
+	btfss	STATUS, Z
+	goto	ENDIF1
+;prog.bas:31: ZERO += 1
+	incf	ZERO,F
+;prog.bas:32: CASE 1, 3, 5, 7
+	goto	SysSelectEnd1
+ENDIF1		
+	movlw	1
+	subwf	K,W
+	btfsc	STATUS, Z
+	goto	SysCase1_1
+	movlw	3
+	subwf	K,W
+	btfsc	STATUS, Z
+	goto	SysCase1_1
+	movlw	5
+	subwf	K,W
+	btfsc	STATUS, Z
+	goto	SysCase1_1
+	movlw	7
+	subwf	K,W
+	btfsc	STATUS, Z
+	goto	SysCase1_1
+	goto	SysCase1_1Next
+SysCase1_1		
+;prog.bas:33: ODDS += 1
+	incf	ODDS,F
+;prog.bas:34: CASE 10 TO 20
+	goto	SysSelectEnd1
+SysCase1_1Next		
+	movlw	10
+	subwf	K,W
+	btfss	STATUS, C
+	goto	ENDIF6
+	movlw	20
+	movwf	SysIFTemp
+	movf	K,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	SysCase1_2
+ENDIF6		
+	goto	SysCase1_2Next
+SysCase1_2		
+;prog.bas:35: RANGE += 1
+	incf	RANGE,F
+;prog.bas:36: CASE IS > 200
+	goto	SysSelectEnd1
+SysCase1_2Next		
+	movlw	200
+	movwf	SysIFTemp
+	movf	K,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF7
+;prog.bas:37: BIG += 1
+	incf	BIG,F
+;prog.bas:38: CASE IS <= 30
+	goto	SysSelectEnd1
+ENDIF7		
+	movlw	30
+	movwf	SysIFTemp
+	movf	K,W
+	subwf	SysIFTemp,W
+	btfss	STATUS, C
+	goto	ENDIF8
+;prog.bas:39: SMALL += 1
+	incf	SMALL,F
+;prog.bas:40: CASE ELSE
+	goto	SysSelectEnd1
+ENDIF8		
+;prog.bas:41: OTHER += 1
+	incf	OTHER,F
+;prog.bas:42: END SELECT
+SysSelectEnd1		
+;prog.bas:43: NEXT
+	movlw	255
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:46: CALLS = 0
+	clrf	CALLS
+;prog.bas:47: PICKED = 0
+	clrf	PICKED
+;prog.bas:48: FOR N = 1 TO 4
+	clrf	N
+SysForLoop2		
+	incf	N,F
+;prog.bas:49: SELECT CASE NEXTONE
+	call	FN_NEXTONE
+	movf	NEXTONE,W
+	movwf	SYSSELECT2
+;prog.bas:50: CASE 1
+	movlw	1
+	subwf	SYSSELECT2,W
+	btfss	STATUS, Z
+	goto	ENDIF10
+;prog.bas:51: PICKED = PICKED + 1
+	incf	PICKED,F
+;prog.bas:52: CASE 2
+	goto	SysSelectEnd2
+ENDIF10		
+	movlw	2
+	subwf	SYSSELECT2,W
+	btfss	STATUS, Z
+	goto	ENDIF11
+;prog.bas:53: PICKED = PICKED + 2
+	movlw	2
+	addwf	PICKED,F
+;prog.bas:54: CASE 3, 4
+	goto	SysSelectEnd2
+ENDIF11		
+	movlw	3
+	subwf	SYSSELECT2,W
+	btfsc	STATUS, Z
+	goto	SysCase2_1
+	movlw	4
+	subwf	SYSSELECT2,W
+	btfsc	STATUS, Z
+	goto	SysCase2_1
+	goto	SysCase2_1Next
+SysCase2_1		
+;prog.bas:55: PICKED = PICKED + 10
+	movlw	10
+	addwf	PICKED,F
+;prog.bas:56: END SELECT
+SysCase2_1Next		
+SysSelectEnd2		
+;prog.bas:57: NEXT
+	movlw	4
+	subwf	N,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+;prog.bas:60: TABLE(0) = 4: TABLE(1) = 9: TABLE(2) = 4
+	movlw	4
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	76
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	movlw	9
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	77
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	movlw	4
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	78
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+;prog.bas:61: WIDE = 0
+	clrf	WIDE
+;prog.bas:62: INNER = 0
+	clrf	INNER
+;prog.bas:63: FOR N = 0 TO 2
+	movlw	255
+	movwf	N
+SysForLoop3		
+	incf	N,F
+;prog.bas:64: WV = N * 300 + 100
+	movf	N,W
+	movwf	SYSCALCTEMPA
+	movlw	44
+	movwf	SYSCALCTEMPB
+	clrf	SYSCALCTEMPA_H
+	movlw	1
+	movwf	SYSCALCTEMPB_H
+	call	SYSMULTSUB16
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	bcf	STATUS, C
+	movlw	100
+	addwf	SysTemp1,W
+	movwf	WV
+	clrf	WV_H
+	btfsc	STATUS,C
+	incf	WV_H,F
+	movf	SysTemp1_H,W
+	addwf	WV_H,F
+;prog.bas:66: CASE 100
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movlw	100
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSCOMPEQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF15
+;prog.bas:67: WIDE = WIDE + 1
+	incf	WIDE,F
+;prog.bas:68: SELECT CASE TABLE(N)
+	movlw	76
+	movwf	SysTemp1
+	movf	N,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	SYSSELECT4
+;prog.bas:69: CASE 4
+	movlw	4
+	subwf	SYSSELECT4,W
+	btfss	STATUS, Z
+	goto	ENDIF27
+;prog.bas:70: INNER = INNER + 1
+	incf	INNER,F
+;prog.bas:71: CASE ELSE
+	goto	SysSelectEnd4
+ENDIF27		
+;prog.bas:72: INNER = INNER + 100
+	movlw	100
+	addwf	INNER,F
+;prog.bas:73: END SELECT
+SysSelectEnd4		
+;prog.bas:74: CASE 256 TO 511
+	goto	SysSelectEnd3
+ENDIF15		
+	movf	WV,W
+	movwf	SYSCALCTEMPA_H
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA
+	clrf	SYSCALCTEMPB_H
+	movlw	1
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPMOREOREQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF16
+	movf	WV,W
+	movwf	SYSCALCTEMPA_H
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA
+	movlw	255
+	movwf	SYSCALCTEMPB_H
+	movlw	1
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPLESSOREQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	goto	SysCase3_1
+ENDIF16		
+	goto	SysCase3_1Next
+SysCase3_1		
+;prog.bas:75: WIDE = WIDE + 10
+	movlw	10
+	addwf	WIDE,F
+;prog.bas:76: IF N = 1 THEN
+	movlw	1
+	subwf	N,W
+	btfss	STATUS, Z
+	goto	ENDIF17
+;prog.bas:77: SELECT CASE TABLE(N) + 1
+	movlw	76
+	movwf	SysTemp1
+	movf	N,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movlw	1
+	addwf	SysArrayTemp1,W
+	movwf	SYSSELECT5
+;prog.bas:78: CASE IS < 10
+	movlw	10
+	subwf	SYSSELECT5,W
+	btfsc	STATUS, C
+	goto	ENDIF29
+;prog.bas:79: INNER = INNER + 50
+	movlw	50
+	addwf	INNER,F
+;prog.bas:80: CASE 10
+	goto	SysSelectEnd5
+ENDIF29		
+	movlw	10
+	subwf	SYSSELECT5,W
+	btfss	STATUS, Z
+	goto	ENDIF30
+;prog.bas:81: INNER = INNER + 20
+	movlw	20
+	addwf	INNER,F
+;prog.bas:82: END SELECT
+ENDIF30		
+SysSelectEnd5		
+;prog.bas:83: END IF
+ENDIF17		
+;prog.bas:84: CASE IS >= 700, 5
+	goto	SysSelectEnd3
+SysCase3_1Next		
+	movf	WV,W
+	movwf	SYSCALCTEMPA_H
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA
+	movlw	188
+	movwf	SYSCALCTEMPB_H
+	movlw	2
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPMOREOREQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	goto	SysCase3_2
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movlw	5
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSCOMPEQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	goto	SysCase3_2
+	goto	SysCase3_2Next
+SysCase3_2		
+;prog.bas:85: WIDE = WIDE + 120
+	movlw	120
+	addwf	WIDE,F
+;prog.bas:86: END SELECT
+SysCase3_2Next		
+SysSelectEnd3		
+;prog.bas:87: NEXT
+	movlw	2
+	subwf	N,W
+	btfss	STATUS, C
+	goto	SysForLoop3
+;prog.bas:90: NONE = 0
+	clrf	NONE
+;prog.bas:92: CASE 7, 8
+	movlw	7
+	subwf	ZERO,W
+	btfsc	STATUS, Z
+	goto	SysCase6_1
+	movlw	8
+	subwf	ZERO,W
+	btfsc	STATUS, Z
+	goto	SysCase6_1
+	goto	SysCase6_1Next
+SysCase6_1		
+;prog.bas:93: NONE = 1
+	movlw	1
+	movwf	NONE
+;prog.bas:94: CASE IS > 1
+	goto	SysSelectEnd6
+SysCase6_1Next		
+	movlw	1
+	movwf	SysIFTemp
+	movf	ZERO,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF23
+;prog.bas:95: NONE = 2
+	movlw	2
+	movwf	NONE
+;prog.bas:96: END SELECT
+ENDIF23		
+SysSelectEnd6		
+;prog.bas:99: KINDS = 0
+	clrf	KINDS
+;prog.bas:100: SELECT CASE ODDS + RANGE
+	movf	RANGE,W
+	addwf	ODDS,W
+	movwf	SYSSELECT7
+;prog.bas:101: CASE 2 * 2
+	movf	SYSSELECT7,W
+	movwf	SYSCALCTEMPA
+	movlw	4
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPEQUAL
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF24
+;prog.bas:102: KINDS = 3
+	movlw	3
+	movwf	KINDS
+;prog.bas:103: CASE 4
+	goto	SysSelectEnd7
+ENDIF24		
+	movlw	4
+	subwf	SYSSELECT7,W
+	btfss	STATUS, Z
+	goto	ENDIF25
+;prog.bas:104: KINDS = 4
+	movlw	4
+	movwf	KINDS
+;prog.bas:105: END SELECT
+ENDIF25		
+SysSelectEnd7		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;prog.bas:22: FUNCTION NEXTONE
+FN_NEXTONE		
+;prog.bas:23: CALLS = CALLS + 1
+	incf	CALLS,F
+;prog.bas:24: NEXTONE = CALLS
+	movf	CALLS,W
+	movwf	NEXTONE
+	return	
+		
+;********************************************************************************
+		
+;compare.h:18: SUB SysCompEqual
+SYSCOMPEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfsc	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;compare.h:78: SUB SysCompEqual16
+SYSCOMPEQUAL16		
+	movf	SYSCALCTEMPA,0
+	xorwf	SYSCALCTEMPB,0
+	movwf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA_H,0
+	xorwf	SYSCALCTEMPB_H,0
+	iorwf	SYSCALCTEMPX,0
+	movlw	0
+	btfsc	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;compare.h:136: SUB SysCompLessOrEqual16
+SYSCOMPLESSOREQUAL16		
+	movf	SYSCALCTEMPA,0
+	subwf	SYSCALCTEMPB,0
+	btfss	STATUS,2
+	goto	SYSCOMPLE16DONE
+	movf	SYSCALCTEMPA_H,0
+	subwf	SYSCALCTEMPB_H,0
+SYSCOMPLE16DONE		
+	movlw	0
+	btfsc	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;compare.h:151: SUB SysCompMoreOrEqual16
+SYSCOMPMOREOREQUAL16		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	btfss	STATUS,2
+	goto	SYSCOMPGE16DONE
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+SYSCOMPGE16DONE		
+	movlw	0
+	btfsc	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;math.h:16: SUB SysMultSub
+SYSMULTSUB		
+	clrf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA,0
+	btfsc	SYSCALCTEMPB,7
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,6
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,5
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,4
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,3
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,2
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,1
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPX,1
+	return	
+		
+;********************************************************************************
+		
+;math.h:52: SUB SysMultSub16
+SYSMULTSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SYSDIVLOOP
+SYSMULT16STEP		
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	rlf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16COUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	btfsc	STATUS,0
+	incf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPA_H,0
+	addwf	SYSCALCTEMPX_H,1
+SYSMULT16COUNT		
+	decfsz	SYSDIVLOOP,1
+	goto	SYSMULT16STEP
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,437 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F877A, r=DEC
+#include <p16f877a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BIG	equ	32
+BIG_H	equ	33
+GOT	equ	34
+SOFTSERIALRECEIVE	equ	35
+StringPointer	equ	36
+SysArrayTemp1	equ	37
+SYSCALCTEMPA	equ	38
+SYSCALCTEMPA_H	equ	39
+SYSCALCTEMPB	equ	40
+SYSCALCTEMPB_H	equ	41
+SYSCALCTEMPX	equ	42
+SYSCALCTEMPX_H	equ	43
+SYSDIVMULTA	equ	44
+SYSDIVMULTA_H	equ	45
+SYSDIVMULTB	equ	46
+SYSDIVMULTB_H	equ	47
+SYSDIVMULTX	equ	48
+SYSDIVMULTX_H	equ	49
+SysIFTemp	equ	50
+SYSNUMBERCHAR	equ	51
+SYSNUMBERDIGIT	equ	52
+SYSNUMBERLENGTH	equ	53
+SYSNUMBERPOWER	equ	54
+SYSNUMBERPOWER_H	equ	55
+SYSNUMBERVALUE	equ	56
+SYSNUMBERVALUE_H	equ	57
+SYSSOFTBITS	equ	58
+SYSSOFTBYTE	equ	59
+SYSSOFTCOUNT	equ	60
+SYSSOFTINDEX	equ	61
+SYSSOFTLENGTH	equ	62
+SYSSOFTVALUE	equ	63
+SYSSOFTVALUE_H	equ	64
+SysSYSSOFTTEXTHandler	equ	65
+SysSYSSOFTTEXTHandler_H	equ	66
+SysTemp1	equ	67
+SysTemp2	equ	68
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	banksel	CMCON
+	movwf	CMCON
+	movlw	6
+	movwf	ADCON1
+	banksel	TMR0
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:14: GOT = SoftSerialReceive
+	call	FN_SOFTSERIALRECEIVE
+	movf	SOFTSERIALRECEIVE,W
+	movwf	GOT
+;prog.bas:16: BIG = 65535
+	movlw	255
+	movwf	BIG_H
+	movlw	255
+	movwf	BIG
+;prog.bas:17: SoftSerialPrintNumber BIG
+	movf	BIG,W
+	movwf	SYSSOFTVALUE
+	movf	BIG_H,W
+	movwf	SYSSOFTVALUE_H
+	call	SOFTSERIALPRINTNUMBER 
+;prog.bas:18: SoftSerialPrint " Z="
+	bsf	STATUS, IRP
+	movlw	219
+	movwf	FSR
+	clrf	StringPointer
+SysReadString1		
+	call	StringLookup1
+	movwf	INDF
+	incf	StringPointer, F
+	incf	FSR, F
+	movf	StringPointer, W
+	sublw	4
+	btfss	STATUS, Z
+	goto	SysReadString1
+	movlw	219
+	movwf	SysSYSSOFTTEXTHandler
+	bsf	SysSYSSOFTTEXTHandler_H,0
+	call	SOFTSERIALPRINT 
+;prog.bas:19: SoftSerialSend GOT
+	movf	GOT,W
+	movwf	SYSSOFTBYTE
+	call	SOFTSERIALSEND 
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+		
+; String Lookup Tables
+StringLookup1		
+	movlw	high SysStringTable1
+	movwf	PCLATH
+	movlw	low SysStringTable1
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable1		
+	retlw	3
+	retlw	32	; 
+	retlw	90	;Z
+	retlw	61	;=
+	return	
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;softserial.h:421: FUNCTION SoftSerialReceive
+FN_SOFTSERIALRECEIVE		
+;softserial.h:422: DIR SoftSerialIn IN
+	banksel	TRISA
+	bsf	TRISA,3
+;softserial.h:423: SysSoftBits = 8
+	movlw	8
+	banksel	SYSSOFTBITS
+	movwf	SYSSOFTBITS
+SYSSOFTRECEIVEWAIT		
+;softserial.h:425: IF SoftSerialIn ON THEN GOTO SysSoftReceiveWait
+	btfsc	PORTA,3
+	goto	SYSSOFTRECEIVEWAIT
+;softserial.h:426: movlw SysSoftReceiveHalfCount
+	movlw	7
+	movwf	SYSSOFTCOUNT
+SYSSOFTRECEIVEHALFDELAY		
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTRECEIVEHALFDELAY
+	nop	
+	nop	
+SYSSOFTRECEIVENEXT		
+;softserial.h:496: movlw SysSoftReceiveBitCount
+	movlw	11
+	movwf	SYSSOFTCOUNT
+SYSSOFTRECEIVEBITDELAY		
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTRECEIVEBITDELAY
+	nop	
+	nop	
+	bcf	STATUS,0
+;softserial.h:566: IF SoftSerialIn ON THEN SET STATUS.0 ON
+	btfsc	PORTA,3
+	bsf	STATUS,0
+	rrf	SYSSOFTBYTE,1
+	decfsz	SYSSOFTBITS,1
+	goto	SYSSOFTRECEIVENEXT
+	movf	SYSSOFTBYTE,0
+	movwf	SOFTSERIALRECEIVE
+	return	
+		
+;********************************************************************************
+		
+;digits.h:32: SUB NumberToText(#NR SysNumberValue AS WORD)
+NUMBERTOTEXT		
+;digits.h:35: SysNumberLength = 0
+	clrf	SYSNUMBERLENGTH
+;digits.h:36: SysNumberDigitOf 10000
+	movlw	39
+	movwf	SYSNUMBERPOWER_H
+	movlw	16
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:37: SysNumberDigitOf 1000
+	movlw	3
+	movwf	SYSNUMBERPOWER_H
+	movlw	232
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:38: SysNumberDigitOf 100
+	clrf	SYSNUMBERPOWER_H
+	movlw	100
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:39: SysNumberDigitOf 10
+	clrf	SYSNUMBERPOWER_H
+	movlw	10
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:40: SysNumberPut SysNumberValue
+	movf	SYSNUMBERVALUE,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+;digits.h:41: NumberText(0) = SysNumberLength
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	212
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	return	
+		
+;********************************************************************************
+		
+;softserial.h:574: SUB SoftSerialPrint(SysSoftText())
+SOFTSERIALPRINT		
+;softserial.h:575: SysSoftLength = SysSoftText(0)
+	movlw	0
+	addwf	SysSYSSOFTTEXTHandler,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	btfsc	SysSYSSOFTTEXTHandler_H,0
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	SYSSOFTLENGTH
+;softserial.h:576: SysSoftIndex = 0
+	clrf	SYSSOFTINDEX
+;softserial.h:577: DO WHILE SysSoftIndex < SysSoftLength
+SysDoLoop_S1		
+	movf	SYSSOFTLENGTH,W
+	subwf	SYSSOFTINDEX,W
+	btfsc	STATUS, C
+	goto	SysDoLoop_E1
+;softserial.h:578: SysSoftIndex = SysSoftIndex + 1
+	incf	SYSSOFTINDEX,F
+;softserial.h:579: SoftSerialSend SysSoftText(SysSoftIndex)
+	movf	SYSSOFTINDEX,W
+	addwf	SysSYSSOFTTEXTHandler,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	btfsc	SysSYSSOFTTEXTHandler_H,0
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	SYSSOFTBYTE
+	call	SOFTSERIALSEND 
+;softserial.h:580: LOOP
+	goto	SysDoLoop_S1
+SysDoLoop_E1		
+	return	
+		
+;********************************************************************************
+		
+;softserial.h:583: SUB SoftSerialPrintNumber(#NR SysSoftValue AS WORD)
+SOFTSERIALPRINTNUMBER		
+;softserial.h:584: NumberToText SysSoftValue
+	movf	SYSSOFTVALUE,W
+	movwf	SYSNUMBERVALUE
+	movf	SYSSOFTVALUE_H,W
+	movwf	SYSNUMBERVALUE_H
+	call	NUMBERTOTEXT 
+;softserial.h:585: SoftSerialPrint NumberText()
+	movlw	212
+	movwf	SysSYSSOFTTEXTHandler
+	bsf	SysSYSSOFTTEXTHandler_H,0
+	call	SOFTSERIALPRINT 
+	return	
+		
+;********************************************************************************
+		
+;softserial.h:187: SUB SoftSerialSend(#NR SysSoftByte)
+SOFTSERIALSEND		
+;softserial.h:188: SET SoftSerialOut ON
+	bsf	PORTA,2
+;softserial.h:189: DIR SoftSerialOut OUT
+	banksel	TRISA
+	bcf	TRISA,2
+;softserial.h:190: SysSoftBits = 8
+	movlw	8
+	banksel	SYSSOFTBITS
+	movwf	SYSSOFTBITS
+;softserial.h:191: SET SoftSerialOut OFF
+	bcf	PORTA,2
+;softserial.h:192: movlw SysSoftSendStartCount
+	movlw	12
+	movwf	SYSSOFTCOUNT
+SYSSOFTSENDSTARTDELAY		
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTSENDSTARTDELAY
+	nop	
+SYSSOFTSENDNEXT		
+	rrf	SYSSOFTBYTE,1
+	btfsc	STATUS,0
+	goto	SYSSOFTSENDONE
+	nop	
+;softserial.h:266: SET SoftSerialOut OFF
+	bcf	PORTA,2
+	goto	SYSSOFTSENDEDGED
+SYSSOFTSENDONE		
+;softserial.h:269: SET SoftSerialOut ON
+	bsf	PORTA,2
+	goto	SYSSOFTSENDEDGED
+SYSSOFTSENDEDGED		
+;softserial.h:272: movlw SysSoftSendBitCount
+	movlw	10
+	movwf	SYSSOFTCOUNT
+SYSSOFTSENDBITDELAY		
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTSENDBITDELAY
+	nop	
+	nop	
+	decfsz	SYSSOFTBITS,1
+	goto	SYSSOFTSENDNEXT
+	nop	
+	goto	SYSSOFTSENDPAD
+SYSSOFTSENDPAD		
+	goto	SYSSOFTSENDSTOP
+SYSSOFTSENDSTOP		
+;softserial.h:349: SET SoftSerialOut ON
+	bsf	PORTA,2
+;softserial.h:350: movlw SysSoftSendStopCount
+	movlw	14
+	movwf	SYSSOFTCOUNT
+SYSSOFTSENDSTOPDELAY		
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTSENDSTOPDELAY
+	return	
+		
+;********************************************************************************
+		
+;compare.h:28: SUB SysCompNotEqual
+SYSCOMPNOTEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;digits.h:44: SUB SysNumberDigitOf(#NR SysNumberPower AS WORD)
+SYSNUMBERDIGITOF		
+;digits.h:47: SysNumberDigit = 0
+	clrf	SYSNUMBERDIGIT
+SYSNUMBERDIGITTRY		
+	movf	SYSNUMBERPOWER_H,0
+	subwf	SYSNUMBERVALUE_H,0
+	btfss	STATUS,0
+	goto	SYSNUMBERDIGITFOUND
+	btfss	STATUS,2
+	goto	SYSNUMBERDIGITTAKE
+	movf	SYSNUMBERPOWER,0
+	subwf	SYSNUMBERVALUE,0
+	btfss	STATUS,0
+	goto	SYSNUMBERDIGITFOUND
+SYSNUMBERDIGITTAKE		
+	movf	SYSNUMBERPOWER,0
+	subwf	SYSNUMBERVALUE,1
+	btfss	STATUS,0
+	decf	SYSNUMBERVALUE_H,1
+	movf	SYSNUMBERPOWER_H,0
+	subwf	SYSNUMBERVALUE_H,1
+	incf	SYSNUMBERDIGIT,1
+	goto	SYSNUMBERDIGITTRY
+SYSNUMBERDIGITFOUND		
+;digits.h:69: IF SysNumberDigit = 0 THEN
+	movlw	0
+	subwf	SYSNUMBERDIGIT,W
+	btfss	STATUS, Z
+	goto	ENDIF3
+;digits.h:70: IF SysNumberLength = 0 THEN EXIT SUB
+	movlw	0
+	subwf	SYSNUMBERLENGTH,W
+	btfsc	STATUS, Z
+	return	
+;digits.h:71: END IF
+ENDIF3		
+;digits.h:72: SysNumberPut SysNumberDigit
+	movf	SYSNUMBERDIGIT,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+	return	
+		
+;********************************************************************************
+		
+;digits.h:113: SUB SysNumberPut(#NR SysNumberChar)
+SYSNUMBERPUT		
+;digits.h:119: SysNumberChar = SysNumberChar + 48
+	movlw	48
+	addwf	SYSNUMBERCHAR,F
+;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
+	movlw	57
+	movwf	SysIFTemp
+	movf	SYSNUMBERCHAR,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF4
+	movlw	7
+	addwf	SYSNUMBERCHAR,F
+ENDIF4		
+;digits.h:121: SysNumberLength = SysNumberLength + 1
+	incf	SYSNUMBERLENGTH,F
+;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
+	movf	SYSNUMBERCHAR,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	212
+	movwf	SysTemp1
+	movf	SYSNUMBERLENGTH,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,243 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F877A, r=DEC
+#include <p16f877a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+GOT	equ	32
+SOFTSERIALRECEIVE	equ	33
+SYSCALCTEMPA	equ	34
+SYSCALCTEMPB	equ	35
+SYSCALCTEMPX	equ	36
+SYSSOFTBITS	equ	37
+SYSSOFTBYTE	equ	38
+SYSSOFTCOUNT	equ	39
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	banksel	CMCON
+	movwf	CMCON
+	movlw	6
+	movwf	ADCON1
+	banksel	TMR0
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:10: GOT = SoftSerialReceive
+	call	FN_SOFTSERIALRECEIVE
+	movf	SOFTSERIALRECEIVE,W
+	movwf	GOT
+;prog.bas:11: SoftSerialSend 79
+	movlw	79
+	movwf	SYSSOFTBYTE
+	call	SOFTSERIALSEND 
+;prog.bas:12: SoftSerialSend 75
+	movlw	75
+	movwf	SYSSOFTBYTE
+	call	SOFTSERIALSEND 
+;prog.bas:13: SoftSerialSend 32
+	movlw	32
+	movwf	SYSSOFTBYTE
+	call	SOFTSERIALSEND 
+;prog.bas:14: SoftSerialSend GOT
+	movf	GOT,W
+	movwf	SYSSOFTBYTE
+	call	SOFTSERIALSEND 
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;softserial.h:421: FUNCTION SoftSerialReceive
+FN_SOFTSERIALRECEIVE		
+;softserial.h:422: DIR SoftSerialIn IN
+	banksel	TRISB
+	bsf	TRISB,1
+;softserial.h:423: SysSoftBits = 8
+	movlw	8
+	banksel	SYSSOFTBITS
+	movwf	SYSSOFTBITS
+SYSSOFTRECEIVEWAIT		
+;softserial.h:425: IF SoftSerialIn ON THEN GOTO SysSoftReceiveWait
+	btfsc	PORTB,1
+	goto	SYSSOFTRECEIVEWAIT
+;softserial.h:426: movlw SysSoftReceiveHalfCount
+	movlw	115
+	movwf	SYSSOFTCOUNT
+SYSSOFTRECEIVEHALFDELAY		
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTRECEIVEHALFDELAY
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+SYSSOFTRECEIVENEXT		
+;softserial.h:496: movlw SysSoftReceiveBitCount
+	movlw	230
+	movwf	SYSSOFTCOUNT
+SYSSOFTRECEIVEBITDELAY		
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTRECEIVEBITDELAY
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	bcf	STATUS,0
+;softserial.h:566: IF SoftSerialIn ON THEN SET STATUS.0 ON
+	btfsc	PORTB,1
+	bsf	STATUS,0
+	rrf	SYSSOFTBYTE,1
+	decfsz	SYSSOFTBITS,1
+	goto	SYSSOFTRECEIVENEXT
+	movf	SYSSOFTBYTE,0
+	movwf	SOFTSERIALRECEIVE
+	return	
+		
+;********************************************************************************
+		
+;softserial.h:187: SUB SoftSerialSend(#NR SysSoftByte)
+SOFTSERIALSEND		
+;softserial.h:188: SET SoftSerialOut ON
+	bsf	PORTB,0
+;softserial.h:189: DIR SoftSerialOut OUT
+	banksel	TRISB
+	bcf	TRISB,0
+;softserial.h:190: SysSoftBits = 8
+	movlw	8
+	banksel	SYSSOFTBITS
+	movwf	SYSSOFTBITS
+;softserial.h:191: SET SoftSerialOut OFF
+	bcf	PORTB,0
+;softserial.h:192: movlw SysSoftSendStartCount
+	movlw	230
+	movwf	SYSSOFTCOUNT
+SYSSOFTSENDSTARTDELAY		
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTSENDSTARTDELAY
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+SYSSOFTSENDNEXT		
+	rrf	SYSSOFTBYTE,1
+	btfsc	STATUS,0
+	goto	SYSSOFTSENDONE
+	nop	
+;softserial.h:266: SET SoftSerialOut OFF
+	bcf	PORTB,0
+	goto	SYSSOFTSENDEDGED
+SYSSOFTSENDONE		
+;softserial.h:269: SET SoftSerialOut ON
+	bsf	PORTB,0
+	goto	SYSSOFTSENDEDGED
+SYSSOFTSENDEDGED		
+;softserial.h:272: movlw SysSoftSendBitCount
+	movlw	230
+	movwf	SYSSOFTCOUNT
+SYSSOFTSENDBITDELAY		
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTSENDBITDELAY
+	nop	
+	nop	
+	decfsz	SYSSOFTBITS,1
+	goto	SYSSOFTSENDNEXT
+	nop	
+	goto	SYSSOFTSENDPAD
+SYSSOFTSENDPAD		
+	goto	SYSSOFTSENDSTOP
+SYSSOFTSENDSTOP		
+;softserial.h:349: SET SoftSerialOut ON
+	bsf	PORTB,0
+;softserial.h:350: movlw SysSoftSendStopCount
+	movlw	231
+	movwf	SYSSOFTCOUNT
+SYSSOFTSENDSTOPDELAY		
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTSENDSTOPDELAY
+	nop	
+	nop	
+	nop	
+	return	
+		
+;********************************************************************************
+		
+;compare.h:28: SUB SysCompNotEqual
+SYSCOMPNOTEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END
