@@ -6,7 +6,8 @@
 // 40,000 lines, kestrel's median compile time and peak memory, gpasm's median time to
 // assemble the output, their ratio, and the growth from 4,000 to 40,000 lines; the time
 // to compile three programs of one construct repeated thousands of times. Code
-// cost: for small programs on the PIC16F84 and PIC16F877A, the program size in words
+// cost: for small programs on the PIC16F84, PIC16F877A and the enhanced-core PIC16F1823
+// (--cost prints only this table), the program size in words
 // (gpasm's listing), the cycles to run it (gpsim), and the cycles and words of the
 // library routine it exercises. It only prints; it never fails on a figure.
 #include <sys/resource.h>
@@ -280,6 +281,13 @@ Cost MeasureProgram(const std::string& kestrel, const std::string& dir, const st
   return c;
 }
 
+// The program for the chip: the enhanced 16F1823 has no PORTB, its LED is on PORTC.
+std::string OnChip(std::string body, const std::string& chip) {
+  if (chip != "16F1823") return body;
+  for (size_t at = body.find("PORTB"); at != std::string::npos; at = body.find("PORTB", at)) body[at + 4] = 'C';
+  return body;
+}
+
 void PrintCostTable(const std::string& kestrel, const std::string& dir) {
   std::printf("\nGenerated-code cost at 4 MHz (program words and cycles from reset to the program's end;\n"
               "work cycles = cycles minus those of the same program without the work)\n\n");
@@ -287,13 +295,13 @@ void PrintCostTable(const std::string& kestrel, const std::string& dir) {
   std::printf("|---|---|---:|---:|---:|---|---:|---:|---:|\n");
   int n = 0;
   for (const CostCase& cc : kCostCases) {
-    for (const char* chip : {"16F84", "16F877A"}) {
+    for (const char* chip : {"16F84", "16F877A", "16F1823"}) {
       std::string name = "cost" + std::to_string(n++);
-      Cost full = MeasureProgram(kestrel, dir, name, chip, cc.body, cc.routine);
-      Cost unoptimised = MeasureProgram(kestrel, dir, name + "u", chip, cc.body, cc.routine, false);
+      Cost full = MeasureProgram(kestrel, dir, name, chip, OnChip(cc.body, chip), cc.routine);
+      Cost unoptimised = MeasureProgram(kestrel, dir, name + "u", chip, OnChip(cc.body, chip), cc.routine, false);
       long work = -1;
       if (*cc.baseline) {
-        Cost base = MeasureProgram(kestrel, dir, name + "b", chip, cc.baseline, "");
+        Cost base = MeasureProgram(kestrel, dir, name + "b", chip, OnChip(cc.baseline, chip), "");
         if (full.cycles >= 0 && base.cycles >= 0) work = full.cycles - base.cycles;
       }
       auto num = [](long v) { return v < 0 ? std::string("n/a") : std::to_string(v); };
@@ -315,12 +323,19 @@ std::string KestrelPath(const char* argv0) {
 
 int main(int argc, char** argv) {
   bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+  bool costOnly = argc > 1 && std::string(argv[1]) == "--cost";
   std::string kestrel = KestrelPath(argv[0]);
   std::string dir = (fs::temp_directory_path() / ("kestrel-bench-" + std::to_string(getpid()))).string();
   fs::create_directories(dir);
 
   std::printf("kestrel: %s\nmachine: %s\n\n", kestrel.c_str(),
               Capture("sh -c 'nproc; grep -m1 \"model name\" /proc/cpuinfo | cut -d: -f2' | tr '\\n' ' '").c_str());
+  if (costOnly) {
+    PrintCostTable(kestrel, dir);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return 0;
+  }
   std::vector<SpeedRow> rows;
   for (int lines : {500, 2000, 4000, 40000}) {
     if (quick && lines > 4000) continue;

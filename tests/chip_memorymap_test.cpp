@@ -371,8 +371,8 @@ TEST(BuildMemoryMap, VerboseCompileNamesThePlacesSearched) {
 }
 
 // Chips of the cores the compiler writes no code for are told apart by their include
-// files: the baseline chips (12-bit core) define no PCLATH, the enhanced 14-bit core
-// defines BSR, the PIC18 PCLATU. The classic mid-range chips are read as before.
+// files: the baseline chips (12-bit core) define no PCLATH, the PIC18 PCLATU. The
+// classic mid-range chips and the enhanced 14-bit core (BSR) are read.
 TEST(BuildMemoryMap, AChipOfAnotherCoreIsASeriousError) {
   const std::string kTarget = ", and the compiler writes code for the ";
   const std::string kMidRange = "14-bit core of the mid-range PIC12 and PIC16 chips";
@@ -380,13 +380,13 @@ TEST(BuildMemoryMap, AChipOfAnotherCoreIsASeriousError) {
       {"10F200", "it has the 12-bit baseline core (no PCLATH)" + kTarget + kMidRange},
       {"12F508", "it has the 12-bit baseline core (no PCLATH)" + kTarget + kMidRange},
       {"16F57", "it has the 12-bit baseline core (no PCLATH)" + kTarget + kMidRange},
-      {"16F1827", "it has the enhanced 14-bit core (banks chosen by BSR)" + kTarget + "classic " + kMidRange},
-      {"12F1822", "it has the enhanced 14-bit core (banks chosen by BSR)" + kTarget + "classic " + kMidRange},
       {"18F452", "it has the 16-bit core of the PIC18 family" + kTarget + kMidRange},
       {"16F84", ""},
       {"12F675", ""},
       {"16F88", ""},
       {"10F320", ""},
+      {"16F1827", ""},
+      {"12F1822", ""},
   };
   bench::TempDir empty;
   for (const auto& [chip, reason] : cases) {

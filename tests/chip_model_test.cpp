@@ -3,26 +3,30 @@
 // RAM, program memory pages, the configuration words and the names of their settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "compiler/chip/chipmodel.h"
 #include "compiler/chip/memorymap.h"
+#include "compiler/driver/files.h"
+#include "compiler/driver/text.h"
 #include "compiler/passes.h"
 #include "tests/support/bench.h"
 
 namespace kestrel {
 namespace {
 
-// The model as BuildMemoryMap reads it; a chip of another core than the classic
-// mid-range one is reported (that one error), but read all the same.
+// The model as BuildMemoryMap reads it; a chip of another core than the two 14-bit
+// ones is reported (that one error), but read all the same.
 ChipModel ModelOf(const std::string& chip) {
   bench::TempDir empty;
   CompilerState s;
   s.CompilerDir = empty.path();
   s.ChipName = chip;
   BuildMemoryMap(s);
-  if (s.Chip.core == ChipCore::MidRange) {
+  if (s.Chip.core == ChipCore::MidRange || s.Chip.core == ChipCore::Enhanced) {
     EXPECT_EQ(s.ErrorCount, 0) << chip << ": " << s.ErrorMessages[1];
   } else {
     EXPECT_EQ(s.ErrorCount, 1) << chip;
@@ -187,6 +191,93 @@ TEST(ChipModel, TheCoreIsToldFromTheRegisters) {
       {"RF675F", ChipCore::MidRange},
   };
   for (const auto& [name, core] : chips) EXPECT_EQ(ModelOf(name).core, core) << name;
+}
+
+// What the two 14-bit cores differ in, asked of the model: the banks, the registers
+// that every bank answers, the common RAM, indirect access, the stack and the words
+// of a banksel.
+TEST(ChipModel, TheTwoFourteenBitCoresAnswerTheirOwnFacts) {
+  const ChipModel classic = ModelOf("16F877A"), enhanced = ModelOf("16F1827");
+  EXPECT_FALSE(IsEnhancedCore(classic));
+  EXPECT_TRUE(IsEnhancedCore(enhanced));
+  EXPECT_EQ(BankCount(classic), 4);
+  EXPECT_EQ(BankCount(enhanced), 32);
+  EXPECT_EQ(StackDepth(classic), 8);
+  EXPECT_EQ(StackDepth(enhanced), 16);
+  EXPECT_FALSE(HasAutomaticContextSave(classic));
+  EXPECT_TRUE(HasAutomaticContextSave(enhanced));
+  EXPECT_EQ(BankBase(classic, 0x1A5), 0x180);
+  EXPECT_EQ(BankBase(classic, 0x2A5), 0x280 & 0x180);
+  EXPECT_EQ(BankBase(enhanced, 0x1A5), 0x180);
+  EXPECT_EQ(BankBase(enhanced, 0xFE5), 0xF80);
+  // The classic core's named core registers are those of bank 0; the enhanced core's
+  // first twelve bytes of every bank are INDF0 to INTCON.
+  for (int a : {0x00, 0x02, 0x03, 0x04, 0x0A, 0x0B}) EXPECT_TRUE(IsCoreRegisterOffset(classic, a)) << a;
+  for (int a : {0x01, 0x05, 0x0C, 0x82}) EXPECT_FALSE(IsCoreRegisterOffset(classic, a)) << a;
+  for (int a : {0x00, 0x05, 0x08, 0x09, 0x0B, 0x203, 0xF8B}) EXPECT_TRUE(IsCoreRegisterOffset(enhanced, a)) << a;
+  for (int a : {0x0C, 0x20, 0x28C}) EXPECT_FALSE(IsCoreRegisterOffset(enhanced, a)) << a;
+  for (int a : {0x70, 0x7F, 0xF0, 0x1F5}) EXPECT_TRUE(IsCommonRam(enhanced, a)) << a;
+  for (int a : {0x6F, 0xA0, 0x2070}) EXPECT_FALSE(IsCommonRam(enhanced, a)) << a;
+  EXPECT_FALSE(IsCommonRam(classic, 0x70));
+  EXPECT_EQ(IndirectAddressRegister(classic), "FSR");
+  EXPECT_EQ(IndirectDataRegister(classic), "INDF");
+  EXPECT_EQ(IndirectAddressHigh(classic), "");
+  EXPECT_EQ(IndirectAddressRegister(enhanced), "FSR0L");
+  EXPECT_EQ(IndirectAddressHigh(enhanced), "FSR0H");
+  EXPECT_EQ(IndirectDataRegister(enhanced), "INDF0");
+  EXPECT_EQ(BankselWords(classic, classic.maxRam), 2);
+  EXPECT_EQ(BankselWords(ModelOf("16F84A"), ModelOf("16F84A").maxRam), 1);
+  EXPECT_EQ(BankselWords(enhanced, enhanced.maxRam), 1);
+  for (const char* r : {"INDF0", "INDF1", "FSR0L", "FSR0H", "FSR1L", "FSR1H", "BSR", "WREG"})
+    EXPECT_TRUE(HasRegister(enhanced, r)) << r;
+  EXPECT_FALSE(HasRegister(enhanced, "FSR"));
+  EXPECT_FALSE(HasRegister(enhanced, "INDF"));
+}
+
+// The names of the chips whose gputils include file has the enhanced core ("16F1823").
+std::vector<std::string> EnhancedChipNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("/usr/share/gputils/header")) {
+    std::vector<std::string> lines;
+    const std::string stem = entry.path().stem().string();
+    if (entry.path().extension() != ".inc" || stem[0] != 'p' || !ReadTextLines(entry.path().string(), lines)) continue;
+    if (ParseChipModel(lines, {}).core == ChipCore::Enhanced) names.push_back(UCase(stem.substr(1)));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The enhanced core's variables: only in the linker script's general-purpose RAM of
+// each bank and the common RAM, never on the core registers mirrored in banks 4 to 31,
+// on every enhanced chip.
+TEST(ChipModel, EnhancedChipsGiveVariablesOnlyTheirRealRam) {
+  const std::vector<std::string> chips = EnhancedChipNames();
+  ASSERT_EQ(chips.size(), 136u);
+  std::string withoutCommonRam;
+  for (const std::string& name : chips) {
+    bench::TempDir empty;
+    CompilerState s;
+    s.CompilerDir = empty.path();
+    s.ChipName = name;
+    BuildMemoryMap(s);
+    ASSERT_EQ(s.ErrorCount, 0) << name;
+    ASSERT_GT(s.FreeRamCount, 0) << name;
+    const std::vector<AddressRange> free = FreeRamRanges(s.Chip);
+    for (int i = 1; i <= s.FreeRamCount; i++) {
+      const int a = s.VariableAddresses[i];
+      EXPECT_TRUE(std::any_of(free.begin(), free.end(), [a](const AddressRange& r) { return a >= r.first && a <= r.last; }))
+          << name << " " << std::hex << a;
+      EXPECT_FALSE(IsCoreRegisterOffset(s.Chip, a)) << name << " " << std::hex << a;
+      EXPECT_TRUE((a & 0x7F) >= 0x20) << name << " " << std::hex << a;
+    }
+    // The common RAM is free once (bank 0's addresses), unless the linker script keeps
+    // it for USB (the dual-port RAM of the 16F145x).
+    int common = 0;
+    for (int i = 1; i <= s.FreeRamCount; i++) common += IsCommonRam(s.Chip, s.VariableAddresses[i]) ? 1 : 0;
+    EXPECT_EQ(common, SharedRam(s.Chip).empty() ? 0 : 16) << name;
+    if (common == 0) withoutCommonRam += " " + name;
+  }
+  EXPECT_EQ(withoutCommonRam, " 16F1454 16F1455 16F1458 16F1459 16LF1454 16LF1455 16LF1458 16LF1459");
 }
 
 // rfPIC headers are named without the "p"; the model keeps the path as found on disk.

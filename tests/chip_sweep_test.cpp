@@ -1,5 +1,5 @@
-// Every classic 14-bit chip that gputils has an include file for: a small portable
-// program (a pin, byte and word arithmetic, a FOR loop, WAIT 1 ms) compiles, and
+// Every 14-bit chip (classic and enhanced core) that gputils has an include file for:
+// a small portable program (a pin, byte and word arithmetic, a FOR loop, WAIT 1 ms) compiles, and
 // gpasm assembles it without an error or a warning; on every chip that gpsim can
 // start it runs to its end with the right results. And the watchdog stays off on a
 // chip whose include file calls it WDTE only.
@@ -57,8 +57,8 @@ std::string DirectionRegister(const ChipModel& chip, const std::string& port) {
   return "TRIS" + port.substr(4);
 }
 
-// The chips whose include file the model reads as the classic 14-bit core.
-std::vector<SweepChip> ClassicChips() {
+// The chips whose include file the model reads as the given core.
+std::vector<SweepChip> ChipsOfCore(ChipCore core) {
   std::vector<SweepChip> chips;
   for (const auto& entry : fs::directory_iterator(kHeaderFolder)) {
     const std::string file = entry.path().filename().string();
@@ -69,13 +69,16 @@ std::vector<SweepChip> ClassicChips() {
     std::vector<std::string> lines;
     if (!ReadTextLines(entry.path().string(), lines)) continue;
     const ChipModel chip = ParseChipModel(lines, {});
-    if (chip.core != ChipCore::MidRange) continue;
+    if (chip.core != core) continue;
     const std::string port = HasRegister(chip, "PORTB") ? "PORTB" : HasRegister(chip, "GPIO") ? "GPIO" : "PORTA";
     chips.push_back({UCase(name), port, DirectionRegister(chip, port), PortBit(lines, port)});
   }
   std::sort(chips.begin(), chips.end(), [](const SweepChip& a, const SweepChip& b) { return a.name < b.name; });
   return chips;
 }
+
+std::vector<SweepChip> ClassicChips() { return ChipsOfCore(ChipCore::MidRange); }
+std::vector<SweepChip> EnhancedChips() { return ChipsOfCore(ChipCore::Enhanced); }
 
 // The processors gpsim can simulate, as chip names ("16F84").
 std::set<std::string> GpsimChips() {
@@ -274,11 +277,11 @@ void WriteChipTable(const std::vector<SweepRow>& rows) {
   EXPECT_TRUE(out.good()) << path;
 }
 
-TEST(ChipSweep, TheSmallProgramBuildsOnEveryClassicChipAndRunsWhereGpsimCan) {
-  const std::vector<SweepChip> chips = ClassicChips();
+// Sweeps the chips, checks that every one compiles and assembles cleanly and that every
+// one gpsim starts runs right; the rows for the chip table.
+std::vector<SweepRow> SweepAndCheck(const std::vector<SweepChip>& chips, const std::string& coreName) {
   const std::set<std::string> simulated = GpsimChips();
-  ASSERT_GT(chips.size(), 150u) << "gputils' headers missing?";
-  ASSERT_GT(simulated.size(), 50u) << "gpsim's processor list not read";
+  EXPECT_GT(simulated.size(), 50u) << "gpsim's processor list not read";
   std::string failures, unstartable;
   std::vector<SweepRow> rows;
   for (const SweepChip& chip : chips) {
@@ -294,7 +297,7 @@ TEST(ChipSweep, TheSmallProgramBuildsOnEveryClassicChipAndRunsWhereGpsimCan) {
   const int assembled = count([](const SweepRow& r) { return r.outcome >= SweepOutcome::Assembled; });
   const int runnable = count([](const SweepRow& r) { return r.outcome >= SweepOutcome::RanWrong; });
   const int ran = count([](const SweepRow& r) { return r.outcome == SweepOutcome::Ran; });
-  std::cout << "Classic 14-bit chips: " << chips.size() << "; compiled " << compiled << ", assembled without "
+  std::cout << coreName << " chips: " << chips.size() << "; compiled " << compiled << ", assembled without "
             << "warnings " << assembled << ", ran in gpsim " << ran << " of the " << runnable
             << " that gpsim starts\n";
   // gpsim lists these processors but cannot create them ("unable to add a processor").
@@ -303,7 +306,28 @@ TEST(ChipSweep, TheSmallProgramBuildsOnEveryClassicChipAndRunsWhereGpsimCan) {
   EXPECT_EQ(compiled, static_cast<int>(chips.size()));
   EXPECT_EQ(assembled, compiled);
   EXPECT_EQ(ran, runnable);
-  WriteChipTable(rows);
+  return rows;
+}
+
+TEST(ChipSweep, TheSmallProgramBuildsOnEveryClassicChipAndRunsWhereGpsimCan) {
+  const std::vector<SweepChip> chips = ClassicChips();
+  ASSERT_GT(chips.size(), 150u) << "gputils' headers missing?";
+  WriteChipTable(SweepAndCheck(chips, "Classic 14-bit"));
+}
+
+// The enhanced core (16F1xxx, 12F1xxx): the same program on each of its chips, run on
+// every one gpsim can start.
+TEST(ChipSweep, TheSmallProgramBuildsOnEveryEnhancedChipAndRunsWhereGpsimCan) {
+  const std::vector<SweepChip> chips = EnhancedChips();
+  ASSERT_EQ(chips.size(), 136u) << "gputils' headers missing?";
+  const std::vector<SweepRow> rows = SweepAndCheck(chips, "Enhanced 14-bit");
+  // The chips gpsim models: each one ran.
+  for (const char* name : {"12F1822", "12F1840", "16F1503", "16F1705", "16F1709", "16F1788", "16F1823", "16F1825",
+                           "16LF1823"}) {
+    auto row = std::find_if(rows.begin(), rows.end(), [&](const SweepRow& r) { return r.chip.name == name; });
+    ASSERT_NE(row, rows.end()) << name;
+    EXPECT_EQ(OutcomeText(row->outcome), OutcomeText(SweepOutcome::Ran)) << name;
+  }
 }
 
 // The configuration lines CalculateConfig writes for a choice of the program.
@@ -324,14 +348,15 @@ std::string ConfigAsm(const SweepChip& chip, const std::string& oscillator, cons
   return text + " ORG 0\n nop\n END\n";
 }
 
-// Every oscillator setting of every classic chip through #OSC, and every watchdog,
-// low-voltage programming and MCLR setting through #CONFIG, with the defaults that
-// complete them: gpasm takes each configuration without an error or a warning.
-TEST(ChipSweep, EverySettingOfEveryClassicChipAssembles) {
+// Every oscillator setting of every chip through #OSC, and every watchdog, low-voltage
+// programming and MCLR setting through #CONFIG, with the defaults that complete them:
+// gpasm takes each configuration without an error or a warning. Returns the number of
+// configurations.
+int AssembleEverySetting(const std::vector<SweepChip>& chips) {
   bench::TempDir dir;
   int files = 0;
   std::string refused;
-  for (const SweepChip& chip : ClassicChips()) {
+  for (const SweepChip& chip : chips) {
     bench::TempDir empty;
     CompilerState s;
     s.CompilerDir = empty.path();
@@ -351,7 +376,6 @@ TEST(ChipSweep, EverySettingOfEveryClassicChipAssembles) {
     }
   }
   EXPECT_EQ(refused, "");
-  EXPECT_GT(files, 2500);
   const bench::CommandResult r =
       bench::RunCommand("ls *.asm | xargs -P 6 -n 1 gpasm 2>&1 | grep -E 'Warning|Error' | head -50", dir.path(), 280);
   EXPECT_FALSE(r.timedOut);
@@ -359,7 +383,13 @@ TEST(ChipSweep, EverySettingOfEveryClassicChipAssembles) {
   // Every file was assembled.
   const bench::CommandResult hex = bench::RunCommand("ls *.hex | wc -l", dir.path(), 60);
   EXPECT_EQ(std::stoi(hex.output), files);
+  return files;
 }
+
+TEST(ChipSweep, EverySettingOfEveryClassicChipAssembles) { EXPECT_GT(AssembleEverySetting(ClassicChips()), 2500); }
+
+// The enhanced chips name both configuration words in every __CONFIG line.
+TEST(ChipSweep, EverySettingOfEveryEnhancedChipAssembles) { EXPECT_GT(AssembleEverySetting(EnhancedChips()), 1500); }
 
 // The 10F320's include file names its watchdog WDTE only; the watchdog is turned off
 // all the same, so a program that waits 5 s runs to its end instead of being reset

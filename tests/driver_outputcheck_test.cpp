@@ -135,6 +135,45 @@ TEST(OutputCheck, LetsCorrectAssemblerTextThrough) {
   }
 }
 
+// The enhanced core's twelve core registers answer in each of its 32 banks: a variable
+// on one of their mirrors is found; the general-purpose RAM after them is no register.
+TEST(OutputCheck, FindsAVariableOnAnEnhancedCoreRegisterMirror) {
+  bench::TempDir dir;
+  CompilerState s;
+  s.CompilerDir = dir.path();
+  s.DataDir = dir.path();
+  s.ChipName = "16F1823";
+  BuildMemoryMap(s);
+  std::string includeFile;
+  const ChipSymbolTable chip = ReadChipSymbolTable(s, includeFile);
+  const std::string head = " LIST p=16F1823, r=DEC\n#include <p16f1823.inc>\n";
+  const std::pair<int, const char*> mirrors[] = {{0x205, "FSR0H"}, {0xF88, "BSR"}, {0x389, "WREG"}, {0x1000 - 0x80 + 0x0B, "INTCON"}};
+  for (const auto& [address, name] : mirrors) {
+    const std::string text = head + "X equ " + std::to_string(address) + "\n clrf X\n END\n";
+    const std::vector<OutputFault> faults = FindOutputFaults(Lines(text), chip);
+    ASSERT_FALSE(faults.empty()) << address;
+    EXPECT_NE(faults[0].message.find(std::string("lies on the register ") + name), std::string::npos)
+        << faults[0].message;
+  }
+  const std::string free = head + "X equ " + std::to_string(0x20) + "\n clrf X\n END\n";
+  EXPECT_TRUE(FindOutputFaults(Lines(free), chip).empty());
+  // The enhanced core's own instructions pass on its chips, and gpasm takes them; on a
+  // classic chip they are no instructions.
+  const std::string own = head + "X equ 32\n movlb 1\n movwi FSR0++\n moviw 2[FSR1]\n addwfc X, F\n"
+                                 " subwfb X, W\n lslf X, F\n lsrf X, W\n asrf X, F\n movlp 0\n brw\n"
+                                 " addfsr FSR0, 3\n bra Here\nHere\n nop\n END\n";
+  const std::vector<OutputFault> faults = FindOutputFaults(Lines(own), chip);
+  EXPECT_TRUE(faults.empty()) << faults[0].message;
+  bench::TempDir asmDir;
+  const bench::Assembly assembly = AssembleText(asmDir, own);
+  EXPECT_TRUE(assembly.ok) << assembly.output;
+  for (const char* line : {" movlb 1\n", " movwi FSR0++\n", " lslf X, F\n", " bra $\n"}) {
+    const std::vector<OutputFault> classic = FindOutputFaults(Lines(Program(std::string("X equ 12\n") + line)), Pic16F84());
+    ASSERT_FALSE(classic.empty()) << line;
+    EXPECT_NE(classic[0].message.find("is not an instruction"), std::string::npos) << classic[0].message;
+  }
+}
+
 TEST(OutputCheck, StopsReadingAtEnd) {
   const std::string text = Program("") + " goto NOWHERE\n gotoEND\n";
   EXPECT_TRUE(FindOutputFaults(Lines(text), Pic16F84()).empty());

@@ -45,6 +45,19 @@ std::vector<std::string> Code(const CompilerState& s) {
   return code;
 }
 
+// The enhanced core's own instructions are one word each, as gpasm writes them, so the
+// page layout places the code after them where gpasm does; a banksel there is one movlb.
+TEST(PageSelectionPass, EnhancedInstructionsAreOneWordEach) {
+  for (const char* line : {" movlb 2", " movlp 8", " moviw FSR0++", " movwi 3[FSR1]", " addfsr FSR0, 1",
+                           " addwfc X, F", " subwfb X, W", " lslf X, F", " lsrf X, F", " asrf X, W", " brw",
+                           " callw", " bra $", " reset"}) {
+    const Instruction entry = ReadInstruction(FormatOutputLine(line), {}, 1);
+    EXPECT_EQ(entry.kind, EntryKind::Instruction) << line;
+    EXPECT_EQ(entry.words, 1) << line;
+  }
+  EXPECT_EQ(ReadInstruction(FormatOutputLine(" banksel X"), {}, 1).words, 1);
+}
+
 TEST(PageSelectionPass, ProgramInPageZeroIsLeftAsItIs) {
   CompilerState s;
   FourPages(s);

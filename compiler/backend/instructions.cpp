@@ -20,7 +20,10 @@ bool IsOneWordInstruction(const std::string& mnemonic) {
       "btfsc", "btfss", "addlw", "andlw", "call",   "clrwdt", "goto",   "iorlw", "movlw",  "retfie",
       "retlw", "return", "sleep", "sublw", "xorlw", "option", "tris",   "skpc",  "skpnc",  "skpz",
       "skpnz", "skpdc", "skpndc", "clrc", "setc",   "clrz",   "setz",   "clrdc", "setdc",  "movfw",
-      "tstf",  "negf",  "b",     "bc",    "bz",     "bnc",    "bnz",    "bdc",   "bndc"};
+      "tstf",  "negf",  "b",     "bc",    "bz",     "bnc",    "bnz",    "bdc",   "bndc",
+      // the enhanced core's own
+      "movlb", "movlp", "moviw", "movwi", "addfsr", "addwfc", "subwfb", "lslf",  "lsrf",   "asrf",
+      "brw",   "callw", "bra",   "reset"};
   return kInstructions.count(mnemonic) > 0;
 }
 

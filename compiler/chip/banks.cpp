@@ -32,15 +32,6 @@ namespace {
 constexpr int kUnknownBank = -1;  // ways in with different banks
 constexpr int kNotReached = -2;   // not yet computed
 
-int BankOf(int address) { return address & 0x180; }
-
-// INDF, PCL, STATUS, FSR, PCLATH and INTCON answer at the same offset in every bank.
-bool IsCoreRegisterAddress(int address) {
-  switch (address) {
-    case 0x00: case 0x02: case 0x03: case 0x04: case 0x0A: case 0x0B: return true;
-    default: return false;
-  }
-}
 
 struct BankedName {
   std::string name;
@@ -148,12 +139,16 @@ class BankSelector {
   void CollectNames() {
     for (int r = 1; r <= s_.ChipRegisterCount; r++) {
       int address = ValInt("&H" + Trim(s_.ChipRegisters(r, 2)));
-      names_.push_back({s_.ChipRegisters(r, 1), BankOf(address), IsCoreRegisterAddress(address),
+      names_.push_back({s_.ChipRegisters(r, 1), BankBase(s_.Chip, address), IsCoreRegisterOffset(s_.Chip, address),
                         UCase(s_.ChipRegisters(r, 1))});
     }
     registerCount_ = names_.size();
-    for (int v = 1; v <= s_.VariableCount; v++)
-      names_.push_back({s_.VariableNames[v], BankOf(s_.VariableAddresses[v]), false, UCase(s_.VariableNames[v])});
+    // The enhanced core's common RAM (H'70'-H'7F') answers in every bank.
+    for (int v = 1; v <= s_.VariableCount; v++) {
+      const int address = s_.VariableAddresses[v];
+      names_.push_back({s_.VariableNames[v], BankBase(s_.Chip, address), IsCommonRam(s_.Chip, address),
+                        UCase(s_.VariableNames[v])});
+    }
     statusName_ = static_cast<int32_t>(names_.size());
     names_.push_back({"STATUS", 0, true, "STATUS"});
     // Names are looked up without regard to letter case: the command compilers and the
@@ -378,8 +373,9 @@ class BankSelector {
     }
     if ((f.call || f.ret) && bank != 0) return {statusName_, 0};
     // The first name of another bank, registers before variables.
+    // On the enhanced core the names every bank reaches need no selection.
     for (const PooledName* n = RegistersBegin(f); n != VariablesEnd(f); n++)
-      if (n->bank != bank) {
+      if (n->bank != bank && !(n->everyBank && IsEnhancedCore(s_.Chip))) {
         d = {n->index, n->bank};
         break;
       }
@@ -399,7 +395,7 @@ class BankSelector {
     for (const PooledName* r = RegistersBegin(f); r != RegistersEnd(f); r++)
       if (!r->everyBank && r->bank != bank) return false;
     for (const PooledName* v = RegistersEnd(f); v != VariablesEnd(f); v++)
-      if (v->bank != bank) return false;
+      if (!v->everyBank && v->bank != bank) return false;
     return true;
   }
 

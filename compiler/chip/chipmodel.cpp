@@ -170,9 +170,13 @@ SettingKind KindOf(const std::vector<std::string>& options) {
   for (const std::string& option : options)
     if (NamedKind(option) != SettingKind::Other) return NamedKind(option);
   // FOSC_XT, XT_OSC, and every name of that block (INTRC_IO, EXTCLK of the PIC16F88 too);
-  // not the internal oscillator's frequency (IOSCFS_8MHZ of the 16F616).
-  for (const std::string& option : options)
-    if (HasPart(option, "OSC") || Left(NameParts(option).front(), 4) == "FOSC") return SettingKind::Oscillator;
+  // not the internal oscillator's frequency (IOSCFS_8MHZ of the 16F616). The 16F183xx
+  // choose the external oscillator (FEXTOSC_HS) apart from the one used at reset (RSTOSC).
+  for (const std::string& option : options) {
+    const std::string first = NameParts(option).front();
+    if (HasPart(option, "OSC") || Left(first, 4) == "FOSC" || first == "FEXTOSC" || first == "RSTOSC")
+      return SettingKind::Oscillator;
+  }
   return SettingKind::Other;
 }
 
@@ -518,6 +522,41 @@ int ProgramMemoryWords(const ChipModel& chip) {
   int words = 0;
   for (const AddressRange& page : ProgramPages(chip)) words = std::max(words, page.last + 1);
   return std::min(words, 65536);
+}
+
+bool IsEnhancedCore(const ChipModel& chip) { return chip.core == ChipCore::Enhanced; }
+
+bool HasAutomaticContextSave(const ChipModel& chip) { return IsEnhancedCore(chip); }
+
+int BankCount(const ChipModel& chip) { return IsEnhancedCore(chip) ? 32 : 4; }
+
+int StackDepth(const ChipModel& chip) { return IsEnhancedCore(chip) ? 16 : 8; }
+
+int BankBase(const ChipModel& chip, int address) { return address & (IsEnhancedCore(chip) ? 0xF80 : 0x180); }
+
+bool IsCoreRegisterOffset(const ChipModel& chip, int address) {
+  const int offset = address & 0x7F;
+  if (IsEnhancedCore(chip)) return address >= 0 && offset <= 0x0B;
+  switch (address) {
+    case 0x00: case 0x02: case 0x03: case 0x04: case 0x0A: case 0x0B: return true;
+    default: return false;
+  }
+}
+
+bool IsCommonRam(const ChipModel& chip, int address) {
+  const int offset = address & 0x7F;
+  return IsEnhancedCore(chip) && address >= 0 && address < kLinearMemoryBase && offset >= 0x70;
+}
+
+std::string IndirectAddressRegister(const ChipModel& chip) { return IsEnhancedCore(chip) ? "FSR0L" : "FSR"; }
+
+std::string IndirectAddressHigh(const ChipModel& chip) { return IsEnhancedCore(chip) ? "FSR0H" : ""; }
+
+std::string IndirectDataRegister(const ChipModel& chip) { return IsEnhancedCore(chip) ? "INDF0" : "INDF"; }
+
+int BankselWords(const ChipModel& chip, int maxRam) {
+  if (IsEnhancedCore(chip)) return 1;
+  return maxRam > 0xFF ? 2 : 1;
 }
 
 std::vector<std::string> ConfigOptionNames(const ChipModel& chip) {

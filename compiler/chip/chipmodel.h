@@ -125,6 +125,35 @@ std::vector<AddressRange> SharedRam(const ChipModel& chip);
 std::vector<AddressRange> ProgramPages(const ChipModel& chip);
 int ProgramMemoryWords(const ChipModel& chip);
 
+// ---- the two 14-bit cores --------------------------------------------------------------
+
+// The enhanced core (16F1xxx, 12F1xxx): 32 banks chosen by BSR (movlb), the core
+// registers in every bank, FSR0/FSR1 over the whole of RAM, a 16-level stack.
+bool IsEnhancedCore(const ChipModel& chip);
+// The enhanced core saves W, STATUS, BSR, FSRs and PCLATH itself on an interrupt.
+bool HasAutomaticContextSave(const ChipModel& chip);
+int BankCount(const ChipModel& chip);   // 32 on the enhanced core, else 4
+int StackDepth(const ChipModel& chip);  // 16 on the enhanced core, else 8
+// The address of the first byte of the bank that holds the address (H'80' apart).
+int BankBase(const ChipModel& chip, int address);
+// The core registers that answer at the same offset in every bank: INDF, PCL, STATUS,
+// FSR, PCLATH, INTCON; on the enhanced core H'00' to H'0B' (INDF0 to INTCON, BSR, WREG).
+bool IsCoreRegisterOffset(const ChipModel& chip, int address);
+// Shared RAM reachable from every bank without bank selection: the enhanced core's
+// common RAM H'70'-H'7F' (and its mirrors in the other banks).
+bool IsCommonRam(const ChipModel& chip, int address);
+// Where the enhanced core's linear view of the general-purpose RAM begins.
+constexpr int kLinearMemoryBase = 0x2000;
+// The registers of indirect access: FSR and INDF, or the enhanced core's FSR0L, FSR0H
+// and INDF0. IndirectHigh is "" on the classic core, which selects the upper half of
+// RAM with STATUS IRP instead.
+std::string IndirectAddressRegister(const ChipModel& chip);
+std::string IndirectAddressHigh(const ChipModel& chip);
+std::string IndirectDataRegister(const ChipModel& chip);
+// The words gpasm writes for a banksel: movlb on the enhanced core; bcf/bsf of RP0
+// (and RP1 on a chip with more than two banks) on the classic core.
+int BankselWords(const ChipModel& chip, int maxRam);
+
 // Every configuration option of the chip, in file order, without "_".
 std::vector<std::string> ConfigOptionNames(const ChipModel& chip);
 // The option of the chip spelt as name without regard to letter case and leading "_",

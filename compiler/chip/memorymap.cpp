@@ -18,8 +18,7 @@ namespace kestrel {
 
 namespace {
 
-// The start addresses of the four banks of a mid-range PIC.
-constexpr int kBankBases[] = {0x000, 0x080, 0x100, 0x180};
+constexpr int kBankSize = 0x80;
 
 bool SameFolder(const std::string& a, const std::string& b) {
   return ResolvePath(a) == ResolvePath(b);
@@ -201,13 +200,21 @@ void MarkRegisterBlocks(CompilerState& s) {
       break;
     }
   }
-  for (int base : kBankBases) MarkRange(s, base, base + s.SFRTop);
+  for (int bank = 0; bank < BankCount(s.Chip); bank++)
+    MarkRange(s, bank * kBankSize, bank * kBankSize + s.SFRTop);
 }
 
-// On the 16-series the top 16 bytes of banks 1 to 3 are the same bytes as bank 0's.
+// On the classic 16-series the top 16 bytes of banks 1 to 3 are the same bytes as bank
+// 0's; on the enhanced core H'70'-H'7F' of every bank are those of bank 0.
 void MarkSharedRamMirrors(CompilerState& s) {
+  if (IsEnhancedCore(s.Chip)) {
+    for (int bank = 1; bank < BankCount(s.Chip); bank++)
+      MarkRange(s, bank * kBankSize + 0x70, bank * kBankSize + 0x7F);
+    return;
+  }
   if (Left(s.ChipName, 2) != "16") return;
-  for (int base : kBankBases) MarkRange(s, base + 0xF0, base + 0xFF);
+  for (int bank = 0; bank < BankCount(s.Chip); bank++)
+    MarkRange(s, bank * kBankSize + 0xF0, bank * kBankSize + 0xFF);
 }
 
 // The free addresses ascending, then the late ones ascending (marked free already), up
@@ -322,13 +329,11 @@ namespace {
 void ReportUnsupportedCore(CompilerState& s) {
   std::string core;
   if (s.Chip.core == ChipCore::Baseline) core = "the 12-bit baseline core (no PCLATH)";
-  else if (s.Chip.core == ChipCore::Enhanced) core = "the enhanced 14-bit core (banks chosen by BSR)";
   else if (s.Chip.core == ChipCore::Pic18) core = "the 16-bit core of the PIC18 family";
   else return;
-  const std::string classic = s.Chip.core == ChipCore::Enhanced ? "classic " : "";
   s.CurrentOrigin = s.ChipOrigin;
-  AddError(s, "The " + s.ChipName + " is not supported: it has " + core + ", and the compiler writes code for the " +
-                  classic + "14-bit core of the mid-range PIC12 and PIC16 chips");
+  AddError(s, "The " + s.ChipName + " is not supported: it has " + core +
+                  ", and the compiler writes code for the 14-bit core of the mid-range PIC12 and PIC16 chips");
   s.SeriousError = 1;
 }
 

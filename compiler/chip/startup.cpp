@@ -90,7 +90,7 @@ void AddCalibration(const ChipModel& chip, std::vector<std::string>& lines, int&
 
 std::vector<std::string> StartupLines(const ChipModel& chip) {
   std::vector<std::string> lines;
-  if (chip.core != ChipCore::MidRange) return lines;
+  if (chip.core != ChipCore::MidRange && chip.core != ChipCore::Enhanced) return lines;
   int bank = 0;  // every reset clears the bank bits
   AddCalibration(chip, lines, bank);
   std::vector<RegisterWrite> writes;
@@ -104,7 +104,8 @@ std::vector<std::string> StartupLines(const ChipModel& chip) {
     bank = reg->address / kBankSize;
     lines.push_back((write.value != 0 ? " movwf " : " clrf ") + reg->name);
   }
-  if (bank != 0) lines.push_back(" banksel TMR0");
+  // Back to bank 0: the enhanced 16F183xx have no TMR0 (TMR0L), STATUS is everywhere.
+  if (bank != 0) lines.push_back(IsEnhancedCore(chip) ? " banksel STATUS" : " banksel TMR0");
   return lines;
 }
 

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <map>
 
+#include "compiler/chip/indirect.h"
 #include "compiler/chip/variables.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
@@ -384,24 +385,31 @@ std::string IndexTerm(const std::string& index) {
 
 AccessLines LinesFor(CompilerState& s, int row, const std::string& rawIndex, const std::string& temp) {
   const std::string index = IndexTerm(rawIndex);
-  AccessLines lines;
+  const std::string fsr = IndirectAddressRegister(s.Chip) + " = ";
+  const std::string indf = IndirectDataRegister(s.Chip);
+  std::vector<std::string> bank;
+  std::string base;
   if (s.ArrayTable(row, 4) == "SUB") {
-    const std::string handler = ArrayHandlerName(s.ArrayTable(row, 1));
-    AddVariableOnce(s, handler);
-    AddVariableOnce(s, handler + "_H");
-    const std::vector<std::string> setup = {"FSR = " + handler + "+" + index, " bcf STATUS, IRP",
-                                            " btfsc " + handler + "_H,0", " bsf STATUS, IRP"};
-    lines.read = setup;
-    lines.read.push_back(temp + " = INDF");
-    lines.write = setup;
-    lines.write.push_back("INDF = " + temp);
-    return lines;
+    base = ArrayHandlerName(s.ArrayTable(row, 1));
+    AddVariableOnce(s, base);
+    AddVariableOnce(s, base + "_H");
+    bank = IndirectBankLinesFrom(s.Chip, base + "_H");
+  } else {
+    const int address = ValInt(s.ArrayTable(row, 2));
+    base = IntText(address & 255);
+    bank = IndirectBankLines(s.Chip, address);
   }
-  const int address = ValInt(s.ArrayTable(row, 2));
-  const std::string base = IntText(address & 255);
-  const std::string bank = address > 255 ? " bsf STATUS, IRP" : " bcf STATUS, IRP";
-  lines.read = {"FSR = " + base + "+" + index, bank, temp + " = INDF"};
-  lines.write = {bank, "FSR = " + base + "+" + index, "INDF = " + temp};
+  const std::string pointer = fsr + base + "+" + index;
+  std::vector<std::string> setup = {pointer};
+  setup.insert(setup.end(), bank.begin(), bank.end());
+  AccessLines lines;
+  lines.read = setup;
+  lines.read.push_back(temp + " = " + indf);
+  // The classic core sets a fixed array's bank bit first; FSR0H follows the address, as
+  // an index that reads another array changes it.
+  const bool bankFirst = s.ArrayTable(row, 4) != "SUB" && !IsEnhancedCore(s.Chip);
+  lines.write = bankFirst ? std::vector<std::string>{bank.front(), pointer} : setup;
+  lines.write.push_back(indf + " = " + temp);
   return lines;
 }
 

@@ -233,7 +233,7 @@ void ReadInterruptCommands(CompilerState& s) {
   s.InterruptHandlers.clear();
   s.InterruptCatchAll.clear();
   s.InterruptContext.clear();
-  if (s.Chip.core != ChipCore::MidRange) return;
+  if (s.Chip.core != ChipCore::MidRange && s.Chip.core != ChipCore::Enhanced) return;
   const std::vector<InterruptSource> sources = InterruptSources(s.Chip);
   int maskCount = 0;
   ReplaceCommands(s, s.ProgramLines, s.ProgramLineCount, sources, maskCount, false,
@@ -254,7 +254,8 @@ void ReadInterruptCommands(CompilerState& s) {
                      return std::find(names.begin(), names.end(), a.source.event) <
                             std::find(names.begin(), names.end(), b.source.event);
                    });
-  if (HandlesInterrupts(s)) ReserveContext(s);
+  // The enhanced core saves W, STATUS, BSR, FSR0/FSR1 and PCLATH itself.
+  if (HandlesInterrupts(s) && !HasAutomaticContextSave(s.Chip)) ReserveContext(s);
 }
 
 void AppendInterruptHandler(CompilerState& s) {
@@ -498,6 +499,14 @@ void SeparateInterruptWork(CompilerState& s) {
 
 std::vector<std::string> InterruptEntryLines(const CompilerState& s) {
   std::vector<std::string> lines;
+  const std::vector<std::string> callHandler = {std::string(" movlw high ") + kInterruptHandlerLabel, " movwf PCLATH",
+                                                std::string(" call ") + kInterruptHandlerLabel};
+  if (HasAutomaticContextSave(s.Chip)) {
+    if (!HandlesInterrupts(s)) return {" retfie"};
+    lines = callHandler;
+    lines.push_back(" retfie");
+    return lines;
+  }
   if (static_cast<int>(s.InterruptContext.size()) < kContextBytes) return {" retfie"};
   for (int k = 0; k < kContextBytes; k++)
     lines.push_back(std::string(kContextNames[k]) + " equ " + IntText(s.InterruptContext[k]));
@@ -509,9 +518,7 @@ std::vector<std::string> InterruptEntryLines(const CompilerState& s) {
     lines.push_back(line);
   // PCLATH selects the handler's page, as before any call: page 0 while the program
   // fits the first page.
-  lines.push_back(std::string(" movlw high ") + kInterruptHandlerLabel);
-  lines.push_back(" movwf PCLATH");
-  lines.push_back(std::string(" call ") + kInterruptHandlerLabel);
+  lines.insert(lines.end(), callHandler.begin(), callHandler.end());
   for (const char* line : {" movf SysIntSaveFSR, W", " movwf FSR", " movf SysIntSavePCLATH, W", " movwf PCLATH",
                            " swapf SysIntSaveStatus, W", " movwf STATUS", " swapf SysIntSaveW, F",
                            " swapf SysIntSaveW, W", " retfie"})

@@ -212,7 +212,12 @@ void PassArray(CompilerState& s, CallSite& call, const std::string& argument,
   const int address = ValInt(s.ArrayTable(callerRow, 2));
   InsertBefore(s, call, " movlw " + IntText(address & 255));
   InsertBefore(s, call, " movwf " + handler);
-  InsertBefore(s, call, (address > 255 ? " bsf " : " bcf ") + handler + "_H,0");
+  if (IsEnhancedCore(s.Chip)) {
+    InsertBefore(s, call, " movlw " + IntText(address >> 8));
+    InsertBefore(s, call, " movwf " + handler + "_H");
+  } else {
+    InsertBefore(s, call, (address > 255 ? " bsf " : " bcf ") + handler + "_H,0");
+  }
 }
 
 // Writes the lines that hand one argument to its parameter.

@@ -23,6 +23,7 @@ enum class Kind {
   kJump,          // a program address: a label, a number or $ +- n
   kSymbolic,      // a directive whose operands are expressions of symbols (org, banksel ...)
   kFree,          // a directive whose operands are not expressions (list, errorlevel ...)
+  kIndirect,      // the enhanced core's moviw, movwi, addfsr: FSR0++, 2[FSR1] ...
   kEqu,
   kEnd,
   kCblock,
@@ -61,6 +62,18 @@ const std::map<std::string, Kind>& Mnemonics() {
 const Kind* MnemonicKind(const std::string& word) {
   auto found = Mnemonics().find(LCase(word));
   return found == Mnemonics().end() ? nullptr : &found->second;
+}
+
+// The instructions only the enhanced 14-bit core has.
+const Kind* EnhancedMnemonicKind(const std::string& word) {
+  static const std::map<std::string, Kind> table = {
+      {"movlb", Kind::kLiteral},     {"movlp", Kind::kLiteral},    {"addwfc", Kind::kFile},
+      {"subwfb", Kind::kFile},       {"lslf", Kind::kFile},        {"lsrf", Kind::kFile},
+      {"asrf", Kind::kFile},         {"brw", Kind::kNoOperand},    {"callw", Kind::kNoOperand},
+      {"reset", Kind::kNoOperand},   {"bra", Kind::kJump},         {"moviw", Kind::kIndirect},
+      {"movwi", Kind::kIndirect},    {"addfsr", Kind::kIndirect}};
+  auto found = table.find(LCase(word));
+  return found == table.end() ? nullptr : &found->second;
 }
 
 // One line as gpasm splits it: label (first column), mnemonic, operands; no comment.
@@ -227,7 +240,7 @@ int MinimumOperands(Kind kind) {
 
 bool EmitsCode(Kind kind) {
   return kind == Kind::kNoOperand || kind == Kind::kFile || kind == Kind::kFileOnly || kind == Kind::kBit ||
-         kind == Kind::kLiteral || kind == Kind::kJump;
+         kind == Kind::kLiteral || kind == Kind::kJump || kind == Kind::kIndirect;
 }
 
 long NumberValue(const std::string& text, bool& ok) {
@@ -259,6 +272,12 @@ class Checker {
   }
 
  private:
+  // The instruction or directive, with the enhanced core's own on its chips.
+  const Kind* KindOf(const std::string& mnemonic) const {
+    const Kind* kind = MnemonicKind(mnemonic);
+    return kind || !chip_.enhancedCore ? kind : EnhancedMnemonicKind(mnemonic);
+  }
+
   // Labels, equ names and cblock names, with the faults of names given two values.
   void CollectDefinitions() {
     int address = 0;
@@ -266,7 +285,7 @@ class Checker {
     endLine_ = parsed_.size();
     for (size_t i = 0; i < parsed_.size(); i++) {
       const AsmLine& line = parsed_[i];
-      const Kind* kind = MnemonicKind(line.mnemonic);
+      const Kind* kind = KindOf(line.mnemonic);
       if (inCblock) {
         if (kind && *kind == Kind::kEndc) inCblock = false;
         else DefineCblockNames(i, line);
@@ -343,13 +362,15 @@ class Checker {
     const AsmLine& line = parsed_[i];
     if (!line.label.empty() && !IsName(line.label)) return line.label + " is not a name the assembler can read";
     if (line.mnemonic.empty()) return "";
-    const Kind* kind = MnemonicKind(line.mnemonic);
+    const Kind* kind = KindOf(line.mnemonic);
     if (!kind) faultName_ = line.mnemonic;
     if (!kind) return line.mnemonic + " is not an instruction of the 14-bit core nor an assembler directive";
     if (*kind == Kind::kEqu) return CheckEqu(line);
     if (line.mnemonicInFirstColumn && line.operands.empty())
       return Named(line.mnemonic) + " in the first column is read as an instruction or directive, not as a label";
-    if (*kind == Kind::kFree || *kind == Kind::kEnd || *kind == Kind::kCblock || *kind == Kind::kEndc) return "";
+    if (*kind == Kind::kFree || *kind == Kind::kEnd || *kind == Kind::kCblock || *kind == Kind::kEndc ||
+        *kind == Kind::kIndirect)
+      return "";
     const std::vector<std::string> operands = SplitOperands(line.operands);
     if (static_cast<int>(operands.size()) < MinimumOperands(*kind))
       return line.mnemonic + " lacks an operand";
@@ -399,13 +420,14 @@ class Checker {
   std::vector<OutputFault> faults_;
 };
 
-// The core registers (INDF, PCL, STATUS, FSR, PCLATH, INTCON) answer at the same offset
-// in every bank of a mid-range chip, whether or not the include file names the mirror.
-void AddCoreRegisterMirrors(std::map<int, std::string>& registers) {
-  for (int offset : {0x00, 0x02, 0x03, 0x04, 0x0A, 0x0B}) {
+// The core registers (INDF, PCL, STATUS, FSR, PCLATH, INTCON; on the enhanced core the
+// twelve from INDF0 to INTCON) answer at the same offset in every bank of a mid-range
+// chip, whether or not the include file names the mirror.
+void AddCoreRegisterMirrors(const ChipModel& model, std::map<int, std::string>& registers) {
+  for (int offset = 0; offset < 0x80; offset++) {
     auto found = registers.find(offset);
-    if (found == registers.end()) continue;
-    for (int bank = 1; bank < 4; bank++) registers.emplace(bank * 0x80 + offset, found->second);
+    if (found == registers.end() || !IsCoreRegisterOffset(model, offset)) continue;
+    for (int bank = 1; bank < BankCount(model); bank++) registers.emplace(bank * 0x80 + offset, found->second);
   }
 }
 
@@ -482,7 +504,8 @@ ChipSymbolTable ReadChipSymbolTable(const CompilerState& s, std::string& include
     const int address = ValInt("&H" + Trim(s.ChipRegisters(r, 2)));
     if (!name.empty()) chip.registers.emplace(address, name);
   }
-  AddCoreRegisterMirrors(chip.registers);
+  AddCoreRegisterMirrors(s.Chip, chip.registers);
+  chip.enhancedCore = IsEnhancedCore(s.Chip);
   return chip;
 }
 

@@ -20,6 +20,7 @@ namespace kestrel {
 struct ChipSymbolTable {
   std::set<std::string> symbols;          // every EQU name of the include file, as written
   std::map<int, std::string> registers;   // special-function register addresses -> name
+  bool enhancedCore = false;               // the enhanced core's instructions are valid too
 };
 
 // One line of the assembler text that gpasm would reject.

@@ -158,7 +158,7 @@ void AppendCodeBeforeProgram(const CompilerState& s, const std::function<void(co
 
 InstructionList ListProgram(const CompilerState& s) {
   InstructionList list;
-  const int bankBits = s.MaxRAM > 0xFF ? 2 : 1;
+  const int bankBits = BankselWords(s.Chip, s.MaxRAM);
   AppendCodeBeforeProgram(s, [&](const std::string& line) { list.push_back(ReadInstruction(line, {}, bankBits)); });
   for (int i = 1; i <= s.ProgramLineCount; i++)
     list.push_back(ReadInstruction(FormatOutputLine(s.ProgramLines[i]), s.ProgramLines.OriginAt(i), bankBits));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compiler/chip/variables.h"
+#include "compiler/chip/indirect.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
@@ -96,11 +97,11 @@ int CompileStringCopy(CompilerState& s, int L) {
   if (UCase(s.ArrayTable(row, 4)) == "SUB") {
     target = "Sys" + s.ArrayTable(row, 1) + "Handler";
     Register(s, target);
-    before = {" bcf STATUS, IRP", " btfsc " + target + "_H,0", " bsf STATUS, IRP"};
+    before = IndirectBankLinesFrom(s.Chip, target + "_H");
   } else {
     int address = ValInt(s.ArrayTable(row, 2));
     target = IntText(address & 255);
-    before = {address < 256 ? " bcf STATUS, IRP" : " bsf STATUS, IRP"};
+    before = IndirectBankLines(s.Chip, address);
     int size = ValInt(s.ArrayTable(row, 3));
     // The length byte and the characters must fit the array, or the copy would run over
     // the bytes that follow it.
@@ -108,22 +109,27 @@ int CompileStringCopy(CompilerState& s, int L) {
       AddError(s, "String \"" + text + "\" is too long for " + name + " (at most " + IntText(size - 1) +
                       " characters)");
   }
-  s.ProgramLines[L] = "FSR = " + target;
+  s.ProgramLines[L] = IndirectAddressRegister(s.Chip) + " = " + target;
   for (size_t i = 0; i < before.size(); i++) InsertLine(s, before[i], L + static_cast<int>(i));
   int fsrLine = L + static_cast<int>(before.size());
 
   s.StringReadCount++;
   std::string k = IntText(s.StringReadCount);
-  const std::vector<std::string> loop = {" clrf StringPointer",
-                                         "SysReadString" + k,
-                                         " call StringLookup" + IntText(n),
-                                         " movwf INDF",
-                                         " incf StringPointer, F",
-                                         " incf FSR, F",
-                                         " movf StringPointer, W",
-                                         " sublw " + IntText(length + 1),
-                                         " btfss STATUS, Z",
-                                         " goto SysReadString" + k};
+  std::vector<std::string> loop = {" clrf StringPointer",
+                                   "SysReadString" + k,
+                                   " call StringLookup" + IntText(n),
+                                   " movwf INDF",
+                                   " incf StringPointer, F",
+                                   " incf FSR, F",
+                                   " movf StringPointer, W",
+                                   " sublw " + IntText(length + 1),
+                                   " btfss STATUS, Z",
+                                   " goto SysReadString" + k};
+  // The enhanced core stores the character and moves the pointer on in one instruction.
+  if (IsEnhancedCore(s.Chip)) {
+    loop[3] = " movwi FSR0++";
+    loop.erase(loop.begin() + 5);
+  }
   for (size_t i = 0; i < loop.size(); i++) InsertLine(s, loop[i], fsrLine + 1 + static_cast<int>(i));
   return fsrLine;
 }

@@ -1,7 +1,7 @@
 ' Arrays handed to SUBs: a routine that fills an array it is given, one that finds the
 ' largest element and its place, used on two different arrays; bytes written through
 ' the parameter land in the caller's array, and byte parameters carry the results back.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect BIGA = 45
 '@expect PLACEA = 4
 '@expect BIGB = 60

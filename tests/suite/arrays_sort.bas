@@ -1,6 +1,6 @@
 ' An array filled from a formula, sorted with a bubble sort of nested loops (an IF
 ' comparing neighbours, a swap through a temporary), then searched and summed.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect FIRST = 4
 '@expect SECOND = 18
 '@expect LAST = 87

@@ -4,7 +4,7 @@
 ' the 16F628A) are written and read between bank-0 variables, in loops, IF blocks and
 ' calculations: every access needs the right bank, also after the jump back to a
 ' loop's top and at the end of an IF block.
-'@chips 16F628A 16F877A 16F88
+'@chips 16F628A 16F877A 16F88 16F1788
 '@expect ZERO1 = 3
 '@expect ONE40 = 123
 '@expect TWO30 = 62

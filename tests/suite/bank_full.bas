@@ -3,7 +3,7 @@
 ' division variables, the parameters of SUBs and functions, function results) lie in
 ' another bank than the program's variables: every access to any of them must select
 ' its bank, in the main program and in the library routines and subroutines alike.
-'@chips 16F628A 16F877A 16F88
+'@chips 16F628A 16F877A 16F88 16F1788
 '@expect word VQ = 100
 '@expect word VP = 30000
 '@expect word VR = 1234

@@ -2,7 +2,7 @@
 ' whose working variables the compiler makes itself: array and string parameters
 ' (their handlers), strings, timed waits, a DO loop on a word, SET and ROTATE on a
 ' variable, nested function calls and a combined condition.
-'@chips 16F628A 16F877A 16F88
+'@chips 16F628A 16F877A 16F88 16F1788
 '@expect D1 = 3
 '@expect D2 = 4
 '@expect SLEN = 2

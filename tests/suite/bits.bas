@@ -1,7 +1,7 @@
 ' Bit work: binary and hexadecimal constants, AND, OR, XOR and NOT, single bits of a
 ' variable set and tested, ROTATE of a byte and of a word through the carry, and
 ' counting the ones of a byte.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect MASKED = 0x05
 '@expect MERGED = 0xBD
 '@expect FLIPPED = 0x5A

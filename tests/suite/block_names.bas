@@ -1,7 +1,7 @@
 ' Nested FOR, DO and IF blocks whose bodies assign names that begin with a block
 ' keyword (NEXTVAL, FORMAT, LOOPY, DOWN, DONE, ENDIFFY): every block closes at its own
 ' NEXT, LOOP or END IF, so each counter ends at the number of times its line ran.
-'@chips 16F84 16F628A 16F877A
+'@chips 16F84 16F628A 16F877A 16F1823 16F1788
 '@expect NEXTVAL = 3
 '@expect FORMAT = 6
 '@expect ENDIFFY = 3

@@ -1,7 +1,7 @@
 ' Byte arithmetic as used in small programs: products and quotients of variables,
 ' the remainder from them, an average, a percentage, precedence with and without
 ' brackets, and results that wrap round past 255.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect PRODUCT = 84
 '@expect QUOTIENT = 14
 '@expect REMAINDER = 2

@@ -20,7 +20,7 @@
 '@expect N = 4
 '@expect KA = 5
 '@expect KB = 5
-'@chips 16F84 16F628A 16F877A
+'@chips 16F84 16F628A 16F877A 16F1823 16F1788
 '@cycles 20000
 #chip 16F628A, 4
 CNT = 0

@@ -1,6 +1,6 @@
 ' Numbers in every notation survive the removal of comments: the quotes of a binary
 ' number b'0101' begin no comment, the first quote outside one does, and so does ";".
-'@chips 16F84 16F628A 16F877A
+'@chips 16F84 16F628A 16F877A 16F1823 16F1788
 '@expect X = 3
 '@expect Y = 10
 '@expect HB = 63

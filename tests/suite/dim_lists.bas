@@ -1,7 +1,7 @@
 ' A DIM with a list of names gives every name the type after AS: two words, two
 ' strings of 4 bytes each and two bytes; without AS the list may mix arrays and byte
 ' variables. Each word holds a value above 255 and each string its own text.
-'@chips 16F84 16F628A 16F877A
+'@chips 16F84 16F628A 16F877A 16F1823 16F1788
 '@expect word W1 = 1000
 '@expect word W2 = 300
 '@expect word WSUM = 1300

@@ -1,6 +1,6 @@
 ' DO loops of every form: WHILE at the top, UNTIL at the bottom, WHILE/WEND, EXIT by
 ' GOTO out of an endless loop, and a loop that never runs.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect A = 10
 '@expect BB = 1
 '@expect CC = 32

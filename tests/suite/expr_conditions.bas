@@ -2,7 +2,7 @@
 ' one line, bits compared with variables and written on either side, and conditions
 ' made of constants only that fold to true or false. Each IF sets its own bit of a
 ' result, so a condition that is wrongly true or wrongly false shows.
-'@chips 16F84 16F628A 16F877A
+'@chips 16F84 16F628A 16F877A 16F1823 16F1788
 '@expect TWOCHAR = 0b00110111
 '@expect BITCMP = 0b10111011
 '@expect FOLDED = 0b00000101

@@ -1,7 +1,7 @@
 ' Constant folding as the chip computes: whole numbers modulo the width of the
 ' calculation, the same result folded and computed at run time. Signs in a row, and
 ' NOT of a bit operand, which is the inverted bit.
-'@chips 16F84 16F628A 16F877A
+'@chips 16F84 16F628A 16F877A 16F1788
 '@expect word WFOLD = 8193
 '@expect word WRUN = 8193
 '@expect word WDIV = 3494

@@ -1,7 +1,7 @@
 ' += and -= with a whole expression on the right, array indexes holding comparisons
 ' and bit operators, word copies, and bits of a word set from comparisons, bytes and
 ' words mixed.
-'@chips 16F84 16F628A 16F877A
+'@chips 16F84 16F628A 16F877A 16F1823 16F1788
 '@expect MINUS = 5
 '@expect PLUS = 12
 '@expect word WMINUS = 995

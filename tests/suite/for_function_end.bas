@@ -2,7 +2,7 @@
 ' in the body: the loop runs to the end value (and by the step) that the FOR line
 ' computed, although the body's calls change the function's result variable. In the
 ' main program and in a SUB, for a byte and for a word function.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect RUNS = 5
 '@expect LAST = 22
 '@expect word WRUNS = 12

@@ -1,7 +1,7 @@
 ' A number written with a fraction is rounded to a whole number where the code needs
 ' it (a half goes to the even number: 2.5 is 2, 1.5 is 2, 3.7 is 4), in every kind of
 ' statement, as it is in 16-bit ones; gpasm is never handed a "2.5".
-'@chips 16F84 16F628A 16F877A
+'@chips 16F84 16F628A 16F877A 16F1823 16F1788
 '@expect X1 = 2
 '@expect X2 = 7
 '@expect X3 = 1

@@ -1,7 +1,7 @@
 ' A word function used twice in one line: the first result is kept in a word copy while
 ' the second call runs, in an assignment, in an IF condition (which reads the copy as a
 ' word too), in a LOOP UNTIL condition and in a SUB.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect word SUMMED = 600
 '@expect ISSIX = 1
 '@expect ISBIG = 1

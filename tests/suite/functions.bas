@@ -1,6 +1,6 @@
 ' Functions with and without parameters, used in assignments, in the head of a FOR
 ' loop, in DO WHILE and DO UNTIL conditions and inside IF conditions.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect SQUARES = 91
 '@expect LIMITRUNS = 5
 '@expect HALVINGS = 6

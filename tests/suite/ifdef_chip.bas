@@ -1,6 +1,6 @@
 ' #IFDEF on the chip's name and on defines: each chip takes its own branch, a define
 ' without a value switches a block on, a missing one switches it off, and blocks nest.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@on 16F84: expect FAMILY = 84
 '@on 16F628A: expect FAMILY = 62
 '@on 16F877A: expect FAMILY = 87

@@ -4,7 +4,7 @@
 ' and W and the flags held across a long stretch of hand-written instructions. The
 ' program's own work takes 13500 cycles; each of the about 26 interrupts adds 4 (the
 ' jump to the vector, clearing the flag, retfie).
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect word TOTAL = 20100
 '@expect OVER = 60
 '@expect KEEPW = 77

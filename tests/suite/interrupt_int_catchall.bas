@@ -2,7 +2,7 @@
 ' itself and counts 10 overflows, one every 512 cycles with the prescaler at 1:2. The
 ' Timer0 flag is still set when the SUB runs: #INT's routine clears it after the SUB.
 ' The context bytes lie in the shared RAM of each chip.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect SEEN = 10
 '@expect INTCON.7 = 0
 '@expect cycles >= 5100

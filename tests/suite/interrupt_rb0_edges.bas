@@ -2,7 +2,7 @@
 ' from cycle 1000. The handler switches its source off after the fifth edge, and the
 ' main program, which only waits, ends once it sees the count; the last edge comes at
 ' cycle 9000. A catch-all SUB Interrupt runs on every interrupt as well.
-'@chips 16F628A 16F877A
+'@chips 16F628A 16F877A 16F1788
 '@drive portb0 1000=1 1500=0 period 2000 initial 0
 '@expect EDGES = 5
 '@expect ALL = 5

@@ -3,7 +3,7 @@
 ' same library routines and counts 100 ticks, then switches its source off. Every
 ' main result and every handler result is checked: an interrupt in the middle of the
 ' main program's multiplication must leave its working variables as they were.
-'@chips 16F628A 16F877A
+'@chips 16F628A 16F877A 16F1823 16F1788
 '@expect TICKS = 100
 '@expect word HWRONG = 0
 '@expect word WRONG = 0

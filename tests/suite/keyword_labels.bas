@@ -1,6 +1,6 @@
 ' Labels that begin with a keyword (GOTOEND, FORWARD, DOAGAIN, GOSUBX, IFX, REMARK ...) are
 ' labels: each GOTO skips the line after it and lands on its label, which counts.
-'@chips 16F84 16F628A 16F877A
+'@chips 16F84 16F628A 16F877A 16F1823 16F1788
 '@expect CNT = 26
 '@expect SKIPPED = 0
 '@cycles 20000

@@ -1,7 +1,7 @@
 ' Names that hold a keyword (DIFF holds IF, STRENGTHEN holds THEN, GOTOEND begins with
 ' GOTO) are ordinary names and labels: keywords count as whole words only. A one-line
 ' IF, a block IF written on one line and REM after a colon are still read as such.
-'@chips 16F84 16F628A 16F877A
+'@chips 16F84 16F628A 16F877A 16F1823 16F1788
 '@expect STRENGTHEN = 2
 '@expect DIFF = 3
 '@expect IFFY = 5

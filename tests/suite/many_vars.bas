@@ -1,17 +1,17 @@
 ' More byte variables than one bank of RAM holds: each gets its own value, and each
 ' is read back into checksums, forwards and backwards. On chips whose RAM is too small
 ' the compiler says so.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@on 16F84 12F675: expect error Not enough RAM for all variables
-'@on 16F628A 16F877A 16F88: expect V1 = 10
-'@on 16F628A 16F877A 16F88: expect V2 = 17
-'@on 16F628A 16F877A 16F88: expect V40 = 27
-'@on 16F628A 16F877A 16F88: expect V80 = 51
-'@on 16F628A 16F877A 16F88: expect V100 = 191
-'@on 16F628A 16F877A 16F88: expect V109 = 254
-'@on 16F628A 16F877A 16F88: expect V110 = 5
-'@on 16F628A 16F877A 16F88: expect CHECK = 57
-'@on 16F628A 16F877A 16F88: expect CHECK2 = 79
+'@on 16F628A 16F877A 16F88 16F1823 16F1788: expect V1 = 10
+'@on 16F628A 16F877A 16F88 16F1823 16F1788: expect V2 = 17
+'@on 16F628A 16F877A 16F88 16F1823 16F1788: expect V40 = 27
+'@on 16F628A 16F877A 16F88 16F1823 16F1788: expect V80 = 51
+'@on 16F628A 16F877A 16F88 16F1823 16F1788: expect V100 = 191
+'@on 16F628A 16F877A 16F88 16F1823 16F1788: expect V109 = 254
+'@on 16F628A 16F877A 16F88 16F1823 16F1788: expect V110 = 5
+'@on 16F628A 16F877A 16F88 16F1823 16F1788: expect CHECK = 57
+'@on 16F628A 16F877A 16F88 16F1823 16F1788: expect CHECK2 = 79
 '@cycles 20000
 #chip 16F628A, 4
 V1 = 10

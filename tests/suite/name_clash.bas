@@ -9,7 +9,7 @@
 ' the destination stays W or F and the bit of btfss/btfsc stays the chip's bit
 ' ("btfsc STATUS, C" tests the carry). 200 + 100 in W sets the carry, 7 + 200 into C
 ' does not.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect C = 207
 '@expect Z = 100
 '@expect W = 7

@@ -3,7 +3,7 @@
 ' selection goes by the clash-free names: it selects bank 1 for the variables, and the
 ' destination W of "movf A05, W" names no variable, so it asks for bank 0 alone.
 ' 250 + 10 sets the carry, which "btfsc STATUS, C" tests beside the variable C.
-'@chips 16F628A 16F877A 16F88
+'@chips 16F628A 16F877A 16F88 16F1823 16F1788
 '@expect C = 250
 '@expect W = 11
 '@expect F = 4

@@ -1,7 +1,7 @@
 ' Routines that call routines: a SUB with parameters calls another SUB and a function,
 ' a function calls a SUB, a SUB waits and pulses a pin, and GOSUB reaches a label that
 ' itself calls a SUB. Parameters are global, so each routine has names of its own.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1788
 '@expect word GRAND = 1240
 '@expect SCALEDUP = 60
 '@expect CLIPPED = 50

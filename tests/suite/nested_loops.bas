@@ -1,7 +1,7 @@
 ' Nested FOR loops with IF blocks inside: counts the pairs (I, J) of 1..6 x 1..5 by how
 ' I compares with J, and adds up the products I * J by repeated addition; then loops
 ' with a STEP, upwards and downwards.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect SAME = 5
 '@expect ABOVE = 15
 '@expect BELOW = 10

@@ -1,6 +1,6 @@
 ' A long program that still fits the first page of program memory (about 1900
 ' words): its loop, its delay routine behind the code and its counters work as written.
-'@chips 16F628A 16F877A 16F88
+'@chips 16F628A 16F877A 16F88 16F1823 16F1788
 '@expect word TOTAL = 27948
 '@expect STEPS = 152
 '@expect I = 3

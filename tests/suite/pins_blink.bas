@@ -1,7 +1,7 @@
 ' Blinks two LEDs three times, one millisecond per step, then lights a third. The
 ' port is chosen by a compiler script from the chip's name: GPIO on the PIC12F675,
 ' whose pins are first made digital, PORTB elsewhere.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1788
 '@on 12F675: expect writes GPIO = 0 1 3 2 0 1 3 2 0 1 3 2 0 4
 '@on 12F675: expect TRISIO = 0x38
 '@on 12F675: expect GPIO.2 = 1

@@ -2,7 +2,7 @@
 ' the A/D pins made digital on the 16F877A and 16F88), chosen by #IFDEF on the chip's
 ' name. Outputs are written bit by bit and read back through the port, which reads 0 on
 ' a pin left analog. The 16F877A also counts on PORTD.
-'@chips 16F628A 16F877A 16F88
+'@chips 16F628A 16F877A 16F88 16F1788
 '@expect READBACK = 0x05
 '@expect BIT2 = 1
 '@expect TRISA = 0xF0

@@ -3,7 +3,7 @@
 ' 8000, 2800 cycles after the count starts (at about cycle 5200); a step takes about
 ' 104 cycles at 4 MHz (the 100-us wait, scaled to 7 turns of the 10-us loop, and the
 ' counting), so the reading is 25 to 29. The reading then picks one of three LEDs.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1788
 '@script stimulus asynchronous_stimulus
 '@script initial_state 0
 '@script start_cycle 0
@@ -12,13 +12,13 @@
 '@script name charged
 '@script end
 '@script node potnode
-'@on 16F84 16F628A 16F877A 16F88: script attach potnode portb0 charged
+'@on 16F84 16F628A 16F877A 16F88 16F1788: script attach potnode portb0 charged
 '@on 12F675: script attach potnode gpio0 charged
 '@expect LEVEL >= 25
 '@expect LEVEL <= 29
 '@expect BAND = 2
-'@on 16F84 16F628A 16F877A 16F88: expect PORTB.2 = 1
-'@on 16F84 16F628A 16F877A 16F88: expect PORTB.1 = 0
+'@on 16F84 16F628A 16F877A 16F88 16F1788: expect PORTB.2 = 1
+'@on 16F84 16F628A 16F877A 16F88 16F1788: expect PORTB.1 = 0
 '@on 12F675: expect GPIO.2 = 1
 '@on 12F675: expect GPIO.1 = 0
 '@cycles 30000

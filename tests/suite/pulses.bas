@@ -2,7 +2,7 @@
 ' 1, 2 and 3 ms with 1 ms between them, on one pin, and a pulse of 20 x 10 us on
 ' another. 6 ms of pulses, 3 ms of gaps and 200 us: 9200 cycles at 4 MHz, the
 ' millisecond routine running up to 4 % and the 10-us one 30 % long at this clock.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1788
 '@on 16F84 16F628A 16F877A 16F88: expect writes PORTB = 0 1 0 1 0 1 0 2 0
 '@on 12F675: expect writes GPIO = 0 1 0 1 0 1 0 2 0
 '@expect cycles >= 9200

@@ -1,7 +1,7 @@
 ' A script value that starts with a number is kept as written unless it computes: the
 ' words AND, OR and XOR are operators only as whole words, so 2BAND, 3ORBIT and 4XORVAL
 ' stay names that an #IFDEF can test, while 6 AND 3, 4 OR 1 and 6 XOR 3 are folded.
-'@chips 16F84 16F628A 16F877A
+'@chips 16F84 16F628A 16F877A 16F1823 16F1788
 '@expect M = 1
 '@expect O = 1
 '@expect XX = 1

@@ -1,7 +1,7 @@
 ' A string table that crosses a 256-word boundary: the table of the 37-character
 ' literal starts at 0xF1, so most of its characters lie beyond 0x100. Every character
 ' must come out right, those behind the boundary too.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect LENGTH = 37
 '@expect FIRST = 84
 '@expect LAST = 33

@@ -1,7 +1,7 @@
 ' Strings: constants copied into string variables, their length and characters read
 ' as array elements, a character counted in a loop, a string constant handed to a SUB,
 ' and one string copied into another character by character.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect GREETLEN = 8
 '@expect COMMA = 3
 '@expect LCOUNT = 1

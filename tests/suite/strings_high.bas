@@ -1,7 +1,7 @@
 ' String tables lie behind the program: with more than 256 words of code in front of
 ' them they lie above address 0x100, where their computed jump needs PCLATH. The two
 ' strings are copied into string variables and read back character by character.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect TLEN = 11
 '@expect T1 = 72
 '@expect T5 = 111

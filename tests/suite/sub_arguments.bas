@@ -2,7 +2,7 @@
 ' argument in brackets, a bracketed part followed by more of the expression, and a
 ' comparison (its truth, 255 or 0). None is a variable, so nothing is copied back into
 ' the caller; a plain variable argument still is.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect INBRACKETS = 5
 '@expect COMPARED = 255
 '@expect NOTTRUE = 0

@@ -1,6 +1,6 @@
 ' SUBs with byte and word parameters, a parameter passed back to the caller's
 ' variable, a constant and a calculation as arguments, GOSUB to a label, and EXIT SUB.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect word TOTAL = 1275
 '@expect LEFTOVER = 44
 '@expect CLAMPED = 100

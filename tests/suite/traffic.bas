@@ -1,7 +1,7 @@
 ' A traffic light as a state machine: red, red and amber, green, amber, each shown for
 ' a number of milliseconds that depends on the state, twice round. The lights are
 ' three pins of one port; the writes to the port give the sequence.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@on 16F84 16F628A 16F877A 16F88: expect writes PORTB = 0 1 3 4 2 1 3 4 2 0
 '@on 12F675: expect writes GPIO = 0 1 3 4 2 1 3 4 2 0
 '@on 12F675: expect TRISIO = 0x08

@@ -3,7 +3,7 @@
 ' library's SoundOut). Three notes of 10 ms and two rests of 20 ms: 70 ms, 70000 cycles
 ' at 4 MHz, each note's set-up included in its length; the 10-ms delay routine of the
 ' rests runs up to 4 % long at this clock.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1788
 '@expect cycles >= 69000
 '@expect cycles <= 72500
 '@expect NOTES = 3

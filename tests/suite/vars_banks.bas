@@ -2,18 +2,18 @@
 ' bank 1): each one is written with its own value, some are read again after all were
 ' written, and values of banks 0, 1 and 2 are combined in one calculation and compared
 ' in IF conditions.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
-'@on 16F84 12F675: expect error Not enough RAM for all variables
-'@on 16F628A 16F877A 16F88: expect V1 = 20
-'@on 16F628A 16F877A 16F88: expect V2 = 33
-'@on 16F628A 16F877A 16F88: expect V74 = 201
-'@on 16F628A 16F877A 16F88: expect V90 = 153
-'@on 16F628A 16F877A 16F88: expect V99 = 14
-'@on 16F628A 16F877A 16F88: expect V150 = 165
-'@on 16F628A 16F877A 16F88: expect V199 = 34
-'@on 16F628A 16F877A 16F88: expect V200 = 47
-'@on 16F628A 16F877A 16F88: expect MIX = 81
-'@on 16F628A 16F877A 16F88: expect SAME = 3
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
+'@on 16F84 12F675 16F1823: expect error Not enough RAM for all variables
+'@on 16F628A 16F877A 16F88 16F1788: expect V1 = 20
+'@on 16F628A 16F877A 16F88 16F1788: expect V2 = 33
+'@on 16F628A 16F877A 16F88 16F1788: expect V74 = 201
+'@on 16F628A 16F877A 16F88 16F1788: expect V90 = 153
+'@on 16F628A 16F877A 16F88 16F1788: expect V99 = 14
+'@on 16F628A 16F877A 16F88 16F1788: expect V150 = 165
+'@on 16F628A 16F877A 16F88 16F1788: expect V199 = 34
+'@on 16F628A 16F877A 16F88 16F1788: expect V200 = 47
+'@on 16F628A 16F877A 16F88 16F1788: expect MIX = 81
+'@on 16F628A 16F877A 16F88 16F1788: expect SAME = 3
 '@cycles 20000
 #chip 16F877A, 4
 V1 = 20

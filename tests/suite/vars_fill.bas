@@ -1,7 +1,7 @@
 ' Nearly as many byte variables as the smallest chips hold: every variable gets its
 ' own value and keeps it (no two variables may share a byte, also where a chip mirrors
 ' one bank in another, as the PIC16F84 does).
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect R1 = 16
 '@expect R2 = 27
 '@expect R25 = 24

@@ -3,7 +3,7 @@
 ' DO UNTIL loop that counts 100-microsecond steps until the next press. At 4 MHz the
 ' WAIT 10 10us lasts 100 cycles to the cycle; with the loop's test and count a step
 ' takes about 104 cycles, and the 8000 cycles between the presses hold 75 to 79 steps.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1788
 '@script stimulus asynchronous_stimulus
 '@script initial_state 0
 '@script start_cycle 0
@@ -12,9 +12,9 @@
 '@script name button
 '@script end
 '@script node buttonnode
-'@on 16F84 16F628A 16F877A 16F88: script attach buttonnode portb0 button
+'@on 16F84 16F628A 16F877A 16F88 16F1788: script attach buttonnode portb0 button
 '@on 12F675: script attach buttonnode gpio0 button
-'@on 16F84 16F628A 16F877A 16F88: expect PORTB.1 = 1
+'@on 16F84 16F628A 16F877A 16F88 16F1788: expect PORTB.1 = 1
 '@on 12F675: expect GPIO.1 = 1
 '@expect PRESSES = 2
 '@expect STEPS >= 75

@@ -4,7 +4,7 @@
 ' destination: it is calculated in 16 bits when it names a word or holds a constant
 ' above 255, else in 8 bits, where BB3 * 100 (300) wraps round to 44. Statements
 ' without such a constant stay 8-bit: BB * 60 / 4 is 44 / 4.
-'@chips 16F84 16F628A 16F877A
+'@chips 16F84 16F628A 16F877A 16F1823 16F1788
 '@expect K = 101
 '@expect X = 220
 '@expect Y = 255

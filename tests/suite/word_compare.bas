@@ -1,6 +1,6 @@
 ' Word comparisons of every kind in IF blocks, a FOR loop with a word counter past 255,
 ' and a DO WHILE loop on a word, including values whose high or low bytes are equal.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect RESULTS = 0b10110101
 '@expect MORE = 2
 '@expect LOOPS = 44

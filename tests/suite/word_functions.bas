@@ -1,7 +1,7 @@
 ' A function of a word parameter with a word result, used in an assignment and in the
 ' head of a DO WHILE loop whose body changes the argument: the function is evaluated
 ' with the new argument on every test.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect word BIGSUM = 601
 '@expect word START = 1000
 '@expect K = 7

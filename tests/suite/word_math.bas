@@ -1,6 +1,6 @@
 ' Word arithmetic as a user writes it: a running average of readings, a scaled value,
 ' multiplication and division of words by words, and a countdown through zero.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect word SUM = 1650
 '@expect word AVERAGE = 165
 '@expect word SCALED = 4950

@@ -5,15 +5,23 @@
 ;********************************************************************************
 
 ;Set up the assembler options (Chip type, clock source, other bits and pieces)
- LIST p=16F1827, r=DEC
-#include <p16f1827.inc>
+ LIST p=16F1823, r=DEC
+#include <p16f1823.inc>
  __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
  __CONFIG _CONFIG2, _LVP_OFF
 
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-X	equ	32
+BIGRAM	equ	32
+DEBUGGED	equ	33
+FAMILY	equ	34
+NESTED	equ	35
+SPEED	equ	36
+SYSCALCTEMPA	equ	37
+SYSCALCTEMPB	equ	38
+SYSCALCTEMPX	equ	39
+TRACED	equ	40
 
 ;********************************************************************************
 
@@ -33,16 +41,51 @@ INTERRUPT
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELC
+	banksel	STATUS
 
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:5: X = 1
+;prog.bas:10: FAMILY = 0
+	clrf	FAMILY
+;prog.bas:11: BIGRAM = 0
+	clrf	BIGRAM
+;prog.bas:36: DEBUGGED = 0
+	clrf	DEBUGGED
+;prog.bas:37: TRACED = 0
+	clrf	TRACED
+;prog.bas:38: NESTED = 0
+	clrf	NESTED
+;prog.bas:40: DEBUGGED = 1
 	movlw	1
-	movwf	X
+	movwf	DEBUGGED
+;prog.bas:42: NESTED = 1
+	movlw	1
+	movwf	NESTED
+;prog.bas:48: SPEED = CHIPMHZ
+	movlw	4
+	movwf	SPEED
 BASPROGRAMEND		
 	sleep	
 	goto	$
 		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;compare.h:28: SUB SysCompNotEqual
+SYSCOMPNOTEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
 
  END

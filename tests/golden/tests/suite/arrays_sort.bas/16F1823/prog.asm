@@ -1,0 +1,289 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1823, r=DEC
+#include <p16f1823.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+FIRST	equ	32
+FOUNDAT	equ	33
+K	equ	34
+LAST	equ	35
+NEXTK	equ	36
+PASS	equ	37
+SECOND	equ	38
+SEED	equ	39
+SUM	equ	40
+SUM_H	equ	41
+SWAPS	equ	42
+SysArrayTemp1	equ	43
+SysArrayTemp2	equ	44
+SYSCALCTEMPA	equ	45
+SYSCALCTEMPA_H	equ	46
+SYSCALCTEMPB	equ	47
+SYSCALCTEMPB_H	equ	48
+SYSCALCTEMPX	equ	49
+SYSCALCTEMPX_H	equ	50
+SYSDIVMULTA	equ	51
+SYSDIVMULTA_H	equ	52
+SYSDIVMULTB	equ	53
+SYSDIVMULTB_H	equ	54
+SYSDIVMULTX	equ	55
+SYSDIVMULTX_H	equ	56
+SysIFTemp	equ	57
+SysTemp1	equ	58
+SysTemp1_H	equ	59
+SysTemp2	equ	60
+TEMP	equ	61
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:14: SEED = 50
+	movlw	50
+	movwf	SEED
+;prog.bas:15: FOR K = 1 TO 8
+	clrf	K
+SysForLoop1		
+	incf	K,F
+;prog.bas:16: SEED = SEED + 37
+	movlw	37
+	addwf	SEED,F
+;prog.bas:17: IF SEED > 96 THEN SEED = SEED - 97
+	movlw	96
+	movwf	SysIFTemp
+	movf	SEED,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF1
+	movlw	97
+	subwf	SEED,F
+ENDIF1		
+;prog.bas:18: VALUES(K) = SEED
+	movf	SEED,W
+	movwf	SysArrayTemp1
+	movlw	181
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+;prog.bas:19: NEXT
+	movlw	8
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:20: SWAPS = 0
+	clrf	SWAPS
+;prog.bas:21: FOR PASS = 1 TO 7
+	clrf	PASS
+SysForLoop2		
+	incf	PASS,F
+;prog.bas:22: FOR K = 1 TO 7
+	clrf	K
+SysForLoop3		
+	incf	K,F
+;prog.bas:23: NEXTK = K + 1
+	movlw	1
+	addwf	K,W
+	movwf	NEXTK
+;prog.bas:24: IF VALUES(K) > VALUES(NEXTK) THEN
+	movlw	181
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movlw	181
+	movwf	SysTemp1
+	movf	NEXTK,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp2
+	movf	SysArrayTemp1,W
+	subwf	SysArrayTemp2,W
+	btfsc	STATUS, C
+	goto	ENDIF3
+;prog.bas:25: TEMP = VALUES(K)
+	movlw	181
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	TEMP
+;prog.bas:26: VALUES(K) = VALUES(NEXTK)
+	movlw	181
+	movwf	SysTemp1
+	movf	NEXTK,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp2
+	movf	SysArrayTemp2,W
+	movwf	SysArrayTemp1
+	movlw	181
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+;prog.bas:27: VALUES(NEXTK) = TEMP
+	movf	TEMP,W
+	movwf	SysArrayTemp1
+	movlw	181
+	movwf	SysTemp1
+	movf	NEXTK,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+;prog.bas:28: SWAPS = SWAPS + 1
+	incf	SWAPS,F
+;prog.bas:29: END IF
+ENDIF3		
+;prog.bas:30: NEXT
+	movlw	7
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop3
+;prog.bas:31: NEXT
+	movlw	7
+	subwf	PASS,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+;prog.bas:32: FIRST = VALUES(1)
+	movlw	182
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	FIRST
+;prog.bas:33: SECOND = VALUES(2)
+	movlw	183
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	SECOND
+;prog.bas:34: LAST = VALUES(8)
+	movlw	189
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	LAST
+;prog.bas:35: FOUNDAT = 0
+	clrf	FOUNDAT
+;prog.bas:36: FOR K = 1 TO 8
+	clrf	K
+SysForLoop4		
+	incf	K,F
+;prog.bas:37: IF VALUES(K) = 55 THEN FOUNDAT = K
+	movlw	181
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movlw	55
+	subwf	SysArrayTemp1,W
+	btfss	STATUS, Z
+	goto	ENDIF6
+	movf	K,W
+	movwf	FOUNDAT
+ENDIF6		
+;prog.bas:38: NEXT
+	movlw	8
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop4
+;prog.bas:39: SUM = 0
+	clrf	SUM_H
+	clrf	SUM
+;prog.bas:40: FOR K = 1 TO 8
+	clrf	K
+SysForLoop5		
+	incf	K,F
+;prog.bas:41: SUM = SUM + VALUES(K)
+	movlw	181
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	bcf	STATUS, C
+	movf	SysArrayTemp1,W
+	addwf	SUM,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	SUM_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	SUM
+	movf	SysTemp1_H,W
+	movwf	SUM_H
+;prog.bas:42: NEXT
+	movlw	8
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop5
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END

@@ -1,0 +1,335 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1788, r=DEC
+#include <p16f1788.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+CHANGES	equ	32
+COPIED	equ	33
+I	equ	34
+ONE40	equ	35
+SysArrayTemp1	equ	36
+SysArrayTemp2	equ	37
+SYSCALCTEMPA	equ	38
+SYSCALCTEMPA_H	equ	39
+SYSCALCTEMPB	equ	40
+SYSCALCTEMPB_H	equ	41
+SYSCALCTEMPX	equ	42
+SYSCALCTEMPX_H	equ	43
+SYSDIVMULTA	equ	44
+SYSDIVMULTA_H	equ	45
+SYSDIVMULTB	equ	46
+SYSDIVMULTB_H	equ	47
+SYSDIVMULTX	equ	48
+SYSDIVMULTX_H	equ	49
+SysIFTemp	equ	50
+SysTemp1	equ	51
+SysTemp1_H	equ	52
+SysTemp2	equ	53
+SysTemp2_H	equ	54
+TOTAL	equ	55
+TOTAL_H	equ	56
+TWO30	equ	57
+ZERO1	equ	58
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELB
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:22: FOR I = 0 TO 59
+	movlw	255
+	movwf	I
+SysForLoop1		
+	incf	I,F
+;prog.bas:23: FIRST(I) = I + 3
+	movlw	3
+	addwf	I,W
+	movwf	SysArrayTemp1
+	movlw	51
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+;prog.bas:24: SECOND(I) = I + 83
+	movlw	83
+	addwf	I,W
+	movwf	SysArrayTemp1
+	movlw	179
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	movlw	11
+	movwf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+;prog.bas:25: NEXT
+	movlw	59
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:26: FOR I = 0 TO 39
+	movlw	255
+	movwf	I
+SysForLoop2		
+	incf	I,F
+;prog.bas:27: THIRD(I) = I * 2 + 2
+	movf	I,W
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	call	SYSMULTSUB
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movlw	2
+	addwf	SysTemp1,W
+	movwf	SysArrayTemp1
+	movlw	71
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	movlw	11
+	movwf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+;prog.bas:28: NEXT
+	movlw	39
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+;prog.bas:29: TRISB = 0x0F
+	movlw	0X0F
+	banksel	TRISB
+	movwf	TRISB
+;prog.bas:30: PR2 = 0
+	banksel	PR2
+	clrf	PR2
+;prog.bas:31: CHANGES = 0
+	clrf	CHANGES
+;prog.bas:32: TOTAL = 0
+	clrf	TOTAL_H
+	clrf	TOTAL
+;prog.bas:33: FOR I = 0 TO 59
+	movlw	255
+	movwf	I
+SysForLoop3		
+	incf	I,F
+;prog.bas:34: TOTAL = TOTAL + FIRST(I) + SECOND(I)
+	movlw	51
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movlw	179
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	movlw	11
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp2
+	bcf	STATUS, C
+	movf	SysArrayTemp1,W
+	addwf	TOTAL,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	TOTAL_H,W
+	addwf	SysTemp1_H,F
+	bcf	STATUS, C
+	movf	SysArrayTemp2,W
+	addwf	SysTemp1,W
+	movwf	SysTemp2
+	clrf	SysTemp2_H
+	btfsc	STATUS,C
+	incf	SysTemp2_H,F
+	movf	SysTemp1_H,W
+	addwf	SysTemp2_H,F
+	movf	SysTemp2,W
+	movwf	TOTAL
+	movf	SysTemp2_H,W
+	movwf	TOTAL_H
+;prog.bas:35: IF I < 40 THEN
+	movlw	40
+	subwf	I,W
+	btfsc	STATUS, C
+	goto	ENDIF3
+;prog.bas:36: TOTAL = TOTAL + THIRD(I)
+	movlw	71
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	movlw	11
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	bcf	STATUS, C
+	movf	SysArrayTemp1,W
+	addwf	TOTAL,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	TOTAL_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	TOTAL
+	movf	SysTemp1_H,W
+	movwf	TOTAL_H
+;prog.bas:37: END IF
+ENDIF3		
+;prog.bas:38: IF I > 29 THEN
+	movlw	29
+	movwf	SysIFTemp
+	movf	I,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF4
+;prog.bas:39: CHANGES = CHANGES + 1
+	incf	CHANGES,F
+;prog.bas:40: PR2 = PR2 + 5
+	movlw	5
+	addwf	PR2,F
+;prog.bas:41: END IF
+ENDIF4		
+;prog.bas:42: NEXT
+	movlw	59
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop3
+;prog.bas:43: PR2 = PR2 + 50
+	movlw	50
+	addwf	PR2,F
+;prog.bas:44: EEADR = THIRD(9) + 1
+	movlw	80
+	movwf	FSR0L
+	movlw	11
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movlw	1
+	addwf	SysArrayTemp1,W
+	banksel	EEADR
+	movwf	EEADR
+;prog.bas:45: COPIED = EEADR
+	movf	EEADR,W
+	banksel	COPIED
+	movwf	COPIED
+;prog.bas:46: ZERO1 = FIRST(0)
+	movlw	51
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	ZERO1
+;prog.bas:47: ONE40 = SECOND(40)
+	movlw	219
+	movwf	FSR0L
+	movlw	11
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	ONE40
+;prog.bas:48: TWO30 = THIRD(30)
+	movlw	101
+	movwf	FSR0L
+	movlw	11
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	TWO30
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;math.h:16: SUB SysMultSub
+SYSMULTSUB		
+	clrf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA,0
+	btfsc	SYSCALCTEMPB,7
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,6
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,5
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,4
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,3
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,2
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,1
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPX,1
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,712 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1788, r=DEC
+#include <p16f1788.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BA	equ	32
+BP	equ	33
+BQ	equ	34
+BR	equ	35
+COUNTED	equ	36
+DOUBLED	equ	127
+DOUBLED_H	equ	160
+ELEMENT	equ	161
+HALF	equ	162
+HALVED	equ	163
+HV	equ	164
+I	equ	165
+K	equ	166
+LESS	equ	167
+MORE	equ	168
+SAME	equ	169
+SB	equ	170
+SHOWN	equ	171
+SUMMED	equ	172
+SUMMED_H	equ	173
+SW	equ	174
+SW_H	equ	175
+SysArrayTemp1	equ	176
+SYSCALCTEMPA	equ	177
+SYSCALCTEMPA_H	equ	178
+SYSCALCTEMPB	equ	179
+SYSCALCTEMPB_H	equ	180
+SYSCALCTEMPX	equ	181
+SYSCALCTEMPX_H	equ	182
+SysDivLoop	equ	183
+SYSDIVMULTA	equ	184
+SYSDIVMULTA_H	equ	185
+SYSDIVMULTB	equ	186
+SYSDIVMULTB_H	equ	187
+SYSDIVMULTX	equ	188
+SYSDIVMULTX_H	equ	189
+SysIFTemp	equ	190
+SysTemp1	equ	191
+SysTemp1_H	equ	192
+SysTemp2	equ	193
+TOTAL	equ	194
+TOTAL_H	equ	195
+TV	equ	196
+TV_H	equ	197
+TWICE	equ	198
+TWICE_H	equ	199
+VP	equ	200
+VP_H	equ	201
+VQ	equ	202
+VQ_H	equ	203
+VR	equ	204
+VR_H	equ	205
+WLESS	equ	206
+WSHOWN	equ	207
+WSHOWN_H	equ	208
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELB
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:47: BIG(0) = 1
+	movlw	1
+	banksel	SysArrayTemp1
+	movwf	SysArrayTemp1
+	movlw	37
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+;prog.bas:48: BIG(89) = 77
+	movlw	77
+	movwf	SysArrayTemp1
+	movlw	126
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+;prog.bas:49: TOTAL = 1000
+	movlw	3
+	movwf	TOTAL_H
+	movlw	232
+	movwf	TOTAL
+;prog.bas:50: VQ = TOTAL / 10
+	movf	TOTAL,W
+	movwf	SYSCALCTEMPA
+	movlw	10
+	movwf	SYSCALCTEMPB
+	movf	TOTAL_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	banksel	STATUS
+	call	SYSDIVSUB16
+	banksel	SYSCALCTEMPA_H
+	movf	SYSCALCTEMPA_H,W
+	movwf	VQ_H
+	movf	SYSCALCTEMPA,W
+	movwf	VQ
+;prog.bas:51: VP = TOTAL * 30
+	movf	TOTAL,W
+	movwf	SYSCALCTEMPA
+	movlw	30
+	movwf	SYSCALCTEMPB
+	movf	TOTAL_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	banksel	STATUS
+	call	SYSMULTSUB16
+	banksel	SYSCALCTEMPX_H
+	movf	SYSCALCTEMPX_H,W
+	movwf	VP_H
+	movf	SYSCALCTEMPX,W
+	movwf	VP
+;prog.bas:52: VR = TOTAL + 234
+	bcf	STATUS, C
+	movlw	234
+	addwf	TOTAL,W
+	movwf	VR
+	clrf	VR_H
+	btfsc	STATUS,C
+	incf	VR_H,F
+	movf	TOTAL_H,W
+	addwf	VR_H,F
+;prog.bas:53: BA = 100
+	movlw	100
+	banksel	BA
+	movwf	BA
+;prog.bas:54: BQ = BA / 4
+	movf	BA,W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	movlw	4
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSDIVSUB
+	banksel	SYSCALCTEMPA
+	movf	SYSCALCTEMPA,W
+	banksel	BQ
+	movwf	BQ
+;prog.bas:55: BP = BA * 2
+	movf	BA,W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSMULTSUB
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	banksel	BP
+	movwf	BP
+;prog.bas:56: BR = BA - 97
+	movlw	97
+	subwf	BA,W
+	movwf	BR
+;prog.bas:57: LESS = 0
+	banksel	LESS
+	clrf	LESS
+;prog.bas:58: MORE = 0
+	clrf	MORE
+;prog.bas:59: SAME = 0
+	clrf	SAME
+;prog.bas:60: WLESS = 0
+	clrf	WLESS
+;prog.bas:61: IF BA < BP THEN LESS = 1
+	banksel	BP
+	movf	BP,W
+	subwf	BA,W
+	btfsc	STATUS, C
+	goto	ENDIF1
+	movlw	1
+	banksel	LESS
+	movwf	LESS
+ENDIF1		
+;prog.bas:62: IF BP > BA + 50 THEN MORE = 1
+	movlw	50
+	banksel	BA
+	addwf	BA,W
+	banksel	SysTemp1
+	movwf	SysTemp1
+	banksel	BP
+	movf	BP,W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSCOMPMORETHAN
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF2
+	movlw	1
+	movwf	MORE
+ENDIF2		
+;prog.bas:63: IF BQ * 4 = BA THEN SAME = 1
+	banksel	BQ
+	movf	BQ,W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	movlw	4
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSMULTSUB
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	banksel	BA
+	movf	BA,W
+	banksel	SYSCALCTEMPB
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSCOMPEQUAL
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF3
+	movlw	1
+	movwf	SAME
+ENDIF3		
+;prog.bas:64: IF VR < TOTAL * 2 THEN WLESS = 1
+	movf	TOTAL,W
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	movf	TOTAL_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	banksel	STATUS
+	call	SYSMULTSUB16
+	banksel	SYSCALCTEMPX_H
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	VR,W
+	movwf	SYSCALCTEMPA_H
+	movf	VR_H,W
+	movwf	SYSCALCTEMPA
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPB_H
+	movf	SysTemp1_H,W
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSCOMPLESSTHAN16
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF4
+	movlw	1
+	movwf	WLESS
+ENDIF4		
+;prog.bas:65: DOUBLED = TWICE(VR)
+	movf	VR,W
+	movwf	TV
+	movf	VR_H,W
+	movwf	TV_H
+	banksel	STATUS
+	call	FN_TWICE
+	banksel	TWICE
+	movf	TWICE,W
+	movwf	DOUBLED
+	movf	TWICE_H,W
+	movwf	DOUBLED_H
+;prog.bas:66: HALVED = HALF(BA)
+	banksel	BA
+	movf	BA,W
+	banksel	HV
+	movwf	HV
+	banksel	STATUS
+	call	FN_HALF
+	banksel	HALF
+	movf	HALF,W
+	movwf	HALVED
+;prog.bas:67: SHOWBYTE 8
+	movlw	8
+	movwf	SB
+	banksel	STATUS
+	call	SHOWBYTE 
+;prog.bas:68: SHOWWORD 0x1234
+	movlw	18
+	banksel	SW_H
+	movwf	SW_H
+	movlw	52
+	movwf	SW
+	banksel	STATUS
+	call	SHOWWORD 
+;prog.bas:69: ELEMENT = BIG(89)
+	movlw	126
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	INDF0,W
+	banksel	SysArrayTemp1
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	ELEMENT
+;prog.bas:70: SUMMED = 0
+	clrf	SUMMED_H
+	clrf	SUMMED
+;prog.bas:71: FOR I = 0 TO 99
+	movlw	255
+	movwf	I
+SysForLoop1		
+	incf	I,F
+;prog.bas:72: SUMMED = SUMMED + I
+	bcf	STATUS, C
+	movf	I,W
+	addwf	SUMMED,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	SUMMED_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	SUMMED
+	movf	SysTemp1_H,W
+	movwf	SUMMED_H
+;prog.bas:73: NEXT
+	movlw	99
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:74: COUNTED = 0
+	banksel	COUNTED
+	clrf	COUNTED
+;prog.bas:75: FOR K = 0 TO 11
+	movlw	255
+	banksel	K
+	movwf	K
+SysForLoop2		
+	incf	K,F
+;prog.bas:76: SMALL(K) = K * 3
+	movf	K,W
+	movwf	SYSCALCTEMPA
+	movlw	3
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSMULTSUB
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysArrayTemp1
+	movlw	179
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+;prog.bas:77: NEXT
+	movlw	11
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+;prog.bas:78: FOR K = 0 TO 11
+	movlw	255
+	movwf	K
+SysForLoop3		
+	incf	K,F
+;prog.bas:79: IF SMALL(K) > 5 THEN
+	movlw	179
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movlw	5
+	movwf	SysIFTemp
+	movf	SysArrayTemp1,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF7
+;prog.bas:80: IF SMALL(K) < 36 THEN COUNTED = COUNTED + 1
+	movlw	179
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movlw	36
+	subwf	SysArrayTemp1,W
+	btfsc	STATUS, C
+	goto	ENDIF9
+	banksel	COUNTED
+	incf	COUNTED,F
+ENDIF9		
+;prog.bas:81: END IF
+ENDIF7		
+;prog.bas:82: NEXT
+	movlw	11
+	banksel	K
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop3
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;prog.bas:38: FUNCTION HALF(HV)
+FN_HALF		
+;prog.bas:39: HALF = HV / 2
+	banksel	HV
+	movf	HV,W
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSDIVSUB
+	banksel	SYSCALCTEMPA
+	movf	SYSCALCTEMPA,W
+	movwf	HALF
+;prog.bas:38: FUNCTION HALF(HV)
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;prog.bas:35: FUNCTION TWICE(TV AS WORD)
+FN_TWICE		
+;prog.bas:36: TWICE = TV * 2
+	banksel	TV
+	movf	TV,W
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	movf	TV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	banksel	STATUS
+	call	SYSMULTSUB16
+	banksel	SYSCALCTEMPX_H
+	movf	SYSCALCTEMPX_H,W
+	movwf	TWICE_H
+	movf	SYSCALCTEMPX,W
+	movwf	TWICE
+;prog.bas:35: FUNCTION TWICE(TV AS WORD)
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;prog.bas:41: SUB SHOWBYTE(SB)
+SHOWBYTE		
+;prog.bas:42: SHOWN = SB + 1
+	movlw	1
+	banksel	SB
+	addwf	SB,W
+	movwf	SHOWN
+;prog.bas:41: SUB SHOWBYTE(SB)
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;prog.bas:44: SUB SHOWWORD(SW AS WORD)
+SHOWWORD		
+;prog.bas:45: WSHOWN = SW
+	banksel	SW
+	movf	SW,W
+	movwf	WSHOWN
+	movf	SW_H,W
+	movwf	WSHOWN_H
+;prog.bas:44: SUB SHOWWORD(SW AS WORD)
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;compare.h:18: SUB SysCompEqual
+SYSCOMPEQUAL		
+;compare.h:20: movf SysCalcTempB,0
+	banksel	SYSCALCTEMPB
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfsc	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+;compare.h:18: SUB SysCompEqual
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;compare.h:106: SUB SysCompLessThan16
+SYSCOMPLESSTHAN16		
+;compare.h:108: movf SysCalcTempB,0
+	banksel	SYSCALCTEMPB
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	btfss	STATUS,2
+	goto	SYSCOMPLT16DONE
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+SYSCOMPLT16DONE		
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+;compare.h:106: SUB SysCompLessThan16
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;compare.h:48: SUB SysCompMoreThan
+SYSCOMPMORETHAN		
+;compare.h:50: movf SysCalcTempA,0
+	banksel	SYSCALCTEMPA
+	movf	SYSCALCTEMPA,0
+	subwf	SYSCALCTEMPB,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+;compare.h:48: SUB SysCompMoreThan
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;math.h:77: SUB SysDivSub
+SYSDIVSUB		
+;math.h:83: clrf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX
+	movlw	8
+	movwf	SysDivLoop
+SYSDIV8STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPX,1
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+	btfsc	STATUS,0
+	movwf	SYSCALCTEMPX
+	decfsz	SysDivLoop,1
+	goto	SYSDIV8STEP
+	rlf	SYSCALCTEMPA,1
+;math.h:77: SUB SysDivSub
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;math.h:98: SUB SysDivSub16
+SYSDIVSUB16		
+;math.h:100: clrf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSDIV16STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,0
+	btfss	STATUS,2
+	goto	SYSDIV16FITS
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+SYSDIV16FITS		
+	btfss	STATUS,0
+	goto	SYSDIV16COUNT
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,1
+	btfss	STATUS,0
+	decf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,1
+	bsf	STATUS,0
+SYSDIV16COUNT		
+	decfsz	SysDivLoop,1
+	goto	SYSDIV16STEP
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+;math.h:98: SUB SysDivSub16
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;math.h:16: SUB SysMultSub
+SYSMULTSUB		
+;math.h:18: clrf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA,0
+	btfsc	SYSCALCTEMPB,7
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,6
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,5
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,4
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,3
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,2
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,1
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPX,1
+;math.h:16: SUB SysMultSub
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;math.h:52: SUB SysMultSub16
+SYSMULTSUB16		
+;math.h:54: clrf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSMULT16STEP		
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	rlf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16COUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	btfsc	STATUS,0
+	incf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPA_H,0
+	addwf	SYSCALCTEMPX_H,1
+SYSMULT16COUNT		
+	decfsz	SysDivLoop,1
+	goto	SYSMULT16STEP
+;math.h:52: SUB SysMultSub16
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,526 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1788, r=DEC
+#include <p16f1788.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+ADDUP	equ	32
+BITS	equ	33
+COUNT	equ	34
+D1	equ	35
+D2	equ	36
+DELAYTEMP	equ	127
+DELAYTEMP2	equ	160
+FIRST	equ	161
+I	equ	162
+K	equ	163
+N0	equ	164
+N1	equ	165
+RR	equ	166
+SLEN	equ	167
+StringPointer	equ	168
+SysArrayTemp1	equ	169
+SysARRHandler	equ	170
+SysARRHandler_H	equ	171
+SYSCALCTEMPA	equ	172
+SYSCALCTEMPA_H	equ	173
+SYSCALCTEMPB	equ	174
+SYSCALCTEMPB_H	equ	175
+SYSCALCTEMPX	equ	176
+SYSCALCTEMPX_H	equ	177
+SYSDIVMULTA	equ	178
+SYSDIVMULTA_H	equ	179
+SYSDIVMULTB	equ	180
+SYSDIVMULTB_H	equ	181
+SYSDIVMULTX	equ	182
+SYSDIVMULTX_H	equ	183
+SysIFTemp	equ	184
+SysTemp1	equ	185
+SysTemp1_H	equ	186
+SysTemp2	equ	187
+SysTemp3	equ	188
+SysTEXTHandler	equ	189
+SysTEXTHandler_H	equ	190
+SysWaitTempMS	equ	191
+T	equ	192
+WCOUNT	equ	193
+WCOUNT_H	equ	194
+WSTEP	equ	195
+WSTEP_H	equ	196
+X1	equ	197
+X2	equ	198
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELB
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:35: BIG(0) = 1
+	movlw	1
+	banksel	SysArrayTemp1
+	movwf	SysArrayTemp1
+	movlw	37
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+;prog.bas:36: FILLBUF VALS(), 3
+	movlw	105
+	movwf	SysARRHandler
+	movlw	12
+	movwf	SysARRHandler_H
+	movlw	3
+	banksel	COUNT
+	movwf	COUNT
+	call	FILLBUF 
+;prog.bas:37: D1 = VALS(1)
+	movlw	106
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	banksel	SysArrayTemp1
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	banksel	D1
+	movwf	D1
+;prog.bas:38: D2 = VALS(2)
+	movlw	107
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	banksel	SysArrayTemp1
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	banksel	D2
+	movwf	D2
+;prog.bas:39: SAY "Hi"
+	movlw	12
+	movwf	FSR0H
+	movlw	171
+	movwf	FSR0L
+	banksel	StringPointer
+	clrf	StringPointer
+SysReadString1		
+	banksel	STATUS
+	call	StringLookup1
+	movwi	FSR0++
+	banksel	StringPointer
+	incf	StringPointer, F
+	movf	StringPointer, W
+	sublw	3
+	btfss	STATUS, Z
+	goto	SysReadString1
+	movlw	171
+	movwf	SysTEXTHandler
+	movlw	12
+	movwf	SysTEXTHandler_H
+	banksel	STATUS
+	call	SAY 
+;prog.bas:40: NAME = "Bye"
+	movlw	12
+	movwf	FSR0H
+	movlw	162
+	movwf	FSR0L
+	banksel	StringPointer
+	clrf	StringPointer
+SysReadString2		
+	banksel	STATUS
+	call	StringLookup2
+	movwi	FSR0++
+	banksel	StringPointer
+	incf	StringPointer, F
+	movf	StringPointer, W
+	sublw	4
+	btfss	STATUS, Z
+	goto	SysReadString2
+;prog.bas:41: N0 = NAME(0)
+	movlw	162
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	N0
+;prog.bas:42: N1 = NAME(1)
+	movlw	163
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	N1
+;prog.bas:43: WAIT 2 ms
+	movlw	2
+	movwf	SysWaitTempMS
+	banksel	STATUS
+	call	Delay_MS
+;prog.bas:44: WAIT 30 us
+	movlw	9
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+	nop	
+	nop	
+;prog.bas:45: WCOUNT = 0
+	banksel	WCOUNT_H
+	clrf	WCOUNT_H
+	clrf	WCOUNT
+;prog.bas:46: WSTEP = 0
+	clrf	WSTEP_H
+	clrf	WSTEP
+;prog.bas:47: DO WHILE WCOUNT < 1000
+SysDoLoop_S1		
+	movf	WCOUNT,W
+	movwf	SYSCALCTEMPA_H
+	movf	WCOUNT_H,W
+	movwf	SYSCALCTEMPA
+	movlw	232
+	movwf	SYSCALCTEMPB_H
+	movlw	3
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSCOMPLESSTHAN16
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	SysDoLoop_E1
+;prog.bas:48: WCOUNT = WCOUNT + 250
+	bcf	STATUS, C
+	movlw	250
+	addwf	WCOUNT,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	WCOUNT_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	WCOUNT
+	movf	SysTemp1_H,W
+	movwf	WCOUNT_H
+;prog.bas:49: WSTEP = WSTEP + 1
+	bcf	STATUS, C
+	movlw	1
+	addwf	WSTEP,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	WSTEP_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	WSTEP
+	movf	SysTemp1_H,W
+	movwf	WSTEP_H
+;prog.bas:50: LOOP
+	goto	SysDoLoop_S1
+SysDoLoop_E1		
+;prog.bas:51: BITS = 0
+	banksel	BITS
+	clrf	BITS
+;prog.bas:52: SET BITS.3 ON
+	bsf	BITS,3
+;prog.bas:53: SET BITS.0 ON
+	bsf	BITS,0
+;prog.bas:54: SET STATUS.C 0
+	bcf	STATUS,C
+;prog.bas:55: ROTATE BITS LEFT
+	rlf	BITS,F
+;prog.bas:56: RR = ADDUP(ADDUP(1, 2), 3)
+	movlw	1
+	banksel	X1
+	movwf	X1
+	movlw	2
+	movwf	X2
+	banksel	STATUS
+	call	FN_ADDUP
+	movf	ADDUP,W
+	banksel	X1
+	movwf	X1
+	movlw	3
+	movwf	X2
+	banksel	STATUS
+	call	FN_ADDUP
+	movf	ADDUP,W
+	banksel	RR
+	movwf	RR
+;prog.bas:57: T = 0
+	clrf	T
+;prog.bas:58: IF RR = 6 AND BITS = 18 THEN T = 1
+	movf	RR,W
+	movwf	SYSCALCTEMPA
+	movlw	6
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSCOMPEQUAL
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	banksel	BITS
+	movf	BITS,W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	movlw	18
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSCOMPEQUAL
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	andwf	SysTemp2,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF1
+	movlw	1
+	movwf	T
+ENDIF1		
+;prog.bas:59: K = 0
+	clrf	K
+;prog.bas:60: FOR I = 1 TO 5
+	clrf	I
+SysForLoop1		
+	incf	I,F
+;prog.bas:61: IF I <> 3 THEN K = K + I
+	movlw	3
+	subwf	I,W
+	btfsc	STATUS, Z
+	goto	ENDIF2
+	movf	I,W
+	addwf	K,F
+ENDIF2		
+;prog.bas:62: NEXT
+	movlw	5
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+		
+; String Lookup Tables
+StringLookup1		
+	movlw	high SysStringTable1
+	movwf	PCLATH
+	movlw	low SysStringTable1
+	banksel	StringPointer
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable1		
+	retlw	2
+	retlw	72	;H
+	retlw	105	;i
+	banksel	STATUS
+	return	
+		
+StringLookup2		
+	movlw	high SysStringTable2
+	movwf	PCLATH
+	movlw	low SysStringTable2
+	banksel	StringPointer
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable2		
+	retlw	3
+	retlw	66	;B
+	retlw	121	;y
+	retlw	101	;e
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_MS		
+DMS_TURN		
+	banksel	SysWaitTempMS
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	banksel	STATUS
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;prog.bas:24: SUB FILLBUF(ARR(), COUNT)
+FILLBUF		
+;prog.bas:25: ARR(1) = COUNT
+	movf	COUNT,W
+	banksel	SysArrayTemp1
+	movwf	SysArrayTemp1
+	movlw	1
+	addwf	SysARRHandler,W
+	movwf	FSR0L
+	movf	SysARRHandler_H,W
+	movwf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+;prog.bas:26: ARR(2) = COUNT + 1
+	movlw	1
+	banksel	COUNT
+	addwf	COUNT,W
+	banksel	SysArrayTemp1
+	movwf	SysArrayTemp1
+	movlw	2
+	addwf	SysARRHandler,W
+	movwf	FSR0L
+	movf	SysARRHandler_H,W
+	movwf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+;prog.bas:24: SUB FILLBUF(ARR(), COUNT)
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;prog.bas:32: FUNCTION ADDUP(X1, X2)
+FN_ADDUP		
+;prog.bas:33: ADDUP = X1 + X2
+	banksel	X2
+	movf	X2,W
+	addwf	X1,W
+	banksel	ADDUP
+	movwf	ADDUP
+	return	
+		
+;********************************************************************************
+		
+;prog.bas:28: SUB SAY(TEXT())
+SAY		
+;prog.bas:29: SLEN = TEXT(0)
+	movlw	0
+	banksel	SysTEXTHandler
+	addwf	SysTEXTHandler,W
+	movwf	FSR0L
+	movf	SysTEXTHandler_H,W
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	SLEN
+;prog.bas:30: FIRST = TEXT(1)
+	movlw	1
+	addwf	SysTEXTHandler,W
+	movwf	FSR0L
+	movf	SysTEXTHandler_H,W
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	FIRST
+;prog.bas:28: SUB SAY(TEXT())
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;compare.h:18: SUB SysCompEqual
+SYSCOMPEQUAL		
+;compare.h:20: movf SysCalcTempB,0
+	banksel	SYSCALCTEMPB
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfsc	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+;compare.h:18: SUB SysCompEqual
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;compare.h:106: SUB SysCompLessThan16
+SYSCOMPLESSTHAN16		
+;compare.h:108: movf SysCalcTempB,0
+	banksel	SYSCALCTEMPB
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	btfss	STATUS,2
+	goto	SYSCOMPLT16DONE
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+SYSCOMPLT16DONE		
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+;compare.h:106: SUB SysCompLessThan16
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,138 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1788, r=DEC
+#include <p16f1788.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+DELAYTEMP	equ	32
+DELAYTEMP2	equ	33
+I	equ	34
+PAUSE	equ	35
+ROUNDS	equ	36
+SysWaitTempMS	equ	37
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELB
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:9: ROUNDS = 0
+	clrf	ROUNDS
+;prog.bas:10: FOR I = 1 TO 4
+	clrf	I
+SysForLoop1		
+	incf	I,F
+;prog.bas:11: WAIT 2 ms
+	movlw	2
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;prog.bas:12: WAIT 250 us
+	movlw	2
+	movwf	DELAYTEMP2
+SysDelay2		
+	movlw	206
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	SysDelay2
+	nop	
+;prog.bas:13: WAIT 5 10us
+	movlw	83
+	movwf	DELAYTEMP
+SysDelay3		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay3
+;prog.bas:14: ROUNDS = ROUNDS + 1
+	incf	ROUNDS,F
+;prog.bas:15: NEXT
+	movlw	4
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:16: PAUSE = 3
+	movlw	3
+	movwf	PAUSE
+;prog.bas:17: WAIT PAUSE ms
+	movf	PAUSE,W
+	movwf	SysWaitTempMS
+	call	Delay_MS
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_MS		
+DMS_TURN		
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	movlw	7
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	236
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	return	
+DMS_FULL		
+	movlw	7
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	236
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	nop	
+	nop	
+	nop	
+	goto	DMS_TURN
+	return	
+		
+;********************************************************************************
+
+ END

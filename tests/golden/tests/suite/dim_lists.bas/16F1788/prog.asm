@@ -1,0 +1,237 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1788, r=DEC
+#include <p16f1788.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+B1	equ	32
+B2	equ	33
+BYTES	equ	34
+C2	equ	35
+E2	equ	36
+F1	equ	37
+L1	equ	38
+L2	equ	39
+N	equ	40
+StringPointer	equ	41
+SysArrayTemp1	equ	42
+SYSCALCTEMPA	equ	43
+SYSCALCTEMPA_H	equ	44
+SYSCALCTEMPB	equ	45
+SYSCALCTEMPB_H	equ	46
+SYSCALCTEMPX	equ	47
+SYSCALCTEMPX_H	equ	48
+SYSDIVMULTA	equ	49
+SYSDIVMULTA_H	equ	50
+SYSDIVMULTB	equ	51
+SYSDIVMULTB_H	equ	52
+SYSDIVMULTX	equ	53
+SYSDIVMULTX_H	equ	54
+SysTemp1	equ	55
+W1	equ	56
+W1_H	equ	57
+W2	equ	58
+W2_H	equ	59
+WSUM	equ	60
+WSUM_H	equ	61
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELB
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:21: W1 = 1000
+	movlw	3
+	movwf	W1_H
+	movlw	232
+	movwf	W1
+;prog.bas:22: W2 = 300
+	movlw	1
+	movwf	W2_H
+	movlw	44
+	movwf	W2
+;prog.bas:23: WSUM = W1 + W2
+	bcf	STATUS, C
+	movf	W2,W
+	addwf	W1,W
+	movwf	WSUM
+	clrf	WSUM_H
+	btfsc	STATUS,C
+	incf	WSUM_H,F
+	movf	W1_H,W
+	addwf	WSUM_H,F
+	movf	W2_H,W
+	addwf	WSUM_H,F
+;prog.bas:24: S1 = "ab"
+	movlw	12
+	movwf	FSR0H
+	movlw	182
+	movwf	FSR0L
+	clrf	StringPointer
+SysReadString1		
+	call	StringLookup1
+	movwi	FSR0++
+	incf	StringPointer, F
+	movf	StringPointer, W
+	sublw	3
+	btfss	STATUS, Z
+	goto	SysReadString1
+;prog.bas:25: S2 = "xyz"
+	movlw	12
+	movwf	FSR0H
+	movlw	187
+	movwf	FSR0L
+	clrf	StringPointer
+SysReadString2		
+	call	StringLookup2
+	movwi	FSR0++
+	incf	StringPointer, F
+	movf	StringPointer, W
+	sublw	4
+	btfss	STATUS, Z
+	goto	SysReadString2
+;prog.bas:26: L1 = S1(0)
+	movlw	182
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	L1
+;prog.bas:27: L2 = S2(0)
+	movlw	187
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	L2
+;prog.bas:28: C2 = S2(3)
+	movlw	190
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	C2
+;prog.bas:29: B1 = 4
+	movlw	4
+	movwf	B1
+;prog.bas:30: B2 = 5
+	movlw	5
+	movwf	B2
+;prog.bas:31: BYTES = B1 + B2
+	movf	B2,W
+	addwf	B1,W
+	movwf	BYTES
+;prog.bas:32: BUF(2) = 7
+	movlw	7
+	movwf	SysArrayTemp1
+	movlw	180
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+;prog.bas:33: BUF2(1) = 8
+	movlw	8
+	movwf	SysArrayTemp1
+	movlw	176
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+;prog.bas:34: E2 = BUF(2)
+	movlw	180
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	E2
+;prog.bas:35: F1 = BUF2(1)
+	movlw	176
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	F1
+;prog.bas:36: N = 4
+	movlw	4
+	movwf	N
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+		
+; String Lookup Tables
+StringLookup1		
+	movlw	high SysStringTable1
+	movwf	PCLATH
+	movlw	low SysStringTable1
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable1		
+	retlw	2
+	retlw	97	;a
+	retlw	98	;b
+	return	
+		
+StringLookup2		
+	movlw	high SysStringTable2
+	movwf	PCLATH
+	movlw	low SysStringTable2
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable2		
+	retlw	3
+	retlw	120	;x
+	retlw	121	;y
+	retlw	122	;z
+	return	
+		
+
+ END

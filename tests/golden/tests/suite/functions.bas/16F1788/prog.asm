@@ -1,0 +1,338 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1788, r=DEC
+#include <p16f1788.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BIG1	equ	32
+BIGGEST	equ	33
+COUNTER	equ	34
+HALVINGS	equ	35
+I	equ	36
+J	equ	37
+LARGER	equ	38
+LEVEL	equ	39
+LIMITRUNS	equ	40
+N	equ	41
+NEXTUP	equ	42
+NEXTVAL	equ	43
+SQUARE	equ	44
+SQUARES	equ	45
+STEPV	equ	46
+SysCalcTempA	equ	47
+SysCalcTempB	equ	48
+SysCalcTempX	equ	49
+SysDivLoop	equ	50
+SYSFNRESULT1	equ	51
+SysIFTemp	equ	52
+SysTemp1	equ	53
+SysTemp2	equ	54
+T	equ	55
+TICK	equ	56
+VALUE	equ	57
+X1	equ	58
+X2	equ	59
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELB
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:30: COUNTER = 0
+	clrf	COUNTER
+;prog.bas:32: SQUARES = 0
+	clrf	SQUARES
+;prog.bas:33: FOR I = 1 TO 6
+	clrf	I
+SysForLoop1		
+	incf	I,F
+;prog.bas:34: SQUARES = SQUARES + SQUARE(I)
+	movf	I,W
+	movwf	N
+	call	FN_SQUARE
+	movf	SQUARE,W
+	addwf	SQUARES,F
+;prog.bas:35: NEXT
+	movlw	6
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:37: LIMITRUNS = 0
+	clrf	LIMITRUNS
+;prog.bas:38: FOR J = 1 TO SQUARE(2) + 1
+	movlw	2
+	movwf	N
+	call	FN_SQUARE
+	movf	SQUARE,W
+	movwf	SYSFNRESULT1
+	clrf	J
+SysForLoop2		
+	incf	J,F
+;prog.bas:39: LIMITRUNS = LIMITRUNS + 1
+	incf	LIMITRUNS,F
+;prog.bas:40: NEXT
+	movlw	1
+	addwf	SYSFNRESULT1,W
+	movwf	SysTemp1
+	movf	J,W
+	movwf	SysCalcTempA
+	movf	SysTemp1,W
+	movwf	SysCalcTempB
+	call	SYSCOMPLESSTHAN
+	movf	SysCalcTempX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	goto	SysForLoop2
+;prog.bas:42: VALUE = 200
+	movlw	200
+	movwf	VALUE
+;prog.bas:43: HALVINGS = 0
+	clrf	HALVINGS
+;prog.bas:44: DO WHILE LARGER(VALUE, 3) > 3
+SysFnLoop1		
+	movf	VALUE,W
+	movwf	X1
+	movlw	3
+	movwf	X2
+SysDoLoop_S1		
+	call	FN_LARGER
+	movlw	3
+	movwf	SysIFTemp
+	movf	LARGER,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	SysDoLoop_E1
+;prog.bas:45: VALUE = VALUE / 2
+	movf	VALUE,W
+	movwf	SysCalcTempA
+	movlw	2
+	movwf	SysCalcTempB
+	call	SYSDIVSUB
+	movf	SysCalcTempA,W
+	movwf	VALUE
+;prog.bas:46: HALVINGS = HALVINGS + 1
+	incf	HALVINGS,F
+;prog.bas:44: DO WHILE LARGER(VALUE, 3) > 3
+	goto	SysFnLoop1
+;prog.bas:47: LOOP
+	goto	SysDoLoop_S1
+SysDoLoop_E1		
+;prog.bas:48: BIG1 = LARGER(17, 200)
+	movlw	17
+	movwf	X1
+	movlw	200
+	movwf	X2
+	call	FN_LARGER
+	movf	LARGER,W
+	movwf	BIG1
+;prog.bas:49: BIGGEST = LARGER(BIG1, 99)
+	movf	BIG1,W
+	movwf	X1
+	movlw	99
+	movwf	X2
+	call	FN_LARGER
+	movf	LARGER,W
+	movwf	BIGGEST
+;prog.bas:50: DO
+SysDoLoop_S2		
+;prog.bas:51: T = 0
+	clrf	T
+;prog.bas:52: LOOP UNTIL TICK = 3
+	call	FN_TICK
+	movlw	3
+	subwf	TICK,W
+	btfss	STATUS, Z
+	goto	SysDoLoop_S2
+SysDoLoop_E2		
+;prog.bas:53: IF SQUARE(3) = 9 THEN NEXTVAL = TICK
+	movlw	3
+	movwf	N
+	call	FN_SQUARE
+	movlw	9
+	subwf	SQUARE,W
+	btfss	STATUS, Z
+	goto	ENDIF3
+	call	FN_TICK
+	movf	TICK,W
+	movwf	NEXTVAL
+ENDIF3		
+;prog.bas:55: LEVEL = 0
+	clrf	LEVEL
+;prog.bas:56: WAIT UNTIL NEXTUP(7) > 40
+SysFnLoop2		
+	movlw	7
+	movwf	STEPV
+SysDoLoop_S3		
+	call	FN_NEXTUP
+	movlw	40
+	movwf	SysIFTemp
+	movf	NEXTUP,W
+	subwf	SysIFTemp,W
+	btfss	STATUS, C
+	goto	SysDoLoop_E3
+	goto	SysFnLoop2
+	goto	SysDoLoop_S3
+SysDoLoop_E3		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;prog.bas:15: FUNCTION LARGER(X1, X2)
+FN_LARGER		
+;prog.bas:16: LARGER = X1
+	movf	X1,W
+	movwf	LARGER
+;prog.bas:17: IF X2 > X1 THEN LARGER = X2
+	movf	X2,W
+	subwf	X1,W
+	btfsc	STATUS, C
+	goto	ENDIF4
+	movf	X2,W
+	movwf	LARGER
+ENDIF4		
+	return	
+		
+;********************************************************************************
+		
+;prog.bas:20: FUNCTION NEXTUP(STEPV)
+FN_NEXTUP		
+;prog.bas:21: LEVEL = LEVEL + STEPV
+	movf	STEPV,W
+	addwf	LEVEL,F
+;prog.bas:22: NEXTUP = LEVEL
+	movf	LEVEL,W
+	movwf	NEXTUP
+	return	
+		
+;********************************************************************************
+		
+;prog.bas:11: FUNCTION SQUARE(N)
+FN_SQUARE		
+;prog.bas:12: SQUARE = N * N
+	movf	N,W
+	movwf	SysCalcTempA
+	movf	N,W
+	movwf	SysCalcTempB
+	call	SYSMULTSUB
+	movf	SysCalcTempX,W
+	movwf	SQUARE
+	return	
+		
+;********************************************************************************
+		
+;prog.bas:25: FUNCTION TICK
+FN_TICK		
+;prog.bas:26: COUNTER = COUNTER + 1
+	incf	COUNTER,F
+;prog.bas:27: TICK = COUNTER
+	movf	COUNTER,W
+	movwf	TICK
+	return	
+		
+;********************************************************************************
+		
+;compare.h:38: SUB SysCompLessThan
+SYSCOMPLESSTHAN		
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempA,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SysCalcTempX
+	return	
+		
+;********************************************************************************
+		
+;math.h:77: SUB SysDivSub
+SYSDIVSUB		
+	clrf	SysCalcTempX
+	movlw	8
+	movwf	SysDivLoop
+SYSDIV8STEP		
+	rlf	SysCalcTempA,1
+	rlf	SysCalcTempX,1
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempX,0
+	btfsc	STATUS,0
+	movwf	SysCalcTempX
+	decfsz	SysDivLoop,1
+	goto	SYSDIV8STEP
+	rlf	SysCalcTempA,1
+	return	
+		
+;********************************************************************************
+		
+;math.h:16: SUB SysMultSub
+SYSMULTSUB		
+	clrf	SysCalcTempX
+	movf	SysCalcTempA,0
+	btfsc	SysCalcTempB,7
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,6
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,5
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,4
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,3
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,2
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,1
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,0
+	addwf	SysCalcTempX,1
+	return	
+		
+;********************************************************************************
+
+ END

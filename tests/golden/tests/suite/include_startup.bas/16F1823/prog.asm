@@ -1,0 +1,97 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1823, r=DEC
+#include <p16f1823.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+FIRSTSEEN	equ	32
+I	equ	33
+LAPS	equ	34
+LIMITSEEN	equ	35
+SysTemp1	equ	36
+TICKS	equ	37
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELC
+	banksel	STATUS
+	call	INITCOUNTERS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:11: FIRSTSEEN = TICKS
+	movf	TICKS,W
+	movwf	FIRSTSEEN
+;prog.bas:12: LIMITSEEN = COUNTLIMIT
+	movlw	12
+	movwf	LIMITSEEN
+;prog.bas:13: FOR I = 1 TO COUNTLIMIT
+	clrf	I
+SysForLoop1		
+	incf	I,F
+;prog.bas:14: COUNTUP
+	call	COUNTUP
+;prog.bas:15: NEXT
+	movlw	12
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;counter_lib.h:13: SUB COUNTUP
+COUNTUP		
+;counter_lib.h:14: TICKS = TICKS + COUNTSTEP
+	movlw	3
+	addwf	TICKS,F
+;counter_lib.h:15: LAPS = LAPS + 1
+	incf	LAPS,F
+	return	
+		
+;********************************************************************************
+		
+;counter_lib.h:8: SUB INITCOUNTERS
+INITCOUNTERS		
+;counter_lib.h:9: TICKS = STARTVALUE
+	movlw	42
+	movwf	TICKS
+;counter_lib.h:10: LAPS = 0
+	clrf	LAPS
+	return	
+		
+;********************************************************************************
+
+ END

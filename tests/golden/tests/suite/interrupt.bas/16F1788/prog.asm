@@ -1,0 +1,173 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1788, r=DEC
+#include <p16f1788.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+CSET	equ	32
+I	equ	33
+KEEPW	equ	34
+OUTER	equ	35
+OVER	equ	36
+SPIN	equ	37
+SYSCALCTEMPA	equ	38
+SYSCALCTEMPA_H	equ	39
+SYSCALCTEMPB	equ	40
+SYSCALCTEMPB_H	equ	41
+SYSCALCTEMPX	equ	42
+SYSCALCTEMPX_H	equ	43
+SYSDIVMULTA	equ	44
+SYSDIVMULTA_H	equ	45
+SYSDIVMULTB	equ	46
+SYSDIVMULTB_H	equ	47
+SYSDIVMULTX	equ	48
+SYSDIVMULTX_H	equ	49
+SysIFTemp	equ	50
+SysTemp1	equ	51
+SysTemp1_H	equ	52
+TOTAL	equ	53
+TOTAL_H	equ	54
+ZCLEAR	equ	55
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	bcf	INTCON, 2
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELB
+	clrf	ANSELC
+	banksel	STATUS
+
+;Initialise interrupt
+	clrf	INTCON
+	clrf	TMR0
+	banksel	OPTION_REG
+	bcf	OPTION_REG, T0CS
+	bcf	OPTION_REG, PSA
+	banksel	INTCON
+	bsf	INTCON, 5
+	bsf	INTCON, GIE
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:20: OPTION_REG = B'10000000'
+	movlw	B'10000000'
+	banksel	OPTION_REG
+	movwf	OPTION_REG
+;prog.bas:21: TOTAL = 0
+	banksel	TOTAL_H
+	clrf	TOTAL_H
+	clrf	TOTAL
+;prog.bas:22: OVER = 0
+	clrf	OVER
+;prog.bas:23: FOR I = 1 TO 200
+	clrf	I
+SysForLoop1		
+	incf	I,F
+;prog.bas:24: TOTAL = TOTAL + I
+	bcf	STATUS, C
+	movf	I,W
+	addwf	TOTAL,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	TOTAL_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	TOTAL
+	movf	SysTemp1_H,W
+	movwf	TOTAL_H
+;prog.bas:25: IF TOTAL > 10000 THEN OVER = OVER + 1
+	movf	TOTAL,W
+	movwf	SYSCALCTEMPA_H
+	movf	TOTAL_H,W
+	movwf	SYSCALCTEMPA
+	movlw	16
+	movwf	SYSCALCTEMPB_H
+	movlw	39
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPMORETHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	OVER,F
+;prog.bas:26: NEXT
+	movlw	200
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:29: ZCLEAR = 0
+	clrf	ZCLEAR
+;prog.bas:30: CSET = 0
+	clrf	CSET
+;prog.bas:31: OUTER = 20
+	movlw	20
+	movwf	OUTER
+	movlw	77
+	bsf	STATUS, C
+	bcf	STATUS, Z
+SPINOUT		
+	movwf	SPIN
+SPININ		
+	decfsz	SPIN, F
+	goto	SPININ
+	decfsz	OUTER, F
+	goto	SPINOUT
+	movwf	KEEPW
+	btfss	STATUS, Z
+	incf	ZCLEAR, F
+	btfsc	STATUS, C
+	incf	CSET, F
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;compare.h:121: SUB SysCompMoreThan16
+SYSCOMPMORETHAN16		
+	movf	SYSCALCTEMPA,0
+	subwf	SYSCALCTEMPB,0
+	btfss	STATUS,2
+	goto	SYSCOMPGT16DONE
+	movf	SYSCALCTEMPA_H,0
+	subwf	SYSCALCTEMPB_H,0
+SYSCOMPGT16DONE		
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,102 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1788, r=DEC
+#include <p16f1788.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+SEEN	equ	32
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+;Save the context, run the handlers in bank 0 and page 0, restore the context
+	movlw	high SysInterruptHandler
+	movwf	PCLATH
+	call	SysInterruptHandler
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELB
+	clrf	ANSELC
+	banksel	STATUS
+
+;Initialise interrupt
+	clrf	INTCON
+	clrf	TMR0
+	banksel	OPTION_REG
+	bcf	OPTION_REG, T0CS
+	bcf	OPTION_REG, PSA
+	banksel	INTCON
+	bsf	INTCON, 5
+	bsf	INTCON, GIE
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:12: OPTION_REG = B'10000000'
+	movlw	B'10000000'
+	banksel	OPTION_REG
+	movwf	OPTION_REG
+;prog.bas:13: SEEN = 0
+	banksel	SEEN
+	clrf	SEEN
+;prog.bas:14: WAIT UNTIL SEEN = 10
+SysWaitLoop1		
+	movlw	10
+	subwf	SEEN,W
+	btfss	STATUS, Z
+	goto	SysWaitLoop1
+;prog.bas:15: INTOFF
+SysIntOff1		
+	bcf	INTCON, GIE
+	btfsc	INTCON, GIE
+	goto	SysIntOff1
+;prog.bas:16: END
+	goto	BASPROGRAMEND
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Interrupt handler: called by the code at the interrupt vector
+SysInterruptHandler		
+	banksel	STATUS
+	call	INTERRUPT
+	bcf	INTCON, 2
+	return	
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;prog.bas:18: SUB INTERRUPT
+INTERRUPT		
+;prog.bas:19: IF INTCON.2 = 1 THEN SEEN = SEEN + 1
+	btfsc	INTCON,2
+	incf	SEEN,F
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,199 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1788, r=DEC
+#include <p16f1788.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+B?	equ	32
+BC?	equ	33
+BC_H	equ	34
+C?	equ	35
+DONE?	equ	36
+DONE_H	equ	37
+ELEMENT	equ	38
+F?	equ	39
+N	equ	40
+P?	equ	41
+R	equ	42
+RD?	equ	43
+SKIPPED	equ	44
+SysArrayTemp1	equ	45
+SYSCALCTEMPA	equ	46
+SYSCALCTEMPA_H	equ	47
+SYSCALCTEMPB	equ	48
+SYSCALCTEMPB_H	equ	49
+SYSCALCTEMPX	equ	50
+SYSCALCTEMPX_H	equ	51
+SYSDIVMULTA	equ	52
+SYSDIVMULTA_H	equ	53
+SYSDIVMULTB	equ	54
+SYSDIVMULTB_H	equ	55
+SYSDIVMULTX	equ	56
+SYSDIVMULTX_H	equ	57
+SysTemp1	equ	58
+SysTemp1_H	equ	59
+SysTemp2	equ	60
+TWICE	equ	61
+W?	equ	62
+Z?	equ	63
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELB
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:31: C = 200
+	movlw	200
+	movwf	C?
+;prog.bas:32: Z = 100
+	movlw	100
+	movwf	Z?
+;prog.bas:33: W = 7
+	movlw	7
+	movwf	W?
+;prog.bas:34: F = 0
+	clrf	F?
+;prog.bas:35: DONE = 0
+	clrf	DONE_H
+	clrf	DONE?
+;prog.bas:36: BC = 1000
+	movlw	3
+	movwf	BC_H
+	movlw	232
+	movwf	BC?
+;prog.bas:37: BC = BC + C
+	bcf	STATUS, C
+	movf	C?,W
+	addwf	BC?,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	BC_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	BC?
+	movf	SysTemp1_H,W
+	movwf	BC_H
+;prog.bas:38: B = C + Z
+	movf	Z?,W
+	addwf	C?,W
+	movwf	B?
+;prog.bas:39: movf C, W
+	movf	C?, W
+;prog.bas:40: addwf Z, W
+	addwf	Z?, W
+;prog.bas:41: movwf F
+	movwf	F?
+	btfsc	STATUS, C
+	incf	DONE?, F
+;prog.bas:44: movf W, W
+	movf	W?, W
+;prog.bas:45: addwf C, F
+	addwf	C?, F
+	btfss	STATUS, C
+	bsf	B?, 0
+	btfsc	STATUS, Z
+	clrf	B?
+;prog.bas:50: FILL 1
+	movlw	1
+	movwf	R
+	call	FILL? 
+;prog.bas:51: ELEMENT = WR(1)
+	movlw	189
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	ELEMENT
+;prog.bas:52: TWICE = RD(21)
+	movlw	21
+	movwf	N
+	call	FN_RD
+	movf	RD?,W
+	movwf	TWICE
+;prog.bas:53: SKIPPED = 0
+	clrf	SKIPPED
+;prog.bas:54: GOTO DATA
+	goto	DATA?
+;prog.bas:55: SKIPPED = 1
+	movlw	1
+	movwf	SKIPPED
+;prog.bas:56: DATA:
+DATA?		
+;prog.bas:57: END
+	goto	BASPROGRAMEND
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;prog.bas:59: SUB FILL(R)
+FILL?		
+;prog.bas:60: WR(R) = R + C
+	movf	C?,W
+	addwf	R,W
+	movwf	SysArrayTemp1
+	movlw	188
+	movwf	SysTemp1
+	movf	R,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+;prog.bas:61: P = R
+	movf	R,W
+	movwf	P?
+	return	
+		
+;********************************************************************************
+		
+;prog.bas:64: FUNCTION RD(N)
+FN_RD		
+;prog.bas:65: RD = N + N
+	movf	N,W
+	addwf	N,W
+	movwf	RD?
+	return	
+		
+;********************************************************************************
+
+ END

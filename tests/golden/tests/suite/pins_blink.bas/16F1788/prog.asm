@@ -1,0 +1,132 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1788, r=DEC
+#include <p16f1788.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+DELAYTEMP	equ	32
+DELAYTEMP2	equ	33
+I	equ	34
+SysWaitTempMS	equ	35
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELB
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:20: DIR LEDS.0 OUT
+	banksel	TRISB
+	bcf	TRISB,0
+;prog.bas:21: DIR LEDS.1 OUT
+	bcf	TRISB,1
+;prog.bas:22: DIR LEDS.2 OUT
+	bcf	TRISB,2
+;prog.bas:23: LEDS = 0
+	banksel	PORTB
+	clrf	PORTB
+;prog.bas:24: FOR I = 1 TO 3
+	clrf	I
+SysForLoop1		
+	incf	I,F
+;prog.bas:25: SET LEDS.0 ON
+	bsf	PORTB,0
+;prog.bas:26: WAIT 1 ms
+	movlw	1
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;prog.bas:27: SET LEDS.1 ON
+	bsf	PORTB,1
+;prog.bas:28: WAIT 1 ms
+	movlw	1
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;prog.bas:29: SET LEDS.0 OFF
+	bcf	PORTB,0
+;prog.bas:30: SET LEDS.1 OFF
+	bcf	PORTB,1
+;prog.bas:31: WAIT 1 ms
+	movlw	1
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;prog.bas:32: NEXT
+	movlw	3
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:33: SET LEDS.2 ON
+	bsf	PORTB,2
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_MS		
+DMS_TURN		
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
+	return	
+		
+;********************************************************************************
+
+ END

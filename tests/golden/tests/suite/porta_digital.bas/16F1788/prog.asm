@@ -1,0 +1,78 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1788, r=DEC
+#include <p16f1788.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BIT2	equ	32
+READBACK	equ	33
+SysTemp1	equ	34
+SysTemp2	equ	35
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELB
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:20: DIR PORTA B'11110000'
+	movlw	B'11110000'
+	banksel	TRISA
+	movwf	TRISA
+;prog.bas:21: PORTA = 0
+	banksel	PORTA
+	clrf	PORTA
+;prog.bas:22: SET PORTA.0 ON
+	bsf	PORTA,0
+;prog.bas:23: SET PORTA.2 ON
+	bsf	PORTA,2
+;prog.bas:24: READBACK = PORTA AND 0x0F
+	movlw	15
+	movwf	SysTemp1
+	movf	PORTA,W
+	andwf	SysTemp1,W
+	movwf	READBACK
+;prog.bas:25: BIT2 = 0
+	clrf	BIT2
+;prog.bas:26: IF PORTA.2 = 1 THEN BIT2 = 1
+	btfss	PORTA,2
+	goto	ENDIF1
+	movlw	1
+	movwf	BIT2
+ENDIF1		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END

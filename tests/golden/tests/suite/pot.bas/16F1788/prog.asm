@@ -1,0 +1,179 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1788, r=DEC
+#include <p16f1788.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BAND	equ	32
+DELAYTEMP	equ	33
+DELAYTEMP2	equ	34
+LEVEL	equ	35
+SysWaitTempMS	equ	36
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELB
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:40: DIR LOWLED OUT
+	banksel	TRISB
+	bcf	TRISB,1
+;prog.bas:41: DIR MIDLED OUT
+	bcf	TRISB,2
+;prog.bas:42: DIR HIGHLED OUT
+	bcf	TRISB,3
+;prog.bas:43: SET LOWLED OFF
+	banksel	PORTB
+	bcf	PORTB,1
+;prog.bas:44: SET MIDLED OFF
+	bcf	PORTB,2
+;prog.bas:45: SET HIGHLED OFF
+	bcf	PORTB,3
+;prog.bas:46: POT SENSOR, LEVEL
+	banksel	TRISB
+	bcf	TRISB,0
+	banksel	PORTB
+	bcf	PORTB,0
+	movlw	5
+	movwf	SysWaitTempMS
+	call	Delay_MS
+	banksel	TRISB
+	bsf	TRISB,0
+	banksel	LEVEL
+	clrf	LEVEL
+SysDoLoop_S1		
+	btfsc	PORTB,0
+	goto	SysDoLoop_E1
+	incf	LEVEL,F
+	movlw	255
+	subwf	LEVEL,W
+	btfsc	STATUS, Z
+	goto	ENDPOT1
+	movlw	33
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+	goto	SysDoLoop_S1
+SysDoLoop_E1		
+ENDPOT1		
+;prog.bas:47: BAND = 0
+	clrf	BAND
+;prog.bas:48: IF LEVEL < 10 THEN
+	movlw	10
+	subwf	LEVEL,W
+	btfsc	STATUS, C
+	goto	ENDIF2
+;prog.bas:49: BAND = 1
+	movlw	1
+	movwf	BAND
+;prog.bas:50: SET LOWLED ON
+	bsf	PORTB,1
+;prog.bas:51: END IF
+ENDIF2		
+;prog.bas:52: IF LEVEL >= 10 THEN
+	movlw	10
+	subwf	LEVEL,W
+	btfss	STATUS, C
+	goto	ENDIF3
+;prog.bas:53: IF LEVEL < 30 THEN
+	movlw	30
+	subwf	LEVEL,W
+	btfsc	STATUS, C
+	goto	ENDIF5
+;prog.bas:54: BAND = 2
+	movlw	2
+	movwf	BAND
+;prog.bas:55: SET MIDLED ON
+	bsf	PORTB,2
+;prog.bas:56: END IF
+ENDIF5		
+;prog.bas:57: END IF
+ENDIF3		
+;prog.bas:58: IF LEVEL >= 30 THEN
+	movlw	30
+	subwf	LEVEL,W
+	btfss	STATUS, C
+	goto	ENDIF4
+;prog.bas:59: BAND = 3
+	movlw	3
+	movwf	BAND
+;prog.bas:60: SET HIGHLED ON
+	bsf	PORTB,3
+;prog.bas:61: END IF
+ENDIF4		
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_MS		
+DMS_TURN		
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,126 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1788, r=DEC
+#include <p16f1788.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+DELAYTEMP	equ	32
+DELAYTEMP2	equ	33
+LENGTH	equ	34
+SysWaitTempMS	equ	35
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELB
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:30: DIR SERVO OUT
+	banksel	TRISB
+	bcf	TRISB,0
+;prog.bas:31: DIR STROBE OUT
+	bcf	TRISB,1
+;prog.bas:32: FOR LENGTH = 1 TO 3
+	movlw	0
+	banksel	LENGTH
+	movwf	LENGTH
+SysForLoop1		
+	incf	LENGTH,F
+;prog.bas:33: PULSEOUT SERVO, LENGTH ms
+	bsf	PORTB,0
+	movf	LENGTH,W
+	movwf	SysWaitTempMS
+	call	Delay_MS
+	bcf	PORTB,0
+;prog.bas:34: WAIT 1 ms
+	movlw	1
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;prog.bas:35: NEXT
+	movlw	3
+	subwf	LENGTH,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:36: PULSEOUT STROBE, 20 10us
+	bsf	PORTB,1
+	movlw	66
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+	nop	
+	bcf	PORTB,1
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_MS		
+DMS_TURN		
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,291 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1788, r=DEC
+#include <p16f1788.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+CH	equ	32
+COMMA	equ	33
+COPYLAST	equ	34
+COPYLEN	equ	35
+GREETLEN	equ	36
+I	equ	37
+LCOUNT	equ	38
+SENTFIRST	equ	39
+SENTLEN	equ	40
+StringPointer	equ	41
+SysArrayTemp1	equ	42
+SysArrayTemp2	equ	43
+SysIFTemp	equ	44
+SysMESSAGEHandler	equ	45
+SysMESSAGEHandler_H	equ	46
+SysTemp1	equ	47
+SysTemp2	equ	48
+UPPERS	equ	49
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELB
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:22: GREETING$ = "Hi, Bob!"
+	movlw	12
+	movwf	FSR0H
+	movlw	102
+	movwf	FSR0L
+	clrf	StringPointer
+SysReadString1		
+	call	StringLookup1
+	movwi	FSR0++
+	incf	StringPointer, F
+	movf	StringPointer, W
+	sublw	9
+	btfss	STATUS, Z
+	goto	SysReadString1
+;prog.bas:23: GREETLEN = GREETING(0)
+	movlw	102
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	GREETLEN
+;prog.bas:24: COMMA = 0
+	clrf	COMMA
+;prog.bas:25: LCOUNT = 0
+	clrf	LCOUNT
+;prog.bas:26: UPPERS = 0
+	clrf	UPPERS
+;prog.bas:27: FOR I = 1 TO GREETLEN
+	clrf	I
+SysForLoop1		
+	incf	I,F
+;prog.bas:28: CH = GREETING(I)
+	movlw	102
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	CH
+;prog.bas:29: IF CH = 44 THEN COMMA = I
+	movlw	44
+	subwf	CH,W
+	btfss	STATUS, Z
+	goto	ENDIF1
+	movf	I,W
+	movwf	COMMA
+ENDIF1		
+;prog.bas:30: IF CH = 98 THEN LCOUNT = LCOUNT + 1
+	movlw	98
+	subwf	CH,W
+	btfsc	STATUS, Z
+	incf	LCOUNT,F
+;prog.bas:31: IF CH < 91 THEN
+	movlw	91
+	subwf	CH,W
+	btfsc	STATUS, C
+	goto	ENDIF3
+;prog.bas:32: IF CH > 64 THEN UPPERS = UPPERS + 1
+	movlw	64
+	movwf	SysIFTemp
+	movf	CH,W
+	subwf	SysIFTemp,W
+	btfss	STATUS, C
+	incf	UPPERS,F
+;prog.bas:33: END IF
+ENDIF3		
+;prog.bas:34: NEXT
+	movf	GREETLEN,W
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:35: SEND "PING"
+	movlw	12
+	movwf	FSR0H
+	movlw	171
+	movwf	FSR0L
+	clrf	StringPointer
+SysReadString2		
+	call	StringLookup2
+	movwi	FSR0++
+	incf	StringPointer, F
+	movf	StringPointer, W
+	sublw	5
+	btfss	STATUS, Z
+	goto	SysReadString2
+	movlw	171
+	movwf	SysMESSAGEHandler
+	movlw	12
+	movwf	SysMESSAGEHandler_H
+	call	SEND 
+;prog.bas:36: COPY(0) = GREETLEN
+	movf	GREETLEN,W
+	movwf	SysArrayTemp1
+	movlw	161
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+;prog.bas:37: FOR I = 1 TO GREETLEN
+	clrf	I
+SysForLoop2		
+	incf	I,F
+;prog.bas:38: COPY(I) = GREETING(I)
+	movlw	102
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp2
+	movf	SysArrayTemp2,W
+	movwf	SysArrayTemp1
+	movlw	161
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+;prog.bas:39: NEXT
+	movf	GREETLEN,W
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+;prog.bas:40: COPYLEN = COPY(0)
+	movlw	161
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	COPYLEN
+;prog.bas:41: COPYLAST = COPY(COPYLEN)
+	movlw	161
+	movwf	SysTemp1
+	movf	COPYLEN,W
+	addwf	SysTemp1,W
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	COPYLAST
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+		
+; String Lookup Tables
+StringLookup1		
+	movlw	high SysStringTable1
+	movwf	PCLATH
+	movlw	low SysStringTable1
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable1		
+	retlw	8
+	retlw	72	;H
+	retlw	105	;i
+	retlw	44	;,
+	retlw	32	; 
+	retlw	66	;B
+	retlw	111	;o
+	retlw	98	;b
+	retlw	33	;!
+	return	
+		
+StringLookup2		
+	movlw	high SysStringTable2
+	movwf	PCLATH
+	movlw	low SysStringTable2
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable2		
+	retlw	4
+	retlw	80	;P
+	retlw	73	;I
+	retlw	78	;N
+	retlw	71	;G
+	return	
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;prog.bas:17: SUB SEND(MESSAGE())
+SEND		
+;prog.bas:18: SENTLEN = MESSAGE(0)
+	movlw	0
+	addwf	SysMESSAGEHandler,W
+	movwf	FSR0L
+	movf	SysMESSAGEHandler_H,W
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	SENTLEN
+;prog.bas:19: SENTFIRST = MESSAGE(1)
+	movlw	1
+	addwf	SysMESSAGEHandler,W
+	movwf	FSR0L
+	movf	SysMESSAGEHandler_H,W
+	movwf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	SENTFIRST
+	return	
+		
+;********************************************************************************
+
+ END

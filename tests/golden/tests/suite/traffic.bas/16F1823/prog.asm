@@ -1,0 +1,179 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1823, r=DEC
+#include <p16f1823.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+DELAYTEMP	equ	32
+DELAYTEMP2	equ	33
+PORTB	equ	34
+ROUNDS	equ	35
+SHOWMS	equ	36
+STATE	equ	37
+SysWaitTempMS	equ	38
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:29: LIGHTS = 0
+	clrf	PORTB
+;prog.bas:30: STATE = 0
+	clrf	STATE
+;prog.bas:31: ROUNDS = 0
+	clrf	ROUNDS
+;prog.bas:32: DO UNTIL ROUNDS = 2
+SysDoLoop_S1		
+	movlw	2
+	subwf	ROUNDS,W
+	btfsc	STATUS, Z
+	goto	SysDoLoop_E1
+;prog.bas:33: IF STATE = 0 THEN
+	movlw	0
+	subwf	STATE,W
+	btfss	STATUS, Z
+	goto	ENDIF1
+;prog.bas:34: LIGHTS = RED
+	movlw	1
+	movwf	PORTB
+;prog.bas:35: SHOWMS = 3
+	movlw	3
+	movwf	SHOWMS
+;prog.bas:36: END IF
+ENDIF1		
+;prog.bas:37: IF STATE = 1 THEN
+	movlw	1
+	subwf	STATE,W
+	btfss	STATUS, Z
+	goto	ENDIF2
+;prog.bas:38: LIGHTS = RED + AMBER
+	movlw	3
+	movwf	PORTB
+;prog.bas:39: SHOWMS = 1
+	movlw	1
+	movwf	SHOWMS
+;prog.bas:40: END IF
+ENDIF2		
+;prog.bas:41: IF STATE = 2 THEN
+	movlw	2
+	subwf	STATE,W
+	btfss	STATUS, Z
+	goto	ENDIF3
+;prog.bas:42: LIGHTS = GREEN
+	movlw	4
+	movwf	PORTB
+;prog.bas:43: SHOWMS = 4
+	movlw	4
+	movwf	SHOWMS
+;prog.bas:44: END IF
+ENDIF3		
+;prog.bas:45: IF STATE = 3 THEN
+	movlw	3
+	subwf	STATE,W
+	btfss	STATUS, Z
+	goto	ENDIF4
+;prog.bas:46: LIGHTS = AMBER
+	movlw	2
+	movwf	PORTB
+;prog.bas:47: SHOWMS = 2
+	movlw	2
+	movwf	SHOWMS
+;prog.bas:48: END IF
+ENDIF4		
+;prog.bas:49: WAIT SHOWMS ms
+	movf	SHOWMS,W
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;prog.bas:50: STATE = STATE + 1
+	incf	STATE,F
+;prog.bas:51: IF STATE = 4 THEN
+	movlw	4
+	subwf	STATE,W
+	btfss	STATUS, Z
+	goto	ENDIF5
+;prog.bas:52: STATE = 0
+	clrf	STATE
+;prog.bas:53: ROUNDS = ROUNDS + 1
+	incf	ROUNDS,F
+;prog.bas:54: END IF
+ENDIF5		
+;prog.bas:55: LOOP
+	goto	SysDoLoop_S1
+SysDoLoop_E1		
+;prog.bas:56: LIGHTS = 0
+	clrf	PORTB
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_MS		
+DMS_TURN		
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
+	return	
+		
+;********************************************************************************
+
+ END
