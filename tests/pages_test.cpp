@@ -248,6 +248,34 @@ TEST(PageSelection, ThreeThousandWordsOnThe16F88) {
   EXPECT_GT(CountOf(listed.asmText, "PCLATH,3"), 0);
 }
 
+// The enhanced 16F1788 has eight pages (16K words). Within its first four the generated
+// program runs in gpsim as on the 16F877A.
+TEST(PageSelection, SixThousandWordsOverFourPagesOfThe16F1788) {
+  const Generated g = CrossPageCalls({"16F1788", 12, 16, 80, 400, 1788});
+  RunInGpsim(g);
+  const Listed listed = CompileAndList(g.source);
+  std::set<int> pages;
+  for (const std::string& sub : g.subs) pages.insert(bench::LabelAddress(listed.listing, sub) / kPage);
+  EXPECT_EQ(pages, (std::set<int>{0, 1, 2, 3}));
+  PrintAndCheckSelectionCost(listed);
+}
+
+// A jump into pages 4 to 7 also selects PCLATH bit 5. gpsim keeps only five bits of
+// PCLATH on this chip, so the call is checked in the listing, not run.
+TEST(PageSelection, ACallIntoPageFiveOfThe16F1788SelectsBitFive) {
+  std::string source = "#chip 16F1788, 4\nX = 1\nFARSUB\nX = X + 1\nEND\n";
+  for (int i = 0; i < 11000; i++) source += "nop\n";
+  source += "SUB FARSUB\n  X = X + 10\nEND SUB\n";
+  const Listed listed = CompileAndList(source);
+  EXPECT_EQ(bench::LabelAddress(listed.listing, "FARSUB") / kPage, 5);
+  EXPECT_NE(listed.asmText.find("\tbsf\tPCLATH,3\r\n\tbsf\tPCLATH,5\r\n\tcall\tFARSUB\r\n"), std::string::npos)
+      << listed.asmText.substr(0, 3000);
+  // The program's end lies after the padding, on the SUB's page: the jump there after
+  // the call needs no selection.
+  EXPECT_EQ(bench::LabelAddress(listed.listing, "BASPROGRAMEND") / kPage, 5);
+  EXPECT_EQ(SelectionLines(listed.asmText), 2);
+}
+
 // A call into another page inside a loop costs its selection before the call and the
 // selection back before the loop's jump: one cycle each from page 0 to page 1.
 // Measured against the same program with everything in page 0; the nop lines after END

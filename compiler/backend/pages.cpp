@@ -384,10 +384,13 @@ class PageSelector {
   bool inTable_ = false;
 };
 
-// Page bits the chip's jumps read: 1 for two pages, 2 for three or four.
+// Page bits the chip's jumps read: 1 for two pages, 2 for three or four, 3 for up to
+// eight (the enhanced core's 16K words), 4 for up to sixteen.
 int PageBits(int memoryWords) {
   const int pages = (memoryWords + kPageWords - 1) / kPageWords;
-  return pages > 2 ? 2 : pages > 1 ? 1 : 0;
+  int bits = 0;
+  while ((1 << bits) < pages) bits++;
+  return bits;
 }
 
 }  // namespace
