@@ -75,7 +75,7 @@ class PageSelector {
     labelPage_.clear();
     EstimateFromSource();
     leastWords_.assign(source_.size(), 0);
-    aligned_.assign(blocks_.size(), false);
+    alignedPage_.assign(blocks_.size(), kUnknownPage);
     for (int layout = 0; layout < kMaxLayouts; layout++) {
       // The first layouts choose freely; from then on no place loses selection lines.
       sticky_ = layout >= kFreeLayouts;
@@ -178,15 +178,23 @@ class PageSelector {
   }
 
   // A routine that would run across a page boundary starts on the next page instead,
-  // where it fits one and nothing falls into the gap. Once moved it stays moved, so that
-  // the layouts only ever grow and come to rest.
+  // where it fits one and nothing falls into the gap. Once moved to a page it starts
+  // there in every later layout (unless the code before it has grown past that page's
+  // start), so that the layouts only ever grow and come to rest; it is not moved on to
+  // a further page while it fits where it stands.
   void AlignBlock(size_t b) {
+    if (!alignBlocks_ || fallsThrough_) return;
     const int words = std::max(blockWords_[b], 1);
-    if (!alignBlocks_ || fallsThrough_ || address_ % kPageWords == 0) return;
-    if (!aligned_[b] && (words > kPageWords || PageOf(address_) == PageOf(address_ + words - 1))) return;
-    aligned_[b] = true;
-    const int next = (PageOf(address_) + 1) * kPageWords;
-    Append(ReadInstruction(FormatOutputLine(" ORG " + IntText(next)), source_[blocks_[b].first].origin, 0), true);
+    const bool fits = words > kPageWords || PageOf(address_) == PageOf(address_ + words - 1);
+    int target = alignedPage_[b];
+    if (target == kUnknownPage || address_ > target * kPageWords) {
+      if (fits) return;
+      target = PageOf(address_) + 1;
+    }
+    alignedPage_[b] = target;
+    if (address_ == target * kPageWords) return;
+    Append(ReadInstruction(FormatOutputLine(" ORG " + IntText(target * kPageWords)), source_[blocks_[b].first].origin, 0),
+           true);
   }
 
   void Process(const Instruction& e) {
@@ -371,7 +379,7 @@ class PageSelector {
   std::vector<int> emittedBlockPage_, emittedBlockWords_;
   std::vector<LineOrigin> conflicts_;
   std::vector<int> leastWords_;  // per source entry: the selection lines it had before
-  std::vector<bool> aligned_;    // per block: moved to the start of a page
+  std::vector<int> alignedPage_;  // per block: the page it was moved to the start of
   size_t site_ = 0;              // the source entry being laid out
   bool alignBlocks_ = true;
   bool sticky_ = false;
