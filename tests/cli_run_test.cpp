@@ -112,8 +112,17 @@ TEST(RunInSimulator, PinStimuliAndCycleLimitFromCommentLines) {
   EXPECT_TRUE(Has(r.out, "\n     PORTB = 00000011\n")) << r.out;
 }
 
-// Without gpsim the run is refused, after the compilation; a gpsim that cannot run
-// the program is reported too.
+// Variables named like the chip's symbols (written C? and BC? in the assembler file) are
+// shown under the program's names, a word with its high byte.
+TEST(RunInSimulator, ClashingNamesAreShownAsTheProgramWritesThem) {
+  TempDir dir;
+  dir.Write("names.bas", "#chip 16F628A, 4\nDIM BC AS WORD\nC = 7\nBC = 1000\n");
+  Streams r = RunKestrel("--run names.bas", dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Has(r.out, "\n     C = 7\n")) << r.out;
+  EXPECT_TRUE(Has(r.out, "\n     BC = 1000\n")) << r.out;
+}
+
 // The settings may stand in a file beside the program instead: prog.run.
 TEST(RunInSimulator, SettingsFromASideFile) {
   TempDir dir;
@@ -128,6 +137,8 @@ TEST(RunInSimulator, SettingsFromASideFile) {
   EXPECT_TRUE(Has(pressed.out, "\n     DONE = 1\n")) << pressed.out;
 }
 
+// Without gpsim the run is refused, after the compilation; a gpsim that cannot run
+// the program is reported too.
 TEST(RunInSimulator, WithoutGpsim) {
   TempDir dir;
   dir.Write("prog.bas", "#chip 16F84, 4\nX = 1\n");

@@ -14,6 +14,7 @@
 #include "compiler/driver/files.h"
 #include "compiler/driver/report.h"
 #include "compiler/driver/text.h"
+#include "compiler/driver/usernames.h"
 #include "compiler/frontend/sourcefiles.h"
 #include "compiler/passes.h"
 
@@ -201,11 +202,12 @@ void PrintVariablesAndPins(CompilerState& s, const Stop& stop) {
   for (int i = 1; i <= s.VariableCount; i++) {
     if (!IsUserVariable(s, i)) continue;
     int value = ValueAt(stop, s.VariableAddresses[i]);
-    const int high = VariableIndex(s, s.VariableNames[i] + "_H");
-    // A word is the pair NAME and NAME_H.
+    // A word is the pair NAME and NAME_H (a clashing NAME? keeps NAME_H).
+    const std::string name = ProgramName(s.VariableNames[i]);
+    const int high = VariableIndex(s, name + "_H");
     if (high > 0 && value >= 0)
       value += 256 * ValueAt(stop, s.VariableAddresses[high]);
-    c.PrintLine("     " + s.VariableNames[i] + " = " + (value < 0 ? std::string("?") : IntText(value)));
+    c.PrintLine("     " + name + " = " + (value < 0 ? std::string("?") : IntText(value)));
   }
   for (int r = 1; r <= s.ArrayCount; r++) {
     const int first = ValInt(s.ArrayTable(r, 2)), size = ValInt(s.ArrayTable(r, 3));

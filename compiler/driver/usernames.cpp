@@ -128,6 +128,11 @@ void RenameLabel(std::string& line, const Renames& renames) {
 
 std::string ClashFreeName(const std::string& name) { return name + "?"; }
 
+std::string ProgramName(const std::string& outputName) {
+  if (!outputName.empty() && outputName.back() == '?') return outputName.substr(0, outputName.size() - 1);
+  return outputName;
+}
+
 bool ClashesWithAssembler(const std::set<std::string>& chipSymbols, const std::string& name) {
   return chipSymbols.count(name) > 0 || AssemblerWords().count(UCase(name)) > 0;
 }

@@ -14,6 +14,8 @@ namespace kestrel {
 // and MPASM read '?' as part of a symbol, while a BASIC name and the symbols of an
 // include file never hold it, so the form is no other name of the program or the chip.
 std::string ClashFreeName(const std::string& name);
+// The name as the program wrote it, from either spelling (C? gives C).
+std::string ProgramName(const std::string& outputName);
 
 // True when gpasm would read the name as a symbol of the chip's include file (in its
 // letter case) or as one of its own words (instructions, directives, operators).
