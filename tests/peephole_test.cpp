@@ -173,4 +173,29 @@ TEST(Peephole, SwitchTurnsThePassOff) {
   EXPECT_LT(lines[0], lines[1]);
 }
 
+// The program's own PIC instructions stay as written, as the library's do: a load after
+// a store is a cycle a program may count. The same instructions made by the compiler
+// (X = 3 then Y = X) are shortened. (GOTO is a BASIC statement, not one of these.)
+TEST(Peephole, TheProgramsOwnInstructionsStayAsWritten) {
+  const std::string source =
+      "#chip 16F877A, 4\n"
+      "COUNT = 0\n"
+      "X = 3\n"
+      "Y = X\n"
+      "movlw 5\n"
+      "movwf COUNT\n"
+      "movf COUNT,W\n"
+      "movwf Y\n"
+      "Y = Y + 1\n";
+  bench::TempDir dir;
+  const bench::Run run = bench::CompileAndRun(dir, source, {"COUNT", "Y"});
+  ASSERT_TRUE(run.Built() && run.CompiledCleanly()) << run.Diagnosis();
+  const std::string& text = run.compilation.asmText;
+  EXPECT_NE(text.find("\tmovwf\tCOUNT\r\n\tmovf\tCOUNT,W\r\n"), std::string::npos) << text;
+  // the compiler's own store and load of X: the load goes
+  EXPECT_EQ(text.find("\tmovwf\tX\r\n\tmovf\tX,W\r\n"), std::string::npos) << text;
+  EXPECT_EQ(run.Variable("COUNT"), 5);
+  EXPECT_EQ(run.Variable("Y"), 6);
+}
+
 }  // namespace

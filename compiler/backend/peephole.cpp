@@ -7,6 +7,7 @@
 #include "compiler/driver/text.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/writer.h"
+#include "compiler/expr/instructions.h"
 #include "compiler/frontend/sourcefiles.h"
 
 namespace kestrel {
@@ -141,7 +142,9 @@ class Peephole {
     fixed_.assign(list_.size(), false);
     untouched_.assign(list_.size(), false);
     for (size_t i = 0; i < list_.size(); i++)
-      if (names_.untouchedFiles.count(list_[i].origin.file)) untouched_[i] = fixed_[i] = true;
+      if (names_.untouchedFiles.count(list_[i].origin.file) ||
+          names_.untouchedLines.count({list_[i].origin.file, list_[i].origin.line}))
+        untouched_[i] = fixed_[i] = true;
     const std::vector<int> addresses = EntryAddresses(list_);
     bool inTable = false;
     for (size_t i = 0; i < list_.size(); i++) {
@@ -423,12 +426,34 @@ class Peephole {
 
 int ApplyPeephole(InstructionList& list, const PeepholeFacts& facts) { return Peephole(list, facts).Run(); }
 
+namespace {
+
+// The lines of source file row that begin with a PIC instruction (the program's own
+// assembler lines, "movf COUNT, W" or "nop").
+void AddInstructionLines(const CompilerState& s, int row, std::set<std::pair<int, int>>& lines) {
+  std::vector<std::string> text;
+  if (!ReadTextLines(SourceFileOpenPath(s, row), text)) return;
+  for (size_t k = 0; k < text.size(); k++) {
+    std::string line = Trim(text[k]);
+    for (char& c : line)
+      if (c == '\t') c = ' ';
+    const size_t blank = line.find(' ');
+    const std::string word = UCase(line.substr(0, blank));
+    if (!word.empty() && IsAsmMnemonic(word, blank == std::string::npos))
+      lines.insert({row, static_cast<int>(k) + 1});
+  }
+}
+
+}  // namespace
+
 void OptimisePeephole(CompilerState& s) {
   if (!s.Optimise) return;
   PeepholeFacts names;
   const std::string library = PathKey(JoinPath(LibraryDataDir(s), "include")) + PathSeparator();
-  for (int row = 1; row <= s.SourceFileCount; row++)
+  for (int row = 1; row <= s.SourceFileCount; row++) {
     if (PathKey(SourceFileOpenPath(s, row)).rfind(library, 0) == 0) names.untouchedFiles.insert(row);
+    else AddInstructionLines(s, row, names.untouchedLines);
+  }
   std::set<int> specialAddresses;
   for (const ChipRegister& r : s.Chip.registers) {
     names.special.emplace(UCase(r.name), r.address);

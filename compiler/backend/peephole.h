@@ -18,6 +18,7 @@
 #pragma once
 
 #include <set>
+#include <utility>
 #include <string>
 #include <unordered_map>
 
@@ -28,12 +29,15 @@ namespace kestrel {
 struct CompilerState;
 
 // What the rules know of the program: the addresses of its RAM variables and of the
-// chip's registers (names in capitals), and the source files whose lines stay exactly as
-// written (the library's routines count their cycles).
+// chip's registers (names in capitals), the source files whose lines stay exactly as
+// written (the library's routines count their cycles), and the lines of the program's
+// own files that are PIC instructions, which stay as written too (a program may count
+// the cycles of its own instructions).
 struct PeepholeFacts {
   std::unordered_map<std::string, int> ram;
   std::unordered_map<std::string, int> special;
-  std::set<int> untouchedFiles;  // LineOrigin::file
+  std::set<int> untouchedFiles;                 // LineOrigin::file
+  std::set<std::pair<int, int>> untouchedLines;  // LineOrigin::file, LineOrigin::line
 };
 
 // Applies the rules until none fires; returns the number of words saved.
