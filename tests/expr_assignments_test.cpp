@@ -79,8 +79,12 @@ TEST(AssignmentGolden, WorkedExamples) {
         " btfsc STATUS,C", " incf SysTemp1_H,F", " movf SUMX_H,W", " addwf SysTemp1_H,F", " movf SUM_H,W",
         " addwf SysTemp1_H,F", " movf SysTemp1,W", " movwf SUM", " movf SysTemp1_H,W", " movwf SUM_H"}},
       // a byte destination of a word expression: computed in 16 bits, low byte stored
+      // by a power of two, a shift of both bytes (with optimisation on, as here)
       {"X = V / 4",
-       {" movf V,W", " movwf SysCalcTempA", " movlw 4", " movwf SysCalcTempB", " movf V_H,W",
+       {" movf V,W", " movwf SysTemp1", " movf V_H,W", " movwf SysTemp1_H", " bcf STATUS,C", " rrf SysTemp1_H,F",
+        " rrf SysTemp1,F", " bcf STATUS,C", " rrf SysTemp1_H,F", " rrf SysTemp1,F", " movf SysTemp1,W", " movwf X"}},
+      {"X = V / 5",
+       {" movf V,W", " movwf SysCalcTempA", " movlw 5", " movwf SysCalcTempB", " movf V_H,W",
         " movwf SysCalcTempA_H", " movlw 0", " movwf SysCalcTempB_H", " call SysDivSub16",
         " movf SysCalcTempA_H,W", " movwf SysTemp1_H", " movf SysCalcTempA,W", " movwf X"}},
       {"X = V + 1",

@@ -251,6 +251,75 @@ TEST(CalculationShiftsAndRemainder, CodeAndFolding) {
   }
 }
 
+// With optimisation on, *, / and MOD by a power of two are shifts and a mask; a factor
+// or divisor 1 is the other operand, a factor 0 is zero. /O0 keeps the library calls.
+TEST(CalculationPowersOfTwo, ShiftsAndMasksInsteadOfTheLibrary) {
+  struct Case {
+    const char* expression;
+    int wide;
+    Lines lines;
+    const char* operand;
+  };
+  const Case cases[] = {
+      {"A*4", 0, {" movf A,W", " movwf SysTemp1", " bcf STATUS,C", " rlf SysTemp1,F", " bcf STATUS,C", " rlf SysTemp1,F"},
+       "SysTemp1"},
+      {"4*A", 0, {" movf A,W", " movwf SysTemp1", " bcf STATUS,C", " rlf SysTemp1,F", " bcf STATUS,C", " rlf SysTemp1,F"},
+       "SysTemp1"},
+      {"A/16", 0, {" movf A,W", " movwf SysTemp1", " swapf SysTemp1,F", " movlw 15", " andwf SysTemp1,F"}, "SysTemp1"},
+      {"A*0x80", 0,
+       {" movf A,W", " movwf SysTemp1", " swapf SysTemp1,F", " movlw 240", " andwf SysTemp1,F", " bcf STATUS,C",
+        " rlf SysTemp1,F", " bcf STATUS,C", " rlf SysTemp1,F", " bcf STATUS,C", " rlf SysTemp1,F"},
+       "SysTemp1"},
+      {"A@32", 0, {" movf A,W", " andlw 31", " movwf SysTemp1"}, "SysTemp1"},
+      {"A@1", 0, {" movf A,W", " andlw 0", " movwf SysTemp1"}, "SysTemp1"},
+      {"A*1", 0, {}, "A"},
+      {"1*A", 0, {}, "A"},
+      {"A/1", 0, {}, "A"},
+      {"A*0", 0, {}, "0"},
+      {"0*A", 0, {}, "0"},
+      // zero after code: a cleared temporary, not a constant
+      {"(A+1)*0", 0, {" movlw 1", " addwf A,W", " movwf SysTemp1", " clrf SysTemp2"}, "SysTemp2"},
+      {"(A+1)/1", 0, {" movlw 1", " addwf A,W", " movwf SysTemp1"}, "SysTemp1"},
+      // 16 bits: a word's two bytes shift together, a whole byte at once
+      {"V/2", 1, {" movf V,W", " movwf SysTemp1", " movf V_H,W", " movwf SysTemp1_H", " bcf STATUS,C", " rrf SysTemp1_H,F",
+                  " rrf SysTemp1,F"},
+       "SysTemp1"},
+      {"V*256", 1, {" movf V,W", " movwf SysTemp1", " movf V_H,W", " movwf SysTemp1_H", " movf SysTemp1,W",
+                    " movwf SysTemp1_H", " clrf SysTemp1"},
+       "SysTemp1"},
+      {"V@512", 1, {" movf V,W", " movwf SysTemp1", " movf V_H,W", " andlw 1", " movwf SysTemp1_H"}, "SysTemp1"},
+      {"V@256", 1, {" movf V,W", " movwf SysTemp1", " clrf SysTemp1_H"}, "SysTemp1"},
+      {"A@8", 1, {" movf A,W", " andlw 7", " movwf SysTemp1", " clrf SysTemp1_H"}, "SysTemp1"},
+      {"(V+1)*0", 1, {" bcf STATUS, C", " movlw 1", " addwf V,W", " movwf SysTemp1", " clrf SysTemp1_H", " btfsc STATUS,C",
+                      " incf SysTemp1_H,F", " movf V_H,W", " addwf SysTemp1_H,F", " clrf SysTemp2", " clrf SysTemp2_H"},
+       "SysTemp2"},
+      // not powers of two within the width: the library routine
+      {"A*256", 0, {" movf A,W", " movwf SysCalcTempA", " movlw 0", " movwf SysCalcTempB", " call SysMultSub",
+                    " movf SysCalcTempX,W", " movwf SysTemp1"},
+       "SysTemp1"},
+      {"16/A", 0, {" movlw 16", " movwf SysCalcTempA", " movf A,W", " movwf SysCalcTempB", " call SysDivSub",
+                   " movf SysCalcTempA,W", " movwf SysTemp1"},
+       "SysTemp1"},
+  };
+  for (const Case& c : cases) {
+    CompilerState s;
+    DeclareWord(s, "V");
+    Result r = Calculate(s, c.expression, c.wide);
+    EXPECT_EQ(r.lines, c.lines) << c.expression;
+    EXPECT_EQ(r.operand, c.operand) << c.expression;
+    EXPECT_EQ(s.ErrorCount, 0) << c.expression;
+  }
+  for (const char* expression : {"A*4", "A/16", "A@32", "A*1", "A*0"}) {
+    CompilerState s;
+    s.Optimise = false;
+    const Result r = Calculate(s, expression);
+    const bool callsLibrary = std::find_if(r.lines.begin(), r.lines.end(), [](const std::string& line) {
+                                return line == " call SysMultSub" || line == " call SysDivSub";
+                              }) != r.lines.end();
+    EXPECT_TRUE(callsLibrary) << expression;
+  }
+}
+
 // Constant parts fold through the expression tree in the calculation's width.
 TEST(CalculationFolding, ConstantPartsFoldAsTheChipComputes) {
   struct Case {

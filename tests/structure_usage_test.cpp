@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Both comparisons of a line with a word variable are word comparisons, also when
         // the operators stand without blanks.
         NeedCase{{"IF W<B AND C=D THEN"}, {"SYSCOMPEQUAL16", "SYSCOMPLESSTHAN16"}},
-        NeedCase{{"X = A * 2", "W = W * 3"}, {"SYSMULTSUB", "SYSMULTSUB16"}},
-        NeedCase{{"X = A / 2", "W = W / B"}, {"SYSDIVSUB", "SYSDIVSUB16"}},
+        NeedCase{{"X = A * 3", "W = W * 3"}, {"SYSMULTSUB", "SYSMULTSUB16"}},
+        NeedCase{{"X = A / 3", "W = W / B"}, {"SYSDIVSUB", "SYSDIVSUB16"}},
         // MOD is the division's remainder; MODE is a name, and a shift calls nothing.
         NeedCase{{"X = A MOD 10", "W = W MOD B"}, {"SYSDIVSUB", "SYSDIVSUB16"}},
         NeedCase{{"MODE = A + 1", "X = A [ 2", "W = W ] B"}, {}},
@@ -126,7 +126,48 @@ INSTANTIATE_TEST_SUITE_P(
         // The "=" of a LOOP condition is a comparison, not an assignment.
         NeedCase{{"LOOP UNTIL K + K = 8"}, {"SYSCOMPEQUAL"}},
         // A constant above 255 makes a condition a 16-bit one.
-        NeedCase{{"IF A < 300 THEN", "DO WHILE A * 2 < 0x1FF"}, {"SYSCOMPLESSTHAN16", "SYSMULTSUB16"}}));
+        NeedCase{{"IF A < 300 THEN", "DO WHILE A * 3 < 0x1FF"}, {"SYSCOMPLESSTHAN16", "SYSMULTSUB16"}}));
+
+// With optimisation on, multiplying, dividing and MOD by a power of two, by 1 and by 0
+// are worked out inline: a line needs the routine only for another use of the operator.
+// One word variable W; A, B, X are bytes.
+TEST(StructureUsage, ArithmeticByPowersOfTwoNeedsNoRoutineWhenOptimising) {
+  struct Case {
+    Lines program;
+    Lines optimised;  // sorted names
+    Lines unoptimised;
+  };
+  const Case cases[] = {
+      {{"X = A * 8", "X = 4 * A", "X = A * 1", "X = A * 0", "X = 0 * A", "W = W * 256"}, {}, {"SYSMULTSUB", "SYSMULTSUB16"}},
+      {{"X = A / 16", "X = A / 1", "W = W / 0x100", "X = (A + B) / 2"}, {}, {"SYSDIVSUB", "SYSDIVSUB16"}},
+      {{"X = A MOD 32", "X = A MOD 1", "W = W MOD 512", "X = A MOD b'1000'"}, {}, {"SYSDIVSUB", "SYSDIVSUB16"}},
+      // Every use on the line must be inline; 3, 6, B and a bracket are not.
+      {{"X = A * 8 + B * 3"}, {"SYSMULTSUB"}, {"SYSMULTSUB"}},
+      {{"X = A / 4 MOD 6"}, {"SYSDIVSUB"}, {"SYSDIVSUB"}},
+      {{"X = A * B * 8", "X = A * (B)"}, {"SYSMULTSUB"}, {"SYSMULTSUB"}},
+      // A signed factor is a wrapped constant (-2 is 254); 256 is beyond a byte.
+      {{"X = -2 * A"}, {"SYSMULTSUB"}, {"SYSMULTSUB"}},
+      {{"X = A * -2"}, {"SYSMULTSUB"}, {"SYSMULTSUB"}},
+      {{"X = A * 256"}, {"SYSMULTSUB"}, {"SYSMULTSUB"}},
+      // A power of two on the left divides nothing away.
+      {{"X = 16 / A", "X = 8 MOD A"}, {"SYSDIVSUB"}, {"SYSDIVSUB"}},
+      // After a binary minus the constant is unsigned again.
+      {{"X = B - 2 * A"}, {}, {"SYSMULTSUB"}},
+  };
+  for (const Case& c : cases) {
+    for (bool optimise : {true, false}) {
+      Program p;
+      p.s.Optimise = optimise;
+      p.Files({"", ""});
+      AddLibrary(p, 2);
+      p.Variable("W", "WORD");
+      p.Variable("W_H");
+      p.Lines(c.program);
+      kestrel::AnalyseSubroutineUsage(p.s);
+      EXPECT_EQ(p.RequiredNames(), optimise ? c.optimised : c.unoptimised) << c.program[0] << " optimise " << optimise;
+    }
+  }
+}
 
 TEST(StructureUsage, ArithmeticInTheMainProgramNeedsTheRoutineInTheStore) {
   Program p;
@@ -223,12 +264,12 @@ TEST(StructureUsage, RequireListsANameOnceWhateverItsLetterCase) {
 }
 
 TEST(StructureUsage, FileRegistersOfIncludedRoutinesBecomeVariables) {
-  // A routine that reaches the output without being called (X = 2 * 3 is folded at
+  // A routine that reaches the output without being called (X = 3 * 5 is folded at
   // compile time) must still assemble: its working variables need addresses.
   Program p;
   p.Files({"", ""});
   AddLibrary(p, 2);
-  p.Lines({"X = 2 * 3"});
+  p.Lines({"X = 3 * 5"});
   kestrel::AnalyseSubroutineUsage(p.s);
   ASSERT_EQ(p.RequiredNames(), Lines({"SYSMULTSUB"}));
   std::vector<std::string> names;

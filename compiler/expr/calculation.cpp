@@ -454,23 +454,26 @@ void ShiftByVariable(Calc& c, const std::string& t, bool toLeft, const std::stri
   Emit(c, " goto SysShiftStep" + n);
 }
 
+// Zero as the result of an operation on value: the constant 0, or a cleared temporary
+// when the value was worked out by code before (the line's code must not end in a
+// constant).
+std::string ZeroResult(Calc& c, const std::string& value) {
+  if (!c.temps.count(UCase(value))) return "0";
+  const std::string t = NewTemp(c);
+  Emit(c, " clrf " + t);
+  if (Wide(c)) {
+    Emit(c, " clrf " + t + "_H");
+    Register(c.s, t + "_H");
+  }
+  RegisterResult(c, t, Wide(c));
+  return t;
+}
+
 // "[" is <<, "]" is >>: the value is copied into a temporary and shifted there.
 std::string CompileShift(Calc& c, char op, const std::string& left, const std::string& right) {
-  // Shifted out of the calculation's width: nothing of the value is left. The result is
-  // 0, or a cleared temporary when the value was worked out by code before (the line's
-  // code must not end in a constant).
-  const bool shiftedOut = IsConstant(right) && ConstantValue(right) >= (Wide(c) ? 16 : 8);
-  if (shiftedOut && !c.temps.count(UCase(left))) return "0";
+  // Shifted out of the calculation's width: nothing of the value is left.
+  if (IsConstant(right) && ConstantValue(right) >= (Wide(c) ? 16 : 8)) return ZeroResult(c, left);
   const std::string t = NewTemp(c);
-  if (shiftedOut) {
-    Emit(c, " clrf " + t);
-    if (Wide(c)) {
-      Emit(c, " clrf " + t + "_H");
-      Register(c.s, t + "_H");
-    }
-    RegisterResult(c, t, Wide(c));
-    return t;
-  }
   LoadLowInto(c, left, t);
   if (Wide(c)) {
     LoadHighInto(c, left, t + "_H");
@@ -480,6 +483,53 @@ std::string CompileShift(Calc& c, char op, const std::string& left, const std::s
   if (IsConstant(right)) ShiftByConstant(c, t, op == '[', static_cast<long long>(std::floor(ConstantValue(right))));
   else ShiftByVariable(c, t, op == '[', right);
   return t;
+}
+
+// ---- multiplication, division and MOD by powers of two -------------------------------------
+
+// k when the operand is the whole constant 2^k below 2^widthBits, else -1.
+int PowerOfTwoExponent(const std::string& op, int widthBits) {
+  if (!IsConstant(op)) return -1;
+  const double value = ConstantValue(op);
+  for (int k = 0; k < widthBits; k++)
+    if (value == static_cast<double>(1LL << k)) return k;
+  return -1;
+}
+
+bool IsZeroConstant(const std::string& op) { return IsConstant(op) && ConstantValue(op) == 0; }
+
+// X MOD 2^k: the low k bits of X.
+std::string CompileLowBits(Calc& c, const std::string& left, int bits) {
+  const long long mask = (1LL << bits) - 1;
+  const std::string t = NewTemp(c);
+  LoadLow(c, left);
+  if (mask < 255) Emit(c, " andlw " + IntText(mask));
+  Emit(c, " movwf " + t);
+  RegisterResult(c, t, Wide(c));
+  if (!Wide(c)) return t;
+  Register(c.s, t + "_H");
+  const std::string high = HighRegister(c, left);
+  if (mask <= 255 || high.empty()) {
+    Emit(c, " clrf " + t + "_H");
+    return t;
+  }
+  Register(c.s, high);
+  Emit(c, " movf " + high + ",W");
+  Emit(c, " andlw " + IntText(mask >> 8));
+  Emit(c, " movwf " + t + "_H");
+  return t;
+}
+
+// The operation of IsReducedArithmetic, compiled; the result operand.
+std::string CompileReducedArithmetic(Calc& c, char op, const std::string& left, const std::string& right) {
+  const int width = Wide(c) ? 16 : 8;
+  if (op == '*' && (IsZeroConstant(left) || IsZeroConstant(right))) return ZeroResult(c, IsZeroConstant(right) ? left : right);
+  const bool constantLeft = op == '*' && PowerOfTwoExponent(right, width) < 0;
+  const std::string& value = constantLeft ? right : left;
+  const int k = PowerOfTwoExponent(constantLeft ? left : right, width);
+  if (op == '@') return CompileLowBits(c, value, k);
+  if (k == 0) return value;
+  return CompileShift(c, op == '*' ? '[' : ']', value, IntText(k));
 }
 
 // ---- the text walk ----------------------------------------------------------------------------
@@ -514,7 +564,10 @@ void CompileOperation(Calc& c, std::string& S, size_t at) {
   if (c.failed) return;
   if (result.empty()) {
     switch (op) {
-      case '*': case '/': case '@': result = CompileMultiplyDivide(c, op, left, right); break;
+      case '*': case '/': case '@':
+        result = IsReducedArithmetic(c.s, op, left, right, Wide(c) ? 16 : 8) ? CompileReducedArithmetic(c, op, left, right)
+                                                                             : CompileMultiplyDivide(c, op, left, right);
+        break;
       case '[': case ']': result = CompileShift(c, op, left, right); break;
       case '+': case '-': result = CompileAddSubtract(c, op, left, right); break;
       case '&': case '|': case '#': case '!': result = CompileBitwise(c, op, left, right); break;
@@ -704,6 +757,13 @@ void RegisterVariable(CompilerState& s, const std::string& name, const std::stri
 void ClearList(TextList& list) {
   int last = std::max(100, list.StoredSize() - 1);
   for (int i = 1; i <= last; i++) list[i].clear();
+}
+
+bool IsReducedArithmetic(const CompilerState& s, char op, const std::string& left, const std::string& right,
+                         int widthBits) {
+  if (!s.Optimise) return false;
+  if (PowerOfTwoExponent(right, widthBits) >= 0) return true;
+  return op == '*' && (PowerOfTwoExponent(left, widthBits) >= 0 || IsZeroConstant(left) || IsZeroConstant(right));
 }
 
 bool IsExpressionOperator(char c) { return c != '\0' && kOperatorChars.find(c) != std::string::npos; }

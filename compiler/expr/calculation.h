@@ -45,6 +45,15 @@ bool ReportGluedOperands(CompilerState& s, const std::string& text, const std::s
 // that loading put in are shown as "<>", "<=" and ">=" again.
 std::string ReadableStatement(const std::string& statement);
 
+// With optimisation on, a multiplication, division or MOD by a constant power of two
+// is worked out inline rather than by the library routine: "*" and "/" become shifts,
+// MOD an AND with the power less one, a factor or divisor 1 the other operand itself
+// and a factor 0 zero. True when op ("*", "/" or "@") between the operand texts left
+// and right is done so in a calculation of widthBits (8 or 16) bits. The usage analysis
+// asks the same, so that it includes the routines exactly when calls to them remain.
+bool IsReducedArithmetic(const CompilerState& s, char op, const std::string& left, const std::string& right,
+                         int widthBits);
+
 // True when c is one of the operator characters of compiled expressions.
 bool IsExpressionOperator(char c);
 

@@ -265,11 +265,60 @@ void ApplyPotRule(CompilerState& s, const std::string& line) {
   if (!(s.ChipMHz > 0)) Require(s, "Delay_10US", FindRoutineNoCase(s, "Delay_10US"));
 }
 
+// ---- multiplications and divisions the calculation does inline ----
+
+bool IsOperandChar(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '.' || ch == '\'' || ch == '%'; }
+
+// The operand written right after index `after` (blanks skipped); empty when something
+// else (a sign, a bracket) stands there or a bracket follows it.
+std::string OperandAfter(const std::string& line, size_t after) {
+  size_t start = line.find_first_not_of(' ', after);
+  if (start == std::string::npos) return "";
+  size_t end = start;
+  while (end < line.size() && IsOperandChar(line[end])) end++;
+  const size_t next = line.find_first_not_of(' ', end);
+  if (next != std::string::npos && line[next] == '(') return "";
+  return line.substr(start, end - start);
+}
+
+// The operand written right before index `before`; empty when it is not a whole operand
+// or a sign stands in front of it (the calculation takes a signed constant otherwise).
+std::string OperandBefore(const std::string& line, size_t before) {
+  size_t end = before;
+  while (end > 0 && line[end - 1] == ' ') end--;
+  size_t start = end;
+  while (start > 0 && IsOperandChar(line[start - 1])) start--;
+  size_t prior = start;
+  while (prior > 0 && line[prior - 1] == ' ') prior--;
+  if (prior > 0 && (line[prior - 1] == '-' || line[prior - 1] == '+')) {
+    size_t operand = prior - 1;
+    while (operand > 0 && line[operand - 1] == ' ') operand--;
+    const bool binary = operand > 0 && (IsOperandChar(line[operand - 1]) || line[operand - 1] == ')');
+    if (!binary) return "";
+  }
+  return line.substr(start, end - start);
+}
+
+// True when every "*" (op '*') or every "/" and MOD (op '/') of the line is one that
+// the calculation works out inline, so that the routine is not called. A word line is
+// calculated in 16 bits (the rule below picks the 16-bit routine for it); any other
+// line may be either, and what is inline in 8 bits is so in 16.
+bool EveryUseInline(const CompilerState& s, const std::string& line, char op) {
+  const int width = IsWordLine(s, line) ? 16 : 8;
+  for (size_t at = line.find(op); at != std::string::npos; at = line.find(op, at + 1))
+    if (!IsReducedArithmetic(s, op, OperandBefore(line, at), OperandAfter(line, at + 1), width)) return false;
+  if (op != '/') return true;
+  for (int at = FindWord(line, "MOD"); at > 0; at = FindWord(line, "MOD", at + 1))
+    if (!IsReducedArithmetic(s, '@', OperandBefore(line, at - 1), OperandAfter(line, at + 2), width)) return false;
+  return true;
+}
+
 // Arithmetic rule for "*" or "/" (MOD takes the division's remainder). A main-program
 // line requires the routine only when the store has it; a subroutine line requires it in
-// any case.
+// any case. A line whose every use of the operator is worked out inline needs none.
 void ApplyArithmeticRule(CompilerState& s, const std::string& line, char op, bool inSubroutine) {
   if (line.find(op) == std::string::npos && !(op == '/' && FindWord(line, "MOD") > 0)) return;
+  if (EveryUseInline(s, line, op)) return;
   std::string name = op == '*' ? "SYSMULTSUB" : "SYSDIVSUB";
   if (IsWordLine(s, line)) name += "16";
   int row = FindRoutineExact(s, name);

@@ -43,6 +43,7 @@ const std::vector<FeatureInfo>& AllFeatures() {
       {"select", false, "SELECT CASE with values, lists, ranges, IS comparisons and CASE ELSE"},
       {"exit", false, "EXIT DO and EXIT FOR"},
       {"modshift", false, "MOD, << and >>"},
+      {"pow2", false, "*, / and MOD by powers of two, 1 and 0 (worked out inline when optimising)"},
       {"idxcmp", true, "array indexes holding a comparison or a bit operator"},
       {"compoundx", true, "+= and -= with an expression"},
       {"wordfn2", true, "word function results used twice in one line"},
@@ -763,6 +764,16 @@ class Generator {
     return std::nullopt;
   }
 
+  // A factor or divisor 2^k within the width (now and then 0 as a factor), the factor
+  // on either side.
+  Expr PowerOfTwoOperation(const Ctx& c, const std::string& op, int depth) {
+    const Expr value = Expression(c, depth - 1);
+    const bool zero = op == "*" && Chance(0.1);
+    const Expr power = Const(zero ? 0u : 1u << Between(0, c.word ? 15 : 7));
+    if (op == "*" && Chance(0.5)) return Bin(op, power, value);
+    return Bin(op, value, power);
+  }
+
   Expr Expression(const Ctx& c, int depth) {
     Expr e;
     if (auto shape = FaultShape(c)) return *shape;
@@ -780,6 +791,8 @@ class Generator {
       if (op == "NOT") {
         e.kind = Expr::kNot;
         e.kids = {Expression(c, depth - 1)};
+      } else if ((op == "/" || op == "MOD" || op == "*") && On("pow2") && Chance(0.4)) {
+        e = PowerOfTwoOperation(c, op, depth);
       } else if (op == "/" || op == "MOD") {
         Expr divisor = Chance(0.5) ? Const(Between(1, 20)) : VarRef(Pick(bytes_));
         e = Bin(op, Expression(c, depth - 1), divisor);

@@ -172,26 +172,28 @@ SystemInitialise
 	banksel	BA
 	movwf	BA
 ;prog.bas:54: BQ = BA / 4
-	banksel	SYSCALCTEMPA
-	movwf	SYSCALCTEMPA
-	movlw	4
-	movwf	SYSCALCTEMPB
+	banksel	SysTemp1
+	movwf	SysTemp1
 	banksel	STATUS
-	call	SYSDIVSUB
-	banksel	SYSCALCTEMPA
-	movf	SYSCALCTEMPA,W
+	bcf	STATUS,C
+	banksel	SysTemp1
+	rrf	SysTemp1,F
+	banksel	STATUS
+	bcf	STATUS,C
+	banksel	SysTemp1
+	rrf	SysTemp1,F
+	movf	SysTemp1,W
 	banksel	BQ
 	movwf	BQ
 ;prog.bas:55: BP = BA * 2
 	movf	BA,W
-	banksel	SYSCALCTEMPA
-	movwf	SYSCALCTEMPA
-	movlw	2
-	movwf	SYSCALCTEMPB
+	banksel	SysTemp1
+	movwf	SysTemp1
 	banksel	STATUS
-	call	SYSMULTSUB
-	banksel	SYSCALCTEMPX
-	movf	SYSCALCTEMPX,W
+	bcf	STATUS,C
+	banksel	SysTemp1
+	rlf	SysTemp1,F
+	movf	SysTemp1,W
 	banksel	BP
 	movwf	BP
 ;prog.bas:56: BR = BA - 97
@@ -244,15 +246,17 @@ ENDIF2
 ;prog.bas:63: IF BQ * 4 = BA THEN SAME = 1
 	banksel	BQ
 	movf	BQ,W
-	banksel	SYSCALCTEMPA
-	movwf	SYSCALCTEMPA
-	movlw	4
-	movwf	SYSCALCTEMPB
-	banksel	STATUS
-	call	SYSMULTSUB
-	banksel	SYSCALCTEMPX
-	movf	SYSCALCTEMPX,W
+	banksel	SysTemp1
 	movwf	SysTemp1
+	banksel	STATUS
+	bcf	STATUS,C
+	banksel	SysTemp1
+	rlf	SysTemp1,F
+	banksel	STATUS
+	bcf	STATUS,C
+	banksel	SysTemp1
+	rlf	SysTemp1,F
+	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
 	banksel	BA
 	movf	BA,W
@@ -273,19 +277,14 @@ ENDIF3
 ;prog.bas:64: IF VR < TOTAL * 2 THEN WLESS = 1
 	banksel	TOTAL
 	movf	TOTAL,W
-	movwf	SYSCALCTEMPA
-	movlw	2
-	movwf	SYSCALCTEMPB
-	movf	TOTAL_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	banksel	STATUS
-	call	SYSMULTSUB16
-	banksel	SYSCALCTEMPX_H
-	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
-	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
+	movf	TOTAL_H,W
+	movwf	SysTemp1_H
+	banksel	STATUS
+	bcf	STATUS,C
+	banksel	SysTemp1
+	rlf	SysTemp1,F
+	rlf	SysTemp1_H,F
 	movf	VR,W
 	movwf	SYSCALCTEMPA_H
 	movf	VR_H,W
@@ -486,13 +485,12 @@ FN_HALF
 ;prog.bas:39: HALF = HV / 2
 	banksel	HV
 	movf	HV,W
-	movwf	SYSCALCTEMPA
-	movlw	2
-	movwf	SYSCALCTEMPB
+	movwf	SysTemp1
 	banksel	STATUS
-	call	SYSDIVSUB
-	banksel	SYSCALCTEMPA
-	movf	SYSCALCTEMPA,W
+	bcf	STATUS,C
+	banksel	SysTemp1
+	rrf	SysTemp1,F
+	movf	SysTemp1,W
 	movwf	HALF
 ;prog.bas:38: FUNCTION HALF(HV)
 	banksel	STATUS
@@ -505,19 +503,14 @@ FN_TWICE
 ;prog.bas:36: TWICE = TV * 2
 	banksel	TV
 	movf	TV,W
-	movwf	SYSCALCTEMPA
-	movlw	2
-	movwf	SYSCALCTEMPB
-	movf	TV_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	banksel	STATUS
-	call	SYSMULTSUB16
-	banksel	SYSCALCTEMPX_H
-	movf	SYSCALCTEMPX_H,W
-	movwf	TWICE_H
-	movf	SYSCALCTEMPX,W
 	movwf	TWICE
+	movf	TV_H,W
+	movwf	TWICE_H
+	banksel	STATUS
+	bcf	STATUS,C
+	banksel	TWICE
+	rlf	TWICE,F
+	rlf	TWICE_H,F
 ;prog.bas:35: FUNCTION TWICE(TV AS WORD)
 	banksel	STATUS
 	return	
@@ -615,29 +608,6 @@ SYSCOMPMORETHAN
 	banksel	SYSCALCTEMPX
 	movwf	SYSCALCTEMPX
 ;compare.h:48: SUB SysCompMoreThan
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-;math.h:77: SUB SysDivSub
-SYSDIVSUB		
-;math.h:83: clrf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX
-	movlw	8
-	movwf	SysDivLoop
-SYSDIV8STEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPX,1
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-	btfsc	STATUS,0
-	movwf	SYSCALCTEMPX
-	decfsz	SysDivLoop,1
-	goto	SYSDIV8STEP
-	rlf	SYSCALCTEMPA,1
-;math.h:77: SUB SysDivSub
 	banksel	STATUS
 	return	
 		

@@ -142,11 +142,12 @@ SystemInitialise
 	movf	R4,W
 	addwf	SysTemp2,W
 	movwf	SysTemp3
-	movwf	SYSCALCTEMPA
-	movlw	4
-	movwf	SYSCALCTEMPB
-	call	SYSDIVSUB
-	movf	SYSCALCTEMPA,W
+	movwf	SysTemp4
+	bcf	STATUS,C
+	rrf	SysTemp4,F
+	bcf	STATUS,C
+	rrf	SysTemp4,F
+	movf	SysTemp4,W
 	movwf	AVERAGE
 ;prog.bas:30: PART = 30
 	movlw	30
@@ -263,28 +264,27 @@ SystemInitialise
 	movwf	ONES
 ;prog.bas:42: DIGITS = HUNDREDS * 256 + TENS * 16 + ONES
 	movf	HUNDREDS,W
-	movwf	SYSCALCTEMPA
-	clrf	SYSCALCTEMPB
-	clrf	SYSCALCTEMPA_H
-	movlw	1
-	movwf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
-	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
-	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
+	clrf	SysTemp1_H
+	movwf	SysTemp1_H
+	clrf	SysTemp1
 	movf	TENS,W
-	movwf	SYSCALCTEMPA
-	movlw	16
-	movwf	SYSCALCTEMPB
-	clrf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
-	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp2_H
-	movf	SYSCALCTEMPX,W
 	movwf	SysTemp2
+	clrf	SysTemp2_H
+	bcf	STATUS,C
+	rlf	SysTemp2,F
+	rlf	SysTemp2_H,F
+	bcf	STATUS,C
+	rlf	SysTemp2,F
+	rlf	SysTemp2_H,F
+	bcf	STATUS,C
+	rlf	SysTemp2,F
+	rlf	SysTemp2_H,F
+	bcf	STATUS,C
+	rlf	SysTemp2,F
+	rlf	SysTemp2_H,F
 	bcf	STATUS, C
+	movf	SysTemp2,W
 	addwf	SysTemp1,W
 	movwf	SysTemp3
 	clrf	SysTemp3_H

@@ -574,15 +574,12 @@ SysForLoop3
 	incf	J,F
 ;prog.bas:83: CH = "A" + J * 2
 	movf	J,W
-	banksel	SYSCALCTEMPA
-	movwf	SYSCALCTEMPA
-	movlw	2
-	movwf	SYSCALCTEMPB
-	banksel	STATUS
-	call	SYSMULTSUB
-	banksel	SYSCALCTEMPX
-	movf	SYSCALCTEMPX,W
+	banksel	SysTemp1
 	movwf	SysTemp1
+	banksel	STATUS
+	bcf	STATUS,C
+	banksel	SysTemp1
+	rlf	SysTemp1,F
 	movlw	65
 	movwf	SysTemp2
 	movf	SysTemp1,W
@@ -748,76 +745,6 @@ SYSDIV16COUNT
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
 ;math.h:98: SUB SysDivSub16
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-;math.h:18: clrf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-;math.h:22: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:23: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-;math.h:26: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:27: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-;math.h:30: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:31: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-;math.h:34: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:35: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-;math.h:38: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:39: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-;math.h:42: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:43: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-;math.h:46: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:47: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
-;math.h:16: SUB SysMultSub
 	banksel	STATUS
 	return	
 		

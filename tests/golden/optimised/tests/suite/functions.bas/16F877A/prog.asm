@@ -30,16 +30,15 @@ STEPV	equ	46
 SysCalcTempA	equ	47
 SysCalcTempB	equ	48
 SysCalcTempX	equ	49
-SysDivLoop	equ	50
-SYSFNRESULT1	equ	51
-SysIFTemp	equ	52
-SysTemp1	equ	53
-SysTemp2	equ	54
-T	equ	55
-TICK	equ	56
-VALUE	equ	57
-X1	equ	58
-X2	equ	59
+SYSFNRESULT1	equ	50
+SysIFTemp	equ	51
+SysTemp1	equ	52
+SysTemp2	equ	53
+T	equ	54
+TICK	equ	55
+VALUE	equ	56
+X1	equ	57
+X2	equ	58
 
 ;********************************************************************************
 
@@ -135,11 +134,10 @@ SysDoLoop_S1
 	goto	SysDoLoop_E1
 ;prog.bas:45: VALUE = VALUE / 2
 	movf	VALUE,W
-	movwf	SysCalcTempA
-	movlw	2
-	movwf	SysCalcTempB
-	call	SYSDIVSUB
-	movf	SysCalcTempA,W
+	movwf	SysTemp1
+	bcf	STATUS,C
+	rrf	SysTemp1,F
+	movf	SysTemp1,W
 	movwf	VALUE
 ;prog.bas:46: HALVINGS = HALVINGS + 1
 	incf	HALVINGS,F
@@ -273,25 +271,6 @@ SYSCOMPLESSTHAN
 	btfss	STATUS,0
 	movlw	255
 	movwf	SysCalcTempX
-	return	
-		
-;********************************************************************************
-		
-;math.h:77: SUB SysDivSub
-SYSDIVSUB		
-	clrf	SysCalcTempX
-	movlw	8
-	movwf	SysDivLoop
-SYSDIV8STEP		
-	rlf	SysCalcTempA,1
-	rlf	SysCalcTempX,1
-	movf	SysCalcTempB,0
-	subwf	SysCalcTempX,0
-	btfsc	STATUS,0
-	movwf	SysCalcTempX
-	decfsz	SysDivLoop,1
-	goto	SYSDIV8STEP
-	rlf	SysCalcTempA,1
 	return	
 		
 ;********************************************************************************

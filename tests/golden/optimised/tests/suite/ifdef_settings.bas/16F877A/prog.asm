@@ -30,21 +30,20 @@ SYSCALCTEMPB	equ	46
 SYSCALCTEMPB_H	equ	47
 SYSCALCTEMPX	equ	48
 SYSCALCTEMPX_H	equ	49
-SysDivLoop	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SysTemp1	equ	57
-SysTemp1_H	equ	58
-V1	equ	59
-V2	equ	60
-V3	equ	61
-V4	equ	62
-V5	equ	63
-V6	equ	64
+SYSDIVMULTA	equ	50
+SYSDIVMULTA_H	equ	51
+SYSDIVMULTB	equ	52
+SYSDIVMULTB_H	equ	53
+SYSDIVMULTX	equ	54
+SYSDIVMULTX_H	equ	55
+SysTemp1	equ	56
+SysTemp1_H	equ	57
+V1	equ	58
+V2	equ	59
+V3	equ	60
+V4	equ	61
+V5	equ	62
+V6	equ	63
 
 ;********************************************************************************
 
@@ -106,11 +105,10 @@ SystemInitialise
 	movlw	44
 	movwf	NW
 ;prog.bas:63: NQ = NW / 2
-	movwf	SYSCALCTEMPA
-	movlw	2
-	movwf	SYSCALCTEMPB
-	call	SYSDIVSUB
-	movf	SYSCALCTEMPA,W
+	movwf	SysTemp1
+	bcf	STATUS,C
+	rrf	SysTemp1,F
+	movf	SysTemp1,W
 	movwf	NQ
 ;prog.bas:64: KW = 300
 	movlw	1
@@ -118,16 +116,13 @@ SystemInitialise
 	movlw	44
 	movwf	KW
 ;prog.bas:65: KQ = KW / 2
-	movwf	SYSCALCTEMPA
-	movlw	2
-	movwf	SYSCALCTEMPB
+	movwf	SysTemp1
 	movf	KW_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	call	SYSDIVSUB16
-	movf	SYSCALCTEMPA_H,W
 	movwf	SysTemp1_H
-	movf	SYSCALCTEMPA,W
+	bcf	STATUS,C
+	rrf	SysTemp1_H,F
+	rrf	SysTemp1,F
+	movf	SysTemp1,W
 	movwf	KQ
 ;prog.bas:66: SETUP
 	call	SETUP
@@ -148,11 +143,10 @@ SETUP
 	movlw	44
 	movwf	SW
 ;prog.bas:85: SQ = SW / 2
-	movwf	SYSCALCTEMPA
-	movlw	2
-	movwf	SYSCALCTEMPB
-	call	SYSDIVSUB
-	movf	SYSCALCTEMPA,W
+	movwf	SysTemp1
+	bcf	STATUS,C
+	rrf	SysTemp1,F
+	movf	SysTemp1,W
 	movwf	SQ
 	return	
 		
@@ -166,61 +160,6 @@ SYSCOMPNOTEQUAL
 	btfss	STATUS,2
 	movlw	255
 	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;math.h:77: SUB SysDivSub
-SYSDIVSUB		
-	clrf	SYSCALCTEMPX
-	movlw	8
-	movwf	SysDivLoop
-SYSDIV8STEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPX,1
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-	btfsc	STATUS,0
-	movwf	SYSCALCTEMPX
-	decfsz	SysDivLoop,1
-	goto	SYSDIV8STEP
-	rlf	SYSCALCTEMPA,1
-	return	
-		
-;********************************************************************************
-		
-;math.h:98: SUB SysDivSub16
-SYSDIVSUB16		
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SysDivLoop
-SYSDIV16STEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,0
-	btfss	STATUS,2
-	goto	SYSDIV16FITS
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-SYSDIV16FITS		
-	btfss	STATUS,0
-	goto	SYSDIV16COUNT
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,1
-	btfss	STATUS,0
-	decf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,1
-	bsf	STATUS,0
-SYSDIV16COUNT		
-	decfsz	SysDivLoop,1
-	goto	SYSDIV16STEP
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
 	return	
 		
 ;********************************************************************************

@@ -213,17 +213,12 @@ SysForLoop1
 ENDIF1		
 ;prog.bas:35: IF PR - Q <> A * 2 THEN WRONG = WRONG + 1
 	movf	A,W
-	movwf	SYSCALCTEMPA
-	movlw	2
-	movwf	SYSCALCTEMPB
-	movf	A_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
-	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
-	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
+	movf	A_H,W
+	movwf	SysTemp1_H
+	bcf	STATUS,C
+	rlf	SysTemp1,F
+	rlf	SysTemp1_H,F
 	bcf	STATUS, C
 	movf	Q,W
 	subwf	PR,W
@@ -382,25 +377,6 @@ SYSCOMPNOTEQUAL16
 		
 ;********************************************************************************
 		
-;math.h:77: SUB SysDivSub
-SYSDIVSUB		
-	clrf	SYSCALCTEMPX
-	movlw	8
-	movwf	SysDivLoop
-SYSDIV8STEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPX,1
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-	btfsc	STATUS,0
-	movwf	SYSCALCTEMPX
-	decfsz	SysDivLoop,1
-	goto	SYSDIV8STEP
-	rlf	SYSCALCTEMPA,1
-	return	
-		
-;********************************************************************************
-		
 ;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
@@ -433,44 +409,6 @@ SYSDIV16COUNT
 	goto	SYSDIV16STEP
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
-	return	
-		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
 	return	
 		
 ;********************************************************************************
@@ -559,19 +497,16 @@ TICK
 ENDIF4		
 ;prog.bas:46: HB = TICKS * 2
 	movf	TICKS,W
-	movwf	SYSCALCTEMPA
-	movlw	2
-	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
-	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	bcf	STATUS,C
+	rlf	SysTemp1,F
+	movf	SysTemp1,W
 	movwf	HB
 ;prog.bas:47: IF HB / 2 <> TICKS THEN HWRONG = HWRONG + 1
-	movwf	SYSCALCTEMPA
-	movlw	2
-	movwf	SYSCALCTEMPB
-	call	SYSDIVSUB
-	movf	SYSCALCTEMPA,W
 	movwf	SysTemp1
+	bcf	STATUS,C
+	rrf	SysTemp1,F
+	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
 	movf	TICKS,W
 	movwf	SYSCALCTEMPB

@@ -216,12 +216,9 @@ SysShiftTest7
 	call	SYSDIVSUB
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	movwf	SYSCALCTEMPA
-	movlw	2
-	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
-	movf	SYSCALCTEMPX,W
 	movwf	SysTemp2
+	bcf	STATUS,C
+	rlf	SysTemp2,F
 	movlw	4
 	addwf	SysTemp2,W
 	movwf	SysTemp3
@@ -366,11 +363,7 @@ SysShiftTest10
 	movwf	W3
 ;prog.bas:59: IF X MOD 2 = 1 THEN ODD = 1
 	movf	X,W
-	movwf	SYSCALCTEMPA
-	movlw	2
-	movwf	SYSCALCTEMPB
-	call	SYSDIVSUB
-	movf	SYSCALCTEMPX,W
+	andlw	1
 	movwf	SysTemp1
 	movwf	SYSCALCTEMPA
 	movlw	1
@@ -385,17 +378,8 @@ SysShiftTest10
 ENDIF1		
 ;prog.bas:60: IF WA MOD 256 = 232 THEN ODD = ODD + 2
 	movf	WA,W
-	movwf	SYSCALCTEMPA
-	clrf	SYSCALCTEMPB
-	movf	WA_H,W
-	movwf	SYSCALCTEMPA_H
-	movlw	1
-	movwf	SYSCALCTEMPB_H
-	call	SYSDIVSUB16
-	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
-	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
+	clrf	SysTemp1_H
 	movwf	SYSCALCTEMPA
 	movlw	232
 	movwf	SYSCALCTEMPB
@@ -463,11 +447,7 @@ SysDoLoop_S1
 	incf	BADMOD,F
 ;prog.bas:68: CNT = K MOD 8
 	movf	K,W
-	movwf	SYSCALCTEMPA
-	movlw	8
-	movwf	SYSCALCTEMPB
-	call	SYSDIVSUB
-	movf	SYSCALCTEMPX,W
+	andlw	7
 	movwf	CNT
 ;prog.bas:69: IF K << 1 <> K + K THEN BADSHIFT = BADSHIFT + 1
 	movf	K,W
@@ -492,12 +472,9 @@ SysDoLoop_S1
 	bcf	STATUS,C
 	rrf	SysTemp1,F
 	movf	K,W
-	movwf	SYSCALCTEMPA
-	movlw	2
-	movwf	SYSCALCTEMPB
-	call	SYSDIVSUB
-	movf	SYSCALCTEMPA,W
 	movwf	SysTemp2
+	bcf	STATUS,C
+	rrf	SysTemp2,F
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
 	movf	SysTemp2,W
@@ -784,17 +761,15 @@ SysShiftTest3
 	rlf	WT_H,F
 ;prog.bas:86: IF WT <> WV * 4 THEN BADWORD = BADWORD + 1
 	movf	WV,W
-	movwf	SYSCALCTEMPA
-	movlw	4
-	movwf	SYSCALCTEMPB
-	movf	WV_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
-	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
-	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
+	movf	WV_H,W
+	movwf	SysTemp1_H
+	bcf	STATUS,C
+	rlf	SysTemp1,F
+	rlf	SysTemp1_H,F
+	bcf	STATUS,C
+	rlf	SysTemp1,F
+	rlf	SysTemp1_H,F
 	movf	WT,W
 	movwf	SYSCALCTEMPA
 	movf	SysTemp1,W

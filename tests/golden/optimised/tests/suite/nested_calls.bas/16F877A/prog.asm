@@ -92,11 +92,14 @@ SysForLoop1
 	incf	N,F
 ;prog.bas:62: ACCUMULATE N * 8
 	movf	N,W
-	movwf	SYSCALCTEMPA
-	movlw	8
-	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
-	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	bcf	STATUS,C
+	rlf	SysTemp1,F
+	bcf	STATUS,C
+	rlf	SysTemp1,F
+	bcf	STATUS,C
+	rlf	SysTemp1,F
+	movf	SysTemp1,W
 	movwf	AVALUE
 	call	ACCUMULATE 
 ;prog.bas:63: NEXT

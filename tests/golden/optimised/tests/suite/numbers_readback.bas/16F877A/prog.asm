@@ -301,17 +301,21 @@ SysForLoop2
 ENDIF5		
 ;prog.bas:45: BACK = BACK * 16 + DG
 	movf	BACK,W
-	movwf	SYSCALCTEMPA
-	movlw	16
-	movwf	SYSCALCTEMPB
-	movf	BACK_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
-	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
-	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
+	movf	BACK_H,W
+	movwf	SysTemp1_H
+	bcf	STATUS,C
+	rlf	SysTemp1,F
+	rlf	SysTemp1_H,F
+	bcf	STATUS,C
+	rlf	SysTemp1,F
+	rlf	SysTemp1_H,F
+	bcf	STATUS,C
+	rlf	SysTemp1,F
+	rlf	SysTemp1_H,F
+	bcf	STATUS,C
+	rlf	SysTemp1,F
+	rlf	SysTemp1_H,F
 	bcf	STATUS, C
 	movf	DG,W
 	addwf	SysTemp1,W

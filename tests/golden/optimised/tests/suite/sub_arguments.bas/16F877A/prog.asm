@@ -97,11 +97,10 @@ SystemInitialise
 	movlw	2
 	addwf	A,W
 	movwf	SysTemp1
-	movwf	SysCalcTempA
-	movlw	2
-	movwf	SysCalcTempB
-	call	SYSMULTSUB
-	movf	SysCalcTempX,W
+	movwf	SysTemp2
+	bcf	STATUS,C
+	rlf	SysTemp2,F
+	movf	SysTemp2,W
 	movwf	SV
 	call	SHOW 
 ;prog.bas:31: SCALED = SHOWN
@@ -158,44 +157,6 @@ SHOWPAIR
 	movf	S2,W
 	addwf	S1,W
 	movwf	PAIRED
-	return	
-		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SysCalcTempX
-	movf	SysCalcTempA,0
-	btfsc	SysCalcTempB,7
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,6
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,5
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,4
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,3
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,2
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,1
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,0
-	addwf	SysCalcTempX,1
 	return	
 		
 ;********************************************************************************

@@ -177,11 +177,12 @@ SystemInitialise
 	call	SYSMULTSUB
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	movwf	SYSCALCTEMPA
-	movlw	4
-	movwf	SYSCALCTEMPB
-	call	SYSDIVSUB
-	movf	SYSCALCTEMPA,W
+	movwf	SysTemp2
+	bcf	STATUS,C
+	rrf	SysTemp2,F
+	bcf	STATUS,C
+	rrf	SysTemp2,F
+	movf	SysTemp2,W
 	movwf	RS
 ;prog.bas:35: WP = BB * 300
 	movf	BB,W
