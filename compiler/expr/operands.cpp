@@ -40,6 +40,18 @@ double ReadBinaryBetween(const std::string& upper, int at) {
   return value;
 }
 
+// The whole text one number in hexadecimal (0x3C) or binary (b'1010'), upper case: a
+// name with such a number in its brackets (FN(B'1010')) is none.
+bool IsHexOrBinaryNumber(const std::string& upper) {
+  if (upper.size() > 2 && upper.compare(0, 2, "0X") == 0)
+    return upper.find_first_not_of("0123456789ABCDEF", 2) == std::string::npos;
+  if (upper.size() > 2 && upper.compare(0, 2, "B'") == 0) {
+    const size_t end = upper.find_first_not_of("01", 2);
+    return end == std::string::npos || (end == upper.size() - 1 && upper[end] == '\'');
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsConstant(const std::string& text) {
@@ -48,8 +60,7 @@ bool IsConstant(const std::string& text) {
   // Operators and comparisons make a calculation of any text ("A<0x10" holds "0x").
   if (t.find_first_of("+-*/@[]&|!#=<>~{}") != std::string::npos) return false;
   if (ReadsBackAsDecimal(t)) return true;
-  std::string upper = UCase(t);
-  return Contains(upper, "B'") || Contains(upper, "0X");
+  return IsHexOrBinaryNumber(UCase(t));
 }
 
 double ConstantValue(const std::string& text) {
