@@ -5,7 +5,6 @@
 
 #include "compiler/driver/state.h"
 #include "compiler/driver/text.h"
-#include "compiler/driver/files.h"
 #include "compiler/driver/writer.h"
 #include "compiler/expr/instructions.h"
 #include "compiler/frontend/sourcefiles.h"
@@ -431,12 +430,9 @@ namespace {
 // The lines of source file row that begin with a PIC instruction (the program's own
 // assembler lines, "movf COUNT, W" or "nop").
 void AddInstructionLines(const CompilerState& s, int row, std::set<std::pair<int, int>>& lines) {
-  std::vector<std::string> text;
-  if (!ReadTextLines(SourceFileOpenPath(s, row), text)) return;
+  const std::vector<std::string> text = ReadSourceLines(s, row);
   for (size_t k = 0; k < text.size(); k++) {
-    std::string line = Trim(text[k]);
-    for (char& c : line)
-      if (c == '\t') c = ' ';
+    const std::string& line = text[k];
     const size_t blank = line.find(' ');
     const std::string word = UCase(line.substr(0, blank));
     if (!word.empty() && IsAsmMnemonic(word, blank == std::string::npos))
@@ -449,9 +445,8 @@ void AddInstructionLines(const CompilerState& s, int row, std::set<std::pair<int
 void OptimisePeephole(CompilerState& s) {
   if (!s.Optimise) return;
   PeepholeFacts names;
-  const std::string library = PathKey(JoinPath(LibraryDataDir(s), "include")) + PathSeparator();
   for (int row = 1; row <= s.SourceFileCount; row++) {
-    if (PathKey(SourceFileOpenPath(s, row)).rfind(library, 0) == 0) names.untouchedFiles.insert(row);
+    if (IsLibraryFile(s, row)) names.untouchedFiles.insert(row);
     else AddInstructionLines(s, row, names.untouchedLines);
   }
   std::set<int> specialAddresses;

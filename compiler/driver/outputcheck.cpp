@@ -451,10 +451,9 @@ std::string SourceLineNaming(const CompilerState& s, const std::string& name, bo
   const std::string upper = UCase(name);
   if (upper.empty() || Left(upper, 3) == "SYS") return "";
   for (int row = 1; row <= s.SourceFileCount; row++) {
-    std::vector<std::string> lines;
-    if (!ReadTextLines(SourceFileOpenPath(s, row), lines)) continue;
+    const std::vector<std::string> lines = ReadSourceLines(s, row);
     for (size_t n = 0; n < lines.size(); n++) {
-      const std::string text = Shown(lines[n]);
+      const std::string& text = lines[n];
       if (text.empty() || text[0] == '\'' || text[0] == ';') continue;
       if (NamesWord(UCase(text), upper, asFirstWord))
         return s.SourceFiles(row, 1) + " line " + IntText(static_cast<long long>(n + 1)) + ": " + Left(text, 60);
@@ -466,11 +465,10 @@ std::string SourceLineNaming(const CompilerState& s, const std::string& name, bo
 }  // namespace
 
 std::string SourceTextAt(const CompilerState& s, const LineOrigin& origin) {
-  std::vector<std::string> lines;
-  if (!origin.Known() || !ReadTextLines(SourceFileOpenPath(s, origin.file), lines) ||
-      origin.line > static_cast<int>(lines.size()))
-    return "";
-  return Left(Shown(lines[origin.line - 1]), 60);
+  if (!origin.Known()) return "";
+  const std::vector<std::string> lines = ReadSourceLines(s, origin.file);
+  if (origin.line > static_cast<int>(lines.size())) return "";
+  return Left(lines[origin.line - 1], 60);
 }
 
 namespace {

@@ -92,12 +92,9 @@ class SourceTexts {
   // The line an origin names, tabs as blanks and trimmed; "" when it cannot be read.
   std::string At(const LineOrigin& origin) {
     auto [file, added] = files_.try_emplace(origin.file);
-    if (added) ReadTextLines(SourceFileOpenPath(s_, origin.file), file->second);
+    if (added) file->second = ReadSourceLines(s_, origin.file);
     if (origin.line > static_cast<int>(file->second.size())) return "";
-    std::string text = file->second[origin.line - 1];
-    for (char& c : text)
-      if (c == '\t') c = ' ';
-    return Trim(text);
+    return file->second[origin.line - 1];
   }
 
  private:

@@ -13,6 +13,17 @@ namespace kestrel {
 
 namespace {
 
+// A key that is equal for two spellings of the same file: absolute, normalised and
+// upper-cased, since names are matched without regard to letter case.
+std::string PathKey(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path p(NativeSeparators(path));
+  fs::path absolute = fs::absolute(p, ec);
+  if (ec) absolute = p;
+  return UCase(absolute.lexically_normal().string());
+}
+
 bool IsListed(const CompilerState& s, const std::string& path) {
   const std::string key = PathKey(path);
   for (int row = 1; row <= s.SourceFileCount; row++)
@@ -130,18 +141,20 @@ void AddLibraryFiles(CompilerState& s) {
 
 }  // namespace
 
-std::string PathKey(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::path p(NativeSeparators(path));
-  fs::path absolute = fs::absolute(p, ec);
-  if (ec) absolute = p;
-  return UCase(absolute.lexically_normal().string());
-}
-
 std::string SourceFileOpenPath(const CompilerState& s, int row) {
   if (row == 1 && !s.SourcePath.empty()) return s.SourcePath;
   return s.SourceFiles(row, 1);
+}
+
+std::vector<std::string> ReadSourceLines(const CompilerState& s, int row) {
+  std::vector<std::string> lines;
+  if (!ReadTextLines(SourceFileOpenPath(s, row), lines)) return {};
+  for (std::string& line : lines) {
+    for (char& c : line)
+      if (c == '\t' || c == '\r') c = ' ';
+    line = Trim(line);
+  }
+  return lines;
 }
 
 bool IsLibraryFile(const CompilerState& s, int row) {

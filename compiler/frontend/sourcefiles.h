@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "compiler/driver/state.h"
 
@@ -10,13 +11,13 @@ namespace kestrel {
 // The path to open for a row of SourceFiles: the main file in the letter case the
 // user typed, every other row as listed.
 std::string SourceFileOpenPath(const CompilerState& s, int row);
+// The lines of source file row as the user wrote them, for messages and the output's
+// comments: TABs and CRs as blanks, trimmed; none when the file cannot be read.
+std::vector<std::string> ReadSourceLines(const CompilerState& s, int row);
 // The folder that holds include/ and include/lowlevel/.
 std::string LibraryDataDir(const CompilerState& s);
 // True when a row of SourceFiles is a file of the library: one under include/ of the
 // data folder (listed in lowlevel.dat, or named by an #INCLUDE <file>).
 bool IsLibraryFile(const CompilerState& s, int row);
-// A key that is equal for two spellings of the same file: absolute, normalised and
-// upper-cased, since names are matched without regard to letter case.
-std::string PathKey(const std::string& path);
 
 }  // namespace kestrel
