@@ -217,12 +217,6 @@ std::vector<LineOrigin> OutputLineOrigins(const CompilerState& s) {
   return origins;
 }
 
-LineOrigin OutputLineOrigin(const CompilerState& s, int outputLine, int) {
-  const std::vector<LineOrigin> origins = OutputLineOrigins(s);
-  if (outputLine < 1 || outputLine >= static_cast<int>(origins.size())) return {};
-  return origins[outputLine];
-}
-
 std::vector<std::string> BuildOutputLines(const CompilerState& s) {
   std::vector<std::string> lines;
   ForEachOutputLine(s, [&lines](const std::string& line) { lines.push_back(line); });

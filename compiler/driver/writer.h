@@ -22,9 +22,6 @@ std::vector<std::string> BuildOutputLines(const CompilerState& s);
 // written there (a comment naming a statement has the statement's), none for the lines
 // the writer adds around the program.
 std::vector<LineOrigin> OutputLineOrigins(const CompilerState& s);
-// The origin of line outputLine (from 1) of the assembler file (of outputLineCount
-// lines), as OutputLineOrigins gives it.
-LineOrigin OutputLineOrigin(const CompilerState& s, int outputLine, int outputLineCount);
 // The code part of the assembler file as an instruction list: the reset and interrupt
 // vectors, the initialisation and the program lines, each entry as it is printed.
 InstructionList ListProgram(const CompilerState& s);
