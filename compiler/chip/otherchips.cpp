@@ -162,12 +162,26 @@ std::vector<std::string> ChipHeaderFolders(const CompilerState& s) {
   return folders;
 }
 
+namespace {
+
+// The register names of the chip's own header, upper case.
+std::set<std::string> OwnRegisterNames(const CompilerState& s) {
+  std::set<std::string> own;
+  for (int r = 1; r <= s.ChipRegisterCount; r++) own.insert(UCase(s.ChipRegisters(r, 1)));
+  return own;
+}
+
+bool NamesOtherChipsRegister(const std::set<std::string>& own, const std::set<std::string>& others,
+                             const std::string& name) {
+  const std::string upper = UCase(name);
+  return !own.count(upper) && others.count(upper) > 0;
+}
+
+}  // namespace
+
 bool IsRegisterOfOtherChip(const CompilerState& s, const std::string& name) {
   if (s.ChipRegisterCount == 0) return false;
-  const std::string upper = UCase(name);
-  for (int r = 1; r <= s.ChipRegisterCount; r++)
-    if (UCase(s.ChipRegisters(r, 1)) == upper) return false;
-  return MidRangeRegisterNames(ChipHeaderFolders(s)).count(upper) > 0;
+  return NamesOtherChipsRegister(OwnRegisterNames(s), MidRangeRegisterNames(ChipHeaderFolders(s)), name);
 }
 
 void ReportMissingRegister(CompilerState& s, const std::string& name, const std::string& statement) {
@@ -176,11 +190,15 @@ void ReportMissingRegister(CompilerState& s, const std::string& name, const std:
 }
 
 void RefuseRegistersOfOtherChips(CompilerState& s) {
+  if (s.ChipRegisterCount == 0) return;
+  // Both name sets are built once: a program may have thousands of variables.
+  const std::set<std::string> own = OwnRegisterNames(s);
+  const std::set<std::string>& others = MidRangeRegisterNames(ChipHeaderFolders(s));
   std::set<std::string> refused;
   for (int i = 1; i <= s.VariableCount; i++) {
     const std::string& name = s.VariableNames[i];
     // A declared variable (DIM) is the program's own, whatever its name.
-    if (s.VariableTypes[i].empty() && IsRegisterOfOtherChip(s, name)) refused.insert(UCase(name));
+    if (s.VariableTypes[i].empty() && NamesOtherChipsRegister(own, others, name)) refused.insert(UCase(name));
   }
   if (refused.empty()) return;
   std::map<std::string, LineOrigin> first;
