@@ -217,7 +217,7 @@ void PrintAndCheckSelectionCost(const Listed& listed) {
 }
 
 TEST(PageSelection, SixThousandWordsOverFourPagesOf16F877A) {
-  const Generated g = CrossPageCalls({"16F877A", 12, 16, 80, 400, 877});
+  const Generated g = CrossPageCalls({"16F877A", 12, 16, 90, 420, 877});
   RunInGpsim(g);
   const Listed listed = CompileAndList(g.source);
   PrintAndCheckSelectionCost(listed);
@@ -251,7 +251,7 @@ TEST(PageSelection, ThreeThousandWordsOnThe16F88) {
 // The enhanced 16F1788 has eight pages (16K words). Within its first four the generated
 // program runs in gpsim as on the 16F877A.
 TEST(PageSelection, SixThousandWordsOverFourPagesOfThe16F1788) {
-  const Generated g = CrossPageCalls({"16F1788", 12, 16, 80, 400, 1788});
+  const Generated g = CrossPageCalls({"16F1788", 12, 16, 90, 420, 1788});
   RunInGpsim(g);
   const Listed listed = CompileAndList(g.source);
   std::set<int> pages;

@@ -94,9 +94,16 @@ const RuleCase kFiring[] = {
     {"BankAlreadySelected", " banksel X\n movwf X\n banksel Y\n movwf Y", " banksel X\n movwf X\n movwf Y"},
     {"OtherNameOfTheSameBank", " banksel TRISB\n clrf TRISB\n banksel FAR\n clrf FAR", " banksel TRISB\n clrf TRISB\n clrf FAR"},
     {"BankKeptOverAFlagWrite", " banksel X\n bcf STATUS,C\n banksel Y\n rlf Y,F", " banksel X\n bcf STATUS,C\n rlf Y,F"},
+    {"CarryClearedBeforeAnAddition", " bcf STATUS,C\n movf X,W\n addwf Y,W\n rlf Z,F", " movf X,W\n addwf Y,W\n rlf Z,F"},
+    {"ZeroSetBeforeAnIncrementOnBothWays", " bsf STATUS,Z\n btfss PORTB,0\n incf X,F\n incf Y,F\n btfsc STATUS,Z",
+     " btfss PORTB,0\n incf X,F\n incf Y,F\n btfsc STATUS,Z"},
 };
 
 const RuleCase kNotFiring[] = {
+    {"CarryClearedBeforeARotation", " bcf STATUS,C\n movf X,W\n rlf Y,F", nullptr},
+    {"CarryClearedAfterASkip", " btfss X,0\n bcf STATUS,C\n addwf Y,W\n clrf Z", nullptr},
+    {"CarryPerhapsReadByTheCaller", " bcf STATUS,C\n return", nullptr},
+    {"ZeroSetBeforeAConditionalIncrement", " bsf STATUS,Z\n btfss PORTB,0\n incf X,F\n btfsc STATUS,Z\n clrf Y", nullptr},
     {"LabelBetween", " movwf X\nL\n movf X,W\n movwf Y\n clrf Z", nullptr},
     {"ZeroReadNext", " movwf X\n movf X,W\n btfsc STATUS,Z\n clrf Y\n clrf Z", nullptr},
     {"ZeroReadOnOneWayOfASkip", " movwf X\n movf X,W\n btfss PORTB,0\n clrf Y\n btfsc STATUS,Z\n clrf Z", nullptr},

@@ -112,6 +112,7 @@ class Peephole {
       changed |= DropJumpsToNextLine();
       changed |= DropRepeatedLoads();
       changed |= DropRepeatedBankSelections();
+      changed |= DropUnreadFlagWrites();
       const int removed = Compact();
       saved += removed;
       if (!changed) break;
@@ -395,6 +396,19 @@ class Peephole {
         continue;
       }
       if (e.kind != EntryKind::Instruction || e.mnemonic == "call" || EndsFlow(e) || ChangesBank(e)) bank = kUnknown;
+    }
+    return changed;
+  }
+
+  // bcf/bsf of a STATUS flag that is set again before anything reads it: the carry
+  // cleared before an addition, which sets it itself.
+  bool DropUnreadFlagWrites() {
+    bool changed = false;
+    for (size_t i = 0; i < list_.size(); i++) {
+      const Instruction& e = list_[i];
+      if (!(Is(e, "bcf") || Is(e, "bsf")) || FileOperand(e) != "STATUS" || !Removable(i)) continue;
+      const int flag = FlagOfBit(SecondOperand(e));
+      if (flag != 0 && FlagUnread(i + 1, flag)) removed_[i] = changed = true;
     }
     return changed;
   }

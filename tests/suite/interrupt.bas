@@ -3,7 +3,8 @@
 ' without changing W, STATUS or any variable: a word sum with carries, word comparisons,
 ' and W and the flags held across a long stretch of hand-written instructions. The
 ' program's own work takes 13500 cycles; each of the about 26 interrupts adds 4 (the
-' jump to the vector, clearing the flag, retfie).
+' jump to the vector, clearing the flag, retfie). The window holds for the code as
+' generated with /O0, so that a better optimiser does not move it.
 '@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect word TOTAL = 20100
 '@expect OVER = 60
@@ -15,6 +16,7 @@
 '@expect cycles >= 13560
 '@expect cycles <= 13660
 '@cycles 60000
+'@switches /O0
 #chip 16F84, 4
 #INT TIMER0
 DIM TOTAL AS WORD

@@ -160,7 +160,6 @@ SysDoLoop_S1
 	movwf	LCDNUMBER
 	call	LCDPRINTNUMBER 
 ;lcd_counter.bas:17: COUNT = COUNT + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	COUNT,W
 	movwf	SysTemp1

@@ -190,7 +190,6 @@ SysForLoop1
 	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp2
-	bcf	STATUS, C
 	movf	SysArrayTemp1,W
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -199,7 +198,6 @@ SysForLoop1
 	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
 	addwf	SysTemp1_H,F
-	bcf	STATUS, C
 	movf	SysArrayTemp2,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2

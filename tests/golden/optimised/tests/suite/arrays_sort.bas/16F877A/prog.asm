@@ -259,7 +259,6 @@ SysForLoop5
 	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
-	bcf	STATUS, C
 	addwf	SUM,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H

@@ -162,7 +162,6 @@ SysForLoop3
 	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp2
-	bcf	STATUS, C
 	movf	SysArrayTemp1,W
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -171,7 +170,6 @@ SysForLoop3
 	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
 	addwf	SysTemp1_H,F
-	bcf	STATUS, C
 	movf	SysArrayTemp2,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
@@ -198,7 +196,6 @@ SysForLoop3
 	bcf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
-	bcf	STATUS, C
 	addwf	TOTAL,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H

@@ -157,7 +157,6 @@ SystemInitialise
 	movwf	VP
 ;prog.bas:52: VR = TOTAL + 234
 	banksel	STATUS
-	bcf	STATUS, C
 	movlw	234
 	banksel	TOTAL
 	addwf	TOTAL,W
@@ -362,7 +361,6 @@ SysForLoop1
 	incf	I,F
 ;prog.bas:72: SUMMED = SUMMED + I
 	banksel	STATUS
-	bcf	STATUS, C
 	banksel	I
 	movf	I,W
 	addwf	SUMMED,W

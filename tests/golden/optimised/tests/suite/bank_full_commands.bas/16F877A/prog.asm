@@ -228,7 +228,6 @@ SysDoLoop_S1
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
 ;prog.bas:48: WCOUNT = WCOUNT + 250
-	bcf	STATUS, C
 	movlw	250
 	banksel	WCOUNT
 	addwf	WCOUNT,W
@@ -244,7 +243,6 @@ SysDoLoop_S1
 	movwf	WCOUNT_H
 ;prog.bas:49: WSTEP = WSTEP + 1
 	banksel	STATUS
-	bcf	STATUS, C
 	movlw	1
 	banksel	WSTEP
 	addwf	WSTEP,W

@@ -283,7 +283,6 @@ SystemInitialise
 	bcf	STATUS,C
 	rlf	SysTemp2,F
 	rlf	SysTemp2_H,F
-	bcf	STATUS, C
 	movf	SysTemp2,W
 	addwf	SysTemp1,W
 	movwf	SysTemp3
@@ -294,7 +293,6 @@ SystemInitialise
 	addwf	SysTemp3_H,F
 	movf	SysTemp2_H,W
 	addwf	SysTemp3_H,F
-	bcf	STATUS, C
 	movf	ONES,W
 	addwf	SysTemp3,W
 	movwf	DIGITS

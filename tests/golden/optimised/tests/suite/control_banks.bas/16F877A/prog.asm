@@ -314,7 +314,6 @@ SysSelectEnd1
 	rrf	SysTemp2_H,F
 	rrf	SysTemp2,F
 	banksel	STATUS
-	bcf	STATUS, C
 	banksel	SysTemp2
 	movf	SysTemp2,W
 	addwf	TOTAL,W
@@ -327,7 +326,6 @@ SysSelectEnd1
 	movf	SysTemp2_H,W
 	addwf	SysTemp3_H,F
 	banksel	STATUS
-	bcf	STATUS, C
 	banksel	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	addwf	SysTemp3,W

@@ -315,7 +315,6 @@ SysForExit3
 	movlw	3
 	movwf	BIGI_H
 SysForLoop7		
-	bcf	STATUS, C
 	movlw	1
 	subwf	BIGI,W
 	movwf	SysTemp1
@@ -329,7 +328,6 @@ SysForLoop7
 	movf	SysTemp1_H,W
 	movwf	BIGI_H
 ;prog.bas:84: BIGSUM = BIGSUM + BIGI
-	bcf	STATUS, C
 	movf	BIGI,W
 	addwf	BIGSUM,W
 	movwf	SysTemp1
@@ -373,7 +371,6 @@ SysForLoop7
 	goto	SysForLoop7
 SysForExit4		
 ;prog.bas:87: WORDSTOP = 1000 - BIGI + 1
-	bcf	STATUS, C
 	movlw	232
 	movwf	SysTemp1
 	movf	BIGI,W
@@ -386,7 +383,6 @@ SysForExit4
 	addwf	SysTemp2_H,F
 	movf	BIGI_H,W
 	subwf	SysTemp2_H,F
-	bcf	STATUS, C
 	movlw	1
 	addwf	SysTemp2,W
 	movwf	SysTemp3

@@ -150,7 +150,6 @@ SysForLoop1
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	bcf	STATUS, C
 	movlw	7
 	addwf	SysTemp1,W
 	movwf	A
@@ -197,7 +196,6 @@ SysForLoop1
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF1
-	bcf	STATUS, C
 	movlw	1
 	addwf	WRONG,W
 	movwf	SysTemp1
@@ -219,7 +217,6 @@ ENDIF1
 	bcf	STATUS,C
 	rlf	SysTemp1,F
 	rlf	SysTemp1_H,F
-	bcf	STATUS, C
 	movf	Q,W
 	subwf	PR,W
 	movwf	SysTemp2
@@ -243,7 +240,6 @@ ENDIF1
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF2
-	bcf	STATUS, C
 	movlw	1
 	addwf	WRONG,W
 	movwf	SysTemp1
@@ -268,7 +264,6 @@ ENDIF2
 	movf	Q_H,W
 	movwf	LASTQ_H
 ;prog.bas:38: ROUNDS = ROUNDS + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	ROUNDS,W
 	movwf	SysTemp1
@@ -481,7 +476,6 @@ TICK
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF4
-	bcf	STATUS, C
 	movlw	1
 	addwf	HWRONG,W
 	movwf	SysTemp1
@@ -515,7 +509,6 @@ ENDIF4
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF5
-	bcf	STATUS, C
 	movlw	1
 	addwf	HWRONG,W
 	movwf	SysTemp1

@@ -108,7 +108,6 @@ SysForLoop1
 	btfss	STATUS, C
 	goto	SysForLoop1
 ;prog.bas:65: GRAND = GRAND + 860
-	bcf	STATUS, C
 	movlw	92
 	addwf	GRAND,W
 	movwf	SysTemp1
@@ -181,7 +180,6 @@ ACCUMULATE
 	movf	CVALUE,W
 	movwf	SCALED
 ;prog.bas:40: GRAND = GRAND + SCALED
-	bcf	STATUS, C
 	addwf	GRAND,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H

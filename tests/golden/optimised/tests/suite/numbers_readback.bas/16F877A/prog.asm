@@ -130,7 +130,6 @@ SysForLoop1
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	bcf	STATUS, C
 	movf	SysArrayTemp1,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
@@ -139,7 +138,6 @@ SysForLoop1
 	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
 	addwf	SysTemp2_H,F
-	bcf	STATUS, C
 	movlw	48
 	subwf	SysTemp2,W
 	movwf	SysTemp3
@@ -200,7 +198,6 @@ SysForLoop1
 ;prog.bas:29: END IF
 ENDIF3		
 ;prog.bas:30: CHECKED = CHECKED + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	CHECKED,W
 	movwf	SysTemp1
@@ -214,7 +211,6 @@ ENDIF3
 	movf	SysTemp1_H,W
 	movwf	CHECKED_H
 ;prog.bas:31: V = V + 13
-	bcf	STATUS, C
 	movlw	13
 	addwf	V,W
 	movwf	SysTemp1
@@ -316,7 +312,6 @@ ENDIF5
 	bcf	STATUS,C
 	rlf	SysTemp1,F
 	rlf	SysTemp1_H,F
-	bcf	STATUS, C
 	movf	DG,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
@@ -349,7 +344,6 @@ ENDIF5
 	btfss	STATUS, Z
 	incf	BADHEX,F
 ;prog.bas:48: HEXCHECKED = HEXCHECKED + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	HEXCHECKED,W
 	movwf	SysTemp1
@@ -363,7 +357,6 @@ ENDIF5
 	movf	SysTemp1_H,W
 	movwf	HEXCHECKED_H
 ;prog.bas:49: V = V + 7
-	bcf	STATUS, C
 	movlw	7
 	addwf	V,W
 	movwf	SysTemp1

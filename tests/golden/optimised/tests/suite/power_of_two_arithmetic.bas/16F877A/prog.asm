@@ -355,7 +355,6 @@ SysDoLoop_S4
 SysForLoop2		
 	incf	I,F
 ;prog.bas:75: WS = WS + WV
-	bcf	STATUS, C
 	movf	WV,W
 	addwf	WS,W
 	movwf	SysTemp1
@@ -426,7 +425,6 @@ SysDoLoop_S5
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E5
 ;prog.bas:82: WR = WR - 16
-	bcf	STATUS, C
 	movlw	16
 	subwf	WR?,W
 	movwf	SysTemp1
@@ -440,7 +438,6 @@ SysDoLoop_S5
 	movf	SysTemp1_H,W
 	movwf	WR_H
 ;prog.bas:83: WD = WD + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	WD,W
 	movwf	SysTemp1
@@ -507,7 +504,6 @@ SysDoLoop_S6
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E6
 ;prog.bas:89: WR = WR - 32
-	bcf	STATUS, C
 	movlw	32
 	subwf	WR?,W
 	movwf	SysTemp1
@@ -571,7 +567,6 @@ SysDoLoop_E6
 ;prog.bas:94: WORDS = WORDS + 1
 	incf	WORDS,F
 ;prog.bas:95: WV = WV + 1999
-	bcf	STATUS, C
 	movlw	207
 	addwf	WV,W
 	movwf	SysTemp1

@@ -272,7 +272,6 @@ SysForLoop3
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	bcf	STATUS, C
 	movlw	100
 	addwf	SysTemp1,W
 	movwf	WV

@@ -277,7 +277,6 @@ SysForLoop1
 	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
-	bcf	STATUS, C
 	addwf	CHECKSUM,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H

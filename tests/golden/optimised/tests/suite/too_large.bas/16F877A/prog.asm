@@ -67,7 +67,6 @@ SystemInitialise
 SysForLoop1		
 	incf	I,F
 ;prog.bas:12: TOTAL = TOTAL + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -83,7 +82,6 @@ SysForLoop1
 ;prog.bas:13: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:14: TOTAL = TOTAL + 2
-	bcf	STATUS, C
 	movlw	2
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -99,7 +97,6 @@ SysForLoop1
 ;prog.bas:15: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:16: TOTAL = TOTAL + 3
-	bcf	STATUS, C
 	movlw	3
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -115,7 +112,6 @@ SysForLoop1
 ;prog.bas:17: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:18: TOTAL = TOTAL + 4
-	bcf	STATUS, C
 	movlw	4
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -131,7 +127,6 @@ SysForLoop1
 ;prog.bas:19: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:20: TOTAL = TOTAL + 5
-	bcf	STATUS, C
 	movlw	5
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -147,7 +142,6 @@ SysForLoop1
 ;prog.bas:21: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:22: TOTAL = TOTAL + 6
-	bcf	STATUS, C
 	movlw	6
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -163,7 +157,6 @@ SysForLoop1
 ;prog.bas:23: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:24: TOTAL = TOTAL + 7
-	bcf	STATUS, C
 	movlw	7
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -179,7 +172,6 @@ SysForLoop1
 ;prog.bas:25: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:26: TOTAL = TOTAL + 8
-	bcf	STATUS, C
 	movlw	8
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -195,7 +187,6 @@ SysForLoop1
 ;prog.bas:27: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:28: TOTAL = TOTAL + 9
-	bcf	STATUS, C
 	movlw	9
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -211,7 +202,6 @@ SysForLoop1
 ;prog.bas:29: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:30: TOTAL = TOTAL + 10
-	bcf	STATUS, C
 	movlw	10
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -227,7 +217,6 @@ SysForLoop1
 ;prog.bas:31: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:32: TOTAL = TOTAL + 11
-	bcf	STATUS, C
 	movlw	11
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -243,7 +232,6 @@ SysForLoop1
 ;prog.bas:33: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:34: TOTAL = TOTAL + 12
-	bcf	STATUS, C
 	movlw	12
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -259,7 +247,6 @@ SysForLoop1
 ;prog.bas:35: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:36: TOTAL = TOTAL + 13
-	bcf	STATUS, C
 	movlw	13
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -275,7 +262,6 @@ SysForLoop1
 ;prog.bas:37: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:38: TOTAL = TOTAL + 14
-	bcf	STATUS, C
 	movlw	14
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -291,7 +277,6 @@ SysForLoop1
 ;prog.bas:39: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:40: TOTAL = TOTAL + 15
-	bcf	STATUS, C
 	movlw	15
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -307,7 +292,6 @@ SysForLoop1
 ;prog.bas:41: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:42: TOTAL = TOTAL + 16
-	bcf	STATUS, C
 	movlw	16
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -323,7 +307,6 @@ SysForLoop1
 ;prog.bas:43: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:44: TOTAL = TOTAL + 17
-	bcf	STATUS, C
 	movlw	17
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -339,7 +322,6 @@ SysForLoop1
 ;prog.bas:45: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:46: TOTAL = TOTAL + 18
-	bcf	STATUS, C
 	movlw	18
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -355,7 +337,6 @@ SysForLoop1
 ;prog.bas:47: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:48: TOTAL = TOTAL + 19
-	bcf	STATUS, C
 	movlw	19
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -371,7 +352,6 @@ SysForLoop1
 ;prog.bas:49: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:50: TOTAL = TOTAL + 20
-	bcf	STATUS, C
 	movlw	20
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -387,7 +367,6 @@ SysForLoop1
 ;prog.bas:51: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:52: TOTAL = TOTAL + 21
-	bcf	STATUS, C
 	movlw	21
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -403,7 +382,6 @@ SysForLoop1
 ;prog.bas:53: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:54: TOTAL = TOTAL + 22
-	bcf	STATUS, C
 	movlw	22
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -419,7 +397,6 @@ SysForLoop1
 ;prog.bas:55: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:56: TOTAL = TOTAL + 23
-	bcf	STATUS, C
 	movlw	23
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -435,7 +412,6 @@ SysForLoop1
 ;prog.bas:57: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:58: TOTAL = TOTAL + 24
-	bcf	STATUS, C
 	movlw	24
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -451,7 +427,6 @@ SysForLoop1
 ;prog.bas:59: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:60: TOTAL = TOTAL + 25
-	bcf	STATUS, C
 	movlw	25
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -467,7 +442,6 @@ SysForLoop1
 ;prog.bas:61: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:62: TOTAL = TOTAL + 26
-	bcf	STATUS, C
 	movlw	26
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -483,7 +457,6 @@ SysForLoop1
 ;prog.bas:63: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:64: TOTAL = TOTAL + 27
-	bcf	STATUS, C
 	movlw	27
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -499,7 +472,6 @@ SysForLoop1
 ;prog.bas:65: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:66: TOTAL = TOTAL + 28
-	bcf	STATUS, C
 	movlw	28
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -515,7 +487,6 @@ SysForLoop1
 ;prog.bas:67: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:68: TOTAL = TOTAL + 29
-	bcf	STATUS, C
 	movlw	29
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -531,7 +502,6 @@ SysForLoop1
 ;prog.bas:69: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:70: TOTAL = TOTAL + 30
-	bcf	STATUS, C
 	movlw	30
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -547,7 +517,6 @@ SysForLoop1
 ;prog.bas:71: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:72: TOTAL = TOTAL + 31
-	bcf	STATUS, C
 	movlw	31
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -563,7 +532,6 @@ SysForLoop1
 ;prog.bas:73: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:74: TOTAL = TOTAL + 32
-	bcf	STATUS, C
 	movlw	32
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -579,7 +547,6 @@ SysForLoop1
 ;prog.bas:75: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:76: TOTAL = TOTAL + 33
-	bcf	STATUS, C
 	movlw	33
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -595,7 +562,6 @@ SysForLoop1
 ;prog.bas:77: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:78: TOTAL = TOTAL + 34
-	bcf	STATUS, C
 	movlw	34
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -611,7 +577,6 @@ SysForLoop1
 ;prog.bas:79: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:80: TOTAL = TOTAL + 35
-	bcf	STATUS, C
 	movlw	35
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -627,7 +592,6 @@ SysForLoop1
 ;prog.bas:81: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:82: TOTAL = TOTAL + 36
-	bcf	STATUS, C
 	movlw	36
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -643,7 +607,6 @@ SysForLoop1
 ;prog.bas:83: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:84: TOTAL = TOTAL + 37
-	bcf	STATUS, C
 	movlw	37
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -659,7 +622,6 @@ SysForLoop1
 ;prog.bas:85: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:86: TOTAL = TOTAL + 38
-	bcf	STATUS, C
 	movlw	38
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -675,7 +637,6 @@ SysForLoop1
 ;prog.bas:87: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:88: TOTAL = TOTAL + 39
-	bcf	STATUS, C
 	movlw	39
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -691,7 +652,6 @@ SysForLoop1
 ;prog.bas:89: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:90: TOTAL = TOTAL + 40
-	bcf	STATUS, C
 	movlw	40
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -707,7 +667,6 @@ SysForLoop1
 ;prog.bas:91: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:92: TOTAL = TOTAL + 41
-	bcf	STATUS, C
 	movlw	41
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -723,7 +682,6 @@ SysForLoop1
 ;prog.bas:93: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:94: TOTAL = TOTAL + 42
-	bcf	STATUS, C
 	movlw	42
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -739,7 +697,6 @@ SysForLoop1
 ;prog.bas:95: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:96: TOTAL = TOTAL + 43
-	bcf	STATUS, C
 	movlw	43
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -755,7 +712,6 @@ SysForLoop1
 ;prog.bas:97: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:98: TOTAL = TOTAL + 44
-	bcf	STATUS, C
 	movlw	44
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -771,7 +727,6 @@ SysForLoop1
 ;prog.bas:99: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:100: TOTAL = TOTAL + 45
-	bcf	STATUS, C
 	movlw	45
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -787,7 +742,6 @@ SysForLoop1
 ;prog.bas:101: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:102: TOTAL = TOTAL + 46
-	bcf	STATUS, C
 	movlw	46
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -803,7 +757,6 @@ SysForLoop1
 ;prog.bas:103: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:104: TOTAL = TOTAL + 47
-	bcf	STATUS, C
 	movlw	47
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -819,7 +772,6 @@ SysForLoop1
 ;prog.bas:105: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:106: TOTAL = TOTAL + 48
-	bcf	STATUS, C
 	movlw	48
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -835,7 +787,6 @@ SysForLoop1
 ;prog.bas:107: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:108: TOTAL = TOTAL + 49
-	bcf	STATUS, C
 	movlw	49
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -851,7 +802,6 @@ SysForLoop1
 ;prog.bas:109: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:110: TOTAL = TOTAL + 50
-	bcf	STATUS, C
 	movlw	50
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -867,7 +817,6 @@ SysForLoop1
 ;prog.bas:111: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:112: TOTAL = TOTAL + 51
-	bcf	STATUS, C
 	movlw	51
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -883,7 +832,6 @@ SysForLoop1
 ;prog.bas:113: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:114: TOTAL = TOTAL + 52
-	bcf	STATUS, C
 	movlw	52
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -899,7 +847,6 @@ SysForLoop1
 ;prog.bas:115: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:116: TOTAL = TOTAL + 53
-	bcf	STATUS, C
 	movlw	53
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -915,7 +862,6 @@ SysForLoop1
 ;prog.bas:117: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:118: TOTAL = TOTAL + 54
-	bcf	STATUS, C
 	movlw	54
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -931,7 +877,6 @@ SysForLoop1
 ;prog.bas:119: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:120: TOTAL = TOTAL + 55
-	bcf	STATUS, C
 	movlw	55
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -947,7 +892,6 @@ SysForLoop1
 ;prog.bas:121: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:122: TOTAL = TOTAL + 56
-	bcf	STATUS, C
 	movlw	56
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -963,7 +907,6 @@ SysForLoop1
 ;prog.bas:123: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:124: TOTAL = TOTAL + 57
-	bcf	STATUS, C
 	movlw	57
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -979,7 +922,6 @@ SysForLoop1
 ;prog.bas:125: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:126: TOTAL = TOTAL + 58
-	bcf	STATUS, C
 	movlw	58
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -995,7 +937,6 @@ SysForLoop1
 ;prog.bas:127: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:128: TOTAL = TOTAL + 59
-	bcf	STATUS, C
 	movlw	59
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1011,7 +952,6 @@ SysForLoop1
 ;prog.bas:129: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:130: TOTAL = TOTAL + 60
-	bcf	STATUS, C
 	movlw	60
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1027,7 +967,6 @@ SysForLoop1
 ;prog.bas:131: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:132: TOTAL = TOTAL + 61
-	bcf	STATUS, C
 	movlw	61
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1043,7 +982,6 @@ SysForLoop1
 ;prog.bas:133: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:134: TOTAL = TOTAL + 62
-	bcf	STATUS, C
 	movlw	62
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1059,7 +997,6 @@ SysForLoop1
 ;prog.bas:135: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:136: TOTAL = TOTAL + 63
-	bcf	STATUS, C
 	movlw	63
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1075,7 +1012,6 @@ SysForLoop1
 ;prog.bas:137: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:138: TOTAL = TOTAL + 64
-	bcf	STATUS, C
 	movlw	64
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1091,7 +1027,6 @@ SysForLoop1
 ;prog.bas:139: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:140: TOTAL = TOTAL + 65
-	bcf	STATUS, C
 	movlw	65
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1107,7 +1042,6 @@ SysForLoop1
 ;prog.bas:141: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:142: TOTAL = TOTAL + 66
-	bcf	STATUS, C
 	movlw	66
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1123,7 +1057,6 @@ SysForLoop1
 ;prog.bas:143: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:144: TOTAL = TOTAL + 67
-	bcf	STATUS, C
 	movlw	67
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1139,7 +1072,6 @@ SysForLoop1
 ;prog.bas:145: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:146: TOTAL = TOTAL + 68
-	bcf	STATUS, C
 	movlw	68
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1155,7 +1087,6 @@ SysForLoop1
 ;prog.bas:147: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:148: TOTAL = TOTAL + 69
-	bcf	STATUS, C
 	movlw	69
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1171,7 +1102,6 @@ SysForLoop1
 ;prog.bas:149: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:150: TOTAL = TOTAL + 70
-	bcf	STATUS, C
 	movlw	70
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1187,7 +1117,6 @@ SysForLoop1
 ;prog.bas:151: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:152: TOTAL = TOTAL + 71
-	bcf	STATUS, C
 	movlw	71
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1203,7 +1132,6 @@ SysForLoop1
 ;prog.bas:153: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:154: TOTAL = TOTAL + 72
-	bcf	STATUS, C
 	movlw	72
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1219,7 +1147,6 @@ SysForLoop1
 ;prog.bas:155: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:156: TOTAL = TOTAL + 73
-	bcf	STATUS, C
 	movlw	73
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1235,7 +1162,6 @@ SysForLoop1
 ;prog.bas:157: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:158: TOTAL = TOTAL + 74
-	bcf	STATUS, C
 	movlw	74
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1251,7 +1177,6 @@ SysForLoop1
 ;prog.bas:159: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:160: TOTAL = TOTAL + 75
-	bcf	STATUS, C
 	movlw	75
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1267,7 +1192,6 @@ SysForLoop1
 ;prog.bas:161: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:162: TOTAL = TOTAL + 76
-	bcf	STATUS, C
 	movlw	76
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1283,7 +1207,6 @@ SysForLoop1
 ;prog.bas:163: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:164: TOTAL = TOTAL + 77
-	bcf	STATUS, C
 	movlw	77
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1299,7 +1222,6 @@ SysForLoop1
 ;prog.bas:165: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:166: TOTAL = TOTAL + 78
-	bcf	STATUS, C
 	movlw	78
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1315,7 +1237,6 @@ SysForLoop1
 ;prog.bas:167: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:168: TOTAL = TOTAL + 79
-	bcf	STATUS, C
 	movlw	79
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1331,7 +1252,6 @@ SysForLoop1
 ;prog.bas:169: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:170: TOTAL = TOTAL + 80
-	bcf	STATUS, C
 	movlw	80
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1347,7 +1267,6 @@ SysForLoop1
 ;prog.bas:171: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:172: TOTAL = TOTAL + 81
-	bcf	STATUS, C
 	movlw	81
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1363,7 +1282,6 @@ SysForLoop1
 ;prog.bas:173: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:174: TOTAL = TOTAL + 82
-	bcf	STATUS, C
 	movlw	82
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1379,7 +1297,6 @@ SysForLoop1
 ;prog.bas:175: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:176: TOTAL = TOTAL + 83
-	bcf	STATUS, C
 	movlw	83
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1395,7 +1312,6 @@ SysForLoop1
 ;prog.bas:177: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:178: TOTAL = TOTAL + 84
-	bcf	STATUS, C
 	movlw	84
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1411,7 +1327,6 @@ SysForLoop1
 ;prog.bas:179: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:180: TOTAL = TOTAL + 85
-	bcf	STATUS, C
 	movlw	85
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1427,7 +1342,6 @@ SysForLoop1
 ;prog.bas:181: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:182: TOTAL = TOTAL + 86
-	bcf	STATUS, C
 	movlw	86
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1443,7 +1357,6 @@ SysForLoop1
 ;prog.bas:183: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:184: TOTAL = TOTAL + 87
-	bcf	STATUS, C
 	movlw	87
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1459,7 +1372,6 @@ SysForLoop1
 ;prog.bas:185: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:186: TOTAL = TOTAL + 88
-	bcf	STATUS, C
 	movlw	88
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1475,7 +1387,6 @@ SysForLoop1
 ;prog.bas:187: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:188: TOTAL = TOTAL + 89
-	bcf	STATUS, C
 	movlw	89
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1491,7 +1402,6 @@ SysForLoop1
 ;prog.bas:189: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:190: TOTAL = TOTAL + 90
-	bcf	STATUS, C
 	movlw	90
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1507,7 +1417,6 @@ SysForLoop1
 ;prog.bas:191: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:192: TOTAL = TOTAL + 91
-	bcf	STATUS, C
 	movlw	91
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1523,7 +1432,6 @@ SysForLoop1
 ;prog.bas:193: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:194: TOTAL = TOTAL + 92
-	bcf	STATUS, C
 	movlw	92
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1539,7 +1447,6 @@ SysForLoop1
 ;prog.bas:195: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:196: TOTAL = TOTAL + 93
-	bcf	STATUS, C
 	movlw	93
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1555,7 +1462,6 @@ SysForLoop1
 ;prog.bas:197: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:198: TOTAL = TOTAL + 94
-	bcf	STATUS, C
 	movlw	94
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1571,7 +1477,6 @@ SysForLoop1
 ;prog.bas:199: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:200: TOTAL = TOTAL + 95
-	bcf	STATUS, C
 	movlw	95
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1587,7 +1492,6 @@ SysForLoop1
 ;prog.bas:201: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:202: TOTAL = TOTAL + 96
-	bcf	STATUS, C
 	movlw	96
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1603,7 +1507,6 @@ SysForLoop1
 ;prog.bas:203: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:204: TOTAL = TOTAL + 97
-	bcf	STATUS, C
 	movlw	97
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1619,7 +1522,6 @@ SysForLoop1
 ;prog.bas:205: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:206: TOTAL = TOTAL + 98
-	bcf	STATUS, C
 	movlw	98
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1635,7 +1537,6 @@ SysForLoop1
 ;prog.bas:207: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:208: TOTAL = TOTAL + 99
-	bcf	STATUS, C
 	movlw	99
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1651,7 +1552,6 @@ SysForLoop1
 ;prog.bas:209: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:210: TOTAL = TOTAL + 100
-	bcf	STATUS, C
 	movlw	100
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1667,7 +1567,6 @@ SysForLoop1
 ;prog.bas:211: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:212: TOTAL = TOTAL + 101
-	bcf	STATUS, C
 	movlw	101
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1683,7 +1582,6 @@ SysForLoop1
 ;prog.bas:213: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:214: TOTAL = TOTAL + 102
-	bcf	STATUS, C
 	movlw	102
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1699,7 +1597,6 @@ SysForLoop1
 ;prog.bas:215: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:216: TOTAL = TOTAL + 103
-	bcf	STATUS, C
 	movlw	103
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1715,7 +1612,6 @@ SysForLoop1
 ;prog.bas:217: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:218: TOTAL = TOTAL + 104
-	bcf	STATUS, C
 	movlw	104
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1731,7 +1627,6 @@ SysForLoop1
 ;prog.bas:219: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:220: TOTAL = TOTAL + 105
-	bcf	STATUS, C
 	movlw	105
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1747,7 +1642,6 @@ SysForLoop1
 ;prog.bas:221: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:222: TOTAL = TOTAL + 106
-	bcf	STATUS, C
 	movlw	106
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1763,7 +1657,6 @@ SysForLoop1
 ;prog.bas:223: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:224: TOTAL = TOTAL + 107
-	bcf	STATUS, C
 	movlw	107
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1779,7 +1672,6 @@ SysForLoop1
 ;prog.bas:225: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:226: TOTAL = TOTAL + 108
-	bcf	STATUS, C
 	movlw	108
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1795,7 +1687,6 @@ SysForLoop1
 ;prog.bas:227: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:228: TOTAL = TOTAL + 109
-	bcf	STATUS, C
 	movlw	109
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1811,7 +1702,6 @@ SysForLoop1
 ;prog.bas:229: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:230: TOTAL = TOTAL + 110
-	bcf	STATUS, C
 	movlw	110
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1827,7 +1717,6 @@ SysForLoop1
 ;prog.bas:231: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:232: TOTAL = TOTAL + 111
-	bcf	STATUS, C
 	movlw	111
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1843,7 +1732,6 @@ SysForLoop1
 ;prog.bas:233: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:234: TOTAL = TOTAL + 112
-	bcf	STATUS, C
 	movlw	112
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1859,7 +1747,6 @@ SysForLoop1
 ;prog.bas:235: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:236: TOTAL = TOTAL + 113
-	bcf	STATUS, C
 	movlw	113
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1875,7 +1762,6 @@ SysForLoop1
 ;prog.bas:237: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:238: TOTAL = TOTAL + 114
-	bcf	STATUS, C
 	movlw	114
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1891,7 +1777,6 @@ SysForLoop1
 ;prog.bas:239: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:240: TOTAL = TOTAL + 115
-	bcf	STATUS, C
 	movlw	115
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1907,7 +1792,6 @@ SysForLoop1
 ;prog.bas:241: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:242: TOTAL = TOTAL + 116
-	bcf	STATUS, C
 	movlw	116
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1923,7 +1807,6 @@ SysForLoop1
 ;prog.bas:243: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:244: TOTAL = TOTAL + 117
-	bcf	STATUS, C
 	movlw	117
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1939,7 +1822,6 @@ SysForLoop1
 ;prog.bas:245: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:246: TOTAL = TOTAL + 118
-	bcf	STATUS, C
 	movlw	118
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1955,7 +1837,6 @@ SysForLoop1
 ;prog.bas:247: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:248: TOTAL = TOTAL + 119
-	bcf	STATUS, C
 	movlw	119
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1971,7 +1852,6 @@ SysForLoop1
 ;prog.bas:249: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:250: TOTAL = TOTAL + 120
-	bcf	STATUS, C
 	movlw	120
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1987,7 +1867,6 @@ SysForLoop1
 ;prog.bas:251: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:252: TOTAL = TOTAL + 121
-	bcf	STATUS, C
 	movlw	121
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2003,7 +1882,6 @@ SysForLoop1
 ;prog.bas:253: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:254: TOTAL = TOTAL + 122
-	bcf	STATUS, C
 	movlw	122
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2019,7 +1897,6 @@ SysForLoop1
 ;prog.bas:255: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:256: TOTAL = TOTAL + 123
-	bcf	STATUS, C
 	movlw	123
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2035,7 +1912,6 @@ SysForLoop1
 ;prog.bas:257: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:258: TOTAL = TOTAL + 124
-	bcf	STATUS, C
 	movlw	124
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2051,7 +1927,6 @@ SysForLoop1
 ;prog.bas:259: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:260: TOTAL = TOTAL + 125
-	bcf	STATUS, C
 	movlw	125
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2067,7 +1942,6 @@ SysForLoop1
 ;prog.bas:261: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:262: TOTAL = TOTAL + 126
-	bcf	STATUS, C
 	movlw	126
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2083,7 +1957,6 @@ SysForLoop1
 ;prog.bas:263: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:264: TOTAL = TOTAL + 127
-	bcf	STATUS, C
 	movlw	127
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2099,7 +1972,6 @@ SysForLoop1
 ;prog.bas:265: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:266: TOTAL = TOTAL + 128
-	bcf	STATUS, C
 	movlw	128
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2115,7 +1987,6 @@ SysForLoop1
 ;prog.bas:267: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:268: TOTAL = TOTAL + 129
-	bcf	STATUS, C
 	movlw	129
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2131,7 +2002,6 @@ SysForLoop1
 ;prog.bas:269: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:270: TOTAL = TOTAL + 130
-	bcf	STATUS, C
 	movlw	130
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2147,7 +2017,6 @@ SysForLoop1
 ;prog.bas:271: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:272: TOTAL = TOTAL + 131
-	bcf	STATUS, C
 	movlw	131
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2163,7 +2032,6 @@ SysForLoop1
 ;prog.bas:273: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:274: TOTAL = TOTAL + 132
-	bcf	STATUS, C
 	movlw	132
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2179,7 +2047,6 @@ SysForLoop1
 ;prog.bas:275: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:276: TOTAL = TOTAL + 133
-	bcf	STATUS, C
 	movlw	133
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2195,7 +2062,6 @@ SysForLoop1
 ;prog.bas:277: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:278: TOTAL = TOTAL + 134
-	bcf	STATUS, C
 	movlw	134
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2211,7 +2077,6 @@ SysForLoop1
 ;prog.bas:279: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:280: TOTAL = TOTAL + 135
-	bcf	STATUS, C
 	movlw	135
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2227,7 +2092,6 @@ SysForLoop1
 ;prog.bas:281: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:282: TOTAL = TOTAL + 136
-	bcf	STATUS, C
 	movlw	136
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2243,7 +2107,6 @@ SysForLoop1
 ;prog.bas:283: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:284: TOTAL = TOTAL + 137
-	bcf	STATUS, C
 	movlw	137
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2259,7 +2122,6 @@ SysForLoop1
 ;prog.bas:285: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:286: TOTAL = TOTAL + 138
-	bcf	STATUS, C
 	movlw	138
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2275,7 +2137,6 @@ SysForLoop1
 ;prog.bas:287: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:288: TOTAL = TOTAL + 139
-	bcf	STATUS, C
 	movlw	139
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2291,7 +2152,6 @@ SysForLoop1
 ;prog.bas:289: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:290: TOTAL = TOTAL + 140
-	bcf	STATUS, C
 	movlw	140
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2307,7 +2167,6 @@ SysForLoop1
 ;prog.bas:291: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:292: TOTAL = TOTAL + 141
-	bcf	STATUS, C
 	movlw	141
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2323,7 +2182,6 @@ SysForLoop1
 ;prog.bas:293: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:294: TOTAL = TOTAL + 142
-	bcf	STATUS, C
 	movlw	142
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2339,7 +2197,6 @@ SysForLoop1
 ;prog.bas:295: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:296: TOTAL = TOTAL + 143
-	bcf	STATUS, C
 	movlw	143
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2355,7 +2212,6 @@ SysForLoop1
 ;prog.bas:297: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:298: TOTAL = TOTAL + 144
-	bcf	STATUS, C
 	movlw	144
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2371,7 +2227,6 @@ SysForLoop1
 ;prog.bas:299: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:300: TOTAL = TOTAL + 145
-	bcf	STATUS, C
 	movlw	145
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2387,7 +2242,6 @@ SysForLoop1
 ;prog.bas:301: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:302: TOTAL = TOTAL + 146
-	bcf	STATUS, C
 	movlw	146
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2403,7 +2257,6 @@ SysForLoop1
 ;prog.bas:303: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:304: TOTAL = TOTAL + 147
-	bcf	STATUS, C
 	movlw	147
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2419,7 +2272,6 @@ SysForLoop1
 ;prog.bas:305: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:306: TOTAL = TOTAL + 148
-	bcf	STATUS, C
 	movlw	148
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2435,7 +2287,6 @@ SysForLoop1
 ;prog.bas:307: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:308: TOTAL = TOTAL + 149
-	bcf	STATUS, C
 	movlw	149
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2451,7 +2302,6 @@ SysForLoop1
 ;prog.bas:309: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:310: TOTAL = TOTAL + 150
-	bcf	STATUS, C
 	movlw	150
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2467,7 +2317,6 @@ SysForLoop1
 ;prog.bas:311: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:312: TOTAL = TOTAL + 151
-	bcf	STATUS, C
 	movlw	151
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2483,7 +2332,6 @@ SysForLoop1
 ;prog.bas:313: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:314: TOTAL = TOTAL + 152
-	bcf	STATUS, C
 	movlw	152
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2499,7 +2347,6 @@ SysForLoop1
 ;prog.bas:315: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:316: TOTAL = TOTAL + 153
-	bcf	STATUS, C
 	movlw	153
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2515,7 +2362,6 @@ SysForLoop1
 ;prog.bas:317: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:318: TOTAL = TOTAL + 154
-	bcf	STATUS, C
 	movlw	154
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2531,7 +2377,6 @@ SysForLoop1
 ;prog.bas:319: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:320: TOTAL = TOTAL + 155
-	bcf	STATUS, C
 	movlw	155
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2547,7 +2392,6 @@ SysForLoop1
 ;prog.bas:321: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:322: TOTAL = TOTAL + 156
-	bcf	STATUS, C
 	movlw	156
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2563,7 +2407,6 @@ SysForLoop1
 ;prog.bas:323: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:324: TOTAL = TOTAL + 157
-	bcf	STATUS, C
 	movlw	157
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2579,7 +2422,6 @@ SysForLoop1
 ;prog.bas:325: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:326: TOTAL = TOTAL + 158
-	bcf	STATUS, C
 	movlw	158
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2595,7 +2437,6 @@ SysForLoop1
 ;prog.bas:327: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:328: TOTAL = TOTAL + 159
-	bcf	STATUS, C
 	movlw	159
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2611,7 +2452,6 @@ SysForLoop1
 ;prog.bas:329: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:330: TOTAL = TOTAL + 160
-	bcf	STATUS, C
 	movlw	160
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2627,7 +2467,6 @@ SysForLoop1
 ;prog.bas:331: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:332: TOTAL = TOTAL + 161
-	bcf	STATUS, C
 	movlw	161
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2643,7 +2482,6 @@ SysForLoop1
 ;prog.bas:333: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:334: TOTAL = TOTAL + 162
-	bcf	STATUS, C
 	movlw	162
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2659,7 +2497,6 @@ SysForLoop1
 ;prog.bas:335: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:336: TOTAL = TOTAL + 163
-	bcf	STATUS, C
 	movlw	163
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2675,7 +2512,6 @@ SysForLoop1
 ;prog.bas:337: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:338: TOTAL = TOTAL + 164
-	bcf	STATUS, C
 	movlw	164
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2691,7 +2527,6 @@ SysForLoop1
 ;prog.bas:339: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:340: TOTAL = TOTAL + 165
-	bcf	STATUS, C
 	movlw	165
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2707,7 +2542,6 @@ SysForLoop1
 ;prog.bas:341: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:342: TOTAL = TOTAL + 166
-	bcf	STATUS, C
 	movlw	166
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2723,7 +2557,6 @@ SysForLoop1
 ;prog.bas:343: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:344: TOTAL = TOTAL + 167
-	bcf	STATUS, C
 	movlw	167
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2739,7 +2572,6 @@ SysForLoop1
 ;prog.bas:345: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:346: TOTAL = TOTAL + 168
-	bcf	STATUS, C
 	movlw	168
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2755,7 +2587,6 @@ SysForLoop1
 ;prog.bas:347: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:348: TOTAL = TOTAL + 169
-	bcf	STATUS, C
 	movlw	169
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2771,7 +2602,6 @@ SysForLoop1
 ;prog.bas:349: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:350: TOTAL = TOTAL + 170
-	bcf	STATUS, C
 	movlw	170
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2787,7 +2617,6 @@ SysForLoop1
 ;prog.bas:351: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:352: TOTAL = TOTAL + 171
-	bcf	STATUS, C
 	movlw	171
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2803,7 +2632,6 @@ SysForLoop1
 ;prog.bas:353: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:354: TOTAL = TOTAL + 172
-	bcf	STATUS, C
 	movlw	172
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2819,7 +2647,6 @@ SysForLoop1
 ;prog.bas:355: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:356: TOTAL = TOTAL + 173
-	bcf	STATUS, C
 	movlw	173
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2835,7 +2662,6 @@ SysForLoop1
 ;prog.bas:357: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:358: TOTAL = TOTAL + 174
-	bcf	STATUS, C
 	movlw	174
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2851,7 +2677,6 @@ SysForLoop1
 ;prog.bas:359: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:360: TOTAL = TOTAL + 175
-	bcf	STATUS, C
 	movlw	175
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2867,7 +2692,6 @@ SysForLoop1
 ;prog.bas:361: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:362: TOTAL = TOTAL + 176
-	bcf	STATUS, C
 	movlw	176
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2883,7 +2707,6 @@ SysForLoop1
 ;prog.bas:363: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:364: TOTAL = TOTAL + 177
-	bcf	STATUS, C
 	movlw	177
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2899,7 +2722,6 @@ SysForLoop1
 ;prog.bas:365: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:366: TOTAL = TOTAL + 178
-	bcf	STATUS, C
 	movlw	178
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2915,7 +2737,6 @@ SysForLoop1
 ;prog.bas:367: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:368: TOTAL = TOTAL + 179
-	bcf	STATUS, C
 	movlw	179
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2931,7 +2752,6 @@ SysForLoop1
 ;prog.bas:369: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:370: TOTAL = TOTAL + 180
-	bcf	STATUS, C
 	movlw	180
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2947,7 +2767,6 @@ SysForLoop1
 ;prog.bas:371: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:372: TOTAL = TOTAL + 181
-	bcf	STATUS, C
 	movlw	181
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2963,7 +2782,6 @@ SysForLoop1
 ;prog.bas:373: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:374: TOTAL = TOTAL + 182
-	bcf	STATUS, C
 	movlw	182
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2979,7 +2797,6 @@ SysForLoop1
 ;prog.bas:375: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:376: TOTAL = TOTAL + 183
-	bcf	STATUS, C
 	movlw	183
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -2995,7 +2812,6 @@ SysForLoop1
 ;prog.bas:377: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:378: TOTAL = TOTAL + 184
-	bcf	STATUS, C
 	movlw	184
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3011,7 +2827,6 @@ SysForLoop1
 ;prog.bas:379: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:380: TOTAL = TOTAL + 185
-	bcf	STATUS, C
 	movlw	185
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3027,7 +2842,6 @@ SysForLoop1
 ;prog.bas:381: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:382: TOTAL = TOTAL + 186
-	bcf	STATUS, C
 	movlw	186
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3043,7 +2857,6 @@ SysForLoop1
 ;prog.bas:383: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:384: TOTAL = TOTAL + 187
-	bcf	STATUS, C
 	movlw	187
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3059,7 +2872,6 @@ SysForLoop1
 ;prog.bas:385: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:386: TOTAL = TOTAL + 188
-	bcf	STATUS, C
 	movlw	188
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3075,7 +2887,6 @@ SysForLoop1
 ;prog.bas:387: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:388: TOTAL = TOTAL + 189
-	bcf	STATUS, C
 	movlw	189
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3091,7 +2902,6 @@ SysForLoop1
 ;prog.bas:389: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:390: TOTAL = TOTAL + 190
-	bcf	STATUS, C
 	movlw	190
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3107,7 +2917,6 @@ SysForLoop1
 ;prog.bas:391: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:392: TOTAL = TOTAL + 191
-	bcf	STATUS, C
 	movlw	191
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3123,7 +2932,6 @@ SysForLoop1
 ;prog.bas:393: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:394: TOTAL = TOTAL + 192
-	bcf	STATUS, C
 	movlw	192
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3139,7 +2947,6 @@ SysForLoop1
 ;prog.bas:395: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:396: TOTAL = TOTAL + 193
-	bcf	STATUS, C
 	movlw	193
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3155,7 +2962,6 @@ SysForLoop1
 ;prog.bas:397: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:398: TOTAL = TOTAL + 194
-	bcf	STATUS, C
 	movlw	194
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3171,7 +2977,6 @@ SysForLoop1
 ;prog.bas:399: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:400: TOTAL = TOTAL + 195
-	bcf	STATUS, C
 	movlw	195
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3187,7 +2992,6 @@ SysForLoop1
 ;prog.bas:401: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:402: TOTAL = TOTAL + 196
-	bcf	STATUS, C
 	movlw	196
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3203,7 +3007,6 @@ SysForLoop1
 ;prog.bas:403: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:404: TOTAL = TOTAL + 197
-	bcf	STATUS, C
 	movlw	197
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3219,7 +3022,6 @@ SysForLoop1
 ;prog.bas:405: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:406: TOTAL = TOTAL + 198
-	bcf	STATUS, C
 	movlw	198
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3235,7 +3037,6 @@ SysForLoop1
 ;prog.bas:407: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:408: TOTAL = TOTAL + 199
-	bcf	STATUS, C
 	movlw	199
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3251,7 +3052,6 @@ SysForLoop1
 ;prog.bas:409: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:410: TOTAL = TOTAL + 200
-	bcf	STATUS, C
 	movlw	200
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3267,7 +3067,6 @@ SysForLoop1
 ;prog.bas:411: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:412: TOTAL = TOTAL + 201
-	bcf	STATUS, C
 	movlw	201
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3283,7 +3082,6 @@ SysForLoop1
 ;prog.bas:413: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:414: TOTAL = TOTAL + 202
-	bcf	STATUS, C
 	movlw	202
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3299,7 +3097,6 @@ SysForLoop1
 ;prog.bas:415: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:416: TOTAL = TOTAL + 203
-	bcf	STATUS, C
 	movlw	203
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3315,7 +3112,6 @@ SysForLoop1
 ;prog.bas:417: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:418: TOTAL = TOTAL + 204
-	bcf	STATUS, C
 	movlw	204
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3331,7 +3127,6 @@ SysForLoop1
 ;prog.bas:419: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:420: TOTAL = TOTAL + 205
-	bcf	STATUS, C
 	movlw	205
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3347,7 +3142,6 @@ SysForLoop1
 ;prog.bas:421: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:422: TOTAL = TOTAL + 206
-	bcf	STATUS, C
 	movlw	206
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3363,7 +3157,6 @@ SysForLoop1
 ;prog.bas:423: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:424: TOTAL = TOTAL + 207
-	bcf	STATUS, C
 	movlw	207
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3379,7 +3172,6 @@ SysForLoop1
 ;prog.bas:425: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:426: TOTAL = TOTAL + 208
-	bcf	STATUS, C
 	movlw	208
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3395,7 +3187,6 @@ SysForLoop1
 ;prog.bas:427: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:428: TOTAL = TOTAL + 209
-	bcf	STATUS, C
 	movlw	209
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3411,7 +3202,6 @@ SysForLoop1
 ;prog.bas:429: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:430: TOTAL = TOTAL + 210
-	bcf	STATUS, C
 	movlw	210
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3427,7 +3217,6 @@ SysForLoop1
 ;prog.bas:431: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:432: TOTAL = TOTAL + 211
-	bcf	STATUS, C
 	movlw	211
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3443,7 +3232,6 @@ SysForLoop1
 ;prog.bas:433: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:434: TOTAL = TOTAL + 212
-	bcf	STATUS, C
 	movlw	212
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3459,7 +3247,6 @@ SysForLoop1
 ;prog.bas:435: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:436: TOTAL = TOTAL + 213
-	bcf	STATUS, C
 	movlw	213
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3475,7 +3262,6 @@ SysForLoop1
 ;prog.bas:437: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:438: TOTAL = TOTAL + 214
-	bcf	STATUS, C
 	movlw	214
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3491,7 +3277,6 @@ SysForLoop1
 ;prog.bas:439: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:440: TOTAL = TOTAL + 215
-	bcf	STATUS, C
 	movlw	215
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3507,7 +3292,6 @@ SysForLoop1
 ;prog.bas:441: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:442: TOTAL = TOTAL + 216
-	bcf	STATUS, C
 	movlw	216
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3523,7 +3307,6 @@ SysForLoop1
 ;prog.bas:443: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:444: TOTAL = TOTAL + 217
-	bcf	STATUS, C
 	movlw	217
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3539,7 +3322,6 @@ SysForLoop1
 ;prog.bas:445: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:446: TOTAL = TOTAL + 218
-	bcf	STATUS, C
 	movlw	218
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3555,7 +3337,6 @@ SysForLoop1
 ;prog.bas:447: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:448: TOTAL = TOTAL + 219
-	bcf	STATUS, C
 	movlw	219
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -3571,7 +3352,6 @@ SysForLoop1
 ;prog.bas:449: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:450: TOTAL = TOTAL + 220
-	bcf	STATUS, C
 	movlw	220
 	addwf	TOTAL,W
 	movwf	SysTemp1
