@@ -1,6 +1,7 @@
 #include "compiler/driver/driver.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -98,6 +99,7 @@ void RunCommandPasses(CompilerState& s) {
     SortVariables(s);
   }
   CountedStep(s, "GOSUB/RETURN ...", CompileGosubReturn);
+  Run(s, DropUncalledStringTables);
   Run(s, CheckUnknownCommands);
   Run(s, AddRoutinesCalledLate);
   CountedStep(s, "GOTO ...", CompileGotosAndLabels);
@@ -211,6 +213,10 @@ void AppendProgramEnd(CompilerState& s) {
   for (const char* line : {"BASPROGRAMEND", " sleep", " goto $", ""}) AppendLine(s, line);
 }
 
+namespace {
+const char kStringTablesHeading[] = "; String Lookup Tables";
+}  // namespace
+
 void AddStringLookupTables(CompilerState& s) {
   if (s.StringCount <= 0) return;
   s.VariableCount++;
@@ -218,7 +224,7 @@ void AddStringLookupTables(CompilerState& s) {
   s.VariableTypes[s.VariableCount] = "";
   AppendLine(s, s.StarLine);
   AppendLine(s, "");
-  AppendLine(s, "; String Lookup Tables");
+  AppendLine(s, kStringTablesHeading);
   for (int n = 1; n <= s.StringCount; n++) {
     const std::string& text = s.StringTable[n];
     // The computed jump goes through PCLATH: the table may lie above address 255 or
@@ -239,6 +245,58 @@ void AddStringLookupTables(CompilerState& s) {
     AppendLine(s, " return");
     AppendLine(s, "");
   }
+}
+
+namespace {
+
+// The number n of a "StringLookup<n>" label line, 0 for any other line.
+int StringTableNumber(const std::string& line) {
+  const std::string prefix = "StringLookup";
+  if (line.rfind(prefix, 0) != 0 || line.size() == prefix.size()) return 0;
+  const std::string digits = line.substr(prefix.size());
+  if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 6) return 0;
+  return std::atoi(digits.c_str());
+}
+
+// The string tables some line other than the table's own label names.
+std::set<int> CalledStringTables(const CompilerState& s) {
+  std::set<int> called;
+  const std::string name = "STRINGLOOKUP";
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    const std::string& line = s.ProgramLines[i];
+    if (StringTableNumber(line) != 0) continue;
+    const std::string upper = UCase(line);
+    for (size_t at = upper.find(name); at != std::string::npos; at = upper.find(name, at + 1)) {
+      size_t end = at + name.size();
+      while (end < upper.size() && std::isdigit(static_cast<unsigned char>(upper[end]))) end++;
+      if (end > at + name.size()) called.insert(std::atoi(upper.c_str() + at + name.size()));
+    }
+  }
+  return called;
+}
+
+}  // namespace
+
+void DropUncalledStringTables(CompilerState& s) {
+  if (s.StringCount <= 0) return;
+  const std::set<int> called = CalledStringTables(s);
+  int heading = 0, kept = 0;
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    if (s.ProgramLines[i] == kStringTablesHeading) heading = i;
+    const int n = StringTableNumber(s.ProgramLines[i]);
+    if (n == 0) continue;
+    if (called.count(n)) {
+      kept++;
+      continue;
+    }
+    // The table runs from its label to its return and the empty line after it.
+    while (i <= s.ProgramLineCount && s.ProgramLines[i] != " return") DeleteLine(s, i);
+    if (i <= s.ProgramLineCount) DeleteLine(s, i);
+    if (i <= s.ProgramLineCount && s.ProgramLines[i].empty()) DeleteLine(s, i);
+    i--;
+  }
+  // With no table left, the heading and the star line and empty line before it go too.
+  if (kept == 0 && heading >= 3) for (int k = 0; k < 3; k++) DeleteLine(s, heading - 2);
 }
 
 void AddRequiredSubroutines(CompilerState& s) {

@@ -17,6 +17,9 @@ void CompileProgram(CompilerState& s);
 // The driver's own small passes.
 void AppendProgramEnd(CompilerState& s);
 void AddStringLookupTables(CompilerState& s);
+// Takes out the lookup table of every string no line calls any more: one named only in
+// an #IFDEF block that was left out, or in a SUB that is never called.
+void DropUncalledStringTables(CompilerState& s);
 void AddRequiredSubroutines(CompilerState& s);
 void ReleaseSubroutineStore(CompilerState& s);
 void ExpandPlusMinusEquals(CompilerState& s);

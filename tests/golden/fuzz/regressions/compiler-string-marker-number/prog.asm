@@ -66,55 +66,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-		
-; String Lookup Tables
-StringLookup1		
-	movlw	high SysStringTable1
-	movwf	PCLATH
-	movlw	low SysStringTable1
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
-SysStringTable1		
-	retlw	9
-	retlw	37	;%
-	retlw	83	;S
-	retlw	84	;T
-	retlw	82	;R
-	retlw	73	;I
-	retlw	78	;N
-	retlw	71	;G
-	retlw	49	;1
-	retlw	37	;%
-	return	
-		
-StringLookup2		
-	movlw	high SysStringTable2
-	movwf	PCLATH
-	movlw	low SysStringTable2
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
-SysStringTable2		
-	retlw	1
-	retlw	66	;B
-	return	
-		
-StringLookup3		
-	movlw	high SysStringTable3
-	movwf	PCLATH
-	movlw	low SysStringTable3
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
-SysStringTable3		
-	retlw	1
-	retlw	66	;B
-	return	
-		
 
  END

@@ -56,21 +56,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-		
-; String Lookup Tables
-StringLookup1		
-	movlw	high SysStringTable1
-	movwf	PCLATH
-	movlw	low SysStringTable1
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
-SysStringTable1		
-	retlw	1
-	retlw	66	;B
-	return	
-		
 
  END

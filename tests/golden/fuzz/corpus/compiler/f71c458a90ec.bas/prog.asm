@@ -57,26 +57,6 @@ BASPROGRAMEND
 	goto	$
 		
 ;********************************************************************************
-		
-; String Lookup Tables
-StringLookup1		
-	movlw	high SysStringTable1
-	movwf	PCLATH
-	movlw	low SysStringTable1
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
-SysStringTable1		
-	retlw	5
-	retlw	72	;H
-	retlw	101	;e
-	retlw	108	;l
-	retlw	108	;l
-	retlw	111	;o
-	return	
-		
-;********************************************************************************
 ;Subroutines included in program
 ;********************************************************************************
 		

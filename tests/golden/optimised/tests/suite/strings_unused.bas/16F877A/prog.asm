@@ -1,0 +1,209 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F877A, r=DEC
+#include <p16f877a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+CALLEDLEN	equ	32
+FIRSTCH	equ	33
+FIRSTLEN	equ	34
+LASTCH	equ	35
+LASTLEN	equ	36
+StringPointer	equ	37
+SysArrayTemp1	equ	38
+SYSCALCTEMPA	equ	39
+SYSCALCTEMPB	equ	40
+SYSCALCTEMPX	equ	41
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	banksel	CMCON
+	movwf	CMCON
+	movlw	6
+	movwf	ADCON1
+	banksel	TMR0
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:22: TEXT = "OK"
+	bsf	STATUS, IRP
+	movlw	233
+	movwf	FSR
+	clrf	StringPointer
+SysReadString1		
+	call	StringLookup3
+	movwf	INDF
+	incf	StringPointer, F
+	incf	FSR, F
+	movf	StringPointer, W
+	sublw	3
+	btfss	STATUS, Z
+	goto	SysReadString1
+;prog.bas:23: FIRSTLEN = TEXT(0)
+	movlw	233
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movwf	FIRSTLEN
+;prog.bas:24: FIRSTCH = TEXT(1)
+	movlw	234
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movwf	FIRSTCH
+;prog.bas:28: CALLED
+	call	CALLED
+;prog.bas:29: TEXT = "BYE"
+	bsf	STATUS, IRP
+	movlw	233
+	movwf	FSR
+	clrf	StringPointer
+SysReadString2		
+	call	StringLookup5
+	movwf	INDF
+	incf	StringPointer, F
+	incf	FSR, F
+	movf	StringPointer, W
+	sublw	4
+	btfss	STATUS, Z
+	goto	SysReadString2
+;prog.bas:30: LASTLEN = TEXT(0)
+	movlw	233
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movwf	LASTLEN
+;prog.bas:31: LASTCH = TEXT(2)
+	movlw	235
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	LASTCH
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+		
+; String Lookup Tables
+StringLookup2		
+	movlw	high SysStringTable2
+	movwf	PCLATH
+	movlw	low SysStringTable2
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable2		
+	retlw	4
+	retlw	67	;C
+	retlw	65	;A
+	retlw	76	;L
+	retlw	76	;L
+	return	
+		
+StringLookup3		
+	movlw	high SysStringTable3
+	movwf	PCLATH
+	movlw	low SysStringTable3
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable3		
+	retlw	2
+	retlw	79	;O
+	retlw	75	;K
+	return	
+		
+StringLookup5		
+	movlw	high SysStringTable5
+	movwf	PCLATH
+	movlw	low SysStringTable5
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable5		
+	retlw	3
+	retlw	66	;B
+	retlw	89	;Y
+	retlw	69	;E
+	return	
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;prog.bas:17: SUB CALLED
+CALLED		
+;prog.bas:18: TEXT = "CALL"
+	bsf	STATUS, IRP
+	movlw	233
+	movwf	FSR
+	clrf	StringPointer
+SysReadString3		
+	call	StringLookup2
+	movwf	INDF
+	incf	StringPointer, F
+	incf	FSR, F
+	movf	StringPointer, W
+	sublw	5
+	btfss	STATUS, Z
+	goto	SysReadString3
+;prog.bas:19: CALLEDLEN = TEXT(0)
+	movlw	233
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	CALLEDLEN
+	return	
+		
+;********************************************************************************
+		
+;compare.h:28: SUB SysCompNotEqual
+SYSCOMPNOTEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END

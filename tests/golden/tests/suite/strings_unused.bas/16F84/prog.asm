@@ -1,0 +1,206 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <p16f84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+CALLEDLEN	equ	12
+FIRSTCH	equ	13
+FIRSTLEN	equ	14
+LASTCH	equ	15
+LASTLEN	equ	16
+StringPointer	equ	17
+SysArrayTemp1	equ	18
+SYSCALCTEMPA	equ	19
+SYSCALCTEMPB	equ	20
+SYSCALCTEMPX	equ	21
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:22: TEXT = "OK"
+	bcf	STATUS, IRP
+	movlw	73
+	movwf	FSR
+	clrf	StringPointer
+SysReadString1		
+	call	StringLookup3
+	movwf	INDF
+	incf	StringPointer, F
+	incf	FSR, F
+	movf	StringPointer, W
+	sublw	3
+	btfss	STATUS, Z
+	goto	SysReadString1
+;prog.bas:23: FIRSTLEN = TEXT(0)
+	movlw	73
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	FIRSTLEN
+;prog.bas:24: FIRSTCH = TEXT(1)
+	movlw	74
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	FIRSTCH
+;prog.bas:28: CALLED
+	call	CALLED
+;prog.bas:29: TEXT = "BYE"
+	bcf	STATUS, IRP
+	movlw	73
+	movwf	FSR
+	clrf	StringPointer
+SysReadString2		
+	call	StringLookup5
+	movwf	INDF
+	incf	StringPointer, F
+	incf	FSR, F
+	movf	StringPointer, W
+	sublw	4
+	btfss	STATUS, Z
+	goto	SysReadString2
+;prog.bas:30: LASTLEN = TEXT(0)
+	movlw	73
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	LASTLEN
+;prog.bas:31: LASTCH = TEXT(2)
+	movlw	75
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	LASTCH
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+		
+; String Lookup Tables
+StringLookup2		
+	movlw	high SysStringTable2
+	movwf	PCLATH
+	movlw	low SysStringTable2
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable2		
+	retlw	4
+	retlw	67	;C
+	retlw	65	;A
+	retlw	76	;L
+	retlw	76	;L
+	return	
+		
+StringLookup3		
+	movlw	high SysStringTable3
+	movwf	PCLATH
+	movlw	low SysStringTable3
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable3		
+	retlw	2
+	retlw	79	;O
+	retlw	75	;K
+	return	
+		
+StringLookup5		
+	movlw	high SysStringTable5
+	movwf	PCLATH
+	movlw	low SysStringTable5
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable5		
+	retlw	3
+	retlw	66	;B
+	retlw	89	;Y
+	retlw	69	;E
+	return	
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;prog.bas:17: SUB CALLED
+CALLED		
+;prog.bas:18: TEXT = "CALL"
+	bcf	STATUS, IRP
+	movlw	73
+	movwf	FSR
+	clrf	StringPointer
+SysReadString3		
+	call	StringLookup2
+	movwf	INDF
+	incf	StringPointer, F
+	incf	FSR, F
+	movf	StringPointer, W
+	sublw	5
+	btfss	STATUS, Z
+	goto	SysReadString3
+;prog.bas:19: CALLEDLEN = TEXT(0)
+	movlw	73
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	CALLEDLEN
+	return	
+		
+;********************************************************************************
+		
+;compare.h:28: SUB SysCompNotEqual
+SYSCOMPNOTEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END
