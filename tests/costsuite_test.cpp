@@ -224,7 +224,7 @@ std::vector<Scenario> ScenariosOf(const std::string& program) {
                auto sent = e.Changes("txreg");
                std::string text;
                for (int c : e.Values(sent)) text += static_cast<char>(c);
-               EXPECT_EQ(text, "12345\r\n");
+               EXPECT_EQ(text, "3012\r\n");
                // Two bytes fill the shift register and TXREG; from the third on each
                // waits a frame of 10 bits at 9600 baud (1040 cycles at BRGH = 1, SPBRG = 25).
                std::vector<long> gaps = Gaps(sent);

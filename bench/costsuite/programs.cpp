@@ -43,7 +43,7 @@ const std::vector<Program>& Programs() {
       {"average", "average of 8 samples in an array", {}, 20000},
       {"bubblesort", "bubble sort of 8 bytes", {}, 50000},
       {"sevenseg", "7-segment codes of the digits 0-9 on PORTB", {}, 20000},
-      {"serialnumber", "USART: 12345 in decimal and CR LF at 9600 baud", {}, 50000},
+      {"serialnumber", "USART: 3012 in decimal and CR LF at 9600 baud", {}, 50000},
       {"pwmfade", "CCP1 PWM at 4 kHz, duty 0 to 250 in 6 steps of 1 ms", {}, 50000},
       {"adcthreshold", "ADC read of AN0, RB1 on above 128", AnalogInput(3.5), 20000},
       {"statemachine", "state machine (SELECT CASE) over 16 bits", {}, 20000},

@@ -1,4 +1,5 @@
-; Serial print of a number: 12345 in decimal and a line end on the USART at 9600 baud.
+; Serial print of a number: 3012 in decimal (its leading zero left out, the inner one
+; sent) and a line end on the USART at 9600 baud.
         list    p=16f877a, r=dec
         #include <p16f877a.inc>
         errorlevel -302         ; the bank bits are set by hand
@@ -12,9 +13,9 @@ DIGIT   equ     0x24
 STARTED equ     0x25            ; not 0 once a digit other than 0 was sent
 
         org     0
-        movlw   low 12345
+        movlw   low 3012
         movwf   READING
-        movlw   high 12345
+        movlw   high 3012
         movwf   READING_H
         bsf     STATUS, RP0     ; 9600 baud at 4 MHz: BRGH = 1, SPBRG = 25
         movlw   25
