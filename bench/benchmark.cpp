@@ -386,6 +386,7 @@ void PrintCostSuiteTable(const std::string& kestrel, const std::string& dir) {
   SuiteCost total, totalO0, totalHand;
   bool complete = true;
   double logWords = 0, logCycles = 0;  // sums of the logarithms of the per-program ratios
+  long busyCycles = 0, busyHandCycles = 0;  // of the programs that do not wait
   for (const costsuite::Program& program : costsuite::Programs()) {
     SuiteCost opt = MeasureSuiteVersion(kestrel, dir, program, "opt");
     SuiteCost o0 = MeasureSuiteVersion(kestrel, dir, program, "O0");
@@ -395,6 +396,10 @@ void PrintCostSuiteTable(const std::string& kestrel, const std::string& dir) {
                 Figure(opt.cycles).c_str(), Figure(o0.cycles).c_str(), Figure(hand.cycles).c_str(),
                 Ratio(opt.cycles, hand.cycles).c_str());
     for (const SuiteCost* c : {&opt, &o0, &hand}) complete = complete && c->words > 0 && c->cycles > 0;
+    if (!program.waits) {
+      busyCycles += opt.cycles;
+      busyHandCycles += hand.cycles;
+    }
     if (complete) {
       logWords += std::log(static_cast<double>(opt.words) / static_cast<double>(hand.words));
       logCycles += std::log(static_cast<double>(opt.cycles) / static_cast<double>(hand.cycles));
@@ -428,6 +433,8 @@ void PrintCostSuiteTable(const std::string& kestrel, const std::string& dir) {
   const double programs = static_cast<double>(costsuite::Programs().size());
   std::printf("Geometric mean of the per-program ratios against hand-written: %.2f x the words, %.2f x the cycles.\n",
               std::exp(logWords / programs), std::exp(logCycles / programs));
+  std::printf("The programs that do not wait (no delay, USART or timer sets their time): %s x the cycles.\n",
+              Ratio(busyCycles, busyHandCycles).c_str());
 }
 
 std::string KestrelPath(const char* argv0) {

@@ -38,18 +38,18 @@ std::vector<std::string> AnalogInput(double volts) {
 
 const std::vector<Program>& Programs() {
   static const std::vector<Program> programs = {
-      {"blink", "blink: RB0 on and off 3 times, WAIT 10 ms", {}, 200000},
-      {"debounce", "button debounce: 3 presses, 5 samples 1 ms apart", PinDrive("portb0", ButtonEdges()), 300000},
-      {"average", "average of 8 samples in an array", {}, 20000},
-      {"bubblesort", "bubble sort of 8 bytes", {}, 50000},
-      {"sevenseg", "7-segment codes of the digits 0-9 on PORTB", {}, 20000},
-      {"serialnumber", "USART: 3012 in decimal and CR LF at 9600 baud", {}, 50000},
-      {"pwmfade", "CCP1 PWM at 4 kHz, duty 0 to 250 in 6 steps of 1 ms", {}, 50000},
-      {"adcthreshold", "ADC read of AN0, RB1 on above 128", AnalogInput(3.5), 20000},
-      {"statemachine", "state machine (SELECT CASE) over 16 bits", {}, 20000},
-      {"wordmath", "word arithmetic: 20 Fibonacci steps, sum of the excess", {}, 20000},
-      {"strings", "string copy, copy by bytes, compare", {}, 20000},
-      {"timerirq", "Timer0 interrupt counter to 10", {}, 100000},
+      {"blink", "blink: RB0 on and off 3 times, WAIT 10 ms", {}, 200000, true},
+      {"debounce", "button debounce: 3 presses, 5 samples 1 ms apart", PinDrive("portb0", ButtonEdges()), 300000, true},
+      {"average", "average of 8 samples in an array", {}, 20000, false},
+      {"bubblesort", "bubble sort of 8 bytes", {}, 50000, false},
+      {"sevenseg", "7-segment codes of the digits 0-9 on PORTB", {}, 20000, false},
+      {"serialnumber", "USART: 3012 in decimal and CR LF at 9600 baud", {}, 50000, true},
+      {"pwmfade", "CCP1 PWM at 4 kHz, duty 0 to 250 in 6 steps of 1 ms", {}, 50000, true},
+      {"adcthreshold", "ADC read of AN0, RB1 on above 128", AnalogInput(3.5), 20000, false},
+      {"statemachine", "state machine (SELECT CASE) over 16 bits", {}, 20000, false},
+      {"wordmath", "word arithmetic: 20 Fibonacci steps, sum of the excess", {}, 20000, false},
+      {"strings", "string copy, copy by bytes, compare", {}, 20000, false},
+      {"timerirq", "Timer0 interrupt counter to 10", {}, 100000, true},
   };
   return programs;
 }

@@ -16,6 +16,7 @@ struct Program {
   std::string title;               // what it does, for the table
   std::vector<std::string> setup;  // gpsim command lines after load: stimuli, voltages
   long cycleLimit;                 // the end comes well before this
+  bool waits;                      // its time is set by delays, the USART or a timer
 };
 
 // The programs of the suite, in the order of the table.
