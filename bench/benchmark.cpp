@@ -325,13 +325,6 @@ struct SuiteCost {
   long cycles = -1;  // -1 when the program did not reach its end label within its limit
 };
 
-// The words gpasm reports as used in a listing (the configuration word is not one).
-long ListedWords(const std::string& lst) {
-  std::smatch m;
-  static const std::regex used(R"(Program Memory Words Used:\s+(\d+))");
-  return std::regex_search(lst, m, used) ? std::stol(m[1].str()) : -1;
-}
-
 // Cycles from reset to BASPROGRAMEND with the program's stimuli.
 long SuiteCycles(const std::string& dir, const std::string& stem, const costsuite::Program& program) {
   std::ofstream script(dir + "/" + stem + ".stc");
@@ -363,7 +356,7 @@ SuiteCost MeasureSuiteVersion(const std::string& kestrel, const std::string& dir
     if (RunMeasured(command, dir).status != 0) return cost;
   }
   if (RunMeasured({"gpasm", "-q", stem + ".asm"}, dir).status != 0) return cost;
-  cost.words = ListedWords(ReadFile(dir + "/" + stem + ".lst"));
+  cost.words = costsuite::ListedWords(ReadFile(dir + "/" + stem + ".lst"));
   cost.cycles = SuiteCycles(dir, stem, program);
   return cost;
 }

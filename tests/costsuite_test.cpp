@@ -352,4 +352,50 @@ TEST(CostSuiteFiles, EveryProgramHasABasicAndAnAssemblerVersion) {
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }
 
+// The cells of the row of a markdown table that begins with title, without the title.
+std::vector<std::string> TableRow(const std::string& output, const std::string& title) {
+  std::istringstream lines(output);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.rfind("| " + title + " |", 0) != 0) continue;
+    std::vector<std::string> cells;
+    std::istringstream row(line.substr(title.size() + 4));
+    std::string cell;
+    while (std::getline(row, cell, '|')) {
+      const size_t first = cell.find_first_not_of(' '), last = cell.find_last_not_of(' ');
+      if (first != std::string::npos) cells.push_back(cell.substr(first, last - first + 1));
+    }
+    return cells;
+  }
+  return {};
+}
+
+// kestrel_benchmark --costsuite measures with its own gpsim script: its words and cycles
+// must be those the test bench reads for the same three builds of every program.
+TEST(CostSuiteBenchmark, PrintsTheWordsAndCyclesOfEveryBuild) {
+  bench::TempDir dir;
+  const bench::CommandResult printed =
+      bench::RunCommand(bench::ShellQuote(KESTREL_BENCHMARK) + " --costsuite", dir.path(), 600);
+  ASSERT_EQ(printed.status, 0) << printed.output;
+  EXPECT_NE(printed.output.find("| **total** |"), std::string::npos) << printed.output;
+  for (const costsuite::Program& program : costsuite::Programs()) {
+    SCOPED_TRACE(program.name);
+    const std::vector<std::string> cells = TableRow(printed.output, program.title);
+    ASSERT_EQ(cells.size(), 8u) << printed.output;
+    const Build builds[] = {Build::Optimised, Build::Unoptimised, Build::ByHand};
+    for (int i = 0; i < 3; i++) {
+      bench::TempDir buildDir;
+      const Version v = BuildVersion(buildDir, program, builds[i]);
+      ASSERT_TRUE(v.problem.empty()) << v.problem;
+      bench::SimOptions options;
+      options.cycleLimit = program.cycleLimit;
+      options.setup = program.setup;
+      const bench::Simulation sim = bench::RunProgram(v.assembly.codPath, options);
+      ASSERT_TRUE(sim.reachedEnd) << sim.problem;
+      EXPECT_EQ(cells[i], std::to_string(costsuite::ListedWords(v.assembly.listing))) << BuildName(builds[i]);
+      EXPECT_EQ(cells[4 + i], std::to_string(sim.cycles)) << BuildName(builds[i]);
+    }
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "bench/costsuite/programs.h"
 
 #include <cstdio>
+#include <regex>
 #include <utility>
 
 namespace costsuite {
@@ -52,6 +53,12 @@ const std::vector<Program>& Programs() {
       {"timerirq", "Timer0 interrupt counter to 10", {}, 100000, true},
   };
   return programs;
+}
+
+long ListedWords(const std::string& listing) {
+  static const std::regex used(R"(Program Memory Words Used:\s+(\d+))");
+  std::smatch m;
+  return std::regex_search(listing, m, used) ? std::stol(m[1].str()) : -1;
 }
 
 }  // namespace costsuite

@@ -29,4 +29,8 @@ std::vector<std::string> AnalogInput(double volts);
 // low: glitches too short to count as well as bouncing presses.
 std::vector<std::pair<long, int>> ButtonEdges();
 
+// The program words of a gpasm listing ("Program Memory Words Used"; the configuration
+// word is not one); -1 when the listing has no such line.
+long ListedWords(const std::string& listing);
+
 }  // namespace costsuite
