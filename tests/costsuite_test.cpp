@@ -55,15 +55,16 @@ int EquAddress(const std::string& asmText, const std::string& name) {
   return -1;
 }
 
-// The compiler gives an array no equ line: its address is the one the statement that
-// writes it (the source line as the .asm quotes it, such as "VALUES(0) = 57") loads
-// into FSR last, with the IRP bit set before it; -1 when the code shows none.
+// The compiler gives an array no equ line: its address is the constant that the
+// statement writing it (the source line as the .asm quotes it, such as "VALUES(0) = 57")
+// puts into FSR last (loaded or added before the move to FSR), with the IRP bit set
+// before it; -1 when the code shows none.
 int ArrayAddressFromCode(const std::string& asmText, const std::string& statement) {
   std::istringstream lines(asmText);
   std::string line;
   bool inside = false;
   int address = -1, pending = -1, irp = 0;
-  static const std::regex movlw(R"(^\s+movlw\s+(\d+)\s*$)");
+  static const std::regex movlw(R"(^\s+(?:movlw|addlw)\s+(\d+)\s*$)");
   static const std::regex toFsr(R"(^\s+movwf\s+FSR\s*$)");
   static const std::regex bank(R"(^\s+(bsf|bcf)\s+STATUS,\s*IRP\s*$)");
   while (std::getline(lines, line)) {
@@ -130,6 +131,8 @@ class EndState {
   std::vector<int> Array(const std::string& name, int count, const std::string& statement) const {
     int address = EquAddress(asm_, name);
     if (address < 0) address = ArrayAddressFromCode(asm_, statement);
+    if (address < 0) ADD_FAILURE() << "no address for the array " << name << ": no equ line, and the code of "
+                                   << statement << " loads none into FSR";
     std::vector<int> bytes;
     for (int i = 0; i < count; i++) bytes.push_back(address < 0 ? -1 : sim_.Ram(address + i));
     return bytes;
