@@ -158,8 +158,9 @@ class EndState {
   const std::string& asm_;
 };
 
-std::vector<int> Text(int length, const std::string& characters) {
-  std::vector<int> bytes = {length};
+// A string as it lies in RAM: its length, then its characters.
+std::vector<int> Text(const std::string& characters) {
+  std::vector<int> bytes = {static_cast<int>(characters.size())};
   for (char c : characters) bytes.push_back(static_cast<unsigned char>(c));
   return bytes;
 }
@@ -279,9 +280,9 @@ std::vector<Scenario> ScenariosOf(const std::string& program) {
              }}};
   if (program == "strings")
     return {{"", {}, {}, [](const EndState& e) {
-               EXPECT_EQ(e.Array("NAME", 8, "NAME = \"KESTREL\""), Text(7, "KESTREL"));
-               EXPECT_EQ(e.Array("COPY", 8, "COPY(I) = NAME(I)"), Text(7, "KESTREL"));
-               EXPECT_EQ(e.Array("OTHER", 8, "OTHER = \"KESTRAL\""), Text(7, "KESTRAL"));
+               EXPECT_EQ(e.Array("NAME", 8, "NAME = \"KESTREL\""), Text("KESTREL"));
+               EXPECT_EQ(e.Array("COPY", 8, "COPY(I) = NAME(I)"), Text("KESTREL"));
+               EXPECT_EQ(e.Array("OTHER", 8, "OTHER = \"KESTRAL\""), Text("KESTRAL"));
                EXPECT_EQ(e.Byte("DIFFAT"), 6);
              }}};
   if (program == "timerirq")
