@@ -376,7 +376,7 @@ void PrintCostSuiteTable(const std::string& kestrel, const std::string& dir) {
   std::printf("| program | words | words /O0 | words by hand | words / hand | cycles | cycles /O0 | cycles by hand |"
               " cycles / hand |\n");
   std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
-  SuiteCost total, totalO0, totalHand;
+  SuiteCost total{0, 0}, totalO0{0, 0}, totalHand{0, 0};
   bool complete = true;
   double logWords = 0, logCycles = 0;  // sums of the logarithms of the per-program ratios
   long busyCycles = 0, busyHandCycles = 0;  // of the programs that do not wait
@@ -407,11 +407,6 @@ void PrintCostSuiteTable(const std::string& kestrel, const std::string& dir) {
   if (!complete) {
     std::printf("\nA version failed to build or to reach its end: no totals.\n");
     return;
-  }
-  // The sums started at -1.
-  for (SuiteCost* c : {&total, &totalO0, &totalHand}) {
-    c->words += 1;
-    c->cycles += 1;
   }
   std::printf("| **total** | %ld | %ld | %ld | %s | %ld | %ld | %ld | %s |\n", total.words, totalO0.words,
               totalHand.words, Ratio(total.words, totalHand.words).c_str(), total.cycles, totalO0.cycles,

@@ -9,7 +9,6 @@
 #include <cctype>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
