@@ -1,21 +1,26 @@
 // The benchmark: compile speed and scale against gpasm, and the cost of generated code.
 //
-//     build/kestrel_benchmark [--quick]
+//     build/kestrel_benchmark [--quick | --cost | --costsuite]
 //
-// prints two tables. Compile speed: for generated programs of 500, 2,000, 4,000 and
+// prints three tables. Compile speed: for generated programs of 500, 2,000, 4,000 and
 // 40,000 lines, kestrel's median compile time and peak memory, gpasm's median time to
 // assemble the output, their ratio, and the growth from 4,000 to 40,000 lines; the time
 // to compile three programs of one construct repeated thousands of times. Code
 // cost: for small programs on the PIC16F84, PIC16F877A and the enhanced-core PIC16F1823
 // (--cost prints only this table), the program size in words
 // (gpasm's listing), the cycles to run it (gpsim), and the cycles and words of the
-// library routine it exercises. It only prints; it never fails on a figure.
+// library routine it exercises. The code-cost suite (--costsuite prints only this
+// table): for each program of bench/costsuite, written in BASIC and by hand in
+// assembler for the PIC16F877A, the words and the cycles from reset to its end label of
+// kestrel's output, optimised and with /O0, and of the hand-written version, with the
+// ratios and totals. It only prints; it never fails on a figure.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/costsuite/programs.h"
 #include "bench/program_generator.h"
 
 namespace fs = std::filesystem;
@@ -312,6 +318,113 @@ void PrintCostTable(const std::string& kestrel, const std::string& dir) {
   }
 }
 
+// ---- the code-cost suite against hand-written assembler ----------------------------------
+
+struct SuiteCost {
+  long words = -1;
+  long cycles = -1;  // -1 when the program did not reach its end label within its limit
+};
+
+// Cycles from reset to BASPROGRAMEND with the program's stimuli.
+long SuiteCycles(const std::string& dir, const std::string& stem, const costsuite::Program& program) {
+  std::ofstream script(dir + "/" + stem + ".stc");
+  script << "load \"" << stem << ".cod\"\n";
+  for (const std::string& line : program.setup) script << line << "\n";
+  script << "break e BASPROGRAMEND\nbreak c " << program.cycleLimit << "\nrun\necho @@cycles\ncycles\nquit\nquit\n";
+  script.close();
+  std::string out = Capture("cd " + dir + " && timeout 120 gpsim -i -S disable -c " + stem + ".stc </dev/null 2>&1");
+  std::smatch m;
+  static const std::regex cycles(R"(@@cycles\s+(\d+) = 0x)");
+  if (!std::regex_search(out, m, cycles)) return -1;
+  long count = std::stol(m[1].str());
+  return count < program.cycleLimit ? count : -1;
+}
+
+// One version in dir: kestrel's output of <name>.bas (with /O0 when asked), or the
+// hand-written <name>.asm.
+SuiteCost MeasureSuiteVersion(const std::string& kestrel, const std::string& dir, const costsuite::Program& program,
+                              const std::string& version) {
+  const std::string suite = std::string(KESTREL_SOURCE_DIR) + "/bench/costsuite/";
+  const std::string stem = program.name + "_" + version;
+  SuiteCost cost;
+  if (version == "hand") {
+    std::ofstream(dir + "/" + stem + ".asm") << ReadFile(suite + program.name + ".asm");
+  } else {
+    std::ofstream(dir + "/" + stem + ".bas") << ReadFile(suite + program.name + ".bas");
+    std::vector<std::string> command = {kestrel, "/NC", stem + ".bas"};
+    if (version == "O0") command.insert(command.begin() + 2, "/O0");
+    if (RunMeasured(command, dir).status != 0) return cost;
+  }
+  if (RunMeasured({"gpasm", "-q", stem + ".asm"}, dir).status != 0) return cost;
+  cost.words = costsuite::ListedWords(ReadFile(dir + "/" + stem + ".lst"));
+  cost.cycles = SuiteCycles(dir, stem, program);
+  return cost;
+}
+
+std::string Figure(long value) { return value < 0 ? "n/a" : std::to_string(value); }
+
+std::string Ratio(long a, long b) {
+  if (a < 0 || b <= 0) return "n/a";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(a) / static_cast<double>(b));
+  return text;
+}
+
+void PrintCostSuiteTable(const std::string& kestrel, const std::string& dir) {
+  std::printf("\nCode-cost suite against hand-written assembler (PIC16F877A at 4 MHz; program words from\n"
+              "gpasm's listing, cycles from reset to the end label BASPROGRAMEND in gpsim)\n\n");
+  std::printf("| program | words | words /O0 | words by hand | words / hand | cycles | cycles /O0 | cycles by hand |"
+              " cycles / hand |\n");
+  std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
+  SuiteCost total{0, 0}, totalO0{0, 0}, totalHand{0, 0};
+  bool complete = true;
+  double logWords = 0, logCycles = 0;  // sums of the logarithms of the per-program ratios
+  long busyCycles = 0, busyHandCycles = 0;  // of the programs that do not wait
+  for (const costsuite::Program& program : costsuite::Programs()) {
+    SuiteCost opt = MeasureSuiteVersion(kestrel, dir, program, "opt");
+    SuiteCost o0 = MeasureSuiteVersion(kestrel, dir, program, "O0");
+    SuiteCost hand = MeasureSuiteVersion(kestrel, dir, program, "hand");
+    std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", program.title.c_str(), Figure(opt.words).c_str(),
+                Figure(o0.words).c_str(), Figure(hand.words).c_str(), Ratio(opt.words, hand.words).c_str(),
+                Figure(opt.cycles).c_str(), Figure(o0.cycles).c_str(), Figure(hand.cycles).c_str(),
+                Ratio(opt.cycles, hand.cycles).c_str());
+    for (const SuiteCost* c : {&opt, &o0, &hand}) complete = complete && c->words > 0 && c->cycles > 0;
+    if (!program.waits) {
+      busyCycles += opt.cycles;
+      busyHandCycles += hand.cycles;
+    }
+    if (complete) {
+      logWords += std::log(static_cast<double>(opt.words) / static_cast<double>(hand.words));
+      logCycles += std::log(static_cast<double>(opt.cycles) / static_cast<double>(hand.cycles));
+    }
+    total.words += opt.words;
+    total.cycles += opt.cycles;
+    totalO0.words += o0.words;
+    totalO0.cycles += o0.cycles;
+    totalHand.words += hand.words;
+    totalHand.cycles += hand.cycles;
+  }
+  if (!complete) {
+    std::printf("\nA version failed to build or to reach its end: no totals.\n");
+    return;
+  }
+  std::printf("| **total** | %ld | %ld | %ld | %s | %ld | %ld | %ld | %s |\n", total.words, totalO0.words,
+              totalHand.words, Ratio(total.words, totalHand.words).c_str(), total.cycles, totalO0.cycles,
+              totalHand.cycles, Ratio(total.cycles, totalHand.cycles).c_str());
+  std::printf("\nOptimised against hand-written: %s x the words (target 1.3 at most), %s x the cycles (target 1.5 at "
+              "most);\nagainst /O0: %.1f %% fewer words (target 30 %% or more), %.1f %% fewer cycles.\n",
+              Ratio(total.words, totalHand.words).c_str(), Ratio(total.cycles, totalHand.cycles).c_str(),
+              100.0 * (totalO0.words - total.words) / totalO0.words,
+              100.0 * (totalO0.cycles - total.cycles) / totalO0.cycles);
+  // The waits (blink, debounce, serial, PWM, timer) make most of the cycle total; the
+  // geometric mean weighs every program alike.
+  const double programs = static_cast<double>(costsuite::Programs().size());
+  std::printf("Geometric mean of the per-program ratios against hand-written: %.2f x the words, %.2f x the cycles.\n",
+              std::exp(logWords / programs), std::exp(logCycles / programs));
+  std::printf("The programs that do not wait (no delay, USART or timer sets their time): %s x the cycles.\n",
+              Ratio(busyCycles, busyHandCycles).c_str());
+}
+
 std::string KestrelPath(const char* argv0) {
   fs::path self = fs::absolute(argv0).parent_path();
   for (const fs::path& candidate : {self / "kestrel", self.parent_path() / "kestrel"})
@@ -324,14 +437,16 @@ std::string KestrelPath(const char* argv0) {
 int main(int argc, char** argv) {
   bool quick = argc > 1 && std::string(argv[1]) == "--quick";
   bool costOnly = argc > 1 && std::string(argv[1]) == "--cost";
+  bool suiteOnly = argc > 1 && std::string(argv[1]) == "--costsuite";
   std::string kestrel = KestrelPath(argv[0]);
   std::string dir = (fs::temp_directory_path() / ("kestrel-bench-" + std::to_string(getpid()))).string();
   fs::create_directories(dir);
 
   std::printf("kestrel: %s\nmachine: %s\n\n", kestrel.c_str(),
               Capture("sh -c 'nproc; grep -m1 \"model name\" /proc/cpuinfo | cut -d: -f2' | tr '\\n' ' '").c_str());
-  if (costOnly) {
-    PrintCostTable(kestrel, dir);
+  if (costOnly || suiteOnly) {
+    if (costOnly) PrintCostTable(kestrel, dir);
+    else PrintCostSuiteTable(kestrel, dir);
     std::error_code ec;
     fs::remove_all(dir, ec);
     return 0;
@@ -345,6 +460,7 @@ int main(int argc, char** argv) {
   PrintSmallFileTime(kestrel, dir);
   PrintShapeTable(kestrel, dir);
   PrintCostTable(kestrel, dir);
+  PrintCostSuiteTable(kestrel, dir);
   std::error_code ec;
   fs::remove_all(dir, ec);
   return 0;
