@@ -55,7 +55,6 @@ void CompileAssignments(CompilerState& s);
 void AddRoutinesCalledLate(CompilerState& s);
 void TidyVariables(CompilerState& s);
 void CalculateConfig(CompilerState& s);
-void AddBankSelection(CompilerState& s);
 void OptimiseIfs(CompilerState& s);
 void FixFunctionCalls(CompilerState& s);
 

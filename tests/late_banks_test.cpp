@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "compiler/backend/banks.h"
 #include "compiler/passes.h"
 #include "tests/late_support.h"
 
@@ -27,19 +28,22 @@ CompilerState SmallChip() {
   return s;
 }
 
-Lines_ Banked(const Lines_& lines) {
+// The lines as the instruction list holds them, bank selection run on them.
+CompilerState BankedState(const Lines_& lines) {
   CompilerState s = SmallChip();
-  SetLines(s, lines);
+  SetListedLines(s, lines);
   AddBankSelection(s);
-  return Lines(s);
+  return s;
 }
+
+Lines_ Banked(const Lines_& lines) { return ListedLines(BankedState(lines)); }
 
 TEST(BankSelection, WorkedExample) {
   EXPECT_EQ(Banked({" movlw 255", " movwf TRISB", " movf COUNTER, W", " return"}),
-            (Lines_{" movlw 255", " banksel TRISB", " movwf TRISB", " banksel COUNTER", " movf COUNTER, W",
-                    " return"}));
+            Printed({" movlw 255", " banksel TRISB", " movwf TRISB", " banksel COUNTER", " movf COUNTER, W",
+                     " return"}));
   EXPECT_EQ(Banked({" movlw 255", " movwf TRISB", " return"}),
-            (Lines_{" movlw 255", " banksel TRISB", " movwf TRISB", " banksel STATUS", " return"}));
+            Printed({" movlw 255", " banksel TRISB", " movwf TRISB", " banksel STATUS", " return"}));
 }
 
 TEST(BankSelection, StraightLineRules) {
@@ -79,27 +83,27 @@ TEST(BankSelection, StraightLineRules) {
        {" banksel TRISB", " movwf TRISB", " bcf STATUS, RP0", " movwf PORTB"},
        {" banksel TRISB", " movwf TRISB", " bcf STATUS, RP0", " movwf PORTB"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Banked(c.before), c.after) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(Banked(c.before), Printed(c.after)) << c.what;
 }
 
 TEST(BankSelection, LoopBackToBankZeroHeadSelectsAgain) {
   // The straight walk would enter LOOP in bank 1 on the second pass without a banksel.
   EXPECT_EQ(Banked({"LOOP", " incf COUNTER, F", " movwf TRISB", " goto LOOP"}),
-            (Lines_{"LOOP", " banksel COUNTER", " incf COUNTER, F", " banksel TRISB", " movwf TRISB",
+            Printed({"LOOP", " banksel COUNTER", " incf COUNTER, F", " banksel TRISB", " movwf TRISB",
                     " goto LOOP"}));
   // A jump arriving in the bank the head expects needs nothing more.
   EXPECT_EQ(Banked({"LOOP", " movwf TRISB", " incf FAR, F", " goto LOOP"}),
-            (Lines_{"LOOP", " banksel TRISB", " movwf TRISB", " incf FAR, F", " goto LOOP"}));
+            Printed({"LOOP", " banksel TRISB", " movwf TRISB", " incf FAR, F", " goto LOOP"}));
 }
 
 TEST(BankSelection, IfEndWhereBanksDifferSelectsAgain) {
   // After ENDIF1 the bank is 0 (jump) or 1 (the block ran): the next access selects.
   EXPECT_EQ(Banked({" btfss COUNTER, 0", " goto ENDIF1", " incf FAR, F", "ENDIF1", " incf COUNTER, F", " call X"}),
-            (Lines_{" btfss COUNTER, 0", " goto ENDIF1", " banksel FAR", " incf FAR, F", "ENDIF1",
+            Printed({" btfss COUNTER, 0", " goto ENDIF1", " banksel FAR", " incf FAR, F", "ENDIF1",
                     " banksel COUNTER", " incf COUNTER, F", " call X"}));
   // A call or return reached in an unknown bank selects bank 0.
   EXPECT_EQ(Banked({" btfss COUNTER, 0", " goto ENDIF1", " incf FAR, F", "ENDIF1", " return"}),
-            (Lines_{" btfss COUNTER, 0", " goto ENDIF1", " banksel FAR", " incf FAR, F", "ENDIF1",
+            Printed({" btfss COUNTER, 0", " goto ENDIF1", " banksel FAR", " incf FAR, F", "ENDIF1",
                     " banksel STATUS", " return"}));
 }
 
@@ -107,27 +111,27 @@ TEST(BankSelection, NothingBetweenSkipAndSkippedInstruction) {
   // Word carry: the skip tests STATUS, which every bank has, so the skipped increment's
   // bank is selected before the skip (here it is already selected).
   EXPECT_EQ(Banked({" movlw 7", " addwf FAR, F", " btfsc STATUS,C", " incf FAR_H,F", " movwf PORTB"}),
-            (Lines_{" movlw 7", " banksel FAR", " addwf FAR, F", " btfsc STATUS,C", " incf FAR_H,F",
+            Printed({" movlw 7", " banksel FAR", " addwf FAR, F", " btfsc STATUS,C", " incf FAR_H,F",
                     " banksel PORTB", " movwf PORTB"}));
   EXPECT_EQ(Banked({" movwf HIGH3", " btfsc STATUS,C", " incf FAR_H,F"}),
-            (Lines_{" banksel HIGH3", " movwf HIGH3", " banksel FAR_H", " btfsc STATUS,C", " incf FAR_H,F"}));
+            Printed({" banksel HIGH3", " movwf HIGH3", " banksel FAR_H", " btfsc STATUS,C", " incf FAR_H,F"}));
   // A skipped instruction that touches only STATUS needs no bank at all.
   EXPECT_EQ(Banked({" bcf STATUS, IRP", " btfsc FAR_H,0", " bsf STATUS, IRP", " movwf FAR"}),
-            (Lines_{" bcf STATUS, IRP", " banksel FAR_H", " btfsc FAR_H,0", " bsf STATUS, IRP", " movwf FAR"}));
+            Printed({" bcf STATUS, IRP", " banksel FAR_H", " btfsc FAR_H,0", " bsf STATUS, IRP", " movwf FAR"}));
   // Two skips in a row: the bank of the first is the bank of all three.
   EXPECT_EQ(Banked({" movwf TRISB", " btfsc STATUS, Z", " btfss STATUS, C", " incf COUNTER, F"}),
-            (Lines_{" banksel TRISB", " movwf TRISB", " banksel STATUS", " btfsc STATUS, Z", " btfss STATUS, C",
+            Printed({" banksel TRISB", " movwf TRISB", " banksel STATUS", " btfsc STATUS, Z", " btfss STATUS, C",
                     " incf COUNTER, F"}));
   // A call after a skip: bank 0 is selected before the skip.
   EXPECT_EQ(Banked({" movwf TRISB", " btfsc STATUS, Z", " call X"}),
-            (Lines_{" banksel TRISB", " movwf TRISB", " banksel STATUS", " btfsc STATUS, Z", " call X"}));
+            Printed({" banksel TRISB", " movwf TRISB", " banksel STATUS", " btfsc STATUS, Z", " call X"}));
 }
 
 TEST(BankSelection, BitTestOverAnInstructionOfAnotherBankBecomesAJumpAroundIt) {
   CompilerState s = SmallChip();
-  SetLines(s, {" btfss TRISB, 0", " incf COUNTER, F", " btfsc FAR, 1", " bsf COUNTER, 2", " return"});
+  SetListedLines(s, {" btfss TRISB, 0", " incf COUNTER, F", " btfsc FAR, 1", " bsf COUNTER, 2", " return"});
   AddBankSelection(s);
-  EXPECT_EQ(Lines(s), (Lines_{" banksel TRISB", " btfsc TRISB, 0", " goto SysBankSkip1", " banksel COUNTER",
+  EXPECT_EQ(ListedLines(s), Printed({" banksel TRISB", " btfsc TRISB, 0", " goto SysBankSkip1", " banksel COUNTER",
                               " incf COUNTER, F", "SysBankSkip1", " banksel FAR", " btfss FAR, 1",
                               " goto SysBankSkip2", " banksel COUNTER", " bsf COUNTER, 2", "SysBankSkip2",
                               " banksel STATUS", " return"}));
@@ -137,58 +141,59 @@ TEST(BankSelection, BitTestOverAnInstructionOfAnotherBankBecomesAJumpAroundIt) {
 TEST(BankSelection, SkipAndSkippedInDifferentBanksIsReported) {
   // A count and skip (decfsz, incfsz) has no inverse to jump with.
   CompilerState s = SmallChip();
-  SetLines(s, {" decfsz TRISB, F", " incf COUNTER, F"});
+  SetListedLines(s, {" decfsz TRISB, F", " incf COUNTER, F"});
   AddBankSelection(s);
-  EXPECT_EQ(Lines(s), (Lines_{" banksel TRISB", " decfsz TRISB, F", " incf COUNTER, F"}));
+  EXPECT_EQ(ListedLines(s), Printed({" banksel TRISB", " decfsz TRISB, F", " incf COUNTER, F"}));
   ASSERT_EQ(s.ErrorCount, 1);
   EXPECT_NE(s.ErrorMessages[1].find("decfsz TRISB, F"), std::string::npos);
 
   // A label between a skip and its instruction: the jumps to it decide the bank, and a
   // selection needed there is reported.
   CompilerState label = SmallChip();
-  SetLines(label, {" movwf TRISB", " btfsc STATUS, Z", "HERE", " incf COUNTER, F", " goto HERE"});
+  SetListedLines(label, {" movwf TRISB", " btfsc STATUS, Z", "HERE", " incf COUNTER, F", " goto HERE"});
   AddBankSelection(label);
-  EXPECT_EQ(Lines(label), (Lines_{" banksel TRISB", " movwf TRISB", " banksel STATUS", " btfsc STATUS, Z", "HERE",
+  EXPECT_EQ(ListedLines(label), Printed({" banksel TRISB", " movwf TRISB", " banksel STATUS", " btfsc STATUS, Z", "HERE",
                                   " incf COUNTER, F", " goto HERE"}));
   EXPECT_EQ(label.ErrorCount, 0);
   CompilerState far = SmallChip();
-  SetLines(far, {" btfsc STATUS, Z", "HERE", " incf FAR, F", " goto HERE"});
+  SetListedLines(far, {" btfsc STATUS, Z", "HERE", " incf FAR, F", " goto HERE"});
   AddBankSelection(far);
-  EXPECT_EQ(Lines(far), (Lines_{" btfsc STATUS, Z", "HERE", " banksel FAR", " incf FAR, F", " goto HERE"}));
+  EXPECT_EQ(ListedLines(far), Printed({" btfsc STATUS, Z", "HERE", " banksel FAR", " incf FAR, F", " goto HERE"}));
   EXPECT_EQ(far.ErrorCount, 1);
 
   // A skipped skip cannot have a bank selected before it either.
   CompilerState chain = SmallChip();
-  SetLines(chain, {" btfsc COUNTER, 0", " btfss STATUS, C", " incf FAR, F"});
+  SetListedLines(chain, {" btfsc COUNTER, 0", " btfss STATUS, C", " incf FAR, F"});
   AddBankSelection(chain);
-  EXPECT_EQ(Lines(chain), (Lines_{" btfsc COUNTER, 0", " btfss STATUS, C", " incf FAR, F"}));
+  EXPECT_EQ(ListedLines(chain), Printed({" btfsc COUNTER, 0", " btfss STATUS, C", " incf FAR, F"}));
   EXPECT_EQ(chain.ErrorCount, 1);
 }
 
 TEST(BankSelection, RelativeJumpOverABankSelectionIsReported) {
   CompilerState s = SmallChip();
-  SetLines(s, {" btfsc STATUS, Z", " goto $+3", " incf COUNTER, F", " movwf TRISB", " clrw", " goto $-2"});
+  SetListedLines(s, {" btfsc STATUS, Z", " goto $+3", " incf COUNTER, F", " movwf TRISB", " clrw", " goto $-2"});
   AddBankSelection(s);
   ASSERT_EQ(s.ErrorCount, 2);
   EXPECT_EQ(s.ErrorMessages[1], "A bank selection lies within the reach of the relative jump: goto $+3");
   EXPECT_EQ(s.ErrorMessages[2], "A bank selection lies within the reach of the relative jump: goto $-2");
   CompilerState fine = SmallChip();
-  SetLines(fine, {" movwf TRISB", " btfsc FAR, 0", " goto $+2", " incf FAR, F", " goto $"});
+  SetListedLines(fine, {" movwf TRISB", " btfsc FAR, 0", " goto $+2", " incf FAR, F", " goto $"});
   AddBankSelection(fine);
   EXPECT_EQ(fine.ErrorCount, 0);
 }
 
 TEST(BankSelection, FunctionLoopHeadSelectsBankZeroInsideTheLoop) {
-  // The function fix will move SysDoLoop_S1 above the call (and its banksel), so the
-  // jump back arrives at the call: it must select bank 0 there.
+  // The function fix moves SysDoLoop_S1 above the call before banks are selected, so the
+  // jump back arrives at the call: it must select bank 0 there, after the label.
   CompilerState s = SmallChip();
   SetLines(s, {" call FN_READKEY", "SysDoLoop_S1", " movf READKEY, W", " btfss STATUS, Z", " goto SysDoLoop_E1",
                " incf FAR, F", " goto SysDoLoop_S1", "SysDoLoop_E1"});
-  AddBankSelection(s);
   FixFunctionCalls(s);
-  EXPECT_EQ(Lines(s), (Lines_{"SysDoLoop_S1", " banksel STATUS", " call FN_READKEY", " movf READKEY, W",
-                              " btfss STATUS, Z", " goto SysDoLoop_E1", " banksel FAR", " incf FAR, F",
-                              " goto SysDoLoop_S1", "SysDoLoop_E1"}));
+  SetListedLines(s, Lines(s));
+  AddBankSelection(s);
+  EXPECT_EQ(ListedLines(s), Printed({"SysDoLoop_S1", " banksel STATUS", " call FN_READKEY", " movf READKEY, W",
+                                     " btfss STATUS, Z", " goto SysDoLoop_E1", " banksel FAR", " incf FAR, F",
+                                     " goto SysDoLoop_S1", "SysDoLoop_E1"}));
 }
 
 TEST(BankSelection, ManyLabelsAndJumpsSettle) {
@@ -205,7 +210,7 @@ TEST(BankSelection, ManyLabelsAndJumpsSettle) {
   // Every head is reached from a block of the other bank.
   for (size_t i = 0; i + 1 < after.size(); i++) {
     if (after[i][0] == 'L') {
-      EXPECT_EQ(after[i + 1].rfind(" banksel ", 0), 0u) << after[i];
+      EXPECT_EQ(after[i + 1].rfind(FormatOutputLine(" banksel "), 0), 0u) << after[i];
     }
   }
 }
@@ -254,9 +259,9 @@ TEST(BankSelectionSim, LoopTouchingEveryBankLeavesRightValues) {
     if (c.bank3) vars.push_back({"V3", c.bank3});
     SetVariables(s, vars);
     SetLines(s, LoopProgram(c));
-    AddBankSelection(s);
     FixFunctionCalls(s);
     BuildInstructionList(s);
+    AddBankSelection(s);
     OptimiseIfs(s);
     EXPECT_EQ(s.ErrorCount, 0) << c.chip;
     std::vector<int> addresses = {c.bank0, c.bank0 + 1, c.bank1, c.bank1 + 1, c.bank1 + 2, c.bank1 + 3,
@@ -373,22 +378,26 @@ TEST(BankSelectionEndToEnd, LoopOverThreeBanksRunsRight) {
 namespace kestrel::late {
 namespace {
 
-// Runs the lines with a real bank register, taking skips and not at random, and
-// reports the first access made in a wrong bank.
+// Runs the instruction list with a real bank register, taking skips and not at random,
+// and reports the first access made in a wrong bank.
 class BankChecker {
  public:
-  BankChecker(const CompilerState& s, unsigned seed) : s_(s), random_(seed) {
-    for (int i = 1; i <= s.ProgramLineCount; i++) {
-      const std::string& line = s.ProgramLines[i];
-      if (!line.empty() && line[0] != ' ') labels_[line] = i;
+  BankChecker(const CompilerState& s, unsigned seed) : s_(s), random_(seed), lines_(1) {
+    // Each entry as a line: a label, " mnemonic operands", or empty.
+    for (const Instruction& entry : s.Program) {
+      if (entry.kind == EntryKind::Label) labels_[entry.label] = static_cast<int>(lines_.size());
+      if (entry.kind == EntryKind::Label) lines_.push_back(entry.label);
+      else if (IsCode(entry)) lines_.push_back(" " + entry.mnemonic + (entry.operands.empty() ? "" : " " + entry.operands));
+      else lines_.push_back("");
     }
   }
 
   std::string Run(int steps) {
     int pc = 1, bank = 0;
     std::vector<int> stack;
-    for (int step = 0; step < steps && pc >= 1 && pc <= s_.ProgramLineCount; step++) {
-      const std::string line = s_.ProgramLines[pc];
+    const int count = static_cast<int>(lines_.size()) - 1;
+    for (int step = 0; step < steps && pc >= 1 && pc <= count; step++) {
+      const std::string line = lines_[pc];
       if (line.empty() || line[0] != ' ') {
         pc++;
         continue;
@@ -415,7 +424,7 @@ class BankChecker {
       } else if (mnemonic == "btfsc" || mnemonic == "btfss" || mnemonic == "incfsz" || mnemonic == "decfsz") {
         pc++;
         if (random_() % 2) {
-          if (Left(s_.ProgramLines[pc], 9) == " banksel ") return "banksel skipped at line " + std::to_string(pc);
+          if (Left(lines_[pc], 9) == " banksel ") return "banksel skipped at line " + std::to_string(pc);
           pc++;
         }
       } else {
@@ -436,6 +445,7 @@ class BankChecker {
 
   const CompilerState& s_;
   std::mt19937 random_;
+  std::vector<std::string> lines_;  // from 1
   std::map<std::string, int> labels_;
 };
 
@@ -484,21 +494,19 @@ TEST(BankSelection, RandomProgramsAccessEveryRegisterInItsBank) {
     for (int k = random() % 4; k >= 0; k--) instruction(lines, true);
     lines.push_back(" return");
 
-    CompilerState s = SmallChip();
-    SetLines(s, lines);
     // Jumps inside SUB1 must stay inside it: its labels get their own names.
     bool inSub = false;
-    for (int i = 1; i <= s.ProgramLineCount; i++) {
-      if (s.ProgramLines[i] == "SUB1") inSub = true;
-      if (inSub && Left(s.ProgramLines[i], 6) == " goto ") s.ProgramLines[i] = " goto SUB1";
+    for (std::string& line : lines) {
+      if (line == "SUB1") inSub = true;
+      if (inSub && Left(line, 6) == " goto ") line = " goto SUB1";
     }
-    AddBankSelection(s);
+    CompilerState s = BankedState(lines);
     EXPECT_EQ(s.ErrorCount, 0) << "program " << program;
     for (unsigned run = 0; run < 20; run++) {
       std::string fault = BankChecker(s, run).Run(400);
       if (!fault.empty()) {
         std::string listing;
-        for (const std::string& line : Lines(s)) listing += line + "\n";
+        for (const std::string& line : ListedLines(s)) listing += line + "\n";
         FAIL() << "program " << program << ": " << fault << "\n" << listing;
       }
     }
@@ -510,10 +518,10 @@ TEST(BankSelection, RandomProgramsAccessEveryRegisterInItsBank) {
 // selected, and a label with any other name keeps the bank of the way in.
 TEST(BankSelection, TheInterruptHandlerIsEnteredInAnUnknownBank) {
   EXPECT_EQ(Banked({" movf COUNTER, W", " goto $", "SysInterruptHandler", " incf COUNTER, F", " return"}),
-            (Lines_{" movf COUNTER, W", " goto $", "SysInterruptHandler", " banksel COUNTER", " incf COUNTER, F",
+            Printed({" movf COUNTER, W", " goto $", "SysInterruptHandler", " banksel COUNTER", " incf COUNTER, F",
                     " return"}));
   EXPECT_EQ(Banked({" movf COUNTER, W", " goto $", "SomeLabel", " incf COUNTER, F", " return"}),
-            (Lines_{" movf COUNTER, W", " goto $", "SomeLabel", " incf COUNTER, F", " return"}));
+            Printed({" movf COUNTER, W", " goto $", "SomeLabel", " incf COUNTER, F", " return"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "compiler/backend/banks.h"
 #include "compiler/passes.h"
 #include "tests/late_support.h"
 
@@ -123,9 +124,9 @@ TEST(FixFunctionCallsSim, FunctionInLoopHeadRunsOnEveryTest) {
                  " goto SysDoLoop_E1", " incf TESTS1, F", " goto SysDoLoop_S1", "SysDoLoop_E1", "BASPROGRAMEND",
                  " sleep", " goto $", "", "FN_READKEY", " incf CALLS, F", " clrf READKEY", " movlw 5",
                  " subwf CALLS, W", " btfsc STATUS, Z", " incf READKEY, F", " return"});
-    AddBankSelection(s);
     FixFunctionCalls(s);
     BuildInstructionList(s);
+    AddBankSelection(s);
     OptimiseIfs(s);
     SimResult r = AssembleAndRun(s, {0x20, 0x21, 0xA0});
     ASSERT_TRUE(r.assembled) << r.gpasmOutput;

@@ -93,6 +93,10 @@ int ProgramTop(const InstructionList& list) {
   return top;
 }
 
+bool IsCode(const Instruction& entry) {
+  return entry.kind == EntryKind::Instruction || entry.kind == EntryKind::Directive;
+}
+
 bool IsSkip(const Instruction& entry) {
   const std::string& m = entry.mnemonic;
   return entry.kind == EntryKind::Instruction &&

@@ -35,6 +35,8 @@ std::vector<int> EntryAddresses(const InstructionList& list);
 // The highest address the list fills, plus one.
 int ProgramTop(const InstructionList& list);
 
+// An instruction or a directive: an entry the assembler reads as code.
+bool IsCode(const Instruction& entry);
 bool IsSkip(const Instruction& entry);          // btfsc, btfss, decfsz, incfsz
 bool EndsFlow(const Instruction& entry);        // goto, return, retlw, retfie, a write to PCL
 // The register an instruction writes (movwf, clrf, bcf, bsf, or a result to F), upper

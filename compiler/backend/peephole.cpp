@@ -24,7 +24,6 @@ constexpr int kUnknownReach = 64;
 // STATUS flags as bits of a mask.
 constexpr int kCarry = 1, kDigitCarry = 2, kZero = 4, kAllFlags = 7;
 
-bool IsCode(const Instruction& e) { return e.kind == EntryKind::Instruction || e.kind == EntryKind::Directive; }
 bool Is(const Instruction& e, const char* mnemonic) {
   return e.kind == EntryKind::Instruction && e.mnemonic == mnemonic;
 }

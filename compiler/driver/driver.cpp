@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "compiler/backend/banks.h"
 #include "compiler/backend/pages.h"
 #include "compiler/backend/peephole.h"
 #include "compiler/chip/memorymap.h"
@@ -167,14 +168,14 @@ void CompileProgram(CompilerState& s) {
   Run(s, CheckVariableRoom);
   VerboseStep(s, "Calculating CONFIG ...");
   Run(s, CalculateConfig);
-  if (s.Verbose) s.console.Print("          Adding bank setting commands ...");
-  Run(s, AddBankSelection);
-  if (s.Verbose) s.console.EndLine();
   VerboseStep(s, "Fixing functions ...");
   Run(s, FixFunctionCalls);
   Run(s, UnifySymbolCase);
   // From here on the passes work on the instruction list.
   Run(s, BuildInstructionList);
+  if (s.Verbose) s.console.Print("          Adding bank setting commands ...");
+  Run(s, AddBankSelection);
+  if (s.Verbose) s.console.EndLine();
   VerboseStep(s, "Optimising IFs ...");
   Run(s, OptimiseIfs);
   VerboseStep(s, "Optimising variable clears ...");

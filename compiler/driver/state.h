@@ -33,6 +33,7 @@ struct CompilerState {
   // writer work on it instead of the program lines.
   InstructionList Program;
   bool ProgramListed = false;
+  size_t ProgramStart = 0;  // the first entry of Program made from the program lines
   TextList SubroutineLines;
   int SubroutineLineCount = 0;
   // 1 name and parameters, 2 first line, 3 last line, 4 source file row (" n")

@@ -165,6 +165,7 @@ InstructionList ListProgram(const CompilerState& s) {
 void BuildInstructionList(CompilerState& s) {
   s.Program = ListProgram(s);
   s.ProgramListed = true;
+  s.ProgramStart = s.Program.size() - static_cast<size_t>(s.ProgramLineCount);
   // One copy of the program: the lines are not read again.
   s.ProgramLines.Clear();
   s.ProgramLineCount = 0;

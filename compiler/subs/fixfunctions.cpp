@@ -20,9 +20,10 @@ int FirstFunctionCallBeforeLabel(const CompilerState& s, int labelIndex) {
 }
 
 // A loop head whose condition uses functions has their call lines just above its top
-// label; the label is moved above all of them (and above the bank selection made for the
-// first call), so that the jump back at the end of the loop evaluates every function
-// again before the next test.
+// label; the label is moved above all of them (and above a banksel written just before
+// the first call), so that the jump back at the end of the loop evaluates every function
+// again before the next test. Bank selection runs afterwards and sees the label where it
+// stands.
 void FixFunctionCalls(CompilerState& s) {
   const int count = s.ProgramLineCount;
   for (int i = 1; i < count; i++) {

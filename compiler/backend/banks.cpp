@@ -1,29 +1,31 @@
-// Bank selection: " banksel" lines wherever the program moves to a register or variable
-// of another bank.
+// Bank selection over the instruction list: banksel entries wherever the program moves
+// to a register or variable of another bank.
 //
-// The lines are walked from top to bottom with one current bank, as the assembly reads.
-// Where control can reach a line from more than one place (a label that jumps lead to,
-// the line after a skipped instruction), the bank there is the one every way in agrees
-// on, or unknown when they differ, so the next access selects its bank again. These
-// states are found first by walking the lines repeatedly until nothing changes; the
-// banksel lines are inserted afterwards. A program that stays in one bank, or whose
-// jumps always arrive in the bank the straight walk assumes, gets exactly the lines of
-// the straight walk.
+// The entries of the program are walked from top to bottom with one current bank, as
+// the assembly reads. Where control can reach an entry from more than one place (a label
+// that jumps lead to, the entry after a skipped instruction), the bank there is the one
+// every way in agrees on, or unknown when they differ, so the next access selects its
+// bank again. These states are found first by walking the entries repeatedly until
+// nothing changes; the banksel entries are inserted afterwards. A program that stays in
+// one bank, or whose jumps always arrive in the bank the straight walk assumes, gets
+// exactly the selections of the straight walk.
 //
 // A banksel is never put between a skip instruction and the instruction it skips: that
 // instruction's bank is selected before the skip when the skip's own register allows,
 // and an instruction that only touches the core registers every bank mirrors needs none.
+#include "compiler/backend/banks.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <vector>
 
+#include "compiler/backend/instructions.h"
+#include "compiler/chip/chipmodel.h"
 #include "compiler/commands/interrupts.h"
-#include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
-#include "compiler/passes.h"
-#include "compiler/subs/fixfunctions.h"
+#include "compiler/driver/writer.h"
 
 namespace kestrel {
 
@@ -49,8 +51,9 @@ struct PooledName {
 
 enum class BankControl : uint8_t { None, Banksel, SetBits, ClearBits, ClearStatus, WriteStatus };
 
-// What bank selection needs to know of one line. Kept small: a long program has a
-// quarter of a million of them. The names in the line are a range of the shared pool.
+// What bank selection needs to know of one entry, read from its parsed parts. Kept small:
+// a long program has a quarter of a million of them. The names in the entry are a range
+// of the shared pool.
 struct LineFacts {
   uint32_t firstName = 0;      // registers then variables, from here in the name pool
   uint32_t registerCount = 0;  // occurring in the line, table order
@@ -76,45 +79,31 @@ struct Decision {
   int32_t after = 0;          // bank once the line has run
 };
 
-// The mnemonic (lower case) and the operands (trimmed, comment removed) of an instruction line.
-void SplitInstruction(const std::string& text, std::string& mnemonic, std::string& operands) {
-  // A TAB separates words like a blank.
-  std::string body = text;
-  for (char& c : body)
-    if (c == '\t') c = ' ';
-  body = Trim(body);
-  size_t semi = body.find(';');
-  if (semi != std::string::npos) body = RTrim(body.substr(0, semi));
-  size_t blank = body.find(' ');
-  mnemonic = LCase(blank == std::string::npos ? body : body.substr(0, blank));
-  operands = blank == std::string::npos ? "" : Trim(body.substr(blank + 1));
-}
-
-bool IsBlankChar(char c) { return c == ' ' || c == '\t'; }
-
+// The first word of an operand field: a label, a register or "$+3".
 std::string FirstWord(const std::string& text) {
   size_t end = 0;
-  while (end < text.size() && !IsBlankChar(text[end]) && text[end] != ';' && text[end] != ':') end++;
+  while (end < text.size() && text[end] != ' ' && text[end] != ';' && text[end] != ':') end++;
   return text.substr(0, end);
 }
 
-bool IsInstructionLine(const std::string& line) {
-  if (line.empty() || !IsBlankChar(line[0])) return false;
-  size_t at = line.find_first_not_of(" \t");
-  return at != std::string::npos && line[at] != ';';
+// The entry as written, TABs read as blanks, for messages.
+std::string WrittenText(const Instruction& entry) {
+  std::string text = entry.text;
+  std::replace(text.begin(), text.end(), '\t', ' ');
+  return Trim(text);
 }
 
-bool IsLabelLine(const std::string& line) {
-  return !line.empty() && !IsBlankChar(line[0]) && line[0] != ';';
+// An entry the pass adds, read as the writer reads the program lines.
+Instruction AddedEntry(const std::string& line, LineOrigin origin, int bankBits) {
+  return ReadInstruction(FormatOutputLine(line), origin, bankBits);
 }
 
 class BankSelector {
  public:
-  explicit BankSelector(CompilerState& s) : s_(s), n_(s.ProgramLineCount) {}
+  explicit BankSelector(CompilerState& s)
+      : s_(s), first_(std::min(s.ProgramStart, s.Program.size())), n_(static_cast<int>(s.Program.size() - first_)) {}
 
-  // Works out the bank of every line. Returns the bit tests whose skipped instruction
-  // needs another bank than the test and that can be turned into a jump around the
-  // instruction; when there are none, the banksel lines are inserted.
+  // Works out the bank of every entry and inserts the banksel entries.
   void RunAndInsert() {
     CollectNames();
     ReadLines();
@@ -123,6 +112,9 @@ class BankSelector {
     Insert();
   }
 
+  // Works out the bank of every entry. Returns the bit tests whose skipped instruction
+  // needs another bank than the test and that can be turned into a jump around the
+  // instruction; when there are none, the banksel entries are inserted.
   std::vector<int> Run() {
     CollectNames();
     ReadLines();
@@ -134,6 +126,9 @@ class BankSelector {
   }
 
  private:
+  // Entry i of the program, counted from 1 as the facts are.
+  const Instruction& Entry(int i) const { return s_.Program[first_ + i - 1]; }
+
   // names_ holds the registers, then the variables, then STATUS as selected before a
   // call or return.
   void CollectNames() {
@@ -151,9 +146,8 @@ class BankSelector {
     }
     statusName_ = static_cast<int32_t>(names_.size());
     names_.push_back({"STATUS", 0, true, "STATUS"});
-    // Names are looked up without regard to letter case: the command compilers and the
-    // library spell the same variable differently (SysCalcTempA, SYSCALCTEMPA) until the
-    // symbol case is unified, after this pass.
+    // Names are looked up without regard to letter case, as gpasm's own pseudo-spellings
+    // and the program's assembler lines may differ from the tables.
     for (size_t i = 0; i < registerCount_; i++) registerIndex_[names_[i].upper].push_back(i);
     for (size_t i = registerCount_; i < size_t(statusName_); i++) variableIndex_[names_[i].upper].push_back(i);
   }
@@ -200,23 +194,21 @@ class BankSelector {
   void ReadLines() {
     lines_.assign(n_ + 2, LineFacts());
     for (int i = 1; i <= n_; i++) {
-      const std::string& text = s_.ProgramLines[i];
-      if (IsLabelLine(text)) {
-        std::string label = FirstWord(text);
+      const Instruction& entry = Entry(i);
+      if (entry.kind == EntryKind::Label) {
+        const std::string& label = entry.label;
         if (!label.empty() && !labels_.count(label)) labels_[label] = i;
         if (!label.empty()) upperLabels_.emplace(UCase(label), i);
         lines_[i].entry = label == kInterruptHandlerLabel;
         continue;
       }
-      if (!IsInstructionLine(text)) continue;
+      if (!IsCode(entry)) continue;
       LineFacts& f = lines_[i];
       f.instruction = true;
-      std::string mnemonic, operands;
-      SplitInstruction(text, mnemonic, operands);
       // The names the instruction works on are words of its operands (a comment names
       // nothing), compared in capitals, in table order.
       std::vector<size_t> registerRows, variableRows;
-      ForEachWord(UCase(operands), [&](const std::string& word) {
+      ForEachWord(UCase(entry.operands), [&](const std::string& word) {
         AddRows(registerIndex_, word, registerRows);
         AddRows(variableIndex_, word, variableRows);
       });
@@ -229,8 +221,8 @@ class BankSelector {
         namePool_.push_back(Pooled(row));
         f.variableCount++;
       }
-      ClassifyFlow(f, mnemonic);
-      ClassifyBankControl(f, mnemonic, operands);
+      ClassifyFlow(f, entry.mnemonic);
+      ClassifyBankControl(f, entry.mnemonic, entry.operands);
     }
     NameIndex().swap(registerIndex_);
     NameIndex().swap(variableIndex_);
@@ -265,7 +257,7 @@ class BankSelector {
     }
   }
 
-  // The next instruction line after line i, 0 when there is none.
+  // The next instruction or directive after entry i, 0 when there is none.
   int NextInstruction(int i) const {
     for (int j = i + 1; j <= n_; j++)
       if (lines_[j].instruction) return j;
@@ -274,7 +266,7 @@ class BankSelector {
 
   bool LabelBetween(int from, int to) const {
     for (int k = from + 1; k < to; k++)
-      if (IsLabelLine(s_.ProgramLines[k])) return true;
+      if (Entry(k).kind == EntryKind::Label) return true;
     return false;
   }
 
@@ -293,31 +285,22 @@ class BankSelector {
     }
     auto found = labels_.find(target);
     if (found == labels_.end()) {
-      // The assembler's own spelling is fixed later, so a label matches in any case.
+      // A label the symbol case pass could not respell matches in any case.
       auto upper = upperLabels_.find(UCase(target));
-      return upper == upperLabels_.end() ? 0 : Redirect(upper->second);
+      return upper == upperLabels_.end() ? 0 : upper->second;
     }
-    return Redirect(found->second);
+    return found->second;
   }
 
-  // The function fix moves a loop head label above the function calls just before it;
-  // jumps to that label arrive at the first of those calls.
-  int Redirect(int labelIndex) const {
-    int first = FirstFunctionCallBeforeLabel(s_, labelIndex);
-    return first ? first : labelIndex;
-  }
-
-  // The ways in of each line, as one list: line i's are fromLines_[fromStart_[i]] up to
-  // fromLines_[fromStart_[i + 1]], in the order of the lines they come from.
+  // The ways in of each entry, as one list: entry i's are fromLines_[fromStart_[i]] up to
+  // fromLines_[fromStart_[i + 1]], in the order of the entries they come from.
   void LinkJumps() {
-    std::vector<std::pair<int32_t, int32_t>> arrivals;  // (line reached, line coming from)
-    std::string mnemonic, operands;
+    std::vector<std::pair<int32_t, int32_t>> arrivals;  // (entry reached, entry coming from)
     for (int i = 1; i <= n_; i++) {
       LineFacts& f = lines_[i];
       if (!f.instruction) continue;
       if (f.jump) {
-        SplitInstruction(s_.ProgramLines[i], mnemonic, operands);
-        std::string target = FirstWord(operands);
+        const std::string target = FirstWord(Entry(i).operands);
         f.relativeJump = target.size() >= 2 && target[0] == '$';
         f.target = TargetLine(target, i);
         if (f.target) arrivals.emplace_back(f.target, i);
@@ -490,10 +473,9 @@ class BankSelector {
   // label between, away from any relative jump.
   std::vector<int> SkipsToBranch() const {
     std::vector<int> skips;
-    std::string mnemonic, operands;
     for (int i = 1; i <= n_; i++) {
       if (!conflict_[i] || !lines_[i].skip) continue;
-      SplitInstruction(s_.ProgramLines[i], mnemonic, operands);
+      const std::string& mnemonic = Entry(i).mnemonic;
       int j = NextInstruction(i);
       if ((mnemonic != "btfsc" && mnemonic != "btfss") || !j || LabelBetween(i, j) || WithinRelativeJump(i))
         continue;
@@ -513,38 +495,41 @@ class BankSelector {
       int first = to > i ? i + 1 : to, last = to > i ? to : i;
       for (int k = first; to && k <= last; k++)
         if (decisions_[k].banksel != kNoName) {
-          SetCurrentLine(s_, i);
-          AddError(s_, "A bank selection lies within the reach of the relative jump: " + Trim(s_.ProgramLines[i]));
+          s_.CurrentOrigin = Entry(i).origin;
+          AddError(s_, "A bank selection lies within the reach of the relative jump: " + WrittenText(Entry(i)));
           break;
         }
     }
   }
 
+  // A banksel stands for the instruction it serves: it takes that instruction's origin.
   void Insert() {
     CheckRelativeJumps();
-    int inserted = 0;
+    const int bankBits = BankselWords(s_.Chip, s_.MaxRAM);
+    InstructionList& list = s_.Program;
+    InstructionList out;
+    out.reserve(list.size() + list.size() / 8);
+    std::move(list.begin(), list.begin() + first_, std::back_inserter(out));
     for (int i = 1; i <= n_; i++) {
-      int at = i + inserted;
-      if (s_.Verbose) {
-        int percent = static_cast<int>(static_cast<long long>(at) * 100 / s_.ProgramLineCount);
-        s_.console.PrintAtColumn(60, IntText(percent) + "%");
-      }
-      SetCurrentLine(s_, at);  // a banksel stands for the instruction it serves
-      if (conflict_[i])
-        AddError(s_, "No bank can be selected for the instruction skipped by: " + Trim(s_.ProgramLines[at]));
-      if (decisions_[i].banksel == kNoName) continue;
-      InsertLine(s_, " banksel " + names_[decisions_[i].banksel].name, at);
-      inserted++;
+      if (s_.Verbose) s_.console.PrintAtColumn(60, IntText(static_cast<long long>(i) * 100 / n_) + "%");
+      Instruction& entry = list[first_ + i - 1];
+      s_.CurrentOrigin = entry.origin;
+      if (conflict_[i]) AddError(s_, "No bank can be selected for the instruction skipped by: " + WrittenText(entry));
+      if (decisions_[i].banksel != kNoName)
+        out.push_back(AddedEntry(" banksel " + names_[decisions_[i].banksel].name, entry.origin, bankBits));
+      out.push_back(std::move(entry));
     }
+    list = std::move(out);
   }
 
   CompilerState& s_;
-  const int n_;
+  const size_t first_;  // the program's first entry in s_.Program
+  const int n_;         // the program's entries
   std::vector<BankedName> names_;  // registers, variables, STATUS
   size_t registerCount_ = 0;
   int32_t statusName_ = 0;
-  std::vector<LineFacts> lines_;
-  std::vector<PooledName> namePool_;  // the names occurring in each line, line after line
+  std::vector<LineFacts> lines_;      // per entry, from 1
+  std::vector<PooledName> namePool_;  // the names occurring in each entry, entry after entry
   std::map<std::string, int> labels_;
   std::unordered_map<std::string, int> upperLabels_;  // first label of each upper-cased name
   NameIndex registerIndex_;
@@ -559,28 +544,40 @@ class BankSelector {
   std::vector<int32_t> skippedFrom_;
 };
 
-}  // namespace
-
-namespace {
-
 // "btfsc B,7" + "addwf X,F", where B and X lie in different banks, becomes
 // "btfss B,7" + "goto SysBankSkipN" + "addwf X,F" + "SysBankSkipN": the instruction is
-// no longer skipped, so its bank can be selected in front of it. From the bottom up, so
-// that the line numbers of the tests still to rewrite stay valid.
+// no longer skipped, so its bank can be selected in front of it. The skips are program
+// entries counted from 1, in order.
 void BranchAroundSkippedInstructions(CompilerState& s, const std::vector<int>& skips) {
-  for (size_t k = skips.size(); k-- > 0;) {
-    const int at = skips[k];
-    std::string& test = s.ProgramLines[at];
-    size_t bit = LCase(test).find("btfs") + 4;
-    test[bit] = (test[bit] == 'c' || test[bit] == 'C') ? 's' : 'c';
-    int skipped = at + 1;
-    while (skipped <= s.ProgramLineCount && !IsInstructionLine(s.ProgramLines[skipped])) skipped++;
+  const int bankBits = BankselWords(s.Chip, s.MaxRAM);
+  InstructionList& list = s.Program;
+  const size_t first = std::min(s.ProgramStart, list.size());
+  // The label that follows each skipped instruction, by its entry.
+  std::map<size_t, std::string> labelAfter;
+  std::map<size_t, std::string> gotoAfter;
+  for (size_t k = 0; k < skips.size(); k++) {
+    const size_t test = first + skips[k] - 1;
+    size_t skipped = test + 1;
+    while (skipped < list.size() && !IsCode(list[skipped])) skipped++;
     const std::string label = "SysBankSkip" + IntText(static_cast<long long>(k) + 1);
-    SetCurrentLine(s, skipped);
-    InsertLine(s, label, skipped + 1);
-    SetCurrentLine(s, at);
-    InsertLine(s, " goto " + label, at + 1);
+    std::string text = list[test].text;
+    const size_t bit = LCase(text).find("btfs") + 4;
+    text[bit] = (text[bit] == 'c' || text[bit] == 'C') ? 's' : 'c';
+    list[test] = ReadInstruction(text, list[test].origin, bankBits);
+    gotoAfter[test] = label;
+    labelAfter[skipped] = label;
   }
+  InstructionList out;
+  out.reserve(list.size() + 2 * skips.size());
+  for (size_t i = 0; i < list.size(); i++) {
+    const LineOrigin origin = list[i].origin;
+    out.push_back(std::move(list[i]));
+    auto jump = gotoAfter.find(i);
+    if (jump != gotoAfter.end()) out.push_back(AddedEntry(" goto " + jump->second, origin, bankBits));
+    auto label = labelAfter.find(i);
+    if (label != labelAfter.end()) out.push_back(AddedEntry(label->second, origin, bankBits));
+  }
+  list = std::move(out);
 }
 
 }  // namespace
