@@ -86,6 +86,33 @@ TEST(BankSelection, StraightLineRules) {
   for (const Case& c : cases) EXPECT_EQ(Banked(c.before), Printed(c.after)) << c.what;
 }
 
+// The code before the program (the vectors and the initialisation) is not the pass's:
+// only the entries from ProgramStart on get selections, and each banksel fills as many
+// words as it sets bank bits.
+TEST(BankSelection, SelectsInTheProgramPartOfTheListOnly) {
+  for (const int maxRam : {0xFF, 0x1FF}) {
+    CompilerState s = SmallChip();
+    s.MaxRAM = maxRam;
+    SetListedLines(s, {"PRE", " movwf TRISB", "MAIN", " movwf TRISB", " movwf COUNTER", " return"});
+    s.ProgramStart = 2;
+    AddBankSelection(s);
+    EXPECT_EQ(ListedLines(s), Printed({"PRE", " movwf TRISB", "MAIN", " banksel TRISB", " movwf TRISB",
+                                       " banksel COUNTER", " movwf COUNTER", " return"}));
+    const int bankselWords = maxRam > 0xFF ? 2 : 1;
+    EXPECT_EQ(ProgramTop(s.Program), 4 + 2 * bankselWords) << maxRam;
+  }
+  // The list built from the program lines starts the program after the writer's code.
+  CompilerState built = StateFor("16F877A");
+  SetLines(built, {"MAIN", " movwf TRISB", " return"});
+  BuildInstructionList(built);
+  ASSERT_EQ(built.Program.size() - built.ProgramStart, 3u);
+  const InstructionList before(built.Program.begin(), built.Program.begin() + built.ProgramStart);
+  AddBankSelection(built);
+  for (size_t i = 0; i < before.size(); i++) EXPECT_EQ(built.Program[i].text, before[i].text) << i;
+  EXPECT_EQ(built.Program[built.ProgramStart].text, FormatOutputLine("MAIN"));
+  EXPECT_EQ(built.Program[built.ProgramStart + 1].text, FormatOutputLine(" banksel TRISB"));
+}
+
 TEST(BankSelection, LoopBackToBankZeroHeadSelectsAgain) {
   // The straight walk would enter LOOP in bank 1 on the second pass without a banksel.
   EXPECT_EQ(Banked({"LOOP", " incf COUNTER, F", " movwf TRISB", " goto LOOP"}),

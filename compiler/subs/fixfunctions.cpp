@@ -1,16 +1,24 @@
-#include "compiler/subs/fixfunctions.h"
-
+// Moving loop labels in front of the function calls of their loop head.
 #include "compiler/driver/text.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
 
+namespace {
+
+// True for the top label of a conditional wait or of a DO loop, the labels that the
+// function fix moves above the calls standing before them.
 bool IsLoopHeadLabel(const std::string& line) {
   return Left(line, 11) == "SysWaitLoop" || Left(line, 11) == "SysDoLoop_S";
 }
 
+// True for a call line made from a function use (" call FN_...").
 bool IsFunctionCallLine(const std::string& line) { return Left(line, 9) == " call FN_"; }
 
+// For a loop head label at line index whose line above is a function call line, the
+// index of the first of the function call lines directly above it: the place the label
+// is moved to, so every jump back to the label runs the calls again. 0 when the label
+// has no function calls before it.
 int FirstFunctionCallBeforeLabel(const CompilerState& s, int labelIndex) {
   if (labelIndex < 2 || labelIndex > s.ProgramLineCount) return 0;
   if (!IsLoopHeadLabel(s.ProgramLines[labelIndex])) return 0;
@@ -18,6 +26,8 @@ int FirstFunctionCallBeforeLabel(const CompilerState& s, int labelIndex) {
   while (first > 1 && IsFunctionCallLine(s.ProgramLines[first - 1])) first--;
   return first == labelIndex ? 0 : first;
 }
+
+}  // namespace
 
 // A loop head whose condition uses functions has their call lines just above its top
 // label; the label is moved above all of them (and above a banksel written just before
