@@ -39,10 +39,10 @@ struct BankedName {
   std::string name;
   int bank = 0;
   bool everyBank = false;
-  std::string upper;  // the name in capitals, as lines are searched
+  std::string upper;  // the name in capitals, as operands are searched
 };
 
-// A name as it occurs in a line: its row in the names and what bank selection asks of it.
+// A name as it occurs in an entry: its row in the names and what bank selection asks of it.
 struct PooledName {
   int32_t index = 0;
   int16_t bank = 0;
@@ -54,29 +54,29 @@ enum class BankControl : uint8_t { None, Banksel, SetBits, ClearBits, ClearStatu
 // What bank selection needs to know of one entry, read from its parsed parts. Kept small:
 // a long program has a quarter of a million of them. The names in the entry are a range
 // of the shared pool.
-struct LineFacts {
+struct EntryFacts {
   uint32_t firstName = 0;      // registers then variables, from here in the name pool
-  uint32_t registerCount = 0;  // occurring in the line, table order
+  uint32_t registerCount = 0;  // occurring in the entry, table order
   uint32_t variableCount = 0;
-  int32_t target = 0;          // goto or call: the line it leads to, 0 when none is known
+  int32_t target = 0;          // goto or call: the entry it leads to, 0 when none is known
   int16_t controlBits = 0;     // SetBits/ClearBits: H'80' and/or H'100'
   int16_t bankselBank = 0;     // Banksel: the bank selected
   BankControl control = BankControl::None;
   bool instruction = false;
   bool skip = false;
-  bool endsFlow = false;       // no way on to the next line
+  bool endsFlow = false;       // no way on to the next entry
   bool jump = false;           // goto or call
   bool relativeJump = false;   // goto or call by a number of words ("$+3")
   bool call = false;
   bool ret = false;            // return (not retlw or retfie)
-  bool entry = false;          // reached from outside the lines in any bank (the interrupt handler)
+  bool entry = false;          // reached from outside the program in any bank (the interrupt handler)
 };
 
 constexpr int32_t kNoName = -1;
 
 struct Decision {
-  int32_t banksel = kNoName;  // name to select before the line (index into the names)
-  int32_t after = 0;          // bank once the line has run
+  int32_t banksel = kNoName;  // name to select before the entry (index into the names)
+  int32_t after = 0;          // bank once the entry has run
 };
 
 // The first word of an operand field: a label, a register or "$+3".
@@ -106,7 +106,7 @@ class BankSelector {
   // Works out the bank of every entry and inserts the banksel entries.
   void RunAndInsert() {
     CollectNames();
-    ReadLines();
+    ReadEntries();
     LinkJumps();
     Solve();
     Insert();
@@ -117,7 +117,7 @@ class BankSelector {
   // instruction; when there are none, the banksel entries are inserted.
   std::vector<int> Run() {
     CollectNames();
-    ReadLines();
+    ReadEntries();
     LinkJumps();
     Solve();
     std::vector<int> branches = SkipsToBranch();
@@ -146,8 +146,8 @@ class BankSelector {
     }
     statusName_ = static_cast<int32_t>(names_.size());
     names_.push_back({"STATUS", 0, true, "STATUS"});
-    // Names are looked up without regard to letter case, as gpasm's own pseudo-spellings
-    // and the program's assembler lines may differ from the tables.
+    // Names are looked up without regard to letter case: an operand the symbol case pass
+    // left as written (in a line indented with a TAB) may spell a name otherwise.
     for (size_t i = 0; i < registerCount_; i++) registerIndex_[names_[i].upper].push_back(i);
     for (size_t i = registerCount_; i < size_t(statusName_); i++) variableIndex_[names_[i].upper].push_back(i);
   }
@@ -183,27 +183,27 @@ class BankSelector {
     return kUnknownBank;
   }
 
-  const PooledName* RegistersBegin(const LineFacts& f) const { return namePool_.data() + f.firstName; }
-  const PooledName* RegistersEnd(const LineFacts& f) const { return RegistersBegin(f) + f.registerCount; }
-  const PooledName* VariablesEnd(const LineFacts& f) const { return RegistersEnd(f) + f.variableCount; }
+  const PooledName* RegistersBegin(const EntryFacts& f) const { return namePool_.data() + f.firstName; }
+  const PooledName* RegistersEnd(const EntryFacts& f) const { return RegistersBegin(f) + f.registerCount; }
+  const PooledName* VariablesEnd(const EntryFacts& f) const { return RegistersEnd(f) + f.variableCount; }
 
   PooledName Pooled(size_t row) const {
     return {static_cast<int32_t>(row), static_cast<int16_t>(names_[row].bank), names_[row].everyBank};
   }
 
-  void ReadLines() {
-    lines_.assign(n_ + 2, LineFacts());
+  void ReadEntries() {
+    facts_.assign(n_ + 2, EntryFacts());
     for (int i = 1; i <= n_; i++) {
       const Instruction& entry = Entry(i);
       if (entry.kind == EntryKind::Label) {
         const std::string& label = entry.label;
         if (!label.empty() && !labels_.count(label)) labels_[label] = i;
         if (!label.empty()) upperLabels_.emplace(UCase(label), i);
-        lines_[i].entry = label == kInterruptHandlerLabel;
+        facts_[i].entry = label == kInterruptHandlerLabel;
         continue;
       }
       if (!IsCode(entry)) continue;
-      LineFacts& f = lines_[i];
+      EntryFacts& f = facts_[i];
       f.instruction = true;
       // The names the instruction works on are words of its operands (a comment names
       // nothing), compared in capitals, in table order.
@@ -228,7 +228,7 @@ class BankSelector {
     NameIndex().swap(variableIndex_);
   }
 
-  static void ClassifyFlow(LineFacts& f, const std::string& m) {
+  static void ClassifyFlow(EntryFacts& f, const std::string& m) {
     f.skip = m == "btfsc" || m == "btfss" || m == "decfsz" || m == "incfsz";
     f.endsFlow = m == "goto" || m == "return" || m == "retlw" || m == "retfie";
     f.jump = m == "goto" || m == "call";
@@ -236,7 +236,7 @@ class BankSelector {
     f.ret = m == "return";
   }
 
-  void ClassifyBankControl(LineFacts& f, const std::string& m, const std::string& operands) const {
+  void ClassifyBankControl(EntryFacts& f, const std::string& m, const std::string& operands) const {
     if (m == "banksel") {
       f.control = BankControl::Banksel;
       f.bankselBank = static_cast<int16_t>(BankOfName(FirstWord(operands)));
@@ -260,7 +260,7 @@ class BankSelector {
   // The next instruction or directive after entry i, 0 when there is none.
   int NextInstruction(int i) const {
     for (int j = i + 1; j <= n_; j++)
-      if (lines_[j].instruction) return j;
+      if (facts_[j].instruction) return j;
     return 0;
   }
 
@@ -279,7 +279,7 @@ class BankSelector {
       for (int left = offset > 0 ? offset : -offset; left > 0;) {
         j += step;
         if (j < 1 || j > n_) return 0;
-        if (lines_[j].instruction) left--;
+        if (facts_[j].instruction) left--;
       }
       return j;
     }
@@ -297,7 +297,7 @@ class BankSelector {
   void LinkJumps() {
     std::vector<std::pair<int32_t, int32_t>> arrivals;  // (entry reached, entry coming from)
     for (int i = 1; i <= n_; i++) {
-      LineFacts& f = lines_[i];
+      EntryFacts& f = facts_[i];
       if (!f.instruction) continue;
       if (f.jump) {
         const std::string target = FirstWord(Entry(i).operands);
@@ -320,7 +320,7 @@ class BankSelector {
     for (const auto& a : arrivals) fromLines_[next[a.first]++] = a.second;
   }
 
-  bool FallsThrough(int i) const { return !lines_[i].instruction || !lines_[i].endsFlow; }
+  bool FallsThrough(int i) const { return !facts_[i].instruction || !facts_[i].endsFlow; }
 
   int BankOnEntry(int i) const {
     int bank = kNotReached;
@@ -329,15 +329,15 @@ class BankSelector {
       bank = (bank == kNotReached || bank == other) ? other : kUnknownBank;
     };
     if (i == 1) join(0);
-    if (lines_[i].entry) join(kUnknownBank);
+    if (facts_[i].entry) join(kUnknownBank);
     if (i > 1 && FallsThrough(i - 1)) join(out_[i - 1]);
     for (int32_t k = fromStart_[i]; k < fromStart_[i + 1]; k++) join(out_[fromLines_[k]]);
-    // A line no known way reaches keeps the bank of the line above, as read.
+    // An entry no known way reaches keeps the bank of the entry above, as read.
     if (bank == kNotReached) bank = (i > 1 && out_[i - 1] != kNotReached) ? out_[i - 1] : 0;
     return bank;
   }
 
-  static int ApplyControl(const LineFacts& f, int bank) {
+  static int ApplyControl(const EntryFacts& f, int bank) {
     switch (f.control) {
       case BankControl::Banksel: return f.bankselBank;
       case BankControl::SetBits: return bank == kUnknownBank ? bank : (bank | f.controlBits);
@@ -347,7 +347,7 @@ class BankSelector {
     }
   }
 
-  Decision Decide(const LineFacts& f, int bank) const {
+  Decision Decide(const EntryFacts& f, int bank) const {
     Decision d{kNoName, bank};
     if (!f.instruction) return d;
     if (f.control != BankControl::None && f.control != BankControl::WriteStatus) {
@@ -367,14 +367,14 @@ class BankSelector {
     return d;
   }
 
-  bool TouchesOnlyCoreRegisters(const LineFacts& f) const {
+  bool TouchesOnlyCoreRegisters(const EntryFacts& f) const {
     if (f.registerCount == 0 || f.variableCount != 0) return false;
     for (const PooledName* r = RegistersBegin(f); r != RegistersEnd(f); r++)
       if (!r->everyBank) return false;
     return true;
   }
 
-  bool WorksInBank(const LineFacts& f, int bank) const {
+  bool WorksInBank(const EntryFacts& f, int bank) const {
     for (const PooledName* r = RegistersBegin(f); r != RegistersEnd(f); r++)
       if (!r->everyBank && r->bank != bank) return false;
     for (const PooledName* v = RegistersEnd(f); v != VariablesEnd(f); v++)
@@ -382,7 +382,7 @@ class BankSelector {
     return true;
   }
 
-  // One walk over all lines with the current estimates; true when anything changed.
+  // One walk over all entries with the current estimates; true when anything changed.
   bool Walk() {
     bool changed = false;
     // Per walk: the decisions a skip above has fixed for its skipped instruction, and the
@@ -404,22 +404,22 @@ class BankSelector {
         if (bank != in_[i]) changed = true;
         in_[i] = static_cast<int16_t>(bank);
       }
-      Decision d = forced[i] ? forcedDecision[i] : Decide(lines_[i], bank);
+      Decision d = forced[i] ? forcedDecision[i] : Decide(facts_[i], bank);
       conflict_[i] = false;
       if (skippedFrom[i] && d.banksel != kNoName) conflict_[skippedFrom[i]] = true;
-      if (lines_[i].skip) {
+      if (facts_[i].skip) {
         int j = NextInstruction(i);
         if (j && LabelBetween(i, j)) {
           // Jumps arrive between the skip and its instruction: that instruction's bank
           // is its own, and selecting it there cannot be done safely.
           skippedFrom[j] = i;
         } else if (j) {
-          Decision dj = Decide(lines_[j], d.after);
+          Decision dj = Decide(facts_[j], d.after);
           if (dj.banksel != kNoName) {
-            const LineFacts& skipped = lines_[j];
+            const EntryFacts& skipped = facts_[j];
             bool callOrReturn = skipped.call || skipped.ret;
             // The skip itself may be a skipped instruction: then nothing may go before it.
-            bool hoist = WorksInBank(lines_[i], dj.after) && (!forced[i] || bank == dj.after);
+            bool hoist = WorksInBank(facts_[i], dj.after) && (!forced[i] || bank == dj.after);
             if (!callOrReturn && TouchesOnlyCoreRegisters(skipped)) {
               dj = {kNoName, d.after};
             } else if (hoist) {
@@ -453,17 +453,17 @@ class BankSelector {
     }
   }
 
-  // True when the instruction above line is a skip (which may jump over it).
+  // True when the instruction above the entry is a skip (which may jump over it).
   bool IsSkipped(int line) const {
     for (int k = line - 1; k >= 1; k--)
-      if (lines_[k].instruction) return lines_[k].skip;
+      if (facts_[k].instruction) return facts_[k].skip;
     return false;
   }
 
   bool WithinRelativeJump(int line) const {
     for (int i = 1; i <= n_; i++) {
-      if (!lines_[i].relativeJump || !lines_[i].target) continue;
-      int first = std::min(i, lines_[i].target), last = std::max(i, lines_[i].target);
+      if (!facts_[i].relativeJump || !facts_[i].target) continue;
+      int first = std::min(i, facts_[i].target), last = std::max(i, facts_[i].target);
       if (first <= line && line <= last) return true;
     }
     return false;
@@ -474,7 +474,7 @@ class BankSelector {
   std::vector<int> SkipsToBranch() const {
     std::vector<int> skips;
     for (int i = 1; i <= n_; i++) {
-      if (!conflict_[i] || !lines_[i].skip) continue;
+      if (!conflict_[i] || !facts_[i].skip) continue;
       const std::string& mnemonic = Entry(i).mnemonic;
       int j = NextInstruction(i);
       if ((mnemonic != "btfsc" && mnemonic != "btfss") || !j || LabelBetween(i, j) || WithinRelativeJump(i))
@@ -486,12 +486,12 @@ class BankSelector {
     return skips;
   }
 
-  // A jump by a number of words ("goto $+3") no longer reaches its line once a banksel
+  // A jump by a number of words ("goto $+3") no longer reaches its entry once a banksel
   // stands in its way.
   void CheckRelativeJumps() {
     for (int i = 1; i <= n_; i++) {
-      if (!lines_[i].relativeJump) continue;
-      int to = lines_[i].target;
+      if (!facts_[i].relativeJump) continue;
+      int to = facts_[i].target;
       int first = to > i ? i + 1 : to, last = to > i ? to : i;
       for (int k = first; to && k <= last; k++)
         if (decisions_[k].banksel != kNoName) {
@@ -528,13 +528,13 @@ class BankSelector {
   std::vector<BankedName> names_;  // registers, variables, STATUS
   size_t registerCount_ = 0;
   int32_t statusName_ = 0;
-  std::vector<LineFacts> lines_;      // per entry, from 1
+  std::vector<EntryFacts> facts_;      // per entry, from 1
   std::vector<PooledName> namePool_;  // the names occurring in each entry, entry after entry
   std::map<std::string, int> labels_;
   std::unordered_map<std::string, int> upperLabels_;  // first label of each upper-cased name
   NameIndex registerIndex_;
   NameIndex variableIndex_;
-  std::vector<int32_t> fromStart_, fromLines_;  // jumps and skips arriving at each line
+  std::vector<int32_t> fromStart_, fromLines_;  // jumps and skips arriving at each entry
   std::vector<int16_t> in_, out_;
   std::vector<uint8_t> changes_;
   std::vector<bool> stuck_, conflict_;
