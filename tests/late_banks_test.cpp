@@ -399,6 +399,21 @@ TEST(BankSelectionEndToEnd, LoopOverThreeBanksRunsRight) {
   }
 }
 
+// On the enhanced core BSR holds the bank: after the program writes it, the bank is
+// unknown and the next access to a variable selects its bank again.
+TEST(BankSelectionEndToEnd, AWriteToBsrIsFollowedByABankSelection) {
+  for (const char* chip : {"16F1823", "16F1788"}) {
+    const std::string source = "#CHIP " + std::string(chip) +
+                               ", 4\nDIM COUNT AS BYTE\nDIM PICK AS BYTE\nCOUNT = 5\nPICK = 1\nBSR = PICK\n"
+                               "COUNT = COUNT + 2\nPICK = 0\nBSR = PICK\nCOUNT = COUNT + 1\n";
+    bench::TempDir dir;
+    bench::Run run = bench::CompileAndRun(dir, source, {"COUNT"});
+    ASSERT_TRUE(run.assembly.ok) << chip << run.assembly.output << run.compilation.run.output;
+    EXPECT_EQ(bench::VariableAddress(run.compilation.asmText, "COUNT") & 0xF80, 0) << chip;
+    EXPECT_EQ(run.values["COUNT"], 8) << chip;
+  }
+}
+
 }  // namespace
 }  // namespace kestrel::late
 

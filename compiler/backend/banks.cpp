@@ -49,7 +49,9 @@ struct PooledName {
   bool everyBank = false;
 };
 
-enum class BankControl : uint8_t { None, Banksel, SetBits, ClearBits, ClearStatus, WriteStatus };
+// How an instruction changes the selected bank. WriteBankRegister leaves it unknown: a
+// movwf to STATUS, and on the enhanced core movlb or any write to BSR.
+enum class BankControl : uint8_t { None, Banksel, SetBits, ClearBits, ClearStatus, WriteBankRegister };
 
 // What bank selection needs to know of one entry, read from its parsed parts. Kept small:
 // a long program has a quarter of a million of them. The names in the entry are a range
@@ -222,7 +224,7 @@ class BankSelector {
         f.variableCount++;
       }
       ClassifyFlow(f, entry.mnemonic);
-      ClassifyBankControl(f, entry.mnemonic, entry.operands);
+      ClassifyBankControl(f, entry);
     }
     NameIndex().swap(registerIndex_);
     NameIndex().swap(variableIndex_);
@@ -236,10 +238,16 @@ class BankSelector {
     f.ret = m == "return";
   }
 
-  void ClassifyBankControl(EntryFacts& f, const std::string& m, const std::string& operands) const {
+  void ClassifyBankControl(EntryFacts& f, const Instruction& entry) const {
+    const std::string& m = entry.mnemonic;
+    const std::string& operands = entry.operands;
     if (m == "banksel") {
       f.control = BankControl::Banksel;
       f.bankselBank = static_cast<int16_t>(BankOfName(FirstWord(operands)));
+      return;
+    }
+    if (IsEnhancedCore(s_.Chip) && (m == "movlb" || WrittenRegister(entry) == "BSR")) {
+      f.control = BankControl::WriteBankRegister;
       return;
     }
     int comma = InStr(operands, ",");
@@ -253,7 +261,7 @@ class BankSelector {
     } else if (m == "clrf") {
       f.control = BankControl::ClearStatus;
     } else if (m == "movwf") {
-      f.control = BankControl::WriteStatus;
+      f.control = BankControl::WriteBankRegister;
     }
   }
 
@@ -350,7 +358,7 @@ class BankSelector {
   Decision Decide(const EntryFacts& f, int bank) const {
     Decision d{kNoName, bank};
     if (!f.instruction) return d;
-    if (f.control != BankControl::None && f.control != BankControl::WriteStatus) {
+    if (f.control != BankControl::None && f.control != BankControl::WriteBankRegister) {
       d.after = ApplyControl(f, bank);
       return d;
     }
@@ -363,7 +371,7 @@ class BankSelector {
         break;
       }
     if (f.call) d.after = 0;  // every routine returns in bank 0
-    if (f.control == BankControl::WriteStatus) d.after = kUnknownBank;
+    if (f.control == BankControl::WriteBankRegister) d.after = kUnknownBank;
     return d;
   }
 
