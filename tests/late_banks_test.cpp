@@ -399,18 +399,40 @@ TEST(BankSelectionEndToEnd, LoopOverThreeBanksRunsRight) {
   }
 }
 
-// On the enhanced core BSR holds the bank: after the program writes it, the bank is
-// unknown and the next access to a variable selects its bank again.
-TEST(BankSelectionEndToEnd, AWriteToBsrIsFollowedByABankSelection) {
-  for (const char* chip : {"16F1823", "16F1788"}) {
-    const std::string source = "#CHIP " + std::string(chip) +
-                               ", 4\nDIM COUNT AS BYTE\nDIM PICK AS BYTE\nCOUNT = 5\nPICK = 1\nBSR = PICK\n"
-                               "COUNT = COUNT + 2\nPICK = 0\nBSR = PICK\nCOUNT = COUNT + 1\n";
+// A program that writes the register holding the bank (BSR on the enhanced core, STATUS
+// on the classic one) leaves the bank unknown: the next access to a variable selects its
+// bank again. On the enhanced core STATUS holds no bank bits, so clearing it selects
+// nothing. FARV lies in bank 1, A0COUNT and A0PICK (sorted first) at the start of bank 0.
+TEST(BankSelectionEndToEnd, WritesToTheBankRegisterAreFollowedByABankSelection) {
+  std::string fillBankZero;
+  for (int k = 1; k <= 96; k++) {
+    const std::string name = "A" + std::to_string(k);
+    fillBankZero += "DIM " + name + " AS BYTE\n" + name + " = 0\n";
+  }
+  const std::string bsrTwice = "A0PICK = 1\nBSR = A0PICK\nA0COUNT = A0COUNT + 2\n"
+                               "A0PICK = 0\nBSR = A0PICK\nA0COUNT = A0COUNT + 1\n";
+  struct Case {
+    const char* what;
+    const char* chip;
+    std::string statements;
+    int expected;
+  } cases[] = {
+      {"BSR = A0PICK", "16F1823", bsrTwice, 8},
+      {"BSR = A0PICK", "16F1788", bsrTwice, 8},
+      {"STATUS = 0 after bank 1", "16F1823", "FARV = 1\nSTATUS = 0\nA0COUNT = A0COUNT + 2\n", 7},
+      {"iorwf STATUS, F setting RP0", "16F877A", "movlw 32\niorwf STATUS, F\nA0COUNT = A0COUNT + 2\n", 7},
+      {"iorwf STATUS, F setting RP0", "16F628A", "movlw 32\niorwf STATUS, F\nA0COUNT = A0COUNT + 2\n", 7},
+  };
+  for (const Case& c : cases) {
+    const std::string source = "#CHIP " + std::string(c.chip) + ", 4\nDIM A0COUNT AS BYTE\nDIM A0PICK AS BYTE\n" +
+                               fillBankZero + "DIM FARV AS BYTE\nA0COUNT = 5\n" + c.statements;
     bench::TempDir dir;
-    bench::Run run = bench::CompileAndRun(dir, source, {"COUNT"});
-    ASSERT_TRUE(run.assembly.ok) << chip << run.assembly.output << run.compilation.run.output;
-    EXPECT_EQ(bench::VariableAddress(run.compilation.asmText, "COUNT") & 0xF80, 0) << chip;
-    EXPECT_EQ(run.values["COUNT"], 8) << chip;
+    bench::Run run = bench::CompileAndRun(dir, source, {"A0COUNT"});
+    ASSERT_TRUE(run.assembly.ok) << c.what << c.chip << run.assembly.output << run.compilation.run.output;
+    EXPECT_EQ(bench::VariableAddress(run.compilation.asmText, "A0COUNT"), 0x20) << c.chip;
+    EXPECT_EQ(bench::VariableAddress(run.compilation.asmText, "A0PICK"), 0x21) << c.chip;
+    EXPECT_EQ(bench::VariableAddress(run.compilation.asmText, "FARV") & 0xF80, 0x80) << c.chip;
+    EXPECT_EQ(run.values["A0COUNT"], c.expected) << c.what << " on " << c.chip;
   }
 }
 

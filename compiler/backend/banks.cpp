@@ -49,8 +49,9 @@ struct PooledName {
   bool everyBank = false;
 };
 
-// How an instruction changes the selected bank. WriteBankRegister leaves it unknown: a
-// movwf to STATUS, and on the enhanced core movlb or any write to BSR.
+// How an instruction changes the selected bank. WriteBankRegister leaves it unknown: on
+// the classic core a write to STATUS other than a bit or clrf, on the enhanced core
+// movlb or any write to BSR (its STATUS holds no bank bits).
 enum class BankControl : uint8_t { None, Banksel, SetBits, ClearBits, ClearStatus, WriteBankRegister };
 
 // What bank selection needs to know of one entry, read from its parsed parts. Kept small:
@@ -246,8 +247,8 @@ class BankSelector {
       f.bankselBank = static_cast<int16_t>(BankOfName(FirstWord(operands)));
       return;
     }
-    if (IsEnhancedCore(s_.Chip) && (m == "movlb" || WrittenRegister(entry) == "BSR")) {
-      f.control = BankControl::WriteBankRegister;
+    if (IsEnhancedCore(s_.Chip)) {
+      if (m == "movlb" || WrittenRegister(entry) == "BSR") f.control = BankControl::WriteBankRegister;
       return;
     }
     int comma = InStr(operands, ",");
@@ -260,7 +261,7 @@ class BankSelector {
       f.controlBits = static_cast<int16_t>(bits);
     } else if (m == "clrf") {
       f.control = BankControl::ClearStatus;
-    } else if (m == "movwf") {
+    } else if (m != "bsf" && m != "bcf" && WrittenRegister(entry) == "STATUS") {
       f.control = BankControl::WriteBankRegister;
     }
   }
