@@ -257,13 +257,17 @@ Figures CycleFigures(std::vector<long> cycles) {
   return f;
 }
 
-// The most cycles of the cases that pass the test, for the figures of common operands.
+// The fewest and most cycles of the cases that pass the test, for the figures of
+// common operands.
 template <typename Pairs, typename Test>
-long WorstWhere(const Pairs& pairs, const std::vector<long>& cycles, Test test) {
-  long worst = 0;
-  for (size_t k = 0; k < pairs.size() && k < cycles.size(); k++)
-    if (test(pairs[k])) worst = std::max(worst, cycles[k]);
-  return worst;
+std::string RangeWhere(const Pairs& pairs, const std::vector<long>& cycles, Test test) {
+  long best = -1, worst = -1;
+  for (size_t k = 0; k < pairs.size() && k < cycles.size(); k++) {
+    if (!test(pairs[k])) continue;
+    best = best < 0 ? cycles[k] : std::min(best, cycles[k]);
+    worst = std::max(worst, cycles[k]);
+  }
+  return std::to_string(best) + "-" + std::to_string(worst);
 }
 
 void Report(const std::string& chip, const std::string& routine, int words, const Figures& f) {
@@ -298,9 +302,9 @@ TEST_P(LongMathRoutines, MultiplyGivesTheLow32BitsOfTheProduct) {
   }
   Figures f = CycleFigures(m.cycles);
   Report(GetParam(), "SysMultSub32", bench.Words("SysMultSub32"), f);
-  std::cout << "  multiplier below 256: at most "
-            << WorstWhere(pairs, m.cycles, [](const auto& p) { return p.second < 256; }) << " cycles; below 65536: "
-            << WorstWhere(pairs, m.cycles, [](const auto& p) { return p.second < 65536; }) << "\n";
+  std::cout << "  multiplier below 256: " << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.second < 256; })
+            << " cycles; below 65536: "
+            << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.second < 65536; }) << "\n";
   EXPECT_GT(f.best, 0);
   EXPECT_LT(f.worst, 900);
 }
@@ -333,12 +337,15 @@ TEST_P(LongMathRoutines, UnsignedDivideGivesQuotientAndRemainder) {
   }
   Figures f = CycleFigures(m.cycles);
   Report(GetParam(), "SysDivSub32", bench.Words("SysDivSub32"), f);
-  std::cout << "  divisor below 65536: at most "
-            << WorstWhere(pairs, m.cycles, [](const auto& p) { return p.second < 65536; })
-            << " cycles; dividend below 65536: "
-            << WorstWhere(pairs, m.cycles, [](const auto& p) { return p.first < 65536; }) << "\n";
+  std::cout << "  divisor 1 to 255: " << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.second - 1 < 255; })
+            << " cycles; 256 to 65535: "
+            << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.second - 256 < 65280; })
+            << "; 65536 or more: " << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.second >= 65536; })
+            << "; dividend below 65536 (divisor not 0): "
+            << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.first < 65536 && p.second != 0; })
+            << "; by zero: " << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.second == 0; }) << "\n";
   EXPECT_GT(f.best, 0);
-  EXPECT_LT(f.worst, 1400);
+  EXPECT_LT(f.worst, 900);
 }
 
 // The signed quotient and remainder the routine defines: truncation toward zero, the
@@ -378,6 +385,11 @@ TEST_P(LongMathRoutines, SignedDivideTruncatesTowardZero) {
   }
   Figures f = CycleFigures(m.cycles);
   Report(GetParam(), "SysDivSubInt", bench.Words("SysDivSubInt"), f);
+  std::cout << "  both operands 0 or more: " << RangeWhere(pairs, m.cycles, [](const auto& p) {
+    return p.first >= 0 && p.second > 0;
+  }) << " cycles; both negative: " << RangeWhere(pairs, m.cycles, [](const auto& p) {
+    return p.first < 0 && p.second < 0;
+  }) << "; by zero: " << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.second == 0; }) << "\n";
   EXPECT_GT(f.best, 0);
   EXPECT_LT(f.worst, 500);
 }
@@ -429,7 +441,10 @@ TEST_P(LongMathRoutines, SignedWordAsText) {
   }
   Figures f = CycleFigures(m.cycles);
   Report(GetParam(), "SysIntToText", bench.Words("SysIntToText"), f);
+  std::cout << "  with SysNumberDigitOf (" << bench.Words("SysNumberDigitOf") << " words) and SysNumberPut ("
+            << bench.Words("SysNumberPut") << " words) of digits.h\n";
   EXPECT_GT(f.best, 0);
+  EXPECT_LT(f.worst, 1000);
 }
 
 TEST_P(LongMathRoutines, UnsignedLongAsText) {
@@ -462,8 +477,11 @@ TEST_P(LongMathRoutines, UnsignedLongAsText) {
   }
   Figures f = CycleFigures(m.cycles);
   Report(GetParam(), "SysLongToText", bench.Words("SysLongToText"), f);
-  Report(GetParam(), "SysLongDigitOf", bench.Words("SysLongDigitOf"), {});
+  std::cout << "  with SysLongDigitOf (" << bench.Words("SysLongDigitOf") << " words), SysNumberDigitOf ("
+            << bench.Words("SysNumberDigitOf") << " words) and SysNumberPut (" << bench.Words("SysNumberPut")
+            << " words)\n";
   EXPECT_GT(f.best, 0);
+  EXPECT_LT(f.worst, 2200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chips, LongMathRoutines, ::testing::Values("16F877A", "16F1823"));

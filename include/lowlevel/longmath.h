@@ -2,7 +2,7 @@
 ' decimal text.
 '
 ' Operands and results (the compiler loads and reads them around " call <name>"). A
-' 32-bit value lies in four bytes, SysCalcTempA (low) SysCalcTempA_H, SysCalcTempA_U
+' 32-bit value lies in four bytes, SysCalcTempA (low), SysCalcTempA_H, SysCalcTempA_U
 ' and SysCalcTempA_E (high), and likewise for B and X; a signed 16-bit value is a word
 ' in two's complement, SysCalcTempA (low) and SysCalcTempA_H.
 '   SysMultSub32   X = A * B                                  (low 32 bits)
@@ -10,7 +10,9 @@
 '   SysDivSubInt   A:A_H = A:A_H / B:B_H signed, remainder in X:X_H
 '   SysIntToText   the signed word A:A_H as decimal text in NumberText, "-32768" to "32767"
 '   SysLongToText  the unsigned 32-bit A as decimal text in NumberText, "0" to "4294967295"
-' The operands are not kept.
+' The operands are not kept. SysMultSub32 is quicker the fewer bytes of B are not zero
+' (a constant multiplier is best loaded into B), SysDivSub32 with a divisor of 65536 or
+' more or a dividend below 16777216.
 '
 ' SysDivSub32 by zero gives 4294967295 (0xFFFFFFFF) with the dividend as the remainder,
 ' as the 8- and 16-bit routines do.
@@ -97,10 +99,14 @@ SUB SysDivSub32
   ' dividend bit into the remainder X and subtracts B when it fits; the carry is the
   ' quotient bit, which the next rotation of A takes in, and a last rotation takes in
   ' the final one. The remainder stays below 2^32 (before the last shift it is at most
-  ' the 31 dividend bits taken so far). Leading zero bytes of the dividend would only
-  ' give quotient bits of 0 with B above zero, so they are moved out eight steps at a
-  ' time first; the carry cleared before the first step then comes out as a top
-  ' quotient bit of 0.
+  ' the 31 dividend bits taken so far). Steps that cannot give a quotient bit of 1 are
+  ' left out by whole bytes, their bits moved at once:
+  ' - a divisor of 65536 or more is above any 16-bit remainder, so the top half of the
+  '   dividend goes straight into X and sixteen steps are left;
+  ' - a smaller divisor (the steps then keep a word remainder, SysDiv32Step16) is above
+  '   a remainder of 0, so the dividend's leading zero bytes are moved out first.
+  ' In both cases the carry cleared before the first step comes out at the top of the
+  ' quotient, where the moved-out zero bits belong.
   clrf SysCalcTempX
   clrf SysCalcTempX_H
   clrf SysCalcTempX_U
@@ -111,6 +117,10 @@ SUB SysDivSub32
   iorwf SysCalcTempB_E,0
   btfsc STATUS,2
   goto SysDiv32ByZero
+  movf SysCalcTempB_U,0
+  iorwf SysCalcTempB_E,0
+  btfss STATUS,2
+  goto SysDiv32Wide
   movlw 32
   movwf SysDivLoop
 SysDiv32Skip:
@@ -132,12 +142,54 @@ SysDiv32Skip:
   goto SysDiv32Done
 SysDiv32Start:
   bcf STATUS,0
-  movf SysCalcTempB_U,1
+SysDiv32Step16:
+  ' A step for a divisor below 65536, with a word remainder: the shift can carry it
+  ' past 16 bits (it is below 2 * B), and then B fits without a comparison and the low
+  ' 16 bits of the difference are the remainder.
+  rlf SysCalcTempA,1
+  rlf SysCalcTempA_H,1
+  rlf SysCalcTempA_U,1
+  rlf SysCalcTempA_E,1
+  rlf SysCalcTempX,1
+  rlf SysCalcTempX_H,1
+  btfsc STATUS,0
+  goto SysDiv32Take16
+  movf SysCalcTempB_H,0
+  subwf SysCalcTempX_H,0
   btfss STATUS,2
-  goto SysDiv32Step
-  movf SysCalcTempB_E,1
-  btfsc STATUS,2
+  goto SysDiv32Fits16
+  movf SysCalcTempB,0
+  subwf SysCalcTempX,0
+SysDiv32Fits16:
+  btfss STATUS,0
+  goto SysDiv32Count16
+SysDiv32Take16:
+  movf SysCalcTempB,0
+  subwf SysCalcTempX,1
+  btfss STATUS,0
+  decf SysCalcTempX_H,1
+  movf SysCalcTempB_H,0
+  subwf SysCalcTempX_H,1
+  bsf STATUS,0
+SysDiv32Count16:
+  decfsz SysDivLoop,1
   goto SysDiv32Step16
+  goto SysDiv32Last
+SysDiv32Wide:
+  ' X = the top half of A, A = A * 65536; sixteen steps with the 32-bit remainder.
+  movf SysCalcTempA_U,0
+  movwf SysCalcTempX
+  movf SysCalcTempA_E,0
+  movwf SysCalcTempX_H
+  movf SysCalcTempA,0
+  movwf SysCalcTempA_U
+  movf SysCalcTempA_H,0
+  movwf SysCalcTempA_E
+  clrf SysCalcTempA
+  clrf SysCalcTempA_H
+  movlw 16
+  movwf SysDivLoop
+  bcf STATUS,0
 SysDiv32Step:
   rlf SysCalcTempA,1
   rlf SysCalcTempA_H,1
@@ -184,39 +236,6 @@ SysDiv32Fits:
 SysDiv32Count:
   decfsz SysDivLoop,1
   goto SysDiv32Step
-  goto SysDiv32Last
-SysDiv32Step16:
-  ' The same steps for a divisor below 65536, with a word remainder: the shift can
-  ' carry it past 16 bits (it is below 2 * B), and then B fits without a comparison
-  ' and the low 16 bits of the difference are the remainder.
-  rlf SysCalcTempA,1
-  rlf SysCalcTempA_H,1
-  rlf SysCalcTempA_U,1
-  rlf SysCalcTempA_E,1
-  rlf SysCalcTempX,1
-  rlf SysCalcTempX_H,1
-  btfsc STATUS,0
-  goto SysDiv32Take16
-  movf SysCalcTempB_H,0
-  subwf SysCalcTempX_H,0
-  btfss STATUS,2
-  goto SysDiv32Fits16
-  movf SysCalcTempB,0
-  subwf SysCalcTempX,0
-SysDiv32Fits16:
-  btfss STATUS,0
-  goto SysDiv32Count16
-SysDiv32Take16:
-  movf SysCalcTempB,0
-  subwf SysCalcTempX,1
-  btfss STATUS,0
-  decf SysCalcTempX_H,1
-  movf SysCalcTempB_H,0
-  subwf SysCalcTempX_H,1
-  bsf STATUS,0
-SysDiv32Count16:
-  decfsz SysDivLoop,1
-  goto SysDiv32Step16
 SysDiv32Last:
   rlf SysCalcTempA,1
   rlf SysCalcTempA_H,1
