@@ -345,7 +345,7 @@ TEST_P(LongMathRoutines, UnsignedDivideGivesQuotientAndRemainder) {
             << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.first < 65536 && p.second != 0; })
             << "; by zero: " << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.second == 0; }) << "\n";
   EXPECT_GT(f.best, 0);
-  EXPECT_LT(f.worst, 900);
+  EXPECT_LT(f.worst, 750);
 }
 
 // The signed quotient and remainder the routine defines: truncation toward zero, the

@@ -11,8 +11,8 @@
 '   SysIntToText   the signed word A:A_H as decimal text in NumberText, "-32768" to "32767"
 '   SysLongToText  the unsigned 32-bit A as decimal text in NumberText, "0" to "4294967295"
 ' The operands are not kept. SysMultSub32 is quicker the fewer bytes of B are not zero
-' (a constant multiplier is best loaded into B), SysDivSub32 with a divisor of 65536 or
-' more or a dividend below 16777216.
+' (a constant multiplier is best loaded into B); SysDivSub32 is quicker with a divisor
+' below 256, or a dividend of fewer bytes.
 '
 ' SysDivSub32 by zero gives 4294967295 (0xFFFFFFFF) with the dividend as the remainder,
 ' as the 8- and 16-bit routines do.
@@ -103,8 +103,10 @@ SUB SysDivSub32
   ' left out by whole bytes, their bits moved at once:
   ' - a divisor of 65536 or more is above any 16-bit remainder, so the top half of the
   '   dividend goes straight into X and sixteen steps are left;
-  ' - a smaller divisor (the steps then keep a word remainder, SysDiv32Step16) is above
-  '   a remainder of 0, so the dividend's leading zero bytes are moved out first.
+  ' - a smaller divisor (the steps then keep a word remainder, SysDiv32Step16, or a
+  '   byte one below 256, SysDiv32Step8) is above a remainder of 0, so the dividend's
+  '   leading zero bytes are moved out first, and a divisor of 256 or more is above
+  '   the next byte too.
   ' In both cases the carry cleared before the first step comes out at the top of the
   ' quotient, where the moved-out zero bits belong.
   clrf SysCalcTempX
@@ -142,6 +144,24 @@ SysDiv32Skip:
   goto SysDiv32Done
 SysDiv32Start:
   bcf STATUS,0
+  movf SysCalcTempB_H,1
+  btfsc STATUS,2
+  goto SysDiv32Step8
+  ' B is 256 or more: the top byte of the dividend goes straight into X.
+  movf SysCalcTempA_E,0
+  movwf SysCalcTempX
+  movf SysCalcTempA_U,0
+  movwf SysCalcTempA_E
+  movf SysCalcTempA_H,0
+  movwf SysCalcTempA_U
+  movf SysCalcTempA,0
+  movwf SysCalcTempA_H
+  clrf SysCalcTempA
+  movlw 8
+  subwf SysDivLoop,1
+  bcf STATUS,0
+  btfsc STATUS,2
+  goto SysDiv32Last
 SysDiv32Step16:
   ' A step for a divisor below 65536, with a word remainder: the shift can carry it
   ' past 16 bits (it is below 2 * B), and then B fits without a comparison and the low
@@ -174,6 +194,29 @@ SysDiv32Take16:
 SysDiv32Count16:
   decfsz SysDivLoop,1
   goto SysDiv32Step16
+  goto SysDiv32Last
+SysDiv32Step8:
+  ' The same for a divisor below 256, with a byte remainder.
+  rlf SysCalcTempA,1
+  rlf SysCalcTempA_H,1
+  rlf SysCalcTempA_U,1
+  rlf SysCalcTempA_E,1
+  rlf SysCalcTempX,1
+  btfsc STATUS,0
+  goto SysDiv32Take8
+  movf SysCalcTempB,0
+  subwf SysCalcTempX,0
+  btfsc STATUS,0
+  movwf SysCalcTempX
+  decfsz SysDivLoop,1
+  goto SysDiv32Step8
+  goto SysDiv32Last
+SysDiv32Take8:
+  movf SysCalcTempB,0
+  subwf SysCalcTempX,1
+  bsf STATUS,0
+  decfsz SysDivLoop,1
+  goto SysDiv32Step8
   goto SysDiv32Last
 SysDiv32Wide:
   ' X = the top half of A, A = A * 65536; sixteen steps with the 32-bit remainder.
