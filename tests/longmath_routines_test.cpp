@@ -119,11 +119,13 @@ class RoutineBench {
 
   int Words(const std::string& name) const { return RoutineWords(assembly_.listing, name); }
 
-  // Runs every case; the result has one entry per case unless gpsim failed.
+  // Runs every case; the result has one entry per case unless gpsim failed. A routine
+  // that does not return leaves gpsim running until its time limit, so a run that came
+  // back short ends the cases there.
   Measured Run(const std::vector<Case>& cases) const {
     Measured measured;
     constexpr size_t kCasesPerRun = 500;
-    for (size_t from = 0; from < cases.size(); from += kCasesPerRun)
+    for (size_t from = 0; from < cases.size() && measured.results.size() == from; from += kCasesPerRun)
       RunChunk(cases, from, std::min(cases.size(), from + kCasesPerRun), measured);
     return measured;
   }
@@ -275,36 +277,69 @@ void Report(const std::string& chip, const std::string& routine, int words, cons
             << words << " |\n";
 }
 
+// Runs the routine once for each operand (its input bytes from inputs) and checks each
+// result with the model, which gives "" for a right result and a message for a wrong
+// one; the first 20 wrong results are reported. Returns the cycles of every run.
+template <typename Operand>
+std::vector<long> RunAndCheck(const RoutineBench& bench, const std::vector<Operand>& operands,
+                              const std::function<std::vector<int>(const Operand&)>& inputs,
+                              const std::function<std::string(const Operand&, const std::vector<int>&)>& model) {
+  std::vector<Case> cases;
+  for (const Operand& operand : operands) cases.push_back(Case{inputs(operand)});
+  Measured m = bench.Run(cases);
+  EXPECT_EQ(m.results.size(), cases.size()) << "gpsim gave too few results";
+  int failures = 0;
+  for (size_t k = 0; k < operands.size() && k < m.results.size() && failures < 20; k++) {
+    std::string wrong = model(operands[k], m.results[k]);
+    if (wrong.empty()) continue;
+    ADD_FAILURE() << wrong;
+    failures++;
+  }
+  return m.cycles;
+}
+
+using Pair32 = std::pair<uint32_t, uint32_t>;
+using Pair16 = std::pair<int16_t, int16_t>;
+
+std::vector<int> Bytes32(const Pair32& p) {
+  std::vector<int> bytes;
+  PutBytes(bytes, p.first, 4);
+  PutBytes(bytes, p.second, 4);
+  return bytes;
+}
+
+std::vector<int> Bytes16(const Pair16& p) {
+  std::vector<int> bytes;
+  PutBytes(bytes, static_cast<uint16_t>(p.first), 2);
+  PutBytes(bytes, static_cast<uint16_t>(p.second), 2);
+  return bytes;
+}
+
+// "a op b gave q remainder r, not ..." when the two differ, "" when they agree.
+template <typename A, typename V>
+std::string Mismatch(A a, const char* op, A b, V got, V gotRest, V want, V wantRest) {
+  if (got == want && gotRest == wantRest) return "";
+  std::ostringstream message;
+  message << +a << " " << op << " " << +b << " gave " << +got << " remainder " << +gotRest << ", not " << +want
+          << " remainder " << +wantRest;
+  return message.str();
+}
+
 class LongMathRoutines : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(LongMathRoutines, MultiplyGivesTheLow32BitsOfTheProduct) {
   RoutineBench bench(GetParam(), "SysMultSub32", Join(kA32, kB32), kX32);
   ASSERT_EQ(bench.Build(), "");
   const auto pairs = Pairs32(20261225, 3000);
-  std::vector<Case> cases;
-  for (const auto& [a, b] : pairs) {
-    Case c;
-    PutBytes(c.inputs, a, 4);
-    PutBytes(c.inputs, b, 4);
-    cases.push_back(c);
-  }
-  Measured m = bench.Run(cases);
-  ASSERT_EQ(m.results.size(), cases.size());
-  int failures = 0;
-  for (size_t k = 0; k < pairs.size() && failures < 20; k++) {
-    const auto [a, b] = pairs[k];
-    ASSERT_EQ(m.results[k].size(), 4u);
-    uint32_t got = GetBytes(m.results[k], 0, 4), want = a * b;
-    if (got != want) {
-      ADD_FAILURE() << a << " * " << b << " gave " << got << ", not " << want;
-      failures++;
-    }
-  }
-  Figures f = CycleFigures(m.cycles);
+  std::vector<long> cycles = RunAndCheck<Pair32>(bench, pairs, Bytes32, [](const Pair32& p, const std::vector<int>& r) {
+    if (r.size() != 4) return std::string("no product read");
+    return Mismatch(p.first, "*", p.second, GetBytes(r, 0, 4), 0u, p.first * p.second, 0u);
+  });
+  Figures f = CycleFigures(cycles);
   Report(GetParam(), "SysMultSub32", bench.Words("SysMultSub32"), f);
-  std::cout << "  multiplier below 256: " << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.second < 256; })
-            << " cycles; below 65536: "
-            << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.second < 65536; }) << "\n";
+  std::cout << "  multiplier below 256: " << RangeWhere(pairs, cycles, [](const auto& p) { return p.second < 256; })
+            << " cycles; below 65536: " << RangeWhere(pairs, cycles, [](const auto& p) { return p.second < 65536; })
+            << "\n";
   EXPECT_GT(f.best, 0);
   EXPECT_LT(f.worst, 900);
 }
@@ -313,37 +348,20 @@ TEST_P(LongMathRoutines, UnsignedDivideGivesQuotientAndRemainder) {
   RoutineBench bench(GetParam(), "SysDivSub32", Join(kA32, kB32), Join(kA32, kX32));
   ASSERT_EQ(bench.Build(), "");
   const auto pairs = Pairs32(20261226, 3000);
-  std::vector<Case> cases;
-  for (const auto& [a, b] : pairs) {
-    Case c;
-    PutBytes(c.inputs, a, 4);
-    PutBytes(c.inputs, b, 4);
-    cases.push_back(c);
-  }
-  Measured m = bench.Run(cases);
-  ASSERT_EQ(m.results.size(), cases.size());
-  int failures = 0;
-  for (size_t k = 0; k < pairs.size() && failures < 20; k++) {
-    const auto [a, b] = pairs[k];
-    ASSERT_EQ(m.results[k].size(), 8u);
-    uint32_t quotient = GetBytes(m.results[k], 0, 4), remainder = GetBytes(m.results[k], 4, 4);
+  std::vector<long> cycles = RunAndCheck<Pair32>(bench, pairs, Bytes32, [](const Pair32& p, const std::vector<int>& r) {
+    if (r.size() != 8) return std::string("no quotient and remainder read");
+    const auto [a, b] = p;
     // By zero: the largest value, the dividend as the remainder.
-    uint32_t wantQuotient = b == 0 ? 0xFFFFFFFFu : a / b, wantRemainder = b == 0 ? a : a % b;
-    if (quotient != wantQuotient || remainder != wantRemainder) {
-      ADD_FAILURE() << a << " / " << b << " gave " << quotient << " remainder " << remainder << ", not "
-                    << wantQuotient << " remainder " << wantRemainder;
-      failures++;
-    }
-  }
-  Figures f = CycleFigures(m.cycles);
+    return Mismatch(a, "/", b, GetBytes(r, 0, 4), GetBytes(r, 4, 4), b == 0 ? 0xFFFFFFFFu : a / b, b == 0 ? a : a % b);
+  });
+  Figures f = CycleFigures(cycles);
   Report(GetParam(), "SysDivSub32", bench.Words("SysDivSub32"), f);
-  std::cout << "  divisor 1 to 255: " << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.second - 1 < 255; })
-            << " cycles; 256 to 65535: "
-            << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.second - 256 < 65280; })
-            << "; 65536 or more: " << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.second >= 65536; })
+  std::cout << "  divisor 1 to 255: " << RangeWhere(pairs, cycles, [](const auto& p) { return p.second - 1 < 255; })
+            << " cycles; 256 to 65535: " << RangeWhere(pairs, cycles, [](const auto& p) { return p.second - 256 < 65280; })
+            << "; 65536 or more: " << RangeWhere(pairs, cycles, [](const auto& p) { return p.second >= 65536; })
             << "; dividend below 65536 (divisor not 0): "
-            << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.first < 65536 && p.second != 0; })
-            << "; by zero: " << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.second == 0; }) << "\n";
+            << RangeWhere(pairs, cycles, [](const auto& p) { return p.first < 65536 && p.second != 0; })
+            << "; by zero: " << RangeWhere(pairs, cycles, [](const auto& p) { return p.second == 0; }) << "\n";
   EXPECT_GT(f.best, 0);
   EXPECT_LT(f.worst, 750);
 }
@@ -361,35 +379,19 @@ TEST_P(LongMathRoutines, SignedDivideTruncatesTowardZero) {
   RoutineBench bench(GetParam(), "SysDivSubInt", Join(kA16, kB16), Join(kA16, kX16));
   ASSERT_EQ(bench.Build(), "");
   const auto pairs = Pairs16(20261227, 3000);
-  std::vector<Case> cases;
-  for (const auto& [a, b] : pairs) {
-    Case c;
-    PutBytes(c.inputs, static_cast<uint16_t>(a), 2);
-    PutBytes(c.inputs, static_cast<uint16_t>(b), 2);
-    cases.push_back(c);
-  }
-  Measured m = bench.Run(cases);
-  ASSERT_EQ(m.results.size(), cases.size());
-  int failures = 0;
-  for (size_t k = 0; k < pairs.size() && failures < 20; k++) {
-    const auto [a, b] = pairs[k];
-    ASSERT_EQ(m.results[k].size(), 4u);
-    int quotient = static_cast<int16_t>(GetBytes(m.results[k], 0, 2));
-    int remainder = static_cast<int16_t>(GetBytes(m.results[k], 2, 2));
-    const auto [wantQuotient, wantRemainder] = SignedDivision(a, b);
-    if (quotient != wantQuotient || remainder != wantRemainder) {
-      ADD_FAILURE() << a << " / " << b << " gave " << quotient << " remainder " << remainder << ", not "
-                    << wantQuotient << " remainder " << wantRemainder;
-      failures++;
-    }
-  }
-  Figures f = CycleFigures(m.cycles);
+  std::vector<long> cycles = RunAndCheck<Pair16>(bench, pairs, Bytes16, [](const Pair16& p, const std::vector<int>& r) {
+    if (r.size() != 4) return std::string("no quotient and remainder read");
+    const auto [quotient, remainder] = SignedDivision(p.first, p.second);
+    return Mismatch<int, int>(p.first, "/", p.second, static_cast<int16_t>(GetBytes(r, 0, 2)),
+                              static_cast<int16_t>(GetBytes(r, 2, 2)), quotient, remainder);
+  });
+  Figures f = CycleFigures(cycles);
   Report(GetParam(), "SysDivSubInt", bench.Words("SysDivSubInt"), f);
-  std::cout << "  both operands 0 or more: " << RangeWhere(pairs, m.cycles, [](const auto& p) {
-    return p.first >= 0 && p.second > 0;
-  }) << " cycles; both negative: " << RangeWhere(pairs, m.cycles, [](const auto& p) {
-    return p.first < 0 && p.second < 0;
-  }) << "; by zero: " << RangeWhere(pairs, m.cycles, [](const auto& p) { return p.second == 0; }) << "\n";
+  std::cout << "  both operands 0 or more: "
+            << RangeWhere(pairs, cycles, [](const auto& p) { return p.first >= 0 && p.second > 0; })
+            << " cycles; both negative: "
+            << RangeWhere(pairs, cycles, [](const auto& p) { return p.first < 0 && p.second < 0; })
+            << "; by zero: " << RangeWhere(pairs, cycles, [](const auto& p) { return p.second == 0; }) << "\n";
   EXPECT_GT(f.best, 0);
   EXPECT_LT(f.worst, 500);
 }
@@ -415,6 +417,13 @@ std::string ReadText(const std::vector<int>& bytes) {
   return text;
 }
 
+// The text a value gave, checked against the C++ decimal text of the value.
+template <typename V>
+std::string WrongText(V value, const std::vector<int>& bytes) {
+  std::string got = ReadText(bytes);
+  return got == std::to_string(value) ? "" : std::to_string(value) + " gave \"" + got + "\"";
+}
+
 TEST_P(LongMathRoutines, SignedWordAsText) {
   RoutineBench bench(GetParam(), "SysIntToText", kA16, TextNames(6), TextCopies(6));
   ASSERT_EQ(bench.Build(), "");
@@ -423,26 +432,19 @@ TEST_P(LongMathRoutines, SignedWordAsText) {
     values.push_back(static_cast<int16_t>(v));
   std::mt19937 random(20261228);
   for (int i = 0; i < 1500; i++) values.push_back(Random16(random));
-  std::vector<Case> cases;
-  for (int16_t v : values) {
-    Case c;
-    PutBytes(c.inputs, static_cast<uint16_t>(v), 2);
-    cases.push_back(c);
-  }
-  Measured m = bench.Run(cases);
-  ASSERT_EQ(m.results.size(), cases.size());
-  int failures = 0;
-  for (size_t k = 0; k < values.size() && failures < 20; k++) {
-    std::string got = ReadText(m.results[k]), want = std::to_string(values[k]);
-    if (got != want) {
-      ADD_FAILURE() << values[k] << " gave \"" << got << "\"";
-      failures++;
-    }
-  }
-  Figures f = CycleFigures(m.cycles);
+  std::vector<long> cycles = RunAndCheck<int16_t>(
+      bench, values,
+      [](const int16_t& v) {
+        std::vector<int> bytes;
+        PutBytes(bytes, static_cast<uint16_t>(v), 2);
+        return bytes;
+      },
+      WrongText<int16_t>);
+  Figures f = CycleFigures(cycles);
   Report(GetParam(), "SysIntToText", bench.Words("SysIntToText"), f);
-  std::cout << "  with SysNumberDigitOf (" << bench.Words("SysNumberDigitOf") << " words) and SysNumberPut ("
-            << bench.Words("SysNumberPut") << " words) of digits.h\n";
+  std::cout << "  with NumberToText (" << bench.Words("NumberToText") << " words), SysNumberDigitOf ("
+            << bench.Words("SysNumberDigitOf") << " words) and SysNumberPut (" << bench.Words("SysNumberPut")
+            << " words) of digits.h\n";
   EXPECT_GT(f.best, 0);
   EXPECT_LT(f.worst, 1000);
 }
@@ -459,23 +461,15 @@ TEST_P(LongMathRoutines, UnsignedLongAsText) {
   values.push_back(4294967295u - 1000000000u);
   std::mt19937 random(20261229);
   for (int i = 0; i < 1500; i++) values.push_back(Random32(random));
-  std::vector<Case> cases;
-  for (uint32_t v : values) {
-    Case c;
-    PutBytes(c.inputs, v, 4);
-    cases.push_back(c);
-  }
-  Measured m = bench.Run(cases);
-  ASSERT_EQ(m.results.size(), cases.size());
-  int failures = 0;
-  for (size_t k = 0; k < values.size() && failures < 20; k++) {
-    std::string got = ReadText(m.results[k]), want = std::to_string(values[k]);
-    if (got != want) {
-      ADD_FAILURE() << values[k] << " gave \"" << got << "\"";
-      failures++;
-    }
-  }
-  Figures f = CycleFigures(m.cycles);
+  std::vector<long> cycles = RunAndCheck<uint32_t>(
+      bench, values,
+      [](const uint32_t& v) {
+        std::vector<int> bytes;
+        PutBytes(bytes, v, 4);
+        return bytes;
+      },
+      WrongText<uint32_t>);
+  Figures f = CycleFigures(cycles);
   Report(GetParam(), "SysLongToText", bench.Words("SysLongToText"), f);
   std::cout << "  with SysLongDigitOf (" << bench.Words("SysLongDigitOf") << " words), SysNumberDigitOf ("
             << bench.Words("SysNumberDigitOf") << " words) and SysNumberPut (" << bench.Words("SysNumberPut")

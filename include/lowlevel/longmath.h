@@ -368,9 +368,8 @@ SysIntDone:
 END SUB
 
 SUB SysIntToText
-  ' The digits of the magnitude (-32768 gives 0x8000, read as 32768) are written as
-  ' NumberToText writes them; for a negative value they then move up one place for
-  ' the "-".
+  ' NumberToText writes the digits of the magnitude (-32768 gives 0x8000, read as
+  ' 32768); for a negative value they then move up one place for the "-".
   DIM NumberText(12)
   SysIntSign = 0
   movf SysCalcTempA,0
@@ -386,14 +385,9 @@ SUB SysIntToText
   btfsc STATUS,2
   incf SysNumberValue_H,1
 SysIntDigits:
-  SysNumberLength = 0
-  SysNumberDigitOf 10000
-  SysNumberDigitOf 1000
-  SysNumberDigitOf 100
-  SysNumberDigitOf 10
-  SysNumberPut SysNumberValue
-  NumberText(0) = SysNumberLength
+  NumberToText SysNumberValue
   IF SysIntSign = 0 THEN EXIT SUB
+  SysNumberLength = NumberText(0)
   NumberText(0) = SysNumberLength + 1
 SysIntMoveUp:
   NumberText(SysNumberLength + 1) = NumberText(SysNumberLength)
@@ -408,6 +402,8 @@ SUB SysLongToText
   ' written as NumberToText writes them.
   DIM NumberText(12)
   SysNumberLength = 0
+  ' B = 10^9 (0x3B9ACA00), then 10^8 (0x05F5E100), 10^7 (0x00989680), 10^6 (0x000F4240),
+  ' 10^5 (0x000186A0) and 10^4 (0x00002710); the bytes that stay the same are left.
   movlw 0
   movwf SysCalcTempB
   movlw 202
@@ -417,8 +413,6 @@ SUB SysLongToText
   movlw 59
   movwf SysCalcTempB_E
   SysLongDigitOf
-  movlw 0
-  movwf SysCalcTempB
   movlw 225
   movwf SysCalcTempB_H
   movlw 245
