@@ -1,6 +1,7 @@
 // The signed 16-bit and unsigned 32-bit routines of include/lowlevel/longmath.h, run in
-// gpsim on a classic chip (PIC16F877A) and an enhanced one (PIC16F1823). Each routine is
-// called by a small BASIC program compiled by kestrel and assembled without warnings:
+// gpsim on two classic chips (PIC16F877A, PIC16F628A) and an enhanced one (PIC16F1823).
+// Each routine is called by a small BASIC program compiled by kestrel and assembled
+// without warnings:
 //
 //   TSTART:
 //   SysDivSub32          the routine, as a statement
@@ -478,6 +479,6 @@ TEST_P(LongMathRoutines, UnsignedLongAsText) {
   EXPECT_LT(f.worst, 2200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chips, LongMathRoutines, ::testing::Values("16F877A", "16F1823"));
+INSTANTIATE_TEST_SUITE_P(Chips, LongMathRoutines, ::testing::Values("16F877A", "16F628A", "16F1823"));
 
 }  // namespace
