@@ -167,6 +167,15 @@ TEST(DriverPasses, VariableClearsRewriteOnlyFirstStore) {
             (std::vector<std::string>{"\tclrf\tA", "\tmovwf\tB", "\tclrf\tC", "\tMOVLW\t0", "\tmovwf\tD"}));
 }
 
+TEST(DriverPasses, VariableClearAfterASkipIsLeft) {
+  // clrf in place of the two would leave the store out when the bit is clear.
+  EXPECT_EQ(Cleared({" btfsc X,7", " movlw 0", " movwf A", " decfsz N,1", " movlw 0", " movwf B"}),
+            (std::vector<std::string>{"\tbtfsc\tX,7", "\tmovlw\t0", "\tmovwf\tA", "\tdecfsz\tN,1",
+                                      "\tmovlw\t0", "\tmovwf\tB"}));
+  EXPECT_EQ(Cleared({" btfsc X,7", " nop", " movlw 0", " movwf A"}),
+            (std::vector<std::string>{"\tbtfsc\tX,7", "\tnop\t", "\tclrf\tA"}));
+}
+
 TEST(DriverPasses, VariableClearAtLastLineIsLeft) {
   EXPECT_EQ(Cleared({" movlw 0"}), (std::vector<std::string>{"\tmovlw\t0"}));
 }

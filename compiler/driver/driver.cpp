@@ -546,14 +546,15 @@ void RefuseDeepBrackets(CompilerState& s) {
 }
 
 // "movlw 0" and "movwf X" become "clrf X" (the instructions as the code generators write
-// them; assembler lines of the program in capitals are left alone).
+// them; assembler lines of the program in capitals are left alone). Not after a skip,
+// which would then pass over the one instruction instead of the movlw alone.
 void OptimiseVariableClears(CompilerState& s) {
   const std::string zero = FormatOutputLine(" movlw 0"), store = FormatOutputLine(" movwf ");
   InstructionList& list = s.Program;
   InstructionList out;
   out.reserve(list.size());
   for (size_t i = 0; i < list.size(); i++) {
-    if (i + 1 < list.size() && list[i].text == zero &&
+    if (i + 1 < list.size() && list[i].text == zero && (out.empty() || !IsSkip(out.back())) &&
         Left(list[i + 1].text, static_cast<int>(store.size())) == store) {
       out.push_back(ReadInstruction("\tclrf" + list[i + 1].text.substr(store.size() - 1), list[i].origin, 0));
       i++;
