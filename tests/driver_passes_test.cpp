@@ -162,9 +162,14 @@ std::vector<std::string> Cleared(const std::vector<std::string>& lines) {
   return out;
 }
 
-TEST(DriverPasses, VariableClearsRewriteOnlyFirstStore) {
+TEST(DriverPasses, VariableClearsLeaveAZeroThatIsStoredTwice) {
+  // clrf A in place of the first two would leave B with what W held before.
   EXPECT_EQ(Cleared({" movlw 0", " movwf A", " movwf B", " movlw 0", " movwf C", " MOVLW 0", " movwf D"}),
-            (std::vector<std::string>{"\tclrf\tA", "\tmovwf\tB", "\tclrf\tC", "\tMOVLW\t0", "\tmovwf\tD"}));
+            (std::vector<std::string>{"\tmovlw\t0", "\tmovwf\tA", "\tmovwf\tB", "\tclrf\tC", "\tMOVLW\t0",
+                                      "\tmovwf\tD"}));
+  EXPECT_EQ(Cleared({" movlw 0", " movwf A", "; a comment", " addwf B,F", " movlw 0", " movwf C", " call S"}),
+            (std::vector<std::string>{"\tmovlw\t0", "\tmovwf\tA", "; a comment", "\taddwf\tB,F", "\tclrf\tC",
+                                      "\tcall\tS"}));
 }
 
 TEST(DriverPasses, VariableClearAfterASkipIsLeft) {

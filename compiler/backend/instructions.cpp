@@ -104,6 +104,14 @@ bool IsSkip(const Instruction& entry) {
           m == "skpz" || m == "skpnz" || m == "skpdc" || m == "skpndc");
 }
 
+bool TakesW(const Instruction& entry) {
+  if (entry.kind != EntryKind::Instruction) return false;
+  static const std::set<std::string> kReaders = {"movwf", "addwf", "andwf", "iorwf", "xorwf", "subwf", "addlw",
+                                                 "andlw", "iorlw", "xorlw", "sublw", "addwfc", "subwfb", "movwi",
+                                                 "tris", "option"};
+  return kReaders.count(entry.mnemonic) > 0;
+}
+
 std::string WrittenRegister(const Instruction& entry) {
   if (entry.kind != EntryKind::Instruction) return "";
   const std::string& m = entry.mnemonic;

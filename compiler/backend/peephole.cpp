@@ -455,13 +455,19 @@ void AddInstructionLines(const CompilerState& s, int row, std::set<std::pair<int
 
 }  // namespace
 
+std::set<std::pair<int, int>> OwnInstructionLines(const CompilerState& s) {
+  std::set<std::pair<int, int>> lines;
+  for (int row = 1; row <= s.SourceFileCount; row++)
+    if (!IsLibraryFile(s, row)) AddInstructionLines(s, row, lines);
+  return lines;
+}
+
 void OptimisePeephole(CompilerState& s) {
   if (!s.Optimise) return;
   PeepholeFacts names;
-  for (int row = 1; row <= s.SourceFileCount; row++) {
+  for (int row = 1; row <= s.SourceFileCount; row++)
     if (IsLibraryFile(s, row)) names.untouchedFiles.insert(row);
-    else AddInstructionLines(s, row, names.untouchedLines);
-  }
+  names.untouchedLines = OwnInstructionLines(s);
   std::set<int> specialAddresses;
   for (const ChipRegister& r : s.Chip.registers) {
     names.special.emplace(UCase(r.name), r.address);

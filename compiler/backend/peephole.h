@@ -7,7 +7,8 @@
 // - a goto to the label on the next line goes;
 // - a load of W that W already holds goes: `movf X,W` after `movwf X` or `movf X,W`,
 //   `movlw k` after `movlw k`;
-// - a banksel of the bank already selected goes.
+// - a banksel of the bank already selected goes;
+// - a bcf/bsf of a STATUS flag that is set again before anything reads it goes.
 // None of them fires across a label for what it tracks (a label is a way in from
 // elsewhere), removes or widens the instruction after a skip, removes anything inside
 // the reach of a relative jump ($+n) or of a computed jump (a write to PCL), or removes a
@@ -42,6 +43,10 @@ struct PeepholeFacts {
 
 // Applies the rules until none fires; returns the number of words saved.
 int ApplyPeephole(InstructionList& list, const PeepholeFacts& facts);
+
+// The lines of the program's own files (not the library's) that are PIC instructions
+// written by the user, as (LineOrigin::file, LineOrigin::line).
+std::set<std::pair<int, int>> OwnInstructionLines(const CompilerState& s);
 
 // The pass: works on s.Program unless optimisation is turned off.
 void OptimisePeephole(CompilerState& s);

@@ -545,17 +545,34 @@ void RefuseDeepBrackets(CompilerState& s) {
   RefuseDeepBracketsIn(s, s.SubroutineLines, s.SubroutineLineCount);
 }
 
+namespace {
+
+// Whether the instruction after entry `at` takes W (comments and empty lines passed over).
+bool WTakenAfter(const InstructionList& list, size_t at) {
+  for (size_t j = at + 1; j < list.size(); j++) {
+    if (list[j].kind == EntryKind::Comment || list[j].kind == EntryKind::Empty) continue;
+    return TakesW(list[j]);
+  }
+  return false;
+}
+
+}  // namespace
+
 // "movlw 0" and "movwf X" become "clrf X" (the instructions as the code generators write
-// them; assembler lines of the program in capitals are left alone). Not after a skip,
-// which would then pass over the one instruction instead of the movlw alone.
+// them; the program's own assembler lines are left alone, as a routine of its own may
+// take W). Not after a skip, which would then pass over the one instruction instead of
+// the movlw alone, and not where the next instruction takes W, which then no longer
+// holds 0.
 void OptimiseVariableClears(CompilerState& s) {
   const std::string zero = FormatOutputLine(" movlw 0"), store = FormatOutputLine(" movwf ");
+  const std::set<std::pair<int, int>> own = OwnInstructionLines(s);
   InstructionList& list = s.Program;
   InstructionList out;
   out.reserve(list.size());
   for (size_t i = 0; i < list.size(); i++) {
     if (i + 1 < list.size() && list[i].text == zero && (out.empty() || !IsSkip(out.back())) &&
-        Left(list[i + 1].text, static_cast<int>(store.size())) == store) {
+        !own.count({list[i].origin.file, list[i].origin.line}) &&
+        Left(list[i + 1].text, static_cast<int>(store.size())) == store && !WTakenAfter(list, i + 1)) {
       out.push_back(ReadInstruction("\tclrf" + list[i + 1].text.substr(store.size() - 1), list[i].origin, 0));
       i++;
       continue;
