@@ -161,8 +161,26 @@ bool HasBracketGroup(const std::string& line) {
   return false;
 }
 
+// True when the line names an INTEGER or LONG variable: such a statement is compiled
+// inline, byte by byte, and calls no comparison or arithmetic routine.
+bool NamesWideVariable(const CompilerState& s, const std::string& line) {
+  if (s.WideVariableTypes.empty()) return false;
+  std::string word;
+  for (size_t at = 0; at <= line.size(); at++) {
+    const char ch = at < line.size() ? line[at] : ' ';
+    if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_') {
+      word += ch;
+      continue;
+    }
+    if (!word.empty() && s.WideVariableTypes.count(UCase(word))) return true;
+    word.clear();
+  }
+  return false;
+}
+
 // Comparison rule: each comparison operator of the line requires its routine once.
 void ApplyComparisonRule(CompilerState& s, const std::string& line) {
+  if (NamesWideVariable(s, line)) return;
   static const char kOperators[] = "=~<>{}";
   static const char* const kRoutines[] = {"SysCompEqual",    "SysCompNotEqual",
                                           "SysCompLessThan", "SysCompMoreThan",
@@ -318,7 +336,7 @@ bool EveryUseInline(const CompilerState& s, const std::string& line, char op) {
 // any case. A line whose every use of the operator is worked out inline needs none.
 void ApplyArithmeticRule(CompilerState& s, const std::string& line, char op, bool inSubroutine) {
   if (line.find(op) == std::string::npos && !(op == '/' && FindWord(line, "MOD") > 0)) return;
-  if (EveryUseInline(s, line, op)) return;
+  if (EveryUseInline(s, line, op) || NamesWideVariable(s, line)) return;
   std::string name = op == '*' ? "SYSMULTSUB" : "SYSDIVSUB";
   if (IsWordLine(s, line)) name += "16";
   int row = FindRoutineExact(s, name);
