@@ -3,6 +3,7 @@
 #include "compiler/chip/variables.h"
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 #include <vector>
 
@@ -163,6 +164,8 @@ void FindDeclaredVariables(CompilerState& s) {
   if (s.UsesWordVariables == 1) AppendSystemWords(s);
 }
 
+void DeclareVariable(CompilerState& s, const std::string& name, const std::string& type) { Declare(s, name, type); }
+
 void DeclareLateWord(CompilerState& s, const std::string& name) {
   const bool first = s.UsesWordVariables != 1;
   Declare(s, name, "WORD");
@@ -302,6 +305,21 @@ void SortVariables(CompilerState& s) {
   s.VariableNames.MarkUnchanged(s.VariableCount);
 }
 
+
+bool NamesWideVariable(const CompilerState& s, const std::string& line) {
+  if (s.WideVariableTypes.empty()) return false;
+  std::string word;
+  for (size_t at = 0; at <= line.size(); at++) {
+    const char ch = at < line.size() ? line[at] : ' ';
+    if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_') {
+      word += ch;
+      continue;
+    }
+    if (!word.empty() && s.WideVariableTypes.count(UCase(word))) return true;
+    word.clear();
+  }
+  return false;
+}
 
 void CheckVariableRoom(CompilerState& s) {
   if (s.MemoryMap.StoredSize() == 0) return;  // no chip model: already reported

@@ -350,7 +350,36 @@ class WideCode {
   }
 
   Operand CallOf(const Node& n) {
-    return Refuse("The function " + n.text + " is not available in INTEGER and LONG calculations");
+    if (n.op != Op::Call || UCase(n.text) != "ABS" || n.children.size() != 1)
+      return Refuse("The function " + n.text + " is not available in INTEGER and LONG calculations");
+    return Absolute(Evaluate(n.children[0]));
+  }
+
+  // ABS: a signed value whose sign is set is negated, without a jump: every byte is
+  // inverted through a mask of the sign, and the mask's lowest bit added. An unsigned
+  // value is its own.
+  Operand Absolute(const Operand& a) {
+    if (!a.isSigned) return a;
+    if (a.constant) {
+      const int64_t value = bytes_ == 4 ? int64_t(int32_t(a.value)) : int64_t(int16_t(a.value));
+      return Constant(static_cast<uint32_t>(value < 0 ? -value : value));
+    }
+    Operand t = IntoTemp(a);
+    Operand mask = NewTemp();
+    Emit(" movlw 0");
+    Emit(" btfsc " + ByteName(t, bytes_ - 1) + ",7");
+    Emit(" movlw 255");
+    Emit(" movwf " + mask.name);
+    for (int k = 0; k < bytes_; k++) {
+      Emit(" movf " + mask.name + ",W");
+      Emit(" xorwf " + ByteName(t, k) + ",F");
+    }
+    Emit(" movf " + mask.name + ",W");
+    Emit(" andlw 1");
+    Emit(" addwf " + ByteName(t, 0) + ",F");
+    for (int k = 1; k < bytes_; k++) AddByte(ByteName(t, k), ByteRef{true, 0, ""}, false);
+    t.isSigned = false;
+    return t;
   }
 
   Operand Shift(const Node& n) {

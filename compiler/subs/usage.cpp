@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "compiler/chip/variables.h"
 #include "compiler/commands/delays.h"
 #include "compiler/commands/loops.h"
 #include "compiler/driver/linestore.h"
@@ -161,25 +162,9 @@ bool HasBracketGroup(const std::string& line) {
   return false;
 }
 
-// True when the line names an INTEGER or LONG variable: such a statement is compiled
-// inline, byte by byte, and calls no comparison or arithmetic routine.
-bool NamesWideVariable(const CompilerState& s, const std::string& line) {
-  if (s.WideVariableTypes.empty()) return false;
-  std::string word;
-  for (size_t at = 0; at <= line.size(); at++) {
-    const char ch = at < line.size() ? line[at] : ' ';
-    if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_') {
-      word += ch;
-      continue;
-    }
-    if (!word.empty() && s.WideVariableTypes.count(UCase(word))) return true;
-    word.clear();
-  }
-  return false;
-}
-
 // Comparison rule: each comparison operator of the line requires its routine once.
 void ApplyComparisonRule(CompilerState& s, const std::string& line) {
+  // A statement with an INTEGER or LONG is compiled inline and calls no routine.
   if (NamesWideVariable(s, line)) return;
   static const char kOperators[] = "=~<>{}";
   static const char* const kRoutines[] = {"SysCompEqual",    "SysCompNotEqual",
@@ -507,8 +492,8 @@ std::vector<std::string> WordParameters(const std::string& declaration) {
     size_t comma = list.find(',', from);
     std::string parameter = Trim(list.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
     size_t as = parameter.find(" AS ");
-    if (as != std::string::npos && Trim(parameter.substr(as + 4)) == "WORD")
-      names.push_back(Trim(parameter.substr(0, as)));
+    const std::string type = as != std::string::npos ? Trim(parameter.substr(as + 4)) : "";
+    if (type == "WORD" || type == "INTEGER" || type == "LONG") names.push_back(Trim(parameter.substr(0, as)));
     if (comma == std::string::npos) return names;
     from = comma + 1;
   }
