@@ -2,6 +2,7 @@
 #include "compiler/expr/widecalc.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <optional>
 
@@ -21,6 +22,16 @@ const char* const kByteSuffix[] = {"", "_H", "_U", "_E"};
 int BytesOf(ValueType type) { return type == ValueType::Long ? 4 : (BitsOf(type) > 8 ? 2 : 1); }
 
 bool IsWideType(ValueType type) { return type == ValueType::Integer || type == ValueType::Long; }
+
+}  // namespace
+
+std::string WideRoutine(Op op, ValueType width) {
+  const bool isLong = width == ValueType::Long;
+  if (op == Op::Multiply) return isLong ? "SysMultSub32" : "SysMultSub16";
+  return isLong ? "SysDivSub32" : "SysDivSubInt";
+}
+
+namespace {
 
 // One byte of an operand: a register (a variable's byte) or a literal.
 struct ByteRef {
@@ -54,7 +65,7 @@ bool NeedsLong(const Node& tree) {
     if (n.op == Op::Name || n.op == Op::Call) return n.type == ValueType::Long;
     if (n.op != Op::Number || !n.constant) return false;
     const int64_t v = n.constant->num / n.constant->den;
-    return v > 65535 || v < -32768;
+    return v > 65535 || v < -65535;
   });
 }
 
@@ -91,6 +102,7 @@ class WideCode {
         return t;
       }
       case Op::ShiftLeft: case Op::ShiftRight: return Shift(n);
+      case Op::Multiply: case Op::Divide: case Op::Modulo: return MultiplyDivide(n);
       case Op::Call: case Op::Element: return CallOf(n);
       default:
         if (IsComparison(n.op)) return TruthValue(n);
@@ -382,6 +394,34 @@ class WideCode {
     return t;
   }
 
+  // *, / and MOD through the library's routines (longmath.h, and SysMultSub16 for the
+  // low word of an INTEGER product): the operands go into SysCalcTempA and
+  // SysCalcTempB, the result comes from SysCalcTempX (product, remainder) or
+  // SysCalcTempA (quotient). In an INTEGER calculation the division is signed.
+  Operand MultiplyDivide(const Node& n) {
+    const Operand a = Evaluate(n.children[0]);
+    const Operand b = Evaluate(n.children[1]);
+    if (failed_) return Constant(0);
+    if (n.op != Op::Multiply && b.constant && b.value == 0) return Refuse("Division by zero");
+    const Operand left = Working("SysCalcTempA"), right = Working("SysCalcTempB"), extra = Working("SysCalcTempX");
+    Store(a, left);
+    Store(b, right);
+    Emit(" call " + WideRoutine(n.op, width_));
+    Operand t = NewTemp();
+    Store(n.op == Op::Divide ? left : extra, t);
+    t.isSigned = width_ == ValueType::Integer && (a.isSigned || b.isSigned);
+    return t;
+  }
+
+  // A working register of the library's routines, as wide as the calculation.
+  Operand Working(const std::string& name) {
+    Operand w;
+    w.name = name;
+    w.bytes = bytes_;
+    for (int k = 0; k < bytes_; k++) RegisterVariable(s_, name + kByteSuffix[k]);
+    return w;
+  }
+
   Operand Shift(const Node& n) {
     const Node& count = n.children[1];
     if (!count.constant || !count.constant->Whole() || count.constant->num < 0)
@@ -450,6 +490,22 @@ std::optional<Node> ReadTree(CompilerState& s, const std::string& text, const st
 }
 
 }  // namespace
+
+ValueType WideLineWidth(const CompilerState& s, const std::string& line) {
+  std::string word;
+  for (size_t at = 0; at <= line.size(); at++) {
+    const char ch = at < line.size() ? line[at] : ' ';
+    if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_') {
+      word += ch;
+      continue;
+    }
+    const auto found = s.WideVariableTypes.find(UCase(word));
+    if (found != s.WideVariableTypes.end() && found->second == "LONG") return ValueType::Long;
+    if (!word.empty() && IsConstant(word) && ConstantValue(word) > 65535) return ValueType::Long;
+    word.clear();
+  }
+  return ValueType::Integer;
+}
 
 bool IsWideCalculation(const CompilerState& s, const std::string& destination, const std::string& expression) {
   if (!destination.empty() && IsWideType(OperandType(s, destination))) return true;

@@ -3,7 +3,7 @@
 // in instructions that both the classic and the enhanced mid-range core have.
 //
 // The width of such a calculation: LONG when the destination or any variable is a
-// LONG, or a constant needs more than 16 bits; otherwise INTEGER. An INTEGER operand
+// LONG, or a constant is beyond 65535 (or below -65535); otherwise INTEGER. An INTEGER operand
 // is sign-extended to the width, every other operand zero-extended.
 #pragma once
 
@@ -11,8 +11,19 @@
 #include <vector>
 
 #include "compiler/driver/state.h"
+#include "compiler/expr/tree.h"
 
 namespace kestrel {
+
+// The library routine that multiplies (Op::Multiply) or divides (Op::Divide and
+// Op::Modulo, the remainder) in the width: SysMultSub16 or SysMultSub32, SysDivSubInt
+// (signed) or SysDivSub32.
+std::string WideRoutine(Op op, ValueType width);
+
+// The width of the calculations of a program line that names an INTEGER or a LONG, as
+// the usage analysis reads it: LONG when it names a LONG or holds a constant beyond 16
+// bits, else INTEGER.
+ValueType WideLineWidth(const CompilerState& s, const std::string& line);
 
 // True when the destination or a variable of the expression is an INTEGER or a LONG
 // (a destination of "" is none: a condition).

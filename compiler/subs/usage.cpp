@@ -19,6 +19,7 @@
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/operands.h"
+#include "compiler/expr/widecalc.h"
 #include "compiler/passes.h"
 #include "compiler/subs/hardware.h"
 
@@ -316,12 +317,22 @@ bool EveryUseInline(const CompilerState& s, const std::string& line, char op) {
   return true;
 }
 
+// The arithmetic rule for a line with an INTEGER or LONG: the routine that the
+// calculation calls in the line's width.
+void RequireWideArithmetic(CompilerState& s, const std::string& line, char op, bool inSubroutine) {
+  const std::string name = UCase(WideRoutine(op == '*' ? Op::Multiply : Op::Divide, WideLineWidth(s, line)));
+  const int row = FindRoutineExact(s, name);
+  if (row == 0 && !inSubroutine) return;
+  Require(s, name, row);
+}
+
 // Arithmetic rule for "*" or "/" (MOD takes the division's remainder). A main-program
 // line requires the routine only when the store has it; a subroutine line requires it in
 // any case. A line whose every use of the operator is worked out inline needs none.
 void ApplyArithmeticRule(CompilerState& s, const std::string& line, char op, bool inSubroutine) {
   if (line.find(op) == std::string::npos && !(op == '/' && FindWord(line, "MOD") > 0)) return;
-  if (EveryUseInline(s, line, op) || NamesWideVariable(s, line)) return;
+  if (NamesWideVariable(s, line)) return RequireWideArithmetic(s, line, op, inSubroutine);
+  if (EveryUseInline(s, line, op)) return;
   std::string name = op == '*' ? "SYSMULTSUB" : "SYSDIVSUB";
   if (IsWordLine(s, line)) name += "16";
   int row = FindRoutineExact(s, name);
