@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "compiler/chip/variables.h"
+#include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/operands.h"
@@ -554,6 +555,59 @@ std::vector<std::string> CompileWideCondition(CompilerState& s, const std::strin
   std::vector<std::string> lines = code.Lines();
   lines.push_back(skip);
   return lines;
+}
+
+namespace {
+
+// The value of "NumberToText value" or "NumberToText(value)", empty for another line.
+std::string NumberTextValue(const std::string& line) {
+  const std::string upper = UCase(Trim(line));
+  if (Left(upper, 12) != "NUMBERTOTEXT") return "";
+  std::string value = Trim(Mid(Trim(line), 13));
+  if (Left(value, 1) == "(" && Right(value, 1) == ")") value = Trim(value.substr(1, value.size() - 2));
+  if (Left(upper, 13) != "NUMBERTOTEXT " && Left(upper, 13) != "NUMBERTOTEXT(") return "";
+  return value;
+}
+
+// The lines that write an INTEGER or LONG value as text; none for any other line. A
+// LONG expression is worked out into SysLongText first, whose four bytes are copied.
+std::vector<std::string> WideNumberTextLines(CompilerState& s, const std::string& line) {
+  const std::string value = NumberTextValue(line);
+  if (value.empty() || !IsWideCalculation(s, "", value)) return {};
+  std::optional<Node> tree = ParseWide(s, value);
+  if (!tree) return {};
+  if (!NeedsLong(*tree)) return {"SysCalcTempA = " + value, "SysIntToText"};
+  std::string source = value;
+  std::vector<std::string> lines;
+  if (tree->op != Op::Name) {
+    DeclareVariable(s, "SysLongText", "LONG");
+    source = "SysLongText";
+    lines.push_back(source + " = " + value);
+  }
+  lines.insert(lines.end(), {"SysCalcTempA = " + source, "SysCalcTempA_U = " + source + "_U",
+                             "SysCalcTempA_E = " + source + "_E", "SysLongToText"});
+  return lines;
+}
+
+}  // namespace
+
+void RouteWideNumberText(CompilerState& s) {
+  if (s.WideVariableTypes.empty()) return;
+  for (int L = 1; L <= s.ProgramLineCount; L++) {
+    SetCurrentLine(s, L);
+    const std::vector<std::string> lines = WideNumberTextLines(s, s.ProgramLines[L]);
+    if (lines.empty()) continue;
+    s.ProgramLines[L] = lines[0];
+    for (size_t k = 1; k < lines.size(); k++) InsertLine(s, lines[k], L + static_cast<int>(k));
+    L += static_cast<int>(lines.size()) - 1;
+  }
+  for (int L = 1; L <= s.SubroutineLineCount; L++) {
+    const std::vector<std::string> lines = WideNumberTextLines(s, s.SubroutineLines[L]);
+    if (lines.empty()) continue;
+    s.SubroutineLines[L] = lines[0];
+    for (size_t k = 1; k < lines.size(); k++) InsertSubroutineLine(s, lines[k], L + static_cast<int>(k));
+    L += static_cast<int>(lines.size()) - 1;
+  }
 }
 
 }  // namespace kestrel

@@ -39,4 +39,9 @@ std::vector<std::string> CompileWideAssignment(CompilerState& s, const std::stri
 // 32 bits wide.
 std::vector<std::string> CompileWideCondition(CompilerState& s, const std::string& condition, bool senseTrue);
 
+// "NumberToText value" with an INTEGER or LONG value: the value is put into the working
+// registers and SysIntToText ("-" first for a negative value) or SysLongToText writes
+// its digits into NumberText. Run before the usage analysis, which then includes them.
+void RouteWideNumberText(CompilerState& s);
+
 }  // namespace kestrel
