@@ -50,6 +50,7 @@ struct Operand {
   int bytes = 1;
   bool isSigned = false;  // an INTEGER's value
   bool temp = false;      // a temporary of this statement, free to be changed
+  int tempNumber = 0;     // a temporary's number
 };
 
 std::optional<Node> ParseWide(const CompilerState& s, const std::string& text) {
@@ -75,6 +76,11 @@ class WideCode {
   WideCode(CompilerState& s, ValueType width) : s_(s), width_(width), bytes_(BytesOf(width)) {}
 
   std::vector<std::string>& Lines() { return lines_; }
+
+  // A temporary whose value has been used may hold the next one.
+  void Release(const Operand& v) {
+    if (v.temp) freeTemps_.push_back(v.tempNumber);
+  }
   bool Failed() const { return failed_; }
   int Bytes() const { return bytes_; }
 
@@ -99,6 +105,7 @@ class WideCode {
         Operand b = Evaluate(n.children[1]);
         Operand t = IntoTemp(a);
         Apply(n.op, t, b);
+        Release(b);
         t.isSigned = a.isSigned || b.isSigned;
         return t;
       }
@@ -228,9 +235,17 @@ class WideCode {
     return c;
   }
 
+  // A temporary: one that an operation has used up, else a new one.
   Operand NewTemp() {
     Operand t;
-    t.name = "SysWideTemp" + IntText(++tempCount_);
+    int number = ++tempCount_;
+    if (!freeTemps_.empty()) {
+      tempCount_--;
+      number = freeTemps_.back();
+      freeTemps_.pop_back();
+    }
+    t.tempNumber = number;
+    t.name = "SysWideTemp" + IntText(number);
     t.bytes = bytes_;
     t.temp = true;
     for (int k = 0; k < bytes_; k++) RegisterVariable(s_, t.name + kByteSuffix[k]);
@@ -281,45 +296,36 @@ class WideCode {
     }
   }
 
-  // target + r + carry (no carry in for the first byte). With a carry in, adding 255
-  // and one is adding 256: the byte stays and the carry goes on, so that addition is
-  // skipped.
+  // target + r + carry (no carry in for the first byte). The carry is added to r in W
+  // first; when that gives 0 (255 and a carry, or 0 and none) the byte stays and the
+  // carry is already the right one, so the addition is skipped. Only bit tests of
+  // STATUS skip here, so bank selection may turn them into jumps when the target lies in
+  // another bank than the operand.
   void AddByte(const std::string& target, const ByteRef& r, bool first) {
-    if (first) {
-      Load(r);
-    } else if (r.literal && r.value == 255) {
-      Emit(" movlw 255");
-      Emit(" btfss STATUS, C");
-    } else if (r.literal) {
-      Emit(" movlw " + IntText(r.value));
-      Emit(" btfsc STATUS, C");
-      Emit(" movlw " + IntText(r.value + 1));
-    } else {
-      Emit(" movf " + r.reg + ",W");
-      Emit(" btfsc STATUS, C");
-      Emit(" incfsz " + r.reg + ",W");
-    }
+    Load(r);
+    if (!first) CarryIntoW(r.literal);
     Emit(" addwf " + target + ",F");
   }
 
-  // target - r - borrow (C clear is a borrow); as with the addition, subtracting 255 and
-  // a borrow leaves the byte and the borrow as they are.
+  // target - r - borrow (C clear is a borrow) is target + NOT r + C, whose carry is the
+  // no-borrow flag.
   void SubtractByte(const std::string& target, const ByteRef& r, bool first) {
     if (first) {
       Load(r);
-    } else if (r.literal && r.value == 255) {
-      Emit(" movlw 255");
-      Emit(" btfsc STATUS, C");
-    } else if (r.literal) {
-      Emit(" movlw " + IntText(r.value));
-      Emit(" btfss STATUS, C");
-      Emit(" movlw " + IntText(r.value + 1));
-    } else {
-      Emit(" movf " + r.reg + ",W");
-      Emit(" btfss STATUS, C");
-      Emit(" incfsz " + r.reg + ",W");
+      Emit(" subwf " + target + ",F");
+      return;
     }
-    Emit(" subwf " + target + ",F");
+    Emit(r.literal ? " movlw " + IntText(~r.value & 255) : " comf " + r.reg + ",W");
+    CarryIntoW(r.literal);
+    Emit(" addwf " + target + ",F");
+  }
+
+  // W = W + C, and the next instruction (the addition) skipped when W is then 0.
+  void CarryIntoW(bool literal) {
+    Emit(" btfsc STATUS, C");
+    Emit(" addlw 1");
+    if (literal) Emit(" iorlw 0");  // movlw sets no Z: Z of W without the carry too
+    Emit(" btfss STATUS, Z");
   }
 
   void BitwiseByte(Op op, const std::string& target, const ByteRef& r) {
@@ -407,6 +413,8 @@ class WideCode {
     const Operand left = Working("SysCalcTempA"), right = Working("SysCalcTempB"), extra = Working("SysCalcTempX");
     Store(a, left);
     Store(b, right);
+    Release(a);
+    Release(b);
     Emit(" call " + WideRoutine(n.op, width_));
     Operand t = NewTemp();
     Store(n.op == Op::Divide ? left : extra, t);
@@ -457,6 +465,7 @@ class WideCode {
   ValueType width_;
   int bytes_;
   int tempCount_ = 0;
+  std::vector<int> freeTemps_;  // temporaries whose value is used up
   bool failed_ = false;
   std::vector<std::string> lines_;
 };
@@ -473,6 +482,50 @@ ValueType WidthOf(const Node& tree, ValueType destination) {
   return destination == ValueType::Long || NeedsLong(tree) ? ValueType::Long : ValueType::Integer;
 }
 
+// The constant parts of the tree worked out as the code computes them: in 16 bits,
+// signed (a quotient cut toward zero), or in 32 bits, unsigned. A division by the
+// constant 0 stays for the code to report. Returns the value of a constant tree.
+std::optional<uint32_t> FoldWide(Node& n, ValueType width) {
+  const bool isLong = width == ValueType::Long;
+  const auto mask = [&](int64_t v) { return static_cast<uint32_t>(isLong ? v & 0xFFFFFFFFLL : v & 0xFFFF); };
+  const auto signedOf = [&](uint32_t v) { return isLong ? int64_t(v) : int64_t(int16_t(v)); };
+  std::vector<std::optional<uint32_t>> kids;
+  for (Node& child : n.children) kids.push_back(FoldWide(child, width));
+  std::optional<uint32_t> value;
+  const bool known = !kids.empty() && std::all_of(kids.begin(), kids.end(), [](const auto& k) { return k.has_value(); });
+  if (n.op == Op::Number) {
+    if (n.constant && n.constant->Whole()) value = mask(n.constant->num);
+  } else if (known && n.op == Op::Negate) {
+    value = mask(-int64_t(*kids[0]));
+  } else if (known && n.op == Op::Not) {
+    value = mask(~int64_t(*kids[0]));
+  } else if (known && kids.size() == 2) {
+    const uint32_t a = *kids[0], b = *kids[1];
+    const int64_t x = signedOf(a), y = signedOf(b);
+    switch (n.op) {
+      case Op::Add: value = mask(int64_t(a) + b); break;
+      case Op::Subtract: value = mask(int64_t(a) - b); break;
+      case Op::Multiply: value = mask(int64_t(uint64_t(a) * b)); break;
+      case Op::Divide: if (b != 0 && !(x == -32768 && y == -1 && !isLong)) value = mask(isLong ? a / b : x / y); break;
+      case Op::Modulo: if (b != 0 && !(x == -32768 && y == -1 && !isLong)) value = mask(isLong ? a % b : x % y); break;
+      case Op::And: value = a & b; break;
+      case Op::Or: value = a | b; break;
+      case Op::Xor: value = a ^ b; break;
+      case Op::Equal: value = mask(x == y ? -1 : 0); break;
+      case Op::NotEqual: value = mask(x != y ? -1 : 0); break;
+      case Op::Less: value = mask(x < y ? -1 : 0); break;
+      case Op::More: value = mask(x > y ? -1 : 0); break;
+      case Op::LessOrEqual: value = mask(x <= y ? -1 : 0); break;
+      case Op::MoreOrEqual: value = mask(x >= y ? -1 : 0); break;
+      default: break;
+    }
+  }
+  if (!value) return std::nullopt;
+  // A value of a 16-bit calculation keeps its sign: ABS and the result's sign read it.
+  n.constant = Rational{isLong ? int64_t(*value) : int64_t(int16_t(*value)), 1};
+  return value;
+}
+
 // The tree folded in the width; the parser's error or the fold's refusal is reported.
 std::optional<Node> ReadTree(CompilerState& s, const std::string& text, const std::string& statement,
                              ValueType& width, ValueType destination) {
@@ -482,11 +535,7 @@ std::optional<Node> ReadTree(CompilerState& s, const std::string& text, const st
     return std::nullopt;
   }
   width = WidthOf(*tree, destination);
-  const std::string refusal = FoldConstants(*tree, Arithmetic{false, width});
-  if (!refusal.empty()) {
-    AddError(s, refusal + ": " + ReadableStatement(statement));
-    return std::nullopt;
-  }
+  FoldWide(*tree, width);
   return tree;
 }
 

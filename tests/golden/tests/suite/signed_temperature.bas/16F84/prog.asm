@@ -142,7 +142,8 @@ SysSelectEnd1
 	addwf	SUM,F
 	movf	T_H,W
 	btfsc	STATUS, C
-	incfsz	T_H,W
+	addlw	1
+	btfss	STATUS, Z
 	addwf	SUM_H,F
 ;prog.bas:26: IF T < COLDEST THEN COLDEST = T
 	movf	T,W
@@ -159,10 +160,11 @@ SysSelectEnd1
 	xorwf	SysWideTemp2_H,F
 	movf	SysWideTemp2,W
 	subwf	SysWideTemp1,F
-	movf	SysWideTemp2_H,W
-	btfss	STATUS, C
-	incfsz	SysWideTemp2_H,W
-	subwf	SysWideTemp1_H,F
+	comf	SysWideTemp2_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	btfsc	STATUS, C
 	goto	ENDIF5
 	movf	T,W
@@ -185,10 +187,11 @@ ENDIF5
 	xorwf	SysWideTemp2_H,F
 	movf	SysWideTemp2,W
 	subwf	SysWideTemp1,F
-	movf	SysWideTemp2_H,W
-	btfss	STATUS, C
-	incfsz	SysWideTemp2_H,W
-	subwf	SysWideTemp1_H,F
+	comf	SysWideTemp2_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	btfsc	STATUS, C
 	goto	ENDIF6
 	movf	T,W
@@ -205,10 +208,12 @@ ENDIF6
 	xorwf	SysWideTemp1_H,F
 	movlw	0
 	subwf	SysWideTemp1,F
-	movlw	128
-	btfss	STATUS, C
-	movlw	129
-	subwf	SysWideTemp1_H,F
+	movlw	127
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	btfss	STATUS, C
 	incf	BELOW,F
 ;prog.bas:29: NEXT
@@ -238,10 +243,11 @@ ENDIF6
 	movwf	SysWideTemp1_H
 	movf	COLDEST,W
 	subwf	SysWideTemp1,F
-	movf	COLDEST_H,W
-	btfss	STATUS, C
-	incfsz	COLDEST_H,W
-	subwf	SysWideTemp1_H,F
+	comf	COLDEST_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	movf	SysWideTemp1,W
 	movwf	SPREAD
 	movf	SysWideTemp1_H,W

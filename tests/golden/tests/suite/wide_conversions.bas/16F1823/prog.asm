@@ -166,7 +166,8 @@ SystemInitialise
 	addwf	SysWideTemp1,F
 	movf	T_H,W
 	btfsc	STATUS, C
-	incfsz	T_H,W
+	addlw	1
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movf	SysWideTemp1,W
 	movwf	WITHBYTE
@@ -179,15 +180,19 @@ SystemInitialise
 	movwf	SysWideTemp1_H
 	movf	B?,W
 	subwf	SysWideTemp1,F
-	movlw	0
-	btfss	STATUS, C
-	movlw	1
-	subwf	SysWideTemp1_H,F
+	movlw	255
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	movf	B?,W
 	addwf	SysWideTemp1,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movf	SysWideTemp1,W
 	movwf	WITHBYTE
@@ -218,15 +223,20 @@ SystemInitialise
 	addwf	SysWideTemp1,F
 	movf	W2_H,W
 	btfsc	STATUS, C
-	incfsz	W2_H,W
+	addlw	1
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_U,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_E,F
 	movf	SysWideTemp1,W
 	movwf	SUMS
@@ -246,7 +256,10 @@ SysForLoop1
 	movlw	254
 	addwf	COUNTDOWN,F
 	movlw	255
-	btfss	STATUS, C
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	COUNTDOWN_H,F
 ;prog.bas:38: STEPS = STEPS + 1
 	incf	STEPS,F
@@ -265,10 +278,11 @@ SysForLoop1
 	xorwf	SysWideTemp2_H,F
 	movf	SysWideTemp2,W
 	subwf	SysWideTemp1,F
-	movf	SysWideTemp2_H,W
-	btfss	STATUS, C
-	incfsz	SysWideTemp2_H,W
-	subwf	SysWideTemp1_H,F
+	comf	SysWideTemp2_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	btfss	STATUS, C
 	goto	SysForLoop1
 ;prog.bas:40: LONGSTEPS = 0
@@ -285,15 +299,21 @@ SysForLoop2
 	addwf	L,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	L_H,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	L_U,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	L_E,F
 ;prog.bas:42: LONGSTEPS = LONGSTEPS + 1
 	incf	LONGSTEPS,F
@@ -308,18 +328,24 @@ SysForLoop2
 	movwf	SysWideTemp1_E
 	movlw	4
 	subwf	SysWideTemp1,F
-	movlw	0
-	btfss	STATUS, C
-	movlw	1
-	subwf	SysWideTemp1_H,F
-	movlw	1
-	btfss	STATUS, C
-	movlw	2
-	subwf	SysWideTemp1_U,F
-	movlw	0
-	btfss	STATUS, C
-	movlw	1
-	subwf	SysWideTemp1_E,F
+	movlw	255
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	movlw	254
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_U,F
+	movlw	255
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_E,F
 	btfss	STATUS, C
 	goto	SysForLoop2
 ;prog.bas:44: LONGBYTE = BIG

@@ -117,10 +117,11 @@ SystemInitialise
 	movwf	SysWideTemp1_H
 	movf	ONE,W
 	subwf	SysWideTemp1,F
-	movf	ONE_H,W
-	btfss	STATUS, C
-	incfsz	ONE_H,W
-	subwf	SysWideTemp1_H,F
+	comf	ONE_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	movf	SysWideTemp1,W
 	movwf	MINUSONE
 	movf	SysWideTemp1_H,W
@@ -143,7 +144,8 @@ SystemInitialise
 	addwf	SysWideTemp1,F
 	movf	ONE_H,W
 	btfsc	STATUS, C
-	incfsz	ONE_H,W
+	addlw	1
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movf	SysWideTemp1,W
 	movwf	WRAPPED
@@ -210,15 +212,21 @@ SystemInitialise
 	addwf	SysWideTemp1,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_U,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_E,F
 	movf	SysWideTemp1,W
 	movwf	ROUND
@@ -239,18 +247,24 @@ SystemInitialise
 	movwf	SysWideTemp1_E
 	movlw	1
 	subwf	SysWideTemp1,F
-	movlw	0
-	btfss	STATUS, C
-	movlw	1
-	subwf	SysWideTemp1_H,F
-	movlw	0
-	btfss	STATUS, C
-	movlw	1
-	subwf	SysWideTemp1_U,F
-	movlw	0
-	btfss	STATUS, C
-	movlw	1
-	subwf	SysWideTemp1_E,F
+	movlw	255
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	movlw	255
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_U,F
+	movlw	255
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_E,F
 	movf	SysWideTemp1,W
 	movwf	BACK
 	movf	SysWideTemp1_H,W
@@ -283,10 +297,11 @@ SystemInitialise
 	xorwf	SysWideTemp2_H,F
 	movf	SysWideTemp2,W
 	subwf	SysWideTemp1,F
-	movf	SysWideTemp2_H,W
-	btfss	STATUS, C
-	incfsz	SysWideTemp2_H,W
-	subwf	SysWideTemp1_H,F
+	comf	SysWideTemp2_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	btfsc	STATUS, C
 	goto	ENDIF1
 	movlw	1
@@ -310,10 +325,11 @@ ENDIF1
 	xorwf	SysWideTemp2_H,F
 	movf	SysWideTemp2,W
 	subwf	SysWideTemp1,F
-	movf	SysWideTemp2_H,W
-	btfss	STATUS, C
-	incfsz	SysWideTemp2_H,W
-	subwf	SysWideTemp1_H,F
+	comf	SysWideTemp2_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	btfsc	STATUS, C
 	goto	ENDIF2
 	movlw	2
@@ -337,10 +353,11 @@ ENDIF2
 	xorwf	SysWideTemp2_H,F
 	movf	SysWideTemp2,W
 	subwf	SysWideTemp1,F
-	movf	SysWideTemp2_H,W
-	btfss	STATUS, C
-	incfsz	SysWideTemp2_H,W
-	subwf	SysWideTemp1_H,F
+	comf	SysWideTemp2_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	btfsc	STATUS, C
 	goto	ENDIF3
 	movlw	4
@@ -364,10 +381,11 @@ ENDIF3
 	xorwf	SysWideTemp2_H,F
 	movf	SysWideTemp2,W
 	subwf	SysWideTemp1,F
-	movf	SysWideTemp2_H,W
-	btfss	STATUS, C
-	incfsz	SysWideTemp2_H,W
-	subwf	SysWideTemp1_H,F
+	comf	SysWideTemp2_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	btfss	STATUS, C
 	goto	ENDIF4
 	movlw	8
@@ -385,10 +403,12 @@ ENDIF4
 	xorwf	SysWideTemp1_H,F
 	movlw	0
 	subwf	SysWideTemp1,F
-	movlw	0
-	btfss	STATUS, C
-	movlw	1
-	subwf	SysWideTemp1_H,F
+	movlw	255
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	btfss	STATUS, C
 	goto	ENDIF5
 	movlw	16
@@ -405,18 +425,21 @@ ENDIF5
 	clrf	SysWideTemp1_E
 	movf	ALLONES,W
 	subwf	SysWideTemp1,F
-	movf	ALLONES_H,W
-	btfss	STATUS, C
-	incfsz	ALLONES_H,W
-	subwf	SysWideTemp1_H,F
-	movf	ALLONES_U,W
-	btfss	STATUS, C
-	incfsz	ALLONES_U,W
-	subwf	SysWideTemp1_U,F
-	movf	ALLONES_E,W
-	btfss	STATUS, C
-	incfsz	ALLONES_E,W
-	subwf	SysWideTemp1_E,F
+	comf	ALLONES_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	comf	ALLONES_U,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_U,F
+	comf	ALLONES_E,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_E,F
 	btfsc	STATUS, C
 	goto	ENDIF6
 	movlw	32
@@ -482,10 +505,11 @@ ENDIF8
 	xorwf	SysWideTemp2_H,F
 	movf	SysWideTemp2,W
 	subwf	SysWideTemp1,F
-	movf	SysWideTemp2_H,W
-	btfss	STATUS, C
-	incfsz	SysWideTemp2_H,W
-	subwf	SysWideTemp1_H,F
+	comf	SysWideTemp2_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	btfsc	STATUS, C
 	goto	ENDIF9
 	movlw	1
@@ -509,10 +533,11 @@ ENDIF9
 	xorwf	SysWideTemp2_H,F
 	movf	SysWideTemp2,W
 	subwf	SysWideTemp1,F
-	movf	SysWideTemp2_H,W
-	btfss	STATUS, C
-	incfsz	SysWideTemp2_H,W
-	subwf	SysWideTemp1_H,F
+	comf	SysWideTemp2_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	movlw	0
 	btfss	STATUS, C
 	movlw	255
@@ -541,18 +566,21 @@ ENDIF10
 	movwf	SysWideTemp1_E
 	movf	ALLONES,W
 	subwf	SysWideTemp1,F
-	movf	ALLONES_H,W
-	btfss	STATUS, C
-	incfsz	ALLONES_H,W
-	subwf	SysWideTemp1_H,F
-	movf	ALLONES_U,W
-	btfss	STATUS, C
-	incfsz	ALLONES_U,W
-	subwf	SysWideTemp1_U,F
-	movf	ALLONES_E,W
-	btfss	STATUS, C
-	incfsz	ALLONES_E,W
-	subwf	SysWideTemp1_E,F
+	comf	ALLONES_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	comf	ALLONES_U,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_U,F
+	comf	ALLONES_E,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_E,F
 	movlw	0
 	btfsc	STATUS, C
 	movlw	255

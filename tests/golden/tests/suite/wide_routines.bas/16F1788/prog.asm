@@ -188,7 +188,9 @@ SystemInitialise
 	addwf	SysWideTemp1,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movf	SysWideTemp1,W
 	movwf	MAGNITUDE
@@ -216,7 +218,9 @@ SystemInitialise
 	addwf	SysWideTemp1,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movf	SysWideTemp1,W
 	movwf	ABSMIN
@@ -254,15 +258,21 @@ SystemInitialise
 	addwf	SysWideTemp1,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_U,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_E,F
 	movf	SysWideTemp1,W
 	movwf	WIDEABS
@@ -300,15 +310,18 @@ ADDOFFSET
 	addwf	ACC,F
 	movf	SysWideTemp1_H,W
 	btfsc	STATUS, C
-	incfsz	SysWideTemp1_H,W
+	addlw	1
+	btfss	STATUS, Z
 	addwf	ACC_H,F
 	movf	SysWideTemp1_U,W
 	btfsc	STATUS, C
-	incfsz	SysWideTemp1_U,W
+	addlw	1
+	btfss	STATUS, Z
 	addwf	ACC_U,F
 	movf	SysWideTemp1_E,W
 	btfsc	STATUS, C
-	incfsz	SysWideTemp1_E,W
+	addlw	1
+	btfss	STATUS, Z
 	addwf	ACC_E,F
 	return	
 		
@@ -323,10 +336,11 @@ FN_DIFFERENCE
 	movwf	SysWideTemp1_H
 	movf	DB?,W
 	subwf	SysWideTemp1,F
-	movf	DB_H,W
-	btfss	STATUS, C
-	incfsz	DB_H,W
-	subwf	SysWideTemp1_H,F
+	comf	DB_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	movf	SysWideTemp1,W
 	movwf	DIFFERENCE
 	movf	SysWideTemp1_H,W
@@ -349,15 +363,20 @@ FN_DOUBLED
 	addwf	DOUBLED,F
 	movf	DW_H,W
 	btfsc	STATUS, C
-	incfsz	DW_H,W
+	addlw	1
+	btfss	STATUS, Z
 	addwf	DOUBLED_H,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	DOUBLED_U,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	DOUBLED_E,F
 	return	
 		

@@ -236,15 +236,21 @@ SystemInitialise
 	addwf	SysWideTemp1,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_U,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_E,F
 	movf	SysWideTemp1,W
 	movwf	SysLongText

@@ -96,18 +96,24 @@ SysDoLoop_S1
 	movwf	SysWideTemp1_E
 	movlw	40
 	subwf	SysWideTemp1,F
-	movlw	4
-	btfss	STATUS, C
-	movlw	5
-	subwf	SysWideTemp1_H,F
-	movlw	1
-	btfss	STATUS, C
-	movlw	2
-	subwf	SysWideTemp1_U,F
-	movlw	0
-	btfss	STATUS, C
-	movlw	1
-	subwf	SysWideTemp1_E,F
+	movlw	251
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	movlw	254
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_U,F
+	movlw	255
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_E,F
 	btfsc	STATUS, C
 	goto	SysDoLoop_E1
 ;prog.bas:17: MILLIS = MILLIS + STEPMS
@@ -115,15 +121,20 @@ SysDoLoop_S1
 	addwf	MILLIS,F
 	movf	STEPMS_H,W
 	btfsc	STATUS, C
-	incfsz	STEPMS_H,W
+	addlw	1
+	btfss	STATUS, Z
 	addwf	MILLIS_H,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	MILLIS_U,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	MILLIS_E,F
 ;prog.bas:18: TICKS = TICKS + 1
 	incf	TICKS,F
@@ -140,18 +151,21 @@ SysDoLoop_E1
 	clrf	SysWideTemp1_E
 	movf	MILLIS,W
 	subwf	SysWideTemp1,F
-	movf	MILLIS_H,W
-	btfss	STATUS, C
-	incfsz	MILLIS_H,W
-	subwf	SysWideTemp1_H,F
-	movf	MILLIS_U,W
-	btfss	STATUS, C
-	incfsz	MILLIS_U,W
-	subwf	SysWideTemp1_U,F
-	movf	MILLIS_E,W
-	btfss	STATUS, C
-	incfsz	MILLIS_E,W
-	subwf	SysWideTemp1_E,F
+	comf	MILLIS_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	comf	MILLIS_U,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_U,F
+	comf	MILLIS_E,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_E,F
 	btfsc	STATUS, C
 	goto	ENDIF1
 	movlw	1
@@ -197,31 +211,43 @@ ENDIF2
 	movwf	SysWideTemp1_E
 	movlw	190
 	subwf	SysWideTemp1,F
-	movlw	4
-	btfss	STATUS, C
-	movlw	5
-	subwf	SysWideTemp1_H,F
-	movlw	1
-	btfss	STATUS, C
-	movlw	2
-	subwf	SysWideTemp1_U,F
-	movlw	0
-	btfss	STATUS, C
-	movlw	1
-	subwf	SysWideTemp1_E,F
+	movlw	251
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	movlw	254
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_U,F
+	movlw	255
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_E,F
 	movlw	112
 	addwf	SysWideTemp1,F
 	movlw	17
 	btfsc	STATUS, C
-	movlw	18
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movlw	1
 	btfsc	STATUS, C
-	movlw	2
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_U,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_E,F
 	movf	SysWideTemp1,W
 	movwf	LATER
@@ -242,15 +268,21 @@ ENDIF2
 	addwf	MILLIS,F
 	movlw	1
 	btfsc	STATUS, C
-	movlw	2
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	MILLIS_H,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	MILLIS_U,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	MILLIS_E,F
 BASPROGRAMEND		
 	sleep	

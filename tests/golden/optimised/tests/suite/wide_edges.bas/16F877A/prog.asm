@@ -117,10 +117,11 @@ SystemInitialise
 	movwf	SysWideTemp1_H
 	movf	ONE,W
 	subwf	SysWideTemp1,F
-	movf	ONE_H,W
-	btfss	STATUS, C
-	incfsz	ONE_H,W
-	subwf	SysWideTemp1_H,F
+	comf	ONE_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	movf	SysWideTemp1,W
 	movwf	MINUSONE
 	movf	SysWideTemp1_H,W
@@ -143,7 +144,8 @@ SystemInitialise
 	addwf	SysWideTemp1,F
 	movf	ONE_H,W
 	btfsc	STATUS, C
-	incfsz	ONE_H,W
+	addlw	1
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movf	SysWideTemp1,W
 	movwf	WRAPPED
@@ -207,15 +209,21 @@ SystemInitialise
 	addwf	SysWideTemp1,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_U,F
 	movlw	0
 	btfsc	STATUS, C
-	movlw	1
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
 	addwf	SysWideTemp1_E,F
 	movf	SysWideTemp1,W
 	movwf	ROUND
@@ -236,18 +244,24 @@ SystemInitialise
 	movwf	SysWideTemp1_E
 	movlw	1
 	subwf	SysWideTemp1,F
-	movlw	0
-	btfss	STATUS, C
-	movlw	1
-	subwf	SysWideTemp1_H,F
-	movlw	0
-	btfss	STATUS, C
-	movlw	1
-	subwf	SysWideTemp1_U,F
-	movlw	0
-	btfss	STATUS, C
-	movlw	1
-	subwf	SysWideTemp1_E,F
+	movlw	255
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	movlw	255
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_U,F
+	movlw	255
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_E,F
 	movf	SysWideTemp1,W
 	movwf	BACK
 	movf	SysWideTemp1_H,W
@@ -279,10 +293,11 @@ SystemInitialise
 	xorwf	SysWideTemp2_H,F
 	movf	SysWideTemp2,W
 	subwf	SysWideTemp1,F
-	movf	SysWideTemp2_H,W
-	btfss	STATUS, C
-	incfsz	SysWideTemp2_H,W
-	subwf	SysWideTemp1_H,F
+	comf	SysWideTemp2_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	btfsc	STATUS, C
 	goto	ENDIF1
 	movlw	1
@@ -306,10 +321,11 @@ ENDIF1
 	xorwf	SysWideTemp2_H,F
 	movf	SysWideTemp2,W
 	subwf	SysWideTemp1,F
-	movf	SysWideTemp2_H,W
-	btfss	STATUS, C
-	incfsz	SysWideTemp2_H,W
-	subwf	SysWideTemp1_H,F
+	comf	SysWideTemp2_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	btfsc	STATUS, C
 	goto	ENDIF2
 	movlw	2
@@ -333,10 +349,11 @@ ENDIF2
 	xorwf	SysWideTemp2_H,F
 	movf	SysWideTemp2,W
 	subwf	SysWideTemp1,F
-	movf	SysWideTemp2_H,W
-	btfss	STATUS, C
-	incfsz	SysWideTemp2_H,W
-	subwf	SysWideTemp1_H,F
+	comf	SysWideTemp2_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	btfsc	STATUS, C
 	goto	ENDIF3
 	movlw	4
@@ -359,10 +376,11 @@ ENDIF3
 	xorwf	SysWideTemp2_H,F
 	movf	SysWideTemp2,W
 	subwf	SysWideTemp1,F
-	movf	SysWideTemp2_H,W
-	btfss	STATUS, C
-	incfsz	SysWideTemp2_H,W
-	subwf	SysWideTemp1_H,F
+	comf	SysWideTemp2_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	btfss	STATUS, C
 	goto	ENDIF4
 	movlw	8
@@ -380,9 +398,12 @@ ENDIF4
 	xorwf	SysWideTemp1_H,F
 	movlw	0
 	subwf	SysWideTemp1,F
-	btfss	STATUS, C
-	movlw	1
-	subwf	SysWideTemp1_H,F
+	movlw	255
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	btfss	STATUS, C
 	goto	ENDIF5
 	movlw	16
@@ -399,18 +420,21 @@ ENDIF5
 	clrf	SysWideTemp1_E
 	movf	ALLONES,W
 	subwf	SysWideTemp1,F
-	movf	ALLONES_H,W
-	btfss	STATUS, C
-	incfsz	ALLONES_H,W
-	subwf	SysWideTemp1_H,F
-	movf	ALLONES_U,W
-	btfss	STATUS, C
-	incfsz	ALLONES_U,W
-	subwf	SysWideTemp1_U,F
-	movf	ALLONES_E,W
-	btfss	STATUS, C
-	incfsz	ALLONES_E,W
-	subwf	SysWideTemp1_E,F
+	comf	ALLONES_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	comf	ALLONES_U,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_U,F
+	comf	ALLONES_E,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_E,F
 	btfsc	STATUS, C
 	goto	ENDIF6
 	movlw	32
@@ -476,10 +500,11 @@ ENDIF8
 	xorwf	SysWideTemp2_H,F
 	movf	SysWideTemp2,W
 	subwf	SysWideTemp1,F
-	movf	SysWideTemp2_H,W
-	btfss	STATUS, C
-	incfsz	SysWideTemp2_H,W
-	subwf	SysWideTemp1_H,F
+	comf	SysWideTemp2_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	btfsc	STATUS, C
 	goto	ENDIF9
 	movlw	1
@@ -503,10 +528,11 @@ ENDIF9
 	xorwf	SysWideTemp2_H,F
 	movf	SysWideTemp2,W
 	subwf	SysWideTemp1,F
-	movf	SysWideTemp2_H,W
-	btfss	STATUS, C
-	incfsz	SysWideTemp2_H,W
-	subwf	SysWideTemp1_H,F
+	comf	SysWideTemp2_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
 	movlw	0
 	btfss	STATUS, C
 	movlw	255
@@ -535,18 +561,21 @@ ENDIF10
 	movwf	SysWideTemp1_E
 	movf	ALLONES,W
 	subwf	SysWideTemp1,F
-	movf	ALLONES_H,W
-	btfss	STATUS, C
-	incfsz	ALLONES_H,W
-	subwf	SysWideTemp1_H,F
-	movf	ALLONES_U,W
-	btfss	STATUS, C
-	incfsz	ALLONES_U,W
-	subwf	SysWideTemp1_U,F
-	movf	ALLONES_E,W
-	btfss	STATUS, C
-	incfsz	ALLONES_E,W
-	subwf	SysWideTemp1_E,F
+	comf	ALLONES_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	comf	ALLONES_U,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_U,F
+	comf	ALLONES_E,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_E,F
 	movlw	0
 	btfsc	STATUS, C
 	movlw	255

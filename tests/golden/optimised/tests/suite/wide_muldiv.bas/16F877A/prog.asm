@@ -17,79 +17,89 @@ AVG	equ	33
 AVG_H	equ	34
 A_H	equ	35
 B?	equ	36
-B_H	equ	37
-L	equ	38
-LP	equ	39
-LP_E	equ	40
-LP_H	equ	41
-LP_U	equ	42
-LQ	equ	43
-LQ2	equ	44
-LQ2_E	equ	45
-LQ2_H	equ	46
-LQ2_U	equ	47
-LQ_E	equ	48
-LQ_H	equ	49
-LQ_U	equ	50
-LR	equ	51
-LR2	equ	52
-LR2_E	equ	53
-LR2_H	equ	54
-LR2_U	equ	55
-LR_E	equ	56
-LR_H	equ	57
-LR_U	equ	58
-L_E	equ	59
-L_H	equ	60
-L_U	equ	61
-M	equ	62
-M_E	equ	63
-M_H	equ	64
-M_U	equ	65
-P1	equ	66
-P1_H	equ	67
-P2	equ	68
-P2_H	equ	69
-Q1	equ	70
-Q1_H	equ	71
-Q2	equ	72
-Q2_H	equ	73
-Q3	equ	74
-Q3_H	equ	75
-Q4	equ	76
-Q4_H	equ	77
-R1	equ	78
-R1_H	equ	79
-R2	equ	80
-R2_H	equ	81
-R3	equ	82
-R3_H	equ	83
-SUM	equ	84
-SUM_H	equ	85
-SysCalcTempA	equ	86
-SysCalcTempA_E	equ	87
-SysCalcTempA_H	equ	88
-SysCalcTempA_U	equ	89
-SysCalcTempB	equ	90
-SysCalcTempB_E	equ	91
-SysCalcTempB_H	equ	92
-SysCalcTempB_U	equ	93
-SysCalcTempX	equ	94
-SysCalcTempX_E	equ	95
-SysCalcTempX_H	equ	96
-SysCalcTempX_U	equ	97
-SYSDIVLOOP	equ	98
-SYSDIVMULTA	equ	99
-SYSDIVMULTA_H	equ	100
-SYSDIVMULTB	equ	101
-SYSDIVMULTB_H	equ	102
-SYSDIVMULTX	equ	103
-SYSDIVMULTX_H	equ	104
-SYSINTSIGN	equ	105
-SysWideTemp1	equ	106
-SysWideTemp1_E	equ	107
-SysWideTemp1_H	equ	108
-SysWideTemp1_U	equ	109
+BIGFOLD	equ	37
+BIGFOLD_E	equ	38
+BIGFOLD_H	equ	39
+BIGFOLD_U	equ	40
+B_H	equ	41
+L	equ	42
+LF	equ	43
+LF_E	equ	44
+LF_H	equ	45
+LF_U	equ	46
+LP	equ	47
+LP_E	equ	48
+LP_H	equ	49
+LP_U	equ	50
+LQ	equ	51
+LQ2	equ	52
+LQ2_E	equ	53
+LQ2_H	equ	54
+LQ2_U	equ	55
+LQ_E	equ	56
+LQ_H	equ	57
+LQ_U	equ	58
+LR	equ	59
+LR2	equ	60
+LR2_E	equ	61
+LR2_H	equ	62
+LR2_U	equ	63
+LR_E	equ	64
+LR_H	equ	65
+LR_U	equ	66
+L_E	equ	67
+L_H	equ	68
+L_U	equ	69
+M	equ	70
+M_E	equ	71
+M_H	equ	72
+M_U	equ	73
+P1	equ	74
+P1_H	equ	75
+P2	equ	76
+P2_H	equ	77
+Q1	equ	78
+Q1_H	equ	79
+Q2	equ	80
+Q2_H	equ	81
+Q3	equ	82
+Q3_H	equ	83
+Q4	equ	84
+Q4_H	equ	85
+QF	equ	86
+QF_H	equ	87
+R1	equ	88
+R1_H	equ	89
+R2	equ	90
+R2_H	equ	91
+R3	equ	92
+R3_H	equ	93
+SUM	equ	94
+SUM_H	equ	95
+SysCalcTempA	equ	96
+SysCalcTempA_E	equ	97
+SysCalcTempA_H	equ	98
+SysCalcTempA_U	equ	99
+SysCalcTempB	equ	100
+SysCalcTempB_E	equ	101
+SysCalcTempB_H	equ	102
+SysCalcTempB_U	equ	103
+SysCalcTempX	equ	104
+SysCalcTempX_E	equ	105
+SysCalcTempX_H	equ	106
+SysCalcTempX_U	equ	107
+SYSDIVLOOP	equ	108
+SYSDIVMULTA	equ	109
+SYSDIVMULTA_H	equ	110
+SYSDIVMULTB	equ	111
+SYSDIVMULTB_H	equ	112
+SYSDIVMULTX	equ	113
+SYSDIVMULTX_H	equ	114
+SYSINTSIGN	equ	115
+SysWideTemp1	equ	116
+SysWideTemp1_E	equ	117
+SysWideTemp1_H	equ	118
+SysWideTemp1_U	equ	119
 
 ;********************************************************************************
 
@@ -119,16 +129,16 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:26: A = -7
+;prog.bas:31: A = -7
 	movlw	249
 	movwf	A
 	movlw	255
 	movwf	A_H
-;prog.bas:27: B = 2
+;prog.bas:32: B = 2
 	movlw	2
 	movwf	B?
 	clrf	B_H
-;prog.bas:28: Q1 = A / B
+;prog.bas:33: Q1 = A / B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -146,7 +156,7 @@ SystemInitialise
 	movwf	Q1
 	movf	SysWideTemp1_H,W
 	movwf	Q1_H
-;prog.bas:29: R1 = A MOD B
+;prog.bas:34: R1 = A MOD B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -164,16 +174,16 @@ SystemInitialise
 	movwf	R1
 	movf	SysWideTemp1_H,W
 	movwf	R1_H
-;prog.bas:30: A = 7
+;prog.bas:35: A = 7
 	movlw	7
 	movwf	A
 	clrf	A_H
-;prog.bas:31: B = -2
+;prog.bas:36: B = -2
 	movlw	254
 	movwf	B?
 	movlw	255
 	movwf	B_H
-;prog.bas:32: Q2 = A / B
+;prog.bas:37: Q2 = A / B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -191,7 +201,7 @@ SystemInitialise
 	movwf	Q2
 	movf	SysWideTemp1_H,W
 	movwf	Q2_H
-;prog.bas:33: R2 = A MOD B
+;prog.bas:38: R2 = A MOD B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -209,12 +219,12 @@ SystemInitialise
 	movwf	R2
 	movf	SysWideTemp1_H,W
 	movwf	R2_H
-;prog.bas:34: A = -7
+;prog.bas:39: A = -7
 	movlw	249
 	movwf	A
 	movlw	255
 	movwf	A_H
-;prog.bas:35: Q3 = A / B
+;prog.bas:40: Q3 = A / B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -232,7 +242,7 @@ SystemInitialise
 	movwf	Q3
 	movf	SysWideTemp1_H,W
 	movwf	Q3_H
-;prog.bas:36: R3 = A MOD B
+;prog.bas:41: R3 = A MOD B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -250,15 +260,15 @@ SystemInitialise
 	movwf	R3
 	movf	SysWideTemp1_H,W
 	movwf	R3_H
-;prog.bas:37: A = -32768
+;prog.bas:42: A = -32768
 	clrf	A
 	movlw	128
 	movwf	A_H
-;prog.bas:38: B = -1
+;prog.bas:43: B = -1
 	movlw	255
 	movwf	B?
 	movwf	B_H
-;prog.bas:39: Q4 = A / B
+;prog.bas:44: Q4 = A / B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -276,12 +286,12 @@ SystemInitialise
 	movwf	Q4
 	movf	SysWideTemp1_H,W
 	movwf	Q4_H
-;prog.bas:40: SUM = -37
+;prog.bas:45: SUM = -37
 	movlw	219
 	movwf	SUM
 	movlw	255
 	movwf	SUM_H
-;prog.bas:41: AVG = SUM / 4
+;prog.bas:46: AVG = SUM / 4
 	movf	SUM,W
 	movwf	SysCalcTempA
 	movf	SUM_H,W
@@ -298,12 +308,12 @@ SystemInitialise
 	movwf	AVG
 	movf	SysWideTemp1_H,W
 	movwf	AVG_H
-;prog.bas:42: A = -300
+;prog.bas:47: A = -300
 	movlw	212
 	movwf	A
 	movlw	254
 	movwf	A_H
-;prog.bas:43: P1 = A * 7
+;prog.bas:48: P1 = A * 7
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -320,12 +330,12 @@ SystemInitialise
 	movwf	P1
 	movf	SysWideTemp1_H,W
 	movwf	P1_H
-;prog.bas:44: A = 300
+;prog.bas:49: A = 300
 	movlw	44
 	movwf	A
 	movlw	1
 	movwf	A_H
-;prog.bas:45: P2 = A * A
+;prog.bas:50: P2 = A * A
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -343,13 +353,13 @@ SystemInitialise
 	movwf	P2
 	movf	SysWideTemp1_H,W
 	movwf	P2_H
-;prog.bas:46: L = 0xFFFFFFFF
+;prog.bas:51: L = 0xFFFFFFFF
 	movlw	255
 	movwf	L
 	movwf	L_H
 	movwf	L_U
 	movwf	L_E
-;prog.bas:47: LQ = L / 65536
+;prog.bas:52: LQ = L / 65536
 	movf	L,W
 	movwf	SysCalcTempA
 	movf	L_H,W
@@ -380,7 +390,7 @@ SystemInitialise
 	movwf	LQ_U
 	movf	SysWideTemp1_E,W
 	movwf	LQ_E
-;prog.bas:48: LR = L MOD 65536
+;prog.bas:53: LR = L MOD 65536
 	movf	L,W
 	movwf	SysCalcTempA
 	movf	L_H,W
@@ -411,19 +421,19 @@ SystemInitialise
 	movwf	LR_U
 	movf	SysWideTemp1_E,W
 	movwf	LR_E
-;prog.bas:49: L = 65535
+;prog.bas:54: L = 65535
 	movlw	255
 	movwf	L
 	movwf	L_H
 	clrf	L_U
 	clrf	L_E
-;prog.bas:50: M = 65537
+;prog.bas:55: M = 65537
 	movlw	1
 	movwf	M
 	clrf	M_H
 	movwf	M_U
 	clrf	M_E
-;prog.bas:51: LP = L * M
+;prog.bas:56: LP = L * M
 	movf	L,W
 	movwf	SysCalcTempA
 	movf	L_H,W
@@ -457,7 +467,7 @@ SystemInitialise
 	movwf	LP_U
 	movf	SysWideTemp1_E,W
 	movwf	LP_E
-;prog.bas:52: L = 100000
+;prog.bas:57: L = 100000
 	movlw	160
 	movwf	L
 	movlw	134
@@ -465,7 +475,7 @@ SystemInitialise
 	movlw	1
 	movwf	L_U
 	clrf	L_E
-;prog.bas:53: LQ2 = L / 7
+;prog.bas:58: LQ2 = L / 7
 	movf	L,W
 	movwf	SysCalcTempA
 	movf	L_H,W
@@ -496,7 +506,7 @@ SystemInitialise
 	movwf	LQ2_U
 	movf	SysWideTemp1_E,W
 	movwf	LQ2_E
-;prog.bas:54: LR2 = L MOD 7
+;prog.bas:59: LR2 = L MOD 7
 	movf	L,W
 	movwf	SysCalcTempA
 	movf	L_H,W
@@ -527,6 +537,118 @@ SystemInitialise
 	movwf	LR2_U
 	movf	SysWideTemp1_E,W
 	movwf	LR2_E
+;prog.bas:62: LF = L - L + (-6) / 3
+	movf	L,W
+	movwf	SysWideTemp1
+	movf	L_H,W
+	movwf	SysWideTemp1_H
+	movf	L_U,W
+	movwf	SysWideTemp1_U
+	movf	L_E,W
+	movwf	SysWideTemp1_E
+	movf	L,W
+	subwf	SysWideTemp1,F
+	comf	L_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	comf	L_U,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_U,F
+	comf	L_E,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_E,F
+	movlw	83
+	addwf	SysWideTemp1,F
+	movlw	85
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	movlw	85
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_U,F
+	movlw	85
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_E,F
+	movf	SysWideTemp1,W
+	movwf	LF
+	movf	SysWideTemp1_H,W
+	movwf	LF_H
+	movf	SysWideTemp1_U,W
+	movwf	LF_U
+	movf	SysWideTemp1_E,W
+	movwf	LF_E
+;prog.bas:63: QF = (-7) / 2
+	movlw	253
+	movwf	QF
+	movlw	255
+	movwf	QF_H
+;prog.bas:64: BIGFOLD = L - L + ((-32768) * (-408)) MOD (-1)
+	movf	L,W
+	movwf	SysWideTemp1
+	movf	L_H,W
+	movwf	SysWideTemp1_H
+	movf	L_U,W
+	movwf	SysWideTemp1_U
+	movf	L_E,W
+	movwf	SysWideTemp1_E
+	movf	L,W
+	subwf	SysWideTemp1,F
+	comf	L_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	comf	L_U,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_U,F
+	comf	L_E,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_E,F
+	movlw	0
+	addwf	SysWideTemp1,F
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	movlw	204
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_U,F
+	movlw	0
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_E,F
+	movf	SysWideTemp1,W
+	movwf	BIGFOLD
+	movf	SysWideTemp1_H,W
+	movwf	BIGFOLD_H
+	movf	SysWideTemp1_U,W
+	movwf	BIGFOLD_U
+	movf	SysWideTemp1_E,W
+	movwf	BIGFOLD_E
 BASPROGRAMEND		
 	sleep	
 	goto	$
