@@ -59,6 +59,13 @@ class Drawer {
     return false;
   }
 
+  static bool NamesVariable(const TypedExpr& e) {
+    if (e.kind == TypedExpr::kVar) return true;
+    for (const TypedExpr& k : e.kids)
+      if (NamesVariable(k)) return true;
+    return false;
+  }
+
   TypedExpr TypedVariable() {
     TypedExpr e;
     e.kind = TypedExpr::kVar;
@@ -107,9 +114,9 @@ class Drawer {
     e.kind = TypedExpr::kBinary;
     e.op = Pick(std::vector<std::string>{"+", "-", "+", "-", "AND", "OR", "XOR", "*", "/", "MOD"});
     e.kids = {Expression(depth - 1), Expression(depth - 1)};
-    // A division by the constant 0 does not compile.
-    if ((e.op == "/" || e.op == "MOD") && e.kids[1].kind == TypedExpr::kConst && e.kids[1].value == 0)
-      e.kids[1].value = 3;
+    // A divisor of constants only might fold to 0, which does not compile: a divisor
+    // names a variable (which may be 0 when the program runs).
+    if ((e.op == "/" || e.op == "MOD") && !NamesVariable(e.kids[1])) e.kids[1] = TypedVariable();
     return e;
   }
 
