@@ -306,8 +306,8 @@ void SortVariables(CompilerState& s) {
 }
 
 
-bool NamesWideVariable(const CompilerState& s, const std::string& line) {
-  if (s.WideVariableTypes.empty()) return false;
+std::vector<std::string> LineWords(const std::string& line) {
+  std::vector<std::string> words;
   std::string word;
   for (size_t at = 0; at <= line.size(); at++) {
     const char ch = at < line.size() ? line[at] : ' ';
@@ -315,9 +315,16 @@ bool NamesWideVariable(const CompilerState& s, const std::string& line) {
       word += ch;
       continue;
     }
-    if (!word.empty() && s.WideVariableTypes.count(UCase(word))) return true;
+    if (!word.empty()) words.push_back(word);
     word.clear();
   }
+  return words;
+}
+
+bool NamesWideVariable(const CompilerState& s, const std::string& line) {
+  if (s.WideVariableTypes.empty()) return false;
+  for (const std::string& word : LineWords(line))
+    if (s.WideVariableTypes.count(UCase(word))) return true;
   return false;
 }
 

@@ -31,6 +31,9 @@ void DeclareLateWord(CompilerState& s, const std::string& name);
 // variable table is final.
 void CheckVariableRoom(CompilerState& s);
 
+// The words of letters, digits and "_" in the line, in order (names and numbers).
+std::vector<std::string> LineWords(const std::string& line);
+
 // True when the line names a variable declared INTEGER or LONG as a whole word: its
 // calculations are compiled inline, byte by byte.
 bool NamesWideVariable(const CompilerState& s, const std::string& line);

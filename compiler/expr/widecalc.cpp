@@ -2,7 +2,6 @@
 #include "compiler/expr/widecalc.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <optional>
 
@@ -542,17 +541,10 @@ std::optional<Node> ReadTree(CompilerState& s, const std::string& text, const st
 }  // namespace
 
 ValueType WideLineWidth(const CompilerState& s, const std::string& line) {
-  std::string word;
-  for (size_t at = 0; at <= line.size(); at++) {
-    const char ch = at < line.size() ? line[at] : ' ';
-    if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_') {
-      word += ch;
-      continue;
-    }
+  for (const std::string& word : LineWords(line)) {
     const auto found = s.WideVariableTypes.find(UCase(word));
     if (found != s.WideVariableTypes.end() && found->second == "LONG") return ValueType::Long;
-    if (!word.empty() && IsConstant(word) && ConstantValue(word) > 65535) return ValueType::Long;
-    word.clear();
+    if (IsConstant(word) && ConstantValue(word) > 65535) return ValueType::Long;
   }
   return ValueType::Integer;
 }
