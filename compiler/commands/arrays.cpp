@@ -321,6 +321,11 @@ bool IsOperatorWord(const std::string& word) {
   return word == "AND" || word == "OR" || word == "NOT" || word == "XOR";
 }
 
+// ABS in a statement with an INTEGER or LONG, which the calculation works out inline.
+bool IsWideBuiltIn(const CompilerState& s, const std::string& name, const std::string& line) {
+  return UCase(name) == "ABS" && NamesWideVariable(s, line);
+}
+
 // A "(" directly after a name that is no array: an undeclared array or function. A "("
 // after a blank or an operator only groups an expression.
 void ReportUndeclaredArray(CompilerState& s, const std::string& line, int limit) {
@@ -336,6 +341,7 @@ void ReportUndeclaredArray(CompilerState& s, const std::string& line, int limit)
     const std::string name = Mid(line, begin, at - begin);
     if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || IsOperatorWord(name))
       continue;
+    if (IsWideBuiltIn(s, name, line)) continue;
     AddError(s, "Array/Function " + name + " has not been declared");
     return;
   }

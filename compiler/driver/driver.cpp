@@ -27,6 +27,7 @@
 #include "compiler/driver/text.h"
 #include "compiler/driver/writer.h"
 #include "compiler/expr/calculation.h"
+#include "compiler/expr/widecalc.h"
 #include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
 #include "compiler/subs/hardware.h"
@@ -118,6 +119,7 @@ void CompileProgram(CompilerState& s) {
   Run(s, RefuseMissingPeripherals);
   VerboseHeading(s, "Finding non-byte variables ...");
   Run(s, FindDeclaredVariables);
+  Run(s, RouteWideNumberText);
   VerboseHeading(s, "Compiling ELSE, SELECT CASE and EXIT ...");
   Run(s, LowerControlFlow);
   Run(s, ReplaceCharacterConstants);
