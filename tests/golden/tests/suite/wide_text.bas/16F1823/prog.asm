@@ -283,9 +283,51 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;digits.h:32: SUB NumberToText(#NR SysNumberValue AS WORD)
+NUMBERTOTEXT		
+;digits.h:35: SysNumberLength = 0
+	clrf	SYSNUMBERLENGTH
+;digits.h:36: SysNumberDigitOf 10000
+	movlw	39
+	movwf	SYSNUMBERPOWER_H
+	movlw	16
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:37: SysNumberDigitOf 1000
+	movlw	3
+	movwf	SYSNUMBERPOWER_H
+	movlw	232
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:38: SysNumberDigitOf 100
+	clrf	SYSNUMBERPOWER_H
+	movlw	100
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:39: SysNumberDigitOf 10
+	clrf	SYSNUMBERPOWER_H
+	movlw	10
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:40: SysNumberPut SysNumberValue
+	movf	SYSNUMBERVALUE,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+;digits.h:41: NumberText(0) = SysNumberLength
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	movlw	179
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	SysArrayTemp1,W
+	movwf	INDF0
+	return	
+		
+;********************************************************************************
+		
 ;longmath.h:370: SUB SysIntToText
 SYSINTTOTEXT		
-;longmath.h:375: SysIntSign = 0
+;longmath.h:374: SysIntSign = 0
 	clrf	SYSINTSIGN
 	movf	SYSCALCTEMPA,0
 	movwf	SYSNUMBERVALUE
@@ -300,48 +342,26 @@ SYSINTTOTEXT
 	btfsc	STATUS,2
 	incf	SYSNUMBERVALUE_H,1
 SYSINTDIGITS		
-;longmath.h:389: SysNumberLength = 0
-	clrf	SYSNUMBERLENGTH
-;longmath.h:390: SysNumberDigitOf 10000
-	movlw	39
-	movwf	SYSNUMBERPOWER_H
-	movlw	16
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;longmath.h:391: SysNumberDigitOf 1000
-	movlw	3
-	movwf	SYSNUMBERPOWER_H
-	movlw	232
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;longmath.h:392: SysNumberDigitOf 100
-	clrf	SYSNUMBERPOWER_H
-	movlw	100
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;longmath.h:393: SysNumberDigitOf 10
-	clrf	SYSNUMBERPOWER_H
-	movlw	10
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;longmath.h:394: SysNumberPut SysNumberValue
+;longmath.h:388: NumberToText SysNumberValue
 	movf	SYSNUMBERVALUE,W
-	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-;longmath.h:395: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	movlw	179
-	movwf	FSR0L
-	clrf	FSR0H
-	movf	SysArrayTemp1,W
-	movwf	INDF0
-;longmath.h:396: IF SysIntSign = 0 THEN EXIT SUB
+	movwf	SYSNUMBERVALUE
+	movf	SYSNUMBERVALUE_H,W
+	movwf	SYSNUMBERVALUE_H
+	call	NUMBERTOTEXT 
+;longmath.h:389: IF SysIntSign = 0 THEN EXIT SUB
 	movlw	0
 	subwf	SYSINTSIGN,W
 	btfsc	STATUS, Z
 	return	
-;longmath.h:397: NumberText(0) = SysNumberLength + 1
+;longmath.h:390: SysNumberLength = NumberText(0)
+	movlw	179
+	movwf	FSR0L
+	clrf	FSR0H
+	movf	INDF0,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	SYSNUMBERLENGTH
+;longmath.h:391: NumberText(0) = SysNumberLength + 1
 	movlw	1
 	addwf	SYSNUMBERLENGTH,W
 	movwf	SysArrayTemp1
@@ -351,7 +371,7 @@ SYSINTDIGITS
 	movf	SysArrayTemp1,W
 	movwf	INDF0
 SYSINTMOVEUP		
-;longmath.h:399: NumberText(SysNumberLength + 1) = NumberText(SysNumberLength)
+;longmath.h:393: NumberText(SysNumberLength + 1) = NumberText(SysNumberLength)
 	movlw	179
 	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
@@ -375,7 +395,7 @@ SYSINTMOVEUP
 	movwf	INDF0
 	decfsz	SYSNUMBERLENGTH,1
 	goto	SYSINTMOVEUP
-;longmath.h:402: NumberText(1) = 45
+;longmath.h:396: NumberText(1) = 45
 	movlw	45
 	movwf	SysArrayTemp1
 	movlw	180
@@ -387,9 +407,9 @@ SYSINTMOVEUP
 		
 ;********************************************************************************
 		
-;longmath.h:468: SUB SysLongDigitOf
+;longmath.h:462: SUB SysLongDigitOf
 SYSLONGDIGITOF		
-;longmath.h:472: SysLongDigit = 0
+;longmath.h:466: SysLongDigit = 0
 	clrf	SYSLONGDIGIT
 SYSLONGDIGITTRY		
 	movf	SYSCALCTEMPB,0
@@ -425,19 +445,19 @@ SYSLONGDIGITFOUND
 	btfsc	STATUS,0
 	incfsz	SYSCALCTEMPB_E,0
 	addwf	SYSCALCTEMPA_E,1
-;longmath.h:507: IF SysLongDigit = 0 THEN
+;longmath.h:501: IF SysLongDigit = 0 THEN
 	movlw	0
 	subwf	SYSLONGDIGIT,W
 	btfss	STATUS, Z
 	goto	ENDIF2
-;longmath.h:508: IF SysNumberLength = 0 THEN EXIT SUB
+;longmath.h:502: IF SysNumberLength = 0 THEN EXIT SUB
 	movlw	0
 	subwf	SYSNUMBERLENGTH,W
 	btfsc	STATUS, Z
 	return	
-;longmath.h:509: END IF
+;longmath.h:503: END IF
 ENDIF2		
-;longmath.h:510: SysNumberPut SysLongDigit
+;longmath.h:504: SysNumberPut SysLongDigit
 	movf	SYSLONGDIGIT,W
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
@@ -445,11 +465,11 @@ ENDIF2
 		
 ;********************************************************************************
 		
-;longmath.h:405: SUB SysLongToText
+;longmath.h:399: SUB SysLongToText
 SYSLONGTOTEXT		
-;longmath.h:410: SysNumberLength = 0
+;longmath.h:404: SysNumberLength = 0
 	clrf	SYSNUMBERLENGTH
-;longmath.h:411: movlw 0
+;longmath.h:407: movlw 0
 	clrf	SYSCALCTEMPB
 	movlw	202
 	movwf	SYSCALCTEMPB_H
@@ -457,17 +477,15 @@ SYSLONGTOTEXT
 	movwf	SYSCALCTEMPB_U
 	movlw	59
 	movwf	SYSCALCTEMPB_E
-;longmath.h:419: SysLongDigitOf
+;longmath.h:415: SysLongDigitOf
 	call	SYSLONGDIGITOF
-;longmath.h:420: movlw 0
-	clrf	SYSCALCTEMPB
 	movlw	225
 	movwf	SYSCALCTEMPB_H
 	movlw	245
 	movwf	SYSCALCTEMPB_U
 	movlw	5
 	movwf	SYSCALCTEMPB_E
-;longmath.h:428: SysLongDigitOf
+;longmath.h:422: SysLongDigitOf
 	call	SYSLONGDIGITOF
 	movlw	128
 	movwf	SYSCALCTEMPB
@@ -476,7 +494,7 @@ SYSLONGTOTEXT
 	movlw	152
 	movwf	SYSCALCTEMPB_U
 	clrf	SYSCALCTEMPB_E
-;longmath.h:436: SysLongDigitOf
+;longmath.h:430: SysLongDigitOf
 	call	SYSLONGDIGITOF
 	movlw	64
 	movwf	SYSCALCTEMPB
@@ -484,7 +502,7 @@ SYSLONGTOTEXT
 	movwf	SYSCALCTEMPB_H
 	movlw	15
 	movwf	SYSCALCTEMPB_U
-;longmath.h:443: SysLongDigitOf
+;longmath.h:437: SysLongDigitOf
 	call	SYSLONGDIGITOF
 	movlw	160
 	movwf	SYSCALCTEMPB
@@ -492,40 +510,40 @@ SYSLONGTOTEXT
 	movwf	SYSCALCTEMPB_H
 	movlw	1
 	movwf	SYSCALCTEMPB_U
-;longmath.h:450: SysLongDigitOf
+;longmath.h:444: SysLongDigitOf
 	call	SYSLONGDIGITOF
 	movlw	16
 	movwf	SYSCALCTEMPB
 	movlw	39
 	movwf	SYSCALCTEMPB_H
 	clrf	SYSCALCTEMPB_U
-;longmath.h:456: SysLongDigitOf
+;longmath.h:450: SysLongDigitOf
 	call	SYSLONGDIGITOF
 	movf	SYSCALCTEMPA,0
 	movwf	SYSNUMBERVALUE
 	movf	SYSCALCTEMPA_H,0
 	movwf	SYSNUMBERVALUE_H
-;longmath.h:461: SysNumberDigitOf 1000
+;longmath.h:455: SysNumberDigitOf 1000
 	movlw	3
 	movwf	SYSNUMBERPOWER_H
 	movlw	232
 	movwf	SYSNUMBERPOWER
 	call	SYSNUMBERDIGITOF 
-;longmath.h:462: SysNumberDigitOf 100
+;longmath.h:456: SysNumberDigitOf 100
 	clrf	SYSNUMBERPOWER_H
 	movlw	100
 	movwf	SYSNUMBERPOWER
 	call	SYSNUMBERDIGITOF 
-;longmath.h:463: SysNumberDigitOf 10
+;longmath.h:457: SysNumberDigitOf 10
 	clrf	SYSNUMBERPOWER_H
 	movlw	10
 	movwf	SYSNUMBERPOWER
 	call	SYSNUMBERDIGITOF 
-;longmath.h:464: SysNumberPut SysNumberValue
+;longmath.h:458: SysNumberPut SysNumberValue
 	movf	SYSNUMBERVALUE,W
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
-;longmath.h:465: NumberText(0) = SysNumberLength
+;longmath.h:459: NumberText(0) = SysNumberLength
 	movf	SYSNUMBERLENGTH,W
 	movwf	SysArrayTemp1
 	movlw	179
