@@ -36,7 +36,8 @@ std::vector<int> EntryAddresses(const InstructionList& list);
 int ProgramTop(const InstructionList& list);
 
 bool IsSkip(const Instruction& entry);          // btfsc, btfss, decfsz, incfsz
-bool EndsFlow(const Instruction& entry);        // goto, return, retlw, retfie, a write to PCL
+bool EndsFlow(const Instruction& entry);        // goto, return, retlw, retfie, a computed jump
+bool IsComputedJump(const Instruction& entry);  // a write to PCL, or the enhanced core's brw
 // The register an instruction writes (movwf, clrf, bcf, bsf, or a result to F), upper
 // case; "" when it writes W or nothing.
 std::string WrittenRegister(const Instruction& entry);

@@ -226,11 +226,9 @@ SysDoLoop_S1
 	movlw	250
 	addwf	WCOUNT,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WCOUNT_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	WCOUNT_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WCOUNT
 	movf	SysTemp1_H,W
@@ -240,11 +238,9 @@ SysDoLoop_S1
 	movlw	1
 	addwf	WSTEP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WSTEP_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	WSTEP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WSTEP
 	movf	SysTemp1_H,W
@@ -339,14 +335,9 @@ BASPROGRAMEND
 		
 ; String Lookup Tables
 StringLookup1		
-	movlw	high SysStringTable1
-	movwf	PCLATH
-	movlw	low SysStringTable1
 	banksel	StringPointer
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
+	movf	StringPointer, W
+	brw	
 SysStringTable1		
 	retlw	2
 	retlw	72	;H
@@ -355,14 +346,9 @@ SysStringTable1
 	return	
 		
 StringLookup2		
-	movlw	high SysStringTable2
-	movwf	PCLATH
-	movlw	low SysStringTable2
 	banksel	StringPointer
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
+	movf	StringPointer, W
+	brw	
 SysStringTable2		
 	retlw	3
 	retlw	66	;B

@@ -294,22 +294,16 @@ SystemInitialise
 	movf	SysTemp2,W
 	addwf	SysTemp1,W
 	movwf	SysTemp3
-	clrf	SysTemp3_H
-	btfsc	STATUS,C
-	incf	SysTemp3_H,F
-	movf	SysTemp1_H,W
-	addwf	SysTemp3_H,F
 	movf	SysTemp2_H,W
-	addwf	SysTemp3_H,F
+	addwfc	SysTemp1_H,W
+	movwf	SysTemp3_H
 	bcf	STATUS, C
 	movf	ONES,W
 	addwf	SysTemp3,W
 	movwf	DIGITS
-	clrf	DIGITS_H
-	btfsc	STATUS,C
-	incf	DIGITS_H,F
-	movf	SysTemp3_H,W
-	addwf	DIGITS_H,F
+	clrw	
+	addwfc	SysTemp3_H,W
+	movwf	DIGITS_H
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -122,11 +122,9 @@ SysForLoop2
 	movlw	100
 	addwf	WI,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WI_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	WI_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WI
 	movf	SysTemp1_H,W
@@ -136,11 +134,9 @@ SysForLoop2
 	movlw	1
 	addwf	WRUNS,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WRUNS_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	WRUNS_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WRUNS
 	movf	SysTemp1_H,W

@@ -133,11 +133,9 @@ SysForLoop1
 	movlw	7
 	addwf	SysTemp1,W
 	movwf	A
-	clrf	A_H
-	btfsc	STATUS,C
-	incf	A_H,F
-	movf	SysTemp1_H,W
-	addwf	A_H,F
+	movlw	0
+	addwfc	SysTemp1_H,W
+	movwf	A_H
 ;prog.bas:32: PR = A * 3
 	movf	A,W
 	movwf	SYSCALCTEMPA
@@ -182,11 +180,9 @@ SysForLoop1
 	movlw	1
 	addwf	WRONG,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WRONG_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	WRONG_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WRONG
 	movf	SysTemp1_H,W
@@ -209,13 +205,9 @@ ENDIF1
 	movf	Q,W
 	subwf	PR,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfss	STATUS,C
-	decf	SysTemp2_H,F
-	movf	PR_H,W
-	addwf	SysTemp2_H,F
 	movf	Q_H,W
-	subwf	SysTemp2_H,F
+	subwfb	PR_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	SYSCALCTEMPA
 	movf	SysTemp1,W
@@ -233,11 +225,9 @@ ENDIF1
 	movlw	1
 	addwf	WRONG,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WRONG_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	WRONG_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WRONG
 	movf	SysTemp1_H,W
@@ -258,11 +248,9 @@ ENDIF2
 	movlw	1
 	addwf	ROUNDS,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	ROUNDS_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	ROUNDS_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	ROUNDS
 	movf	SysTemp1_H,W
@@ -532,11 +520,9 @@ TICK
 	movlw	1
 	addwf	HWRONG,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	HWRONG_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	HWRONG_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	HWRONG
 	movf	SysTemp1_H,W
@@ -571,11 +557,9 @@ ENDIF4
 	movlw	1
 	addwf	HWRONG,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	HWRONG_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	HWRONG_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	HWRONG
 	movf	SysTemp1_H,W

@@ -104,13 +104,8 @@ SysForLoop1
 	movlw	92
 	addwf	GRAND,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	GRAND_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	3
+	movlw	3
+	addwfc	GRAND_H,W
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	GRAND
@@ -181,11 +176,9 @@ ACCUMULATE
 	movf	SCALED,W
 	addwf	GRAND,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	GRAND_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	GRAND_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	GRAND
 	movf	SysTemp1_H,W

@@ -241,11 +241,9 @@ SystemInitialise
 	movf	R1,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -255,11 +253,9 @@ SystemInitialise
 	movf	R2,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -269,11 +265,9 @@ SystemInitialise
 	movf	R3,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -283,11 +277,9 @@ SystemInitialise
 	movf	R4,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -297,11 +289,9 @@ SystemInitialise
 	movf	R5,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -311,11 +301,9 @@ SystemInitialise
 	movf	R6,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -325,11 +313,9 @@ SystemInitialise
 	movf	R7,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -339,11 +325,9 @@ SystemInitialise
 	movf	R8,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -353,11 +337,9 @@ SystemInitialise
 	movf	R9,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -367,11 +349,9 @@ SystemInitialise
 	movf	R10,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -381,11 +361,9 @@ SystemInitialise
 	movf	R11,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -395,11 +373,9 @@ SystemInitialise
 	movf	R12,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -409,11 +385,9 @@ SystemInitialise
 	movf	R13,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -423,11 +397,9 @@ SystemInitialise
 	movf	R14,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -437,11 +409,9 @@ SystemInitialise
 	movf	R15,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -451,11 +421,9 @@ SystemInitialise
 	movf	R16,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -465,11 +433,9 @@ SystemInitialise
 	movf	R17,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -479,11 +445,9 @@ SystemInitialise
 	movf	R18,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -493,11 +457,9 @@ SystemInitialise
 	movf	R19,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -507,11 +469,9 @@ SystemInitialise
 	movf	R20,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -521,11 +481,9 @@ SystemInitialise
 	movf	R21,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -535,11 +493,9 @@ SystemInitialise
 	movf	R22,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -549,11 +505,9 @@ SystemInitialise
 	movf	R23,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -563,11 +517,9 @@ SystemInitialise
 	movf	R24,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -577,11 +529,9 @@ SystemInitialise
 	movf	R25,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -591,11 +541,9 @@ SystemInitialise
 	movf	R26,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -605,11 +553,9 @@ SystemInitialise
 	movf	R27,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -619,11 +565,9 @@ SystemInitialise
 	movf	R28,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -633,11 +577,9 @@ SystemInitialise
 	movf	R29,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -647,11 +589,9 @@ SystemInitialise
 	movf	R30,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -661,11 +601,9 @@ SystemInitialise
 	movf	R31,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -675,11 +613,9 @@ SystemInitialise
 	movf	R32,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -689,11 +625,9 @@ SystemInitialise
 	movf	R33,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -703,11 +637,9 @@ SystemInitialise
 	movf	R34,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -717,11 +649,9 @@ SystemInitialise
 	movf	R35,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -731,11 +661,9 @@ SystemInitialise
 	movf	R36,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -745,11 +673,9 @@ SystemInitialise
 	movf	R37,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -759,11 +685,9 @@ SystemInitialise
 	movf	R38,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -773,11 +697,9 @@ SystemInitialise
 	movf	R39,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -787,11 +709,9 @@ SystemInitialise
 	movf	R40,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -801,11 +721,9 @@ SystemInitialise
 	movf	R41,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -815,11 +733,9 @@ SystemInitialise
 	movf	R42,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -829,11 +745,9 @@ SystemInitialise
 	movf	R43,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -843,11 +757,9 @@ SystemInitialise
 	movf	R44,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W

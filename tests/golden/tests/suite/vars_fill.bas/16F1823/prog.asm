@@ -240,11 +240,9 @@ SystemInitialise
 	movf	R1,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -254,11 +252,9 @@ SystemInitialise
 	movf	R2,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -268,11 +264,9 @@ SystemInitialise
 	movf	R3,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -282,11 +276,9 @@ SystemInitialise
 	movf	R4,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -296,11 +288,9 @@ SystemInitialise
 	movf	R5,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -310,11 +300,9 @@ SystemInitialise
 	movf	R6,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -324,11 +312,9 @@ SystemInitialise
 	movf	R7,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -338,11 +324,9 @@ SystemInitialise
 	movf	R8,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -352,11 +336,9 @@ SystemInitialise
 	movf	R9,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -366,11 +348,9 @@ SystemInitialise
 	movf	R10,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -380,11 +360,9 @@ SystemInitialise
 	movf	R11,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -394,11 +372,9 @@ SystemInitialise
 	movf	R12,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -408,11 +384,9 @@ SystemInitialise
 	movf	R13,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -422,11 +396,9 @@ SystemInitialise
 	movf	R14,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -436,11 +408,9 @@ SystemInitialise
 	movf	R15,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -450,11 +420,9 @@ SystemInitialise
 	movf	R16,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -464,11 +432,9 @@ SystemInitialise
 	movf	R17,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -478,11 +444,9 @@ SystemInitialise
 	movf	R18,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -492,11 +456,9 @@ SystemInitialise
 	movf	R19,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -506,11 +468,9 @@ SystemInitialise
 	movf	R20,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -520,11 +480,9 @@ SystemInitialise
 	movf	R21,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -534,11 +492,9 @@ SystemInitialise
 	movf	R22,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -548,11 +504,9 @@ SystemInitialise
 	movf	R23,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -562,11 +516,9 @@ SystemInitialise
 	movf	R24,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -576,11 +528,9 @@ SystemInitialise
 	movf	R25,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -590,11 +540,9 @@ SystemInitialise
 	movf	R26,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -604,11 +552,9 @@ SystemInitialise
 	movf	R27,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -618,11 +564,9 @@ SystemInitialise
 	movf	R28,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -632,11 +576,9 @@ SystemInitialise
 	movf	R29,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -646,11 +588,9 @@ SystemInitialise
 	movf	R30,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -660,11 +600,9 @@ SystemInitialise
 	movf	R31,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -674,11 +612,9 @@ SystemInitialise
 	movf	R32,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -688,11 +624,9 @@ SystemInitialise
 	movf	R33,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -702,11 +636,9 @@ SystemInitialise
 	movf	R34,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -716,11 +648,9 @@ SystemInitialise
 	movf	R35,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -730,11 +660,9 @@ SystemInitialise
 	movf	R36,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -744,11 +672,9 @@ SystemInitialise
 	movf	R37,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -758,11 +684,9 @@ SystemInitialise
 	movf	R38,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -772,11 +696,9 @@ SystemInitialise
 	movf	R39,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -786,11 +708,9 @@ SystemInitialise
 	movf	R40,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -800,11 +720,9 @@ SystemInitialise
 	movf	R41,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -814,11 +732,9 @@ SystemInitialise
 	movf	R42,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -828,11 +744,9 @@ SystemInitialise
 	movf	R43,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -842,11 +756,9 @@ SystemInitialise
 	movf	R44,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W

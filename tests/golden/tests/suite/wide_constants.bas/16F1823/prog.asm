@@ -89,11 +89,8 @@ SystemInitialise
 	addwf	BB,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	1
-	movwf	SysTemp1_H
+	movlw	1
+	addwfc	SysTemp1_H,F
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -150,10 +147,8 @@ SystemInitialise
 	subwf	BB,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H
-	btfss	STATUS,C
-	decf	SysTemp1_H,F
 	movlw	1
-	subwf	SysTemp1_H,F
+	subwfb	SysTemp1_H,F
 	movf	SysTemp1,W
 	movwf	ZZ
 ;prog.bas:33: Q = 1000 / BB
@@ -215,11 +210,8 @@ SystemInitialise
 	addwf	BB,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	1
-	movwf	SysTemp1_H
+	movlw	1
+	addwfc	SysTemp1_H,F
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA_H
 	movf	SysTemp1_H,W
@@ -262,11 +254,8 @@ ENDIF2
 	addwf	BB,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	1
-	movwf	SysTemp1_H
+	movlw	1
+	addwfc	SysTemp1_H,F
 	movf	SysTemp1,W
 	iorwf	SysTemp1_H,W
 	movwf	SysIFTemp
@@ -340,11 +329,8 @@ ENDIF6
 	addwf	BB,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	1
-	movwf	SysTemp1_H
+	movlw	1
+	addwfc	SysTemp1_H,F
 	movf	SysTemp1,W
 	iorwf	SysTemp1_H,W
 	btfsc	STATUS, Z

@@ -341,11 +341,9 @@ SysForLoop1
 	movlw	1
 	addwf	N,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	N_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	N_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	N
 	movf	SysTemp1_H,W
@@ -357,11 +355,9 @@ SysForLoop1
 	movlw	1
 	addwf	LOOPSW,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	LOOPSW_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	LOOPSW_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	LOOPSW
 	movf	SysTemp1_H,W
@@ -405,13 +401,8 @@ SysDoLoop_S1
 	movlw	188
 	addwf	STEPW,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	STEPW_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	2
+	movlw	2
+	addwfc	STEPW_H,W
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	STEPW

@@ -92,11 +92,9 @@ SysForLoop1
 	movf	READING,W
 	addwf	SUM,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUM_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUM_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUM
 	movf	SysTemp1_H,W
@@ -179,11 +177,9 @@ SysForLoop1
 	movlw	8
 	subwf	BACK,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfss	STATUS,C
-	decf	SysTemp1_H,F
-	movf	BACK_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	subwfb	BACK_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	BACK
 	movf	SysTemp1_H,W
@@ -193,13 +189,9 @@ SysForLoop1
 	movlw	30
 	subwf	SCALED,W
 	movwf	DIFF
-	clrf	DIFF_H
-	btfss	STATUS,C
-	decf	DIFF_H,F
-	movf	SCALED_H,W
-	addwf	DIFF_H,F
 	movlw	6
-	subwf	DIFF_H,F
+	subwfb	SCALED_H,W
+	movwf	DIFF_H
 ;prog.bas:38: HIGHBYTE = DIFF_H + 6
 	movlw	6
 	addwf	DIFF_H,W
