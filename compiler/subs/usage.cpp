@@ -18,6 +18,7 @@
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/operands.h"
+#include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
 #include "compiler/subs/hardware.h"
 
@@ -167,6 +168,8 @@ void ApplyComparisonRule(CompilerState& s, const std::string& line) {
   static const char* const kRoutines[] = {"SysCompEqual",    "SysCompNotEqual",
                                           "SysCompLessThan", "SysCompMoreThan",
                                           "SysCompLessOrEqual", "SysCompMoreOrEqual"};
+  // An #IFDEF line compares nothing: the "~" that marks its plain name is no "<>".
+  if (IsIfdefLine(line)) return;
   // A FOR line compares at NEXT, as the IF line the FOR pass makes of it: its
   // assignments of the loop variable compare nothing.
   if (Left(UCase(line), 4) == "FOR ") {
