@@ -174,6 +174,18 @@ std::string Fold(Calc& c, char op, const std::string& left, const std::string& r
 
 // ---- code for each operator class -----------------------------------------------------------
 
+}  // namespace
+
+std::string CoreRoutine(const CompilerState& s, const std::string& routine) {
+  static const std::set<std::string> kEnhancedForms = {
+      "SYSMULTSUB",        "SYSMULTSUB16",        "SYSDIVSUB16",          "SYSCOMPLESSTHAN16",
+      "SYSCOMPMORETHAN16", "SYSCOMPLESSOREQUAL16", "SYSCOMPMOREOREQUAL16"};
+  if (!IsEnhancedCore(s.Chip) || !kEnhancedForms.count(UCase(routine))) return routine;
+  return routine + (routine == UCase(routine) ? "ENH" : "Enh");
+}
+
+namespace {
+
 // "*", "/" and MOD ("@"): MOD is the division's remainder.
 std::string CompileMultiplyDivide(Calc& c, char op, const std::string& left, const std::string& right) {
   bool divide = op == '/' || op == '@';
@@ -184,7 +196,7 @@ std::string CompileMultiplyDivide(Calc& c, char op, const std::string& left, con
     LoadHighInto(c, left, "SysCalcTempA_H");
     LoadHighInto(c, right, "SysCalcTempB_H");
   }
-  Emit(c, std::string(divide ? " call SysDivSub" : " call SysMultSub") + (Wide(c) ? "16" : ""));
+  Emit(c, " call " + CoreRoutine(c.s, std::string(divide ? "SysDivSub" : "SysMultSub") + (Wide(c) ? "16" : "")));
   std::string t = NewTemp(c);
   std::string result = op == '/' ? "SysCalcTempA" : "SysCalcTempX";
   if (Wide(c)) {
@@ -350,7 +362,7 @@ std::string CompileComparison(Calc& c, char op, const std::string& left, const s
       LoadHighInto(c, right, "SysCalcTempB_H");
     }
   }
-  Emit(c, " call " + ComparisonRoutine(op) + (Wide(c) ? "16" : ""));
+  Emit(c, " call " + CoreRoutine(c.s, ComparisonRoutine(op) + (Wide(c) ? "16" : "")));
   Emit(c, " movf SysCalcTempX,W");
   std::string t = NewTemp(c);
   Emit(c, " movwf " + t);

@@ -193,7 +193,7 @@ void ApplyComparisonRule(CompilerState& s, const std::string& line) {
                    IsWordLine(s, line);
   if (!qualifies) return;
   auto require = [&](int k, bool wide) {
-    const std::string name = UCase(std::string(kRoutines[k]) + (wide ? "16" : ""));
+    const std::string name = UCase(CoreRoutine(s, std::string(kRoutines[k]) + (wide ? "16" : "")));
     Require(s, name, FindRoutineExact(s, name));
   };
   // Each operator, the last kind first and left to right within a kind, requires the
@@ -324,6 +324,7 @@ void ApplyArithmeticRule(CompilerState& s, const std::string& line, char op, boo
   if (EveryUseInline(s, line, op)) return;
   std::string name = op == '*' ? "SYSMULTSUB" : "SYSDIVSUB";
   if (IsWordLine(s, line)) name += "16";
+  name = CoreRoutine(s, name);
   int row = FindRoutineExact(s, name);
   if (row == 0 && !inSubroutine) return;
   Require(s, name, row);
@@ -451,7 +452,8 @@ void SortRequiredSubroutines(CompilerState& s) {
 bool TakesFileRegister(const std::string& mnemonic) {
   static const char* const kMnemonics[] = {
       "addwf", "andwf", "clrf",  "comf",  "decf",  "decfsz", "incf",  "incfsz", "iorwf", "movf",
-      "movwf", "rlf",   "rrf",   "subwf", "swapf", "xorwf",  "bcf",   "bsf",    "btfsc", "btfss"};
+      "movwf", "rlf",   "rrf",   "subwf", "swapf", "xorwf",  "bcf",   "bsf",    "btfsc", "btfss",
+      "addwfc", "subwfb", "lslf", "lsrf", "asrf"};  // the enhanced core's, in its library forms
   for (const char* m : kMnemonics)
     if (mnemonic == m) return true;
   return false;

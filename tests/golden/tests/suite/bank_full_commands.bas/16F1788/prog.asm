@@ -215,7 +215,7 @@ SysDoLoop_S1
 	movlw	3
 	movwf	SYSCALCTEMPB
 	banksel	STATUS
-	call	SYSCOMPLESSTHAN16
+	call	SYSCOMPLESSTHAN16ENH
 	banksel	SYSCALCTEMPX
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
@@ -488,22 +488,19 @@ SYSCOMPEQUAL
 		
 ;********************************************************************************
 		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-;compare.h:108: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
+;compare.h:169: SUB SysCompLessThan16Enh
+SYSCOMPLESSTHAN16ENH		
+;compare.h:171: movf SysCalcTempB_H,0
+	banksel	SYSCALCTEMPB_H
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
+	movf	SYSCALCTEMPB,0
+	subwfb	SYSCALCTEMPA,0
 	movlw	0
 	btfss	STATUS,0
 	movlw	255
 	movwf	SYSCALCTEMPX
-;compare.h:106: SUB SysCompLessThan16
+;compare.h:169: SUB SysCompLessThan16Enh
 	banksel	STATUS
 	return	
 		
