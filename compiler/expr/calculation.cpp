@@ -249,7 +249,9 @@ std::string CompileAddSubtract(Calc& c, char op, const std::string& left, const 
   bool add = op == '+';
   std::string low = left, rlow = right;
   if (Wide(c)) {
-    Emit(c, " bcf STATUS, C");
+    // The low byte's addwf/subwf sets C whatever it was; the enhanced core's high-byte
+    // step reads only that.
+    if (!IsEnhancedCore(c.s.Chip)) Emit(c, " bcf STATUS, C");
     low = OperandByte(left, 0);
     rlow = OperandByte(right, 0);
   }

@@ -192,7 +192,6 @@ SysForLoop3
 	clrf	FSR0H
 	movf	INDF0,W
 	movwf	SysArrayTemp1
-	bcf	STATUS, C
 	movf	SysArrayTemp1,W
 	addwf	TOTAL,W
 	movwf	SysTemp1

@@ -204,14 +204,12 @@ SysForLoop1
 	movwf	FSR0H
 	movf	INDF0,W
 	movwf	SysArrayTemp2
-	bcf	STATUS, C
 	movf	SysArrayTemp1,W
 	addwf	TOTAL,W
 	movwf	SysTemp1
 	clrw	
 	addwfc	TOTAL_H,W
 	movwf	SysTemp1_H
-	bcf	STATUS, C
 	movf	SysArrayTemp2,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2

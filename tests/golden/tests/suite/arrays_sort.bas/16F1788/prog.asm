@@ -276,7 +276,6 @@ SysForLoop5
 	movwf	FSR0H
 	movf	INDF0,W
 	movwf	SysArrayTemp1
-	bcf	STATUS, C
 	movf	SysArrayTemp1,W
 	addwf	SUM,W
 	movwf	SysTemp1

@@ -263,7 +263,6 @@ SysForLoop5
 	clrf	FSR0H
 	movf	INDF0,W
 	movwf	SysArrayTemp1
-	bcf	STATUS, C
 	movf	SysArrayTemp1,W
 	addwf	SUM,W
 	movwf	SysTemp1

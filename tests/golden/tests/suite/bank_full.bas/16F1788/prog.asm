@@ -149,7 +149,6 @@ SystemInitialise
 	movf	SYSCALCTEMPX,W
 	movwf	VP
 ;prog.bas:52: VR = TOTAL + 234
-	bcf	STATUS, C
 	movlw	234
 	addwf	TOTAL,W
 	movwf	VR
@@ -343,7 +342,6 @@ ENDIF4
 SysForLoop1		
 	incf	I,F
 ;prog.bas:72: SUMMED = SUMMED + I
-	bcf	STATUS, C
 	movf	I,W
 	addwf	SUMMED,W
 	movwf	SysTemp1

@@ -222,7 +222,6 @@ SysDoLoop_S1
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
 ;prog.bas:48: WCOUNT = WCOUNT + 250
-	bcf	STATUS, C
 	movlw	250
 	addwf	WCOUNT,W
 	movwf	SysTemp1
@@ -234,7 +233,6 @@ SysDoLoop_S1
 	movf	SysTemp1_H,W
 	movwf	WCOUNT_H
 ;prog.bas:49: WSTEP = WSTEP + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	WSTEP,W
 	movwf	SysTemp1

@@ -290,14 +290,12 @@ SystemInitialise
 	movwf	SysTemp2_H
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp2
-	bcf	STATUS, C
 	movf	SysTemp2,W
 	addwf	SysTemp1,W
 	movwf	SysTemp3
 	movf	SysTemp2_H,W
 	addwfc	SysTemp1_H,W
 	movwf	SysTemp3_H
-	bcf	STATUS, C
 	movf	ONES,W
 	addwf	SysTemp3,W
 	movwf	DIGITS

@@ -146,7 +146,6 @@ SystemInitialise
 	movlw	3
 	movwf	N
 ;prog.bas:54: SUMAB = AW + BW
-	bcf	STATUS, C
 	movf	BW,W
 	addwf	AW,W
 	movwf	SUMAB
@@ -154,7 +153,6 @@ SystemInitialise
 	addwfc	AW_H,W
 	movwf	SUMAB_H
 ;prog.bas:55: DIFFAB = AW - BW
-	bcf	STATUS, C
 	movf	BW,W
 	subwf	AW,W
 	movwf	DIFFAB
@@ -162,7 +160,6 @@ SystemInitialise
 	subwfb	AW_H,W
 	movwf	DIFFAB_H
 ;prog.bas:56: DIFFBA = BW - AW
-	bcf	STATUS, C
 	movf	AW,W
 	subwf	BW,W
 	movwf	DIFFBA
@@ -170,7 +167,6 @@ SystemInitialise
 	subwfb	BW_H,W
 	movwf	DIFFBA_H
 ;prog.bas:57: SUMAX = AW + XB
-	bcf	STATUS, C
 	movf	XB,W
 	addwf	AW,W
 	movwf	SUMAX
@@ -178,7 +174,6 @@ SystemInitialise
 	addwfc	AW_H,W
 	movwf	SUMAX_H
 ;prog.bas:58: DIFFXA = XB - AW
-	bcf	STATUS, C
 	movf	AW,W
 	subwf	XB,W
 	movwf	DIFFXA
@@ -186,7 +181,6 @@ SystemInitialise
 	movf	AW_H,W
 	subwfb	DIFFXA_H,F
 ;prog.bas:59: FROMCONST = 1000 - AW
-	bcf	STATUS, C
 	movlw	232
 	movwf	SysTemp1
 	movf	AW,W
@@ -197,7 +191,6 @@ SystemInitialise
 	movf	AW_H,W
 	subwfb	FROMCONST_H,F
 ;prog.bas:60: CONSTPLUS = 300 + XB
-	bcf	STATUS, C
 	movlw	44
 	movwf	SysTemp1
 	movf	XB,W
@@ -208,7 +201,6 @@ SystemInitialise
 	clrw	
 	addwfc	CONSTPLUS_H,F
 ;prog.bas:61: PLUSTOP = AW + 65535
-	bcf	STATUS, C
 	movlw	255
 	addwf	AW,W
 	movwf	PLUSTOP
@@ -216,7 +208,6 @@ SystemInitialise
 	addwfc	AW_H,W
 	movwf	PLUSTOP_H
 ;prog.bas:62: MINUSTOP = AW - 65535
-	bcf	STATUS, C
 	movlw	255
 	subwf	AW,W
 	movwf	MINUSTOP
@@ -224,7 +215,6 @@ SystemInitialise
 	subwfb	AW_H,W
 	movwf	MINUSTOP_H
 ;prog.bas:63: BYTESUM = XB + YB
-	bcf	STATUS, C
 	movf	YB,W
 	addwf	XB,W
 	movwf	BYTESUM
@@ -232,7 +222,6 @@ SystemInitialise
 	clrw	
 	addwfc	BYTESUM_H,F
 ;prog.bas:64: BYTEDIFF = YB - XB
-	bcf	STATUS, C
 	movf	XB,W
 	subwf	YB,W
 	movwf	BYTEDIFF
@@ -251,7 +240,6 @@ SystemInitialise
 	call	SYSCOMPMORETHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	bcf	STATUS, C
 	movf	SysTemp1,W
 	addwf	AW,W
 	movwf	WITHTRUTH
@@ -259,21 +247,18 @@ SystemInitialise
 	addwfc	AW_H,W
 	movwf	WITHTRUTH_H
 ;prog.bas:66: CHAIN = AW + BW - XB + 1000
-	bcf	STATUS, C
 	movf	BW,W
 	addwf	AW,W
 	movwf	SysTemp1
 	movf	BW_H,W
 	addwfc	AW_H,W
 	movwf	SysTemp1_H
-	bcf	STATUS, C
 	movf	XB,W
 	subwf	SysTemp1,W
 	movwf	SysTemp2
 	clrw	
 	subwfb	SysTemp1_H,W
 	movwf	SysTemp2_H
-	bcf	STATUS, C
 	movlw	232
 	addwf	SysTemp2,W
 	movwf	CHAIN
@@ -285,7 +270,6 @@ SystemInitialise
 	movwf	INPLACE_H
 	clrf	INPLACE
 ;prog.bas:68: INPLACE = INPLACE + AW
-	bcf	STATUS, C
 	movf	AW,W
 	addwf	INPLACE,W
 	movwf	SysTemp1
@@ -297,7 +281,6 @@ SystemInitialise
 	movf	SysTemp1_H,W
 	movwf	INPLACE_H
 ;prog.bas:69: LOWONLY = AW + BW
-	bcf	STATUS, C
 	movf	BW,W
 	addwf	AW,W
 	movwf	SysTemp1

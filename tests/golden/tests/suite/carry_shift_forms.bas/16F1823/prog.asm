@@ -145,7 +145,6 @@ SystemInitialise
 	movlw	3
 	movwf	N
 ;prog.bas:54: SUMAB = AW + BW
-	bcf	STATUS, C
 	movf	BW,W
 	addwf	AW,W
 	movwf	SUMAB
@@ -153,7 +152,6 @@ SystemInitialise
 	addwfc	AW_H,W
 	movwf	SUMAB_H
 ;prog.bas:55: DIFFAB = AW - BW
-	bcf	STATUS, C
 	movf	BW,W
 	subwf	AW,W
 	movwf	DIFFAB
@@ -161,7 +159,6 @@ SystemInitialise
 	subwfb	AW_H,W
 	movwf	DIFFAB_H
 ;prog.bas:56: DIFFBA = BW - AW
-	bcf	STATUS, C
 	movf	AW,W
 	subwf	BW,W
 	movwf	DIFFBA
@@ -169,7 +166,6 @@ SystemInitialise
 	subwfb	BW_H,W
 	movwf	DIFFBA_H
 ;prog.bas:57: SUMAX = AW + XB
-	bcf	STATUS, C
 	movf	XB,W
 	addwf	AW,W
 	movwf	SUMAX
@@ -177,7 +173,6 @@ SystemInitialise
 	addwfc	AW_H,W
 	movwf	SUMAX_H
 ;prog.bas:58: DIFFXA = XB - AW
-	bcf	STATUS, C
 	movf	AW,W
 	subwf	XB,W
 	movwf	DIFFXA
@@ -185,7 +180,6 @@ SystemInitialise
 	movf	AW_H,W
 	subwfb	DIFFXA_H,F
 ;prog.bas:59: FROMCONST = 1000 - AW
-	bcf	STATUS, C
 	movlw	232
 	movwf	SysTemp1
 	movf	AW,W
@@ -196,7 +190,6 @@ SystemInitialise
 	movf	AW_H,W
 	subwfb	FROMCONST_H,F
 ;prog.bas:60: CONSTPLUS = 300 + XB
-	bcf	STATUS, C
 	movlw	44
 	movwf	SysTemp1
 	movf	XB,W
@@ -207,7 +200,6 @@ SystemInitialise
 	clrw	
 	addwfc	CONSTPLUS_H,F
 ;prog.bas:61: PLUSTOP = AW + 65535
-	bcf	STATUS, C
 	movlw	255
 	addwf	AW,W
 	movwf	PLUSTOP
@@ -215,7 +207,6 @@ SystemInitialise
 	addwfc	AW_H,W
 	movwf	PLUSTOP_H
 ;prog.bas:62: MINUSTOP = AW - 65535
-	bcf	STATUS, C
 	movlw	255
 	subwf	AW,W
 	movwf	MINUSTOP
@@ -223,7 +214,6 @@ SystemInitialise
 	subwfb	AW_H,W
 	movwf	MINUSTOP_H
 ;prog.bas:63: BYTESUM = XB + YB
-	bcf	STATUS, C
 	movf	YB,W
 	addwf	XB,W
 	movwf	BYTESUM
@@ -231,7 +221,6 @@ SystemInitialise
 	clrw	
 	addwfc	BYTESUM_H,F
 ;prog.bas:64: BYTEDIFF = YB - XB
-	bcf	STATUS, C
 	movf	XB,W
 	subwf	YB,W
 	movwf	BYTEDIFF
@@ -250,7 +239,6 @@ SystemInitialise
 	call	SYSCOMPMORETHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	bcf	STATUS, C
 	movf	SysTemp1,W
 	addwf	AW,W
 	movwf	WITHTRUTH
@@ -258,21 +246,18 @@ SystemInitialise
 	addwfc	AW_H,W
 	movwf	WITHTRUTH_H
 ;prog.bas:66: CHAIN = AW + BW - XB + 1000
-	bcf	STATUS, C
 	movf	BW,W
 	addwf	AW,W
 	movwf	SysTemp1
 	movf	BW_H,W
 	addwfc	AW_H,W
 	movwf	SysTemp1_H
-	bcf	STATUS, C
 	movf	XB,W
 	subwf	SysTemp1,W
 	movwf	SysTemp2
 	clrw	
 	subwfb	SysTemp1_H,W
 	movwf	SysTemp2_H
-	bcf	STATUS, C
 	movlw	232
 	addwf	SysTemp2,W
 	movwf	CHAIN
@@ -284,7 +269,6 @@ SystemInitialise
 	movwf	INPLACE_H
 	clrf	INPLACE
 ;prog.bas:68: INPLACE = INPLACE + AW
-	bcf	STATUS, C
 	movf	AW,W
 	addwf	INPLACE,W
 	movwf	SysTemp1
@@ -296,7 +280,6 @@ SystemInitialise
 	movf	SysTemp1_H,W
 	movwf	INPLACE_H
 ;prog.bas:69: LOWONLY = AW + BW
-	bcf	STATUS, C
 	movf	BW,W
 	addwf	AW,W
 	movwf	SysTemp1

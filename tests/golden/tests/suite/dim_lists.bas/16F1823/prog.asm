@@ -81,7 +81,6 @@ SystemInitialise
 	movlw	44
 	movwf	W2
 ;prog.bas:23: WSUM = W1 + W2
-	bcf	STATUS, C
 	movf	W2,W
 	addwf	W1,W
 	movwf	WSUM

@@ -114,7 +114,6 @@ SystemInitialise
 	movlw	232
 	movwf	WMINUS
 ;prog.bas:30: WMINUS -= 3 + 2
-	bcf	STATUS, C
 	movlw	5
 	subwf	WMINUS,W
 	movwf	SysTemp1
@@ -149,7 +148,6 @@ SystemInitialise
 	movf	SysTemp1,W
 	andwf	SysTemp2_H,W
 	movwf	SysTemp3_H
-	bcf	STATUS, C
 	movf	SysTemp3,W
 	addwf	WPLUS,W
 	movwf	SysTemp4

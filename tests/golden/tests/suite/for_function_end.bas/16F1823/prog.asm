@@ -117,7 +117,6 @@ SysForLoop1
 	clrf	WI
 	clrf	WI_H
 SysForLoop2		
-	bcf	STATUS, C
 	movlw	100
 	addwf	WI,W
 	movwf	SysTemp1
@@ -129,7 +128,6 @@ SysForLoop2
 	movf	SysTemp1_H,W
 	movwf	WI_H
 ;prog.bas:36: WRUNS = WRUNS + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	WRUNS,W
 	movwf	SysTemp1

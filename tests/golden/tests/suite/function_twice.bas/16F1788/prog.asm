@@ -90,7 +90,6 @@ SystemInitialise
 	movlw	3
 	movwf	HN
 	call	FN_HUNDREDS
-	bcf	STATUS, C
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT1,W
 	movwf	SUMMED
@@ -110,7 +109,6 @@ SystemInitialise
 	movlw	3
 	movwf	HN
 	call	FN_HUNDREDS
-	bcf	STATUS, C
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT2,W
 	movwf	SysTemp1
@@ -170,7 +168,6 @@ ENDIF2
 ;prog.bas:28: DO
 SysDoLoop_S1		
 ;prog.bas:29: LOOPED = LOOPED + 100
-	bcf	STATUS, C
 	movlw	100
 	addwf	LOOPED,W
 	movwf	SysTemp1
@@ -192,7 +189,6 @@ SysDoLoop_S1
 	movlw	3
 	movwf	HN
 	call	FN_HUNDREDS
-	bcf	STATUS, C
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT4,W
 	movwf	SysTemp1
@@ -234,7 +230,6 @@ ADDINSUB
 	movlw	6
 	movwf	HN
 	call	FN_HUNDREDS
-	bcf	STATUS, C
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT5,W
 	movwf	INSUB

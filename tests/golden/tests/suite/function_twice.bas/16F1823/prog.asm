@@ -89,7 +89,6 @@ SystemInitialise
 	movlw	3
 	movwf	HN
 	call	FN_HUNDREDS
-	bcf	STATUS, C
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT1,W
 	movwf	SUMMED
@@ -109,7 +108,6 @@ SystemInitialise
 	movlw	3
 	movwf	HN
 	call	FN_HUNDREDS
-	bcf	STATUS, C
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT2,W
 	movwf	SysTemp1
@@ -169,7 +167,6 @@ ENDIF2
 ;prog.bas:28: DO
 SysDoLoop_S1		
 ;prog.bas:29: LOOPED = LOOPED + 100
-	bcf	STATUS, C
 	movlw	100
 	addwf	LOOPED,W
 	movwf	SysTemp1
@@ -191,7 +188,6 @@ SysDoLoop_S1
 	movlw	3
 	movwf	HN
 	call	FN_HUNDREDS
-	bcf	STATUS, C
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT4,W
 	movwf	SysTemp1
@@ -233,7 +229,6 @@ ADDINSUB
 	movlw	6
 	movwf	HN
 	call	FN_HUNDREDS
-	bcf	STATUS, C
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT5,W
 	movwf	INSUB

@@ -90,7 +90,6 @@ SystemInitialise
 SysForLoop1		
 	incf	I,F
 ;prog.bas:24: TOTAL = TOTAL + I
-	bcf	STATUS, C
 	movf	I,W
 	addwf	TOTAL,W
 	movwf	SysTemp1

@@ -130,7 +130,6 @@ SysForLoop1
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	bcf	STATUS, C
 	movlw	7
 	addwf	SysTemp1,W
 	movwf	A
@@ -177,7 +176,6 @@ SysForLoop1
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF1
-	bcf	STATUS, C
 	movlw	1
 	addwf	WRONG,W
 	movwf	SysTemp1
@@ -202,7 +200,6 @@ ENDIF1
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	bcf	STATUS, C
 	movf	Q,W
 	subwf	PR,W
 	movwf	SysTemp2
@@ -222,7 +219,6 @@ ENDIF1
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF2
-	bcf	STATUS, C
 	movlw	1
 	addwf	WRONG,W
 	movwf	SysTemp1
@@ -245,7 +241,6 @@ ENDIF2
 	movf	Q_H,W
 	movwf	LASTQ_H
 ;prog.bas:38: ROUNDS = ROUNDS + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	ROUNDS,W
 	movwf	SysTemp1
@@ -505,7 +500,6 @@ TICK
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF4
-	bcf	STATUS, C
 	movlw	1
 	addwf	HWRONG,W
 	movwf	SysTemp1
@@ -542,7 +536,6 @@ ENDIF4
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF5
-	bcf	STATUS, C
 	movlw	1
 	addwf	HWRONG,W
 	movwf	SysTemp1

@@ -129,7 +129,6 @@ SysForLoop1
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	bcf	STATUS, C
 	movlw	7
 	addwf	SysTemp1,W
 	movwf	A
@@ -176,7 +175,6 @@ SysForLoop1
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF1
-	bcf	STATUS, C
 	movlw	1
 	addwf	WRONG,W
 	movwf	SysTemp1
@@ -201,7 +199,6 @@ ENDIF1
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	bcf	STATUS, C
 	movf	Q,W
 	subwf	PR,W
 	movwf	SysTemp2
@@ -221,7 +218,6 @@ ENDIF1
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF2
-	bcf	STATUS, C
 	movlw	1
 	addwf	WRONG,W
 	movwf	SysTemp1
@@ -244,7 +240,6 @@ ENDIF2
 	movf	Q_H,W
 	movwf	LASTQ_H
 ;prog.bas:38: ROUNDS = ROUNDS + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	ROUNDS,W
 	movwf	SysTemp1
@@ -504,7 +499,6 @@ TICK
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF4
-	bcf	STATUS, C
 	movlw	1
 	addwf	HWRONG,W
 	movwf	SysTemp1
@@ -541,7 +535,6 @@ ENDIF4
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF5
-	bcf	STATUS, C
 	movlw	1
 	addwf	HWRONG,W
 	movwf	SysTemp1

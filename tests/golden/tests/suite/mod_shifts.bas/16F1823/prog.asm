@@ -293,7 +293,6 @@ SysShiftStep9
 SysShiftTest9		
 	decfsz	SysTemp4,F
 	goto	SysShiftStep9
-	bcf	STATUS, C
 	movf	SysTemp3,W
 	addwf	SysTemp1,W
 	movwf	WC
@@ -593,7 +592,6 @@ SysDoLoop_E1
 	movlw	252
 	movwf	WV_H
 SysForLoop1		
-	bcf	STATUS, C
 	movlw	229
 	addwf	WV,W
 	movwf	SysTemp1
@@ -617,7 +615,6 @@ SysForLoop1
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	bcf	STATUS, C
 	movlw	3
 	addwf	SysTemp1,W
 	movwf	SysTemp2
@@ -663,7 +660,6 @@ SysForLoop1
 	movwf	SysTemp3_H
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp3
-	bcf	STATUS, C
 	movf	SysTemp3,W
 	subwf	WV,W
 	movwf	SysTemp4

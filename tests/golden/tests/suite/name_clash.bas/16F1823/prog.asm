@@ -92,7 +92,6 @@ SystemInitialise
 	movlw	232
 	movwf	BC?
 ;prog.bas:37: BC = BC + C
-	bcf	STATUS, C
 	movf	C?,W
 	addwf	BC?,W
 	movwf	SysTemp1

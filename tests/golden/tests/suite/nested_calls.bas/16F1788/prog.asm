@@ -100,7 +100,6 @@ SysForLoop1
 	btfss	STATUS, C
 	goto	SysForLoop1
 ;prog.bas:64: GRAND = GRAND + 860
-	bcf	STATUS, C
 	movlw	92
 	addwf	GRAND,W
 	movwf	SysTemp1
@@ -172,7 +171,6 @@ ACCUMULATE
 	movf	CVALUE,W
 	movwf	SCALED
 ;prog.bas:39: GRAND = GRAND + SCALED
-	bcf	STATUS, C
 	movf	SCALED,W
 	addwf	GRAND,W
 	movwf	SysTemp1

@@ -108,7 +108,6 @@ SysForLoop2
 SysForLoop3		
 	incf	K,F
 ;prog.bas:30: PRODUCTS = PRODUCTS + I
-	bcf	STATUS, C
 	movf	I,W
 	addwf	PRODUCTS,W
 	movwf	SysTemp1

@@ -72,7 +72,6 @@ SystemInitialise
 SysForLoop1		
 	incf	I,F
 ;prog.bas:12: TOTAL = TOTAL + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -86,7 +85,6 @@ SysForLoop1
 ;prog.bas:13: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:14: TOTAL = TOTAL + 2
-	bcf	STATUS, C
 	movlw	2
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -100,7 +98,6 @@ SysForLoop1
 ;prog.bas:15: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:16: TOTAL = TOTAL + 3
-	bcf	STATUS, C
 	movlw	3
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -114,7 +111,6 @@ SysForLoop1
 ;prog.bas:17: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:18: TOTAL = TOTAL + 4
-	bcf	STATUS, C
 	movlw	4
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -128,7 +124,6 @@ SysForLoop1
 ;prog.bas:19: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:20: TOTAL = TOTAL + 5
-	bcf	STATUS, C
 	movlw	5
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -142,7 +137,6 @@ SysForLoop1
 ;prog.bas:21: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:22: TOTAL = TOTAL + 6
-	bcf	STATUS, C
 	movlw	6
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -156,7 +150,6 @@ SysForLoop1
 ;prog.bas:23: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:24: TOTAL = TOTAL + 7
-	bcf	STATUS, C
 	movlw	7
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -170,7 +163,6 @@ SysForLoop1
 ;prog.bas:25: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:26: TOTAL = TOTAL + 8
-	bcf	STATUS, C
 	movlw	8
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -184,7 +176,6 @@ SysForLoop1
 ;prog.bas:27: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:28: TOTAL = TOTAL + 9
-	bcf	STATUS, C
 	movlw	9
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -198,7 +189,6 @@ SysForLoop1
 ;prog.bas:29: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:30: TOTAL = TOTAL + 10
-	bcf	STATUS, C
 	movlw	10
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -212,7 +202,6 @@ SysForLoop1
 ;prog.bas:31: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:32: TOTAL = TOTAL + 11
-	bcf	STATUS, C
 	movlw	11
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -226,7 +215,6 @@ SysForLoop1
 ;prog.bas:33: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:34: TOTAL = TOTAL + 12
-	bcf	STATUS, C
 	movlw	12
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -240,7 +228,6 @@ SysForLoop1
 ;prog.bas:35: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:36: TOTAL = TOTAL + 13
-	bcf	STATUS, C
 	movlw	13
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -254,7 +241,6 @@ SysForLoop1
 ;prog.bas:37: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:38: TOTAL = TOTAL + 14
-	bcf	STATUS, C
 	movlw	14
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -268,7 +254,6 @@ SysForLoop1
 ;prog.bas:39: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:40: TOTAL = TOTAL + 15
-	bcf	STATUS, C
 	movlw	15
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -282,7 +267,6 @@ SysForLoop1
 ;prog.bas:41: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:42: TOTAL = TOTAL + 16
-	bcf	STATUS, C
 	movlw	16
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -296,7 +280,6 @@ SysForLoop1
 ;prog.bas:43: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:44: TOTAL = TOTAL + 17
-	bcf	STATUS, C
 	movlw	17
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -310,7 +293,6 @@ SysForLoop1
 ;prog.bas:45: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:46: TOTAL = TOTAL + 18
-	bcf	STATUS, C
 	movlw	18
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -324,7 +306,6 @@ SysForLoop1
 ;prog.bas:47: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:48: TOTAL = TOTAL + 19
-	bcf	STATUS, C
 	movlw	19
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -338,7 +319,6 @@ SysForLoop1
 ;prog.bas:49: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:50: TOTAL = TOTAL + 20
-	bcf	STATUS, C
 	movlw	20
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -352,7 +332,6 @@ SysForLoop1
 ;prog.bas:51: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:52: TOTAL = TOTAL + 21
-	bcf	STATUS, C
 	movlw	21
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -366,7 +345,6 @@ SysForLoop1
 ;prog.bas:53: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:54: TOTAL = TOTAL + 22
-	bcf	STATUS, C
 	movlw	22
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -380,7 +358,6 @@ SysForLoop1
 ;prog.bas:55: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:56: TOTAL = TOTAL + 23
-	bcf	STATUS, C
 	movlw	23
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -394,7 +371,6 @@ SysForLoop1
 ;prog.bas:57: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:58: TOTAL = TOTAL + 24
-	bcf	STATUS, C
 	movlw	24
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -408,7 +384,6 @@ SysForLoop1
 ;prog.bas:59: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:60: TOTAL = TOTAL + 25
-	bcf	STATUS, C
 	movlw	25
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -422,7 +397,6 @@ SysForLoop1
 ;prog.bas:61: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:62: TOTAL = TOTAL + 26
-	bcf	STATUS, C
 	movlw	26
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -436,7 +410,6 @@ SysForLoop1
 ;prog.bas:63: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:64: TOTAL = TOTAL + 27
-	bcf	STATUS, C
 	movlw	27
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -450,7 +423,6 @@ SysForLoop1
 ;prog.bas:65: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:66: TOTAL = TOTAL + 28
-	bcf	STATUS, C
 	movlw	28
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -464,7 +436,6 @@ SysForLoop1
 ;prog.bas:67: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:68: TOTAL = TOTAL + 29
-	bcf	STATUS, C
 	movlw	29
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -478,7 +449,6 @@ SysForLoop1
 ;prog.bas:69: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:70: TOTAL = TOTAL + 30
-	bcf	STATUS, C
 	movlw	30
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -492,7 +462,6 @@ SysForLoop1
 ;prog.bas:71: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:72: TOTAL = TOTAL + 31
-	bcf	STATUS, C
 	movlw	31
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -506,7 +475,6 @@ SysForLoop1
 ;prog.bas:73: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:74: TOTAL = TOTAL + 32
-	bcf	STATUS, C
 	movlw	32
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -520,7 +488,6 @@ SysForLoop1
 ;prog.bas:75: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:76: TOTAL = TOTAL + 33
-	bcf	STATUS, C
 	movlw	33
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -534,7 +501,6 @@ SysForLoop1
 ;prog.bas:77: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:78: TOTAL = TOTAL + 34
-	bcf	STATUS, C
 	movlw	34
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -548,7 +514,6 @@ SysForLoop1
 ;prog.bas:79: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:80: TOTAL = TOTAL + 35
-	bcf	STATUS, C
 	movlw	35
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -562,7 +527,6 @@ SysForLoop1
 ;prog.bas:81: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:82: TOTAL = TOTAL + 36
-	bcf	STATUS, C
 	movlw	36
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -576,7 +540,6 @@ SysForLoop1
 ;prog.bas:83: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:84: TOTAL = TOTAL + 37
-	bcf	STATUS, C
 	movlw	37
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -590,7 +553,6 @@ SysForLoop1
 ;prog.bas:85: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:86: TOTAL = TOTAL + 38
-	bcf	STATUS, C
 	movlw	38
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -604,7 +566,6 @@ SysForLoop1
 ;prog.bas:87: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:88: TOTAL = TOTAL + 39
-	bcf	STATUS, C
 	movlw	39
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -618,7 +579,6 @@ SysForLoop1
 ;prog.bas:89: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:90: TOTAL = TOTAL + 40
-	bcf	STATUS, C
 	movlw	40
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -632,7 +592,6 @@ SysForLoop1
 ;prog.bas:91: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:92: TOTAL = TOTAL + 41
-	bcf	STATUS, C
 	movlw	41
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -646,7 +605,6 @@ SysForLoop1
 ;prog.bas:93: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:94: TOTAL = TOTAL + 42
-	bcf	STATUS, C
 	movlw	42
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -660,7 +618,6 @@ SysForLoop1
 ;prog.bas:95: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:96: TOTAL = TOTAL + 43
-	bcf	STATUS, C
 	movlw	43
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -674,7 +631,6 @@ SysForLoop1
 ;prog.bas:97: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:98: TOTAL = TOTAL + 44
-	bcf	STATUS, C
 	movlw	44
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -688,7 +644,6 @@ SysForLoop1
 ;prog.bas:99: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:100: TOTAL = TOTAL + 45
-	bcf	STATUS, C
 	movlw	45
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -702,7 +657,6 @@ SysForLoop1
 ;prog.bas:101: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:102: TOTAL = TOTAL + 46
-	bcf	STATUS, C
 	movlw	46
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -716,7 +670,6 @@ SysForLoop1
 ;prog.bas:103: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:104: TOTAL = TOTAL + 47
-	bcf	STATUS, C
 	movlw	47
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -730,7 +683,6 @@ SysForLoop1
 ;prog.bas:105: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:106: TOTAL = TOTAL + 48
-	bcf	STATUS, C
 	movlw	48
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -744,7 +696,6 @@ SysForLoop1
 ;prog.bas:107: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:108: TOTAL = TOTAL + 49
-	bcf	STATUS, C
 	movlw	49
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -758,7 +709,6 @@ SysForLoop1
 ;prog.bas:109: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:110: TOTAL = TOTAL + 50
-	bcf	STATUS, C
 	movlw	50
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -772,7 +722,6 @@ SysForLoop1
 ;prog.bas:111: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:112: TOTAL = TOTAL + 51
-	bcf	STATUS, C
 	movlw	51
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -786,7 +735,6 @@ SysForLoop1
 ;prog.bas:113: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:114: TOTAL = TOTAL + 52
-	bcf	STATUS, C
 	movlw	52
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -800,7 +748,6 @@ SysForLoop1
 ;prog.bas:115: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:116: TOTAL = TOTAL + 53
-	bcf	STATUS, C
 	movlw	53
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -814,7 +761,6 @@ SysForLoop1
 ;prog.bas:117: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:118: TOTAL = TOTAL + 54
-	bcf	STATUS, C
 	movlw	54
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -828,7 +774,6 @@ SysForLoop1
 ;prog.bas:119: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:120: TOTAL = TOTAL + 55
-	bcf	STATUS, C
 	movlw	55
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -842,7 +787,6 @@ SysForLoop1
 ;prog.bas:121: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:122: TOTAL = TOTAL + 56
-	bcf	STATUS, C
 	movlw	56
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -856,7 +800,6 @@ SysForLoop1
 ;prog.bas:123: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:124: TOTAL = TOTAL + 57
-	bcf	STATUS, C
 	movlw	57
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -870,7 +813,6 @@ SysForLoop1
 ;prog.bas:125: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:126: TOTAL = TOTAL + 58
-	bcf	STATUS, C
 	movlw	58
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -884,7 +826,6 @@ SysForLoop1
 ;prog.bas:127: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:128: TOTAL = TOTAL + 59
-	bcf	STATUS, C
 	movlw	59
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -898,7 +839,6 @@ SysForLoop1
 ;prog.bas:129: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:130: TOTAL = TOTAL + 60
-	bcf	STATUS, C
 	movlw	60
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -912,7 +852,6 @@ SysForLoop1
 ;prog.bas:131: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:132: TOTAL = TOTAL + 61
-	bcf	STATUS, C
 	movlw	61
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -926,7 +865,6 @@ SysForLoop1
 ;prog.bas:133: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:134: TOTAL = TOTAL + 62
-	bcf	STATUS, C
 	movlw	62
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -940,7 +878,6 @@ SysForLoop1
 ;prog.bas:135: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:136: TOTAL = TOTAL + 63
-	bcf	STATUS, C
 	movlw	63
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -954,7 +891,6 @@ SysForLoop1
 ;prog.bas:137: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:138: TOTAL = TOTAL + 64
-	bcf	STATUS, C
 	movlw	64
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -968,7 +904,6 @@ SysForLoop1
 ;prog.bas:139: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:140: TOTAL = TOTAL + 65
-	bcf	STATUS, C
 	movlw	65
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -982,7 +917,6 @@ SysForLoop1
 ;prog.bas:141: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:142: TOTAL = TOTAL + 66
-	bcf	STATUS, C
 	movlw	66
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -996,7 +930,6 @@ SysForLoop1
 ;prog.bas:143: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:144: TOTAL = TOTAL + 67
-	bcf	STATUS, C
 	movlw	67
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1010,7 +943,6 @@ SysForLoop1
 ;prog.bas:145: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:146: TOTAL = TOTAL + 68
-	bcf	STATUS, C
 	movlw	68
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1024,7 +956,6 @@ SysForLoop1
 ;prog.bas:147: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:148: TOTAL = TOTAL + 69
-	bcf	STATUS, C
 	movlw	69
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1038,7 +969,6 @@ SysForLoop1
 ;prog.bas:149: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:150: TOTAL = TOTAL + 70
-	bcf	STATUS, C
 	movlw	70
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1052,7 +982,6 @@ SysForLoop1
 ;prog.bas:151: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:152: TOTAL = TOTAL + 71
-	bcf	STATUS, C
 	movlw	71
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1066,7 +995,6 @@ SysForLoop1
 ;prog.bas:153: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:154: TOTAL = TOTAL + 72
-	bcf	STATUS, C
 	movlw	72
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1080,7 +1008,6 @@ SysForLoop1
 ;prog.bas:155: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:156: TOTAL = TOTAL + 73
-	bcf	STATUS, C
 	movlw	73
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1094,7 +1021,6 @@ SysForLoop1
 ;prog.bas:157: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:158: TOTAL = TOTAL + 74
-	bcf	STATUS, C
 	movlw	74
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1108,7 +1034,6 @@ SysForLoop1
 ;prog.bas:159: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:160: TOTAL = TOTAL + 75
-	bcf	STATUS, C
 	movlw	75
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1122,7 +1047,6 @@ SysForLoop1
 ;prog.bas:161: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:162: TOTAL = TOTAL + 76
-	bcf	STATUS, C
 	movlw	76
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1136,7 +1060,6 @@ SysForLoop1
 ;prog.bas:163: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:164: TOTAL = TOTAL + 77
-	bcf	STATUS, C
 	movlw	77
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1150,7 +1073,6 @@ SysForLoop1
 ;prog.bas:165: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:166: TOTAL = TOTAL + 78
-	bcf	STATUS, C
 	movlw	78
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1164,7 +1086,6 @@ SysForLoop1
 ;prog.bas:167: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:168: TOTAL = TOTAL + 79
-	bcf	STATUS, C
 	movlw	79
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1178,7 +1099,6 @@ SysForLoop1
 ;prog.bas:169: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:170: TOTAL = TOTAL + 80
-	bcf	STATUS, C
 	movlw	80
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1192,7 +1112,6 @@ SysForLoop1
 ;prog.bas:171: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:172: TOTAL = TOTAL + 81
-	bcf	STATUS, C
 	movlw	81
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1206,7 +1125,6 @@ SysForLoop1
 ;prog.bas:173: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:174: TOTAL = TOTAL + 82
-	bcf	STATUS, C
 	movlw	82
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1220,7 +1138,6 @@ SysForLoop1
 ;prog.bas:175: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:176: TOTAL = TOTAL + 83
-	bcf	STATUS, C
 	movlw	83
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1234,7 +1151,6 @@ SysForLoop1
 ;prog.bas:177: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:178: TOTAL = TOTAL + 84
-	bcf	STATUS, C
 	movlw	84
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1248,7 +1164,6 @@ SysForLoop1
 ;prog.bas:179: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:180: TOTAL = TOTAL + 85
-	bcf	STATUS, C
 	movlw	85
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1262,7 +1177,6 @@ SysForLoop1
 ;prog.bas:181: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:182: TOTAL = TOTAL + 86
-	bcf	STATUS, C
 	movlw	86
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1276,7 +1190,6 @@ SysForLoop1
 ;prog.bas:183: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:184: TOTAL = TOTAL + 87
-	bcf	STATUS, C
 	movlw	87
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1290,7 +1203,6 @@ SysForLoop1
 ;prog.bas:185: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:186: TOTAL = TOTAL + 88
-	bcf	STATUS, C
 	movlw	88
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1304,7 +1216,6 @@ SysForLoop1
 ;prog.bas:187: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:188: TOTAL = TOTAL + 89
-	bcf	STATUS, C
 	movlw	89
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1318,7 +1229,6 @@ SysForLoop1
 ;prog.bas:189: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:190: TOTAL = TOTAL + 90
-	bcf	STATUS, C
 	movlw	90
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1332,7 +1242,6 @@ SysForLoop1
 ;prog.bas:191: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:192: TOTAL = TOTAL + 91
-	bcf	STATUS, C
 	movlw	91
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1346,7 +1255,6 @@ SysForLoop1
 ;prog.bas:193: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:194: TOTAL = TOTAL + 92
-	bcf	STATUS, C
 	movlw	92
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1360,7 +1268,6 @@ SysForLoop1
 ;prog.bas:195: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:196: TOTAL = TOTAL + 93
-	bcf	STATUS, C
 	movlw	93
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1374,7 +1281,6 @@ SysForLoop1
 ;prog.bas:197: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:198: TOTAL = TOTAL + 94
-	bcf	STATUS, C
 	movlw	94
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1388,7 +1294,6 @@ SysForLoop1
 ;prog.bas:199: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:200: TOTAL = TOTAL + 95
-	bcf	STATUS, C
 	movlw	95
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1402,7 +1307,6 @@ SysForLoop1
 ;prog.bas:201: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:202: TOTAL = TOTAL + 96
-	bcf	STATUS, C
 	movlw	96
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1416,7 +1320,6 @@ SysForLoop1
 ;prog.bas:203: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:204: TOTAL = TOTAL + 97
-	bcf	STATUS, C
 	movlw	97
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1430,7 +1333,6 @@ SysForLoop1
 ;prog.bas:205: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:206: TOTAL = TOTAL + 98
-	bcf	STATUS, C
 	movlw	98
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1444,7 +1346,6 @@ SysForLoop1
 ;prog.bas:207: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:208: TOTAL = TOTAL + 99
-	bcf	STATUS, C
 	movlw	99
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1458,7 +1359,6 @@ SysForLoop1
 ;prog.bas:209: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:210: TOTAL = TOTAL + 100
-	bcf	STATUS, C
 	movlw	100
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1472,7 +1372,6 @@ SysForLoop1
 ;prog.bas:211: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:212: TOTAL = TOTAL + 101
-	bcf	STATUS, C
 	movlw	101
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1486,7 +1385,6 @@ SysForLoop1
 ;prog.bas:213: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:214: TOTAL = TOTAL + 102
-	bcf	STATUS, C
 	movlw	102
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1500,7 +1398,6 @@ SysForLoop1
 ;prog.bas:215: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:216: TOTAL = TOTAL + 103
-	bcf	STATUS, C
 	movlw	103
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1514,7 +1411,6 @@ SysForLoop1
 ;prog.bas:217: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:218: TOTAL = TOTAL + 104
-	bcf	STATUS, C
 	movlw	104
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1528,7 +1424,6 @@ SysForLoop1
 ;prog.bas:219: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:220: TOTAL = TOTAL + 105
-	bcf	STATUS, C
 	movlw	105
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1542,7 +1437,6 @@ SysForLoop1
 ;prog.bas:221: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:222: TOTAL = TOTAL + 106
-	bcf	STATUS, C
 	movlw	106
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1556,7 +1450,6 @@ SysForLoop1
 ;prog.bas:223: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:224: TOTAL = TOTAL + 107
-	bcf	STATUS, C
 	movlw	107
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1570,7 +1463,6 @@ SysForLoop1
 ;prog.bas:225: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:226: TOTAL = TOTAL + 108
-	bcf	STATUS, C
 	movlw	108
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1584,7 +1476,6 @@ SysForLoop1
 ;prog.bas:227: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:228: TOTAL = TOTAL + 109
-	bcf	STATUS, C
 	movlw	109
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1598,7 +1489,6 @@ SysForLoop1
 ;prog.bas:229: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:230: TOTAL = TOTAL + 110
-	bcf	STATUS, C
 	movlw	110
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1612,7 +1502,6 @@ SysForLoop1
 ;prog.bas:231: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:232: TOTAL = TOTAL + 111
-	bcf	STATUS, C
 	movlw	111
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1626,7 +1515,6 @@ SysForLoop1
 ;prog.bas:233: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:234: TOTAL = TOTAL + 112
-	bcf	STATUS, C
 	movlw	112
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1640,7 +1528,6 @@ SysForLoop1
 ;prog.bas:235: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:236: TOTAL = TOTAL + 113
-	bcf	STATUS, C
 	movlw	113
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1654,7 +1541,6 @@ SysForLoop1
 ;prog.bas:237: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:238: TOTAL = TOTAL + 114
-	bcf	STATUS, C
 	movlw	114
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1668,7 +1554,6 @@ SysForLoop1
 ;prog.bas:239: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:240: TOTAL = TOTAL + 115
-	bcf	STATUS, C
 	movlw	115
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1682,7 +1567,6 @@ SysForLoop1
 ;prog.bas:241: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:242: TOTAL = TOTAL + 116
-	bcf	STATUS, C
 	movlw	116
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1696,7 +1580,6 @@ SysForLoop1
 ;prog.bas:243: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:244: TOTAL = TOTAL + 117
-	bcf	STATUS, C
 	movlw	117
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1710,7 +1593,6 @@ SysForLoop1
 ;prog.bas:245: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:246: TOTAL = TOTAL + 118
-	bcf	STATUS, C
 	movlw	118
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1724,7 +1606,6 @@ SysForLoop1
 ;prog.bas:247: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:248: TOTAL = TOTAL + 119
-	bcf	STATUS, C
 	movlw	119
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1738,7 +1619,6 @@ SysForLoop1
 ;prog.bas:249: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:250: TOTAL = TOTAL + 120
-	bcf	STATUS, C
 	movlw	120
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1752,7 +1632,6 @@ SysForLoop1
 ;prog.bas:251: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:252: TOTAL = TOTAL + 121
-	bcf	STATUS, C
 	movlw	121
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1766,7 +1645,6 @@ SysForLoop1
 ;prog.bas:253: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:254: TOTAL = TOTAL + 122
-	bcf	STATUS, C
 	movlw	122
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1780,7 +1658,6 @@ SysForLoop1
 ;prog.bas:255: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:256: TOTAL = TOTAL + 123
-	bcf	STATUS, C
 	movlw	123
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1794,7 +1671,6 @@ SysForLoop1
 ;prog.bas:257: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:258: TOTAL = TOTAL + 124
-	bcf	STATUS, C
 	movlw	124
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1808,7 +1684,6 @@ SysForLoop1
 ;prog.bas:259: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:260: TOTAL = TOTAL + 125
-	bcf	STATUS, C
 	movlw	125
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1822,7 +1697,6 @@ SysForLoop1
 ;prog.bas:261: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:262: TOTAL = TOTAL + 126
-	bcf	STATUS, C
 	movlw	126
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1836,7 +1710,6 @@ SysForLoop1
 ;prog.bas:263: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:264: TOTAL = TOTAL + 127
-	bcf	STATUS, C
 	movlw	127
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1850,7 +1723,6 @@ SysForLoop1
 ;prog.bas:265: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:266: TOTAL = TOTAL + 128
-	bcf	STATUS, C
 	movlw	128
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1864,7 +1736,6 @@ SysForLoop1
 ;prog.bas:267: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:268: TOTAL = TOTAL + 129
-	bcf	STATUS, C
 	movlw	129
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1878,7 +1749,6 @@ SysForLoop1
 ;prog.bas:269: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:270: TOTAL = TOTAL + 130
-	bcf	STATUS, C
 	movlw	130
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1892,7 +1762,6 @@ SysForLoop1
 ;prog.bas:271: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:272: TOTAL = TOTAL + 131
-	bcf	STATUS, C
 	movlw	131
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1906,7 +1775,6 @@ SysForLoop1
 ;prog.bas:273: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:274: TOTAL = TOTAL + 132
-	bcf	STATUS, C
 	movlw	132
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1920,7 +1788,6 @@ SysForLoop1
 ;prog.bas:275: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:276: TOTAL = TOTAL + 133
-	bcf	STATUS, C
 	movlw	133
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1934,7 +1801,6 @@ SysForLoop1
 ;prog.bas:277: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:278: TOTAL = TOTAL + 134
-	bcf	STATUS, C
 	movlw	134
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1948,7 +1814,6 @@ SysForLoop1
 ;prog.bas:279: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:280: TOTAL = TOTAL + 135
-	bcf	STATUS, C
 	movlw	135
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -1962,7 +1827,6 @@ SysForLoop1
 ;prog.bas:281: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:282: TOTAL = TOTAL + 136
-	bcf	STATUS, C
 	movlw	136
 	addwf	TOTAL,W
 	movwf	SysTemp1

@@ -400,7 +400,6 @@ SysDoLoop_S4
 SysForLoop2		
 	incf	I,F
 ;prog.bas:75: WS = WS + WV
-	bcf	STATUS, C
 	movf	WV,W
 	addwf	WS,W
 	movwf	SysTemp1
@@ -466,7 +465,6 @@ SysDoLoop_S5
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E5
 ;prog.bas:82: WR = WR - 16
-	bcf	STATUS, C
 	movlw	16
 	subwf	WR?,W
 	movwf	SysTemp1
@@ -478,7 +476,6 @@ SysDoLoop_S5
 	movf	SysTemp1_H,W
 	movwf	WR_H
 ;prog.bas:83: WD = WD + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	WD,W
 	movwf	SysTemp1
@@ -539,7 +536,6 @@ SysDoLoop_S6
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E6
 ;prog.bas:89: WR = WR - 32
-	bcf	STATUS, C
 	movlw	32
 	subwf	WR?,W
 	movwf	SysTemp1
@@ -634,7 +630,6 @@ SysDoLoop_E6
 ;prog.bas:94: WORDS = WORDS + 1
 	incf	WORDS,F
 ;prog.bas:95: WV = WV + 1999
-	bcf	STATUS, C
 	movlw	207
 	addwf	WV,W
 	movwf	SysTemp1

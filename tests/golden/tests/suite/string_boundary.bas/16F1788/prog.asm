@@ -363,7 +363,6 @@ SysForLoop1
 	movwf	FSR0H
 	movf	INDF0,W
 	movwf	SysArrayTemp1
-	bcf	STATUS, C
 	movf	SysArrayTemp1,W
 	addwf	CHECKSUM,W
 	movwf	SysTemp1

@@ -357,7 +357,6 @@ SysForLoop1
 	clrf	FSR0H
 	movf	INDF0,W
 	movwf	SysArrayTemp1
-	bcf	STATUS, C
 	movf	SysArrayTemp1,W
 	addwf	CHECKSUM,W
 	movwf	SysTemp1

@@ -163,7 +163,6 @@ BASPROGRAMEND
 ;prog.bas:13: SUB ADDWORD(ACC AS WORD, AMOUNT)
 ADDWORD		
 ;prog.bas:14: ACC = ACC + AMOUNT
-	bcf	STATUS, C
 	movf	AMOUNT,W
 	addwf	ACC,W
 	movwf	SysTemp1

@@ -84,7 +84,6 @@ SystemInitialise
 	movlw	3
 	movwf	BB3
 ;prog.bas:27: K = (BB + 300) / 3
-	bcf	STATUS, C
 	movlw	44
 	addwf	BB,W
 	movwf	SysTemp1
@@ -142,7 +141,6 @@ SystemInitialise
 	movf	SYSCALCTEMPX,W
 	movwf	Y2
 ;prog.bas:32: ZZ = BB - 300
-	bcf	STATUS, C
 	movlw	44
 	subwf	BB,W
 	movwf	SysTemp1
@@ -205,7 +203,6 @@ SystemInitialise
 ;prog.bas:41: C6 = 0
 	clrf	C6
 ;prog.bas:42: IF BB + 300 > 302 THEN C1 = 1
-	bcf	STATUS, C
 	movlw	44
 	addwf	BB,W
 	movwf	SysTemp1
@@ -249,7 +246,6 @@ ENDIF1
 	movwf	C2
 ENDIF2		
 ;prog.bas:44: IF BB + 507 THEN C3 = 1
-	bcf	STATUS, C
 	movlw	251
 	addwf	BB,W
 	movwf	SysTemp1
@@ -324,7 +320,6 @@ ENDIF6
 ;prog.bas:48: PB = 0
 	clrf	PB
 ;prog.bas:49: PB.1 = BB + 507
-	bcf	STATUS, C
 	movlw	251
 	addwf	BB,W
 	movwf	SysTemp1

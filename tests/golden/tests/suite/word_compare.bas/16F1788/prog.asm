@@ -338,7 +338,6 @@ ENDIF12
 	clrf	N
 	clrf	N_H
 SysForLoop1		
-	bcf	STATUS, C
 	movlw	1
 	addwf	N,W
 	movwf	SysTemp1
@@ -352,7 +351,6 @@ SysForLoop1
 ;prog.bas:42: LOOPS = LOOPS + 1
 	incf	LOOPS,F
 ;prog.bas:43: LOOPSW = LOOPSW + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	LOOPSW,W
 	movwf	SysTemp1
@@ -398,7 +396,6 @@ SysDoLoop_S1
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
 ;prog.bas:48: STEPW = STEPW + 700
-	bcf	STATUS, C
 	movlw	188
 	addwf	STEPW,W
 	movwf	SysTemp1

@@ -75,7 +75,6 @@ SystemInitialise
 	movf	START_H,W
 	movwf	TV_H
 	call	FN_TWICE
-	bcf	STATUS, C
 	movlw	1
 	addwf	TWICE,W
 	movwf	BIGSUM
@@ -106,7 +105,6 @@ SysDoLoop_S1
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
 ;prog.bas:19: START = START + 100
-	bcf	STATUS, C
 	movlw	100
 	addwf	START,W
 	movwf	SysTemp1
@@ -135,7 +133,6 @@ BASPROGRAMEND
 ;prog.bas:12: FUNCTION TWICE(TV AS WORD)
 FN_TWICE		
 ;prog.bas:13: TWICE = TV + TV
-	bcf	STATUS, C
 	movf	TV,W
 	addwf	TV,W
 	movwf	TWICE

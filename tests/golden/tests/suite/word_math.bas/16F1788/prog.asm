@@ -88,7 +88,6 @@ SystemInitialise
 SysForLoop1		
 	incf	I,F
 ;prog.bas:26: SUM = SUM + READING
-	bcf	STATUS, C
 	movf	READING,W
 	addwf	SUM,W
 	movwf	SysTemp1
@@ -173,7 +172,6 @@ SysForLoop1
 	movlw	3
 	movwf	BACK
 ;prog.bas:36: BACK = BACK - 8
-	bcf	STATUS, C
 	movlw	8
 	subwf	BACK,W
 	movwf	SysTemp1
@@ -185,7 +183,6 @@ SysForLoop1
 	movf	SysTemp1_H,W
 	movwf	BACK_H
 ;prog.bas:37: DIFF = SCALED - 1566
-	bcf	STATUS, C
 	movlw	30
 	subwf	SCALED,W
 	movwf	DIFF
