@@ -211,6 +211,8 @@ const CostCase kCostCases[] = {
     {"16/16 divide", "DIM NA AS WORD\nDIM NB AS WORD\nDIM NC AS WORD\nA = 54321\nNB = 123\nNC = NA / NB\n", "DIM NA AS WORD\nDIM NB AS WORD\nDIM NC AS WORD\nA = 54321\nNB = 123\nNC = NA\n", "SysDivSub16"},
     {"16-bit add", "DIM NA AS WORD\nDIM NB AS WORD\nDIM NC AS WORD\nA = 1234\nNB = 4321\nNC = NA + NB\n", "DIM NA AS WORD\nDIM NB AS WORD\nDIM NC AS WORD\nA = 1234\nNB = 4321\nNC = NA\n", ""},
     {"string copy (5 characters)", "DIM MESSAGE AS STRING\nMESSAGE = \"Hello\"\n", "DIM MESSAGE AS STRING\n", ""},
+    {"16-bit shift left by 3", "DIM NA AS WORD\nDIM NC AS WORD\nNA = 1234\nNC = NA << 3\n", "DIM NA AS WORD\nDIM NC AS WORD\nNA = 1234\nNC = NA\n", ""},
+    {"16-bit less-than", "DIM NA AS WORD\nDIM NB AS WORD\nNA = 1234\nNB = 4321\nNC = NA < NB\n", "DIM NA AS WORD\nDIM NB AS WORD\nNA = 1234\nNB = 4321\nNC = NA\n", "SysCompLessThan16"},
 };
 
 struct Cost {
@@ -282,7 +284,12 @@ Cost MeasureProgram(const std::string& kestrel, const std::string& dir, const st
   if (RunMeasured({"gpasm", "-q", name + ".asm"}, dir).status != 0) return c;
   std::map<std::string, int> labels;
   ReadListing(ReadFile(dir + "/" + name + ".lst"), c.words, labels);
-  if (!routine.empty()) c.routineWords = RoutineWords(ReadFile(dir + "/" + name + ".asm"), labels, c.words, routine);
+  if (!routine.empty()) {
+    // The enhanced core's own form of a routine is named with "Enh" after it.
+    const std::string asmText = ReadFile(dir + "/" + name + ".asm");
+    c.routineWords = RoutineWords(asmText, labels, c.words, routine + "Enh");
+    if (c.routineWords < 0) c.routineWords = RoutineWords(asmText, labels, c.words, routine);
+  }
   c.cycles = CyclesToEnd(dir, name, chip);
   return c;
 }

@@ -167,7 +167,9 @@ TEST(OutputCheck, FindsAVariableOnAnEnhancedCoreRegisterMirror) {
   bench::TempDir asmDir;
   const bench::Assembly assembly = AssembleText(asmDir, own);
   EXPECT_TRUE(assembly.ok) << assembly.output;
-  for (const char* line : {" movlb 1\n", " movwi FSR0++\n", " lslf X, F\n", " bra $\n"}) {
+  for (const char* line : {" movlb 1\n", " movwi FSR0++\n", " moviw 2[FSR1]\n", " addfsr FSR0, 3\n", " lslf X, F\n",
+                           " lsrf X, W\n", " asrf X, F\n", " addwfc X, F\n", " subwfb X, W\n", " movlp 8\n",
+                           " brw\n", " callw\n", " reset\n", " bra $\n"}) {
     const std::vector<OutputFault> classic = FindOutputFaults(Lines(Program(std::string("X equ 12\n") + line)), Pic16F84());
     ASSERT_FALSE(classic.empty()) << line;
     EXPECT_NE(classic[0].message.find("is not an instruction"), std::string::npos) << classic[0].message;

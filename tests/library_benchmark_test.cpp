@@ -6,7 +6,6 @@
 #include <climits>
 #include <future>
 #include <iostream>
-#include <random>
 
 #include "tests/library_frame.h"
 
@@ -21,31 +20,9 @@ struct Row {
   std::string error;
 };
 
-std::vector<Case> ByteCases() {
-  std::vector<Case> cases;
-  for (int a = 0; a < 256; a++)
-    for (int b = 0; b < 256; b++) cases.push_back(Case{{{kA, a}, {kB, b}}});
-  return cases;
-}
-
-// Word operands; for the crosswise routines the bytes only change places, which does
-// not change the set of operand pairs.
-std::vector<Case> WordCases() {
-  static const int kEdges[] = {0, 1, 255, 256, 32767, 32768, 65535};
-  std::vector<std::pair<int, int>> pairs;
-  for (int a : kEdges)
-    for (int b : kEdges) pairs.push_back({a, b});
-  std::mt19937 random(20261222);
-  std::uniform_int_distribution<int> word(0, 65535);
-  for (int i = 0; i < 10000; i++) pairs.push_back({word(random), word(random)});
-  std::vector<Case> cases;
-  for (const auto& [a, b] : pairs)
-    cases.push_back(Case{{{kA, a & 255}, {kAH, a >> 8}, {kB, b & 255}, {kBH, b >> 8}}});
-  return cases;
-}
-
 Row Measure(const Routine& r) {
-  bool word = r.name.size() > 2 && r.name.substr(r.name.size() - 2) == "16";
+  const std::string base = r.Enhanced() ? r.name.substr(0, r.name.size() - 3) : r.name;
+  bool word = base.size() > 2 && base.substr(base.size() - 2) == "16";
   Outcome outcome = RunCases(r, word ? WordCases() : ByteCases(), {kX});
   Row row;
   row.name = r.name;
@@ -69,7 +46,8 @@ TEST(LibraryBenchmark, PrintsCyclesAndSizeOfEveryRoutine) {
     if (name.size() > 3 && (name.substr(name.size() - 2) == "32" || name.substr(name.size() - 3) == "INT")) continue;
     pending.push_back(std::async(std::launch::async, Measure, std::cref(routine)));
   }
-  ASSERT_EQ(pending.size(), 16u);
+  // Sixteen routines, and the enhanced core's forms of seven of them.
+  ASSERT_EQ(pending.size(), 23u);
   std::map<std::string, Row> rows;
   for (auto& p : pending) {
     Row row = p.get();

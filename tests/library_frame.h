@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <random>
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -28,11 +29,17 @@ namespace libframe {
 
 // Addresses of the working variables in the frame (PIC16F84 RAM starts at 0x0C).
 constexpr int kA = 0x0C, kAH = 0x0D, kB = 0x0E, kBH = 0x0F, kX = 0x10, kXH = 0x11, kDivLoop = 0x12;
+// The enhanced core's forms of routines (named ...ENH) run on the PIC16F1823, with the
+// working variables in its common RAM from 0x70: the addresses above moved up by this.
+constexpr int kEnhancedOffset = 0x70 - kA;
 
 struct Routine {
   std::string name;                 // upper case, as the compiler lists it
   std::vector<std::string> lines;   // body lines in compiled form
   std::vector<std::string> problems;  // source lines the frame could not place
+  // The enhanced core's own form of a routine: its name ends in ENH.
+  bool Enhanced() const { return name.size() > 3 && name.compare(name.size() - 3, 3, "ENH") == 0; }
+  int AddressOffset() const { return Enhanced() ? kEnhancedOffset : 0; }
   int Words() const {
     int words = 1;  // the return the compiler appends
     for (const std::string& l : lines)
@@ -88,7 +95,9 @@ inline std::string CompiledLine(const std::string& line, std::vector<std::string
       "ADDWF", "ANDWF", "CLRF",  "CLRW",  "COMF",  "DECF",  "DECFSZ", "INCF",  "INCFSZ",
       "IORWF", "MOVF",  "MOVWF", "NOP",   "RLF",   "RRF",   "SUBWF",  "SWAPF", "XORWF",
       "BCF",   "BSF",   "BTFSC", "BTFSS", "ADDLW", "ANDLW", "CALL",   "CLRWDT", "IORLW",
-      "MOVLW", "RETFIE", "RETLW", "RETURN", "SLEEP", "SUBLW", "XORLW"};
+      "MOVLW", "RETFIE", "RETLW", "RETURN", "SLEEP", "SUBLW", "XORLW",
+      // the enhanced core's, in its routines' forms
+      "ADDWFC", "SUBWFB", "LSLF", "LSRF", "ASRF"};
   for (const char* m : kMnemonics) {
     std::string prefix = std::string(m) + " ";
     if (line.rfind(prefix, 0) == 0) return " " + Lower(m) + line.substr(std::string(m).size());
@@ -133,11 +142,11 @@ inline std::map<std::string, Routine> LoadLibrary() {
 
 inline std::string FrameProgram(const Routine& r) {
   std::ostringstream out;
-  out << " LIST p=16F84, r=DEC\n#include <P16F84.inc>\n";
+  out << (r.Enhanced() ? " LIST p=16F1823, r=DEC\n#include <P16F1823.inc>\n" : " LIST p=16F84, r=DEC\n#include <P16F84.inc>\n");
   const std::pair<const char*, int> vars[] = {
       {"SYSCALCTEMPA", kA}, {"SYSCALCTEMPA_H", kAH}, {"SYSCALCTEMPB", kB}, {"SYSCALCTEMPB_H", kBH},
       {"SYSCALCTEMPX", kX}, {"SYSCALCTEMPX_H", kXH}, {"SYSDIVLOOP", kDivLoop}};
-  for (const auto& [name, address] : vars) out << name << " equ " << address << "\n";
+  for (const auto& [name, address] : vars) out << name << " equ " << address + r.AddressOffset() << "\n";
   out << " ORG 0\nTSTART\n call " << r.name << "\nTEND\n goto TSTART\n" << r.name << "\n";
   for (const std::string& l : r.lines) out << l << "\n";
   out << " return\n END\n";
@@ -169,18 +178,18 @@ inline int RegisterLineValue(const std::string& line) {
 
 // Runs the cases of one chunk, appending to the outcome.
 inline void RunChunk(const std::string& codPath, const std::vector<Case>& cases, size_t from, size_t to,
-                     const std::vector<int>& reads, Outcome& outcome) {
+                     const std::vector<int>& reads, int offset, Outcome& outcome) {
   std::vector<std::string> script = {"break e TEND"};
   char buffer[64];
   for (size_t k = from; k < to; k++) {
     for (const auto& [address, value] : cases[k].writes) {
-      std::snprintf(buffer, sizeof buffer, "reg(0x%02x) = %d", address, value);
+      std::snprintf(buffer, sizeof buffer, "reg(0x%02x) = %d", address + offset, value);
       script.push_back(buffer);
     }
     script.push_back("run");
     script.push_back("echo @R");
     for (int address : reads) {
-      std::snprintf(buffer, sizeof buffer, "reg(0x%02x)", address);
+      std::snprintf(buffer, sizeof buffer, "reg(0x%02x)", address + offset);
       script.push_back(buffer);
     }
   }
@@ -214,6 +223,31 @@ inline void RunChunk(const std::string& codPath, const std::vector<Case>& cases,
   }
 }
 
+// The operand sets of the routines: every byte pair in A and B; word pairs in A:A_H and
+// B:B_H, the edges and 10,000 random ones.
+inline std::vector<Case> ByteCases() {
+  std::vector<Case> cases;
+  for (int a = 0; a < 256; a++)
+    for (int b = 0; b < 256; b++) cases.push_back(Case{{{kA, a}, {kB, b}}});
+  return cases;
+}
+
+// Word operands; for the crosswise routines the bytes only change places, which does
+// not change the set of operand pairs.
+inline std::vector<Case> WordCases() {
+  static const int kEdges[] = {0, 1, 255, 256, 32767, 32768, 65535};
+  std::vector<std::pair<int, int>> pairs;
+  for (int a : kEdges)
+    for (int b : kEdges) pairs.push_back({a, b});
+  std::mt19937 random(20261222);
+  std::uniform_int_distribution<int> word(0, 65535);
+  for (int i = 0; i < 10000; i++) pairs.push_back({word(random), word(random)});
+  std::vector<Case> cases;
+  for (const auto& [a, b] : pairs)
+    cases.push_back(Case{{{kA, a & 255}, {kAH, a >> 8}, {kB, b & 255}, {kBH, b >> 8}}});
+  return cases;
+}
+
 // Runs every case through the routine; reads the given addresses after each.
 inline Outcome RunCases(const Routine& r, const std::vector<Case>& cases, const std::vector<int>& reads) {
   Outcome outcome;
@@ -225,7 +259,8 @@ inline Outcome RunCases(const Routine& r, const std::vector<Case>& cases, const 
     return outcome;
   }
   for (size_t from = 0; from < cases.size(); from += kCasesPerRun)
-    RunChunk(assembly.codPath, cases, from, std::min(cases.size(), from + kCasesPerRun), reads, outcome);
+    RunChunk(assembly.codPath, cases, from, std::min(cases.size(), from + kCasesPerRun), reads, r.AddressOffset(),
+             outcome);
   if (outcome.reads.size() != cases.size())
     outcome.error = "gpsim gave " + std::to_string(outcome.reads.size()) + " results for " +
                     std::to_string(cases.size()) + " cases";

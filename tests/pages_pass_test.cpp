@@ -133,5 +133,58 @@ TEST(PageSelectionPass, RoutineThatWouldCrossABoundaryStartsOnTheNextPage) {
                                                "BASPROGRAMEND", "goto $", "org 2048", "SUB1", "return"}));
 }
 
+// The enhanced core selects a page with one movlp (PCLATH = page * 8) where the classic
+// core sets or clears each page bit that differs.
+void EnhancedFourPages(CompilerState& s) {
+  FourPages(s);
+  s.Chip.core = ChipCore::Enhanced;
+}
+
+TEST(PageSelectionPass, EnhancedCoreSelectsWithOneMovlpBeforeTheSkip) {
+  CompilerState s;
+  EnhancedFourPages(s);
+  Program(s, Join({{" ORG 0", "MAIN", " btfsc STATUS, Z", " goto FAR", " call FAR", " call FAR2", " goto MAIN",
+                    "BASPROGRAMEND"},
+                   Nops(2100),
+                   {"FAR", " goto $", "FAR2", " return"}}));
+  AddPageSelection(s);
+  EXPECT_EQ(Code(s), (std::vector<std::string>{"org 0", "MAIN", "movlp 8", "btfsc STATUS, Z", "goto FAR",
+                                               "call FAR", "call FAR2", "movlp 0", "goto MAIN", "BASPROGRAMEND",
+                                               "movlp 8", "FAR", "goto $", "FAR2", "return"}));
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST(PageSelectionPass, EnhancedCoreRoutinesSetTheirPageBackWithMovlp) {
+  CompilerState s;
+  EnhancedFourPages(s);
+  Program(s, Join({{" ORG 0", " call FAR", " call FILL", "BASPROGRAMEND", " goto $", "NEAR", " return", "FILL"},
+                   Nops(4200), {" return", "FAR", " call NEAR", " return"}}));
+  AddPageSelection(s);
+  // From an unknown page (after FILL, which runs across two boundaries) one movlp too.
+  EXPECT_EQ(Code(s), (std::vector<std::string>{"org 0", "movlp 16", "call FAR", "movlp 0", "call FILL", "movlp 0",
+                                               "BASPROGRAMEND", "goto $", "NEAR", "return", "FILL", "movlp 16",
+                                               "return", "FAR", "movlp 0", "call NEAR", "movlp 16", "return"}));
+}
+
+TEST(PageSelectionPass, EnhancedInterruptEntrySelectsWithMovlp) {
+  CompilerState s;
+  EnhancedFourPages(s);
+  Program(s, Join({{" ORG 4", "INTERRUPT", " call FAR", " retfie"}, Nops(2100), {"FAR", " return"}}));
+  AddPageSelection(s);
+  EXPECT_EQ(Code(s), (std::vector<std::string>{"org 4", "INTERRUPT", "movlp 8", "call FAR", "retfie", "movlp 8",
+                                               "FAR", "return"}));
+}
+
+// A movlp that the code writes itself names the page from then on.
+TEST(PageSelectionPass, MovlpInTheCodeIsFollowed) {
+  CompilerState s;
+  EnhancedFourPages(s);
+  Program(s, Join({{" ORG 0", " movlp 8", " call FAR", "BASPROGRAMEND", " goto $"}, Nops(2100), {"FAR", " return"}}));
+  AddPageSelection(s);
+  // (The nop lines after the program's end fall into FAR: selected.)
+  EXPECT_EQ(Code(s), (std::vector<std::string>{"org 0", "movlp 8", "call FAR", "movlp 0", "BASPROGRAMEND", "goto $",
+                                               "movlp 8", "FAR", "return"}));
+}
+
 }  // namespace
 }  // namespace kestrel

@@ -202,10 +202,10 @@ void RunInGpsim(const Generated& g) {
   for (const std::string& failure : bench::CheckCase(c)) ADD_FAILURE() << failure;
 }
 
-// The lines page selection adds: bcf/bsf on PCLATH's page bits (the generated programs
-// write PCLATH nowhere else).
+// The lines page selection adds: bcf/bsf on PCLATH's page bits, or the enhanced core's
+// movlp (the generated programs write PCLATH nowhere else).
 int SelectionLines(const std::string& asmText) {
-  return CountOf(asmText, "bsf\tPCLATH,") + CountOf(asmText, "bcf\tPCLATH,");
+  return CountOf(asmText, "bsf\tPCLATH,") + CountOf(asmText, "bcf\tPCLATH,") + CountOf(asmText, "\tmovlp\t");
 }
 
 // BENCHMARKS.md: the words page selection adds to a program, below 3% of it.
@@ -251,29 +251,33 @@ TEST(PageSelection, ThreeThousandWordsOnThe16F88) {
 // The enhanced 16F1788 has eight pages (16K words). Within its first four the generated
 // program runs in gpsim as on the 16F877A.
 TEST(PageSelection, SixThousandWordsOverFourPagesOfThe16F1788) {
-  const Generated g = CrossPageCalls({"16F1788", 12, 16, 90, 420, 1788});
+  const Generated g = CrossPageCalls({"16F1788", 12, 16, 80, 700, 1788});
   RunInGpsim(g);
   const Listed listed = CompileAndList(g.source);
   std::set<int> pages;
   for (const std::string& sub : g.subs) pages.insert(bench::LabelAddress(listed.listing, sub) / kPage);
   EXPECT_EQ(pages, (std::set<int>{0, 1, 2, 3}));
   PrintAndCheckSelectionCost(listed);
+  // Every selection is one movlp, of the pages the SUBs lie in.
+  EXPECT_EQ(CountOf(listed.asmText, "PCLATH,"), 0);
+  for (const char* page : {"\tmovlp\t0\r\n", "\tmovlp\t8\r\n", "\tmovlp\t16\r\n", "\tmovlp\t24\r\n"})
+    EXPECT_GT(CountOf(listed.asmText, page), 0) << page;
 }
 
-// A jump into pages 4 to 7 also selects PCLATH bit 5. gpsim keeps only five bits of
-// PCLATH on this chip, so the call is checked in the listing, not run.
+// A jump into pages 4 to 7 also sets PCLATH bit 5: movlp 40 for page 5. gpsim keeps only
+// five bits of PCLATH on this chip, so the call is checked in the listing, not run.
 TEST(PageSelection, ACallIntoPageFiveOfThe16F1788SelectsBitFive) {
   std::string source = "#chip 16F1788, 4\nX = 1\nFARSUB\nX = X + 1\nEND\n";
   for (int i = 0; i < 11000; i++) source += "nop\n";
   source += "SUB FARSUB\n  X = X + 10\nEND SUB\n";
   const Listed listed = CompileAndList(source);
   EXPECT_EQ(bench::LabelAddress(listed.listing, "FARSUB") / kPage, 5);
-  EXPECT_NE(listed.asmText.find("\tbsf\tPCLATH,3\r\n\tbsf\tPCLATH,5\r\n\tcall\tFARSUB\r\n"), std::string::npos)
+  EXPECT_NE(listed.asmText.find("\tmovlp\t40\r\n\tcall\tFARSUB\r\n"), std::string::npos)
       << listed.asmText.substr(0, 3000);
   // The program's end lies after the padding, on the SUB's page: the jump there after
   // the call needs no selection.
   EXPECT_EQ(bench::LabelAddress(listed.listing, "BASPROGRAMEND") / kPage, 5);
-  EXPECT_EQ(SelectionLines(listed.asmText), 2);
+  EXPECT_EQ(SelectionLines(listed.asmText), 1);
 }
 
 // A call into another page inside a loop costs its selection before the call and the

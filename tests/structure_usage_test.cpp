@@ -126,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The "=" of a LOOP condition is a comparison, not an assignment.
         NeedCase{{"LOOP UNTIL K + K = 8"}, {"SYSCOMPEQUAL"}},
         // A constant above 255 makes a condition a 16-bit one.
-        NeedCase{{"IF A < 300 THEN", "DO WHILE A * 3 < 0x1FF"}, {"SYSCOMPLESSTHAN16", "SYSMULTSUB16"}}));
+        NeedCase{{"IF A < 300 THEN", "DO WHILE A * 3 < 0x1FF"}, {"SYSCOMPLESSTHAN16", "SYSMULTSUB16"}},
+        // The "~" that marks the name of a plain #IFDEF is no comparison.
+        NeedCase{{"#IFDEF ~HW_CLASSIC_CORE", "X = W + 1", "#ENDIF", "#IFDEF ~W"}, {}}));
 
 // With optimisation on, multiplying, dividing and MOD by a power of two, by 1 and by 0
 // are worked out inline: a line needs the routine only for another use of the operator.

@@ -127,6 +127,13 @@ bool EndsFlow(const Instruction& entry) {
   if (entry.kind != EntryKind::Instruction) return false;
   const std::string& m = entry.mnemonic;
   if (m == "goto" || m == "return" || m == "retlw" || m == "retfie") return true;
+  return IsComputedJump(entry);
+}
+
+bool IsComputedJump(const Instruction& entry) {
+  if (entry.kind != EntryKind::Instruction) return false;
+  const std::string& m = entry.mnemonic;
+  if (m == "brw") return true;
   return m != "bcf" && m != "bsf" && WrittenRegister(entry) == "PCL";
 }
 

@@ -38,10 +38,11 @@ int ProgramTop(const InstructionList& list);
 // An instruction or a directive: an entry the assembler reads as code.
 bool IsCode(const Instruction& entry);
 bool IsSkip(const Instruction& entry);          // btfsc, btfss, decfsz, incfsz
-bool EndsFlow(const Instruction& entry);
+bool EndsFlow(const Instruction& entry);        // goto, return, retlw, retfie, a computed jump
+bool IsComputedJump(const Instruction& entry);  // a write to PCL, or the enhanced core's brw
 // Whether an instruction takes W as an operand (movwf, addwf, addlw ...). The compiler's
 // own routines take nothing in W, so calls and returns do not count.
-bool TakesW(const Instruction& entry);        // goto, return, retlw, retfie, a write to PCL
+bool TakesW(const Instruction& entry);
 // The register an instruction writes (movwf, clrf, bcf, bsf, or a result to F), upper
 // case; "" when it writes W or nothing.
 std::string WrittenRegister(const Instruction& entry);

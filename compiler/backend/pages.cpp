@@ -9,7 +9,7 @@
 //   page and only jumps within itself gives back its page; after a call to it PCLATH is
 //   known, and no restoring is needed until the next jump to another page;
 // - the interrupt entry starts with the page unknown (the handler's own entry code sets
-//   PCLATH); a write to PCL is a computed jump into a table that has set PCLATH itself.
+//   PCLATH); a computed jump (a write to PCL, or brw) goes into a table that needs no selection.
 // Inserted lines move labels, so the pass lays the program out, selects, and repeats
 // until the pages it assumed are the pages the labels land on. A selection never goes
 // between a skip and the instruction it skips: it goes before the skip.
@@ -50,7 +50,8 @@ struct Block {
 
 class PageSelector {
  public:
-  PageSelector(CompilerState& s, int pageBits) : s_(s), source_(s.Program), pageBits_(pageBits) {}
+  PageSelector(CompilerState& s, int pageBits, bool movlp)
+      : s_(s), source_(s.Program), pageBits_(pageBits), movlp_(movlp) {}
 
   void Run(int memoryWords) {
     FindBlocks();
@@ -253,15 +254,16 @@ class PageSelector {
     }
     const int before = page_;
     const std::string written = WrittenRegister(e);
-    if (written == "PCLATH") page_ = AfterPclathWrite(e, page_);
+    if (written == "PCLATH" || e.mnemonic == "movlp") page_ = AfterPclathWrite(e, page_);
     if (e.mnemonic == "call") page_ = kUnknownPage;  // a call to an address expression
     if (skipped) page_ = Merge(before, page_);
     Append(e, false);
-    if (written == "PCL") inTable_ = true;
+    if (IsComputedJump(e)) inTable_ = true;
   }
 
   int AfterPclathWrite(const Instruction& e, int page) const {
     if (e.mnemonic == "clrf") return 0;
+    if (e.mnemonic == "movlp") return (ValInt(e.operands) >> 3) & ((1 << pageBits_) - 1);
     if (e.mnemonic != "bsf" && e.mnemonic != "bcf") return kUnknownPage;
     const size_t comma = e.operands.find(',');
     const int bit = comma == std::string::npos ? -1 : ValInt(e.operands.substr(comma + 1)) - 3;
@@ -279,22 +281,26 @@ class PageSelector {
 
   int SelectionWords(int from, int to) const {
     if (from == to) return 0;
+    if (movlp_) return 1;
     int words = 0;
     for (int b = 0; b < pageBits_; b++)
       if (from == kUnknownPage || ((from >> b) & 1) != ((to >> b) & 1)) words++;
     return words;
   }
 
-  // bcf/bsf PCLATH for each page bit that differs, before the instruction about to be
-  // appended, or before the skips that lead to it. A place never gets fewer lines than
-  // an earlier layout gave it (the bits that agree already are set again), so that no
-  // label moves back to a page it has left and the layouts come to rest.
+  // bcf/bsf PCLATH for each page bit that differs (on the enhanced core one movlp for
+  // the page), before the instruction about to be appended, or before the skips that
+  // lead to it. A place never gets fewer lines than an earlier layout gave it (the bits
+  // that agree already are set again), so that no label moves back to a page it has
+  // left and the layouts come to rest.
   void Select(int from, int to, LineOrigin origin, int minimum = 0) {
     InstructionList lines;
     int& least = leastWords_[site_];
     const int differing = SelectionWords(from, to);
     int again = std::max(std::max(least, minimum) - differing, 0);
-    for (int b = 0; b < pageBits_; b++) {
+    if (movlp_ && differing + again > 0)
+      lines.push_back(ReadInstruction(FormatOutputLine(" movlp " + IntText(to << 3)), origin, 0));
+    for (int b = 0; b < pageBits_ && !movlp_; b++) {
       const bool set = (to >> b) & 1;
       if (from != kUnknownPage && ((from >> b) & 1) == set && again-- <= 0) continue;
       lines.push_back(ReadInstruction(FormatOutputLine(std::string(set ? " bsf" : " bcf") + " PCLATH," + IntText(3 + b)),
@@ -365,6 +371,7 @@ class PageSelector {
   CompilerState& s_;
   const InstructionList source_;
   const int pageBits_;
+  const bool movlp_;  // the enhanced core loads PCLATH with one movlp
   std::vector<Block> blocks_;
   std::unordered_map<size_t, size_t> blockAt_;
   std::unordered_map<std::string, size_t> blockOfLabel_;
@@ -408,7 +415,7 @@ void AddPageSelection(CompilerState& s) {
   const int top = ProgramTop(s.Program);
   const int pageBits = PageBits(memory);
   if (top <= kPageWords || top > memory || pageBits == 0) return;
-  PageSelector(s, pageBits).Run(memory);
+  PageSelector(s, pageBits, IsEnhancedCore(s.Chip)).Run(memory);
 }
 
 }  // namespace kestrel

@@ -220,6 +220,16 @@ namespace {
 const char kStringTablesHeading[] = "; String Lookup Tables";
 }  // namespace
 
+// The table a string lookup jumps into: the length, then the characters.
+void AppendStringTableData(CompilerState& s, const std::string& label, const std::string& text) {
+  AppendLine(s, label);
+  AppendLine(s, " retlw " + IntText(static_cast<long long>(text.size())));
+  for (unsigned char c : text)
+    AppendLine(s, " retlw " + IntText(c) + "\t;" + std::string(1, static_cast<char>(c)));
+  AppendLine(s, " return");
+  AppendLine(s, "");
+}
+
 void AddStringLookupTables(CompilerState& s) {
   if (s.StringCount <= 0) return;
   s.VariableCount++;
@@ -232,8 +242,15 @@ void AddStringLookupTables(CompilerState& s) {
     const std::string& text = s.StringTable[n];
     // The computed jump goes through PCLATH: the table may lie above address 255 or
     // cross a 256-word boundary, where "addwf PCL, F" alone would land in the wrong place.
+    // The enhanced core's brw jumps relative to itself, over any boundary.
     const std::string data = "SysStringTable" + IntText(n);
     AppendLine(s, "StringLookup" + IntText(n));
+    if (IsEnhancedCore(s.Chip)) {
+      AppendLine(s, " movf StringPointer, W");
+      AppendLine(s, " brw");
+      AppendStringTableData(s, data, text);
+      continue;
+    }
     AppendLine(s, " movlw high " + data);
     AppendLine(s, " movwf PCLATH");
     AppendLine(s, " movlw low " + data);
@@ -241,12 +258,7 @@ void AddStringLookupTables(CompilerState& s) {
     AppendLine(s, " btfsc STATUS, C");
     AppendLine(s, " incf PCLATH, F");
     AppendLine(s, " movwf PCL");
-    AppendLine(s, data);
-    AppendLine(s, " retlw " + IntText(static_cast<long long>(text.size())));
-    for (unsigned char c : text)
-      AppendLine(s, " retlw " + IntText(c) + "\t;" + std::string(1, static_cast<char>(c)));
-    AppendLine(s, " return");
-    AppendLine(s, "");
+    AppendStringTableData(s, data, text);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "compiler/chip/chipmodel.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/operands.h"
 #include "compiler/expr/tree.h"
@@ -173,6 +174,18 @@ std::string Fold(Calc& c, char op, const std::string& left, const std::string& r
 
 // ---- code for each operator class -----------------------------------------------------------
 
+}  // namespace
+
+std::string CoreRoutine(const CompilerState& s, const std::string& routine) {
+  static const std::set<std::string> kEnhancedForms = {
+      "SYSMULTSUB",        "SYSMULTSUB16",        "SYSDIVSUB16",          "SYSCOMPLESSTHAN16",
+      "SYSCOMPMORETHAN16", "SYSCOMPLESSOREQUAL16", "SYSCOMPMOREOREQUAL16"};
+  if (!IsEnhancedCore(s.Chip) || !kEnhancedForms.count(UCase(routine))) return routine;
+  return routine + (routine == UCase(routine) ? "ENH" : "Enh");
+}
+
+namespace {
+
 // "*", "/" and MOD ("@"): MOD is the division's remainder.
 std::string CompileMultiplyDivide(Calc& c, char op, const std::string& left, const std::string& right) {
   bool divide = op == '/' || op == '@';
@@ -183,7 +196,7 @@ std::string CompileMultiplyDivide(Calc& c, char op, const std::string& left, con
     LoadHighInto(c, left, "SysCalcTempA_H");
     LoadHighInto(c, right, "SysCalcTempB_H");
   }
-  Emit(c, std::string(divide ? " call SysDivSub" : " call SysMultSub") + (Wide(c) ? "16" : ""));
+  Emit(c, " call " + CoreRoutine(c.s, std::string(divide ? "SysDivSub" : "SysMultSub") + (Wide(c) ? "16" : "")));
   std::string t = NewTemp(c);
   std::string result = op == '/' ? "SysCalcTempA" : "SysCalcTempX";
   if (Wide(c)) {
@@ -197,11 +210,48 @@ std::string CompileMultiplyDivide(Calc& c, char op, const std::string& left, con
   return t;
 }
 
+// W = the high byte of op: a literal, its high register, or 0 for a byte.
+void LoadHighW(Calc& c, const std::string& op) {
+  if (IsConstant(op)) {
+    Emit(c, " movlw " + OperandByte(op, 1));
+  } else if (!HighRegister(c, op).empty()) {
+    Emit(c, " movf " + HighRegister(c, op) + ",W");
+    Register(c.s, HighRegister(c, op));
+  } else {
+    Emit(c, " clrw");
+  }
+}
+
+// The enhanced core's high-byte step of a word add or subtract: addwfc/subwfb take the
+// carry (or borrow) of the low bytes, which nothing after the low byte's addwf/subwf
+// may change (movf, movwf, movlw, clrw and clrf leave C alone).
+void HighBytesWithCarry(Calc& c, bool add, const std::string& left, const std::string& right,
+                        const std::string& th) {
+  const std::string mnemonic = add ? " addwfc " : " subwfb ";
+  const std::string leftHigh = IsConstant(left) ? "" : HighRegister(c, left);
+  const std::string rightHigh = IsConstant(right) ? "" : HighRegister(c, right);
+  if (!leftHigh.empty() || (add && !rightHigh.empty())) {
+    // One operand's high register takes the other's high byte in W (an add may swap them).
+    const bool leftInRegister = !leftHigh.empty();
+    LoadHighW(c, leftInRegister ? right : left);
+    const std::string f = leftInRegister ? leftHigh : rightHigh;
+    Register(c.s, f);
+    Emit(c, mnemonic + f + ",W");
+    Emit(c, " movwf " + th);
+    return;
+  }
+  LoadHighInto(c, left, th);
+  LoadHighW(c, right);
+  Emit(c, mnemonic + th + ",F");
+}
+
 std::string CompileAddSubtract(Calc& c, char op, const std::string& left, const std::string& right) {
   bool add = op == '+';
   std::string low = left, rlow = right;
   if (Wide(c)) {
-    Emit(c, " bcf STATUS, C");
+    // The low byte's addwf/subwf sets C whatever it was; the enhanced core's high-byte
+    // step reads only that.
+    if (!IsEnhancedCore(c.s.Chip)) Emit(c, " bcf STATUS, C");
     low = OperandByte(left, 0);
     rlow = OperandByte(right, 0);
   }
@@ -227,6 +277,10 @@ std::string CompileAddSubtract(Calc& c, char op, const std::string& left, const 
 
   const std::string th = t + "_H";
   Register(c.s, th);
+  if (IsEnhancedCore(c.s.Chip)) {
+    HighBytesWithCarry(c, add, left, right, th);
+    return t;
+  }
   Emit(c, " clrf " + th);
   if (add) {
     Emit(c, " btfsc STATUS,C");
@@ -310,7 +364,7 @@ std::string CompileComparison(Calc& c, char op, const std::string& left, const s
       LoadHighInto(c, right, "SysCalcTempB_H");
     }
   }
-  Emit(c, " call " + ComparisonRoutine(op) + (Wide(c) ? "16" : ""));
+  Emit(c, " call " + CoreRoutine(c.s, ComparisonRoutine(op) + (Wide(c) ? "16" : "")));
   Emit(c, " movf SysCalcTempX,W");
   std::string t = NewTemp(c);
   Emit(c, " movwf " + t);
@@ -396,7 +450,16 @@ std::string CompileBitwise(Calc& c, char op, const std::string& left, const std:
 
 // One place left (towards the high byte) or right, zero fill: the registers of the value
 // from its low byte up.
+// The enhanced core's lslf/lsrf shift the first byte with a zero coming in, so that no
+// bcf STATUS,C is needed.
 void ShiftOnePlace(Calc& c, const std::vector<std::string>& bytes, bool toLeft) {
+  if (IsEnhancedCore(c.s.Chip)) {
+    for (size_t k = 0; k < bytes.size(); k++) {
+      const std::string& b = toLeft ? bytes[k] : bytes[bytes.size() - 1 - k];
+      Emit(c, std::string(k == 0 ? (toLeft ? " lslf " : " lsrf ") : (toLeft ? " rlf " : " rrf ")) + b + ",F");
+    }
+    return;
+  }
   Emit(c, " bcf STATUS,C");
   if (toLeft) {
     for (const std::string& b : bytes) Emit(c, " rlf " + b + ",F");

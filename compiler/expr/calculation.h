@@ -24,6 +24,12 @@ struct CalculationOutcome {
 void CompileCalculation(CompilerState& s, std::string& expression, const std::string& statement,
                         CalculationOutcome& outcome);
 
+// The library routine that does a calculation's work on the chip's core: the enhanced
+// core has forms of its own of the multiply routines, the word divide and the ordered
+// word comparisons, named with "Enh" after the routine (SysMultSub16Enh). Any letter
+// case; the name comes back in the case it was given.
+std::string CoreRoutine(const CompilerState& s, const std::string& routine);
+
 // Rewrites the words AND, OR, XOR, NOT and MOD (any letter case, whole words only, never
 // inside double quotes) as the operator characters "&", "|", "#", "!" and "@". Must run
 // while the blanks between words are still there.

@@ -1,6 +1,7 @@
 #include "compiler/expr/instructions.h"
 
 #include "compiler/driver/text.h"
+#include "compiler/frontend/sourcefiles.h"
 
 namespace kestrel {
 
@@ -15,6 +16,10 @@ const char* const kMnemonics[] = {
     "MOVLW", "RETFIE", "RETLW", "RETURN", "SLEEP", "SUBLW", "XORLW", "RETURN",
 };
 
+// The enhanced core's instructions on a file register, which the library's forms for that
+// core use. Only library lines are read so, since a program may name a variable LSLF.
+const char* const kEnhancedMnemonics[] = {"ADDWFC", "SUBWFB", "LSLF", "LSRF", "ASRF"};
+
 // Instructions without operands that are also taken when they stand alone on a line.
 // RETURN alone is not among them: it is the BASIC RETURN.
 const char* const kAloneMnemonics[] = {"NOP", "CLRW", "CLRWDT", "RETFIE", "SLEEP"};
@@ -24,20 +29,24 @@ const char* const kAloneMnemonics[] = {"NOP", "CLRW", "CLRWDT", "RETFIE", "SLEEP
 const char* const kDestinationOrBitMnemonics[] = {
     "addwf", "andwf", "comf",  "decf",  "decfsz", "incf",  "incfsz", "iorwf", "movf",
     "rlf",   "rrf",   "subwf", "swapf", "xorwf",  "bcf",   "bsf",    "btfsc", "btfss",
-    "addcf", "subcf", "adddcf", "subdcf",
+    "addcf", "subcf", "adddcf", "subdcf", "addwfc", "subwfb", "lslf", "lsrf", "asrf",
 };
+
+bool MarkMnemonic(std::string& line, const std::string& mnemonic) {
+  const int length = static_cast<int>(mnemonic.size());
+  if (Left(line, length + 1) != mnemonic + " ") return false;
+  line = " " + LCase(mnemonic) + Mid(line, length + 1);
+  return true;
+}
 
 }  // namespace
 
-void MarkAsmInstruction(CompilerState&, std::string& line) {
-  for (const char* entry : kMnemonics) {
-    const std::string mnemonic = entry;
-    const int length = static_cast<int>(mnemonic.size());
-    if (Left(line, length + 1) == mnemonic + " ") {
-      line = " " + LCase(mnemonic) + Mid(line, length + 1);
-      return;
-    }
-  }
+void MarkAsmInstruction(CompilerState& s, std::string& line) {
+  for (const char* entry : kMnemonics)
+    if (MarkMnemonic(line, entry)) return;
+  if (IsLibraryFile(s, s.CurrentOrigin.file))
+    for (const char* entry : kEnhancedMnemonics)
+      if (MarkMnemonic(line, entry)) return;
   for (const char* entry : kAloneMnemonics) {
     if (line == entry) {
       line = " " + LCase(line);

@@ -20,6 +20,7 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/operands.h"
 #include "compiler/expr/widecalc.h"
+#include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
 #include "compiler/subs/hardware.h"
 
@@ -171,6 +172,8 @@ void ApplyComparisonRule(CompilerState& s, const std::string& line) {
   static const char* const kRoutines[] = {"SysCompEqual",    "SysCompNotEqual",
                                           "SysCompLessThan", "SysCompMoreThan",
                                           "SysCompLessOrEqual", "SysCompMoreOrEqual"};
+  // An #IFDEF line compares nothing: the "~" that marks its plain name is no "<>".
+  if (IsIfdefLine(line)) return;
   // A FOR line compares at NEXT, as the IF line the FOR pass makes of it: its
   // assignments of the loop variable compare nothing.
   if (Left(UCase(line), 4) == "FOR ") {
@@ -194,7 +197,7 @@ void ApplyComparisonRule(CompilerState& s, const std::string& line) {
                    IsWordLine(s, line);
   if (!qualifies) return;
   auto require = [&](int k, bool wide) {
-    const std::string name = UCase(std::string(kRoutines[k]) + (wide ? "16" : ""));
+    const std::string name = UCase(CoreRoutine(s, std::string(kRoutines[k]) + (wide ? "16" : "")));
     Require(s, name, FindRoutineExact(s, name));
   };
   // Each operator, the last kind first and left to right within a kind, requires the
@@ -335,6 +338,7 @@ void ApplyArithmeticRule(CompilerState& s, const std::string& line, char op, boo
   if (EveryUseInline(s, line, op)) return;
   std::string name = op == '*' ? "SYSMULTSUB" : "SYSDIVSUB";
   if (IsWordLine(s, line)) name += "16";
+  name = CoreRoutine(s, name);
   int row = FindRoutineExact(s, name);
   if (row == 0 && !inSubroutine) return;
   Require(s, name, row);
@@ -462,7 +466,8 @@ void SortRequiredSubroutines(CompilerState& s) {
 bool TakesFileRegister(const std::string& mnemonic) {
   static const char* const kMnemonics[] = {
       "addwf", "andwf", "clrf",  "comf",  "decf",  "decfsz", "incf",  "incfsz", "iorwf", "movf",
-      "movwf", "rlf",   "rrf",   "subwf", "swapf", "xorwf",  "bcf",   "bsf",    "btfsc", "btfss"};
+      "movwf", "rlf",   "rrf",   "subwf", "swapf", "xorwf",  "bcf",   "bsf",    "btfsc", "btfss",
+      "addwfc", "subwfb", "lslf", "lsrf", "asrf"};  // the enhanced core's, in its library forms
   for (const char* m : kMnemonics)
     if (mnemonic == m) return true;
   return false;

@@ -162,3 +162,54 @@ SysCompGE16Done:
   movlw 255
   movwf SysCalcTempX
 END SUB
+
+' The enhanced core's forms of the four ordered word comparisons above: the low bytes
+' are subtracted first and subwfb subtracts the high bytes with their borrow, so that
+' the carry is the borrow of the whole word, without a test of the high bytes.
+SUB SysCompLessThan16Enh
+  ' left < right: left - right borrows.
+  movf SysCalcTempB_H,0
+  subwf SysCalcTempA_H,0
+  movf SysCalcTempB,0
+  subwfb SysCalcTempA,0
+  movlw 0
+  btfss STATUS,0
+  movlw 255
+  movwf SysCalcTempX
+END SUB
+
+SUB SysCompMoreThan16Enh
+  ' left > right: right - left borrows.
+  movf SysCalcTempA_H,0
+  subwf SysCalcTempB_H,0
+  movf SysCalcTempA,0
+  subwfb SysCalcTempB,0
+  movlw 0
+  btfss STATUS,0
+  movlw 255
+  movwf SysCalcTempX
+END SUB
+
+SUB SysCompLessOrEqual16Enh
+  ' left <= right: right - left does not borrow.
+  movf SysCalcTempA_H,0
+  subwf SysCalcTempB_H,0
+  movf SysCalcTempA,0
+  subwfb SysCalcTempB,0
+  movlw 0
+  btfsc STATUS,0
+  movlw 255
+  movwf SysCalcTempX
+END SUB
+
+SUB SysCompMoreOrEqual16Enh
+  ' left >= right: left - right does not borrow.
+  movf SysCalcTempB_H,0
+  subwf SysCalcTempA_H,0
+  movf SysCalcTempB,0
+  subwfb SysCalcTempA,0
+  movlw 0
+  btfsc STATUS,0
+  movlw 255
+  movwf SysCalcTempX
+END SUB

@@ -128,3 +128,86 @@ SysDiv16Count:
   rlf SysCalcTempA,1
   rlf SysCalcTempA_H,1
 END SUB
+
+' The enhanced core's forms of the routines above, for the same operands and results:
+' lslf shifts a zero in without bcf STATUS,0; addwfc and subwfb carry the low bytes'
+' carry or borrow into the high bytes.
+SUB SysMultSubEnh
+  clrf SysCalcTempX
+  movf SysCalcTempA,0
+  btfsc SysCalcTempB,7
+  addwf SysCalcTempX,1
+  lslf SysCalcTempX,1
+  btfsc SysCalcTempB,6
+  addwf SysCalcTempX,1
+  lslf SysCalcTempX,1
+  btfsc SysCalcTempB,5
+  addwf SysCalcTempX,1
+  lslf SysCalcTempX,1
+  btfsc SysCalcTempB,4
+  addwf SysCalcTempX,1
+  lslf SysCalcTempX,1
+  btfsc SysCalcTempB,3
+  addwf SysCalcTempX,1
+  lslf SysCalcTempX,1
+  btfsc SysCalcTempB,2
+  addwf SysCalcTempX,1
+  lslf SysCalcTempX,1
+  btfsc SysCalcTempB,1
+  addwf SysCalcTempX,1
+  lslf SysCalcTempX,1
+  btfsc SysCalcTempB,0
+  addwf SysCalcTempX,1
+END SUB
+
+SUB SysMultSub16Enh
+  clrf SysCalcTempX
+  clrf SysCalcTempX_H
+  movlw 16
+  movwf SysDivLoop
+SysMult16EnhStep:
+  lslf SysCalcTempX,1
+  rlf SysCalcTempX_H,1
+  lslf SysCalcTempB,1
+  rlf SysCalcTempB_H,1
+  btfss STATUS,0
+  goto SysMult16EnhCount
+  movf SysCalcTempA,0
+  addwf SysCalcTempX,1
+  movf SysCalcTempA_H,0
+  addwfc SysCalcTempX_H,1
+SysMult16EnhCount:
+  decfsz SysDivLoop,1
+  goto SysMult16EnhStep
+END SUB
+
+SUB SysDivSub16Enh
+  clrf SysCalcTempX
+  clrf SysCalcTempX_H
+  movlw 16
+  movwf SysDivLoop
+SysDiv16EnhStep:
+  rlf SysCalcTempA,1
+  rlf SysCalcTempA_H,1
+  rlf SysCalcTempX,1
+  rlf SysCalcTempX_H,1
+  movf SysCalcTempB_H,0
+  subwf SysCalcTempX_H,0
+  btfss STATUS,2
+  goto SysDiv16EnhFits
+  movf SysCalcTempB,0
+  subwf SysCalcTempX,0
+SysDiv16EnhFits:
+  btfss STATUS,0
+  goto SysDiv16EnhCount
+  movf SysCalcTempB,0
+  subwf SysCalcTempX,1
+  movf SysCalcTempB_H,0
+  subwfb SysCalcTempX_H,1
+  bsf STATUS,0
+SysDiv16EnhCount:
+  decfsz SysDivLoop,1
+  goto SysDiv16EnhStep
+  rlf SysCalcTempA,1
+  rlf SysCalcTempA_H,1
+END SUB

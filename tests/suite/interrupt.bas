@@ -2,9 +2,10 @@
 ' set to 1:2, comes every 512 cycles while the program computes. Each one must return
 ' without changing W, STATUS or any variable: a word sum with carries, word comparisons,
 ' and W and the flags held across a long stretch of hand-written instructions. The
-' program's own work takes 13500 cycles; each of the about 26 interrupts adds 4 (the
-' jump to the vector, clearing the flag, retfie). The window holds for the code as
-' generated with /O0, so that a better optimiser does not move it.
+' program's own work takes 13500 cycles (12700 on the enhanced core: addwfc, and its own
+' word comparison); each of the about 26 interrupts adds 4 (vector jump, flag, retfie).
+' The windows hold for the code as generated with /O0, so that a better optimiser does
+' not move them.
 '@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect word TOTAL = 20100
 '@expect OVER = 60
@@ -13,8 +14,10 @@
 '@expect ZCLEAR = 1
 '@expect INTCON.5 = 1
 '@expect INTCON.7 = 1
-'@expect cycles >= 13560
-'@expect cycles <= 13660
+'@on 16F84 16F628A 16F877A 12F675 16F88: expect cycles >= 13560
+'@on 16F84 16F628A 16F877A 12F675 16F88: expect cycles <= 13660
+'@on 16F1823 16F1788: expect cycles >= 12760
+'@on 16F1823 16F1788: expect cycles <= 12860
 '@cycles 60000
 '@switches /O0
 #chip 16F84, 4

@@ -2,7 +2,7 @@
 ' swap at once) and by variables (a loop), constants folded, with the precedence of *
 ' and / (left to right with them). Every byte value and a range of words are checked
 ' against the same result reached by division, multiplication and subtraction.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect R1 = 7
 '@expect R2 = 2
 '@expect R3 = 6

@@ -3,7 +3,7 @@
 ' (7 to 63975 in steps of 1999, and 65535) against the same results reached by repeated
 ' addition and subtraction, in
 ' assignments and in conditions, with the factor on either side.
-'@chips 16F84 16F628A 16F877A 12F675 16F88
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect P8 = 64
 '@expect Q16 = 12
 '@expect M32 = 8

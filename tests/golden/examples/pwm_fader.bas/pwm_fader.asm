@@ -34,12 +34,9 @@ PWMR	equ	50
 PWMR_H	equ	51
 PWMSCALE	equ	52
 PWMSTEPS	equ	53
-SYSCALCTEMPA	equ	54
-SYSCALCTEMPB	equ	55
-SYSCALCTEMPX	equ	56
-SysIFTemp	equ	57
-SysTemp1	equ	58
-SysWaitTempMS	equ	59
+SysIFTemp	equ	54
+SysTemp1	equ	55
+SysWaitTempMS	equ	56
 
 ;********************************************************************************
 
@@ -378,18 +375,6 @@ PWMSCALED
 	movwf	PWMCHANNEL
 	clrf	PWMLEVEL
 	call	PWMDUTY 
-	return	
-		
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************

@@ -534,18 +534,6 @@ SYSADCHIGHPINS
 		
 ;********************************************************************************
 		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
 ;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX

@@ -16,10 +16,7 @@ BLINKS	equ	32
 DELAYTEMP	equ	33
 DELAYTEMP2	equ	34
 I	equ	35
-SYSCALCTEMPA	equ	36
-SYSCALCTEMPB	equ	37
-SYSCALCTEMPX	equ	38
-SysWaitTempMS	equ	39
+SysWaitTempMS	equ	36
 
 ;********************************************************************************
 
@@ -113,18 +110,6 @@ DMS_PAD3
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD4
 	goto	DMS_TURN
-	return	
-		
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************

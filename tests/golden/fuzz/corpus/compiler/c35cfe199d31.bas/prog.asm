@@ -13,10 +13,7 @@
 
 ;Set aside memory locations for variables
 DEBUG	equ	12
-SYSCALCTEMPA	equ	13
-SYSCALCTEMPB	equ	14
-SYSCALCTEMPX	equ	15
-X	equ	16
+X	equ	13
 
 ;********************************************************************************
 
@@ -47,20 +44,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 
  END

@@ -11,11 +11,6 @@
 
 ;********************************************************************************
 
-;Set aside memory locations for variables
-SYSCALCTEMPA	equ	12
-SYSCALCTEMPB	equ	13
-SYSCALCTEMPX	equ	14
-
 ;********************************************************************************
 
 ;Jump to initialisation code when PIC is reset
@@ -44,20 +39,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 
  END

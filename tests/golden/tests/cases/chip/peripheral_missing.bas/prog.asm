@@ -16,16 +16,13 @@ ADCREAD8	equ	12
 SERIALREADY	equ	13
 StringPointer	equ	14
 SYSADCCHANNEL	equ	15
-SYSCALCTEMPA	equ	16
-SYSCALCTEMPB	equ	17
-SYSCALCTEMPX	equ	18
-SYSEEPROMADDRESS	equ	19
-SYSEEPROMINTCON	equ	20
-SYSEEPROMVALUE	equ	21
-SysSYSSERIALTEXTHandler	equ	22
-SysSYSSERIALTEXTHandler_H	equ	23
-X	equ	24
-Y	equ	25
+SYSEEPROMADDRESS	equ	16
+SYSEEPROMINTCON	equ	17
+SYSEEPROMVALUE	equ	18
+SysSYSSERIALTEXTHandler	equ	19
+SysSYSSERIALTEXTHandler_H	equ	20
+X	equ	21
+Y	equ	22
 
 ;********************************************************************************
 
@@ -169,18 +166,6 @@ SYSADCCONVERT
 ;********************************************************************************
 		
 SYSADCHIGHPINS		
-	return	
-		
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************

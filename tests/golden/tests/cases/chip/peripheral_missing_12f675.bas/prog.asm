@@ -22,29 +22,26 @@ SYSADCMASK	equ	38
 SYSADCRIGHT	equ	39
 SYSADCSELECT	equ	40
 SysArrayTemp1	equ	41
-SYSCALCTEMPA	equ	42
-SYSCALCTEMPB	equ	43
-SYSCALCTEMPX	equ	44
-SYSEEPROMADDRESS	equ	45
-SYSEEPROMINTCON	equ	46
-SYSEEPROMVALUE	equ	47
-SysIFTemp	equ	48
-SYSNUMBERCHAR	equ	49
-SYSNUMBERDIGIT	equ	50
-SYSNUMBERLENGTH	equ	51
-SYSNUMBERPOWER	equ	52
-SYSNUMBERPOWER_H	equ	53
-SYSNUMBERVALUE	equ	54
-SYSNUMBERVALUE_H	equ	55
-SYSSERIALVALUE	equ	56
-SYSSERIALVALUE_H	equ	57
-SysTemp1	equ	58
-SysTemp2	equ	59
-SysTemp3	equ	60
-SysTemp4	equ	61
-SysTemp5	equ	62
-X	equ	63
-Y	equ	64
+SYSEEPROMADDRESS	equ	42
+SYSEEPROMINTCON	equ	43
+SYSEEPROMVALUE	equ	44
+SysIFTemp	equ	45
+SYSNUMBERCHAR	equ	46
+SYSNUMBERDIGIT	equ	47
+SYSNUMBERLENGTH	equ	48
+SYSNUMBERPOWER	equ	49
+SYSNUMBERPOWER_H	equ	50
+SYSNUMBERVALUE	equ	51
+SYSNUMBERVALUE_H	equ	52
+SYSSERIALVALUE	equ	53
+SYSSERIALVALUE_H	equ	54
+SysTemp1	equ	55
+SysTemp2	equ	56
+SysTemp3	equ	57
+SysTemp4	equ	58
+SysTemp5	equ	59
+X	equ	60
+Y	equ	61
 
 ;********************************************************************************
 
@@ -305,18 +302,6 @@ SYSADCCONVERTING
 		
 ;adc.h:123: SUB SysADCHighPins
 SYSADCHIGHPINS		
-	return	
-		
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************

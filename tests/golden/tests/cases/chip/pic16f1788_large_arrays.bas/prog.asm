@@ -72,7 +72,7 @@ SysForLoop1
 	movwf	SysCalcTempA
 	movlw	3
 	movwf	SysCalcTempB
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	movf	SysCalcTempX,W
 	movwf	SysTemp1
 	movlw	1
@@ -166,7 +166,7 @@ SysForLoop3
 	movwf	SysCalcTempA
 	movlw	3
 	movwf	SysCalcTempB
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	movf	SysCalcTempX,W
 	movwf	SysTemp1
 	movlw	1
@@ -343,13 +343,8 @@ BASPROGRAMEND
 		
 ; String Lookup Tables
 StringLookup1		
-	movlw	high SysStringTable1
-	movwf	PCLATH
-	movlw	low SysStringTable1
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
+	movf	StringPointer, W
+	brw	
 SysStringTable1		
 	retlw	5
 	retlw	72	;H
@@ -399,38 +394,31 @@ SYSCOMPNOTEQUAL
 		
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+;math.h:135: SUB SysMultSubEnh
+SYSMULTSUBENH		
 	clrf	SysCalcTempX
 	movf	SysCalcTempA,0
 	btfsc	SysCalcTempB,7
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,6
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,5
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,4
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,3
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,2
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,1
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,0
 	addwf	SysCalcTempX,1
 	return	

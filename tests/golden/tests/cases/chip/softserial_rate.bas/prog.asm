@@ -13,13 +13,10 @@
 
 ;Set aside memory locations for variables
 SOFTSERIALRECEIVE	equ	32
-SYSCALCTEMPA	equ	33
-SYSCALCTEMPB	equ	34
-SYSCALCTEMPX	equ	35
-SYSSOFTBITS	equ	36
-SYSSOFTBYTE	equ	37
-SYSSOFTCOUNT	equ	38
-X	equ	39
+SYSSOFTBITS	equ	33
+SYSSOFTBYTE	equ	34
+SYSSOFTCOUNT	equ	35
+X	equ	36
 
 ;********************************************************************************
 
@@ -368,18 +365,6 @@ SYSSOFTSENDSTOPDELAY
 	nop	
 	nop	
 	nop	
-	return	
-		
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************

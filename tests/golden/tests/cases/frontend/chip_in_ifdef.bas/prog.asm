@@ -15,9 +15,6 @@
 K	equ	12
 L	equ	13
 MHZ	equ	14
-SYSCALCTEMPA	equ	15
-SYSCALCTEMPB	equ	16
-SYSCALCTEMPX	equ	17
 
 ;********************************************************************************
 
@@ -53,20 +50,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 
  END

@@ -276,15 +276,12 @@ SysForLoop5
 	movwf	FSR0H
 	movf	INDF0,W
 	movwf	SysArrayTemp1
-	bcf	STATUS, C
 	movf	SysArrayTemp1,W
 	addwf	SUM,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUM_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUM_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUM
 	movf	SysTemp1_H,W

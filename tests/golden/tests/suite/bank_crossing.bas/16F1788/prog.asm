@@ -114,7 +114,7 @@ SysForLoop2
 	movwf	SYSCALCTEMPA
 	movlw	2
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	movlw	2
@@ -170,24 +170,18 @@ SysForLoop3
 	movwf	FSR0H
 	movf	INDF0,W
 	movwf	SysArrayTemp2
-	bcf	STATUS, C
 	movf	SysArrayTemp1,W
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
-	bcf	STATUS, C
+	clrw	
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysArrayTemp2,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
-	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	clrw	
+	addwfc	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	TOTAL
 	movf	SysTemp2_H,W
@@ -207,15 +201,12 @@ SysForLoop3
 	movwf	FSR0H
 	movf	INDF0,W
 	movwf	SysArrayTemp1
-	bcf	STATUS, C
 	movf	SysArrayTemp1,W
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -294,38 +285,31 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+;math.h:135: SUB SysMultSubEnh
+SYSMULTSUBENH		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0
 	btfsc	SYSCALCTEMPB,7
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,6
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,5
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,4
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,3
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,2
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,1
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,0
 	addwf	SYSCALCTEMPX,1
 	return	

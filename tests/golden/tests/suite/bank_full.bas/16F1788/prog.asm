@@ -127,7 +127,7 @@ SystemInitialise
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 	banksel	STATUS
-	call	SYSDIVSUB16
+	call	SYSDIVSUB16ENH
 	banksel	SYSCALCTEMPA_H
 	movf	SYSCALCTEMPA_H,W
 	movwf	VQ_H
@@ -142,22 +142,19 @@ SystemInitialise
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 	banksel	STATUS
-	call	SYSMULTSUB16
+	call	SYSMULTSUB16ENH
 	banksel	SYSCALCTEMPX_H
 	movf	SYSCALCTEMPX_H,W
 	movwf	VP_H
 	movf	SYSCALCTEMPX,W
 	movwf	VP
 ;prog.bas:52: VR = TOTAL + 234
-	bcf	STATUS, C
 	movlw	234
 	addwf	TOTAL,W
 	movwf	VR
-	clrf	VR_H
-	btfsc	STATUS,C
-	incf	VR_H,F
-	movf	TOTAL_H,W
-	addwf	VR_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	VR_H
 ;prog.bas:53: BA = 100
 	movlw	100
 	banksel	BA
@@ -181,7 +178,7 @@ SystemInitialise
 	movlw	2
 	movwf	SYSCALCTEMPB
 	banksel	STATUS
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	banksel	SYSCALCTEMPX
 	movf	SYSCALCTEMPX,W
 	banksel	BP
@@ -239,7 +236,7 @@ ENDIF2
 	movlw	4
 	movwf	SYSCALCTEMPB
 	banksel	STATUS
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	banksel	SYSCALCTEMPX
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
@@ -268,7 +265,7 @@ ENDIF3
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 	banksel	STATUS
-	call	SYSMULTSUB16
+	call	SYSMULTSUB16ENH
 	banksel	SYSCALCTEMPX_H
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
@@ -283,7 +280,7 @@ ENDIF3
 	movf	SysTemp1_H,W
 	movwf	SYSCALCTEMPB
 	banksel	STATUS
-	call	SYSCOMPLESSTHAN16
+	call	SYSCOMPLESSTHAN16ENH
 	banksel	SYSCALCTEMPX
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
@@ -345,15 +342,12 @@ ENDIF4
 SysForLoop1		
 	incf	I,F
 ;prog.bas:72: SUMMED = SUMMED + I
-	bcf	STATUS, C
 	movf	I,W
 	addwf	SUMMED,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMMED_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMMED_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMMED
 	movf	SysTemp1_H,W
@@ -378,7 +372,7 @@ SysForLoop2
 	movlw	3
 	movwf	SYSCALCTEMPB
 	banksel	STATUS
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	banksel	SYSCALCTEMPX
 	movf	SYSCALCTEMPX,W
 	movwf	SysArrayTemp1
@@ -481,7 +475,7 @@ FN_TWICE
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 	banksel	STATUS
-	call	SYSMULTSUB16
+	call	SYSMULTSUB16ENH
 	banksel	SYSCALCTEMPX_H
 	movf	SYSCALCTEMPX_H,W
 	movwf	TWICE_H
@@ -536,22 +530,19 @@ SYSCOMPEQUAL
 		
 ;********************************************************************************
 		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-;compare.h:108: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
+;compare.h:169: SUB SysCompLessThan16Enh
+SYSCOMPLESSTHAN16ENH		
+;compare.h:171: movf SysCalcTempB_H,0
+	banksel	SYSCALCTEMPB_H
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
+	movf	SYSCALCTEMPB,0
+	subwfb	SYSCALCTEMPA,0
 	movlw	0
 	btfss	STATUS,0
 	movlw	255
 	movwf	SYSCALCTEMPX
-;compare.h:106: SUB SysCompLessThan16
+;compare.h:169: SUB SysCompLessThan16Enh
 	banksel	STATUS
 	return	
 		
@@ -596,15 +587,15 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
-;math.h:98: SUB SysDivSub16
-SYSDIVSUB16		
-;math.h:100: clrf SysCalcTempX
+;math.h:184: SUB SysDivSub16Enh
+SYSDIVSUB16ENH		
+;math.h:185: clrf SysCalcTempX
 	banksel	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
 	movlw	16
 	movwf	SysDivLoop
-SYSDIV16STEP		
+SYSDIV16ENHSTEP		
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
 	rlf	SYSCALCTEMPX,1
@@ -612,98 +603,86 @@ SYSDIV16STEP
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPX_H,0
 	btfss	STATUS,2
-	goto	SYSDIV16FITS
+	goto	SYSDIV16ENHFITS
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPX,0
-SYSDIV16FITS		
+SYSDIV16ENHFITS		
 	btfss	STATUS,0
-	goto	SYSDIV16COUNT
+	goto	SYSDIV16ENHCOUNT
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPX,1
-	btfss	STATUS,0
-	decf	SYSCALCTEMPX_H,1
 	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,1
+	subwfb	SYSCALCTEMPX_H,1
 	bsf	STATUS,0
-SYSDIV16COUNT		
+SYSDIV16ENHCOUNT		
 	decfsz	SysDivLoop,1
-	goto	SYSDIV16STEP
+	goto	SYSDIV16ENHSTEP
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
-;math.h:98: SUB SysDivSub16
+;math.h:184: SUB SysDivSub16Enh
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-;math.h:18: clrf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
-;math.h:16: SUB SysMultSub
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-;math.h:52: SUB SysMultSub16
-SYSMULTSUB16		
-;math.h:54: clrf SysCalcTempX
+;math.h:163: SUB SysMultSub16Enh
+SYSMULTSUB16ENH		
+;math.h:164: clrf SysCalcTempX
 	banksel	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
 	movlw	16
 	movwf	SysDivLoop
-SYSMULT16STEP		
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+SYSMULT16ENHSTEP		
+	lslf	SYSCALCTEMPX,1
 	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
+	lslf	SYSCALCTEMPB,1
 	rlf	SYSCALCTEMPB_H,1
 	btfss	STATUS,0
-	goto	SYSMULT16COUNT
+	goto	SYSMULT16ENHCOUNT
 	movf	SYSCALCTEMPA,0
 	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
 	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
+	addwfc	SYSCALCTEMPX_H,1
+SYSMULT16ENHCOUNT		
 	decfsz	SysDivLoop,1
-	goto	SYSMULT16STEP
-;math.h:52: SUB SysMultSub16
+	goto	SYSMULT16ENHSTEP
+;math.h:163: SUB SysMultSub16Enh
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;math.h:135: SUB SysMultSubEnh
+SYSMULTSUBENH		
+;math.h:136: clrf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA,0
+	btfsc	SYSCALCTEMPB,7
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,6
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,5
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,4
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,3
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,2
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,1
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPX,1
+;math.h:135: SUB SysMultSubEnh
 	banksel	STATUS
 	return	
 		

@@ -215,36 +215,30 @@ SysDoLoop_S1
 	movlw	3
 	movwf	SYSCALCTEMPB
 	banksel	STATUS
-	call	SYSCOMPLESSTHAN16
+	call	SYSCOMPLESSTHAN16ENH
 	banksel	SYSCALCTEMPX
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
 ;prog.bas:48: WCOUNT = WCOUNT + 250
-	bcf	STATUS, C
 	movlw	250
 	addwf	WCOUNT,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WCOUNT_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	WCOUNT_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WCOUNT
 	movf	SysTemp1_H,W
 	movwf	WCOUNT_H
 ;prog.bas:49: WSTEP = WSTEP + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	WSTEP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WSTEP_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	WSTEP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WSTEP
 	movf	SysTemp1_H,W
@@ -339,14 +333,9 @@ BASPROGRAMEND
 		
 ; String Lookup Tables
 StringLookup1		
-	movlw	high SysStringTable1
-	movwf	PCLATH
-	movlw	low SysStringTable1
 	banksel	StringPointer
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
+	movf	StringPointer, W
+	brw	
 SysStringTable1		
 	retlw	2
 	retlw	72	;H
@@ -355,14 +344,9 @@ SysStringTable1
 	return	
 		
 StringLookup2		
-	movlw	high SysStringTable2
-	movwf	PCLATH
-	movlw	low SysStringTable2
 	banksel	StringPointer
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
+	movf	StringPointer, W
+	brw	
 SysStringTable2		
 	retlw	3
 	retlw	66	;B
@@ -502,22 +486,19 @@ SYSCOMPEQUAL
 		
 ;********************************************************************************
 		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-;compare.h:108: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
+;compare.h:169: SUB SysCompLessThan16Enh
+SYSCOMPLESSTHAN16ENH		
+;compare.h:171: movf SysCalcTempB_H,0
+	banksel	SYSCALCTEMPB_H
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
+	movf	SYSCALCTEMPB,0
+	subwfb	SYSCALCTEMPA,0
 	movlw	0
 	btfss	STATUS,0
 	movlw	255
 	movwf	SYSCALCTEMPX
-;compare.h:106: SUB SysCompLessThan16
+;compare.h:169: SUB SysCompLessThan16Enh
 	banksel	STATUS
 	return	
 		

@@ -217,7 +217,7 @@ FN_FA
 	movwf	SysCalcTempA
 	movlw	10
 	movwf	SysCalcTempB
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	movf	SysCalcTempX,W
 	movwf	SysTemp1
 	movlw	1
@@ -237,7 +237,7 @@ FN_FB
 	movwf	SysCalcTempA
 	movlw	10
 	movwf	SysCalcTempB
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	movf	SysCalcTempX,W
 	movwf	SysTemp1
 	movlw	2
@@ -257,7 +257,7 @@ FN_FC
 	movwf	SysCalcTempA
 	movlw	10
 	movwf	SysCalcTempB
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	movf	SysCalcTempX,W
 	movwf	SysTemp1
 	movlw	3
@@ -344,38 +344,31 @@ SYSCOMPLESSTHAN
 		
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+;math.h:135: SUB SysMultSubEnh
+SYSMULTSUBENH		
 	clrf	SysCalcTempX
 	movf	SysCalcTempA,0
 	btfsc	SysCalcTempB,7
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,6
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,5
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,4
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,3
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,2
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,1
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,0
 	addwf	SysCalcTempX,1
 	return	

@@ -81,17 +81,12 @@ SystemInitialise
 	movlw	44
 	movwf	W2
 ;prog.bas:23: WSUM = W1 + W2
-	bcf	STATUS, C
 	movf	W2,W
 	addwf	W1,W
 	movwf	WSUM
-	clrf	WSUM_H
-	btfsc	STATUS,C
-	incf	WSUM_H,F
-	movf	W1_H,W
-	addwf	WSUM_H,F
 	movf	W2_H,W
-	addwf	WSUM_H,F
+	addwfc	W1_H,W
+	movwf	WSUM_H
 ;prog.bas:24: S1 = "ab"
 	clrf	FSR0H
 	movlw	182
@@ -195,13 +190,8 @@ BASPROGRAMEND
 		
 ; String Lookup Tables
 StringLookup1		
-	movlw	high SysStringTable1
-	movwf	PCLATH
-	movlw	low SysStringTable1
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
+	movf	StringPointer, W
+	brw	
 SysStringTable1		
 	retlw	2
 	retlw	97	;a
@@ -209,13 +199,8 @@ SysStringTable1
 	return	
 		
 StringLookup2		
-	movlw	high SysStringTable2
-	movwf	PCLATH
-	movlw	low SysStringTable2
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
+	movf	StringPointer, W
+	brw	
 SysStringTable2		
 	retlw	3
 	retlw	120	;x

@@ -541,7 +541,7 @@ ENDIF23
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPB_H
 	clrf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
+	call	SYSCOMPMORETHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
@@ -642,15 +642,12 @@ SYSCOMPMOREOREQUAL
 		
 ;********************************************************************************
 		
-;compare.h:121: SUB SysCompMoreThan16
-SYSCOMPMORETHAN16		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	btfss	STATUS,2
-	goto	SYSCOMPGT16DONE
+;compare.h:181: SUB SysCompMoreThan16Enh
+SYSCOMPMORETHAN16ENH		
 	movf	SYSCALCTEMPA_H,0
 	subwf	SYSCALCTEMPB_H,0
-SYSCOMPGT16DONE		
+	movf	SYSCALCTEMPA,0
+	subwfb	SYSCALCTEMPB,0
 	movlw	0
 	btfss	STATUS,0
 	movlw	255
@@ -671,38 +668,31 @@ SYSCOMPNOTEQUAL
 		
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+;math.h:135: SUB SysMultSubEnh
+SYSMULTSUBENH		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0
 	btfsc	SYSCALCTEMPB,7
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,6
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,5
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,4
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,3
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,2
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,1
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,0
 	addwf	SYSCALCTEMPX,1
 	return	

@@ -98,7 +98,7 @@ SystemInitialise
 	movwf	SYSCALCTEMPA_H
 	movf	W4097_H,W
 	movwf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+	call	SYSMULTSUB16ENH
 	movf	SYSCALCTEMPX_H,W
 	movwf	WRUN_H
 	movf	SYSCALCTEMPX,W
@@ -119,7 +119,7 @@ SystemInitialise
 	movwf	SYSCALCTEMPA
 	movf	TWENTY,W
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	movf	SysTemp1,W
@@ -279,13 +279,13 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
-;math.h:98: SUB SysDivSub16
-SYSDIVSUB16		
+;math.h:184: SUB SysDivSub16Enh
+SYSDIVSUB16ENH		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
 	movlw	16
 	movwf	SysDivLoop
-SYSDIV16STEP		
+SYSDIV16ENHSTEP		
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
 	rlf	SYSCALCTEMPX,1
@@ -293,89 +293,77 @@ SYSDIV16STEP
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPX_H,0
 	btfss	STATUS,2
-	goto	SYSDIV16FITS
+	goto	SYSDIV16ENHFITS
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPX,0
-SYSDIV16FITS		
+SYSDIV16ENHFITS		
 	btfss	STATUS,0
-	goto	SYSDIV16COUNT
+	goto	SYSDIV16ENHCOUNT
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPX,1
-	btfss	STATUS,0
-	decf	SYSCALCTEMPX_H,1
 	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,1
+	subwfb	SYSCALCTEMPX_H,1
 	bsf	STATUS,0
-SYSDIV16COUNT		
+SYSDIV16ENHCOUNT		
 	decfsz	SysDivLoop,1
-	goto	SYSDIV16STEP
+	goto	SYSDIV16ENHSTEP
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
 	return	
 		
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
-	return	
-		
-;********************************************************************************
-		
-;math.h:52: SUB SysMultSub16
-SYSMULTSUB16		
+;math.h:163: SUB SysMultSub16Enh
+SYSMULTSUB16ENH		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
 	movlw	16
 	movwf	SysDivLoop
-SYSMULT16STEP		
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+SYSMULT16ENHSTEP		
+	lslf	SYSCALCTEMPX,1
 	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
+	lslf	SYSCALCTEMPB,1
 	rlf	SYSCALCTEMPB_H,1
 	btfss	STATUS,0
-	goto	SYSMULT16COUNT
+	goto	SYSMULT16ENHCOUNT
 	movf	SYSCALCTEMPA,0
 	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
 	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
+	addwfc	SYSCALCTEMPX_H,1
+SYSMULT16ENHCOUNT		
 	decfsz	SysDivLoop,1
-	goto	SYSMULT16STEP
+	goto	SYSMULT16ENHSTEP
+	return	
+		
+;********************************************************************************
+		
+;math.h:135: SUB SysMultSubEnh
+SYSMULTSUBENH		
+	clrf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA,0
+	btfsc	SYSCALCTEMPB,7
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,6
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,5
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,4
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,3
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,2
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,1
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPX,1
 	return	
 		
 ;********************************************************************************

@@ -113,15 +113,12 @@ SystemInitialise
 	movlw	232
 	movwf	WMINUS
 ;prog.bas:30: WMINUS -= 3 + 2
-	bcf	STATUS, C
 	movlw	5
 	subwf	WMINUS,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfss	STATUS,C
-	decf	SysTemp1_H,F
-	movf	WMINUS_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	subwfb	WMINUS_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WMINUS
 	movf	SysTemp1_H,W
@@ -150,17 +147,12 @@ SystemInitialise
 	movf	SysTemp1,W
 	andwf	SysTemp2_H,W
 	movwf	SysTemp3_H
-	bcf	STATUS, C
 	movf	SysTemp3,W
 	addwf	WPLUS,W
 	movwf	SysTemp4
-	clrf	SysTemp4_H
-	btfsc	STATUS,C
-	incf	SysTemp4_H,F
-	movf	WPLUS_H,W
-	addwf	SysTemp4_H,F
 	movf	SysTemp3_H,W
-	addwf	SysTemp4_H,F
+	addwfc	WPLUS_H,W
+	movwf	SysTemp4_H
 	movf	SysTemp4,W
 	movwf	WPLUS
 	movf	SysTemp4_H,W
@@ -309,7 +301,7 @@ SysForLoop1
 	movf	BB,W
 	movwf	SYSCALCTEMPB_H
 	clrf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
+	call	SYSCOMPMORETHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	movf	SysTemp1,W
@@ -339,7 +331,7 @@ SysForLoop1
 	movf	BB,W
 	movwf	SYSCALCTEMPB_H
 	clrf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
+	call	SYSCOMPLESSTHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	movf	SysTemp1,W
@@ -386,15 +378,12 @@ SYSCOMPEQUAL16
 		
 ;********************************************************************************
 		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
+;compare.h:169: SUB SysCompLessThan16Enh
+SYSCOMPLESSTHAN16ENH		
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
+	movf	SYSCALCTEMPB,0
+	subwfb	SYSCALCTEMPA,0
 	movlw	0
 	btfss	STATUS,0
 	movlw	255
@@ -403,15 +392,12 @@ SYSCOMPLT16DONE
 		
 ;********************************************************************************
 		
-;compare.h:121: SUB SysCompMoreThan16
-SYSCOMPMORETHAN16		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	btfss	STATUS,2
-	goto	SYSCOMPGT16DONE
+;compare.h:181: SUB SysCompMoreThan16Enh
+SYSCOMPMORETHAN16ENH		
 	movf	SYSCALCTEMPA_H,0
 	subwf	SYSCALCTEMPB_H,0
-SYSCOMPGT16DONE		
+	movf	SYSCALCTEMPA,0
+	subwfb	SYSCALCTEMPB,0
 	movlw	0
 	btfss	STATUS,0
 	movlw	255

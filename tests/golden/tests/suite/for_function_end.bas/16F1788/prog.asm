@@ -118,29 +118,23 @@ SysForLoop1
 	clrf	WI
 	clrf	WI_H
 SysForLoop2		
-	bcf	STATUS, C
 	movlw	100
 	addwf	WI,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WI_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	WI_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WI
 	movf	SysTemp1_H,W
 	movwf	WI_H
 ;prog.bas:36: WRUNS = WRUNS + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	WRUNS,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WRUNS_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	WRUNS_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WRUNS
 	movf	SysTemp1_H,W
@@ -160,7 +154,7 @@ SysForLoop2
 	movwf	SYSCALCTEMPB_H
 	movf	SYSFNRESULT2_H,W
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
+	call	SYSCOMPLESSTHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfss	STATUS, Z
@@ -243,7 +237,7 @@ FN_HUNDREDS
 	movwf	SYSCALCTEMPB
 	clrf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+	call	SYSMULTSUB16ENH
 	movf	SYSCALCTEMPX_H,W
 	movwf	HUNDREDS_H
 	movf	SYSCALCTEMPX,W
@@ -262,15 +256,12 @@ FN_LIM
 		
 ;********************************************************************************
 		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
+;compare.h:169: SUB SysCompLessThan16Enh
+SYSCOMPLESSTHAN16ENH		
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
+	movf	SYSCALCTEMPB,0
+	subwfb	SYSCALCTEMPA,0
 	movlw	0
 	btfss	STATUS,0
 	movlw	255
@@ -279,29 +270,26 @@ SYSCOMPLT16DONE
 		
 ;********************************************************************************
 		
-;math.h:52: SUB SysMultSub16
-SYSMULTSUB16		
+;math.h:163: SUB SysMultSub16Enh
+SYSMULTSUB16ENH		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
 	movlw	16
 	movwf	SYSDIVLOOP
-SYSMULT16STEP		
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+SYSMULT16ENHSTEP		
+	lslf	SYSCALCTEMPX,1
 	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
+	lslf	SYSCALCTEMPB,1
 	rlf	SYSCALCTEMPB_H,1
 	btfss	STATUS,0
-	goto	SYSMULT16COUNT
+	goto	SYSMULT16ENHCOUNT
 	movf	SYSCALCTEMPA,0
 	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
 	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
+	addwfc	SYSCALCTEMPX_H,1
+SYSMULT16ENHCOUNT		
 	decfsz	SYSDIVLOOP,1
-	goto	SYSMULT16STEP
+	goto	SYSMULT16ENHSTEP
 	return	
 		
 ;********************************************************************************

@@ -89,17 +89,12 @@ SystemInitialise
 	movlw	3
 	movwf	HN
 	call	FN_HUNDREDS
-	bcf	STATUS, C
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT1,W
 	movwf	SUMMED
-	clrf	SUMMED_H
-	btfsc	STATUS,C
-	incf	SUMMED_H,F
-	movf	SYSFNRESULT1_H,W
-	addwf	SUMMED_H,F
 	movf	HUNDREDS_H,W
-	addwf	SUMMED_H,F
+	addwfc	SYSFNRESULT1_H,W
+	movwf	SUMMED_H
 ;prog.bas:22: ISSIX = 0
 	clrf	ISSIX
 ;prog.bas:23: IF HUNDREDS(3) + HUNDREDS(3) = 600 THEN ISSIX = 1
@@ -113,17 +108,12 @@ SystemInitialise
 	movlw	3
 	movwf	HN
 	call	FN_HUNDREDS
-	bcf	STATUS, C
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT2,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SYSFNRESULT2_H,W
-	addwf	SysTemp1_H,F
 	movf	HUNDREDS_H,W
-	addwf	SysTemp1_H,F
+	addwfc	SYSFNRESULT2_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
 	movlw	88
@@ -161,7 +151,7 @@ ENDIF1
 	movwf	SYSCALCTEMPB_H
 	movf	HUNDREDS_H,W
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
+	call	SYSCOMPLESSTHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
@@ -177,15 +167,12 @@ ENDIF2
 ;prog.bas:28: DO
 SysDoLoop_S1		
 ;prog.bas:29: LOOPED = LOOPED + 100
-	bcf	STATUS, C
 	movlw	100
 	addwf	LOOPED,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	LOOPED_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	LOOPED_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	LOOPED
 	movf	SysTemp1_H,W
@@ -201,17 +188,12 @@ SysDoLoop_S1
 	movlw	3
 	movwf	HN
 	call	FN_HUNDREDS
-	bcf	STATUS, C
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT4,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SYSFNRESULT4_H,W
-	addwf	SysTemp1_H,F
 	movf	HUNDREDS_H,W
-	addwf	SysTemp1_H,F
+	addwfc	SYSFNRESULT4_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
 	movf	LOOPED,W
@@ -247,17 +229,12 @@ ADDINSUB
 	movlw	6
 	movwf	HN
 	call	FN_HUNDREDS
-	bcf	STATUS, C
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT5,W
 	movwf	INSUB
-	clrf	INSUB_H
-	btfsc	STATUS,C
-	incf	INSUB_H,F
-	movf	SYSFNRESULT5_H,W
-	addwf	INSUB_H,F
 	movf	HUNDREDS_H,W
-	addwf	INSUB_H,F
+	addwfc	SYSFNRESULT5_H,W
+	movwf	INSUB_H
 	return	
 		
 ;********************************************************************************
@@ -271,7 +248,7 @@ FN_HUNDREDS
 	movwf	SYSCALCTEMPB
 	clrf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+	call	SYSMULTSUB16ENH
 	movf	SYSCALCTEMPX_H,W
 	movwf	HUNDREDS_H
 	movf	SYSCALCTEMPX,W
@@ -296,15 +273,12 @@ SYSCOMPEQUAL16
 		
 ;********************************************************************************
 		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
+;compare.h:169: SUB SysCompLessThan16Enh
+SYSCOMPLESSTHAN16ENH		
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
+	movf	SYSCALCTEMPB,0
+	subwfb	SYSCALCTEMPA,0
 	movlw	0
 	btfss	STATUS,0
 	movlw	255
@@ -313,29 +287,26 @@ SYSCOMPLT16DONE
 		
 ;********************************************************************************
 		
-;math.h:52: SUB SysMultSub16
-SYSMULTSUB16		
+;math.h:163: SUB SysMultSub16Enh
+SYSMULTSUB16ENH		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
 	movlw	16
 	movwf	SYSDIVLOOP
-SYSMULT16STEP		
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+SYSMULT16ENHSTEP		
+	lslf	SYSCALCTEMPX,1
 	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
+	lslf	SYSCALCTEMPB,1
 	rlf	SYSCALCTEMPB_H,1
 	btfss	STATUS,0
-	goto	SYSMULT16COUNT
+	goto	SYSMULT16ENHCOUNT
 	movf	SYSCALCTEMPA,0
 	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
 	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
+	addwfc	SYSCALCTEMPX_H,1
+SYSMULT16ENHCOUNT		
 	decfsz	SYSDIVLOOP,1
-	goto	SYSMULT16STEP
+	goto	SYSMULT16ENHSTEP
 	return	
 		
 ;********************************************************************************

@@ -247,7 +247,7 @@ FN_SQUARE
 	movwf	SysCalcTempA
 	movf	N,W
 	movwf	SysCalcTempB
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	movf	SysCalcTempX,W
 	movwf	SQUARE
 	return	
@@ -296,38 +296,31 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+;math.h:135: SUB SysMultSubEnh
+SYSMULTSUBENH		
 	clrf	SysCalcTempX
 	movf	SysCalcTempA,0
 	btfsc	SysCalcTempB,7
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,6
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,5
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,4
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,3
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,2
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,1
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,0
 	addwf	SysCalcTempX,1
 	return	

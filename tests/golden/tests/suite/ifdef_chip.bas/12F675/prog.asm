@@ -18,10 +18,7 @@ FAMILY	equ	34
 NESTED	equ	35
 PORTS	equ	36
 SPEED	equ	37
-SYSCALCTEMPA	equ	38
-SYSCALCTEMPB	equ	39
-SYSCALCTEMPX	equ	40
-TRACED	equ	41
+TRACED	equ	38
 
 ;********************************************************************************
 
@@ -83,20 +80,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 
  END

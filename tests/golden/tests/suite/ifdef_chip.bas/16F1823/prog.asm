@@ -18,10 +18,7 @@ DEBUGGED	equ	33
 FAMILY	equ	34
 NESTED	equ	35
 SPEED	equ	36
-SYSCALCTEMPA	equ	37
-SYSCALCTEMPB	equ	38
-SYSCALCTEMPX	equ	39
-TRACED	equ	40
+TRACED	equ	37
 
 ;********************************************************************************
 
@@ -72,20 +69,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 
  END

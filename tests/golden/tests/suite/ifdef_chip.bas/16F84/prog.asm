@@ -18,10 +18,7 @@ FAMILY	equ	14
 NESTED	equ	15
 PORTS	equ	16
 SPEED	equ	17
-SYSCALCTEMPA	equ	18
-SYSCALCTEMPB	equ	19
-SYSCALCTEMPX	equ	20
-TRACED	equ	21
+TRACED	equ	18
 
 ;********************************************************************************
 
@@ -74,20 +71,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 
  END

@@ -19,10 +19,7 @@ LV	equ	15
 OV	equ	16
 SPD	equ	17
 SUBV	equ	18
-SYSCALCTEMPA	equ	19
-SYSCALCTEMPB	equ	20
-SYSCALCTEMPX	equ	21
-X	equ	22
+X	equ	19
 
 ;********************************************************************************
 
@@ -83,18 +80,6 @@ SHOW
 ;prog.bas:67: SUBV = INSUB
 	movlw	6
 	movwf	SUBV
-	return	
-		
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************

@@ -19,10 +19,7 @@ LV	equ	35
 OV	equ	36
 SPD	equ	37
 SUBV	equ	38
-SYSCALCTEMPA	equ	39
-SYSCALCTEMPB	equ	40
-SYSCALCTEMPX	equ	41
-X	equ	42
+X	equ	39
 
 ;********************************************************************************
 
@@ -89,18 +86,6 @@ SHOW
 ;prog.bas:67: SUBV = INSUB
 	movlw	6
 	movwf	SUBV
-	return	
-		
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************

@@ -163,18 +163,6 @@ SETUP
 		
 ;********************************************************************************
 		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
 ;math.h:77: SUB SysDivSub
 SYSDIVSUB		
 	clrf	SYSCALCTEMPX

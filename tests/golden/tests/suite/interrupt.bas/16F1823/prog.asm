@@ -75,35 +75,32 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:22: OPTION_REG = B'10000000'
+;prog.bas:23: OPTION_REG = B'10000000'
 	movlw	B'10000000'
 	banksel	OPTION_REG
 	movwf	OPTION_REG
-;prog.bas:23: TOTAL = 0
+;prog.bas:24: TOTAL = 0
 	banksel	TOTAL_H
 	clrf	TOTAL_H
 	clrf	TOTAL
-;prog.bas:24: OVER = 0
+;prog.bas:25: OVER = 0
 	clrf	OVER
-;prog.bas:25: FOR I = 1 TO 200
+;prog.bas:26: FOR I = 1 TO 200
 	clrf	I
 SysForLoop1		
 	incf	I,F
-;prog.bas:26: TOTAL = TOTAL + I
-	bcf	STATUS, C
+;prog.bas:27: TOTAL = TOTAL + I
 	movf	I,W
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
-;prog.bas:27: IF TOTAL > 10000 THEN OVER = OVER + 1
+;prog.bas:28: IF TOTAL > 10000 THEN OVER = OVER + 1
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA_H
 	movf	TOTAL_H,W
@@ -112,21 +109,21 @@ SysForLoop1
 	movwf	SYSCALCTEMPB_H
 	movlw	39
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
+	call	SYSCOMPMORETHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	incf	OVER,F
-;prog.bas:28: NEXT
+;prog.bas:29: NEXT
 	movlw	200
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
-;prog.bas:31: ZCLEAR = 0
+;prog.bas:32: ZCLEAR = 0
 	clrf	ZCLEAR
-;prog.bas:32: CSET = 0
+;prog.bas:33: CSET = 0
 	clrf	CSET
-;prog.bas:33: OUTER = 20
+;prog.bas:34: OUTER = 20
 	movlw	20
 	movwf	OUTER
 	movlw	77
@@ -152,15 +149,12 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;compare.h:121: SUB SysCompMoreThan16
-SYSCOMPMORETHAN16		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	btfss	STATUS,2
-	goto	SYSCOMPGT16DONE
+;compare.h:181: SUB SysCompMoreThan16Enh
+SYSCOMPMORETHAN16ENH		
 	movf	SYSCALCTEMPA_H,0
 	subwf	SYSCALCTEMPB_H,0
-SYSCOMPGT16DONE		
+	movf	SYSCALCTEMPA,0
+	subwfb	SYSCALCTEMPB,0
 	movlw	0
 	btfss	STATUS,0
 	movlw	255

@@ -76,21 +76,21 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:22: OPTION_REG = B'10000000'
+;prog.bas:23: OPTION_REG = B'10000000'
 	movlw	B'10000000'
 	banksel	OPTION_REG
 	movwf	OPTION_REG
-;prog.bas:23: TOTAL = 0
+;prog.bas:24: TOTAL = 0
 	banksel	TOTAL_H
 	clrf	TOTAL_H
 	clrf	TOTAL
-;prog.bas:24: OVER = 0
+;prog.bas:25: OVER = 0
 	clrf	OVER
-;prog.bas:25: FOR I = 1 TO 200
+;prog.bas:26: FOR I = 1 TO 200
 	clrf	I
 SysForLoop1		
 	incf	I,F
-;prog.bas:26: TOTAL = TOTAL + I
+;prog.bas:27: TOTAL = TOTAL + I
 	bcf	STATUS, C
 	movf	I,W
 	addwf	TOTAL,W
@@ -104,7 +104,7 @@ SysForLoop1
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
-;prog.bas:27: IF TOTAL > 10000 THEN OVER = OVER + 1
+;prog.bas:28: IF TOTAL > 10000 THEN OVER = OVER + 1
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA_H
 	movf	TOTAL_H,W
@@ -118,16 +118,16 @@ SysForLoop1
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	incf	OVER,F
-;prog.bas:28: NEXT
+;prog.bas:29: NEXT
 	movlw	200
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
-;prog.bas:31: ZCLEAR = 0
+;prog.bas:32: ZCLEAR = 0
 	clrf	ZCLEAR
-;prog.bas:32: CSET = 0
+;prog.bas:33: CSET = 0
 	clrf	CSET
-;prog.bas:33: OUTER = 20
+;prog.bas:34: OUTER = 20
 	movlw	20
 	movwf	OUTER
 	movlw	77

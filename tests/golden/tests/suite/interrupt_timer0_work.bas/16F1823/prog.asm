@@ -124,20 +124,17 @@ SysForLoop1
 	clrf	SYSCALCTEMPA_H
 	movlw	1
 	movwf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+	call	SYSMULTSUB16ENH
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	bcf	STATUS, C
 	movlw	7
 	addwf	SysTemp1,W
 	movwf	A
-	clrf	A_H
-	btfsc	STATUS,C
-	incf	A_H,F
-	movf	SysTemp1_H,W
-	addwf	A_H,F
+	movlw	0
+	addwfc	SysTemp1_H,W
+	movwf	A_H
 ;prog.bas:32: PR = A * 3
 	movf	A,W
 	movwf	SYSCALCTEMPA
@@ -146,7 +143,7 @@ SysForLoop1
 	movf	A_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+	call	SYSMULTSUB16ENH
 	movf	SYSCALCTEMPX_H,W
 	movwf	PR_H
 	movf	SYSCALCTEMPX,W
@@ -159,7 +156,7 @@ SysForLoop1
 	movf	PR_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSDIVSUB16
+	call	SYSDIVSUB16ENH
 	movf	SYSCALCTEMPA_H,W
 	movwf	Q_H
 	movf	SYSCALCTEMPA,W
@@ -178,15 +175,12 @@ SysForLoop1
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF1
-	bcf	STATUS, C
 	movlw	1
 	addwf	WRONG,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WRONG_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	WRONG_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WRONG
 	movf	SysTemp1_H,W
@@ -200,22 +194,17 @@ ENDIF1
 	movf	A_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+	call	SYSMULTSUB16ENH
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	bcf	STATUS, C
 	movf	Q,W
 	subwf	PR,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfss	STATUS,C
-	decf	SysTemp2_H,F
-	movf	PR_H,W
-	addwf	SysTemp2_H,F
 	movf	Q_H,W
-	subwf	SysTemp2_H,F
+	subwfb	PR_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	SYSCALCTEMPA
 	movf	SysTemp1,W
@@ -229,15 +218,12 @@ ENDIF1
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF2
-	bcf	STATUS, C
 	movlw	1
 	addwf	WRONG,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WRONG_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	WRONG_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WRONG
 	movf	SysTemp1_H,W
@@ -254,15 +240,12 @@ ENDIF2
 	movf	Q_H,W
 	movwf	LASTQ_H
 ;prog.bas:38: ROUNDS = ROUNDS + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	ROUNDS,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	ROUNDS_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	ROUNDS_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	ROUNDS
 	movf	SysTemp1_H,W
@@ -384,13 +367,13 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
-;math.h:98: SUB SysDivSub16
-SYSDIVSUB16		
+;math.h:184: SUB SysDivSub16Enh
+SYSDIVSUB16ENH		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
 	movlw	16
 	movwf	SysDivLoop
-SYSDIV16STEP		
+SYSDIV16ENHSTEP		
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
 	rlf	SYSCALCTEMPX,1
@@ -398,89 +381,77 @@ SYSDIV16STEP
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPX_H,0
 	btfss	STATUS,2
-	goto	SYSDIV16FITS
+	goto	SYSDIV16ENHFITS
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPX,0
-SYSDIV16FITS		
+SYSDIV16ENHFITS		
 	btfss	STATUS,0
-	goto	SYSDIV16COUNT
+	goto	SYSDIV16ENHCOUNT
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPX,1
-	btfss	STATUS,0
-	decf	SYSCALCTEMPX_H,1
 	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,1
+	subwfb	SYSCALCTEMPX_H,1
 	bsf	STATUS,0
-SYSDIV16COUNT		
+SYSDIV16ENHCOUNT		
 	decfsz	SysDivLoop,1
-	goto	SYSDIV16STEP
+	goto	SYSDIV16ENHSTEP
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
 	return	
 		
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
-	return	
-		
-;********************************************************************************
-		
-;math.h:52: SUB SysMultSub16
-SYSMULTSUB16		
+;math.h:163: SUB SysMultSub16Enh
+SYSMULTSUB16ENH		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
 	movlw	16
 	movwf	SysDivLoop
-SYSMULT16STEP		
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+SYSMULT16ENHSTEP		
+	lslf	SYSCALCTEMPX,1
 	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
+	lslf	SYSCALCTEMPB,1
 	rlf	SYSCALCTEMPB_H,1
 	btfss	STATUS,0
-	goto	SYSMULT16COUNT
+	goto	SYSMULT16ENHCOUNT
 	movf	SYSCALCTEMPA,0
 	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
 	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
+	addwfc	SYSCALCTEMPX_H,1
+SYSMULT16ENHCOUNT		
 	decfsz	SysDivLoop,1
-	goto	SYSMULT16STEP
+	goto	SYSMULT16ENHSTEP
+	return	
+		
+;********************************************************************************
+		
+;math.h:135: SUB SysMultSubEnh
+SYSMULTSUBENH		
+	clrf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA,0
+	btfsc	SYSCALCTEMPB,7
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,6
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,5
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,4
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,3
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,2
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,1
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPX,1
 	return	
 		
 ;********************************************************************************
@@ -497,7 +468,7 @@ TICK
 	clrf	SYSCALCTEMPA_H
 	movlw	1
 	movwf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+	call	SYSMULTSUB16ENH
 	movf	SYSCALCTEMPX_H,W
 	movwf	HW_H
 	movf	SYSCALCTEMPX,W
@@ -511,7 +482,7 @@ TICK
 	movwf	SYSCALCTEMPA_H
 	movlw	1
 	movwf	SYSCALCTEMPB_H
-	call	SYSDIVSUB16
+	call	SYSDIVSUB16ENH
 	movf	SYSCALCTEMPA_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPA,W
@@ -528,15 +499,12 @@ TICK
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF4
-	bcf	STATUS, C
 	movlw	1
 	addwf	HWRONG,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	HWRONG_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	HWRONG_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	HWRONG
 	movf	SysTemp1_H,W
@@ -547,7 +515,7 @@ ENDIF4
 	movwf	SYSCALCTEMPA
 	movlw	2
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	movf	SYSCALCTEMPX,W
 	movwf	HB
 ;prog.bas:47: IF HB / 2 <> TICKS THEN HWRONG = HWRONG + 1
@@ -567,15 +535,12 @@ ENDIF4
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF5
-	bcf	STATUS, C
 	movlw	1
 	addwf	HWRONG,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	HWRONG_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	HWRONG_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	HWRONG
 	movf	SysTemp1_H,W

@@ -92,15 +92,12 @@ SystemInitialise
 	movlw	232
 	movwf	BC?
 ;prog.bas:37: BC = BC + C
-	bcf	STATUS, C
 	movf	C?,W
 	addwf	BC?,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	BC_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	BC_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	BC?
 	movf	SysTemp1_H,W

@@ -90,7 +90,7 @@ SysForLoop1
 	movwf	SYSCALCTEMPA
 	movlw	8
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	movf	SYSCALCTEMPX,W
 	movwf	AVALUE
 	call	ACCUMULATE 
@@ -100,17 +100,11 @@ SysForLoop1
 	btfss	STATUS, C
 	goto	SysForLoop1
 ;prog.bas:64: GRAND = GRAND + 860
-	bcf	STATUS, C
 	movlw	92
 	addwf	GRAND,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	GRAND_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	3
+	movlw	3
+	addwfc	GRAND_H,W
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	GRAND
@@ -177,15 +171,12 @@ ACCUMULATE
 	movf	CVALUE,W
 	movwf	SCALED
 ;prog.bas:39: GRAND = GRAND + SCALED
-	bcf	STATUS, C
 	movf	SCALED,W
 	addwf	GRAND,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	GRAND_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	GRAND_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	GRAND
 	movf	SysTemp1_H,W
@@ -273,7 +264,7 @@ FN_TIMESTEN
 	movwf	SYSCALCTEMPA
 	movlw	10
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	movf	SYSCALCTEMPX,W
 	movwf	TIMESTEN
 	return	
@@ -288,38 +279,31 @@ LOGIT
 		
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+;math.h:135: SUB SysMultSubEnh
+SYSMULTSUBENH		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0
 	btfsc	SYSCALCTEMPB,7
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,6
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,5
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,4
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,3
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,2
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,1
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,0
 	addwf	SYSCALCTEMPX,1
 	return	

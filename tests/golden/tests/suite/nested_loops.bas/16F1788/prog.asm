@@ -109,15 +109,12 @@ SysForLoop2
 SysForLoop3		
 	incf	K,F
 ;prog.bas:30: PRODUCTS = PRODUCTS + I
-	bcf	STATUS, C
 	movf	I,W
 	addwf	PRODUCTS,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	PRODUCTS_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	PRODUCTS_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	PRODUCTS
 	movf	SysTemp1_H,W

@@ -72,15 +72,12 @@ SystemInitialise
 SysForLoop1		
 	incf	I,F
 ;prog.bas:12: TOTAL = TOTAL + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -88,15 +85,12 @@ SysForLoop1
 ;prog.bas:13: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:14: TOTAL = TOTAL + 2
-	bcf	STATUS, C
 	movlw	2
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -104,15 +98,12 @@ SysForLoop1
 ;prog.bas:15: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:16: TOTAL = TOTAL + 3
-	bcf	STATUS, C
 	movlw	3
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -120,15 +111,12 @@ SysForLoop1
 ;prog.bas:17: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:18: TOTAL = TOTAL + 4
-	bcf	STATUS, C
 	movlw	4
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -136,15 +124,12 @@ SysForLoop1
 ;prog.bas:19: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:20: TOTAL = TOTAL + 5
-	bcf	STATUS, C
 	movlw	5
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -152,15 +137,12 @@ SysForLoop1
 ;prog.bas:21: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:22: TOTAL = TOTAL + 6
-	bcf	STATUS, C
 	movlw	6
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -168,15 +150,12 @@ SysForLoop1
 ;prog.bas:23: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:24: TOTAL = TOTAL + 7
-	bcf	STATUS, C
 	movlw	7
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -184,15 +163,12 @@ SysForLoop1
 ;prog.bas:25: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:26: TOTAL = TOTAL + 8
-	bcf	STATUS, C
 	movlw	8
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -200,15 +176,12 @@ SysForLoop1
 ;prog.bas:27: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:28: TOTAL = TOTAL + 9
-	bcf	STATUS, C
 	movlw	9
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -216,15 +189,12 @@ SysForLoop1
 ;prog.bas:29: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:30: TOTAL = TOTAL + 10
-	bcf	STATUS, C
 	movlw	10
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -232,15 +202,12 @@ SysForLoop1
 ;prog.bas:31: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:32: TOTAL = TOTAL + 11
-	bcf	STATUS, C
 	movlw	11
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -248,15 +215,12 @@ SysForLoop1
 ;prog.bas:33: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:34: TOTAL = TOTAL + 12
-	bcf	STATUS, C
 	movlw	12
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -264,15 +228,12 @@ SysForLoop1
 ;prog.bas:35: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:36: TOTAL = TOTAL + 13
-	bcf	STATUS, C
 	movlw	13
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -280,15 +241,12 @@ SysForLoop1
 ;prog.bas:37: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:38: TOTAL = TOTAL + 14
-	bcf	STATUS, C
 	movlw	14
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -296,15 +254,12 @@ SysForLoop1
 ;prog.bas:39: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:40: TOTAL = TOTAL + 15
-	bcf	STATUS, C
 	movlw	15
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -312,15 +267,12 @@ SysForLoop1
 ;prog.bas:41: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:42: TOTAL = TOTAL + 16
-	bcf	STATUS, C
 	movlw	16
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -328,15 +280,12 @@ SysForLoop1
 ;prog.bas:43: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:44: TOTAL = TOTAL + 17
-	bcf	STATUS, C
 	movlw	17
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -344,15 +293,12 @@ SysForLoop1
 ;prog.bas:45: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:46: TOTAL = TOTAL + 18
-	bcf	STATUS, C
 	movlw	18
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -360,15 +306,12 @@ SysForLoop1
 ;prog.bas:47: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:48: TOTAL = TOTAL + 19
-	bcf	STATUS, C
 	movlw	19
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -376,15 +319,12 @@ SysForLoop1
 ;prog.bas:49: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:50: TOTAL = TOTAL + 20
-	bcf	STATUS, C
 	movlw	20
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -392,15 +332,12 @@ SysForLoop1
 ;prog.bas:51: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:52: TOTAL = TOTAL + 21
-	bcf	STATUS, C
 	movlw	21
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -408,15 +345,12 @@ SysForLoop1
 ;prog.bas:53: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:54: TOTAL = TOTAL + 22
-	bcf	STATUS, C
 	movlw	22
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -424,15 +358,12 @@ SysForLoop1
 ;prog.bas:55: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:56: TOTAL = TOTAL + 23
-	bcf	STATUS, C
 	movlw	23
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -440,15 +371,12 @@ SysForLoop1
 ;prog.bas:57: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:58: TOTAL = TOTAL + 24
-	bcf	STATUS, C
 	movlw	24
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -456,15 +384,12 @@ SysForLoop1
 ;prog.bas:59: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:60: TOTAL = TOTAL + 25
-	bcf	STATUS, C
 	movlw	25
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -472,15 +397,12 @@ SysForLoop1
 ;prog.bas:61: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:62: TOTAL = TOTAL + 26
-	bcf	STATUS, C
 	movlw	26
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -488,15 +410,12 @@ SysForLoop1
 ;prog.bas:63: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:64: TOTAL = TOTAL + 27
-	bcf	STATUS, C
 	movlw	27
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -504,15 +423,12 @@ SysForLoop1
 ;prog.bas:65: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:66: TOTAL = TOTAL + 28
-	bcf	STATUS, C
 	movlw	28
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -520,15 +436,12 @@ SysForLoop1
 ;prog.bas:67: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:68: TOTAL = TOTAL + 29
-	bcf	STATUS, C
 	movlw	29
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -536,15 +449,12 @@ SysForLoop1
 ;prog.bas:69: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:70: TOTAL = TOTAL + 30
-	bcf	STATUS, C
 	movlw	30
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -552,15 +462,12 @@ SysForLoop1
 ;prog.bas:71: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:72: TOTAL = TOTAL + 31
-	bcf	STATUS, C
 	movlw	31
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -568,15 +475,12 @@ SysForLoop1
 ;prog.bas:73: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:74: TOTAL = TOTAL + 32
-	bcf	STATUS, C
 	movlw	32
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -584,15 +488,12 @@ SysForLoop1
 ;prog.bas:75: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:76: TOTAL = TOTAL + 33
-	bcf	STATUS, C
 	movlw	33
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -600,15 +501,12 @@ SysForLoop1
 ;prog.bas:77: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:78: TOTAL = TOTAL + 34
-	bcf	STATUS, C
 	movlw	34
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -616,15 +514,12 @@ SysForLoop1
 ;prog.bas:79: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:80: TOTAL = TOTAL + 35
-	bcf	STATUS, C
 	movlw	35
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -632,15 +527,12 @@ SysForLoop1
 ;prog.bas:81: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:82: TOTAL = TOTAL + 36
-	bcf	STATUS, C
 	movlw	36
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -648,15 +540,12 @@ SysForLoop1
 ;prog.bas:83: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:84: TOTAL = TOTAL + 37
-	bcf	STATUS, C
 	movlw	37
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -664,15 +553,12 @@ SysForLoop1
 ;prog.bas:85: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:86: TOTAL = TOTAL + 38
-	bcf	STATUS, C
 	movlw	38
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -680,15 +566,12 @@ SysForLoop1
 ;prog.bas:87: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:88: TOTAL = TOTAL + 39
-	bcf	STATUS, C
 	movlw	39
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -696,15 +579,12 @@ SysForLoop1
 ;prog.bas:89: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:90: TOTAL = TOTAL + 40
-	bcf	STATUS, C
 	movlw	40
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -712,15 +592,12 @@ SysForLoop1
 ;prog.bas:91: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:92: TOTAL = TOTAL + 41
-	bcf	STATUS, C
 	movlw	41
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -728,15 +605,12 @@ SysForLoop1
 ;prog.bas:93: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:94: TOTAL = TOTAL + 42
-	bcf	STATUS, C
 	movlw	42
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -744,15 +618,12 @@ SysForLoop1
 ;prog.bas:95: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:96: TOTAL = TOTAL + 43
-	bcf	STATUS, C
 	movlw	43
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -760,15 +631,12 @@ SysForLoop1
 ;prog.bas:97: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:98: TOTAL = TOTAL + 44
-	bcf	STATUS, C
 	movlw	44
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -776,15 +644,12 @@ SysForLoop1
 ;prog.bas:99: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:100: TOTAL = TOTAL + 45
-	bcf	STATUS, C
 	movlw	45
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -792,15 +657,12 @@ SysForLoop1
 ;prog.bas:101: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:102: TOTAL = TOTAL + 46
-	bcf	STATUS, C
 	movlw	46
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -808,15 +670,12 @@ SysForLoop1
 ;prog.bas:103: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:104: TOTAL = TOTAL + 47
-	bcf	STATUS, C
 	movlw	47
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -824,15 +683,12 @@ SysForLoop1
 ;prog.bas:105: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:106: TOTAL = TOTAL + 48
-	bcf	STATUS, C
 	movlw	48
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -840,15 +696,12 @@ SysForLoop1
 ;prog.bas:107: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:108: TOTAL = TOTAL + 49
-	bcf	STATUS, C
 	movlw	49
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -856,15 +709,12 @@ SysForLoop1
 ;prog.bas:109: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:110: TOTAL = TOTAL + 50
-	bcf	STATUS, C
 	movlw	50
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -872,15 +722,12 @@ SysForLoop1
 ;prog.bas:111: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:112: TOTAL = TOTAL + 51
-	bcf	STATUS, C
 	movlw	51
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -888,15 +735,12 @@ SysForLoop1
 ;prog.bas:113: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:114: TOTAL = TOTAL + 52
-	bcf	STATUS, C
 	movlw	52
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -904,15 +748,12 @@ SysForLoop1
 ;prog.bas:115: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:116: TOTAL = TOTAL + 53
-	bcf	STATUS, C
 	movlw	53
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -920,15 +761,12 @@ SysForLoop1
 ;prog.bas:117: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:118: TOTAL = TOTAL + 54
-	bcf	STATUS, C
 	movlw	54
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -936,15 +774,12 @@ SysForLoop1
 ;prog.bas:119: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:120: TOTAL = TOTAL + 55
-	bcf	STATUS, C
 	movlw	55
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -952,15 +787,12 @@ SysForLoop1
 ;prog.bas:121: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:122: TOTAL = TOTAL + 56
-	bcf	STATUS, C
 	movlw	56
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -968,15 +800,12 @@ SysForLoop1
 ;prog.bas:123: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:124: TOTAL = TOTAL + 57
-	bcf	STATUS, C
 	movlw	57
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -984,15 +813,12 @@ SysForLoop1
 ;prog.bas:125: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:126: TOTAL = TOTAL + 58
-	bcf	STATUS, C
 	movlw	58
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1000,15 +826,12 @@ SysForLoop1
 ;prog.bas:127: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:128: TOTAL = TOTAL + 59
-	bcf	STATUS, C
 	movlw	59
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1016,15 +839,12 @@ SysForLoop1
 ;prog.bas:129: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:130: TOTAL = TOTAL + 60
-	bcf	STATUS, C
 	movlw	60
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1032,15 +852,12 @@ SysForLoop1
 ;prog.bas:131: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:132: TOTAL = TOTAL + 61
-	bcf	STATUS, C
 	movlw	61
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1048,15 +865,12 @@ SysForLoop1
 ;prog.bas:133: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:134: TOTAL = TOTAL + 62
-	bcf	STATUS, C
 	movlw	62
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1064,15 +878,12 @@ SysForLoop1
 ;prog.bas:135: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:136: TOTAL = TOTAL + 63
-	bcf	STATUS, C
 	movlw	63
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1080,15 +891,12 @@ SysForLoop1
 ;prog.bas:137: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:138: TOTAL = TOTAL + 64
-	bcf	STATUS, C
 	movlw	64
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1096,15 +904,12 @@ SysForLoop1
 ;prog.bas:139: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:140: TOTAL = TOTAL + 65
-	bcf	STATUS, C
 	movlw	65
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1112,15 +917,12 @@ SysForLoop1
 ;prog.bas:141: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:142: TOTAL = TOTAL + 66
-	bcf	STATUS, C
 	movlw	66
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1128,15 +930,12 @@ SysForLoop1
 ;prog.bas:143: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:144: TOTAL = TOTAL + 67
-	bcf	STATUS, C
 	movlw	67
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1144,15 +943,12 @@ SysForLoop1
 ;prog.bas:145: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:146: TOTAL = TOTAL + 68
-	bcf	STATUS, C
 	movlw	68
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1160,15 +956,12 @@ SysForLoop1
 ;prog.bas:147: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:148: TOTAL = TOTAL + 69
-	bcf	STATUS, C
 	movlw	69
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1176,15 +969,12 @@ SysForLoop1
 ;prog.bas:149: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:150: TOTAL = TOTAL + 70
-	bcf	STATUS, C
 	movlw	70
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1192,15 +982,12 @@ SysForLoop1
 ;prog.bas:151: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:152: TOTAL = TOTAL + 71
-	bcf	STATUS, C
 	movlw	71
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1208,15 +995,12 @@ SysForLoop1
 ;prog.bas:153: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:154: TOTAL = TOTAL + 72
-	bcf	STATUS, C
 	movlw	72
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1224,15 +1008,12 @@ SysForLoop1
 ;prog.bas:155: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:156: TOTAL = TOTAL + 73
-	bcf	STATUS, C
 	movlw	73
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1240,15 +1021,12 @@ SysForLoop1
 ;prog.bas:157: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:158: TOTAL = TOTAL + 74
-	bcf	STATUS, C
 	movlw	74
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1256,15 +1034,12 @@ SysForLoop1
 ;prog.bas:159: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:160: TOTAL = TOTAL + 75
-	bcf	STATUS, C
 	movlw	75
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1272,15 +1047,12 @@ SysForLoop1
 ;prog.bas:161: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:162: TOTAL = TOTAL + 76
-	bcf	STATUS, C
 	movlw	76
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1288,15 +1060,12 @@ SysForLoop1
 ;prog.bas:163: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:164: TOTAL = TOTAL + 77
-	bcf	STATUS, C
 	movlw	77
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1304,15 +1073,12 @@ SysForLoop1
 ;prog.bas:165: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:166: TOTAL = TOTAL + 78
-	bcf	STATUS, C
 	movlw	78
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1320,15 +1086,12 @@ SysForLoop1
 ;prog.bas:167: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:168: TOTAL = TOTAL + 79
-	bcf	STATUS, C
 	movlw	79
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1336,15 +1099,12 @@ SysForLoop1
 ;prog.bas:169: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:170: TOTAL = TOTAL + 80
-	bcf	STATUS, C
 	movlw	80
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1352,15 +1112,12 @@ SysForLoop1
 ;prog.bas:171: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:172: TOTAL = TOTAL + 81
-	bcf	STATUS, C
 	movlw	81
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1368,15 +1125,12 @@ SysForLoop1
 ;prog.bas:173: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:174: TOTAL = TOTAL + 82
-	bcf	STATUS, C
 	movlw	82
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1384,15 +1138,12 @@ SysForLoop1
 ;prog.bas:175: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:176: TOTAL = TOTAL + 83
-	bcf	STATUS, C
 	movlw	83
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1400,15 +1151,12 @@ SysForLoop1
 ;prog.bas:177: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:178: TOTAL = TOTAL + 84
-	bcf	STATUS, C
 	movlw	84
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1416,15 +1164,12 @@ SysForLoop1
 ;prog.bas:179: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:180: TOTAL = TOTAL + 85
-	bcf	STATUS, C
 	movlw	85
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1432,15 +1177,12 @@ SysForLoop1
 ;prog.bas:181: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:182: TOTAL = TOTAL + 86
-	bcf	STATUS, C
 	movlw	86
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1448,15 +1190,12 @@ SysForLoop1
 ;prog.bas:183: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:184: TOTAL = TOTAL + 87
-	bcf	STATUS, C
 	movlw	87
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1464,15 +1203,12 @@ SysForLoop1
 ;prog.bas:185: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:186: TOTAL = TOTAL + 88
-	bcf	STATUS, C
 	movlw	88
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1480,15 +1216,12 @@ SysForLoop1
 ;prog.bas:187: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:188: TOTAL = TOTAL + 89
-	bcf	STATUS, C
 	movlw	89
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1496,15 +1229,12 @@ SysForLoop1
 ;prog.bas:189: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:190: TOTAL = TOTAL + 90
-	bcf	STATUS, C
 	movlw	90
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1512,15 +1242,12 @@ SysForLoop1
 ;prog.bas:191: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:192: TOTAL = TOTAL + 91
-	bcf	STATUS, C
 	movlw	91
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1528,15 +1255,12 @@ SysForLoop1
 ;prog.bas:193: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:194: TOTAL = TOTAL + 92
-	bcf	STATUS, C
 	movlw	92
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1544,15 +1268,12 @@ SysForLoop1
 ;prog.bas:195: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:196: TOTAL = TOTAL + 93
-	bcf	STATUS, C
 	movlw	93
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1560,15 +1281,12 @@ SysForLoop1
 ;prog.bas:197: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:198: TOTAL = TOTAL + 94
-	bcf	STATUS, C
 	movlw	94
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1576,15 +1294,12 @@ SysForLoop1
 ;prog.bas:199: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:200: TOTAL = TOTAL + 95
-	bcf	STATUS, C
 	movlw	95
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1592,15 +1307,12 @@ SysForLoop1
 ;prog.bas:201: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:202: TOTAL = TOTAL + 96
-	bcf	STATUS, C
 	movlw	96
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1608,15 +1320,12 @@ SysForLoop1
 ;prog.bas:203: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:204: TOTAL = TOTAL + 97
-	bcf	STATUS, C
 	movlw	97
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1624,15 +1333,12 @@ SysForLoop1
 ;prog.bas:205: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:206: TOTAL = TOTAL + 98
-	bcf	STATUS, C
 	movlw	98
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1640,15 +1346,12 @@ SysForLoop1
 ;prog.bas:207: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:208: TOTAL = TOTAL + 99
-	bcf	STATUS, C
 	movlw	99
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1656,15 +1359,12 @@ SysForLoop1
 ;prog.bas:209: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:210: TOTAL = TOTAL + 100
-	bcf	STATUS, C
 	movlw	100
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1672,15 +1372,12 @@ SysForLoop1
 ;prog.bas:211: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:212: TOTAL = TOTAL + 101
-	bcf	STATUS, C
 	movlw	101
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1688,15 +1385,12 @@ SysForLoop1
 ;prog.bas:213: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:214: TOTAL = TOTAL + 102
-	bcf	STATUS, C
 	movlw	102
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1704,15 +1398,12 @@ SysForLoop1
 ;prog.bas:215: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:216: TOTAL = TOTAL + 103
-	bcf	STATUS, C
 	movlw	103
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1720,15 +1411,12 @@ SysForLoop1
 ;prog.bas:217: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:218: TOTAL = TOTAL + 104
-	bcf	STATUS, C
 	movlw	104
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1736,15 +1424,12 @@ SysForLoop1
 ;prog.bas:219: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:220: TOTAL = TOTAL + 105
-	bcf	STATUS, C
 	movlw	105
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1752,15 +1437,12 @@ SysForLoop1
 ;prog.bas:221: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:222: TOTAL = TOTAL + 106
-	bcf	STATUS, C
 	movlw	106
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1768,15 +1450,12 @@ SysForLoop1
 ;prog.bas:223: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:224: TOTAL = TOTAL + 107
-	bcf	STATUS, C
 	movlw	107
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1784,15 +1463,12 @@ SysForLoop1
 ;prog.bas:225: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:226: TOTAL = TOTAL + 108
-	bcf	STATUS, C
 	movlw	108
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1800,15 +1476,12 @@ SysForLoop1
 ;prog.bas:227: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:228: TOTAL = TOTAL + 109
-	bcf	STATUS, C
 	movlw	109
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1816,15 +1489,12 @@ SysForLoop1
 ;prog.bas:229: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:230: TOTAL = TOTAL + 110
-	bcf	STATUS, C
 	movlw	110
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1832,15 +1502,12 @@ SysForLoop1
 ;prog.bas:231: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:232: TOTAL = TOTAL + 111
-	bcf	STATUS, C
 	movlw	111
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1848,15 +1515,12 @@ SysForLoop1
 ;prog.bas:233: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:234: TOTAL = TOTAL + 112
-	bcf	STATUS, C
 	movlw	112
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1864,15 +1528,12 @@ SysForLoop1
 ;prog.bas:235: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:236: TOTAL = TOTAL + 113
-	bcf	STATUS, C
 	movlw	113
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1880,15 +1541,12 @@ SysForLoop1
 ;prog.bas:237: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:238: TOTAL = TOTAL + 114
-	bcf	STATUS, C
 	movlw	114
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1896,15 +1554,12 @@ SysForLoop1
 ;prog.bas:239: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:240: TOTAL = TOTAL + 115
-	bcf	STATUS, C
 	movlw	115
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1912,15 +1567,12 @@ SysForLoop1
 ;prog.bas:241: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:242: TOTAL = TOTAL + 116
-	bcf	STATUS, C
 	movlw	116
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1928,15 +1580,12 @@ SysForLoop1
 ;prog.bas:243: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:244: TOTAL = TOTAL + 117
-	bcf	STATUS, C
 	movlw	117
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1944,15 +1593,12 @@ SysForLoop1
 ;prog.bas:245: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:246: TOTAL = TOTAL + 118
-	bcf	STATUS, C
 	movlw	118
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1960,15 +1606,12 @@ SysForLoop1
 ;prog.bas:247: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:248: TOTAL = TOTAL + 119
-	bcf	STATUS, C
 	movlw	119
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1976,15 +1619,12 @@ SysForLoop1
 ;prog.bas:249: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:250: TOTAL = TOTAL + 120
-	bcf	STATUS, C
 	movlw	120
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1992,15 +1632,12 @@ SysForLoop1
 ;prog.bas:251: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:252: TOTAL = TOTAL + 121
-	bcf	STATUS, C
 	movlw	121
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2008,15 +1645,12 @@ SysForLoop1
 ;prog.bas:253: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:254: TOTAL = TOTAL + 122
-	bcf	STATUS, C
 	movlw	122
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2024,15 +1658,12 @@ SysForLoop1
 ;prog.bas:255: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:256: TOTAL = TOTAL + 123
-	bcf	STATUS, C
 	movlw	123
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2040,15 +1671,12 @@ SysForLoop1
 ;prog.bas:257: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:258: TOTAL = TOTAL + 124
-	bcf	STATUS, C
 	movlw	124
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2056,15 +1684,12 @@ SysForLoop1
 ;prog.bas:259: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:260: TOTAL = TOTAL + 125
-	bcf	STATUS, C
 	movlw	125
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2072,15 +1697,12 @@ SysForLoop1
 ;prog.bas:261: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:262: TOTAL = TOTAL + 126
-	bcf	STATUS, C
 	movlw	126
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2088,15 +1710,12 @@ SysForLoop1
 ;prog.bas:263: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:264: TOTAL = TOTAL + 127
-	bcf	STATUS, C
 	movlw	127
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2104,15 +1723,12 @@ SysForLoop1
 ;prog.bas:265: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:266: TOTAL = TOTAL + 128
-	bcf	STATUS, C
 	movlw	128
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2120,15 +1736,12 @@ SysForLoop1
 ;prog.bas:267: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:268: TOTAL = TOTAL + 129
-	bcf	STATUS, C
 	movlw	129
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2136,15 +1749,12 @@ SysForLoop1
 ;prog.bas:269: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:270: TOTAL = TOTAL + 130
-	bcf	STATUS, C
 	movlw	130
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2152,15 +1762,12 @@ SysForLoop1
 ;prog.bas:271: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:272: TOTAL = TOTAL + 131
-	bcf	STATUS, C
 	movlw	131
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2168,15 +1775,12 @@ SysForLoop1
 ;prog.bas:273: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:274: TOTAL = TOTAL + 132
-	bcf	STATUS, C
 	movlw	132
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2184,15 +1788,12 @@ SysForLoop1
 ;prog.bas:275: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:276: TOTAL = TOTAL + 133
-	bcf	STATUS, C
 	movlw	133
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2200,15 +1801,12 @@ SysForLoop1
 ;prog.bas:277: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:278: TOTAL = TOTAL + 134
-	bcf	STATUS, C
 	movlw	134
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2216,15 +1814,12 @@ SysForLoop1
 ;prog.bas:279: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:280: TOTAL = TOTAL + 135
-	bcf	STATUS, C
 	movlw	135
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2232,15 +1827,12 @@ SysForLoop1
 ;prog.bas:281: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:282: TOTAL = TOTAL + 136
-	bcf	STATUS, C
 	movlw	136
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W

@@ -71,15 +71,12 @@ SystemInitialise
 SysForLoop1		
 	incf	I,F
 ;prog.bas:12: TOTAL = TOTAL + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -87,15 +84,12 @@ SysForLoop1
 ;prog.bas:13: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:14: TOTAL = TOTAL + 2
-	bcf	STATUS, C
 	movlw	2
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -103,15 +97,12 @@ SysForLoop1
 ;prog.bas:15: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:16: TOTAL = TOTAL + 3
-	bcf	STATUS, C
 	movlw	3
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -119,15 +110,12 @@ SysForLoop1
 ;prog.bas:17: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:18: TOTAL = TOTAL + 4
-	bcf	STATUS, C
 	movlw	4
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -135,15 +123,12 @@ SysForLoop1
 ;prog.bas:19: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:20: TOTAL = TOTAL + 5
-	bcf	STATUS, C
 	movlw	5
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -151,15 +136,12 @@ SysForLoop1
 ;prog.bas:21: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:22: TOTAL = TOTAL + 6
-	bcf	STATUS, C
 	movlw	6
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -167,15 +149,12 @@ SysForLoop1
 ;prog.bas:23: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:24: TOTAL = TOTAL + 7
-	bcf	STATUS, C
 	movlw	7
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -183,15 +162,12 @@ SysForLoop1
 ;prog.bas:25: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:26: TOTAL = TOTAL + 8
-	bcf	STATUS, C
 	movlw	8
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -199,15 +175,12 @@ SysForLoop1
 ;prog.bas:27: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:28: TOTAL = TOTAL + 9
-	bcf	STATUS, C
 	movlw	9
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -215,15 +188,12 @@ SysForLoop1
 ;prog.bas:29: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:30: TOTAL = TOTAL + 10
-	bcf	STATUS, C
 	movlw	10
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -231,15 +201,12 @@ SysForLoop1
 ;prog.bas:31: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:32: TOTAL = TOTAL + 11
-	bcf	STATUS, C
 	movlw	11
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -247,15 +214,12 @@ SysForLoop1
 ;prog.bas:33: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:34: TOTAL = TOTAL + 12
-	bcf	STATUS, C
 	movlw	12
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -263,15 +227,12 @@ SysForLoop1
 ;prog.bas:35: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:36: TOTAL = TOTAL + 13
-	bcf	STATUS, C
 	movlw	13
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -279,15 +240,12 @@ SysForLoop1
 ;prog.bas:37: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:38: TOTAL = TOTAL + 14
-	bcf	STATUS, C
 	movlw	14
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -295,15 +253,12 @@ SysForLoop1
 ;prog.bas:39: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:40: TOTAL = TOTAL + 15
-	bcf	STATUS, C
 	movlw	15
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -311,15 +266,12 @@ SysForLoop1
 ;prog.bas:41: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:42: TOTAL = TOTAL + 16
-	bcf	STATUS, C
 	movlw	16
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -327,15 +279,12 @@ SysForLoop1
 ;prog.bas:43: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:44: TOTAL = TOTAL + 17
-	bcf	STATUS, C
 	movlw	17
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -343,15 +292,12 @@ SysForLoop1
 ;prog.bas:45: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:46: TOTAL = TOTAL + 18
-	bcf	STATUS, C
 	movlw	18
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -359,15 +305,12 @@ SysForLoop1
 ;prog.bas:47: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:48: TOTAL = TOTAL + 19
-	bcf	STATUS, C
 	movlw	19
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -375,15 +318,12 @@ SysForLoop1
 ;prog.bas:49: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:50: TOTAL = TOTAL + 20
-	bcf	STATUS, C
 	movlw	20
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -391,15 +331,12 @@ SysForLoop1
 ;prog.bas:51: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:52: TOTAL = TOTAL + 21
-	bcf	STATUS, C
 	movlw	21
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -407,15 +344,12 @@ SysForLoop1
 ;prog.bas:53: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:54: TOTAL = TOTAL + 22
-	bcf	STATUS, C
 	movlw	22
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -423,15 +357,12 @@ SysForLoop1
 ;prog.bas:55: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:56: TOTAL = TOTAL + 23
-	bcf	STATUS, C
 	movlw	23
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -439,15 +370,12 @@ SysForLoop1
 ;prog.bas:57: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:58: TOTAL = TOTAL + 24
-	bcf	STATUS, C
 	movlw	24
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -455,15 +383,12 @@ SysForLoop1
 ;prog.bas:59: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:60: TOTAL = TOTAL + 25
-	bcf	STATUS, C
 	movlw	25
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -471,15 +396,12 @@ SysForLoop1
 ;prog.bas:61: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:62: TOTAL = TOTAL + 26
-	bcf	STATUS, C
 	movlw	26
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -487,15 +409,12 @@ SysForLoop1
 ;prog.bas:63: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:64: TOTAL = TOTAL + 27
-	bcf	STATUS, C
 	movlw	27
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -503,15 +422,12 @@ SysForLoop1
 ;prog.bas:65: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:66: TOTAL = TOTAL + 28
-	bcf	STATUS, C
 	movlw	28
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -519,15 +435,12 @@ SysForLoop1
 ;prog.bas:67: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:68: TOTAL = TOTAL + 29
-	bcf	STATUS, C
 	movlw	29
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -535,15 +448,12 @@ SysForLoop1
 ;prog.bas:69: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:70: TOTAL = TOTAL + 30
-	bcf	STATUS, C
 	movlw	30
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -551,15 +461,12 @@ SysForLoop1
 ;prog.bas:71: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:72: TOTAL = TOTAL + 31
-	bcf	STATUS, C
 	movlw	31
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -567,15 +474,12 @@ SysForLoop1
 ;prog.bas:73: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:74: TOTAL = TOTAL + 32
-	bcf	STATUS, C
 	movlw	32
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -583,15 +487,12 @@ SysForLoop1
 ;prog.bas:75: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:76: TOTAL = TOTAL + 33
-	bcf	STATUS, C
 	movlw	33
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -599,15 +500,12 @@ SysForLoop1
 ;prog.bas:77: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:78: TOTAL = TOTAL + 34
-	bcf	STATUS, C
 	movlw	34
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -615,15 +513,12 @@ SysForLoop1
 ;prog.bas:79: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:80: TOTAL = TOTAL + 35
-	bcf	STATUS, C
 	movlw	35
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -631,15 +526,12 @@ SysForLoop1
 ;prog.bas:81: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:82: TOTAL = TOTAL + 36
-	bcf	STATUS, C
 	movlw	36
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -647,15 +539,12 @@ SysForLoop1
 ;prog.bas:83: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:84: TOTAL = TOTAL + 37
-	bcf	STATUS, C
 	movlw	37
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -663,15 +552,12 @@ SysForLoop1
 ;prog.bas:85: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:86: TOTAL = TOTAL + 38
-	bcf	STATUS, C
 	movlw	38
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -679,15 +565,12 @@ SysForLoop1
 ;prog.bas:87: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:88: TOTAL = TOTAL + 39
-	bcf	STATUS, C
 	movlw	39
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -695,15 +578,12 @@ SysForLoop1
 ;prog.bas:89: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:90: TOTAL = TOTAL + 40
-	bcf	STATUS, C
 	movlw	40
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -711,15 +591,12 @@ SysForLoop1
 ;prog.bas:91: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:92: TOTAL = TOTAL + 41
-	bcf	STATUS, C
 	movlw	41
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -727,15 +604,12 @@ SysForLoop1
 ;prog.bas:93: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:94: TOTAL = TOTAL + 42
-	bcf	STATUS, C
 	movlw	42
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -743,15 +617,12 @@ SysForLoop1
 ;prog.bas:95: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:96: TOTAL = TOTAL + 43
-	bcf	STATUS, C
 	movlw	43
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -759,15 +630,12 @@ SysForLoop1
 ;prog.bas:97: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:98: TOTAL = TOTAL + 44
-	bcf	STATUS, C
 	movlw	44
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -775,15 +643,12 @@ SysForLoop1
 ;prog.bas:99: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:100: TOTAL = TOTAL + 45
-	bcf	STATUS, C
 	movlw	45
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -791,15 +656,12 @@ SysForLoop1
 ;prog.bas:101: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:102: TOTAL = TOTAL + 46
-	bcf	STATUS, C
 	movlw	46
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -807,15 +669,12 @@ SysForLoop1
 ;prog.bas:103: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:104: TOTAL = TOTAL + 47
-	bcf	STATUS, C
 	movlw	47
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -823,15 +682,12 @@ SysForLoop1
 ;prog.bas:105: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:106: TOTAL = TOTAL + 48
-	bcf	STATUS, C
 	movlw	48
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -839,15 +695,12 @@ SysForLoop1
 ;prog.bas:107: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:108: TOTAL = TOTAL + 49
-	bcf	STATUS, C
 	movlw	49
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -855,15 +708,12 @@ SysForLoop1
 ;prog.bas:109: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:110: TOTAL = TOTAL + 50
-	bcf	STATUS, C
 	movlw	50
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -871,15 +721,12 @@ SysForLoop1
 ;prog.bas:111: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:112: TOTAL = TOTAL + 51
-	bcf	STATUS, C
 	movlw	51
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -887,15 +734,12 @@ SysForLoop1
 ;prog.bas:113: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:114: TOTAL = TOTAL + 52
-	bcf	STATUS, C
 	movlw	52
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -903,15 +747,12 @@ SysForLoop1
 ;prog.bas:115: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:116: TOTAL = TOTAL + 53
-	bcf	STATUS, C
 	movlw	53
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -919,15 +760,12 @@ SysForLoop1
 ;prog.bas:117: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:118: TOTAL = TOTAL + 54
-	bcf	STATUS, C
 	movlw	54
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -935,15 +773,12 @@ SysForLoop1
 ;prog.bas:119: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:120: TOTAL = TOTAL + 55
-	bcf	STATUS, C
 	movlw	55
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -951,15 +786,12 @@ SysForLoop1
 ;prog.bas:121: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:122: TOTAL = TOTAL + 56
-	bcf	STATUS, C
 	movlw	56
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -967,15 +799,12 @@ SysForLoop1
 ;prog.bas:123: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:124: TOTAL = TOTAL + 57
-	bcf	STATUS, C
 	movlw	57
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -983,15 +812,12 @@ SysForLoop1
 ;prog.bas:125: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:126: TOTAL = TOTAL + 58
-	bcf	STATUS, C
 	movlw	58
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -999,15 +825,12 @@ SysForLoop1
 ;prog.bas:127: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:128: TOTAL = TOTAL + 59
-	bcf	STATUS, C
 	movlw	59
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1015,15 +838,12 @@ SysForLoop1
 ;prog.bas:129: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:130: TOTAL = TOTAL + 60
-	bcf	STATUS, C
 	movlw	60
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1031,15 +851,12 @@ SysForLoop1
 ;prog.bas:131: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:132: TOTAL = TOTAL + 61
-	bcf	STATUS, C
 	movlw	61
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1047,15 +864,12 @@ SysForLoop1
 ;prog.bas:133: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:134: TOTAL = TOTAL + 62
-	bcf	STATUS, C
 	movlw	62
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1063,15 +877,12 @@ SysForLoop1
 ;prog.bas:135: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:136: TOTAL = TOTAL + 63
-	bcf	STATUS, C
 	movlw	63
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1079,15 +890,12 @@ SysForLoop1
 ;prog.bas:137: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:138: TOTAL = TOTAL + 64
-	bcf	STATUS, C
 	movlw	64
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1095,15 +903,12 @@ SysForLoop1
 ;prog.bas:139: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:140: TOTAL = TOTAL + 65
-	bcf	STATUS, C
 	movlw	65
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1111,15 +916,12 @@ SysForLoop1
 ;prog.bas:141: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:142: TOTAL = TOTAL + 66
-	bcf	STATUS, C
 	movlw	66
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1127,15 +929,12 @@ SysForLoop1
 ;prog.bas:143: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:144: TOTAL = TOTAL + 67
-	bcf	STATUS, C
 	movlw	67
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1143,15 +942,12 @@ SysForLoop1
 ;prog.bas:145: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:146: TOTAL = TOTAL + 68
-	bcf	STATUS, C
 	movlw	68
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1159,15 +955,12 @@ SysForLoop1
 ;prog.bas:147: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:148: TOTAL = TOTAL + 69
-	bcf	STATUS, C
 	movlw	69
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1175,15 +968,12 @@ SysForLoop1
 ;prog.bas:149: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:150: TOTAL = TOTAL + 70
-	bcf	STATUS, C
 	movlw	70
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1191,15 +981,12 @@ SysForLoop1
 ;prog.bas:151: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:152: TOTAL = TOTAL + 71
-	bcf	STATUS, C
 	movlw	71
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1207,15 +994,12 @@ SysForLoop1
 ;prog.bas:153: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:154: TOTAL = TOTAL + 72
-	bcf	STATUS, C
 	movlw	72
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1223,15 +1007,12 @@ SysForLoop1
 ;prog.bas:155: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:156: TOTAL = TOTAL + 73
-	bcf	STATUS, C
 	movlw	73
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1239,15 +1020,12 @@ SysForLoop1
 ;prog.bas:157: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:158: TOTAL = TOTAL + 74
-	bcf	STATUS, C
 	movlw	74
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1255,15 +1033,12 @@ SysForLoop1
 ;prog.bas:159: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:160: TOTAL = TOTAL + 75
-	bcf	STATUS, C
 	movlw	75
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1271,15 +1046,12 @@ SysForLoop1
 ;prog.bas:161: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:162: TOTAL = TOTAL + 76
-	bcf	STATUS, C
 	movlw	76
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1287,15 +1059,12 @@ SysForLoop1
 ;prog.bas:163: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:164: TOTAL = TOTAL + 77
-	bcf	STATUS, C
 	movlw	77
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1303,15 +1072,12 @@ SysForLoop1
 ;prog.bas:165: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:166: TOTAL = TOTAL + 78
-	bcf	STATUS, C
 	movlw	78
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1319,15 +1085,12 @@ SysForLoop1
 ;prog.bas:167: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:168: TOTAL = TOTAL + 79
-	bcf	STATUS, C
 	movlw	79
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1335,15 +1098,12 @@ SysForLoop1
 ;prog.bas:169: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:170: TOTAL = TOTAL + 80
-	bcf	STATUS, C
 	movlw	80
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1351,15 +1111,12 @@ SysForLoop1
 ;prog.bas:171: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:172: TOTAL = TOTAL + 81
-	bcf	STATUS, C
 	movlw	81
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1367,15 +1124,12 @@ SysForLoop1
 ;prog.bas:173: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:174: TOTAL = TOTAL + 82
-	bcf	STATUS, C
 	movlw	82
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1383,15 +1137,12 @@ SysForLoop1
 ;prog.bas:175: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:176: TOTAL = TOTAL + 83
-	bcf	STATUS, C
 	movlw	83
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1399,15 +1150,12 @@ SysForLoop1
 ;prog.bas:177: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:178: TOTAL = TOTAL + 84
-	bcf	STATUS, C
 	movlw	84
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1415,15 +1163,12 @@ SysForLoop1
 ;prog.bas:179: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:180: TOTAL = TOTAL + 85
-	bcf	STATUS, C
 	movlw	85
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1431,15 +1176,12 @@ SysForLoop1
 ;prog.bas:181: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:182: TOTAL = TOTAL + 86
-	bcf	STATUS, C
 	movlw	86
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1447,15 +1189,12 @@ SysForLoop1
 ;prog.bas:183: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:184: TOTAL = TOTAL + 87
-	bcf	STATUS, C
 	movlw	87
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1463,15 +1202,12 @@ SysForLoop1
 ;prog.bas:185: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:186: TOTAL = TOTAL + 88
-	bcf	STATUS, C
 	movlw	88
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1479,15 +1215,12 @@ SysForLoop1
 ;prog.bas:187: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:188: TOTAL = TOTAL + 89
-	bcf	STATUS, C
 	movlw	89
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1495,15 +1228,12 @@ SysForLoop1
 ;prog.bas:189: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:190: TOTAL = TOTAL + 90
-	bcf	STATUS, C
 	movlw	90
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1511,15 +1241,12 @@ SysForLoop1
 ;prog.bas:191: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:192: TOTAL = TOTAL + 91
-	bcf	STATUS, C
 	movlw	91
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1527,15 +1254,12 @@ SysForLoop1
 ;prog.bas:193: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:194: TOTAL = TOTAL + 92
-	bcf	STATUS, C
 	movlw	92
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1543,15 +1267,12 @@ SysForLoop1
 ;prog.bas:195: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:196: TOTAL = TOTAL + 93
-	bcf	STATUS, C
 	movlw	93
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1559,15 +1280,12 @@ SysForLoop1
 ;prog.bas:197: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:198: TOTAL = TOTAL + 94
-	bcf	STATUS, C
 	movlw	94
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1575,15 +1293,12 @@ SysForLoop1
 ;prog.bas:199: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:200: TOTAL = TOTAL + 95
-	bcf	STATUS, C
 	movlw	95
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1591,15 +1306,12 @@ SysForLoop1
 ;prog.bas:201: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:202: TOTAL = TOTAL + 96
-	bcf	STATUS, C
 	movlw	96
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1607,15 +1319,12 @@ SysForLoop1
 ;prog.bas:203: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:204: TOTAL = TOTAL + 97
-	bcf	STATUS, C
 	movlw	97
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1623,15 +1332,12 @@ SysForLoop1
 ;prog.bas:205: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:206: TOTAL = TOTAL + 98
-	bcf	STATUS, C
 	movlw	98
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1639,15 +1345,12 @@ SysForLoop1
 ;prog.bas:207: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:208: TOTAL = TOTAL + 99
-	bcf	STATUS, C
 	movlw	99
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1655,15 +1358,12 @@ SysForLoop1
 ;prog.bas:209: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:210: TOTAL = TOTAL + 100
-	bcf	STATUS, C
 	movlw	100
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1671,15 +1371,12 @@ SysForLoop1
 ;prog.bas:211: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:212: TOTAL = TOTAL + 101
-	bcf	STATUS, C
 	movlw	101
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1687,15 +1384,12 @@ SysForLoop1
 ;prog.bas:213: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:214: TOTAL = TOTAL + 102
-	bcf	STATUS, C
 	movlw	102
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1703,15 +1397,12 @@ SysForLoop1
 ;prog.bas:215: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:216: TOTAL = TOTAL + 103
-	bcf	STATUS, C
 	movlw	103
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1719,15 +1410,12 @@ SysForLoop1
 ;prog.bas:217: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:218: TOTAL = TOTAL + 104
-	bcf	STATUS, C
 	movlw	104
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1735,15 +1423,12 @@ SysForLoop1
 ;prog.bas:219: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:220: TOTAL = TOTAL + 105
-	bcf	STATUS, C
 	movlw	105
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1751,15 +1436,12 @@ SysForLoop1
 ;prog.bas:221: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:222: TOTAL = TOTAL + 106
-	bcf	STATUS, C
 	movlw	106
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1767,15 +1449,12 @@ SysForLoop1
 ;prog.bas:223: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:224: TOTAL = TOTAL + 107
-	bcf	STATUS, C
 	movlw	107
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1783,15 +1462,12 @@ SysForLoop1
 ;prog.bas:225: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:226: TOTAL = TOTAL + 108
-	bcf	STATUS, C
 	movlw	108
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1799,15 +1475,12 @@ SysForLoop1
 ;prog.bas:227: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:228: TOTAL = TOTAL + 109
-	bcf	STATUS, C
 	movlw	109
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1815,15 +1488,12 @@ SysForLoop1
 ;prog.bas:229: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:230: TOTAL = TOTAL + 110
-	bcf	STATUS, C
 	movlw	110
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1831,15 +1501,12 @@ SysForLoop1
 ;prog.bas:231: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:232: TOTAL = TOTAL + 111
-	bcf	STATUS, C
 	movlw	111
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1847,15 +1514,12 @@ SysForLoop1
 ;prog.bas:233: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:234: TOTAL = TOTAL + 112
-	bcf	STATUS, C
 	movlw	112
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1863,15 +1527,12 @@ SysForLoop1
 ;prog.bas:235: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:236: TOTAL = TOTAL + 113
-	bcf	STATUS, C
 	movlw	113
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1879,15 +1540,12 @@ SysForLoop1
 ;prog.bas:237: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:238: TOTAL = TOTAL + 114
-	bcf	STATUS, C
 	movlw	114
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1895,15 +1553,12 @@ SysForLoop1
 ;prog.bas:239: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:240: TOTAL = TOTAL + 115
-	bcf	STATUS, C
 	movlw	115
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1911,15 +1566,12 @@ SysForLoop1
 ;prog.bas:241: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:242: TOTAL = TOTAL + 116
-	bcf	STATUS, C
 	movlw	116
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1927,15 +1579,12 @@ SysForLoop1
 ;prog.bas:243: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:244: TOTAL = TOTAL + 117
-	bcf	STATUS, C
 	movlw	117
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1943,15 +1592,12 @@ SysForLoop1
 ;prog.bas:245: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:246: TOTAL = TOTAL + 118
-	bcf	STATUS, C
 	movlw	118
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1959,15 +1605,12 @@ SysForLoop1
 ;prog.bas:247: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:248: TOTAL = TOTAL + 119
-	bcf	STATUS, C
 	movlw	119
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1975,15 +1618,12 @@ SysForLoop1
 ;prog.bas:249: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:250: TOTAL = TOTAL + 120
-	bcf	STATUS, C
 	movlw	120
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1991,15 +1631,12 @@ SysForLoop1
 ;prog.bas:251: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:252: TOTAL = TOTAL + 121
-	bcf	STATUS, C
 	movlw	121
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2007,15 +1644,12 @@ SysForLoop1
 ;prog.bas:253: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:254: TOTAL = TOTAL + 122
-	bcf	STATUS, C
 	movlw	122
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2023,15 +1657,12 @@ SysForLoop1
 ;prog.bas:255: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:256: TOTAL = TOTAL + 123
-	bcf	STATUS, C
 	movlw	123
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2039,15 +1670,12 @@ SysForLoop1
 ;prog.bas:257: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:258: TOTAL = TOTAL + 124
-	bcf	STATUS, C
 	movlw	124
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2055,15 +1683,12 @@ SysForLoop1
 ;prog.bas:259: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:260: TOTAL = TOTAL + 125
-	bcf	STATUS, C
 	movlw	125
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2071,15 +1696,12 @@ SysForLoop1
 ;prog.bas:261: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:262: TOTAL = TOTAL + 126
-	bcf	STATUS, C
 	movlw	126
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2087,15 +1709,12 @@ SysForLoop1
 ;prog.bas:263: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:264: TOTAL = TOTAL + 127
-	bcf	STATUS, C
 	movlw	127
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2103,15 +1722,12 @@ SysForLoop1
 ;prog.bas:265: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:266: TOTAL = TOTAL + 128
-	bcf	STATUS, C
 	movlw	128
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2119,15 +1735,12 @@ SysForLoop1
 ;prog.bas:267: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:268: TOTAL = TOTAL + 129
-	bcf	STATUS, C
 	movlw	129
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2135,15 +1748,12 @@ SysForLoop1
 ;prog.bas:269: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:270: TOTAL = TOTAL + 130
-	bcf	STATUS, C
 	movlw	130
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2151,15 +1761,12 @@ SysForLoop1
 ;prog.bas:271: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:272: TOTAL = TOTAL + 131
-	bcf	STATUS, C
 	movlw	131
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2167,15 +1774,12 @@ SysForLoop1
 ;prog.bas:273: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:274: TOTAL = TOTAL + 132
-	bcf	STATUS, C
 	movlw	132
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2183,15 +1787,12 @@ SysForLoop1
 ;prog.bas:275: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:276: TOTAL = TOTAL + 133
-	bcf	STATUS, C
 	movlw	133
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2199,15 +1800,12 @@ SysForLoop1
 ;prog.bas:277: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:278: TOTAL = TOTAL + 134
-	bcf	STATUS, C
 	movlw	134
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2215,15 +1813,12 @@ SysForLoop1
 ;prog.bas:279: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:280: TOTAL = TOTAL + 135
-	bcf	STATUS, C
 	movlw	135
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2231,15 +1826,12 @@ SysForLoop1
 ;prog.bas:281: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:282: TOTAL = TOTAL + 136
-	bcf	STATUS, C
 	movlw	136
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W

@@ -338,18 +338,6 @@ SYSSOFTSENDSTOPDELAY
 		
 ;********************************************************************************
 		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
 ;digits.h:44: SUB SysNumberDigitOf(#NR SysNumberPower AS WORD)
 SYSNUMBERDIGITOF		
 ;digits.h:47: SysNumberDigit = 0

@@ -14,12 +14,9 @@
 ;Set aside memory locations for variables
 GOT	equ	32
 SOFTSERIALRECEIVE	equ	33
-SYSCALCTEMPA	equ	34
-SYSCALCTEMPB	equ	35
-SYSCALCTEMPX	equ	36
-SYSSOFTBITS	equ	37
-SYSSOFTBYTE	equ	38
-SYSSOFTCOUNT	equ	39
+SYSSOFTBITS	equ	34
+SYSSOFTBYTE	equ	35
+SYSSOFTCOUNT	equ	36
 
 ;********************************************************************************
 
@@ -220,18 +217,6 @@ SYSSOFTSENDSTOPDELAY
 	nop	
 	nop	
 	nop	
-	return	
-		
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************

@@ -363,15 +363,12 @@ SysForLoop1
 	movwf	FSR0H
 	movf	INDF0,W
 	movwf	SysArrayTemp1
-	bcf	STATUS, C
 	movf	SysArrayTemp1,W
 	addwf	CHECKSUM,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	CHECKSUM_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	CHECKSUM_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	CHECKSUM
 	movf	SysTemp1_H,W
@@ -395,13 +392,8 @@ BASPROGRAMEND
 		
 ; String Lookup Tables
 StringLookup1		
-	movlw	high SysStringTable1
-	movwf	PCLATH
-	movlw	low SysStringTable1
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
+	movf	StringPointer, W
+	brw	
 SysStringTable1		
 	retlw	37
 	retlw	84	;T

@@ -212,13 +212,8 @@ BASPROGRAMEND
 		
 ; String Lookup Tables
 StringLookup1		
-	movlw	high SysStringTable1
-	movwf	PCLATH
-	movlw	low SysStringTable1
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
+	movf	StringPointer, W
+	brw	
 SysStringTable1		
 	retlw	8
 	retlw	72	;H
@@ -232,13 +227,8 @@ SysStringTable1
 	return	
 		
 StringLookup2		
-	movlw	high SysStringTable2
-	movwf	PCLATH
-	movlw	low SysStringTable2
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
+	movf	StringPointer, W
+	brw	
 SysStringTable2		
 	retlw	4
 	retlw	80	;P

@@ -20,9 +20,6 @@ LASTCH	equ	35
 LASTLEN	equ	36
 StringPointer	equ	37
 SysArrayTemp1	equ	38
-SYSCALCTEMPA	equ	39
-SYSCALCTEMPB	equ	40
-SYSCALCTEMPX	equ	41
 
 ;********************************************************************************
 
@@ -118,13 +115,8 @@ BASPROGRAMEND
 		
 ; String Lookup Tables
 StringLookup2		
-	movlw	high SysStringTable2
-	movwf	PCLATH
-	movlw	low SysStringTable2
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
+	movf	StringPointer, W
+	brw	
 SysStringTable2		
 	retlw	4
 	retlw	67	;C
@@ -134,13 +126,8 @@ SysStringTable2
 	return	
 		
 StringLookup3		
-	movlw	high SysStringTable3
-	movwf	PCLATH
-	movlw	low SysStringTable3
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
+	movf	StringPointer, W
+	brw	
 SysStringTable3		
 	retlw	2
 	retlw	79	;O
@@ -148,13 +135,8 @@ SysStringTable3
 	return	
 		
 StringLookup5		
-	movlw	high SysStringTable5
-	movwf	PCLATH
-	movlw	low SysStringTable5
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
+	movf	StringPointer, W
+	brw	
 SysStringTable5		
 	retlw	3
 	retlw	66	;B
@@ -189,18 +171,6 @@ SysReadString3
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	CALLEDLEN
-	return	
-		
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************

@@ -19,9 +19,6 @@ LASTCH	equ	15
 LASTLEN	equ	16
 StringPointer	equ	17
 SysArrayTemp1	equ	18
-SYSCALCTEMPA	equ	19
-SYSCALCTEMPB	equ	20
-SYSCALCTEMPX	equ	21
 
 ;********************************************************************************
 
@@ -187,18 +184,6 @@ SysReadString3
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	CALLEDLEN
-	return	
-		
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************

@@ -19,9 +19,6 @@ LASTCH	equ	35
 LASTLEN	equ	36
 StringPointer	equ	37
 SysArrayTemp1	equ	38
-SYSCALCTEMPA	equ	39
-SYSCALCTEMPB	equ	40
-SYSCALCTEMPX	equ	41
 
 ;********************************************************************************
 
@@ -193,18 +190,6 @@ SysReadString3
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	CALLEDLEN
-	return	
-		
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************

@@ -101,7 +101,7 @@ SystemInitialise
 	movwf	SysCalcTempA
 	movlw	2
 	movwf	SysCalcTempB
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	movf	SysCalcTempX,W
 	movwf	SV
 	call	SHOW 
@@ -164,38 +164,31 @@ SHOWPAIR
 		
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+;math.h:135: SUB SysMultSubEnh
+SYSMULTSUBENH		
 	clrf	SysCalcTempX
 	movf	SysCalcTempA,0
 	btfsc	SysCalcTempB,7
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,6
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,5
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,4
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,3
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,2
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,1
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
+	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,0
 	addwf	SysCalcTempX,1
 	return	

@@ -163,15 +163,12 @@ BASPROGRAMEND
 ;prog.bas:13: SUB ADDWORD(ACC AS WORD, AMOUNT)
 ADDWORD		
 ;prog.bas:14: ACC = ACC + AMOUNT
-	bcf	STATUS, C
 	movf	AMOUNT,W
 	addwf	ACC,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	ACC_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	ACC_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	ACC
 	movf	SysTemp1_H,W

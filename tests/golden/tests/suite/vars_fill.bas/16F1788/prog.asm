@@ -237,617 +237,485 @@ SystemInitialise
 	clrf	SUMUP_H
 	clrf	SUMUP
 ;prog.bas:58: SUMUP = SUMUP + R1
-	bcf	STATUS, C
 	movf	R1,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:59: SUMUP = SUMUP + R2
-	bcf	STATUS, C
 	movf	R2,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:60: SUMUP = SUMUP + R3
-	bcf	STATUS, C
 	movf	R3,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:61: SUMUP = SUMUP + R4
-	bcf	STATUS, C
 	movf	R4,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:62: SUMUP = SUMUP + R5
-	bcf	STATUS, C
 	movf	R5,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:63: SUMUP = SUMUP + R6
-	bcf	STATUS, C
 	movf	R6,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:64: SUMUP = SUMUP + R7
-	bcf	STATUS, C
 	movf	R7,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:65: SUMUP = SUMUP + R8
-	bcf	STATUS, C
 	movf	R8,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:66: SUMUP = SUMUP + R9
-	bcf	STATUS, C
 	movf	R9,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:67: SUMUP = SUMUP + R10
-	bcf	STATUS, C
 	movf	R10,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:68: SUMUP = SUMUP + R11
-	bcf	STATUS, C
 	movf	R11,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:69: SUMUP = SUMUP + R12
-	bcf	STATUS, C
 	movf	R12,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:70: SUMUP = SUMUP + R13
-	bcf	STATUS, C
 	movf	R13,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:71: SUMUP = SUMUP + R14
-	bcf	STATUS, C
 	movf	R14,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:72: SUMUP = SUMUP + R15
-	bcf	STATUS, C
 	movf	R15,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:73: SUMUP = SUMUP + R16
-	bcf	STATUS, C
 	movf	R16,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:74: SUMUP = SUMUP + R17
-	bcf	STATUS, C
 	movf	R17,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:75: SUMUP = SUMUP + R18
-	bcf	STATUS, C
 	movf	R18,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:76: SUMUP = SUMUP + R19
-	bcf	STATUS, C
 	movf	R19,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:77: SUMUP = SUMUP + R20
-	bcf	STATUS, C
 	movf	R20,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:78: SUMUP = SUMUP + R21
-	bcf	STATUS, C
 	movf	R21,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:79: SUMUP = SUMUP + R22
-	bcf	STATUS, C
 	movf	R22,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:80: SUMUP = SUMUP + R23
-	bcf	STATUS, C
 	movf	R23,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:81: SUMUP = SUMUP + R24
-	bcf	STATUS, C
 	movf	R24,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:82: SUMUP = SUMUP + R25
-	bcf	STATUS, C
 	movf	R25,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:83: SUMUP = SUMUP + R26
-	bcf	STATUS, C
 	movf	R26,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:84: SUMUP = SUMUP + R27
-	bcf	STATUS, C
 	movf	R27,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:85: SUMUP = SUMUP + R28
-	bcf	STATUS, C
 	movf	R28,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:86: SUMUP = SUMUP + R29
-	bcf	STATUS, C
 	movf	R29,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:87: SUMUP = SUMUP + R30
-	bcf	STATUS, C
 	movf	R30,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:88: SUMUP = SUMUP + R31
-	bcf	STATUS, C
 	movf	R31,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:89: SUMUP = SUMUP + R32
-	bcf	STATUS, C
 	movf	R32,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:90: SUMUP = SUMUP + R33
-	bcf	STATUS, C
 	movf	R33,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:91: SUMUP = SUMUP + R34
-	bcf	STATUS, C
 	movf	R34,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:92: SUMUP = SUMUP + R35
-	bcf	STATUS, C
 	movf	R35,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:93: SUMUP = SUMUP + R36
-	bcf	STATUS, C
 	movf	R36,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:94: SUMUP = SUMUP + R37
-	bcf	STATUS, C
 	movf	R37,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:95: SUMUP = SUMUP + R38
-	bcf	STATUS, C
 	movf	R38,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:96: SUMUP = SUMUP + R39
-	bcf	STATUS, C
 	movf	R39,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:97: SUMUP = SUMUP + R40
-	bcf	STATUS, C
 	movf	R40,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:98: SUMUP = SUMUP + R41
-	bcf	STATUS, C
 	movf	R41,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:99: SUMUP = SUMUP + R42
-	bcf	STATUS, C
 	movf	R42,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:100: SUMUP = SUMUP + R43
-	bcf	STATUS, C
 	movf	R43,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
 	movwf	SUMUP_H
 ;prog.bas:101: SUMUP = SUMUP + R44
-	bcf	STATUS, C
 	movf	R44,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W

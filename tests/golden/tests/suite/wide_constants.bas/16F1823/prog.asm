@@ -84,16 +84,12 @@ SystemInitialise
 	movlw	3
 	movwf	BB3
 ;prog.bas:27: K = (BB + 300) / 3
-	bcf	STATUS, C
 	movlw	44
 	addwf	BB,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	1
-	movwf	SysTemp1_H
+	movlw	1
+	addwfc	SysTemp1_H,F
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -101,7 +97,7 @@ SystemInitialise
 	movf	SysTemp1_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSDIVSUB16
+	call	SYSDIVSUB16ENH
 	movf	SYSCALCTEMPA_H,W
 	movwf	SysTemp2_H
 	movf	SYSCALCTEMPA,W
@@ -114,7 +110,7 @@ SystemInitialise
 	clrf	SYSCALCTEMPA_H
 	movlw	1
 	movwf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+	call	SYSMULTSUB16ENH
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
@@ -127,7 +123,7 @@ SystemInitialise
 	movwf	SYSCALCTEMPB_H
 	movlw	1
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
+	call	SYSCOMPLESSTHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	Y
 ;prog.bas:30: BIG = 200
@@ -141,19 +137,16 @@ SystemInitialise
 	movwf	SYSCALCTEMPB_H
 	movlw	1
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
+	call	SYSCOMPLESSTHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	Y2
 ;prog.bas:32: ZZ = BB - 300
-	bcf	STATUS, C
 	movlw	44
 	subwf	BB,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H
-	btfss	STATUS,C
-	decf	SysTemp1_H,F
 	movlw	1
-	subwf	SysTemp1_H,F
+	subwfb	SysTemp1_H,F
 	movf	SysTemp1,W
 	movwf	ZZ
 ;prog.bas:33: Q = 1000 / BB
@@ -164,7 +157,7 @@ SystemInitialise
 	movlw	3
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSDIVSUB16
+	call	SYSDIVSUB16ENH
 	movf	SYSCALCTEMPA_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPA,W
@@ -174,7 +167,7 @@ SystemInitialise
 	movwf	SYSCALCTEMPA
 	movlw	60
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	movf	SysTemp1,W
@@ -192,7 +185,7 @@ SystemInitialise
 	clrf	SYSCALCTEMPA_H
 	movlw	1
 	movwf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+	call	SYSMULTSUB16ENH
 	movf	SYSCALCTEMPX_H,W
 	movwf	WP_H
 	movf	SYSCALCTEMPX,W
@@ -210,16 +203,12 @@ SystemInitialise
 ;prog.bas:41: C6 = 0
 	clrf	C6
 ;prog.bas:42: IF BB + 300 > 302 THEN C1 = 1
-	bcf	STATUS, C
 	movlw	44
 	addwf	BB,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	1
-	movwf	SysTemp1_H
+	movlw	1
+	addwfc	SysTemp1_H,F
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA_H
 	movf	SysTemp1_H,W
@@ -228,7 +217,7 @@ SystemInitialise
 	movwf	SYSCALCTEMPB_H
 	movlw	1
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
+	call	SYSCOMPMORETHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
@@ -241,7 +230,7 @@ ENDIF1
 	movwf	SYSCALCTEMPA
 	movlw	100
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	movf	SysTemp1,W
@@ -257,16 +246,12 @@ ENDIF1
 	movwf	C2
 ENDIF2		
 ;prog.bas:44: IF BB + 507 THEN C3 = 1
-	bcf	STATUS, C
 	movlw	251
 	addwf	BB,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	1
-	movwf	SysTemp1_H
+	movlw	1
+	addwfc	SysTemp1_H,F
 	movf	SysTemp1,W
 	iorwf	SysTemp1_H,W
 	movwf	SysIFTemp
@@ -280,7 +265,7 @@ ENDIF3
 	movwf	SYSCALCTEMPA
 	movlw	100
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	movf	SysTemp1,W
@@ -311,7 +296,7 @@ ENDIF5
 	movwf	SYSCALCTEMPB
 	clrf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+	call	SYSMULTSUB16ENH
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
@@ -324,7 +309,7 @@ ENDIF5
 	movwf	SYSCALCTEMPB_H
 	movlw	1
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
+	call	SYSCOMPMORETHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
@@ -335,16 +320,12 @@ ENDIF6
 ;prog.bas:48: PB = 0
 	clrf	PB
 ;prog.bas:49: PB.1 = BB + 507
-	bcf	STATUS, C
 	movlw	251
 	addwf	BB,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	1
-	movwf	SysTemp1_H
+	movlw	1
+	addwfc	SysTemp1_H,F
 	movf	SysTemp1,W
 	iorwf	SysTemp1_H,W
 	btfsc	STATUS, Z
@@ -383,15 +364,12 @@ SYSCOMPMORETHAN
 		
 ;********************************************************************************
 		
-;compare.h:121: SUB SysCompMoreThan16
-SYSCOMPMORETHAN16		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	btfss	STATUS,2
-	goto	SYSCOMPGT16DONE
+;compare.h:181: SUB SysCompMoreThan16Enh
+SYSCOMPMORETHAN16ENH		
 	movf	SYSCALCTEMPA_H,0
 	subwf	SYSCALCTEMPB_H,0
-SYSCOMPGT16DONE		
+	movf	SYSCALCTEMPA,0
+	subwfb	SYSCALCTEMPB,0
 	movlw	0
 	btfss	STATUS,0
 	movlw	255
@@ -419,77 +397,67 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+;math.h:163: SUB SysMultSub16Enh
+SYSMULTSUB16ENH		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSMULT16ENHSTEP		
+	lslf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	lslf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16ENHCOUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	movf	SYSCALCTEMPA_H,0
+	addwfc	SYSCALCTEMPX_H,1
+SYSMULT16ENHCOUNT		
+	decfsz	SysDivLoop,1
+	goto	SYSMULT16ENHSTEP
+	return	
+		
+;********************************************************************************
+		
+;math.h:135: SUB SysMultSubEnh
+SYSMULTSUBENH		
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0
 	btfsc	SYSCALCTEMPB,7
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,6
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,5
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,4
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,3
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,2
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,1
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,0
 	addwf	SYSCALCTEMPX,1
 	return	
 		
 ;********************************************************************************
 		
-;math.h:52: SUB SysMultSub16
-SYSMULTSUB16		
+SYSDIVSUB16ENH		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
 	movlw	16
 	movwf	SysDivLoop
-SYSMULT16STEP		
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
-	rlf	SYSCALCTEMPB_H,1
-	btfss	STATUS,0
-	goto	SYSMULT16COUNT
-	movf	SYSCALCTEMPA,0
-	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
-	decfsz	SysDivLoop,1
-	goto	SYSMULT16STEP
-	return	
-		
-;********************************************************************************
-		
-SYSDIVSUB16		
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SysDivLoop
-SYSDIV16STEP		
+SYSDIV16ENHSTEP		
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
 	rlf	SYSCALCTEMPX,1
@@ -497,36 +465,31 @@ SYSDIV16STEP
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPX_H,0
 	btfss	STATUS,2
-	goto	SYSDIV16FITS
+	goto	SYSDIV16ENHFITS
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPX,0
-SYSDIV16FITS		
+SYSDIV16ENHFITS		
 	btfss	STATUS,0
-	goto	SYSDIV16COUNT
+	goto	SYSDIV16ENHCOUNT
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPX,1
-	btfss	STATUS,0
-	decf	SYSCALCTEMPX_H,1
 	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,1
+	subwfb	SYSCALCTEMPX_H,1
 	bsf	STATUS,0
-SYSDIV16COUNT		
+SYSDIV16ENHCOUNT		
 	decfsz	SysDivLoop,1
-	goto	SYSDIV16STEP
+	goto	SYSDIV16ENHSTEP
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
 	return	
 		
 ;********************************************************************************
 		
-SYSCOMPLESSTHAN16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
+SYSCOMPLESSTHAN16ENH		
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
+	movf	SYSCALCTEMPB,0
+	subwfb	SYSCALCTEMPA,0
 	movlw	0
 	btfss	STATUS,0
 	movlw	255

@@ -96,7 +96,7 @@ SystemInitialise
 	movwf	SYSCALCTEMPB_H
 	movf	SMALL_H,W
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
+	call	SYSCOMPMORETHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
@@ -116,7 +116,7 @@ ENDIF1
 	movwf	SYSCALCTEMPB_H
 	movf	BIG_H,W
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
+	call	SYSCOMPMORETHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
@@ -136,7 +136,7 @@ ENDIF2
 	movwf	SYSCALCTEMPB_H
 	movf	BIG_H,W
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
+	call	SYSCOMPLESSTHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
@@ -196,7 +196,7 @@ ENDIF5
 	movwf	SYSCALCTEMPB_H
 	movlw	3
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSOREQUAL16
+	call	SYSCOMPLESSOREQUAL16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
@@ -216,7 +216,7 @@ ENDIF6
 	movwf	SYSCALCTEMPB_H
 	movlw	3
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPMOREOREQUAL16
+	call	SYSCOMPMOREOREQUAL16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
@@ -236,7 +236,7 @@ ENDIF7
 	movwf	SYSCALCTEMPB_H
 	movlw	3
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPMOREOREQUAL16
+	call	SYSCOMPMOREOREQUAL16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
@@ -256,7 +256,7 @@ ENDIF8
 	movwf	SYSCALCTEMPB_H
 	movf	BIG_H,W
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSOREQUAL16
+	call	SYSCOMPLESSOREQUAL16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
@@ -288,7 +288,7 @@ ENDIF9
 	movwf	SYSCALCTEMPB_H
 	movf	HIGH1_H,W
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
+	call	SYSCOMPLESSTHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfss	STATUS, Z
@@ -307,7 +307,7 @@ ENDIF9
 	movwf	SYSCALCTEMPB_H
 	movf	LOW1_H,W
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
+	call	SYSCOMPMORETHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfss	STATUS, Z
@@ -338,15 +338,12 @@ ENDIF12
 	clrf	N
 	clrf	N_H
 SysForLoop1		
-	bcf	STATUS, C
 	movlw	1
 	addwf	N,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	N_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	N_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	N
 	movf	SysTemp1_H,W
@@ -354,15 +351,12 @@ SysForLoop1
 ;prog.bas:42: LOOPS = LOOPS + 1
 	incf	LOOPS,F
 ;prog.bas:43: LOOPSW = LOOPSW + 1
-	bcf	STATUS, C
 	movlw	1
 	addwf	LOOPSW,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	LOOPSW_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	LOOPSW_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	LOOPSW
 	movf	SysTemp1_H,W
@@ -376,7 +370,7 @@ SysForLoop1
 	movwf	SYSCALCTEMPB_H
 	movlw	1
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
+	call	SYSCOMPLESSTHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfss	STATUS, Z
@@ -396,23 +390,17 @@ SysDoLoop_S1
 	movwf	SYSCALCTEMPB_H
 	movlw	19
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
+	call	SYSCOMPLESSTHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
 ;prog.bas:48: STEPW = STEPW + 700
-	bcf	STATUS, C
 	movlw	188
 	addwf	STEPW,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	STEPW_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	2
+	movlw	2
+	addwfc	STEPW_H,W
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	STEPW
@@ -447,15 +435,12 @@ SYSCOMPEQUAL16
 		
 ;********************************************************************************
 		
-;compare.h:136: SUB SysCompLessOrEqual16
-SYSCOMPLESSOREQUAL16		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	btfss	STATUS,2
-	goto	SYSCOMPLE16DONE
+;compare.h:193: SUB SysCompLessOrEqual16Enh
+SYSCOMPLESSOREQUAL16ENH		
 	movf	SYSCALCTEMPA_H,0
 	subwf	SYSCALCTEMPB_H,0
-SYSCOMPLE16DONE		
+	movf	SYSCALCTEMPA,0
+	subwfb	SYSCALCTEMPB,0
 	movlw	0
 	btfsc	STATUS,0
 	movlw	255
@@ -464,15 +449,12 @@ SYSCOMPLE16DONE
 		
 ;********************************************************************************
 		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
+;compare.h:169: SUB SysCompLessThan16Enh
+SYSCOMPLESSTHAN16ENH		
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
+	movf	SYSCALCTEMPB,0
+	subwfb	SYSCALCTEMPA,0
 	movlw	0
 	btfss	STATUS,0
 	movlw	255
@@ -481,15 +463,12 @@ SYSCOMPLT16DONE
 		
 ;********************************************************************************
 		
-;compare.h:151: SUB SysCompMoreOrEqual16
-SYSCOMPMOREOREQUAL16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPGE16DONE
+;compare.h:205: SUB SysCompMoreOrEqual16Enh
+SYSCOMPMOREOREQUAL16ENH		
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPA_H,0
-SYSCOMPGE16DONE		
+	movf	SYSCALCTEMPB,0
+	subwfb	SYSCALCTEMPA,0
 	movlw	0
 	btfsc	STATUS,0
 	movlw	255
@@ -498,15 +477,12 @@ SYSCOMPGE16DONE
 		
 ;********************************************************************************
 		
-;compare.h:121: SUB SysCompMoreThan16
-SYSCOMPMORETHAN16		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	btfss	STATUS,2
-	goto	SYSCOMPGT16DONE
+;compare.h:181: SUB SysCompMoreThan16Enh
+SYSCOMPMORETHAN16ENH		
 	movf	SYSCALCTEMPA_H,0
 	subwf	SYSCALCTEMPB_H,0
-SYSCOMPGT16DONE		
+	movf	SYSCALCTEMPA,0
+	subwfb	SYSCALCTEMPB,0
 	movlw	0
 	btfss	STATUS,0
 	movlw	255

@@ -75,15 +75,12 @@ SystemInitialise
 	movf	START_H,W
 	movwf	TV_H
 	call	FN_TWICE
-	bcf	STATUS, C
 	movlw	1
 	addwf	TWICE,W
 	movwf	BIGSUM
-	clrf	BIGSUM_H
-	btfsc	STATUS,C
-	incf	BIGSUM_H,F
-	movf	TWICE_H,W
-	addwf	BIGSUM_H,F
+	movlw	0
+	addwfc	TWICE_H,W
+	movwf	BIGSUM_H
 ;prog.bas:17: K = 0
 	clrf	K
 ;prog.bas:18: DO WHILE TWICE(START) < 2000
@@ -102,21 +99,18 @@ SysDoLoop_S1
 	movwf	SYSCALCTEMPB_H
 	movlw	7
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
+	call	SYSCOMPLESSTHAN16ENH
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
 ;prog.bas:19: START = START + 100
-	bcf	STATUS, C
 	movlw	100
 	addwf	START,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	START_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	addwfc	START_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	START
 	movf	SysTemp1_H,W
@@ -139,30 +133,22 @@ BASPROGRAMEND
 ;prog.bas:12: FUNCTION TWICE(TV AS WORD)
 FN_TWICE		
 ;prog.bas:13: TWICE = TV + TV
-	bcf	STATUS, C
 	movf	TV,W
 	addwf	TV,W
 	movwf	TWICE
-	clrf	TWICE_H
-	btfsc	STATUS,C
-	incf	TWICE_H,F
 	movf	TV_H,W
-	addwf	TWICE_H,F
-	movf	TV_H,W
-	addwf	TWICE_H,F
+	addwfc	TV_H,W
+	movwf	TWICE_H
 	return	
 		
 ;********************************************************************************
 		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
+;compare.h:169: SUB SysCompLessThan16Enh
+SYSCOMPLESSTHAN16ENH		
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
+	movf	SYSCALCTEMPB,0
+	subwfb	SYSCALCTEMPA,0
 	movlw	0
 	btfss	STATUS,0
 	movlw	255

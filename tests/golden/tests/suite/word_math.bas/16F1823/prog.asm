@@ -87,15 +87,12 @@ SystemInitialise
 SysForLoop1		
 	incf	I,F
 ;prog.bas:26: SUM = SUM + READING
-	bcf	STATUS, C
 	movf	READING,W
 	addwf	SUM,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SUM_H,W
-	addwf	SysTemp1_H,F
+	clrw	
+	addwfc	SUM_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUM
 	movf	SysTemp1_H,W
@@ -116,7 +113,7 @@ SysForLoop1
 	movf	SUM_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSDIVSUB16
+	call	SYSDIVSUB16ENH
 	movf	SYSCALCTEMPA_H,W
 	movwf	AVERAGE_H
 	movf	SYSCALCTEMPA,W
@@ -129,7 +126,7 @@ SysForLoop1
 	movf	AVERAGE_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+	call	SYSMULTSUB16ENH
 	movf	SYSCALCTEMPX_H,W
 	movwf	SCALED_H
 	movf	SYSCALCTEMPX,W
@@ -151,7 +148,7 @@ SysForLoop1
 	movwf	SYSCALCTEMPA_H
 	movf	TALL_H,W
 	movwf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+	call	SYSMULTSUB16ENH
 	movf	SYSCALCTEMPX_H,W
 	movwf	AREA_H
 	movf	SYSCALCTEMPX,W
@@ -164,7 +161,7 @@ SysForLoop1
 	movf	AREA_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSDIVSUB16
+	call	SYSDIVSUB16ENH
 	movf	SYSCALCTEMPA_H,W
 	movwf	RATIO_H
 	movf	SYSCALCTEMPA,W
@@ -174,31 +171,23 @@ SysForLoop1
 	movlw	3
 	movwf	BACK
 ;prog.bas:36: BACK = BACK - 8
-	bcf	STATUS, C
 	movlw	8
 	subwf	BACK,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfss	STATUS,C
-	decf	SysTemp1_H,F
-	movf	BACK_H,W
-	addwf	SysTemp1_H,F
+	movlw	0
+	subwfb	BACK_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	BACK
 	movf	SysTemp1_H,W
 	movwf	BACK_H
 ;prog.bas:37: DIFF = SCALED - 1566
-	bcf	STATUS, C
 	movlw	30
 	subwf	SCALED,W
 	movwf	DIFF
-	clrf	DIFF_H
-	btfss	STATUS,C
-	decf	DIFF_H,F
-	movf	SCALED_H,W
-	addwf	DIFF_H,F
 	movlw	6
-	subwf	DIFF_H,F
+	subwfb	SCALED_H,W
+	movwf	DIFF_H
 ;prog.bas:38: HIGHBYTE = DIFF_H + 6
 	movlw	6
 	addwf	DIFF_H,W
@@ -211,13 +200,13 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;math.h:98: SUB SysDivSub16
-SYSDIVSUB16		
+;math.h:184: SUB SysDivSub16Enh
+SYSDIVSUB16ENH		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
 	movlw	16
 	movwf	SysDivLoop
-SYSDIV16STEP		
+SYSDIV16ENHSTEP		
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
 	rlf	SYSCALCTEMPX,1
@@ -225,51 +214,46 @@ SYSDIV16STEP
 	movf	SYSCALCTEMPB_H,0
 	subwf	SYSCALCTEMPX_H,0
 	btfss	STATUS,2
-	goto	SYSDIV16FITS
+	goto	SYSDIV16ENHFITS
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPX,0
-SYSDIV16FITS		
+SYSDIV16ENHFITS		
 	btfss	STATUS,0
-	goto	SYSDIV16COUNT
+	goto	SYSDIV16ENHCOUNT
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPX,1
-	btfss	STATUS,0
-	decf	SYSCALCTEMPX_H,1
 	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,1
+	subwfb	SYSCALCTEMPX_H,1
 	bsf	STATUS,0
-SYSDIV16COUNT		
+SYSDIV16ENHCOUNT		
 	decfsz	SysDivLoop,1
-	goto	SYSDIV16STEP
+	goto	SYSDIV16ENHSTEP
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
 	return	
 		
 ;********************************************************************************
 		
-;math.h:52: SUB SysMultSub16
-SYSMULTSUB16		
+;math.h:163: SUB SysMultSub16Enh
+SYSMULTSUB16ENH		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H
 	movlw	16
 	movwf	SysDivLoop
-SYSMULT16STEP		
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
+SYSMULT16ENHSTEP		
+	lslf	SYSCALCTEMPX,1
 	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
+	lslf	SYSCALCTEMPB,1
 	rlf	SYSCALCTEMPB_H,1
 	btfss	STATUS,0
-	goto	SYSMULT16COUNT
+	goto	SYSMULT16ENHCOUNT
 	movf	SYSCALCTEMPA,0
 	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
 	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
+	addwfc	SYSCALCTEMPX_H,1
+SYSMULT16ENHCOUNT		
 	decfsz	SysDivLoop,1
-	goto	SYSMULT16STEP
+	goto	SYSMULT16ENHSTEP
 	return	
 		
 ;********************************************************************************

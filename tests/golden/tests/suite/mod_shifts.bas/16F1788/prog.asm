@@ -1,0 +1,978 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1788, r=DEC
+#include <p16f1788.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BADMOD	equ	32
+BADSHIFT	equ	33
+BADWORD	equ	34
+CHECKED	equ	35
+CNT	equ	36
+DV	equ	37
+K	equ	38
+M	equ	39
+N	equ	40
+ODD	equ	41
+P1	equ	42
+P2	equ	43
+P3	equ	44
+R1	equ	45
+R2	equ	46
+R3	equ	47
+S1	equ	48
+S2	equ	49
+S3	equ	50
+S4	equ	51
+S5	equ	52
+S6	equ	53
+S7	equ	54
+S8	equ	55
+SYSCALCTEMPA	equ	56
+SYSCALCTEMPA_H	equ	57
+SYSCALCTEMPB	equ	58
+SYSCALCTEMPB_H	equ	59
+SYSCALCTEMPX	equ	60
+SYSCALCTEMPX_H	equ	61
+SysDivLoop	equ	62
+SYSDIVMULTA	equ	63
+SYSDIVMULTA_H	equ	64
+SYSDIVMULTB	equ	65
+SYSDIVMULTB_H	equ	66
+SYSDIVMULTX	equ	67
+SYSDIVMULTX_H	equ	68
+SysIFTemp	equ	69
+SysTemp1	equ	70
+SysTemp1_H	equ	71
+SysTemp2	equ	72
+SysTemp2_H	equ	73
+SysTemp3	equ	74
+SysTemp3_H	equ	75
+SysTemp4	equ	76
+SysTemp4_H	equ	77
+SysTemp5	equ	78
+SysTemp6	equ	79
+W3	equ	80
+WA	equ	81
+WA_H	equ	82
+WB	equ	83
+WC	equ	84
+WC_H	equ	85
+WD	equ	86
+WE	equ	87
+WQ	equ	88
+WS	equ	89
+WS_H	equ	90
+WT	equ	91
+WT_H	equ	92
+WV	equ	93
+WV_H	equ	94
+X	equ	95
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELB
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:34: X = 47
+	movlw	47
+	movwf	X
+;prog.bas:35: R1 = X MOD 10
+	movf	X,W
+	movwf	SYSCALCTEMPA
+	movlw	10
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPX,W
+	movwf	R1
+;prog.bas:36: R2 = 17 MOD 5
+	movlw	2
+	movwf	R2
+;prog.bas:37: R3 = X MOD 7 + 1
+	movf	X,W
+	movwf	SYSCALCTEMPA
+	movlw	7
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movlw	1
+	addwf	SysTemp1,W
+	movwf	R3
+;prog.bas:38: S1 = X << 2
+	movf	X,W
+	movwf	SysTemp1
+	lslf	SysTemp1,F
+	lslf	SysTemp1,F
+	movf	SysTemp1,W
+	movwf	S1
+;prog.bas:39: S2 = X >> 3
+	movf	X,W
+	movwf	SysTemp1
+	lsrf	SysTemp1,F
+	lsrf	SysTemp1,F
+	lsrf	SysTemp1,F
+	movf	SysTemp1,W
+	movwf	S2
+;prog.bas:40: S3 = 1 << 7
+	movlw	128
+	movwf	S3
+;prog.bas:41: N = 3
+	movlw	3
+	movwf	N
+;prog.bas:42: S4 = X << N
+	movf	X,W
+	movwf	SysTemp1
+	movf	N,W
+	movwf	SysTemp2
+	incf	SysTemp2,F
+	goto	SysShiftTest6
+SysShiftStep6		
+	lslf	SysTemp1,F
+SysShiftTest6		
+	decfsz	SysTemp2,F
+	goto	SysShiftStep6
+	movf	SysTemp1,W
+	movwf	S4
+;prog.bas:43: S5 = 200 >> N
+	movlw	200
+	movwf	SysTemp1
+	movf	N,W
+	movwf	SysTemp2
+	incf	SysTemp2,F
+	goto	SysShiftTest7
+SysShiftStep7		
+	lsrf	SysTemp1,F
+SysShiftTest7		
+	decfsz	SysTemp2,F
+	goto	SysShiftStep7
+	movf	SysTemp1,W
+	movwf	S5
+;prog.bas:44: S6 = X << 4
+	movf	X,W
+	movwf	SysTemp1
+	swapf	SysTemp1,F
+	movlw	240
+	andwf	SysTemp1,F
+	movf	SysTemp1,W
+	movwf	S6
+;prog.bas:45: S7 = X >> 5
+	movf	X,W
+	movwf	SysTemp1
+	swapf	SysTemp1,F
+	movlw	15
+	andwf	SysTemp1,F
+	lsrf	SysTemp1,F
+	movf	SysTemp1,W
+	movwf	S7
+;prog.bas:46: S8 = X << 8
+	clrf	S8
+;prog.bas:48: P1 = 3 * 4 >> 1 + 8
+	movlw	14
+	movwf	P1
+;prog.bas:49: P2 = X MOD 5 * 2 + 7 << 1 MOD 5 + 1
+	movf	X,W
+	movwf	SYSCALCTEMPA
+	movlw	5
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	call	SYSMULTSUBENH
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp2
+	movlw	4
+	addwf	SysTemp2,W
+	movwf	SysTemp3
+	movlw	1
+	addwf	SysTemp3,W
+	movwf	P2
+;prog.bas:50: P3 = 2 + 64 >> 6 - 1
+	movlw	2
+	movwf	P3
+;prog.bas:51: WA = 1000
+	movlw	3
+	movwf	WA_H
+	movlw	232
+	movwf	WA
+;prog.bas:52: WQ = WA MOD 7
+	movf	WA,W
+	movwf	SYSCALCTEMPA
+	movlw	7
+	movwf	SYSCALCTEMPB
+	movf	WA_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16ENH
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	WQ
+;prog.bas:53: WS = WA << 3
+	movf	WA,W
+	movwf	WS
+	movf	WA_H,W
+	movwf	WS_H
+	lslf	WS,F
+	rlf	WS_H,F
+	lslf	WS,F
+	rlf	WS_H,F
+	lslf	WS,F
+	rlf	WS_H,F
+;prog.bas:54: WB = WA >> 9
+	movf	WA,W
+	movwf	SysTemp1
+	movf	WA_H,W
+	movwf	SysTemp1_H
+	movf	SysTemp1_H,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	lsrf	SysTemp1,F
+	movf	SysTemp1,W
+	movwf	WB
+;prog.bas:55: WC = WA << N + WA << N
+	movf	WA,W
+	movwf	SysTemp1
+	movf	WA_H,W
+	movwf	SysTemp1_H
+	movf	N,W
+	movwf	SysTemp2
+	incf	SysTemp2,F
+	goto	SysShiftTest8
+SysShiftStep8		
+	lslf	SysTemp1,F
+	rlf	SysTemp1_H,F
+SysShiftTest8		
+	decfsz	SysTemp2,F
+	goto	SysShiftStep8
+	movf	WA,W
+	movwf	SysTemp3
+	movf	WA_H,W
+	movwf	SysTemp3_H
+	movf	N,W
+	movwf	SysTemp4
+	incf	SysTemp4,F
+	goto	SysShiftTest9
+SysShiftStep9		
+	lslf	SysTemp3,F
+	rlf	SysTemp3_H,F
+SysShiftTest9		
+	decfsz	SysTemp4,F
+	goto	SysShiftStep9
+	movf	SysTemp3,W
+	addwf	SysTemp1,W
+	movwf	WC
+	movf	SysTemp3_H,W
+	addwfc	SysTemp1_H,W
+	movwf	WC_H
+;prog.bas:56: WD = WA >> 4
+	movf	WA,W
+	movwf	SysTemp1
+	movf	WA_H,W
+	movwf	SysTemp1_H
+	lsrf	SysTemp1_H,F
+	rrf	SysTemp1,F
+	lsrf	SysTemp1_H,F
+	rrf	SysTemp1,F
+	lsrf	SysTemp1_H,F
+	rrf	SysTemp1,F
+	lsrf	SysTemp1_H,F
+	rrf	SysTemp1,F
+	movf	SysTemp1,W
+	movwf	WD
+;prog.bas:57: WE = WA >> 16
+	clrf	WE
+;prog.bas:58: W3 = (WA >> N) MOD 100
+	movf	WA,W
+	movwf	SysTemp1
+	movf	WA_H,W
+	movwf	SysTemp1_H
+	movf	N,W
+	movwf	SysTemp2
+	incf	SysTemp2,F
+	goto	SysShiftTest10
+SysShiftStep10		
+	lsrf	SysTemp1_H,F
+	rrf	SysTemp1,F
+SysShiftTest10		
+	decfsz	SysTemp2,F
+	goto	SysShiftStep10
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movlw	100
+	movwf	SYSCALCTEMPB
+	movf	SysTemp1_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16ENH
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp3_H
+	movf	SYSCALCTEMPX,W
+	movwf	W3
+;prog.bas:59: IF X MOD 2 = 1 THEN ODD = 1
+	movf	X,W
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movlw	1
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPEQUAL
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF1
+	movlw	1
+	movwf	ODD
+ENDIF1		
+;prog.bas:60: IF WA MOD 256 = 232 THEN ODD = ODD + 2
+	movf	WA,W
+	movwf	SYSCALCTEMPA
+	clrf	SYSCALCTEMPB
+	movf	WA_H,W
+	movwf	SYSCALCTEMPA_H
+	movlw	1
+	movwf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16ENH
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movlw	232
+	movwf	SYSCALCTEMPB
+	movf	SysTemp1_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSCOMPEQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF2
+	movlw	2
+	addwf	ODD,F
+ENDIF2		
+;prog.bas:62: BADMOD = 0
+	clrf	BADMOD
+;prog.bas:63: BADSHIFT = 0
+	clrf	BADSHIFT
+;prog.bas:64: K = 0
+	clrf	K
+;prog.bas:65: DO
+SysDoLoop_S1		
+;prog.bas:66: DV = K MOD 9 + 1
+	movf	K,W
+	movwf	SYSCALCTEMPA
+	movlw	9
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movlw	1
+	addwf	SysTemp1,W
+	movwf	DV
+;prog.bas:67: IF K MOD DV <> K - K / DV * DV THEN BADMOD = BADMOD + 1
+	movf	K,W
+	movwf	SYSCALCTEMPA
+	movf	DV,W
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	K,W
+	movwf	SYSCALCTEMPA
+	movf	DV,W
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPA,W
+	movwf	SysTemp2
+	movf	SysTemp2,W
+	movwf	SYSCALCTEMPA
+	movf	DV,W
+	movwf	SYSCALCTEMPB
+	call	SYSMULTSUBENH
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp3
+	movf	SysTemp3,W
+	subwf	K,W
+	movwf	SysTemp4
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movf	SysTemp4,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPNOTEQUAL
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADMOD,F
+;prog.bas:68: CNT = K MOD 8
+	movf	K,W
+	movwf	SYSCALCTEMPA
+	movlw	8
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPX,W
+	movwf	CNT
+;prog.bas:69: IF K << 1 <> K + K THEN BADSHIFT = BADSHIFT + 1
+	movf	K,W
+	movwf	SysTemp1
+	lslf	SysTemp1,F
+	movf	K,W
+	addwf	K,W
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movf	SysTemp2,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPNOTEQUAL
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADSHIFT,F
+;prog.bas:70: IF K >> 1 <> K / 2 THEN BADSHIFT = BADSHIFT + 1
+	movf	K,W
+	movwf	SysTemp1
+	lsrf	SysTemp1,F
+	movf	K,W
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPA,W
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movf	SysTemp2,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPNOTEQUAL
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADSHIFT,F
+;prog.bas:71: IF K >> CNT <> K / (1 << CNT) THEN BADSHIFT = BADSHIFT + 1
+	movlw	1
+	movwf	SysTemp1
+	movf	CNT,W
+	movwf	SysTemp2
+	incf	SysTemp2,F
+	goto	SysShiftTest1
+SysShiftStep1		
+	lslf	SysTemp1,F
+SysShiftTest1		
+	decfsz	SysTemp2,F
+	goto	SysShiftStep1
+	movf	K,W
+	movwf	SysTemp3
+	movf	CNT,W
+	movwf	SysTemp4
+	incf	SysTemp4,F
+	goto	SysShiftTest2
+SysShiftStep2		
+	lsrf	SysTemp3,F
+SysShiftTest2		
+	decfsz	SysTemp4,F
+	goto	SysShiftStep2
+	movf	K,W
+	movwf	SYSCALCTEMPA
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPA,W
+	movwf	SysTemp5
+	movf	SysTemp3,W
+	movwf	SYSCALCTEMPA
+	movf	SysTemp5,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPNOTEQUAL
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADSHIFT,F
+;prog.bas:72: IF CNT > 0 THEN
+	clrf	SysIFTemp
+	movf	CNT,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF7
+;prog.bas:73: IF K << CNT <> K * (1 << CNT) THEN BADSHIFT = BADSHIFT + 1
+	movlw	1
+	movwf	SysTemp1
+	movf	CNT,W
+	movwf	SysTemp2
+	incf	SysTemp2,F
+	goto	SysShiftTest4
+SysShiftStep4		
+	lslf	SysTemp1,F
+SysShiftTest4		
+	decfsz	SysTemp2,F
+	goto	SysShiftStep4
+	movf	K,W
+	movwf	SysTemp3
+	movf	CNT,W
+	movwf	SysTemp4
+	incf	SysTemp4,F
+	goto	SysShiftTest5
+SysShiftStep5		
+	lslf	SysTemp3,F
+SysShiftTest5		
+	decfsz	SysTemp4,F
+	goto	SysShiftStep5
+	movf	K,W
+	movwf	SYSCALCTEMPA
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPB
+	call	SYSMULTSUBENH
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp5
+	movf	SysTemp3,W
+	movwf	SYSCALCTEMPA
+	movf	SysTemp5,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPNOTEQUAL
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADSHIFT,F
+;prog.bas:74: END IF
+ENDIF7		
+;prog.bas:75: K = K + 1
+	incf	K,F
+;prog.bas:76: LOOP UNTIL K = 0
+	movlw	0
+	subwf	K,W
+	btfss	STATUS, Z
+	goto	SysDoLoop_S1
+SysDoLoop_E1		
+;prog.bas:78: BADWORD = 0
+	clrf	BADWORD
+;prog.bas:79: CHECKED = 0
+	clrf	CHECKED
+;prog.bas:80: FOR WV = 100 TO 59920 STEP 997
+	movlw	127
+	movwf	WV
+	movlw	252
+	movwf	WV_H
+SysForLoop1		
+	movlw	229
+	addwf	WV,W
+	movwf	SysTemp1
+	movlw	3
+	addwfc	WV_H,W
+	movwf	SysTemp1_H
+	movf	SysTemp1,W
+	movwf	WV
+	movf	SysTemp1_H,W
+	movwf	WV_H
+;prog.bas:81: M = WV MOD 13 + 3
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movlw	13
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16ENH
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movlw	3
+	addwf	SysTemp1,W
+	movwf	SysTemp2
+	movlw	0
+	addwfc	SysTemp1_H,W
+	movwf	SysTemp2_H
+	movf	SysTemp2,W
+	movwf	M
+;prog.bas:82: IF WV MOD M <> WV - WV / M * M THEN BADWORD = BADWORD + 1
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movf	M,W
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16ENH
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movf	M,W
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16ENH
+	movf	SYSCALCTEMPA_H,W
+	movwf	SysTemp2_H
+	movf	SYSCALCTEMPA,W
+	movwf	SysTemp2
+	movf	SysTemp2,W
+	movwf	SYSCALCTEMPA
+	movf	M,W
+	movwf	SYSCALCTEMPB
+	movf	SysTemp2_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSMULTSUB16ENH
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp3_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp3
+	movf	SysTemp3,W
+	subwf	WV,W
+	movwf	SysTemp4
+	movf	SysTemp3_H,W
+	subwfb	WV_H,W
+	movwf	SysTemp4_H
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movf	SysTemp4,W
+	movwf	SYSCALCTEMPB
+	movf	SysTemp1_H,W
+	movwf	SYSCALCTEMPA_H
+	movf	SysTemp4_H,W
+	movwf	SYSCALCTEMPB_H
+	call	SYSCOMPNOTEQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADWORD,F
+;prog.bas:83: WT = WV >> M
+	movf	WV,W
+	movwf	WT
+	movf	WV_H,W
+	movwf	WT_H
+	movf	M,W
+	movwf	SysTemp2
+	incf	SysTemp2,F
+	goto	SysShiftTest11
+SysShiftStep11		
+	lsrf	WT_H,F
+	rrf	WT,F
+SysShiftTest11		
+	decfsz	SysTemp2,F
+	goto	SysShiftStep11
+;prog.bas:84: IF WT <> WV / (1 << M) THEN BADWORD = BADWORD + 1
+	movlw	1
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	movf	M,W
+	movwf	SysTemp2
+	incf	SysTemp2,F
+	goto	SysShiftTest3
+SysShiftStep3		
+	lslf	SysTemp1,F
+	rlf	SysTemp1_H,F
+SysShiftTest3		
+	decfsz	SysTemp2,F
+	goto	SysShiftStep3
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	movf	SysTemp1_H,W
+	movwf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16ENH
+	movf	SYSCALCTEMPA_H,W
+	movwf	SysTemp3_H
+	movf	SYSCALCTEMPA,W
+	movwf	SysTemp3
+	movf	WT,W
+	movwf	SYSCALCTEMPA
+	movf	SysTemp3,W
+	movwf	SYSCALCTEMPB
+	movf	WT_H,W
+	movwf	SYSCALCTEMPA_H
+	movf	SysTemp3_H,W
+	movwf	SYSCALCTEMPB_H
+	call	SYSCOMPNOTEQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADWORD,F
+;prog.bas:85: WT = WV << 2
+	movf	WV,W
+	movwf	WT
+	movf	WV_H,W
+	movwf	WT_H
+	lslf	WT,F
+	rlf	WT_H,F
+	lslf	WT,F
+	rlf	WT_H,F
+;prog.bas:86: IF WT <> WV * 4 THEN BADWORD = BADWORD + 1
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movlw	4
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSMULTSUB16ENH
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	WT,W
+	movwf	SYSCALCTEMPA
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPB
+	movf	WT_H,W
+	movwf	SYSCALCTEMPA_H
+	movf	SysTemp1_H,W
+	movwf	SYSCALCTEMPB_H
+	call	SYSCOMPNOTEQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADWORD,F
+;prog.bas:87: CHECKED = CHECKED + 1
+	incf	CHECKED,F
+;prog.bas:88: NEXT
+	movf	WV,W
+	movwf	SYSCALCTEMPA_H
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA
+	movlw	16
+	movwf	SYSCALCTEMPB_H
+	movlw	234
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPLESSTHAN16ENH
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	goto	SysForLoop1
+;prog.bas:89: CHECKED = CHECKED - 61
+	movlw	61
+	subwf	CHECKED,F
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;compare.h:18: SUB SysCompEqual
+SYSCOMPEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfsc	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;compare.h:78: SUB SysCompEqual16
+SYSCOMPEQUAL16		
+	movf	SYSCALCTEMPA,0
+	xorwf	SYSCALCTEMPB,0
+	movwf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA_H,0
+	xorwf	SYSCALCTEMPB_H,0
+	iorwf	SYSCALCTEMPX,0
+	movlw	0
+	btfsc	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;compare.h:169: SUB SysCompLessThan16Enh
+SYSCOMPLESSTHAN16ENH		
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+	movf	SYSCALCTEMPB,0
+	subwfb	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;compare.h:28: SUB SysCompNotEqual
+SYSCOMPNOTEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;compare.h:92: SUB SysCompNotEqual16
+SYSCOMPNOTEQUAL16		
+	movf	SYSCALCTEMPA,0
+	xorwf	SYSCALCTEMPB,0
+	movwf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA_H,0
+	xorwf	SYSCALCTEMPB_H,0
+	iorwf	SYSCALCTEMPX,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;math.h:77: SUB SysDivSub
+SYSDIVSUB		
+	clrf	SYSCALCTEMPX
+	movlw	8
+	movwf	SysDivLoop
+SYSDIV8STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPX,1
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+	btfsc	STATUS,0
+	movwf	SYSCALCTEMPX
+	decfsz	SysDivLoop,1
+	goto	SYSDIV8STEP
+	rlf	SYSCALCTEMPA,1
+	return	
+		
+;********************************************************************************
+		
+;math.h:184: SUB SysDivSub16Enh
+SYSDIVSUB16ENH		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSDIV16ENHSTEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,0
+	btfss	STATUS,2
+	goto	SYSDIV16ENHFITS
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+SYSDIV16ENHFITS		
+	btfss	STATUS,0
+	goto	SYSDIV16ENHCOUNT
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,1
+	movf	SYSCALCTEMPB_H,0
+	subwfb	SYSCALCTEMPX_H,1
+	bsf	STATUS,0
+SYSDIV16ENHCOUNT		
+	decfsz	SysDivLoop,1
+	goto	SYSDIV16ENHSTEP
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	return	
+		
+;********************************************************************************
+		
+;math.h:163: SUB SysMultSub16Enh
+SYSMULTSUB16ENH		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSMULT16ENHSTEP		
+	lslf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	lslf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16ENHCOUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	movf	SYSCALCTEMPA_H,0
+	addwfc	SYSCALCTEMPX_H,1
+SYSMULT16ENHCOUNT		
+	decfsz	SysDivLoop,1
+	goto	SYSMULT16ENHSTEP
+	return	
+		
+;********************************************************************************
+		
+;math.h:135: SUB SysMultSubEnh
+SYSMULTSUBENH		
+	clrf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA,0
+	btfsc	SYSCALCTEMPB,7
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,6
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,5
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,4
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,3
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,2
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,1
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPX,1
+	return	
+		
+;********************************************************************************
+
+ END

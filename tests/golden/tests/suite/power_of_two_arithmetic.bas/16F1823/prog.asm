@@ -1,0 +1,873 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1823, r=DEC
+#include <p16f1823.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+AVG	equ	32
+AVG_H	equ	33
+BADBYTE	equ	34
+BADWORD	equ	35
+BYTES	equ	36
+D	equ	37
+I	equ	38
+K	equ	39
+M	equ	40
+M32	equ	41
+ONE	equ	42
+P?	equ	43
+P8	equ	44
+Q16	equ	45
+R	equ	46
+S?	equ	47
+SYSCALCTEMPA	equ	48
+SYSCALCTEMPA_H	equ	49
+SYSCALCTEMPB	equ	50
+SYSCALCTEMPB_H	equ	51
+SYSCALCTEMPX	equ	52
+SYSCALCTEMPX_H	equ	53
+SysDivLoop	equ	54
+SYSDIVMULTA	equ	55
+SYSDIVMULTA_H	equ	56
+SYSDIVMULTB	equ	57
+SYSDIVMULTB_H	equ	58
+SYSDIVMULTX	equ	59
+SYSDIVMULTX_H	equ	60
+SysIFTemp	equ	61
+SysTemp1	equ	62
+SysTemp1_H	equ	63
+SysTemp2	equ	64
+TOTAL	equ	65
+TOTAL_H	equ	66
+WD	equ	67
+WD_H	equ	68
+WM	equ	69
+WM_H	equ	70
+WORDS	equ	71
+WP	equ	72
+WP_H	equ	73
+WQ	equ	74
+WQ_H	equ	75
+WR?	equ	76
+WR_H	equ	77
+WS	equ	78
+WS_H	equ	79
+WV	equ	80
+WV_H	equ	81
+X	equ	82
+ZERO	equ	83
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:23: X = 200
+	movlw	200
+	movwf	X
+;prog.bas:24: P8 = X * 8
+	movf	X,W
+	movwf	SYSCALCTEMPA
+	movlw	8
+	movwf	SYSCALCTEMPB
+	call	SYSMULTSUBENH
+	movf	SYSCALCTEMPX,W
+	movwf	P8
+;prog.bas:25: Q16 = X / 16
+	movf	X,W
+	movwf	SYSCALCTEMPA
+	movlw	16
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPA,W
+	movwf	Q16
+;prog.bas:26: M32 = X MOD 32
+	movf	X,W
+	movwf	SYSCALCTEMPA
+	movlw	32
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPX,W
+	movwf	M32
+;prog.bas:27: ONE = 1 * X / 1
+	movlw	1
+	movwf	SYSCALCTEMPA
+	movf	X,W
+	movwf	SYSCALCTEMPB
+	call	SYSMULTSUBENH
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movlw	1
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPA,W
+	movwf	ONE
+;prog.bas:28: ZERO = (X + 1) * 0
+	movlw	1
+	addwf	X,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	clrf	SYSCALCTEMPB
+	call	SYSMULTSUBENH
+	movf	SYSCALCTEMPX,W
+	movwf	ZERO
+;prog.bas:29: TOTAL = 1000
+	movlw	3
+	movwf	TOTAL_H
+	movlw	232
+	movwf	TOTAL
+;prog.bas:30: AVG = TOTAL / 8
+	movf	TOTAL,W
+	movwf	SYSCALCTEMPA
+	movlw	8
+	movwf	SYSCALCTEMPB
+	movf	TOTAL_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16ENH
+	movf	SYSCALCTEMPA_H,W
+	movwf	AVG_H
+	movf	SYSCALCTEMPA,W
+	movwf	AVG
+;prog.bas:31: WV = 50000
+	movlw	195
+	movwf	WV_H
+	movlw	80
+	movwf	WV
+;prog.bas:32: WP = WV * 8
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movlw	8
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSMULTSUB16ENH
+	movf	SYSCALCTEMPX_H,W
+	movwf	WP_H
+	movf	SYSCALCTEMPX,W
+	movwf	WP
+;prog.bas:33: WQ = WV / 16
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movlw	16
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16ENH
+	movf	SYSCALCTEMPA_H,W
+	movwf	WQ_H
+	movf	SYSCALCTEMPA,W
+	movwf	WQ
+;prog.bas:34: WM = WV MOD 32
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movlw	32
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16ENH
+	movf	SYSCALCTEMPX_H,W
+	movwf	WM_H
+	movf	SYSCALCTEMPX,W
+	movwf	WM
+;prog.bas:36: BADBYTE = 0
+	clrf	BADBYTE
+;prog.bas:37: BYTES = 0
+	clrf	BYTES
+;prog.bas:38: K = 0
+	clrf	K
+;prog.bas:39: DO
+SysDoLoop_S1		
+;prog.bas:41: S = 0
+	clrf	S?
+;prog.bas:42: FOR I = 1 TO 8
+	clrf	I
+SysForLoop1		
+	incf	I,F
+;prog.bas:43: S = S + K
+	movf	K,W
+	addwf	S?,F
+;prog.bas:44: NEXT
+	movlw	8
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:45: P = K * 8
+	movf	K,W
+	movwf	SYSCALCTEMPA
+	movlw	8
+	movwf	SYSCALCTEMPB
+	call	SYSMULTSUBENH
+	movf	SYSCALCTEMPX,W
+	movwf	P?
+;prog.bas:46: IF P <> S THEN BADBYTE = BADBYTE + 1
+	movf	S?,W
+	subwf	P?,W
+	btfss	STATUS, Z
+	incf	BADBYTE,F
+;prog.bas:47: IF 8 * K <> S THEN BADBYTE = BADBYTE + 1
+	movlw	8
+	movwf	SYSCALCTEMPA
+	movf	K,W
+	movwf	SYSCALCTEMPB
+	call	SYSMULTSUBENH
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movf	S?,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPNOTEQUAL
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADBYTE,F
+;prog.bas:49: D = 0
+	clrf	D
+;prog.bas:50: R = K
+	movf	K,W
+	movwf	R
+;prog.bas:51: DO WHILE R >= 16
+SysDoLoop_S2		
+	movlw	16
+	subwf	R,W
+	btfss	STATUS, C
+	goto	SysDoLoop_E2
+;prog.bas:52: R = R - 16
+	movlw	16
+	subwf	R,F
+;prog.bas:53: D = D + 1
+	incf	D,F
+;prog.bas:54: LOOP
+	goto	SysDoLoop_S2
+SysDoLoop_E2		
+;prog.bas:55: IF K / 16 <> D THEN BADBYTE = BADBYTE + 1
+	movf	K,W
+	movwf	SYSCALCTEMPA
+	movlw	16
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPA,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movf	D,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPNOTEQUAL
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADBYTE,F
+;prog.bas:56: R = K
+	movf	K,W
+	movwf	R
+;prog.bas:57: DO WHILE R >= 32
+SysDoLoop_S3		
+	movlw	32
+	subwf	R,W
+	btfss	STATUS, C
+	goto	SysDoLoop_E3
+;prog.bas:58: R = R - 32
+	movlw	32
+	subwf	R,F
+;prog.bas:59: LOOP
+	goto	SysDoLoop_S3
+SysDoLoop_E3		
+;prog.bas:60: M = K MOD 32
+	movf	K,W
+	movwf	SYSCALCTEMPA
+	movlw	32
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPX,W
+	movwf	M
+;prog.bas:61: IF M <> R THEN BADBYTE = BADBYTE + 1
+	movf	R,W
+	subwf	M,W
+	btfss	STATUS, Z
+	incf	BADBYTE,F
+;prog.bas:62: IF K * 1 <> K THEN BADBYTE = BADBYTE + 1
+	movf	K,W
+	movwf	SYSCALCTEMPA
+	movlw	1
+	movwf	SYSCALCTEMPB
+	call	SYSMULTSUBENH
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movf	K,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPNOTEQUAL
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADBYTE,F
+;prog.bas:63: IF K / 1 <> K THEN BADBYTE = BADBYTE + 1
+	movf	K,W
+	movwf	SYSCALCTEMPA
+	movlw	1
+	movwf	SYSCALCTEMPB
+	call	SYSDIVSUB
+	movf	SYSCALCTEMPA,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movf	K,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPNOTEQUAL
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADBYTE,F
+;prog.bas:64: IF K * 0 <> 0 THEN BADBYTE = BADBYTE + 1
+	movf	K,W
+	movwf	SYSCALCTEMPA
+	clrf	SYSCALCTEMPB
+	call	SYSMULTSUBENH
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	clrf	SYSCALCTEMPB
+	call	SYSCOMPNOTEQUAL
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADBYTE,F
+;prog.bas:65: BYTES = BYTES + 1
+	incf	BYTES,F
+;prog.bas:66: K = K + 1
+	incf	K,F
+;prog.bas:67: LOOP UNTIL K = 0
+	movlw	0
+	subwf	K,W
+	btfss	STATUS, Z
+	goto	SysDoLoop_S1
+SysDoLoop_E1		
+;prog.bas:69: BADWORD = 0
+	clrf	BADWORD
+;prog.bas:70: WORDS = 0
+	clrf	WORDS
+;prog.bas:71: WV = 7
+	clrf	WV_H
+	movlw	7
+	movwf	WV
+;prog.bas:72: DO
+SysDoLoop_S4		
+;prog.bas:73: WS = 0
+	clrf	WS_H
+	clrf	WS
+;prog.bas:74: FOR I = 1 TO 8
+	clrf	I
+SysForLoop2		
+	incf	I,F
+;prog.bas:75: WS = WS + WV
+	movf	WV,W
+	addwf	WS,W
+	movwf	SysTemp1
+	movf	WV_H,W
+	addwfc	WS_H,W
+	movwf	SysTemp1_H
+	movf	SysTemp1,W
+	movwf	WS
+	movf	SysTemp1_H,W
+	movwf	WS_H
+;prog.bas:76: NEXT
+	movlw	8
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+;prog.bas:77: WP = WV * 8
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movlw	8
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSMULTSUB16ENH
+	movf	SYSCALCTEMPX_H,W
+	movwf	WP_H
+	movf	SYSCALCTEMPX,W
+	movwf	WP
+;prog.bas:78: IF WP <> WS THEN BADWORD = BADWORD + 1
+	movf	WP,W
+	movwf	SYSCALCTEMPA
+	movf	WS,W
+	movwf	SYSCALCTEMPB
+	movf	WP_H,W
+	movwf	SYSCALCTEMPA_H
+	movf	WS_H,W
+	movwf	SYSCALCTEMPB_H
+	call	SYSCOMPNOTEQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADWORD,F
+;prog.bas:79: WD = 0
+	clrf	WD_H
+	clrf	WD
+;prog.bas:80: WR = WV
+	movf	WV,W
+	movwf	WR?
+	movf	WV_H,W
+	movwf	WR_H
+;prog.bas:81: DO WHILE WR >= 16
+SysDoLoop_S5		
+	movf	WR?,W
+	movwf	SYSCALCTEMPA_H
+	movf	WR_H,W
+	movwf	SYSCALCTEMPA
+	movlw	16
+	movwf	SYSCALCTEMPB_H
+	clrf	SYSCALCTEMPB
+	call	SYSCOMPMOREOREQUAL16ENH
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	SysDoLoop_E5
+;prog.bas:82: WR = WR - 16
+	movlw	16
+	subwf	WR?,W
+	movwf	SysTemp1
+	movlw	0
+	subwfb	WR_H,W
+	movwf	SysTemp1_H
+	movf	SysTemp1,W
+	movwf	WR?
+	movf	SysTemp1_H,W
+	movwf	WR_H
+;prog.bas:83: WD = WD + 1
+	movlw	1
+	addwf	WD,W
+	movwf	SysTemp1
+	movlw	0
+	addwfc	WD_H,W
+	movwf	SysTemp1_H
+	movf	SysTemp1,W
+	movwf	WD
+	movf	SysTemp1_H,W
+	movwf	WD_H
+;prog.bas:84: LOOP
+	goto	SysDoLoop_S5
+SysDoLoop_E5		
+;prog.bas:85: WQ = WV / 16
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movlw	16
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16ENH
+	movf	SYSCALCTEMPA_H,W
+	movwf	WQ_H
+	movf	SYSCALCTEMPA,W
+	movwf	WQ
+;prog.bas:86: IF WQ <> WD THEN BADWORD = BADWORD + 1
+	movf	WQ,W
+	movwf	SYSCALCTEMPA
+	movf	WD,W
+	movwf	SYSCALCTEMPB
+	movf	WQ_H,W
+	movwf	SYSCALCTEMPA_H
+	movf	WD_H,W
+	movwf	SYSCALCTEMPB_H
+	call	SYSCOMPNOTEQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADWORD,F
+;prog.bas:87: WR = WV
+	movf	WV,W
+	movwf	WR?
+	movf	WV_H,W
+	movwf	WR_H
+;prog.bas:88: DO WHILE WR >= 32
+SysDoLoop_S6		
+	movf	WR?,W
+	movwf	SYSCALCTEMPA_H
+	movf	WR_H,W
+	movwf	SYSCALCTEMPA
+	movlw	32
+	movwf	SYSCALCTEMPB_H
+	clrf	SYSCALCTEMPB
+	call	SYSCOMPMOREOREQUAL16ENH
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	SysDoLoop_E6
+;prog.bas:89: WR = WR - 32
+	movlw	32
+	subwf	WR?,W
+	movwf	SysTemp1
+	movlw	0
+	subwfb	WR_H,W
+	movwf	SysTemp1_H
+	movf	SysTemp1,W
+	movwf	WR?
+	movf	SysTemp1_H,W
+	movwf	WR_H
+;prog.bas:90: LOOP
+	goto	SysDoLoop_S6
+SysDoLoop_E6		
+;prog.bas:91: IF WV MOD 32 <> WR THEN BADWORD = BADWORD + 1
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movlw	32
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16ENH
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movf	WR?,W
+	movwf	SYSCALCTEMPB
+	movf	SysTemp1_H,W
+	movwf	SYSCALCTEMPA_H
+	movf	WR_H,W
+	movwf	SYSCALCTEMPB_H
+	call	SYSCOMPNOTEQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADWORD,F
+;prog.bas:92: IF WV * 1 <> WV THEN BADWORD = BADWORD + 1
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movlw	1
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSMULTSUB16ENH
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movf	WV,W
+	movwf	SYSCALCTEMPB
+	movf	SysTemp1_H,W
+	movwf	SYSCALCTEMPA_H
+	movf	WV_H,W
+	movwf	SYSCALCTEMPB_H
+	call	SYSCOMPNOTEQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADWORD,F
+;prog.bas:93: IF WV / 1 <> WV THEN BADWORD = BADWORD + 1
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movlw	1
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16ENH
+	movf	SYSCALCTEMPA_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPA,W
+	movwf	SysTemp1
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movf	WV,W
+	movwf	SYSCALCTEMPB
+	movf	SysTemp1_H,W
+	movwf	SYSCALCTEMPA_H
+	movf	WV_H,W
+	movwf	SYSCALCTEMPB_H
+	call	SYSCOMPNOTEQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	BADWORD,F
+;prog.bas:94: WORDS = WORDS + 1
+	incf	WORDS,F
+;prog.bas:95: WV = WV + 1999
+	movlw	207
+	addwf	WV,W
+	movwf	SysTemp1
+	movlw	7
+	addwfc	WV_H,W
+	movwf	SysTemp1_H
+	movf	SysTemp1,W
+	movwf	WV
+	movf	SysTemp1_H,W
+	movwf	WV_H
+;prog.bas:96: LOOP UNTIL WV < 1999
+	movf	WV,W
+	movwf	SYSCALCTEMPA_H
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA
+	movlw	207
+	movwf	SYSCALCTEMPB_H
+	movlw	7
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPLESSTHAN16ENH
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	SysDoLoop_S4
+SysDoLoop_E4		
+;prog.bas:97: WV = 65535
+	movlw	255
+	movwf	WV_H
+	movlw	255
+	movwf	WV
+;prog.bas:98: WP = WV * 8
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movlw	8
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSMULTSUB16ENH
+	movf	SYSCALCTEMPX_H,W
+	movwf	WP_H
+	movf	SYSCALCTEMPX,W
+	movwf	WP
+;prog.bas:99: WQ = WV / 16
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movlw	16
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16ENH
+	movf	SYSCALCTEMPA_H,W
+	movwf	WQ_H
+	movf	SYSCALCTEMPA,W
+	movwf	WQ
+;prog.bas:100: WM = WV MOD 32
+	movf	WV,W
+	movwf	SYSCALCTEMPA
+	movlw	32
+	movwf	SYSCALCTEMPB
+	movf	WV_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16ENH
+	movf	SYSCALCTEMPX_H,W
+	movwf	WM_H
+	movf	SYSCALCTEMPX,W
+	movwf	WM
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;compare.h:169: SUB SysCompLessThan16Enh
+SYSCOMPLESSTHAN16ENH		
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+	movf	SYSCALCTEMPB,0
+	subwfb	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;compare.h:205: SUB SysCompMoreOrEqual16Enh
+SYSCOMPMOREOREQUAL16ENH		
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+	movf	SYSCALCTEMPB,0
+	subwfb	SYSCALCTEMPA,0
+	movlw	0
+	btfsc	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;compare.h:28: SUB SysCompNotEqual
+SYSCOMPNOTEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;compare.h:92: SUB SysCompNotEqual16
+SYSCOMPNOTEQUAL16		
+	movf	SYSCALCTEMPA,0
+	xorwf	SYSCALCTEMPB,0
+	movwf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA_H,0
+	xorwf	SYSCALCTEMPB_H,0
+	iorwf	SYSCALCTEMPX,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;math.h:77: SUB SysDivSub
+SYSDIVSUB		
+	clrf	SYSCALCTEMPX
+	movlw	8
+	movwf	SysDivLoop
+SYSDIV8STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPX,1
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+	btfsc	STATUS,0
+	movwf	SYSCALCTEMPX
+	decfsz	SysDivLoop,1
+	goto	SYSDIV8STEP
+	rlf	SYSCALCTEMPA,1
+	return	
+		
+;********************************************************************************
+		
+;math.h:184: SUB SysDivSub16Enh
+SYSDIVSUB16ENH		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSDIV16ENHSTEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,0
+	btfss	STATUS,2
+	goto	SYSDIV16ENHFITS
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+SYSDIV16ENHFITS		
+	btfss	STATUS,0
+	goto	SYSDIV16ENHCOUNT
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,1
+	movf	SYSCALCTEMPB_H,0
+	subwfb	SYSCALCTEMPX_H,1
+	bsf	STATUS,0
+SYSDIV16ENHCOUNT		
+	decfsz	SysDivLoop,1
+	goto	SYSDIV16ENHSTEP
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	return	
+		
+;********************************************************************************
+		
+;math.h:163: SUB SysMultSub16Enh
+SYSMULTSUB16ENH		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSMULT16ENHSTEP		
+	lslf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	lslf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16ENHCOUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	movf	SYSCALCTEMPA_H,0
+	addwfc	SYSCALCTEMPX_H,1
+SYSMULT16ENHCOUNT		
+	decfsz	SysDivLoop,1
+	goto	SYSMULT16ENHSTEP
+	return	
+		
+;********************************************************************************
+		
+;math.h:135: SUB SysMultSubEnh
+SYSMULTSUBENH		
+	clrf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA,0
+	btfsc	SYSCALCTEMPB,7
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,6
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,5
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,4
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,3
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,2
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,1
+	addwf	SYSCALCTEMPX,1
+	lslf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPX,1
+	return	
+		
+;********************************************************************************
+
+ END
