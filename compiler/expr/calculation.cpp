@@ -425,14 +425,7 @@ std::string CompileBitwise(Calc& c, char op, const std::string& left, const std:
       Emit(c, " comf " + rightHigh + ",W");
     }
   } else {
-    if (IsConstant(left)) {
-      Emit(c, " movlw " + OperandByte(left, 1));
-    } else if (!HighRegister(c, left).empty()) {
-      Emit(c, " movf " + HighRegister(c, left) + ",W");
-      Register(c.s, HighRegister(c, left));
-    } else {
-      Emit(c, " clrw");
-    }
+    LoadHighW(c, left);
     if (rightHigh.empty()) {
       // Combine with 0 by a literal, so that no register is needed for it.
       Emit(c, BitwiseLiteralWithZero(op));
