@@ -172,16 +172,6 @@ bool SplitLoopCondition(const std::string& text, std::string& keyword, std::stri
   return !Trim(condition).empty();
 }
 
-// Compiles the condition and returns its lines, with an optional jump line after them.
-std::vector<std::string> LoopCondition(CompilerState& s, std::string condition, const std::string& sense,
-                                       const std::string& jump) {
-  s.ConditionLineCount = 0;  // the compiler resets it too; never count stale lines
-  CompileCondition(s, condition, sense);
-  std::vector<std::string> lines = ConditionCode(s);
-  if (!jump.empty()) lines.push_back(jump);
-  return lines;
-}
-
 void InsertLines(CompilerState& s, const std::vector<std::string>& lines, int position) {
   for (size_t k = 0; k < lines.size(); k++) InsertLine(s, lines[k], position + static_cast<int>(k));
 }
@@ -241,17 +231,20 @@ void CompileDoLine(CompilerState& s, int j, int loop, ShiftedLines& shifts, std:
 
   s.ProgramLines[L] = "SysDoLoop_S" + n;
   LoopEdit& edit = atLoop[loop];
+  edit.pending = true;
+  edit.jump = " goto SysDoLoop_S" + n;
   if (atTop) {
     std::vector<std::string> code =
-        LoopCondition(s, condition, keyword == "WHILE" ? "FALSE" : "TRUE", " goto SysDoLoop_E" + n);
+        ConditionJump(s, condition, keyword == "WHILE" ? "FALSE" : "TRUE", "SysDoLoop_E" + n);
     InsertLines(s, code, L + 1);
     shifts.Insert(j, static_cast<int>(code.size()));
   } else if (atBottom) {
     SetCurrentLine(s, M);  // errors of the condition name the LOOP line
-    edit.code = LoopCondition(s, condition, keyword == "UNTIL" ? "FALSE" : "TRUE", "");
+    // The last line of the condition's code, its jump back, replaces the LOOP line.
+    edit.code = ConditionJump(s, condition, keyword == "UNTIL" ? "FALSE" : "TRUE", "SysDoLoop_S" + n);
+    edit.jump = edit.code.back();
+    edit.code.pop_back();
   }
-  edit.pending = true;
-  edit.jump = " goto SysDoLoop_S" + n;
   if (atTop || atBottom) edit.label = "SysDoLoop_E" + n;
 }
 

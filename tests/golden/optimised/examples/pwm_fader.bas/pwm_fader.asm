@@ -37,9 +37,8 @@ PWMSTEPS	equ	53
 SYSCALCTEMPA	equ	54
 SYSCALCTEMPB	equ	55
 SYSCALCTEMPX	equ	56
-SysIFTemp	equ	57
-SysTemp1	equ	58
-SysWaitTempMS	equ	59
+SysTemp1	equ	57
+SysWaitTempMS	equ	58
 
 ;********************************************************************************
 
@@ -113,10 +112,8 @@ SysForLoop2
 	movwf	SysWaitTempMS
 	call	Delay_MS
 ;pwm_fader.bas:15: NEXT
-	movlw	5
-	movwf	SysIFTemp
 	movf	LEVEL,W
-	subwf	SysIFTemp,W
+	sublw	5
 	btfss	STATUS, C
 	goto	SysForLoop2
 ;pwm_fader.bas:16: LOOP

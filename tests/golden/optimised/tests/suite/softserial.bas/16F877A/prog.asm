@@ -24,28 +24,27 @@ SYSHEXSKIP	equ	40
 SYSHEXVALUE	equ	41
 SYSHEXVALUE_H	equ	42
 SYSHEXWIDTH	equ	43
-SysIFTemp	equ	44
-SYSNUMBERCHAR	equ	45
-SYSNUMBERDIGIT	equ	46
-SYSNUMBERLENGTH	equ	47
-SYSNUMBERPOWER	equ	48
-SYSNUMBERPOWER_H	equ	49
-SYSNUMBERVALUE	equ	50
-SYSNUMBERVALUE_H	equ	51
-SYSSOFTBITS	equ	52
-SYSSOFTBYTE	equ	53
-SYSSOFTCOUNT	equ	54
-SYSSOFTHEXVALUE	equ	55
-SYSSOFTHEXVALUE_H	equ	56
-SYSSOFTINDEX	equ	57
-SYSSOFTLENGTH	equ	58
-SYSSOFTVALUE	equ	59
-SYSSOFTVALUE_H	equ	60
-SYSSOFTWIDTH	equ	61
-SysSYSSOFTTEXTHandler	equ	62
-SysSYSSOFTTEXTHandler_H	equ	63
-SysTemp1	equ	64
-SysTemp2	equ	65
+SYSNUMBERCHAR	equ	44
+SYSNUMBERDIGIT	equ	45
+SYSNUMBERLENGTH	equ	46
+SYSNUMBERPOWER	equ	47
+SYSNUMBERPOWER_H	equ	48
+SYSNUMBERVALUE	equ	49
+SYSNUMBERVALUE_H	equ	50
+SYSSOFTBITS	equ	51
+SYSSOFTBYTE	equ	52
+SYSSOFTCOUNT	equ	53
+SYSSOFTHEXVALUE	equ	54
+SYSSOFTHEXVALUE_H	equ	55
+SYSSOFTINDEX	equ	56
+SYSSOFTLENGTH	equ	57
+SYSSOFTVALUE	equ	58
+SYSSOFTVALUE_H	equ	59
+SYSSOFTWIDTH	equ	60
+SysSYSSOFTTEXTHandler	equ	61
+SysSYSSOFTTEXTHandler_H	equ	62
+SysTemp1	equ	63
+SysTemp2	equ	64
 
 ;********************************************************************************
 
@@ -184,15 +183,12 @@ NUMBERTOHEX
 ;digits.h:78: SysNumberLength = 0
 	clrf	SYSNUMBERLENGTH
 ;digits.h:79: IF SysHexWidth > 4 THEN SysHexWidth = 0
-	movlw	4
-	movwf	SysIFTemp
 	movf	SYSHEXWIDTH,W
-	subwf	SysIFTemp,W
+	sublw	4
 	btfss	STATUS, C
 	clrf	SYSHEXWIDTH
 ;digits.h:80: IF SysHexWidth = 0 THEN SysHexWidth = 4
-	movlw	0
-	subwf	SYSHEXWIDTH,W
+	movf	SYSHEXWIDTH,W
 	btfss	STATUS, Z
 	goto	ENDIF5
 	movlw	4
@@ -483,13 +479,11 @@ SYSNUMBERDIGITTAKE
 	goto	SYSNUMBERDIGITTRY
 SYSNUMBERDIGITFOUND		
 ;digits.h:69: IF SysNumberDigit = 0 THEN
-	movlw	0
-	subwf	SYSNUMBERDIGIT,W
+	movf	SYSNUMBERDIGIT,W
 	btfss	STATUS, Z
 	goto	ENDIF6
 ;digits.h:70: IF SysNumberLength = 0 THEN EXIT SUB
-	movlw	0
-	subwf	SYSNUMBERLENGTH,W
+	movf	SYSNUMBERLENGTH,W
 	btfsc	STATUS, Z
 	return	
 ;digits.h:71: END IF
@@ -508,10 +502,8 @@ SYSNUMBERPUT
 	movlw	48
 	addwf	SYSNUMBERCHAR,F
 ;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
-	movlw	57
-	movwf	SysIFTemp
 	movf	SYSNUMBERCHAR,W
-	subwf	SysIFTemp,W
+	sublw	57
 	btfsc	STATUS, C
 	goto	ENDIF7
 	movlw	7
