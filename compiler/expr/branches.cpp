@@ -104,6 +104,29 @@ std::optional<Node> ConditionTree(const CompilerState& s, const std::string& con
   return std::move(parsed.tree);
 }
 
+// The operator that compares b with a as op compares a with b.
+Op Mirrored(Op op) {
+  switch (op) {
+    case Op::Less: return Op::More;
+    case Op::More: return Op::Less;
+    case Op::LessOrEqual: return Op::MoreOrEqual;
+    case Op::MoreOrEqual: return Op::LessOrEqual;
+    default: return op;
+  }
+}
+
+// Against 0 or 1 an ordering of unsigned values is a test for zero: a > 0 and a >= 1
+// are a <> 0, a <= 0 and a < 1 are a = 0 (b becomes the constant 0).
+Op AsZeroTest(Op op, Operand& b) {
+  if (!b.low.IsConstant() || b.high.value != 0 || b.low.value > 1) return op;
+  const bool one = b.low.value == 1;
+  Op test = op;
+  if (op == (one ? Op::MoreOrEqual : Op::More)) test = Op::NotEqual;
+  if (op == (one ? Op::Less : Op::LessOrEqual)) test = Op::Equal;
+  if (test != op) b = Operand{{"", 0}, {"", 0}, false};
+  return test;
+}
+
 // Writes the branch code of one condition.
 class BranchWriter {
  public:
@@ -216,8 +239,22 @@ class BranchWriter {
   }
 
   void Compare(const Node& n, bool when, const std::string& to) {
-    const Operand a = *OperandOf(n.children[0]), b = *OperandOf(n.children[1]);
-    switch (n.op) {
+    Operand a = *OperandOf(n.children[0]), b = *OperandOf(n.children[1]);
+    Op op = n.op;
+    if (a.low.IsConstant()) {  // the constant to the right: 5 < A is A > 5
+      std::swap(a, b);
+      op = Mirrored(op);
+    }
+    op = AsZeroTest(op, b);
+    if (b.low.IsConstant() && b.low.value == 0 && b.high.value == 0 && a.wide && (op == Op::Equal || op == Op::NotEqual)) {
+      // A word is zero when both its bytes are.
+      Use(a.low);
+      Use(a.high);
+      Emit(" movf " + a.low.name + ",W");
+      Emit(" iorwf " + a.high.name + ",W");
+      return JumpOnFlag("Z", (op == Op::Equal) == when, to);
+    }
+    switch (op) {
       case Op::Equal: return JumpOnEqual(a, b, when, to);
       case Op::NotEqual: return JumpOnEqual(a, b, !when, to);
       case Op::Less: return JumpOnLess(a, b, when, to);

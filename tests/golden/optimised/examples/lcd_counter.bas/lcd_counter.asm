@@ -51,9 +51,8 @@ SYSNUMBERPOWER_H	equ	67
 SYSNUMBERVALUE	equ	68
 SYSNUMBERVALUE_H	equ	69
 SysTemp1	equ	70
-SysTemp1_H	equ	71
-SysTemp2	equ	72
-SysWaitTempMS	equ	73
+SysTemp2	equ	71
+SysWaitTempMS	equ	72
 
 ;********************************************************************************
 
@@ -159,18 +158,9 @@ SysDoLoop_S1
 	movwf	LCDNUMBER
 	call	LCDPRINTNUMBER 
 ;lcd_counter.bas:17: COUNT = COUNT + 1
-	movlw	1
-	addwf	COUNT,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	COUNT_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	COUNT
-	movf	SysTemp1_H,W
-	movwf	COUNT_H
+	incf	COUNT,F
+	btfsc	STATUS,Z
+	incf	COUNT_H,F
 ;lcd_counter.bas:18: WAIT 100 ms
 	movlw	100
 	movwf	SysWaitTempMS

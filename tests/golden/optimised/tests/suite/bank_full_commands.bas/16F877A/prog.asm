@@ -235,20 +235,9 @@ SysCondSysDoLoop_E1_1
 	movf	SysTemp1_H,W
 	movwf	WCOUNT_H
 ;prog.bas:49: WSTEP = WSTEP + 1
-	banksel	STATUS
-	movlw	1
-	banksel	WSTEP
-	addwf	WSTEP,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WSTEP_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	WSTEP
-	movf	SysTemp1_H,W
-	movwf	WSTEP_H
+	incf	WSTEP,F
+	btfsc	STATUS,Z
+	incf	WSTEP_H,F
 ;prog.bas:50: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		

@@ -102,8 +102,7 @@ SysDoLoop_E3
 ;prog.bas:28: DO WHILE DN > 0
 SysDoLoop_S4		
 	movf	DN,W
-	sublw	0
-	btfsc	STATUS, C
+	btfsc	STATUS, Z
 	goto	SysDoLoop_E4
 ;prog.bas:29: DN = DN - 1
 	decf	DN,F

@@ -304,18 +304,10 @@ SysForExit3
 	movlw	3
 	movwf	BIGI_H
 SysForLoop7		
-	movlw	1
-	subwf	BIGI,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfss	STATUS,C
-	decf	SysTemp1_H,F
-	movf	BIGI_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	BIGI
-	movf	SysTemp1_H,W
-	movwf	BIGI_H
+	movf	BIGI,W
+	btfsc	STATUS,Z
+	decf	BIGI_H,F
+	decf	BIGI,F
 ;prog.bas:84: BIGSUM = BIGSUM + BIGI
 	movf	BIGI,W
 	addwf	BIGSUM,W

@@ -99,9 +99,8 @@ SystemInitialise
 	movwf	TWOCHAR
 ENDIF1		
 ;prog.bas:19: IF A >= 1 AND BB >= 2 THEN TWOCHAR = TWOCHAR OR 2
-	movlw	1
-	subwf	A,W
-	btfss	STATUS, C
+	movf	A,W
+	btfsc	STATUS, Z
 	goto	ENDIF2
 	movlw	2
 	subwf	BB,W

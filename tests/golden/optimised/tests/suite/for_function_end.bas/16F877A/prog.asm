@@ -130,18 +130,9 @@ SysForLoop2
 	movf	SysTemp1_H,W
 	movwf	WI_H
 ;prog.bas:36: WRUNS = WRUNS + 1
-	movlw	1
-	addwf	WRUNS,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WRUNS_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	WRUNS
-	movf	SysTemp1_H,W
-	movwf	WRUNS_H
+	incf	WRUNS,F
+	btfsc	STATUS,Z
+	incf	WRUNS_H,F
 ;prog.bas:37: WV = HUNDREDS(50)
 	movlw	50
 	movwf	HN

@@ -526,8 +526,7 @@ SysShiftTest2
 	incf	BADSHIFT,F
 ;prog.bas:72: IF CNT > 0 THEN
 	movf	CNT,W
-	sublw	0
-	btfsc	STATUS, C
+	btfsc	STATUS, Z
 	goto	ENDIF7
 ;prog.bas:73: IF K << CNT <> K * (1 << CNT) THEN BADSHIFT = BADSHIFT + 1
 	movlw	1

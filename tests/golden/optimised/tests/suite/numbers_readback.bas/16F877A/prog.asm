@@ -196,18 +196,9 @@ ENDIF2
 ;prog.bas:29: END IF
 ENDIF3		
 ;prog.bas:30: CHECKED = CHECKED + 1
-	movlw	1
-	addwf	CHECKED,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	CHECKED_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	CHECKED
-	movf	SysTemp1_H,W
-	movwf	CHECKED_H
+	incf	CHECKED,F
+	btfsc	STATUS,Z
+	incf	CHECKED_H,F
 ;prog.bas:31: V = V + 13
 	movlw	13
 	addwf	V,W
@@ -334,18 +325,9 @@ SysCondENDIF7_1
 	incf	BADHEX,F
 ENDIF7		
 ;prog.bas:48: HEXCHECKED = HEXCHECKED + 1
-	movlw	1
-	addwf	HEXCHECKED,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	HEXCHECKED_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	HEXCHECKED
-	movf	SysTemp1_H,W
-	movwf	HEXCHECKED_H
+	incf	HEXCHECKED,F
+	btfsc	STATUS,Z
+	incf	HEXCHECKED_H,F
 ;prog.bas:49: V = V + 7
 	movlw	7
 	addwf	V,W

@@ -432,18 +432,9 @@ SysCondSysDoLoop_E5_1
 	movf	SysTemp1_H,W
 	movwf	WR_H
 ;prog.bas:83: WD = WD + 1
-	movlw	1
-	addwf	WD,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WD_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	WD
-	movf	SysTemp1_H,W
-	movwf	WD_H
+	incf	WD,F
+	btfsc	STATUS,Z
+	incf	WD_H,F
 ;prog.bas:84: LOOP
 	goto	SysDoLoop_S5
 SysDoLoop_E5		

@@ -115,13 +115,10 @@ PULSEIN
 	clrf	PULSETICKS
 	call	PULSEWHILELOW 
 ;pulses.h:52: IF PulseTicks = 0 THEN EXIT SUB
-	movf	PULSETICKS_H,W
-	btfss	STATUS, Z
-	goto	ENDIF3
 	movf	PULSETICKS,W
+	iorwf	PULSETICKS_H,W
 	btfsc	STATUS, Z
 	return	
-ENDIF3		
 ;pulses.h:53: PulseOnlyWait = 0
 	clrf	PULSEONLYWAIT
 ;pulses.h:54: PulseWhileHigh 0
@@ -142,13 +139,10 @@ ENDIF1
 	clrf	PULSETICKS
 	call	PULSEWHILEHIGH 
 ;pulses.h:59: IF PulseTicks = 0 THEN EXIT SUB
-	movf	PULSETICKS_H,W
-	btfss	STATUS, Z
-	goto	ENDIF2
 	movf	PULSETICKS,W
+	iorwf	PULSETICKS_H,W
 	btfsc	STATUS, Z
 	return	
-ENDIF2		
 ;pulses.h:60: PulseOnlyWait = 0
 	clrf	PULSEONLYWAIT
 ;pulses.h:61: PulseWhileLow 0

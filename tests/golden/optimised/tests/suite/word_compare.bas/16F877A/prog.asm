@@ -287,33 +287,15 @@ ENDIF12
 	clrf	N
 	clrf	N_H
 SysForLoop1		
-	movlw	1
-	addwf	N,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	N_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	N
-	movf	SysTemp1_H,W
-	movwf	N_H
+	incf	N,F
+	btfsc	STATUS,Z
+	incf	N_H,F
 ;prog.bas:42: LOOPS = LOOPS + 1
 	incf	LOOPS,F
 ;prog.bas:43: LOOPSW = LOOPSW + 1
-	movlw	1
-	addwf	LOOPSW,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	LOOPSW_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	LOOPSW
-	movf	SysTemp1_H,W
-	movwf	LOOPSW_H
+	incf	LOOPSW,F
+	btfsc	STATUS,Z
+	incf	LOOPSW_H,F
 ;prog.bas:44: NEXT
 	movlw	1
 	subwf	N_H,W
