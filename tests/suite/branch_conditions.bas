@@ -80,6 +80,8 @@
 '@expect FORB = 11
 '@expect V1 = 0
 '@expect V2 = 1
+'@expect CNTA = 2
+'@expect CNTO = 4
 '@expect SUMD = 55
 '@expect ENDI = 1
 '@expect FORC = 255
@@ -325,6 +327,13 @@ WB = 65535: WB = WB + 1
 WC = 256: WC = WC - 1
 WD = 0: WD = WD - 1
 WE = 1000: WE = WE - 1
+' One-instruction blocks after conditions of several parts.
+CNTA = 0: CNTO = 0
+FOR I = 0 TO 3
+  IF I <> 1 AND I <> 2 THEN CNTA = CNTA + 1
+  IF I = 1 OR I = 2 THEN CNTO = CNTO + 1
+  IF NOT (I = 0 OR I = 3) AND W1 <> 1 THEN CNTO = CNTO + 1
+NEXT
 ' A comparison stored as a value is still 255 or 0.
 A = 6: B = 5
 V1 = (A > B) + 1

@@ -17,142 +17,145 @@ A	equ	32
 B?	equ	33
 C?	equ	34
 CNT	equ	35
-DI	equ	36
-DJ	equ	127
-DK	equ	160
-DL	equ	161
-DM	equ	162
-DOA	equ	163
-DOB	equ	164
-DOC	equ	165
-DOD	equ	166
-DOD_H	equ	167
-ENDI	equ	168
-ENDJ	equ	169
-ENDK	equ	170
-ENDL	equ	171
-ENDM?	equ	172
-FL	equ	173
-FORA	equ	174
-FORB	equ	175
-FORC	equ	176
-FORD	equ	177
-FORE	equ	178
-FORF	equ	179
-I	equ	180
-J	equ	181
-K	equ	182
-N0	equ	183
-R	equ	184
-RB1?	equ	185
-RB2?	equ	186
-RB3?	equ	187
-RB4?	equ	188
-RB5?	equ	189
-RB6?	equ	190
-RB7?	equ	191
-RB8	equ	192
-RB9	equ	193
-RC1?	equ	194
-RC2?	equ	195
-RC3?	equ	196
-RC4?	equ	197
-RC5?	equ	198
-RC6?	equ	199
-RC7?	equ	200
-RG1	equ	201
-RG2	equ	202
-RG3	equ	203
-RG4	equ	204
-RG5	equ	205
-RG6	equ	206
-RG7	equ	207
-RG8	equ	208
-RK1	equ	209
-RK2	equ	210
-RK3	equ	211
-RK4	equ	212
-RK5	equ	213
-RK6	equ	214
-RK7	equ	215
-RL1	equ	216
-RL2	equ	217
-RL3	equ	218
-RL4	equ	219
-RL5	equ	220
-RL6	equ	221
-RL7	equ	222
-RL8	equ	223
-RM1	equ	224
-RM2	equ	225
-RM3	equ	226
-RM4	equ	227
-RM5	equ	228
-RM6	equ	229
-RP1	equ	230
-RP2	equ	231
-RP3	equ	232
-RP4	equ	233
-RP5	equ	234
-RP6	equ	235
-RP7	equ	236
-RP8	equ	237
-RP9	equ	238
-RW1	equ	239
-RW10	equ	288
-RW11	equ	289
-RW2	equ	290
-RW3	equ	291
-RW4	equ	292
-RW5	equ	293
-RW6	equ	294
-RW7	equ	295
-RW8	equ	296
-RW9	equ	297
-SUMD	equ	298
-SYSCALCTEMPA	equ	299
-SYSCALCTEMPA_H	equ	300
-SYSCALCTEMPB	equ	301
-SYSCALCTEMPB_H	equ	302
-SYSCALCTEMPX	equ	303
-SYSCALCTEMPX_H	equ	304
-SYSDIVMULTA	equ	305
-SYSDIVMULTA_H	equ	306
-SYSDIVMULTB	equ	307
-SYSDIVMULTB_H	equ	308
-SYSDIVMULTX	equ	309
-SYSDIVMULTX_H	equ	310
-SysIFTemp	equ	311
-SysTemp1	equ	312
-SysTemp1_H	equ	313
-SysTemp2	equ	314
-SysTemp3	equ	315
-SysTemp3_H	equ	316
-SysTemp4	equ	317
-SysTemp4_H	equ	318
-SysTemp5	equ	319
-SysTemp6	equ	320
-SysTemp6_H	equ	321
-SysTemp7	equ	322
-SysTemp7_H	equ	323
-V1	equ	324
-V2	equ	325
-W1	equ	326
-W1_H	equ	327
-W2	equ	328
-W2_H	equ	329
-WA	equ	330
-WA_H	equ	331
-WB	equ	332
-WB_H	equ	333
-WC	equ	334
-WC_H	equ	335
-WD	equ	336
-WD_H	equ	337
-WE	equ	338
-WE_H	equ	339
-WI	equ	340
-WI_H	equ	341
+CNTA	equ	36
+CNTO	equ	127
+DI	equ	160
+DJ	equ	161
+DK	equ	162
+DL	equ	163
+DM	equ	164
+DOA	equ	165
+DOB	equ	166
+DOC	equ	167
+DOD	equ	168
+DOD_H	equ	169
+ENDI	equ	170
+ENDJ	equ	171
+ENDK	equ	172
+ENDL	equ	173
+ENDM?	equ	174
+FL	equ	175
+FORA	equ	176
+FORB	equ	177
+FORC	equ	178
+FORD	equ	179
+FORE	equ	180
+FORF	equ	181
+I	equ	182
+J	equ	183
+K	equ	184
+N0	equ	185
+R	equ	186
+RB1?	equ	187
+RB2?	equ	188
+RB3?	equ	189
+RB4?	equ	190
+RB5?	equ	191
+RB6?	equ	192
+RB7?	equ	193
+RB8	equ	194
+RB9	equ	195
+RC1?	equ	196
+RC2?	equ	197
+RC3?	equ	198
+RC4?	equ	199
+RC5?	equ	200
+RC6?	equ	201
+RC7?	equ	202
+RG1	equ	203
+RG2	equ	204
+RG3	equ	205
+RG4	equ	206
+RG5	equ	207
+RG6	equ	208
+RG7	equ	209
+RG8	equ	210
+RK1	equ	211
+RK2	equ	212
+RK3	equ	213
+RK4	equ	214
+RK5	equ	215
+RK6	equ	216
+RK7	equ	217
+RL1	equ	218
+RL2	equ	219
+RL3	equ	220
+RL4	equ	221
+RL5	equ	222
+RL6	equ	223
+RL7	equ	224
+RL8	equ	225
+RM1	equ	226
+RM2	equ	227
+RM3	equ	228
+RM4	equ	229
+RM5	equ	230
+RM6	equ	231
+RP1	equ	232
+RP2	equ	233
+RP3	equ	234
+RP4	equ	235
+RP5	equ	236
+RP6	equ	237
+RP7	equ	238
+RP8	equ	239
+RP9	equ	288
+RW1	equ	289
+RW10	equ	290
+RW11	equ	291
+RW2	equ	292
+RW3	equ	293
+RW4	equ	294
+RW5	equ	295
+RW6	equ	296
+RW7	equ	297
+RW8	equ	298
+RW9	equ	299
+SUMD	equ	300
+SYSCALCTEMPA	equ	301
+SYSCALCTEMPA_H	equ	302
+SYSCALCTEMPB	equ	303
+SYSCALCTEMPB_H	equ	304
+SYSCALCTEMPX	equ	305
+SYSCALCTEMPX_H	equ	306
+SYSDIVMULTA	equ	307
+SYSDIVMULTA_H	equ	308
+SYSDIVMULTB	equ	309
+SYSDIVMULTB_H	equ	310
+SYSDIVMULTX	equ	311
+SYSDIVMULTX_H	equ	312
+SysIFTemp	equ	313
+SysTemp1	equ	314
+SysTemp1_H	equ	315
+SysTemp2	equ	316
+SysTemp3	equ	317
+SysTemp3_H	equ	318
+SysTemp4	equ	319
+SysTemp4_H	equ	320
+SysTemp5	equ	321
+SysTemp5_H	equ	322
+SysTemp6	equ	323
+SysTemp6_H	equ	324
+SysTemp7	equ	325
+SysTemp7_H	equ	326
+V1	equ	327
+V2	equ	328
+W1	equ	329
+W1_H	equ	330
+W2	equ	331
+W2_H	equ	332
+WA	equ	333
+WA_H	equ	334
+WB	equ	335
+WB_H	equ	336
+WC	equ	337
+WC_H	equ	338
+WD	equ	339
+WD_H	equ	340
+WE	equ	341
+WE_H	equ	342
+WI	equ	343
+WI_H	equ	344
 
 ;********************************************************************************
 
@@ -181,7 +184,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:194: A = 5: B = 5: CMPB: RB1 = R
+;prog.bas:196: A = 5: B = 5: CMPB: RB1 = R
 	movlw	5
 	movwf	A
 	movlw	5
@@ -190,7 +193,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RB1?
-;prog.bas:195: A = 5: B = 6: CMPB: RB2 = R
+;prog.bas:197: A = 5: B = 6: CMPB: RB2 = R
 	movlw	5
 	banksel	A
 	movwf	A
@@ -200,7 +203,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RB2?
-;prog.bas:196: A = 6: B = 5: CMPB: RB3 = R
+;prog.bas:198: A = 6: B = 5: CMPB: RB3 = R
 	movlw	6
 	banksel	A
 	movwf	A
@@ -210,7 +213,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RB3?
-;prog.bas:197: A = 0: B = 0: CMPB: RB4 = R
+;prog.bas:199: A = 0: B = 0: CMPB: RB4 = R
 	banksel	A
 	clrf	A
 	clrf	B?
@@ -218,7 +221,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RB4?
-;prog.bas:198: A = 0: B = 255: CMPB: RB5 = R
+;prog.bas:200: A = 0: B = 255: CMPB: RB5 = R
 	banksel	A
 	clrf	A
 	movlw	255
@@ -227,7 +230,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RB5?
-;prog.bas:199: A = 255: B = 0: CMPB: RB6 = R
+;prog.bas:201: A = 255: B = 0: CMPB: RB6 = R
 	movlw	255
 	banksel	A
 	movwf	A
@@ -236,7 +239,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RB6?
-;prog.bas:200: A = 255: B = 255: CMPB: RB7 = R
+;prog.bas:202: A = 255: B = 255: CMPB: RB7 = R
 	movlw	255
 	banksel	A
 	movwf	A
@@ -246,7 +249,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RB7?
-;prog.bas:201: A = 254: B = 255: CMPB: RB8 = R
+;prog.bas:203: A = 254: B = 255: CMPB: RB8 = R
 	movlw	254
 	banksel	A
 	movwf	A
@@ -256,7 +259,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RB8
-;prog.bas:202: A = 0: B = 1: CMPB: RB9 = R
+;prog.bas:204: A = 0: B = 1: CMPB: RB9 = R
 	banksel	A
 	clrf	A
 	movlw	1
@@ -265,7 +268,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RB9
-;prog.bas:203: W1 = 1000: W2 = 1000: CMPW: RW1 = R
+;prog.bas:205: W1 = 1000: W2 = 1000: CMPW: RW1 = R
 	movlw	3
 	banksel	W1_H
 	movwf	W1_H
@@ -276,13 +279,14 @@ SystemInitialise
 	movlw	232
 	movwf	W2
 	banksel	STATUS
+	bsf	PCLATH,3
 	call	CMPW
 	banksel	R
 	movf	R,W
+	banksel	RW1
 	movwf	RW1
-;prog.bas:204: W1 = 1000: W2 = 999: CMPW: RW2 = R
+;prog.bas:206: W1 = 1000: W2 = 999: CMPW: RW2 = R
 	movlw	3
-	banksel	W1_H
 	movwf	W1_H
 	movlw	232
 	movwf	W1
@@ -296,7 +300,7 @@ SystemInitialise
 	movf	R,W
 	banksel	RW2
 	movwf	RW2
-;prog.bas:205: W1 = 999: W2 = 1000: CMPW: RW3 = R
+;prog.bas:207: W1 = 999: W2 = 1000: CMPW: RW3 = R
 	movlw	3
 	movwf	W1_H
 	movlw	231
@@ -311,7 +315,7 @@ SystemInitialise
 	movf	R,W
 	banksel	RW3
 	movwf	RW3
-;prog.bas:206: W1 = 0: W2 = 65535: CMPW: RW4 = R
+;prog.bas:208: W1 = 0: W2 = 65535: CMPW: RW4 = R
 	clrf	W1_H
 	clrf	W1
 	movlw	255
@@ -324,7 +328,7 @@ SystemInitialise
 	movf	R,W
 	banksel	RW4
 	movwf	RW4
-;prog.bas:207: W1 = 65535: W2 = 0: CMPW: RW5 = R
+;prog.bas:209: W1 = 65535: W2 = 0: CMPW: RW5 = R
 	movlw	255
 	movwf	W1_H
 	movlw	255
@@ -337,7 +341,7 @@ SystemInitialise
 	movf	R,W
 	banksel	RW5
 	movwf	RW5
-;prog.bas:208: W1 = 65535: W2 = 65535: CMPW: RW6 = R
+;prog.bas:210: W1 = 65535: W2 = 65535: CMPW: RW6 = R
 	movlw	255
 	movwf	W1_H
 	movlw	255
@@ -352,7 +356,7 @@ SystemInitialise
 	movf	R,W
 	banksel	RW6
 	movwf	RW6
-;prog.bas:209: W1 = 4660: W2 = 4916: CMPW: RW7 = R
+;prog.bas:211: W1 = 4660: W2 = 4916: CMPW: RW7 = R
 	movlw	18
 	movwf	W1_H
 	movlw	52
@@ -367,7 +371,7 @@ SystemInitialise
 	movf	R,W
 	banksel	RW7
 	movwf	RW7
-;prog.bas:210: W1 = 4660: W2 = 4661: CMPW: RW8 = R
+;prog.bas:212: W1 = 4660: W2 = 4661: CMPW: RW8 = R
 	movlw	18
 	movwf	W1_H
 	movlw	52
@@ -382,7 +386,7 @@ SystemInitialise
 	movf	R,W
 	banksel	RW8
 	movwf	RW8
-;prog.bas:211: W1 = 4863: W2 = 4864: CMPW: RW9 = R
+;prog.bas:213: W1 = 4863: W2 = 4864: CMPW: RW9 = R
 	movlw	18
 	movwf	W1_H
 	movlw	255
@@ -396,7 +400,7 @@ SystemInitialise
 	movf	R,W
 	banksel	RW9
 	movwf	RW9
-;prog.bas:212: W1 = 0: W2 = 0: CMPW: RW10 = R
+;prog.bas:214: W1 = 0: W2 = 0: CMPW: RW10 = R
 	clrf	W1_H
 	clrf	W1
 	clrf	W2_H
@@ -407,7 +411,7 @@ SystemInitialise
 	movf	R,W
 	banksel	RW10
 	movwf	RW10
-;prog.bas:213: W1 = 256: W2 = 255: CMPW: RW11 = R
+;prog.bas:215: W1 = 256: W2 = 255: CMPW: RW11 = R
 	movlw	1
 	movwf	W1_H
 	clrf	W1
@@ -420,7 +424,7 @@ SystemInitialise
 	movf	R,W
 	banksel	RW11
 	movwf	RW11
-;prog.bas:214: A = 5: W1 = 5: CMPM: RM1 = R
+;prog.bas:216: A = 5: W1 = 5: CMPM: RM1 = R
 	movlw	5
 	banksel	A
 	movwf	A
@@ -429,11 +433,12 @@ SystemInitialise
 	movlw	5
 	movwf	W1
 	banksel	STATUS
+	bcf	PCLATH,3
 	call	CMPM
 	banksel	R
 	movf	R,W
 	movwf	RM1
-;prog.bas:215: A = 5: W1 = 261: CMPM: RM2 = R
+;prog.bas:217: A = 5: W1 = 261: CMPM: RM2 = R
 	movlw	5
 	banksel	A
 	movwf	A
@@ -447,7 +452,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RM2
-;prog.bas:216: A = 255: W1 = 256: CMPM: RM3 = R
+;prog.bas:218: A = 255: W1 = 256: CMPM: RM3 = R
 	movlw	255
 	banksel	A
 	movwf	A
@@ -460,7 +465,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RM3
-;prog.bas:217: A = 0: W1 = 0: CMPM: RM4 = R
+;prog.bas:219: A = 0: W1 = 0: CMPM: RM4 = R
 	banksel	A
 	clrf	A
 	banksel	W1_H
@@ -471,7 +476,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RM4
-;prog.bas:218: A = 200: W1 = 100: CMPM: RM5 = R
+;prog.bas:220: A = 200: W1 = 100: CMPM: RM5 = R
 	movlw	200
 	banksel	A
 	movwf	A
@@ -484,7 +489,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RM5
-;prog.bas:219: A = 0: W1 = 256: CMPM: RM6 = R
+;prog.bas:221: A = 0: W1 = 256: CMPM: RM6 = R
 	banksel	A
 	clrf	A
 	movlw	1
@@ -496,14 +501,14 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RM6
-;prog.bas:220: A = 0: CMPBK: RK1 = R
+;prog.bas:222: A = 0: CMPBK: RK1 = R
 	banksel	A
 	clrf	A
 	call	CMPBK
 	banksel	R
 	movf	R,W
 	movwf	RK1
-;prog.bas:221: A = 1: CMPBK: RK2 = R
+;prog.bas:223: A = 1: CMPBK: RK2 = R
 	movlw	1
 	banksel	A
 	movwf	A
@@ -511,7 +516,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RK2
-;prog.bas:222: A = 99: CMPBK: RK3 = R
+;prog.bas:224: A = 99: CMPBK: RK3 = R
 	movlw	99
 	banksel	A
 	movwf	A
@@ -519,7 +524,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RK3
-;prog.bas:223: A = 100: CMPBK: RK4 = R
+;prog.bas:225: A = 100: CMPBK: RK4 = R
 	movlw	100
 	banksel	A
 	movwf	A
@@ -527,7 +532,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RK4
-;prog.bas:224: A = 101: CMPBK: RK5 = R
+;prog.bas:226: A = 101: CMPBK: RK5 = R
 	movlw	101
 	banksel	A
 	movwf	A
@@ -535,7 +540,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RK5
-;prog.bas:225: A = 254: CMPBK: RK6 = R
+;prog.bas:227: A = 254: CMPBK: RK6 = R
 	movlw	254
 	banksel	A
 	movwf	A
@@ -543,7 +548,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RK6
-;prog.bas:226: A = 255: CMPBK: RK7 = R
+;prog.bas:228: A = 255: CMPBK: RK7 = R
 	movlw	255
 	banksel	A
 	movwf	A
@@ -551,7 +556,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RK7
-;prog.bas:227: W1 = 0: CMPWK: RL1 = R
+;prog.bas:229: W1 = 0: CMPWK: RL1 = R
 	banksel	W1_H
 	clrf	W1_H
 	clrf	W1
@@ -561,7 +566,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RL1
-;prog.bas:228: W1 = 255: CMPWK: RL2 = R
+;prog.bas:230: W1 = 255: CMPWK: RL2 = R
 	banksel	W1_H
 	clrf	W1_H
 	movlw	255
@@ -571,7 +576,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RL2
-;prog.bas:229: W1 = 256: CMPWK: RL3 = R
+;prog.bas:231: W1 = 256: CMPWK: RL3 = R
 	movlw	1
 	banksel	W1_H
 	movwf	W1_H
@@ -581,7 +586,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RL3
-;prog.bas:230: W1 = 999: CMPWK: RL4 = R
+;prog.bas:232: W1 = 999: CMPWK: RL4 = R
 	movlw	3
 	banksel	W1_H
 	movwf	W1_H
@@ -592,7 +597,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RL4
-;prog.bas:231: W1 = 1000: CMPWK: RL5 = R
+;prog.bas:233: W1 = 1000: CMPWK: RL5 = R
 	movlw	3
 	banksel	W1_H
 	movwf	W1_H
@@ -603,7 +608,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RL5
-;prog.bas:232: W1 = 1001: CMPWK: RL6 = R
+;prog.bas:234: W1 = 1001: CMPWK: RL6 = R
 	movlw	3
 	banksel	W1_H
 	movwf	W1_H
@@ -614,7 +619,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RL6
-;prog.bas:233: W1 = 65534: CMPWK: RL7 = R
+;prog.bas:235: W1 = 65534: CMPWK: RL7 = R
 	movlw	255
 	banksel	W1_H
 	movwf	W1_H
@@ -625,7 +630,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RL7
-;prog.bas:234: W1 = 65535: CMPWK: RL8 = R
+;prog.bas:236: W1 = 65535: CMPWK: RL8 = R
 	movlw	255
 	banksel	W1_H
 	movwf	W1_H
@@ -636,7 +641,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RL8
-;prog.bas:235: A = 1: B = 2: C = 3: FL = 0: W1 = 0: LOGIC: RG1 = R
+;prog.bas:237: A = 1: B = 2: C = 3: FL = 0: W1 = 0: LOGIC: RG1 = R
 	movlw	1
 	banksel	A
 	movwf	A
@@ -654,7 +659,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RG1
-;prog.bas:236: A = 1: B = 2: C = 9: FL = 1: W1 = 1000: LOGIC: RG2 = R
+;prog.bas:238: A = 1: B = 2: C = 9: FL = 1: W1 = 1000: LOGIC: RG2 = R
 	movlw	1
 	banksel	A
 	movwf	A
@@ -675,7 +680,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RG2
-;prog.bas:237: A = 1: B = 5: C = 3: FL = 8: W1 = 1001: LOGIC: RG3 = R
+;prog.bas:239: A = 1: B = 5: C = 3: FL = 8: W1 = 1001: LOGIC: RG3 = R
 	movlw	1
 	banksel	A
 	movwf	A
@@ -696,7 +701,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RG3
-;prog.bas:238: A = 0: B = 0: C = 0: FL = 0: W1 = 0: LOGIC: RG4 = R
+;prog.bas:240: A = 0: B = 0: C = 0: FL = 0: W1 = 0: LOGIC: RG4 = R
 	banksel	A
 	clrf	A
 	clrf	B?
@@ -711,7 +716,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RG4
-;prog.bas:239: A = 3: B = 3: C = 4: FL = 9: W1 = 512: LOGIC: RG5 = R
+;prog.bas:241: A = 3: B = 3: C = 4: FL = 9: W1 = 512: LOGIC: RG5 = R
 	movlw	3
 	banksel	A
 	movwf	A
@@ -731,7 +736,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RG5
-;prog.bas:240: A = 2: B = 7: C = 1: FL = 1: W1 = 513: LOGIC: RG6 = R
+;prog.bas:242: A = 2: B = 7: C = 1: FL = 1: W1 = 513: LOGIC: RG6 = R
 	movlw	2
 	banksel	A
 	movwf	A
@@ -752,7 +757,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RG6
-;prog.bas:241: A = 1: B = 3: C = 5: FL = 0: W1 = 1: LOGIC: RG7 = R
+;prog.bas:243: A = 1: B = 3: C = 5: FL = 0: W1 = 1: LOGIC: RG7 = R
 	movlw	1
 	banksel	A
 	movwf	A
@@ -771,7 +776,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RG7
-;prog.bas:242: A = 0: B = 9: C = 9: FL = 8: W1 = 65535: LOGIC: RG8 = R
+;prog.bas:244: A = 0: B = 9: C = 9: FL = 8: W1 = 65535: LOGIC: RG8 = R
 	banksel	A
 	clrf	A
 	movlw	9
@@ -791,7 +796,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RG8
-;prog.bas:243: A = 5: B = 0: W1 = 0: CHAIN: RC1 = R
+;prog.bas:245: A = 5: B = 0: W1 = 0: CHAIN: RC1 = R
 	movlw	5
 	banksel	A
 	movwf	A
@@ -805,7 +810,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RC1?
-;prog.bas:244: A = 50: B = 0: W1 = 0: CHAIN: RC2 = R
+;prog.bas:246: A = 50: B = 0: W1 = 0: CHAIN: RC2 = R
 	movlw	50
 	banksel	A
 	movwf	A
@@ -818,7 +823,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RC2?
-;prog.bas:245: A = 50: B = 1: W1 = 0: CHAIN: RC3 = R
+;prog.bas:247: A = 50: B = 1: W1 = 0: CHAIN: RC3 = R
 	movlw	50
 	banksel	A
 	movwf	A
@@ -832,7 +837,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RC3?
-;prog.bas:246: A = 50: B = 1: W1 = 1000: CHAIN: RC4 = R
+;prog.bas:248: A = 50: B = 1: W1 = 1000: CHAIN: RC4 = R
 	movlw	50
 	banksel	A
 	movwf	A
@@ -848,7 +853,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RC4?
-;prog.bas:247: A = 255: B = 1: W1 = 0: CHAIN: RC5 = R
+;prog.bas:249: A = 255: B = 1: W1 = 0: CHAIN: RC5 = R
 	movlw	255
 	banksel	A
 	movwf	A
@@ -862,7 +867,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RC5?
-;prog.bas:248: A = 200: B = 1: W1 = 999: CHAIN: RC6 = R
+;prog.bas:250: A = 200: B = 1: W1 = 999: CHAIN: RC6 = R
 	movlw	200
 	banksel	A
 	movwf	A
@@ -878,7 +883,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RC6?
-;prog.bas:249: A = 10: B = 0: W1 = 1000: CHAIN: RC7 = R
+;prog.bas:251: A = 10: B = 0: W1 = 1000: CHAIN: RC7 = R
 	movlw	10
 	banksel	A
 	movwf	A
@@ -893,7 +898,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RC7?
-;prog.bas:250: W1 = 0: PICK: RP1 = R
+;prog.bas:252: W1 = 0: PICK: RP1 = R
 	banksel	W1_H
 	clrf	W1_H
 	clrf	W1
@@ -903,7 +908,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RP1
-;prog.bas:251: W1 = 1: PICK: RP2 = R
+;prog.bas:253: W1 = 1: PICK: RP2 = R
 	banksel	W1_H
 	clrf	W1_H
 	movlw	1
@@ -913,7 +918,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RP2
-;prog.bas:252: W1 = 255: PICK: RP3 = R
+;prog.bas:254: W1 = 255: PICK: RP3 = R
 	banksel	W1_H
 	clrf	W1_H
 	movlw	255
@@ -923,7 +928,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RP3
-;prog.bas:253: W1 = 256: PICK: RP4 = R
+;prog.bas:255: W1 = 256: PICK: RP4 = R
 	movlw	1
 	banksel	W1_H
 	movwf	W1_H
@@ -933,7 +938,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RP4
-;prog.bas:254: W1 = 257: PICK: RP5 = R
+;prog.bas:256: W1 = 257: PICK: RP5 = R
 	movlw	1
 	banksel	W1_H
 	movwf	W1_H
@@ -944,7 +949,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RP5
-;prog.bas:255: W1 = 1000: PICK: RP6 = R
+;prog.bas:257: W1 = 1000: PICK: RP6 = R
 	movlw	3
 	banksel	W1_H
 	movwf	W1_H
@@ -955,7 +960,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RP6
-;prog.bas:256: W1 = 59999: PICK: RP7 = R
+;prog.bas:258: W1 = 59999: PICK: RP7 = R
 	movlw	234
 	banksel	W1_H
 	movwf	W1_H
@@ -966,7 +971,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RP7
-;prog.bas:257: W1 = 60000: PICK: RP8 = R
+;prog.bas:259: W1 = 60000: PICK: RP8 = R
 	movlw	234
 	banksel	W1_H
 	movwf	W1_H
@@ -977,7 +982,7 @@ SystemInitialise
 	banksel	R
 	movf	R,W
 	movwf	RP8
-;prog.bas:258: W1 = 65535: PICK: RP9 = R
+;prog.bas:260: W1 = 65535: PICK: RP9 = R
 	movlw	255
 	banksel	W1_H
 	movwf	W1_H
@@ -987,15 +992,17 @@ SystemInitialise
 	call	PICK
 	banksel	R
 	movf	R,W
+	banksel	RP9
 	movwf	RP9
-;prog.bas:260: I = 0: W1 = 1000
+;prog.bas:262: I = 0: W1 = 1000
+	banksel	I
 	clrf	I
 	movlw	3
 	banksel	W1_H
 	movwf	W1_H
 	movlw	232
 	movwf	W1
-;prog.bas:261: DO WHILE I < 20 AND W1 <> 0
+;prog.bas:263: DO WHILE I < 20 AND W1 <> 0
 	bcf	PCLATH,3
 SysDoLoop_S1		
 	banksel	I
@@ -1035,10 +1042,10 @@ SysDoLoop_S1
 	bcf	PCLATH,3
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
-;prog.bas:262: I = I + 1
+;prog.bas:264: I = I + 1
 	banksel	I
 	incf	I,F
-;prog.bas:263: W1 = W1 - 100
+;prog.bas:265: W1 = W1 - 100
 	bcf	STATUS, C
 	movlw	100
 	banksel	W1
@@ -1053,26 +1060,26 @@ SysDoLoop_S1
 	movwf	W1
 	movf	SysTemp1_H,W
 	movwf	W1_H
-;prog.bas:264: LOOP
+;prog.bas:266: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
-;prog.bas:265: DOA = I
+;prog.bas:267: DOA = I
 	banksel	I
 	movf	I,W
 	movwf	DOA
-;prog.bas:266: J = 0: W2 = 300
+;prog.bas:268: J = 0: W2 = 300
 	clrf	J
 	movlw	1
 	banksel	W2_H
 	movwf	W2_H
 	movlw	44
 	movwf	W2
-;prog.bas:267: DO
+;prog.bas:269: DO
 SysDoLoop_S2		
-;prog.bas:268: J = J + 1
+;prog.bas:270: J = J + 1
 	banksel	J
 	incf	J,F
-;prog.bas:269: LOOP UNTIL J >= 250 OR J = W2
+;prog.bas:271: LOOP UNTIL J >= 250 OR J = W2
 	movf	J,W
 	banksel	SYSCALCTEMPA_H
 	movwf	SYSCALCTEMPA_H
@@ -1113,13 +1120,13 @@ SysDoLoop_S2
 	btfsc	STATUS, Z
 	goto	SysDoLoop_S2
 SysDoLoop_E2		
-;prog.bas:270: DOB = J
+;prog.bas:272: DOB = J
 	banksel	J
 	movf	J,W
 	movwf	DOB
-;prog.bas:271: K = 0
+;prog.bas:273: K = 0
 	clrf	K
-;prog.bas:272: DO UNTIL NOT K < 7 OR K = 200
+;prog.bas:274: DO UNTIL NOT K < 7 OR K = 200
 SysDoLoop_S3		
 	movf	K,W
 	banksel	SYSCALCTEMPA
@@ -1151,23 +1158,23 @@ SysDoLoop_S3
 	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysDoLoop_E3
-;prog.bas:273: K = K + 1
+;prog.bas:275: K = K + 1
 	banksel	K
 	incf	K,F
-;prog.bas:274: LOOP
+;prog.bas:276: LOOP
 	goto	SysDoLoop_S3
 SysDoLoop_E3		
-;prog.bas:275: DOC = K
+;prog.bas:277: DOC = K
 	banksel	K
 	movf	K,W
 	movwf	DOC
-;prog.bas:276: W2 = 0
+;prog.bas:278: W2 = 0
 	banksel	W2_H
 	clrf	W2_H
 	clrf	W2
-;prog.bas:277: DO
+;prog.bas:279: DO
 SysDoLoop_S4		
-;prog.bas:278: W2 = W2 + 37
+;prog.bas:280: W2 = W2 + 37
 	bcf	STATUS, C
 	movlw	37
 	addwf	W2,W
@@ -1181,7 +1188,7 @@ SysDoLoop_S4
 	movwf	W2
 	movf	SysTemp1_H,W
 	movwf	W2_H
-;prog.bas:279: LOOP WHILE W2 < 1000 AND W2 <> 370
+;prog.bas:281: LOOP WHILE W2 < 1000 AND W2 <> 370
 	movf	W2,W
 	movwf	SYSCALCTEMPA_H
 	movf	W2_H,W
@@ -1222,7 +1229,7 @@ SysDoLoop_S4
 	btfss	STATUS, Z
 	goto	SysDoLoop_S4
 SysDoLoop_E4		
-;prog.bas:280: DOD = W2
+;prog.bas:282: DOD = W2
 	movf	W2,W
 	banksel	DOD
 	movwf	DOD
@@ -1230,10 +1237,10 @@ SysDoLoop_E4
 	movf	W2_H,W
 	banksel	DOD_H
 	movwf	DOD_H
-;prog.bas:282: CNT = 0
+;prog.bas:284: CNT = 0
 	banksel	CNT
 	clrf	CNT
-;prog.bas:283: FOR WI = 250 TO 260
+;prog.bas:285: FOR WI = 250 TO 260
 	movlw	249
 	banksel	WI
 	movwf	WI
@@ -1252,10 +1259,10 @@ SysForLoop1
 	movwf	WI
 	movf	SysTemp1_H,W
 	movwf	WI_H
-;prog.bas:284: CNT = CNT + 1
+;prog.bas:286: CNT = CNT + 1
 	banksel	CNT
 	incf	CNT,F
-;prog.bas:285: NEXT
+;prog.bas:287: NEXT
 	banksel	WI
 	movf	WI,W
 	movwf	SYSCALCTEMPA_H
@@ -1274,15 +1281,15 @@ SysForLoop1
 	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysForLoop1
-;prog.bas:286: FORA = CNT
+;prog.bas:288: FORA = CNT
 	banksel	CNT
 	movf	CNT,W
 	banksel	FORA
 	movwf	FORA
-;prog.bas:287: CNT = 0
+;prog.bas:289: CNT = 0
 	banksel	CNT
 	clrf	CNT
-;prog.bas:288: FOR I = 10 TO 0 STEP -1
+;prog.bas:290: FOR I = 10 TO 0 STEP -1
 	movlw	11
 	banksel	I
 	movwf	I
@@ -1290,10 +1297,10 @@ SysForLoop2
 	movlw	1
 	banksel	I
 	subwf	I,F
-;prog.bas:289: CNT = CNT + 1
+;prog.bas:291: CNT = CNT + 1
 	banksel	CNT
 	incf	CNT,F
-;prog.bas:290: NEXT
+;prog.bas:292: NEXT
 	movlw	0
 	banksel	SysIFTemp
 	movwf	SysIFTemp
@@ -1303,15 +1310,15 @@ SysForLoop2
 	subwf	SysIFTemp,W
 	btfss	STATUS, C
 	goto	SysForLoop2
-;prog.bas:291: FORB = CNT
+;prog.bas:293: FORB = CNT
 	banksel	CNT
 	movf	CNT,W
 	banksel	FORB
 	movwf	FORB
-;prog.bas:294: SUMD = 0
+;prog.bas:296: SUMD = 0
 	banksel	SUMD
 	clrf	SUMD
-;prog.bas:295: FOR DI = 10 TO 1 STEP -1
+;prog.bas:297: FOR DI = 10 TO 1 STEP -1
 	movlw	11
 	banksel	DI
 	movwf	DI
@@ -1319,11 +1326,11 @@ SysForLoop3
 	movlw	1
 	banksel	DI
 	subwf	DI,F
-;prog.bas:296: SUMD = SUMD + DI
+;prog.bas:298: SUMD = SUMD + DI
 	movf	DI,W
 	banksel	SUMD
 	addwf	SUMD,F
-;prog.bas:297: NEXT
+;prog.bas:299: NEXT
 	movlw	1
 	movwf	SysIFTemp
 	banksel	DI
@@ -1332,41 +1339,45 @@ SysForLoop3
 	subwf	SysIFTemp,W
 	btfss	STATUS, C
 	goto	SysForLoop3
-;prog.bas:298: ENDI = DI
+;prog.bas:300: ENDI = DI
 	banksel	DI
 	movf	DI,W
-	banksel	ENDI
 	movwf	ENDI
-;prog.bas:299: CNT = 0
+;prog.bas:301: CNT = 0
 	banksel	CNT
 	clrf	CNT
-;prog.bas:300: FOR DJ = 255 TO 1 STEP -1
-	clrf	DJ
+;prog.bas:302: FOR DJ = 255 TO 1 STEP -1
+	movlw	0
+	banksel	DJ
+	movwf	DJ
 SysForLoop4		
 	movlw	1
+	banksel	DJ
 	subwf	DJ,F
-;prog.bas:301: CNT = CNT + 1
+;prog.bas:303: CNT = CNT + 1
 	banksel	CNT
 	incf	CNT,F
-;prog.bas:302: NEXT
+;prog.bas:304: NEXT
 	movlw	1
 	banksel	SysIFTemp
 	movwf	SysIFTemp
+	banksel	DJ
 	movf	DJ,W
+	banksel	SysIFTemp
 	subwf	SysIFTemp,W
 	btfss	STATUS, C
 	goto	SysForLoop4
-;prog.bas:303: FORC = CNT: ENDJ = DJ
+;prog.bas:305: FORC = CNT: ENDJ = DJ
 	banksel	CNT
 	movf	CNT,W
 	banksel	FORC
 	movwf	FORC
 	movf	DJ,W
 	movwf	ENDJ
-;prog.bas:304: CNT = 0
+;prog.bas:306: CNT = 0
 	banksel	CNT
 	clrf	CNT
-;prog.bas:305: FOR DK = 1 TO 1 STEP -1
+;prog.bas:307: FOR DK = 1 TO 1 STEP -1
 	movlw	2
 	banksel	DK
 	movwf	DK
@@ -1374,10 +1385,10 @@ SysForLoop5
 	movlw	1
 	banksel	DK
 	subwf	DK,F
-;prog.bas:306: CNT = CNT + 1
+;prog.bas:308: CNT = CNT + 1
 	banksel	CNT
 	incf	CNT,F
-;prog.bas:307: NEXT
+;prog.bas:309: NEXT
 	movlw	1
 	banksel	SysIFTemp
 	movwf	SysIFTemp
@@ -1387,17 +1398,17 @@ SysForLoop5
 	subwf	SysIFTemp,W
 	btfss	STATUS, C
 	goto	SysForLoop5
-;prog.bas:308: FORD = CNT: ENDK = DK
+;prog.bas:310: FORD = CNT: ENDK = DK
 	banksel	CNT
 	movf	CNT,W
 	banksel	FORD
 	movwf	FORD
 	movf	DK,W
 	movwf	ENDK
-;prog.bas:310: CNT = 0
+;prog.bas:312: CNT = 0
 	banksel	CNT
 	clrf	CNT
-;prog.bas:311: FOR DL = 9 TO 1 STEP -1
+;prog.bas:313: FOR DL = 9 TO 1 STEP -1
 	movlw	10
 	banksel	DL
 	movwf	DL
@@ -1405,10 +1416,10 @@ SysForLoop6
 	movlw	1
 	banksel	DL
 	subwf	DL,F
-;prog.bas:312: CNT = CNT + 1
+;prog.bas:314: CNT = CNT + 1
 	banksel	CNT
 	incf	CNT,F
-;prog.bas:313: IF DL = 5 THEN DL = 2
+;prog.bas:315: IF DL = 5 THEN DL = 2
 	movlw	5
 	banksel	DL
 	subwf	DL,W
@@ -1417,7 +1428,7 @@ SysForLoop6
 	movlw	2
 	movwf	DL
 ENDIF6		
-;prog.bas:314: NEXT
+;prog.bas:316: NEXT
 	movlw	1
 	banksel	SysIFTemp
 	movwf	SysIFTemp
@@ -1427,18 +1438,18 @@ ENDIF6
 	subwf	SysIFTemp,W
 	btfss	STATUS, C
 	goto	SysForLoop6
-;prog.bas:315: FORE = CNT: ENDL = DL
+;prog.bas:317: FORE = CNT: ENDL = DL
 	banksel	CNT
 	movf	CNT,W
 	banksel	FORE
 	movwf	FORE
 	movf	DL,W
 	movwf	ENDL
-;prog.bas:316: N0 = 0: CNT = 0
+;prog.bas:318: N0 = 0: CNT = 0
 	clrf	N0
 	banksel	CNT
 	clrf	CNT
-;prog.bas:317: FOR DM = N0 TO 1 STEP -1
+;prog.bas:319: FOR DM = N0 TO 1 STEP -1
 	movlw	1
 	banksel	N0
 	addwf	N0,W
@@ -1447,10 +1458,10 @@ SysForLoop7
 	movlw	1
 	banksel	DM
 	subwf	DM,F
-;prog.bas:318: CNT = CNT + 1
+;prog.bas:320: CNT = CNT + 1
 	banksel	CNT
 	incf	CNT,F
-;prog.bas:319: NEXT
+;prog.bas:321: NEXT
 	movlw	1
 	banksel	SysIFTemp
 	movwf	SysIFTemp
@@ -1460,14 +1471,14 @@ SysForLoop7
 	subwf	SysIFTemp,W
 	btfss	STATUS, C
 	goto	SysForLoop7
-;prog.bas:320: FORF = CNT: ENDM = DM
+;prog.bas:322: FORF = CNT: ENDM = DM
 	banksel	CNT
 	movf	CNT,W
 	banksel	FORF
 	movwf	FORF
 	movf	DM,W
 	movwf	ENDM?
-;prog.bas:322: WA = 255: WA = WA + 1
+;prog.bas:324: WA = 255: WA = WA + 1
 	banksel	WA_H
 	clrf	WA_H
 	movlw	255
@@ -1485,7 +1496,7 @@ SysForLoop7
 	movwf	WA
 	movf	SysTemp1_H,W
 	movwf	WA_H
-;prog.bas:323: WB = 65535: WB = WB + 1
+;prog.bas:325: WB = 65535: WB = WB + 1
 	movlw	255
 	movwf	WB_H
 	movlw	255
@@ -1503,7 +1514,7 @@ SysForLoop7
 	movwf	WB
 	movf	SysTemp1_H,W
 	movwf	WB_H
-;prog.bas:324: WC = 256: WC = WC - 1
+;prog.bas:326: WC = 256: WC = WC - 1
 	movlw	1
 	movwf	WC_H
 	clrf	WC
@@ -1520,7 +1531,7 @@ SysForLoop7
 	movwf	WC
 	movf	SysTemp1_H,W
 	movwf	WC_H
-;prog.bas:325: WD = 0: WD = WD - 1
+;prog.bas:327: WD = 0: WD = WD - 1
 	clrf	WD_H
 	clrf	WD
 	bcf	STATUS, C
@@ -1536,7 +1547,7 @@ SysForLoop7
 	movwf	WD
 	movf	SysTemp1_H,W
 	movwf	WD_H
-;prog.bas:326: WE = 1000: WE = WE - 1
+;prog.bas:328: WE = 1000: WE = WE - 1
 	movlw	3
 	movwf	WE_H
 	movlw	232
@@ -1554,13 +1565,150 @@ SysForLoop7
 	movwf	WE
 	movf	SysTemp1_H,W
 	movwf	WE_H
-;prog.bas:328: A = 6: B = 5
+;prog.bas:330: CNTA = 0: CNTO = 0
+	banksel	CNTA
+	clrf	CNTA
+	clrf	CNTO
+;prog.bas:331: FOR I = 0 TO 3
+	movlw	255
+	banksel	I
+	movwf	I
+SysForLoop8		
+	incf	I,F
+;prog.bas:332: IF I <> 1 AND I <> 2 THEN CNTA = CNTA + 1
+	movf	I,W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	movlw	1
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	bsf	PCLATH,3
+	call	SYSCOMPNOTEQUAL
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	banksel	I
+	movf	I,W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSCOMPNOTEQUAL
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	andwf	SysTemp2,W
+	movwf	SysIFTemp
+	bcf	PCLATH,3
+	btfsc	STATUS, Z
+	goto	ENDIF9
+	banksel	CNTA
+	incf	CNTA,F
+ENDIF9		
+;prog.bas:333: IF I = 1 OR I = 2 THEN CNTO = CNTO + 1
+	banksel	I
+	movf	I,W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	movlw	1
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	bsf	PCLATH,3
+	call	SYSCOMPEQUAL
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	banksel	I
+	movf	I,W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	movlw	2
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSCOMPEQUAL
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	iorwf	SysTemp2,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	CNTO,F
+;prog.bas:334: IF NOT (I = 0 OR I = 3) AND W1 <> 1 THEN CNTO = CNTO + 1
+	banksel	I
+	movf	I,W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	clrf	SYSCALCTEMPB
+	clrf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	banksel	STATUS
+	call	SYSCOMPEQUAL16
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	banksel	I
+	movf	I,W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	movlw	3
+	movwf	SYSCALCTEMPB
+	clrf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	banksel	STATUS
+	call	SYSCOMPEQUAL16
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	iorwf	SysTemp2,W
+	movwf	SysTemp3
+	movf	SysTemp1,W
+	iorwf	SysTemp2,W
+	movwf	SysTemp3_H
+	movf	W1,W
+	movwf	SYSCALCTEMPA
+	movlw	1
+	movwf	SYSCALCTEMPB
+	movf	W1_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	banksel	STATUS
+	call	SYSCOMPNOTEQUAL16
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp4
+	comf	SysTemp3,W
+	movwf	SysTemp5
+	comf	SysTemp3_H,W
+	movwf	SysTemp5_H
+	movf	SysTemp5,W
+	andwf	SysTemp4,W
+	movwf	SysTemp6
+	movf	SysTemp5_H,W
+	andwf	SysTemp4,W
+	movwf	SysTemp6_H
+	movf	SysTemp6,W
+	iorwf	SysTemp6_H,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	CNTO,F
+;prog.bas:335: NEXT
+	movlw	3
+	banksel	I
+	subwf	I,W
+	bcf	PCLATH,3
+	btfss	STATUS, C
+	goto	SysForLoop8
+;prog.bas:337: A = 6: B = 5
 	movlw	6
 	banksel	A
 	movwf	A
 	movlw	5
 	movwf	B?
-;prog.bas:329: V1 = (A > B) + 1
+;prog.bas:338: V1 = (A > B) + 1
 	movf	A,W
 	banksel	SYSCALCTEMPA
 	movwf	SYSCALCTEMPA
@@ -1577,7 +1725,7 @@ SysForLoop7
 	movlw	1
 	addwf	SysTemp1,W
 	movwf	V1
-;prog.bas:330: V2 = (A < B) + 1
+;prog.bas:339: V2 = (A < B) + 1
 	banksel	A
 	movf	A,W
 	banksel	SYSCALCTEMPA
@@ -1603,21 +1751,21 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:166: SUB CHAIN
+;prog.bas:168: SUB CHAIN
 CHAIN		
-;prog.bas:167: IF A < 10 THEN
+;prog.bas:169: IF A < 10 THEN
 	movlw	10
 	banksel	A
 	subwf	A,W
 	btfsc	STATUS, C
-	goto	ENDIF9
-;prog.bas:168: R = 1
+	goto	ENDIF13
+;prog.bas:170: R = 1
 	movlw	1
 	banksel	R
 	movwf	R
-;prog.bas:169: ELSE IF A <= 100 AND B = 0 THEN
+;prog.bas:171: ELSE IF A <= 100 AND B = 0 THEN
 	goto	SysIfEnd1
-ENDIF9		
+ENDIF13		
 	movf	A,W
 	banksel	SYSCALCTEMPA
 	movwf	SYSCALCTEMPA
@@ -1644,14 +1792,14 @@ ENDIF9
 	movwf	SysIFTemp
 	bcf	PCLATH,3
 	btfsc	STATUS, Z
-	goto	ENDIF10
-;prog.bas:170: R = 2
+	goto	ENDIF14
+;prog.bas:172: R = 2
 	movlw	2
 	banksel	R
 	movwf	R
-;prog.bas:171: ELSE IF W1 >= 1000 OR A = 255 THEN
+;prog.bas:173: ELSE IF W1 >= 1000 OR A = 255 THEN
 	goto	SysIfEnd1
-ENDIF10		
+ENDIF14		
 	movf	W1,W
 	movwf	SYSCALCTEMPA_H
 	movf	W1_H,W
@@ -1690,14 +1838,14 @@ ENDIF10
 	movwf	SysIFTemp
 	bcf	PCLATH,3
 	btfsc	STATUS, Z
-	goto	ENDIF11
-;prog.bas:172: R = 4
+	goto	ENDIF15
+;prog.bas:174: R = 4
 	movlw	4
 	banksel	R
 	movwf	R
-;prog.bas:173: ELSE IF NOT A = 200 THEN
+;prog.bas:175: ELSE IF NOT A = 200 THEN
 	goto	SysIfEnd1
-ENDIF11		
+ENDIF15		
 	banksel	A
 	movf	A,W
 	banksel	SYSCALCTEMPA
@@ -1714,102 +1862,38 @@ ENDIF11
 	movwf	SysIFTemp
 	bcf	PCLATH,3
 	btfsc	STATUS, Z
-	goto	ENDIF12
-;prog.bas:174: R = 8
+	goto	ENDIF16
+;prog.bas:176: R = 8
 	movlw	8
 	banksel	R
 	movwf	R
-;prog.bas:175: ELSE
+;prog.bas:177: ELSE
 	goto	SysIfEnd1
-ENDIF12		
-;prog.bas:176: R = 16
+ENDIF16		
+;prog.bas:178: R = 16
 	movlw	16
 	banksel	R
 	movwf	R
-;prog.bas:177: END IF
+;prog.bas:179: END IF
 SysIfEnd1		
-;prog.bas:166: SUB CHAIN
+;prog.bas:168: SUB CHAIN
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
-;prog.bas:101: SUB CMPB
+;prog.bas:103: SUB CMPB
 CMPB		
-;prog.bas:102: R = 0
+;prog.bas:104: R = 0
 	banksel	R
 	clrf	R
-;prog.bas:103: IF A = B THEN R = R OR 1
+;prog.bas:105: IF A = B THEN R = R OR 1
 	banksel	B?
 	movf	B?,W
 	subwf	A,W
 	btfss	STATUS, Z
-	goto	ENDIF13
-	movlw	1
-	banksel	SysTemp1
-	movwf	SysTemp1
-	banksel	R
-	movf	R,W
-	banksel	SysTemp1
-	iorwf	SysTemp1,W
-	banksel	R
-	movwf	R
-ENDIF13		
-;prog.bas:104: IF A <> B THEN R = R OR 2
-	banksel	B?
-	movf	B?,W
-	subwf	A,W
-	btfsc	STATUS, Z
-	goto	ENDIF14
-	movlw	2
-	banksel	SysTemp1
-	movwf	SysTemp1
-	banksel	R
-	movf	R,W
-	banksel	SysTemp1
-	iorwf	SysTemp1,W
-	banksel	R
-	movwf	R
-ENDIF14		
-;prog.bas:105: IF A < B THEN R = R OR 4
-	banksel	B?
-	movf	B?,W
-	subwf	A,W
-	btfsc	STATUS, C
-	goto	ENDIF15
-	movlw	4
-	banksel	SysTemp1
-	movwf	SysTemp1
-	banksel	R
-	movf	R,W
-	banksel	SysTemp1
-	iorwf	SysTemp1,W
-	banksel	R
-	movwf	R
-ENDIF15		
-;prog.bas:106: IF A > B THEN R = R OR 8
-	banksel	A
-	movf	A,W
-	subwf	B?,W
-	btfsc	STATUS, C
-	goto	ENDIF16
-	movlw	8
-	banksel	SysTemp1
-	movwf	SysTemp1
-	banksel	R
-	movf	R,W
-	banksel	SysTemp1
-	iorwf	SysTemp1,W
-	banksel	R
-	movwf	R
-ENDIF16		
-;prog.bas:107: IF A <= B THEN R = R OR 16
-	banksel	A
-	movf	A,W
-	subwf	B?,W
-	btfss	STATUS, C
 	goto	ENDIF17
-	movlw	16
+	movlw	1
 	banksel	SysTemp1
 	movwf	SysTemp1
 	banksel	R
@@ -1819,13 +1903,13 @@ ENDIF16
 	banksel	R
 	movwf	R
 ENDIF17		
-;prog.bas:108: IF A >= B THEN R = R OR 32
+;prog.bas:106: IF A <> B THEN R = R OR 2
 	banksel	B?
 	movf	B?,W
 	subwf	A,W
-	btfss	STATUS, C
+	btfsc	STATUS, Z
 	goto	ENDIF18
-	movlw	32
+	movlw	2
 	banksel	SysTemp1
 	movwf	SysTemp1
 	banksel	R
@@ -1835,24 +1919,13 @@ ENDIF17
 	banksel	R
 	movwf	R
 ENDIF18		
-;prog.bas:101: SUB CMPB
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-;prog.bas:130: SUB CMPBK
-CMPBK		
-;prog.bas:131: R = 0
-	banksel	R
-	clrf	R
-;prog.bas:132: IF A = 0 THEN R = R OR 1
-	movlw	0
-	banksel	A
+;prog.bas:107: IF A < B THEN R = R OR 4
+	banksel	B?
+	movf	B?,W
 	subwf	A,W
-	btfss	STATUS, Z
+	btfsc	STATUS, C
 	goto	ENDIF19
-	movlw	1
+	movlw	4
 	banksel	SysTemp1
 	movwf	SysTemp1
 	banksel	R
@@ -1862,13 +1935,13 @@ CMPBK
 	banksel	R
 	movwf	R
 ENDIF19		
-;prog.bas:133: IF A <> 255 THEN R = R OR 2
-	movlw	255
+;prog.bas:108: IF A > B THEN R = R OR 8
 	banksel	A
-	subwf	A,W
-	btfsc	STATUS, Z
+	movf	A,W
+	subwf	B?,W
+	btfsc	STATUS, C
 	goto	ENDIF20
-	movlw	2
+	movlw	8
 	banksel	SysTemp1
 	movwf	SysTemp1
 	banksel	R
@@ -1878,13 +1951,13 @@ ENDIF19
 	banksel	R
 	movwf	R
 ENDIF20		
-;prog.bas:134: IF A < 100 THEN R = R OR 4
-	movlw	100
+;prog.bas:109: IF A <= B THEN R = R OR 16
 	banksel	A
-	subwf	A,W
-	btfsc	STATUS, C
+	movf	A,W
+	subwf	B?,W
+	btfss	STATUS, C
 	goto	ENDIF21
-	movlw	4
+	movlw	16
 	banksel	SysTemp1
 	movwf	SysTemp1
 	banksel	R
@@ -1894,17 +1967,14 @@ ENDIF20
 	banksel	R
 	movwf	R
 ENDIF21		
-;prog.bas:135: IF A > 100 THEN R = R OR 8
-	movlw	100
-	banksel	SysIFTemp
-	movwf	SysIFTemp
-	banksel	A
-	movf	A,W
-	banksel	SysIFTemp
-	subwf	SysIFTemp,W
-	btfsc	STATUS, C
+;prog.bas:110: IF A >= B THEN R = R OR 32
+	banksel	B?
+	movf	B?,W
+	subwf	A,W
+	btfss	STATUS, C
 	goto	ENDIF22
-	movlw	8
+	movlw	32
+	banksel	SysTemp1
 	movwf	SysTemp1
 	banksel	R
 	movf	R,W
@@ -1913,13 +1983,24 @@ ENDIF21
 	banksel	R
 	movwf	R
 ENDIF22		
-;prog.bas:136: IF 100 <= A THEN R = R OR 16
-	movlw	100
+;prog.bas:103: SUB CMPB
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;prog.bas:132: SUB CMPBK
+CMPBK		
+;prog.bas:133: R = 0
+	banksel	R
+	clrf	R
+;prog.bas:134: IF A = 0 THEN R = R OR 1
+	movlw	0
 	banksel	A
 	subwf	A,W
-	btfss	STATUS, C
+	btfss	STATUS, Z
 	goto	ENDIF23
-	movlw	16
+	movlw	1
 	banksel	SysTemp1
 	movwf	SysTemp1
 	banksel	R
@@ -1929,13 +2010,13 @@ ENDIF22
 	banksel	R
 	movwf	R
 ENDIF23		
-;prog.bas:137: IF 255 > A THEN R = R OR 32
+;prog.bas:135: IF A <> 255 THEN R = R OR 2
 	movlw	255
 	banksel	A
 	subwf	A,W
-	btfsc	STATUS, C
+	btfsc	STATUS, Z
 	goto	ENDIF24
-	movlw	32
+	movlw	2
 	banksel	SysTemp1
 	movwf	SysTemp1
 	banksel	R
@@ -1945,17 +2026,14 @@ ENDIF23
 	banksel	R
 	movwf	R
 ENDIF24		
-;prog.bas:138: IF A > 254 THEN R = R OR 64
-	movlw	254
-	banksel	SysIFTemp
-	movwf	SysIFTemp
+;prog.bas:136: IF A < 100 THEN R = R OR 4
+	movlw	100
 	banksel	A
-	movf	A,W
-	banksel	SysIFTemp
-	subwf	SysIFTemp,W
+	subwf	A,W
 	btfsc	STATUS, C
 	goto	ENDIF25
-	movlw	64
+	movlw	4
+	banksel	SysTemp1
 	movwf	SysTemp1
 	banksel	R
 	movf	R,W
@@ -1964,8 +2042,8 @@ ENDIF24
 	banksel	R
 	movwf	R
 ENDIF25		
-;prog.bas:139: IF 0 < A THEN R = R OR 128
-	movlw	0
+;prog.bas:137: IF A > 100 THEN R = R OR 8
+	movlw	100
 	banksel	SysIFTemp
 	movwf	SysIFTemp
 	banksel	A
@@ -1974,7 +2052,7 @@ ENDIF25
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF26
-	movlw	128
+	movlw	8
 	movwf	SysTemp1
 	banksel	R
 	movf	R,W
@@ -1983,37 +2061,14 @@ ENDIF25
 	banksel	R
 	movwf	R
 ENDIF26		
-;prog.bas:130: SUB CMPBK
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-;prog.bas:120: SUB CMPM
-CMPM		
-;prog.bas:121: R = 0
-	banksel	R
-	clrf	R
-;prog.bas:122: IF A = W1 THEN R = R OR 1
+;prog.bas:138: IF 100 <= A THEN R = R OR 16
+	movlw	100
 	banksel	A
-	movf	A,W
-	banksel	SYSCALCTEMPA
-	movwf	SYSCALCTEMPA
-	movf	W1,W
-	movwf	SYSCALCTEMPB
-	clrf	SYSCALCTEMPA_H
-	movf	W1_H,W
-	movwf	SYSCALCTEMPB_H
-	banksel	STATUS
-	bsf	PCLATH,3
-	call	SYSCOMPEQUAL16
-	banksel	SYSCALCTEMPX
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	bcf	PCLATH,3
-	btfsc	STATUS, Z
+	subwf	A,W
+	btfss	STATUS, C
 	goto	ENDIF27
-	movlw	1
+	movlw	16
+	banksel	SysTemp1
 	movwf	SysTemp1
 	banksel	R
 	movf	R,W
@@ -2022,7 +2077,100 @@ CMPM
 	banksel	R
 	movwf	R
 ENDIF27		
-;prog.bas:123: IF A <> W1 THEN R = R OR 2
+;prog.bas:139: IF 255 > A THEN R = R OR 32
+	movlw	255
+	banksel	A
+	subwf	A,W
+	btfsc	STATUS, C
+	goto	ENDIF28
+	movlw	32
+	banksel	SysTemp1
+	movwf	SysTemp1
+	banksel	R
+	movf	R,W
+	banksel	SysTemp1
+	iorwf	SysTemp1,W
+	banksel	R
+	movwf	R
+ENDIF28		
+;prog.bas:140: IF A > 254 THEN R = R OR 64
+	movlw	254
+	banksel	SysIFTemp
+	movwf	SysIFTemp
+	banksel	A
+	movf	A,W
+	banksel	SysIFTemp
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF29
+	movlw	64
+	movwf	SysTemp1
+	banksel	R
+	movf	R,W
+	banksel	SysTemp1
+	iorwf	SysTemp1,W
+	banksel	R
+	movwf	R
+ENDIF29		
+;prog.bas:141: IF 0 < A THEN R = R OR 128
+	movlw	0
+	banksel	SysIFTemp
+	movwf	SysIFTemp
+	banksel	A
+	movf	A,W
+	banksel	SysIFTemp
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF30
+	movlw	128
+	movwf	SysTemp1
+	banksel	R
+	movf	R,W
+	banksel	SysTemp1
+	iorwf	SysTemp1,W
+	banksel	R
+	movwf	R
+ENDIF30		
+;prog.bas:132: SUB CMPBK
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;prog.bas:122: SUB CMPM
+CMPM		
+;prog.bas:123: R = 0
+	banksel	R
+	clrf	R
+;prog.bas:124: IF A = W1 THEN R = R OR 1
+	banksel	A
+	movf	A,W
+	banksel	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA
+	movf	W1,W
+	movwf	SYSCALCTEMPB
+	clrf	SYSCALCTEMPA_H
+	movf	W1_H,W
+	movwf	SYSCALCTEMPB_H
+	banksel	STATUS
+	bsf	PCLATH,3
+	call	SYSCOMPEQUAL16
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	bcf	PCLATH,3
+	btfsc	STATUS, Z
+	goto	ENDIF31
+	movlw	1
+	movwf	SysTemp1
+	banksel	R
+	movf	R,W
+	banksel	SysTemp1
+	iorwf	SysTemp1,W
+	banksel	R
+	movwf	R
+ENDIF31		
+;prog.bas:125: IF A <> W1 THEN R = R OR 2
 	banksel	A
 	movf	A,W
 	banksel	SYSCALCTEMPA
@@ -2040,120 +2188,8 @@ ENDIF27
 	movwf	SysIFTemp
 	bcf	PCLATH,3
 	btfsc	STATUS, Z
-	goto	ENDIF28
-	movlw	2
-	movwf	SysTemp1
-	banksel	R
-	movf	R,W
-	banksel	SysTemp1
-	iorwf	SysTemp1,W
-	banksel	R
-	movwf	R
-ENDIF28		
-;prog.bas:124: IF A < W1 THEN R = R OR 4
-	banksel	A
-	movf	A,W
-	banksel	SYSCALCTEMPA_H
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPA
-	movf	W1,W
-	movwf	SYSCALCTEMPB_H
-	movf	W1_H,W
-	movwf	SYSCALCTEMPB
-	banksel	STATUS
-	bsf	PCLATH,3
-	call	SYSCOMPLESSTHAN16
-	banksel	SYSCALCTEMPX
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	bcf	PCLATH,3
-	btfsc	STATUS, Z
-	goto	ENDIF29
-	movlw	4
-	movwf	SysTemp1
-	banksel	R
-	movf	R,W
-	banksel	SysTemp1
-	iorwf	SysTemp1,W
-	banksel	R
-	movwf	R
-ENDIF29		
-;prog.bas:125: IF A > W1 THEN R = R OR 8
-	banksel	A
-	movf	A,W
-	banksel	SYSCALCTEMPA_H
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPA
-	movf	W1,W
-	movwf	SYSCALCTEMPB_H
-	movf	W1_H,W
-	movwf	SYSCALCTEMPB
-	banksel	STATUS
-	bsf	PCLATH,3
-	call	SYSCOMPMORETHAN16
-	banksel	SYSCALCTEMPX
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	bcf	PCLATH,3
-	btfsc	STATUS, Z
-	goto	ENDIF30
-	movlw	8
-	movwf	SysTemp1
-	banksel	R
-	movf	R,W
-	banksel	SysTemp1
-	iorwf	SysTemp1,W
-	banksel	R
-	movwf	R
-ENDIF30		
-;prog.bas:126: IF A <= W1 THEN R = R OR 16
-	banksel	A
-	movf	A,W
-	banksel	SYSCALCTEMPA_H
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPA
-	movf	W1,W
-	movwf	SYSCALCTEMPB_H
-	movf	W1_H,W
-	movwf	SYSCALCTEMPB
-	banksel	STATUS
-	bsf	PCLATH,3
-	call	SYSCOMPLESSOREQUAL16
-	banksel	SYSCALCTEMPX
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	bcf	PCLATH,3
-	btfsc	STATUS, Z
-	goto	ENDIF31
-	movlw	16
-	movwf	SysTemp1
-	banksel	R
-	movf	R,W
-	banksel	SysTemp1
-	iorwf	SysTemp1,W
-	banksel	R
-	movwf	R
-ENDIF31		
-;prog.bas:127: IF A >= W1 THEN R = R OR 32
-	banksel	A
-	movf	A,W
-	banksel	SYSCALCTEMPA_H
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPA
-	movf	W1,W
-	movwf	SYSCALCTEMPB_H
-	movf	W1_H,W
-	movwf	SYSCALCTEMPB
-	banksel	STATUS
-	bsf	PCLATH,3
-	call	SYSCOMPMOREOREQUAL16
-	banksel	SYSCALCTEMPX
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	bcf	PCLATH,3
-	btfsc	STATUS, Z
 	goto	ENDIF32
-	movlw	32
+	movlw	2
 	movwf	SysTemp1
 	banksel	R
 	movf	R,W
@@ -2162,82 +2198,15 @@ ENDIF31
 	banksel	R
 	movwf	R
 ENDIF32		
-;prog.bas:120: SUB CMPM
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-;prog.bas:110: SUB CMPW
-CMPW		
-;prog.bas:111: R = 0
-	banksel	R
-	clrf	R
-;prog.bas:112: IF W1 = W2 THEN R = R OR 1
-	banksel	W1
-	movf	W1,W
-	movwf	SYSCALCTEMPA
-	movf	W2,W
-	movwf	SYSCALCTEMPB
-	movf	W1_H,W
+;prog.bas:126: IF A < W1 THEN R = R OR 4
+	banksel	A
+	movf	A,W
+	banksel	SYSCALCTEMPA_H
 	movwf	SYSCALCTEMPA_H
-	movf	W2_H,W
-	movwf	SYSCALCTEMPB_H
-	banksel	STATUS
-	bsf	PCLATH,3
-	call	SYSCOMPEQUAL16
-	banksel	SYSCALCTEMPX
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	bcf	PCLATH,3
-	btfsc	STATUS, Z
-	goto	ENDIF33
-	movlw	1
-	movwf	SysTemp1
-	banksel	R
-	movf	R,W
-	banksel	SysTemp1
-	iorwf	SysTemp1,W
-	banksel	R
-	movwf	R
-ENDIF33		
-;prog.bas:113: IF W1 <> W2 THEN R = R OR 2
-	banksel	W1
+	clrf	SYSCALCTEMPA
 	movf	W1,W
-	movwf	SYSCALCTEMPA
-	movf	W2,W
-	movwf	SYSCALCTEMPB
-	movf	W1_H,W
-	movwf	SYSCALCTEMPA_H
-	movf	W2_H,W
 	movwf	SYSCALCTEMPB_H
-	banksel	STATUS
-	bsf	PCLATH,3
-	call	SYSCOMPNOTEQUAL16
-	banksel	SYSCALCTEMPX
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	bcf	PCLATH,3
-	btfsc	STATUS, Z
-	goto	ENDIF34
-	movlw	2
-	movwf	SysTemp1
-	banksel	R
-	movf	R,W
-	banksel	SysTemp1
-	iorwf	SysTemp1,W
-	banksel	R
-	movwf	R
-ENDIF34		
-;prog.bas:114: IF W1 < W2 THEN R = R OR 4
-	banksel	W1
-	movf	W1,W
-	movwf	SYSCALCTEMPA_H
 	movf	W1_H,W
-	movwf	SYSCALCTEMPA
-	movf	W2,W
-	movwf	SYSCALCTEMPB_H
-	movf	W2_H,W
 	movwf	SYSCALCTEMPB
 	banksel	STATUS
 	bsf	PCLATH,3
@@ -2247,7 +2216,7 @@ ENDIF34
 	movwf	SysIFTemp
 	bcf	PCLATH,3
 	btfsc	STATUS, Z
-	goto	ENDIF35
+	goto	ENDIF33
 	movlw	4
 	movwf	SysTemp1
 	banksel	R
@@ -2256,16 +2225,16 @@ ENDIF34
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF35		
-;prog.bas:115: IF W1 > W2 THEN R = R OR 8
-	banksel	W1
-	movf	W1,W
+ENDIF33		
+;prog.bas:127: IF A > W1 THEN R = R OR 8
+	banksel	A
+	movf	A,W
+	banksel	SYSCALCTEMPA_H
 	movwf	SYSCALCTEMPA_H
-	movf	W1_H,W
-	movwf	SYSCALCTEMPA
-	movf	W2,W
+	clrf	SYSCALCTEMPA
+	movf	W1,W
 	movwf	SYSCALCTEMPB_H
-	movf	W2_H,W
+	movf	W1_H,W
 	movwf	SYSCALCTEMPB
 	banksel	STATUS
 	bsf	PCLATH,3
@@ -2275,7 +2244,7 @@ ENDIF35
 	movwf	SysIFTemp
 	bcf	PCLATH,3
 	btfsc	STATUS, Z
-	goto	ENDIF36
+	goto	ENDIF34
 	movlw	8
 	movwf	SysTemp1
 	banksel	R
@@ -2284,16 +2253,16 @@ ENDIF35
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF36		
-;prog.bas:116: IF W1 <= W2 THEN R = R OR 16
-	banksel	W1
-	movf	W1,W
+ENDIF34		
+;prog.bas:128: IF A <= W1 THEN R = R OR 16
+	banksel	A
+	movf	A,W
+	banksel	SYSCALCTEMPA_H
 	movwf	SYSCALCTEMPA_H
-	movf	W1_H,W
-	movwf	SYSCALCTEMPA
-	movf	W2,W
+	clrf	SYSCALCTEMPA
+	movf	W1,W
 	movwf	SYSCALCTEMPB_H
-	movf	W2_H,W
+	movf	W1_H,W
 	movwf	SYSCALCTEMPB
 	banksel	STATUS
 	bsf	PCLATH,3
@@ -2303,7 +2272,7 @@ ENDIF36
 	movwf	SysIFTemp
 	bcf	PCLATH,3
 	btfsc	STATUS, Z
-	goto	ENDIF37
+	goto	ENDIF35
 	movlw	16
 	movwf	SysTemp1
 	banksel	R
@@ -2312,8 +2281,100 @@ ENDIF36
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
+ENDIF35		
+;prog.bas:129: IF A >= W1 THEN R = R OR 32
+	banksel	A
+	movf	A,W
+	banksel	SYSCALCTEMPA_H
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPA
+	movf	W1,W
+	movwf	SYSCALCTEMPB_H
+	movf	W1_H,W
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	bsf	PCLATH,3
+	call	SYSCOMPMOREOREQUAL16
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	bcf	PCLATH,3
+	btfsc	STATUS, Z
+	goto	ENDIF36
+	movlw	32
+	movwf	SysTemp1
+	banksel	R
+	movf	R,W
+	banksel	SysTemp1
+	iorwf	SysTemp1,W
+	banksel	R
+	movwf	R
+ENDIF36		
+;prog.bas:122: SUB CMPM
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;prog.bas:112: SUB CMPW
+	ORG	2048
+CMPW		
+;prog.bas:113: R = 0
+	banksel	R
+	clrf	R
+;prog.bas:114: IF W1 = W2 THEN R = R OR 1
+	banksel	W1
+	movf	W1,W
+	movwf	SYSCALCTEMPA
+	movf	W2,W
+	movwf	SYSCALCTEMPB
+	movf	W1_H,W
+	movwf	SYSCALCTEMPA_H
+	movf	W2_H,W
+	movwf	SYSCALCTEMPB_H
+	banksel	STATUS
+	call	SYSCOMPEQUAL16
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF37
+	movlw	1
+	movwf	SysTemp1
+	banksel	R
+	movf	R,W
+	banksel	SysTemp1
+	iorwf	SysTemp1,W
+	banksel	R
+	movwf	R
 ENDIF37		
-;prog.bas:117: IF W1 >= W2 THEN R = R OR 32
+;prog.bas:115: IF W1 <> W2 THEN R = R OR 2
+	banksel	W1
+	movf	W1,W
+	movwf	SYSCALCTEMPA
+	movf	W2,W
+	movwf	SYSCALCTEMPB
+	movf	W1_H,W
+	movwf	SYSCALCTEMPA_H
+	movf	W2_H,W
+	movwf	SYSCALCTEMPB_H
+	banksel	STATUS
+	call	SYSCOMPNOTEQUAL16
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF38
+	movlw	2
+	movwf	SysTemp1
+	banksel	R
+	movf	R,W
+	banksel	SysTemp1
+	iorwf	SysTemp1,W
+	banksel	R
+	movwf	R
+ENDIF38		
+;prog.bas:116: IF W1 < W2 THEN R = R OR 4
 	banksel	W1
 	movf	W1,W
 	movwf	SYSCALCTEMPA_H
@@ -2324,14 +2385,90 @@ ENDIF37
 	movf	W2_H,W
 	movwf	SYSCALCTEMPB
 	banksel	STATUS
-	bsf	PCLATH,3
+	call	SYSCOMPLESSTHAN16
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF39
+	movlw	4
+	movwf	SysTemp1
+	banksel	R
+	movf	R,W
+	banksel	SysTemp1
+	iorwf	SysTemp1,W
+	banksel	R
+	movwf	R
+ENDIF39		
+;prog.bas:117: IF W1 > W2 THEN R = R OR 8
+	banksel	W1
+	movf	W1,W
+	movwf	SYSCALCTEMPA_H
+	movf	W1_H,W
+	movwf	SYSCALCTEMPA
+	movf	W2,W
+	movwf	SYSCALCTEMPB_H
+	movf	W2_H,W
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSCOMPMORETHAN16
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF40
+	movlw	8
+	movwf	SysTemp1
+	banksel	R
+	movf	R,W
+	banksel	SysTemp1
+	iorwf	SysTemp1,W
+	banksel	R
+	movwf	R
+ENDIF40		
+;prog.bas:118: IF W1 <= W2 THEN R = R OR 16
+	banksel	W1
+	movf	W1,W
+	movwf	SYSCALCTEMPA_H
+	movf	W1_H,W
+	movwf	SYSCALCTEMPA
+	movf	W2,W
+	movwf	SYSCALCTEMPB_H
+	movf	W2_H,W
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
+	call	SYSCOMPLESSOREQUAL16
+	banksel	SYSCALCTEMPX
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF41
+	movlw	16
+	movwf	SysTemp1
+	banksel	R
+	movf	R,W
+	banksel	SysTemp1
+	iorwf	SysTemp1,W
+	banksel	R
+	movwf	R
+ENDIF41		
+;prog.bas:119: IF W1 >= W2 THEN R = R OR 32
+	banksel	W1
+	movf	W1,W
+	movwf	SYSCALCTEMPA_H
+	movf	W1_H,W
+	movwf	SYSCALCTEMPA
+	movf	W2,W
+	movwf	SYSCALCTEMPB_H
+	movf	W2_H,W
+	movwf	SYSCALCTEMPB
+	banksel	STATUS
 	call	SYSCOMPMOREOREQUAL16
 	banksel	SYSCALCTEMPX
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
-	bcf	PCLATH,3
 	btfsc	STATUS, Z
-	goto	ENDIF38
+	goto	ENDIF42
 	movlw	32
 	movwf	SysTemp1
 	banksel	R
@@ -2340,20 +2477,19 @@ ENDIF37
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF38		
-;prog.bas:110: SUB CMPW
+ENDIF42		
+;prog.bas:112: SUB CMPW
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
-;prog.bas:141: SUB CMPWK
-	ORG	2048
+;prog.bas:143: SUB CMPWK
 CMPWK		
-;prog.bas:142: R = 0
+;prog.bas:144: R = 0
 	banksel	R
 	clrf	R
-;prog.bas:143: IF W1 < 1000 THEN R = R OR 1
+;prog.bas:145: IF W1 < 1000 THEN R = R OR 1
 	banksel	W1
 	movf	W1,W
 	movwf	SYSCALCTEMPA_H
@@ -2369,7 +2505,7 @@ CMPWK
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF39
+	goto	ENDIF43
 	movlw	1
 	movwf	SysTemp1
 	banksel	R
@@ -2378,8 +2514,8 @@ CMPWK
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF39		
-;prog.bas:144: IF W1 > 1000 THEN R = R OR 2
+ENDIF43		
+;prog.bas:146: IF W1 > 1000 THEN R = R OR 2
 	banksel	W1
 	movf	W1,W
 	movwf	SYSCALCTEMPA_H
@@ -2395,7 +2531,7 @@ ENDIF39
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF40
+	goto	ENDIF44
 	movlw	2
 	movwf	SysTemp1
 	banksel	R
@@ -2404,8 +2540,8 @@ ENDIF39
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF40		
-;prog.bas:145: IF W1 = 65535 THEN R = R OR 4
+ENDIF44		
+;prog.bas:147: IF W1 = 65535 THEN R = R OR 4
 	banksel	W1
 	movf	W1,W
 	movwf	SYSCALCTEMPA
@@ -2421,7 +2557,7 @@ ENDIF40
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF41
+	goto	ENDIF45
 	movlw	4
 	movwf	SysTemp1
 	banksel	R
@@ -2430,8 +2566,8 @@ ENDIF40
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF41		
-;prog.bas:146: IF W1 <> 0 THEN R = R OR 8
+ENDIF45		
+;prog.bas:148: IF W1 <> 0 THEN R = R OR 8
 	banksel	W1
 	movf	W1,W
 	movwf	SYSCALCTEMPA
@@ -2445,7 +2581,7 @@ ENDIF41
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF42
+	goto	ENDIF46
 	movlw	8
 	movwf	SysTemp1
 	banksel	R
@@ -2454,8 +2590,8 @@ ENDIF41
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF42		
-;prog.bas:147: IF W1 <= 255 THEN R = R OR 16
+ENDIF46		
+;prog.bas:149: IF W1 <= 255 THEN R = R OR 16
 	banksel	W1
 	movf	W1,W
 	movwf	SYSCALCTEMPA_H
@@ -2470,7 +2606,7 @@ ENDIF42
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF43
+	goto	ENDIF47
 	movlw	16
 	movwf	SysTemp1
 	banksel	R
@@ -2479,8 +2615,8 @@ ENDIF42
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF43		
-;prog.bas:148: IF 256 > W1 THEN R = R OR 32
+ENDIF47		
+;prog.bas:150: IF 256 > W1 THEN R = R OR 32
 	movlw	0
 	banksel	SYSCALCTEMPA_H
 	movwf	SYSCALCTEMPA_H
@@ -2496,7 +2632,7 @@ ENDIF43
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF44
+	goto	ENDIF48
 	movlw	32
 	movwf	SysTemp1
 	banksel	R
@@ -2505,8 +2641,8 @@ ENDIF43
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF44		
-;prog.bas:149: IF W1 >= 256 THEN R = R OR 64
+ENDIF48		
+;prog.bas:151: IF W1 >= 256 THEN R = R OR 64
 	banksel	W1
 	movf	W1,W
 	movwf	SYSCALCTEMPA_H
@@ -2521,7 +2657,7 @@ ENDIF44
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF45
+	goto	ENDIF49
 	movlw	64
 	movwf	SysTemp1
 	banksel	R
@@ -2530,8 +2666,8 @@ ENDIF44
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF45		
-;prog.bas:150: IF 1001 = W1 THEN R = R OR 128
+ENDIF49		
+;prog.bas:152: IF 1001 = W1 THEN R = R OR 128
 	movlw	233
 	banksel	SYSCALCTEMPA
 	movwf	SYSCALCTEMPA
@@ -2547,7 +2683,7 @@ ENDIF45
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF46
+	goto	ENDIF50
 	movlw	128
 	movwf	SysTemp1
 	banksel	R
@@ -2556,19 +2692,19 @@ ENDIF45
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF46		
-;prog.bas:141: SUB CMPWK
+ENDIF50		
+;prog.bas:143: SUB CMPWK
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
-;prog.bas:154: SUB LOGIC
+;prog.bas:156: SUB LOGIC
 LOGIC		
-;prog.bas:155: R = 0
+;prog.bas:157: R = 0
 	banksel	R
 	clrf	R
-;prog.bas:156: IF A = 1 AND B = 2 OR C = 3 THEN R = R OR 1
+;prog.bas:158: IF A = 1 AND B = 2 OR C = 3 THEN R = R OR 1
 	banksel	A
 	movf	A,W
 	banksel	SYSCALCTEMPA
@@ -2609,7 +2745,7 @@ LOGIC
 	iorwf	SysTemp3,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF47
+	goto	ENDIF51
 	movlw	1
 	movwf	SysTemp1
 	banksel	R
@@ -2618,8 +2754,8 @@ LOGIC
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF47		
-;prog.bas:157: IF NOT (A = 1 OR B = 2) AND C <> 3 THEN R = R OR 2
+ENDIF51		
+;prog.bas:159: IF NOT (A = 1 OR B = 2) AND C <> 3 THEN R = R OR 2
 	banksel	A
 	movf	A,W
 	banksel	SYSCALCTEMPA
@@ -2662,7 +2798,7 @@ ENDIF47
 	andwf	SysTemp4,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF48
+	goto	ENDIF52
 	movlw	2
 	movwf	SysTemp1
 	banksel	R
@@ -2671,8 +2807,8 @@ ENDIF47
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF48		
-;prog.bas:158: IF A < B AND (B < C OR NOT W1 > 1000) THEN R = R OR 4
+ENDIF52		
+;prog.bas:160: IF A < B AND (B < C OR NOT W1 > 1000) THEN R = R OR 4
 	banksel	B?
 	movf	B?,W
 	banksel	SYSCALCTEMPA_H
@@ -2736,7 +2872,7 @@ ENDIF48
 	iorwf	SysTemp6_H,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF49
+	goto	ENDIF53
 	movlw	4
 	movwf	SysTemp1
 	banksel	R
@@ -2745,8 +2881,8 @@ ENDIF48
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF49		
-;prog.bas:159: IF FL.0 OR FL.3 = 0 AND A > 2 THEN R = R OR 8
+ENDIF53		
+;prog.bas:161: IF FL.0 OR FL.3 = 0 AND A > 2 THEN R = R OR 8
 	banksel	SysTemp1
 	clrf	SysTemp1
 	banksel	FL
@@ -2790,7 +2926,7 @@ SysBankSkip2
 	andwf	SysTemp4,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF50
+	goto	ENDIF54
 	movlw	8
 	movwf	SysTemp1
 	banksel	R
@@ -2799,8 +2935,8 @@ SysBankSkip2
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF50		
-;prog.bas:160: IF NOT NOT A = B THEN R = R OR 16
+ENDIF54		
+;prog.bas:162: IF NOT NOT A = B THEN R = R OR 16
 	banksel	A
 	movf	A,W
 	banksel	SYSCALCTEMPA
@@ -2819,7 +2955,7 @@ ENDIF50
 	comf	SysTemp2,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF51
+	goto	ENDIF55
 	movlw	16
 	movwf	SysTemp1
 	banksel	R
@@ -2828,8 +2964,8 @@ ENDIF50
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF51		
-;prog.bas:161: IF W1.9 AND W1.0 = 0 THEN R = R OR 32
+ENDIF55		
+;prog.bas:163: IF W1.9 AND W1.0 = 0 THEN R = R OR 32
 	banksel	SysTemp1
 	clrf	SysTemp1
 	btfsc	W1_H,1
@@ -2857,7 +2993,7 @@ ENDIF51
 	iorwf	SysTemp4_H,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF52
+	goto	ENDIF56
 	movlw	32
 	movwf	SysTemp1
 	banksel	R
@@ -2866,8 +3002,8 @@ ENDIF51
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF52		
-;prog.bas:162: IF NOT (A = 1 AND (B = 2 OR NOT C < 4)) THEN R = R OR 64
+ENDIF56		
+;prog.bas:164: IF NOT (A = 1 AND (B = 2 OR NOT C < 4)) THEN R = R OR 64
 	banksel	B?
 	movf	B?,W
 	banksel	SYSCALCTEMPA
@@ -2912,7 +3048,7 @@ ENDIF52
 	comf	SysTemp6,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF53
+	goto	ENDIF57
 	movlw	64
 	movwf	SysTemp1
 	banksel	R
@@ -2921,8 +3057,8 @@ ENDIF52
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF53		
-;prog.bas:163: IF (A <> 0 OR B <> 0) AND (C = 0 OR W1 = 0) THEN R = R OR 128
+ENDIF57		
+;prog.bas:165: IF (A <> 0 OR B <> 0) AND (C = 0 OR W1 = 0) THEN R = R OR 128
 	banksel	A
 	movf	A,W
 	banksel	SYSCALCTEMPA
@@ -2992,7 +3128,7 @@ ENDIF53
 	iorwf	SysTemp7_H,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF54
+	goto	ENDIF58
 	movlw	128
 	movwf	SysTemp1
 	banksel	R
@@ -3001,16 +3137,16 @@ ENDIF53
 	iorwf	SysTemp1,W
 	banksel	R
 	movwf	R
-ENDIF54		
-;prog.bas:154: SUB LOGIC
+ENDIF58		
+;prog.bas:156: SUB LOGIC
 	banksel	STATUS
 	return	
 		
 ;********************************************************************************
 		
-;prog.bas:180: SUB PICK
+;prog.bas:182: SUB PICK
 PICK		
-;prog.bas:182: CASE 0
+;prog.bas:184: CASE 0
 	banksel	W1
 	movf	W1,W
 	movwf	SYSCALCTEMPA
@@ -3024,14 +3160,14 @@ PICK
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF55
-;prog.bas:183: R = 1
+	goto	ENDIF59
+;prog.bas:185: R = 1
 	movlw	1
 	banksel	R
 	movwf	R
-;prog.bas:184: CASE 1 TO 255
+;prog.bas:186: CASE 1 TO 255
 	goto	SysSelectEnd1
-ENDIF55		
+ENDIF59		
 	movf	W1,W
 	movwf	SYSCALCTEMPA_H
 	movf	W1_H,W
@@ -3045,7 +3181,7 @@ ENDIF55
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF56
+	goto	ENDIF60
 	movf	W1,W
 	movwf	SYSCALCTEMPA_H
 	movf	W1_H,W
@@ -3060,14 +3196,14 @@ ENDIF55
 	movwf	SysIFTemp
 	btfss	STATUS, Z
 	goto	SysCase1_1
-ENDIF56		
+ENDIF60		
 	goto	SysCase1_1Next
 SysCase1_1		
-;prog.bas:185: R = 2
+;prog.bas:187: R = 2
 	movlw	2
 	banksel	R
 	movwf	R
-;prog.bas:186: CASE 256, 1000
+;prog.bas:188: CASE 256, 1000
 	goto	SysSelectEnd1
 SysCase1_1Next		
 	movf	W1,W
@@ -3101,11 +3237,11 @@ SysCase1_1Next
 	goto	SysCase1_2
 	goto	SysCase1_2Next
 SysCase1_2		
-;prog.bas:187: R = 4
+;prog.bas:189: R = 4
 	movlw	4
 	banksel	R
 	movwf	R
-;prog.bas:188: CASE IS >= 60000
+;prog.bas:190: CASE IS >= 60000
 	goto	SysSelectEnd1
 SysCase1_2Next		
 	movf	W1,W
@@ -3122,21 +3258,21 @@ SysCase1_2Next
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF59
-;prog.bas:189: R = 8
+	goto	ENDIF63
+;prog.bas:191: R = 8
 	movlw	8
 	banksel	R
 	movwf	R
-;prog.bas:190: CASE ELSE
+;prog.bas:192: CASE ELSE
 	goto	SysSelectEnd1
-ENDIF59		
-;prog.bas:191: R = 16
+ENDIF63		
+;prog.bas:193: R = 16
 	movlw	16
 	banksel	R
 	movwf	R
-;prog.bas:192: END SELECT
+;prog.bas:194: END SELECT
 SysSelectEnd1		
-;prog.bas:180: SUB PICK
+;prog.bas:182: SUB PICK
 	banksel	STATUS
 	return	
 		
