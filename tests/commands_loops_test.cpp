@@ -88,6 +88,7 @@ TEST(CompileForLoops, CountsDownWithDecfszWhenOptimising) {
       {{"FOR I = 10 TO 1", "I = 3", "NEXT"}, "IF I > 1 THEN"},           // the body writes the counter
       {{"FOR I = 10 TO 1", "B = FNX(I)", "NEXT"}, "IF I > 1 THEN"},      // a call may write it
       {{"FOR I = 10 TO 1", "SHOW I", "NEXT"}, "IF I > 1 THEN"},          // a SUB may write it
+      {{"FOR I = 10 TO 1", "INDF = 0", "NEXT"}, "IF I > 1 THEN"},        // so may INDF
       {{"FOR I = 10 TO 1", "IF B = 1 THEN", "END IF", "NEXT"}, "IF I > 1 THEN"},
       {{"FOR I = N TO 1 STEP -1", "NEXT"}, "IF I > 1 THEN"},             // N may be 0
       {{"FOR I = 0 TO 1 STEP -1", "NEXT"}, "IF I > 1 THEN"},

@@ -128,10 +128,11 @@ bool LeavesVariableAlone(const std::string& line, const std::string& variable) {
   const size_t equals = text.find('=');
   if (equals == std::string::npos || equals == 0) return false;
   const std::string target = UCase(WithoutSpaces(text.substr(0, equals)));
-  if (target == UCase(variable) || !IsNameText(target)) return false;
+  // INDF writes wherever FSR points, the counter too.
+  if (target == UCase(variable) || !IsNameText(target) || Left(target, 4) == "INDF") return false;
   const std::string value = WithoutSpaces(text.substr(equals + 1));
   for (size_t at = value.find('('); at != std::string::npos; at = value.find('(', at + 1))
-    if (at > 0 && (std::isalnum(static_cast<unsigned char>(value[at - 1])) || value[at - 1] == '_')) return false;
+    if (at > 0 && ContinuesWord(value[at - 1])) return false;
   return !value.empty();
 }
 
