@@ -1,6 +1,8 @@
 // FOR ... NEXT rewriting and DO ... LOOP compilation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "compiler/passes.h"
 #include "tests/commands_fixture.h"
 
@@ -55,10 +57,61 @@ TEST(CompileForLoops, BoundsAndSteps) {
   };
   for (const Case& c : cases) {
     CompilerState s;
+    s.Optimise = false;
     EXPECT_EQ(RunFor(s, {c.line, "NEXT"}),
               (Lines{c.start, "SysForLoop1", c.increment, c.test, " goto SysForLoop1", "END IF"}))
         << c.line;
   }
+}
+
+// Optimising, a byte loop from a constant down to 1 by 1 whose body only assigns other
+// variables counts with decfsz and leaves its counter at 1, as the test would; any
+// other loop keeps the test, and a step of -1 is a subtraction of 1 (a decf).
+std::string TextOf(const Lines& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
+}
+
+TEST(CompileForLoops, CountsDownWithDecfszWhenOptimising) {
+  const Lines countDown = {"I=10", "SysForLoop1", "B = B + I", " decfsz I,F", " goto SysForLoop1", " incf I,F"};
+  CompilerState s;
+  EXPECT_EQ(RunFor(s, {"FOR I = 10 TO 1", "B = B + I", "NEXT"}), countDown);
+  CompilerState hex;
+  EXPECT_EQ(RunFor(hex, {"FOR I = 0X10 TO 0X01 STEP -1", "NEXT"}),
+            (Lines{"I=0X10", "SysForLoop1", " decfsz I,F", " goto SysForLoop1", " incf I,F"}));
+  struct Case {
+    Lines program;
+    const char* test;
+  };
+  const Case keepTheTest[] = {
+      {{"FOR I = 10 TO 1", "I = 3", "NEXT"}, "IF I > 1 THEN"},           // the body writes the counter
+      {{"FOR I = 10 TO 1", "B = FNX(I)", "NEXT"}, "IF I > 1 THEN"},      // a call may write it
+      {{"FOR I = 10 TO 1", "SHOW I", "NEXT"}, "IF I > 1 THEN"},          // a SUB may write it
+      {{"FOR I = 10 TO 1", "INDF = 0", "NEXT"}, "IF I > 1 THEN"},        // so may INDF
+      {{"FOR I = 10 TO 1", "IF B = 1 THEN", "END IF", "NEXT"}, "IF I > 1 THEN"},
+      {{"FOR I = N TO 1 STEP -1", "NEXT"}, "IF I > 1 THEN"},             // N may be 0
+      {{"FOR I = 0 TO 1 STEP -1", "NEXT"}, "IF I > 1 THEN"},
+      {{"FOR I = 10 TO 2", "NEXT"}, "IF I > 2 THEN"},
+      {{"FOR I = 300 TO 1", "NEXT"}, "IF I > 1 THEN"},
+  };
+  for (const Case& c : keepTheTest) {
+    CompilerState t;
+    const Lines out = RunFor(t, c.program);
+    EXPECT_NE(std::find(out.begin(), out.end(), c.test), out.end()) << TextOf(out);
+    EXPECT_NE(std::find(out.begin(), out.end(), "I=I-1"), out.end()) << TextOf(out);
+  }
+  CompilerState word;
+  word.VariableNames[++word.VariableCount] = "I";
+  word.VariableTypes[word.VariableCount] = "WORD";
+  testing::LoadProgram(word, {"FOR I = 10 TO 1", "NEXT"});
+  CompileForLoops(word);
+  const Lines wordOut = testing::ProgramOf(word);
+  EXPECT_NE(std::find(wordOut.begin(), wordOut.end(), "IF I > 1 THEN"), wordOut.end()) << TextOf(wordOut);
+  CompilerState interrupted;
+  interrupted.InterruptSetting = "TIMER0";
+  const Lines withInterrupt = RunFor(interrupted, {"FOR I = 10 TO 1", "NEXT"});
+  EXPECT_NE(std::find(withInterrupt.begin(), withInterrupt.end(), "IF I > 1 THEN"), withInterrupt.end());
 }
 
 TEST(CompileForLoops, NestedLoopsPairWithTheirOwnNext) {

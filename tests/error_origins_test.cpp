@@ -163,7 +163,7 @@ TEST(LineOrigins, CompiledCodeKeepsTheLineOfItsStatement) {
     int origin;
   } kExpected[] = {{" clrf I", 2},        {"SysForLoop1", 2},        {" incf I,F", 2},
                    {" incf X,F", 3},      {" movlw 3", 4},           {" goto SysForLoop1", 4},
-                   {" movlw 2", 5},       {" movlw 7", 5},           {" movwf Y", 5},
+                   {" sublw 2", 5},       {" movlw 7", 5},           {" movwf Y", 5},
                    {"ENDIF2", 5},         {"SysDoLoop_S1", 6},       {" decf X,F", 7},
                    {" goto SysDoLoop_S1", 8}, {" banksel TRISB", 9}, {" movwf TRISB", 9},
                    {"BASPROGRAMEND", 0}};

@@ -34,6 +34,17 @@ int Entries(const CompilerState& s, const std::string& name) {
   return n;
 }
 
+// With /O0 a word X = X + 1 is no increment: the sum goes through a temporary.
+TEST(AssignmentGolden, WordIncrementIsASumWithoutOptimisation) {
+  CompilerState s;
+  s.Optimise = false;
+  Declare(s, "SUM", "WORD");
+  EXPECT_EQ(Assign(s, {"SUM = SUM + 1"}),
+            (Lines{" bcf STATUS, C", " movlw 1", " addwf SUM,W", " movwf SysTemp1", " clrf SysTemp1_H",
+                   " btfsc STATUS,C", " incf SysTemp1_H,F", " movf SUM_H,W", " addwf SysTemp1_H,F",
+                   " movf SysTemp1,W", " movwf SUM", " movf SysTemp1_H,W", " movwf SUM_H"}));
+}
+
 TEST(AssignmentGolden, WorkedExamples) {
   struct Case {
     const char* line;
@@ -68,11 +79,10 @@ TEST(AssignmentGolden, WorkedExamples) {
       {"SUM = V", {" movf V,W", " movwf SUM", " movf V_H,W", " movwf SUM_H"}},
       {"SUM = B", {" movf B,W", " movwf SUM", " clrw", " movwf SUM_H"}},
       {"SUM = 2*300", {" movlw 88", " movwf SUM", " movlw 2", " movwf SUM_H"}},
-      // a word X = X + 1 is no increment: the sum goes through a temporary
-      {"SUM = SUM + 1",
-       {" bcf STATUS, C", " movlw 1", " addwf SUM,W", " movwf SysTemp1", " clrf SysTemp1_H", " btfsc STATUS,C",
-        " incf SysTemp1_H,F", " movf SUM_H,W", " addwf SysTemp1_H,F", " movf SysTemp1,W", " movwf SUM",
-        " movf SysTemp1_H,W", " movwf SUM_H"}},
+      // a word X = X + 1 or X - 1 steps the low byte and, when it wraps, the high byte
+      // (optimising, as here; /O0 below)
+      {"SUM = SUM + 1", {" incf SUM,F", " btfsc STATUS,Z", " incf SUM_H,F"}},
+      {"SUM = SUM - 1", {" movf SUM,W", " btfsc STATUS,Z", " decf SUM_H,F", " decf SUM,F"}},
       // the destination occurs in the expression after a longer name that contains it
       {"SUM = SUMX + SUM",
        {" bcf STATUS, C", " movf SUM,W", " addwf SUMX,W", " movwf SysTemp1", " clrf SysTemp1_H",

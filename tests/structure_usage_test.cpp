@@ -69,11 +69,13 @@ struct NeedCase {
   Lines required;  // sorted names
 };
 
-// One word variable W; A, B, C, D, X are bytes.
+// One word variable W; A, B, C, D, X are bytes. Without optimisation (with it, the
+// conditions of comparisons and bits call no routine: see the test after these).
 class ImplicitNeeds : public ::testing::TestWithParam<NeedCase> {};
 
 TEST_P(ImplicitNeeds, RequireTheRoutinesTheCodeWillCall) {
   Program p;
+  p.s.Optimise = false;
   p.Files({"", ""});
   AddDelayRoutines(p);
   AddLibrary(p, 2);
@@ -168,6 +170,38 @@ TEST(StructureUsage, ArithmeticByPowersOfTwoNeedsNoRoutineWhenOptimising) {
       kestrel::AnalyseSubroutineUsage(p.s);
       EXPECT_EQ(p.RequiredNames(), optimise ? c.optimised : c.unoptimised) << c.program[0] << " optimise " << optimise;
     }
+  }
+}
+
+// With optimisation on, an IF, DO or LOOP condition made of comparisons of byte and
+// word variables and constants, bits, AND, OR and NOT compiles to branches and calls no
+// comparison routine; any other part (a calculation, a bracketed group still counts as
+// none, an array element, XOR, a NOT of a bit) sends the whole condition to the
+// calculation compiler, whose routines stay. WAIT conditions are never branches.
+TEST(StructureUsage, ConditionsAsBranchesNeedNoComparisonRoutineWhenOptimising) {
+  const struct {
+    Lines program;
+    Lines optimised;  // sorted names
+  } cases[] = {
+      {{"IF W = 5 THEN", "IF W<B AND C=D THEN", "DO WHILE A <> 1 OR NOT W >= 300", "LOOP UNTIL (A > 5)"}, {}},
+      {{"IF A.1 AND NOT (B <= C OR W < 1000) THEN", "FOR W = 1 TO 300", "FOR X = 1 TO B"}, {}},
+      {{"IF A + 1 > B AND C = D THEN"}, {"SYSCOMPEQUAL", "SYSCOMPMORETHAN"}},
+      {{"IF A < 300 THEN"}, {"SYSCOMPLESSTHAN16"}},
+      {{"IF A(2) > 1 AND B = 1 THEN"}, {"SYSCOMPEQUAL", "SYSCOMPMORETHAN"}},
+      {{"IF A = 1 XOR B = 2 THEN"}, {"SYSCOMPEQUAL"}},
+      {{"IF NOT A.1 AND B = 2 THEN"}, {"SYSCOMPEQUAL"}},
+      {{"WAIT UNTIL NOT A = 1"}, {"SYSCOMPEQUAL"}},
+      {{"FOR A = 1 TO B + 1"}, {"SYSCOMPLESSTHAN"}},
+  };
+  for (const auto& c : cases) {
+    Program p;
+    p.Files({"", ""});
+    AddLibrary(p, 2);
+    p.Variable("W", "WORD");
+    p.Variable("W_H");
+    p.Lines(c.program);
+    kestrel::AnalyseSubroutineUsage(p.s);
+    EXPECT_EQ(p.RequiredNames(), c.optimised) << c.program[0];
   }
 }
 

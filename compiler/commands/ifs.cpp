@@ -38,11 +38,7 @@ std::vector<std::string> CompileIfLine(CompilerState& s, int L, std::vector<std:
   ifLines.push_back(s.ProgramLines[L]);
   std::string condition = IfCondition(s, s.ProgramLines[L]);
   s.IfCount++;
-  s.ConditionLineCount = 0;  // the compiler resets it too; never count stale lines
-  CompileCondition(s, condition, "FALSE");
-  s.ConditionLineCount++;
-  s.ConditionLines[s.ConditionLineCount] = " goto ENDIF" + IntText(s.IfCount);
-  return ConditionCode(s);
+  return ConditionJump(s, condition, "FALSE", "ENDIF" + IntText(s.IfCount));
 }
 
 bool IsIfLine(const std::string& line) { return BlockRoleOf(line, BlockKind::If) == BlockRole::Opens; }

@@ -4,6 +4,8 @@
 // later passes; DO loops are compiled straight into labels, condition code and jumps.
 #include "compiler/commands/loops.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -90,8 +92,8 @@ std::vector<int> MatchNexts(const CompilerState& s) {
 // What a FOR line leaves its NEXT to become, done when the pass reaches that NEXT, so
 // that the pass inserts lines only at or below where it stands.
 struct NextEdit {
-  enum Kind { kNone, kCommentOut, kCloseLoop } kind = kNone;
-  std::string test, loop;  // the IF line NEXT becomes and the loop's number
+  enum Kind { kNone, kCommentOut, kCloseLoop, kCountDown } kind = kNone;
+  std::string test, loop;  // the IF line NEXT becomes (the counter for kCountDown) and the loop's number
 };
 
 void EditNext(CompilerState& s, int position, const NextEdit& edit) {
@@ -99,15 +101,59 @@ void EditNext(CompilerState& s, int position, const NextEdit& edit) {
     s.ProgramLines[position] = ";" + s.ProgramLines[position];
     return;
   }
-  s.ProgramLines[position] = edit.test;
   SetCurrentLine(s, position);  // the code of NEXT stands for the NEXT line
+  if (edit.kind == NextEdit::kCountDown) {
+    // Round again until the counter reaches 0; it leaves the loop at 1, as the test
+    // "counter > 1" leaves it.
+    s.ProgramLines[position] = " decfsz " + edit.test + ",F";
+    InsertLine(s, " goto SysForLoop" + edit.loop, position + 1);
+    InsertLine(s, " incf " + edit.test + ",F", position + 2);
+    return;
+  }
+  s.ProgramLines[position] = edit.test;
   InsertLine(s, " goto SysForLoop" + edit.loop, position + 1);
   InsertLine(s, "END IF", position + 2);
 }
 
+bool IsNameText(const std::string& text) {
+  return !text.empty() && !std::isdigit(static_cast<unsigned char>(text[0])) &&
+         std::all_of(text.begin(), text.end(), ContinuesWord);
+}
+
+// True when the line surely leaves the variable alone: an assignment to another plain
+// name from a calculation that calls nothing (no brackets after a name), or a comment.
+bool LeavesVariableAlone(const std::string& line, const std::string& variable) {
+  const std::string text = Trim(line);
+  if (text.empty() || text[0] == ';' || text[0] == '\'') return true;
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos || equals == 0) return false;
+  const std::string target = UCase(WithoutSpaces(text.substr(0, equals)));
+  // INDF writes wherever FSR points, the counter too.
+  if (target == UCase(variable) || !IsNameText(target) || Left(target, 4) == "INDF") return false;
+  const std::string value = WithoutSpaces(text.substr(equals + 1));
+  for (size_t at = value.find('('); at != std::string::npos; at = value.find('(', at + 1))
+    if (at > 0 && ContinuesWord(value[at - 1])) return false;
+  return !value.empty();
+}
+
+// A byte loop FOR V = n TO 1 STEP -1 with n a constant from 1 to 255, whose body only
+// assigns other variables and which no interrupt can reach, counts down with decfsz:
+// V runs from n to 1 as the test at NEXT would take it, and ends at 1.
+bool CountsDownWithDecfsz(const CompilerState& s, const ForParts& p, int L, int bodyLines) {
+  if (!s.Optimise || p.step != "-1" || !IsConstant(p.end) || ConstantValue(p.end) != 1 || !IsConstant(p.start))
+    return false;
+  if (!s.InterruptHandlers.empty() || !s.InterruptCatchAll.empty() || !s.InterruptSetting.empty()) return false;
+  const double start = ConstantValue(p.start);
+  if (start < 1 || start > 255 || start != static_cast<int>(start)) return false;
+  if (!IsNameText(p.variable) || VariableType(s, p.variable) != "BYTE") return false;
+  for (int k = 1; k <= bodyLines; k++)
+    if (!LeavesVariableAlone(s.ProgramLines[L + k], p.variable)) return false;
+  return true;
+}
+
 // Compiles the FOR line at L, whose NEXT is the line numbered next (0 when none)
 // before the pass began; the NEXT's edit goes to atNext.
-void CompileForLine(CompilerState& s, int L, int next, std::vector<NextEdit>& atNext) {
+void CompileForLine(CompilerState& s, int L, int j, int next, std::vector<NextEdit>& atNext) {
   SetCurrentLine(s, L);
   const std::string original = s.ProgramLines[L];
   ForParts p = SplitForLine(original);
@@ -121,9 +167,17 @@ void CompileForLine(CompilerState& s, int L, int next, std::vector<NextEdit>& at
   MakeStepDownward(p);
 
   const std::string n = IntText(++s.ForLoopCount);
+  if (next > 0 && CountsDownWithDecfsz(s, p, L, next - j - 1)) {
+    s.ProgramLines[L] = p.variable + "=" + p.start;
+    InsertLine(s, "SysForLoop" + n, L + 1);
+    atNext[next] = NextEdit{NextEdit::kCountDown, p.variable, n};
+    return;
+  }
   s.ProgramLines[L] = p.variable + "=" + p.start + "-" + p.step;
   InsertLine(s, "SysForLoop" + n, L + 1);
-  InsertLine(s, p.variable + "=" + p.variable + "+" + p.step, L + 2);
+  // A step of -1 is a subtraction of 1, which the assignment compiler does with decf.
+  const bool stepDownByOne = s.Optimise && p.step == "-1";
+  InsertLine(s, p.variable + "=" + p.variable + (stepDownByOne ? "-1" : "+" + p.step), L + 2);
 
   if (next == 0) {
     AddError(s, "No corresponding NEXT for \"" + original + "\"");
@@ -170,16 +224,6 @@ bool SplitLoopCondition(const std::string& text, std::string& keyword, std::stri
   keyword = UCase(Left(rest, blank - 1));
   condition = LCase(Mid(rest, blank + 1));
   return !Trim(condition).empty();
-}
-
-// Compiles the condition and returns its lines, with an optional jump line after them.
-std::vector<std::string> LoopCondition(CompilerState& s, std::string condition, const std::string& sense,
-                                       const std::string& jump) {
-  s.ConditionLineCount = 0;  // the compiler resets it too; never count stale lines
-  CompileCondition(s, condition, sense);
-  std::vector<std::string> lines = ConditionCode(s);
-  if (!jump.empty()) lines.push_back(jump);
-  return lines;
 }
 
 void InsertLines(CompilerState& s, const std::vector<std::string>& lines, int position) {
@@ -241,17 +285,20 @@ void CompileDoLine(CompilerState& s, int j, int loop, ShiftedLines& shifts, std:
 
   s.ProgramLines[L] = "SysDoLoop_S" + n;
   LoopEdit& edit = atLoop[loop];
+  edit.pending = true;
+  edit.jump = " goto SysDoLoop_S" + n;
   if (atTop) {
     std::vector<std::string> code =
-        LoopCondition(s, condition, keyword == "WHILE" ? "FALSE" : "TRUE", " goto SysDoLoop_E" + n);
+        ConditionJump(s, condition, keyword == "WHILE" ? "FALSE" : "TRUE", "SysDoLoop_E" + n);
     InsertLines(s, code, L + 1);
     shifts.Insert(j, static_cast<int>(code.size()));
   } else if (atBottom) {
     SetCurrentLine(s, M);  // errors of the condition name the LOOP line
-    edit.code = LoopCondition(s, condition, keyword == "UNTIL" ? "FALSE" : "TRUE", "");
+    // The last line of the condition's code, its jump back, replaces the LOOP line.
+    edit.code = ConditionJump(s, condition, keyword == "UNTIL" ? "FALSE" : "TRUE", "SysDoLoop_S" + n);
+    edit.jump = edit.code.back();
+    edit.code.pop_back();
   }
-  edit.pending = true;
-  edit.jump = " goto SysDoLoop_S" + n;
   if (atTop || atBottom) edit.label = "SysDoLoop_E" + n;
 }
 
@@ -271,7 +318,7 @@ void CompileForLoops(CompilerState& s) {
   // j numbers the lines as they were before the pass; L is where line j stands now.
   for (int j = 1, L = 1; j <= lines; j++, L++) {
     const int before = s.ProgramLineCount;
-    if (IsForLine(s.ProgramLines[L])) CompileForLine(s, L, nextOf[j], atNext);
+    if (IsForLine(s.ProgramLines[L])) CompileForLine(s, L, j, nextOf[j], atNext);
     else if (atNext[j].kind != NextEdit::kNone) EditNext(s, L, atNext[j]);
     L += s.ProgramLineCount - before;
   }

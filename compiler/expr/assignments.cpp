@@ -57,6 +57,16 @@ int PutLines(CompilerState& s, int L, const std::vector<std::string>& lines) {
   return L + static_cast<int>(lines.size()) - 1;
 }
 
+// X = X + 1 and X = X - 1 of a word, when optimising: the low byte steps, and the high
+// byte with it when the low byte wraps round (to 0 going up, from 0 going down).
+std::vector<std::string> WordStepLines(CompilerState& s, const std::string& word, bool up) {
+  RegisterVariable(s, word);
+  RegisterVariable(s, word + "_H");
+  s.FoundCount++;
+  if (up) return {" incf " + word + ",F", " btfsc STATUS,Z", " incf " + word + "_H,F"};
+  return {" movf " + word + ",W", " btfsc STATUS,Z", " decf " + word + "_H,F", " decf " + word + ",F"};
+}
+
 int FindArray(const CompilerState& s, const std::string& name) {
   std::string upper = UCase(name);
   for (int r = 1; r <= s.ArrayCount; r++)
@@ -411,6 +421,9 @@ int CompileAssignmentLine(CompilerState& s, int L) {
     s.FoundCount++;
     return L;
   }
+  if (s.Optimise && VariableType(s, destination) == "WORD" &&
+      (expression == destination + "+1" || expression == destination + "-1"))
+    return PutLines(s, L, WordStepLines(s, destination, expression == destination + "+1"));
   return CompileExpressionAssignment(s, L, destination, expression, line);
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "compiler/driver/text.h"
+#include "compiler/expr/branches.h"
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/operands.h"
 #include "compiler/expr/tree.h"
@@ -297,6 +298,18 @@ void CompileCondition(CompilerState& s, std::string& condition, const std::strin
       CompileCalculated(s, condition, senseTrue);
       break;
   }
+}
+
+std::vector<std::string> ConditionJump(CompilerState& s, std::string condition, const std::string& sense,
+                                       const std::string& target) {
+  const bool senseTrue = ContainsNoCase(sense, "TRUE");
+  if (s.Optimise && CompilesAsBranches(s, condition)) return BranchCode(s, condition, senseTrue, target);
+  s.ConditionLineCount = 0;  // the compiler resets it too; never count stale lines
+  CompileCondition(s, condition, sense);
+  std::vector<std::string> code;
+  for (int k = 1; k <= s.ConditionLineCount; k++) code.push_back(s.ConditionLines[k]);
+  code.push_back(" goto " + target);
+  return code;
 }
 
 int ContainsWordVariable(const CompilerState& s, const std::string& text) {

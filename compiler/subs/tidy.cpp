@@ -1,6 +1,7 @@
 // The tidying passes near the end of compilation: registers out of the variable table,
 // and short IF blocks folded into a single skip (on the instruction list).
 #include <cctype>
+#include <map>
 #include <set>
 
 #include "compiler/driver/linestore.h"
@@ -26,8 +27,12 @@ void TidyVariables(CompilerState& s) {
 
 // An IF whose block is one instruction reads: skip, jump to ENDIFn, instruction, ENDIFn.
 // The skip is inverted so it jumps over the instruction itself, and the jump and the
-// label go.
+// label go; the label stays when other jumps lead to it (a condition compiled to
+// branches jumps to it from each of its parts).
 void OptimiseIfs(CompilerState& s) {
+  std::map<std::string, int> jumpsTo;
+  for (const Instruction& entry : s.Program)
+    if (entry.mnemonic == "goto") jumpsTo[entry.operands]++;
   // Built anew entry by entry (erasing from the list would take time with its square).
   InstructionList out;
   out.reserve(s.Program.size());
@@ -47,8 +52,9 @@ void OptimiseIfs(CompilerState& s) {
     const char other = skip.mnemonic == "btfsc" ? 's' : 'c';
     text[at + 4] = std::isupper(static_cast<unsigned char>(text[at + 4])) ? UpperChar(other) : other;
     skip = ReadInstruction(text, skip.origin, 0);
-    out.pop_back();
-    out.erase(out.end() - 2);
+    const bool labelUsedElsewhere = --jumpsTo[label.label] > 0;
+    if (!labelUsedElsewhere) out.pop_back();
+    out.erase(out.end() - (labelUsedElsewhere ? 3 : 2));
   }
   s.Program = std::move(out);
 }

@@ -17,6 +17,7 @@
 #include "compiler/commands/loops.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
+#include "compiler/expr/branches.h"
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/operands.h"
 #include "compiler/expr/widecalc.h"
@@ -181,6 +182,8 @@ void ApplyComparisonRule(CompilerState& s, const std::string& line) {
     if (!test.empty()) ApplyComparisonRule(s, test);
     return;
   }
+  // A condition compiled straight to branches calls no comparison routine.
+  if (LineComparesByBranches(s, line)) return;
   std::string copy = line;
   // An assignment's "=" is no comparison. A removed operator leaves a blank, so the
   // names on both sides of it stay whole words for the word test.

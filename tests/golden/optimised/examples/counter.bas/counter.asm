@@ -15,10 +15,9 @@
 DELAYTEMP	equ	12
 DELAYTEMP2	equ	13
 I	equ	14
-SysIFTemp	equ	15
-SysTemp1	equ	16
-SysWaitTempMS	equ	17
-TOTAL	equ	18
+SysTemp1	equ	15
+SysWaitTempMS	equ	16
+TOTAL	equ	17
 
 ;********************************************************************************
 
@@ -81,10 +80,8 @@ SysForLoop2
 	movwf	SysWaitTempMS
 	call	Delay_MS
 ;counter.bas:15: NEXT
-	movlw	2
-	movwf	SysIFTemp
 	movf	I,W
-	subwf	SysIFTemp,W
+	sublw	2
 	btfss	STATUS, C
 	goto	SysForLoop2
 BASPROGRAMEND		

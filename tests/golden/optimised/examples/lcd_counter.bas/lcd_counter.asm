@@ -41,20 +41,18 @@ SYSDIVMULTB	equ	57
 SYSDIVMULTB_H	equ	58
 SYSDIVMULTX	equ	59
 SYSDIVMULTX_H	equ	60
-SysIFTemp	equ	61
-SysLCDTEXTHandler	equ	62
-SysLCDTEXTHandler_H	equ	63
-SYSNUMBERCHAR	equ	64
-SYSNUMBERDIGIT	equ	65
-SYSNUMBERLENGTH	equ	66
-SYSNUMBERPOWER	equ	67
-SYSNUMBERPOWER_H	equ	68
-SYSNUMBERVALUE	equ	69
-SYSNUMBERVALUE_H	equ	70
-SysTemp1	equ	71
-SysTemp1_H	equ	72
-SysTemp2	equ	73
-SysWaitTempMS	equ	74
+SysLCDTEXTHandler	equ	61
+SysLCDTEXTHandler_H	equ	62
+SYSNUMBERCHAR	equ	63
+SYSNUMBERDIGIT	equ	64
+SYSNUMBERLENGTH	equ	65
+SYSNUMBERPOWER	equ	66
+SYSNUMBERPOWER_H	equ	67
+SYSNUMBERVALUE	equ	68
+SYSNUMBERVALUE_H	equ	69
+SysTemp1	equ	70
+SysTemp2	equ	71
+SysWaitTempMS	equ	72
 
 ;********************************************************************************
 
@@ -160,18 +158,9 @@ SysDoLoop_S1
 	movwf	LCDNUMBER
 	call	LCDPRINTNUMBER 
 ;lcd_counter.bas:17: COUNT = COUNT + 1
-	movlw	1
-	addwf	COUNT,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	COUNT_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	COUNT
-	movf	SysTemp1_H,W
-	movwf	COUNT_H
+	incf	COUNT,F
+	btfsc	STATUS,Z
+	incf	COUNT_H,F
 ;lcd_counter.bas:18: WAIT 100 ms
 	movlw	100
 	movwf	SysWaitTempMS
@@ -646,13 +635,11 @@ SYSNUMBERDIGITTAKE
 	goto	SYSNUMBERDIGITTRY
 SYSNUMBERDIGITFOUND		
 ;digits.h:69: IF SysNumberDigit = 0 THEN
-	movlw	0
-	subwf	SYSNUMBERDIGIT,W
+	movf	SYSNUMBERDIGIT,W
 	btfss	STATUS, Z
 	goto	ENDIF5
 ;digits.h:70: IF SysNumberLength = 0 THEN EXIT SUB
-	movlw	0
-	subwf	SYSNUMBERLENGTH,W
+	movf	SYSNUMBERLENGTH,W
 	btfsc	STATUS, Z
 	return	
 ;digits.h:71: END IF
@@ -671,10 +658,8 @@ SYSNUMBERPUT
 	movlw	48
 	addwf	SYSNUMBERCHAR,F
 ;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
-	movlw	57
-	movwf	SysIFTemp
 	movf	SYSNUMBERCHAR,W
-	subwf	SysIFTemp,W
+	sublw	57
 	btfsc	STATUS, C
 	goto	ENDIF6
 	movlw	7

@@ -34,9 +34,8 @@ PWMR	equ	50
 PWMR_H	equ	51
 PWMSCALE	equ	52
 PWMSTEPS	equ	53
-SysIFTemp	equ	54
-SysTemp1	equ	55
-SysWaitTempMS	equ	56
+SysTemp1	equ	54
+SysWaitTempMS	equ	55
 
 ;********************************************************************************
 
@@ -110,10 +109,8 @@ SysForLoop2
 	movwf	SysWaitTempMS
 	call	Delay_MS
 ;pwm_fader.bas:15: NEXT
-	movlw	5
-	movwf	SysIFTemp
 	movf	LEVEL,W
-	subwf	SysIFTemp,W
+	sublw	5
 	btfss	STATUS, C
 	goto	SysForLoop2
 ;pwm_fader.bas:16: LOOP

@@ -19,8 +19,7 @@ LEVEL	equ	35
 SYSEEPROMADDRESS	equ	36
 SYSEEPROMINTCON	equ	37
 SYSEEPROMVALUE	equ	38
-SysIFTemp	equ	39
-SysWaitTempMS	equ	40
+SysWaitTempMS	equ	39
 
 ;********************************************************************************
 
@@ -59,10 +58,7 @@ SystemInitialise
 	movf	EEPROMREAD,W
 	movwf	LEVEL
 ;setting.bas:10: IF LEVEL > 7 THEN LEVEL = 3
-	movlw	7
-	movwf	SysIFTemp
-	movf	LEVEL,W
-	subwf	SysIFTemp,W
+	sublw	7
 	btfsc	STATUS, C
 	goto	ENDIF1
 	movlw	3
@@ -80,10 +76,8 @@ SysWaitLoop1
 ;setting.bas:14: LEVEL = LEVEL + 1
 	incf	LEVEL,F
 ;setting.bas:15: IF LEVEL > 7 THEN LEVEL = 0
-	movlw	7
-	movwf	SysIFTemp
 	movf	LEVEL,W
-	subwf	SysIFTemp,W
+	sublw	7
 	btfss	STATUS, C
 	clrf	LEVEL
 ;setting.bas:16: PORTB = LEVEL

@@ -41,28 +41,27 @@ SYSDIVMULTB	equ	57
 SYSDIVMULTB_H	equ	58
 SYSDIVMULTX	equ	59
 SYSDIVMULTX_H	equ	60
-SysIFTemp	equ	61
-SYSNUMBERCHAR	equ	62
-SYSNUMBERDIGIT	equ	63
-SYSNUMBERLENGTH	equ	64
-SYSNUMBERPOWER	equ	65
-SYSNUMBERPOWER_H	equ	66
-SYSNUMBERVALUE	equ	67
-SYSNUMBERVALUE_H	equ	68
-SYSSERIALBYTE	equ	69
-SYSSERIALINDEX	equ	70
-SYSSERIALLENGTH	equ	71
-SYSSERIALMODE	equ	72
-SYSSERIALRATE	equ	73
-SYSSERIALVALUE	equ	74
-SYSSERIALVALUE_H	equ	75
-SysSYSSERIALTEXTHandler	equ	76
-SysSYSSERIALTEXTHandler_H	equ	77
-SysTemp1	equ	78
-SysTemp1_H	equ	79
-SysTemp2	equ	80
-SysWaitTempMS	equ	81
-SysWaitTempS	equ	82
+SYSNUMBERCHAR	equ	61
+SYSNUMBERDIGIT	equ	62
+SYSNUMBERLENGTH	equ	63
+SYSNUMBERPOWER	equ	64
+SYSNUMBERPOWER_H	equ	65
+SYSNUMBERVALUE	equ	66
+SYSNUMBERVALUE_H	equ	67
+SYSSERIALBYTE	equ	68
+SYSSERIALINDEX	equ	69
+SYSSERIALLENGTH	equ	70
+SYSSERIALMODE	equ	71
+SYSSERIALRATE	equ	72
+SYSSERIALVALUE	equ	73
+SYSSERIALVALUE_H	equ	74
+SysSYSSERIALTEXTHandler	equ	75
+SysSYSSERIALTEXTHandler_H	equ	76
+SysTemp1	equ	77
+SysTemp1_H	equ	78
+SysTemp2	equ	79
+SysWaitTempMS	equ	80
+SysWaitTempS	equ	81
 
 ;********************************************************************************
 
@@ -455,8 +454,7 @@ SYSADCCONVERT
 ;adc.h:85: SysADCPins = 0
 	clrf	SYSADCPINS
 ;adc.h:86: IF SysADCInput = 0 THEN SysADCPins = 14
-	movlw	0
-	subwf	SYSADCINPUT,W
+	movf	SYSADCINPUT,W
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	14
@@ -622,13 +620,11 @@ SYSNUMBERDIGITTAKE
 	goto	SYSNUMBERDIGITTRY
 SYSNUMBERDIGITFOUND		
 ;digits.h:69: IF SysNumberDigit = 0 THEN
-	movlw	0
-	subwf	SYSNUMBERDIGIT,W
+	movf	SYSNUMBERDIGIT,W
 	btfss	STATUS, Z
 	goto	ENDIF6
 ;digits.h:70: IF SysNumberLength = 0 THEN EXIT SUB
-	movlw	0
-	subwf	SYSNUMBERLENGTH,W
+	movf	SYSNUMBERLENGTH,W
 	btfsc	STATUS, Z
 	return	
 ;digits.h:71: END IF
@@ -647,10 +643,8 @@ SYSNUMBERPUT
 	movlw	48
 	addwf	SYSNUMBERCHAR,F
 ;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
-	movlw	57
-	movwf	SysIFTemp
 	movf	SYSNUMBERCHAR,W
-	subwf	SysIFTemp,W
+	sublw	57
 	btfsc	STATUS, C
 	goto	ENDIF7
 	movlw	7

@@ -199,8 +199,7 @@ SYSADCCONVERT
 ;adc.h:85: SysADCPins = 0
 	clrf	SYSADCPINS
 ;adc.h:86: IF SysADCInput = 0 THEN SysADCPins = 14
-	movlw	0
-	subwf	SYSADCINPUT,W
+	movf	SYSADCINPUT,W
 	btfss	STATUS, Z
 	goto	ENDIF2
 	movlw	14

@@ -37,11 +37,10 @@ SYSDIVMULTB	equ	53
 SYSDIVMULTB_H	equ	54
 SYSDIVMULTX	equ	55
 SYSDIVMULTX_H	equ	56
-SysIFTemp	equ	57
-SysTemp1	equ	58
-SysTemp1_H	equ	59
-SysTemp2	equ	60
-TEMP	equ	61
+SysTemp1	equ	57
+SysTemp1_H	equ	58
+SysTemp2	equ	59
+TEMP	equ	60
 
 ;********************************************************************************
 
@@ -82,10 +81,8 @@ SysForLoop1
 	movlw	37
 	addwf	SEED,F
 ;prog.bas:17: IF SEED > 96 THEN SEED = SEED - 97
-	movlw	96
-	movwf	SysIFTemp
 	movf	SEED,W
-	subwf	SysIFTemp,W
+	sublw	96
 	btfsc	STATUS, C
 	goto	ENDIF1
 	movlw	97

@@ -30,15 +30,14 @@ SYSDIVMULTB	equ	46
 SYSDIVMULTB_H	equ	47
 SYSDIVMULTX	equ	48
 SYSDIVMULTX_H	equ	49
-SysIFTemp	equ	50
-SysTemp1	equ	51
-SysTemp1_H	equ	52
-SysTemp2	equ	53
-SysTemp2_H	equ	54
-TOTAL	equ	55
-TOTAL_H	equ	56
-TWO30	equ	57
-ZERO1	equ	58
+SysTemp1	equ	50
+SysTemp1_H	equ	51
+SysTemp2	equ	52
+SysTemp2_H	equ	53
+TOTAL	equ	54
+TOTAL_H	equ	55
+TWO30	equ	56
+ZERO1	equ	57
 
 ;********************************************************************************
 
@@ -210,10 +209,8 @@ SysForLoop3
 ;prog.bas:37: END IF
 ENDIF3		
 ;prog.bas:38: IF I > 29 THEN
-	movlw	29
-	movwf	SysIFTemp
 	movf	I,W
-	subwf	SysIFTemp,W
+	sublw	29
 	btfsc	STATUS, C
 	goto	ENDIF4
 ;prog.bas:39: CHANGES = CHANGES + 1

@@ -42,21 +42,18 @@ SYSDIVMULTB	equ	180
 SYSDIVMULTB_H	equ	181
 SYSDIVMULTX	equ	182
 SYSDIVMULTX_H	equ	183
-SysIFTemp	equ	184
-SysTemp1	equ	185
-SysTemp1_H	equ	186
-SysTemp2	equ	187
-SysTemp3	equ	188
-SysTEXTHandler	equ	189
-SysTEXTHandler_H	equ	190
-SysWaitTempMS	equ	191
-T	equ	192
-WCOUNT	equ	193
-WCOUNT_H	equ	194
-WSTEP	equ	195
-WSTEP_H	equ	196
-X1	equ	197
-X2	equ	198
+SysTemp1	equ	184
+SysTemp1_H	equ	185
+SysTEXTHandler	equ	186
+SysTEXTHandler_H	equ	187
+SysWaitTempMS	equ	188
+T	equ	189
+WCOUNT	equ	190
+WCOUNT_H	equ	191
+WSTEP	equ	192
+WSTEP_H	equ	193
+X1	equ	194
+X2	equ	195
 
 ;********************************************************************************
 
@@ -211,21 +208,17 @@ SysDelay1
 	clrf	WSTEP
 ;prog.bas:47: DO WHILE WCOUNT < 1000
 SysDoLoop_S1		
-	movf	WCOUNT,W
-	movwf	SYSCALCTEMPA_H
-	movf	WCOUNT_H,W
-	movwf	SYSCALCTEMPA
-	movlw	232
-	movwf	SYSCALCTEMPB_H
 	movlw	3
-	movwf	SYSCALCTEMPB
+	subwf	WCOUNT_H,W
 	banksel	STATUS
-	call	SYSCOMPLESSTHAN16
-	banksel	SYSCALCTEMPX
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
+	btfss	STATUS, Z
+	goto	SysCondSysDoLoop_E1_1
+	movlw	232
+	banksel	WCOUNT
+	subwf	WCOUNT,W
+SysCondSysDoLoop_E1_1		
 	banksel	STATUS
-	btfsc	STATUS, Z
+	btfsc	STATUS, C
 	goto	SysDoLoop_E1
 ;prog.bas:48: WCOUNT = WCOUNT + 250
 	movlw	250
@@ -242,20 +235,9 @@ SysDoLoop_S1
 	movf	SysTemp1_H,W
 	movwf	WCOUNT_H
 ;prog.bas:49: WSTEP = WSTEP + 1
-	banksel	STATUS
-	movlw	1
-	banksel	WSTEP
-	addwf	WSTEP,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WSTEP_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	WSTEP
-	movf	SysTemp1_H,W
-	movwf	WSTEP_H
+	incf	WSTEP,F
+	btfsc	STATUS,Z
+	incf	WSTEP_H,F
 ;prog.bas:50: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
@@ -290,30 +272,14 @@ SysDoLoop_E1
 ;prog.bas:57: T = 0
 	clrf	T
 ;prog.bas:58: IF RR = 6 AND BITS = 18 THEN T = 1
-	movwf	SYSCALCTEMPA
 	movlw	6
-	movwf	SYSCALCTEMPB
+	subwf	RR,W
 	banksel	STATUS
-	call	SYSCOMPEQUAL
-	banksel	SYSCALCTEMPX
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	banksel	BITS
-	movf	BITS,W
-	banksel	SYSCALCTEMPA
-	movwf	SYSCALCTEMPA
+	btfss	STATUS, Z
+	goto	ENDIF1
 	movlw	18
-	movwf	SYSCALCTEMPB
-	banksel	STATUS
-	call	SYSCOMPEQUAL
-	banksel	SYSCALCTEMPX
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysIFTemp
-	banksel	STATUS
-	btfsc	STATUS, Z
+	subwf	BITS,W
+	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	1
 	banksel	T
@@ -512,55 +478,6 @@ SAY
 	movf	SysArrayTemp1,W
 	movwf	FIRST
 ;prog.bas:28: SUB SAY(TEXT())
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-;compare.h:18: SUB SysCompEqual
-SYSCOMPEQUAL		
-;compare.h:20: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-;compare.h:23: btfsc STATUS,2
-	banksel	STATUS
-	btfsc	STATUS,2
-	movlw	255
-;compare.h:25: movwf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	movwf	SYSCALCTEMPX
-;compare.h:18: SUB SysCompEqual
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-;compare.h:108: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-;compare.h:110: btfss STATUS,2
-	banksel	STATUS
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
-;compare.h:112: movf SysCalcTempB_H,0
-	banksel	SYSCALCTEMPB_H
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
-	movlw	0
-;compare.h:116: btfss STATUS,0
-	banksel	STATUS
-	btfss	STATUS,0
-	movlw	255
-;compare.h:118: movwf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	movwf	SYSCALCTEMPX
-;compare.h:106: SUB SysCompLessThan16
 	banksel	STATUS
 	return	
 		

@@ -25,15 +25,10 @@ OTHERS	equ	41
 SECOND	equ	42
 StringPointer	equ	43
 SysArrayTemp1	equ	44
-SysCalcTempA	equ	45
-SysCalcTempB	equ	46
-SysCalcTempX	equ	47
-SysIFTemp	equ	48
-SYSSELECT2	equ	49
-SysTemp1	equ	50
-SysTemp2	equ	51
-SysTemp3	equ	52
-UPPERS	equ	53
+SYSSELECT2	equ	45
+SysTemp1	equ	46
+SysTemp2	equ	47
+UPPERS	equ	48
 
 ;********************************************************************************
 
@@ -78,47 +73,26 @@ ENDIF1
 ;prog.bas:22: SECOND = 0
 	clrf	SECOND
 ;prog.bas:23: IF CH = "a" OR CH = "b" THEN SECOND = 9
-	movf	CH,W
-	movwf	SysCalcTempA
 	movlw	97
-	movwf	SysCalcTempB
-	call	SYSCOMPEQUAL
-	movf	SysCalcTempX,W
-	movwf	SysTemp1
-	movf	CH,W
-	movwf	SysCalcTempA
-	movlw	98
-	movwf	SysCalcTempB
-	call	SYSCOMPEQUAL
-	movf	SysCalcTempX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	iorwf	SysTemp2,W
-	movwf	SysIFTemp
+	subwf	CH,W
 	btfsc	STATUS, Z
+	goto	SysCondENDIF2_1
+	movlw	98
+	subwf	CH,W
+	btfss	STATUS, Z
 	goto	ENDIF2
+SysCondENDIF2_1		
 	movlw	9
 	movwf	SECOND
 ENDIF2		
 ;prog.bas:24: IF CH <> "a" AND CH = "A" THEN SECOND = 7
-	movf	CH,W
-	movwf	SysCalcTempA
 	movlw	97
-	movwf	SysCalcTempB
-	call	SYSCOMPNOTEQUAL
-	movf	SysCalcTempX,W
-	movwf	SysTemp1
-	movf	CH,W
-	movwf	SysCalcTempA
-	movlw	65
-	movwf	SysCalcTempB
-	call	SYSCOMPEQUAL
-	movf	SysCalcTempX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysIFTemp
+	subwf	CH,W
 	btfsc	STATUS, Z
+	goto	ENDIF3
+	movlw	65
+	subwf	CH,W
+	btfss	STATUS, Z
 	goto	ENDIF3
 	movlw	7
 	movwf	SECOND
@@ -137,10 +111,8 @@ ENDIF3
 	subwf	CH,W
 	btfss	STATUS, C
 	goto	SysCase1_1Next
-	movlw	57
-	movwf	SysIFTemp
 	movf	CH,W
-	subwf	SysIFTemp,W
+	sublw	57
 	btfsc	STATUS, C
 	goto	SysCase1_1
 ENDIF4		
@@ -156,10 +128,8 @@ SysCase1_1Next
 	subwf	CH,W
 	btfss	STATUS, C
 	goto	SysCase1_2Next
-	movlw	90
-	movwf	SysIFTemp
 	movf	CH,W
-	subwf	SysIFTemp,W
+	sublw	90
 	btfsc	STATUS, C
 	goto	SysCase1_2
 ENDIF5		
@@ -220,10 +190,8 @@ SysForLoop1
 	subwf	SYSSELECT2,W
 	btfss	STATUS, C
 	goto	SysCase2_1Next
-	movlw	57
-	movwf	SysIFTemp
 	movf	SYSSELECT2,W
-	subwf	SysIFTemp,W
+	sublw	57
 	btfsc	STATUS, C
 	goto	SysCase2_1
 ENDIF6		
@@ -238,10 +206,8 @@ SysCase2_1Next
 	subwf	SYSSELECT2,W
 	btfss	STATUS, C
 	goto	SysCase2_2Next
-	movlw	90
-	movwf	SysIFTemp
 	movf	SYSSELECT2,W
-	subwf	SysIFTemp,W
+	sublw	90
 	btfsc	STATUS, C
 	goto	SysCase2_2
 ENDIF7		
@@ -309,32 +275,5 @@ SysStringTable1
 	retlw	48	;0
 	return	
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:18: SUB SysCompEqual
-SYSCOMPEQUAL		
-	movf	SysCalcTempB,0
-	subwf	SysCalcTempA,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SysCalcTempX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SysCalcTempB,0
-	subwf	SysCalcTempA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SysCalcTempX
-	return	
-		
-;********************************************************************************
 
  END

@@ -67,7 +67,7 @@ SystemInitialise
 ;prog.bas:18: V = 0
 	clrf	V
 ;prog.bas:19: IF X = b'0011' THEN V = 1
-	movlw	B'0011'
+	movlw	3
 	subwf	X,W
 	btfss	STATUS, Z
 	goto	ENDIF1

@@ -200,14 +200,8 @@ ENDIF1
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysCase1_1Next
-	movlw	20
-	banksel	SysIFTemp
-	movwf	SysIFTemp
-	banksel	I
 	movf	I,W
-	banksel	SysIFTemp
-	subwf	SysIFTemp,W
-	banksel	STATUS
+	sublw	20
 	btfsc	STATUS, C
 	goto	SysCase1_1
 ENDIF2		
@@ -220,14 +214,8 @@ SysCase1_1
 	goto	SysSelectEnd1
 SysCase1_1Next		
 ;prog.bas:42: IF I > 29 THEN
-	movlw	29
-	banksel	SysIFTemp
-	movwf	SysIFTemp
-	banksel	I
 	movf	I,W
-	banksel	SysIFTemp
-	subwf	SysIFTemp,W
-	banksel	STATUS
+	sublw	29
 	btfsc	STATUS, C
 	goto	ENDIF3
 ;prog.bas:43: EXIT FOR
@@ -361,7 +349,7 @@ SysDoLoop_S1
 	movf	TRISB,W
 	movwf	SYSSELECT2
 ;prog.bas:58: CASE 0x0F
-	movlw	0X0F
+	movlw	15
 	subwf	SYSSELECT2,W
 	banksel	STATUS
 	btfss	STATUS, Z
@@ -376,7 +364,7 @@ SysDoLoop_S1
 ;prog.bas:61: CASE 0x1F
 	goto	SysSelectEnd2
 ENDIF6		
-	movlw	0X1F
+	movlw	31
 	banksel	SYSSELECT2
 	subwf	SYSSELECT2,W
 	banksel	STATUS
@@ -589,14 +577,8 @@ SysForLoop3
 	subwf	CH,W
 	btfss	STATUS, C
 	goto	SysCase3_1Next
-	movlw	70
-	banksel	SysIFTemp
-	movwf	SysIFTemp
-	banksel	CH
 	movf	CH,W
-	banksel	SysIFTemp
-	subwf	SysIFTemp,W
-	banksel	STATUS
+	sublw	70
 	btfsc	STATUS, C
 	goto	SysCase3_1
 ENDIF11		

@@ -18,8 +18,7 @@ CC	equ	34
 DN	equ	35
 E	equ	36
 STEPS	equ	37
-SysIFTemp	equ	38
-SysTemp1	equ	39
+SysTemp1	equ	38
 
 ;********************************************************************************
 
@@ -102,10 +101,8 @@ SysDoLoop_E3
 	clrf	DN
 ;prog.bas:28: DO WHILE DN > 0
 SysDoLoop_S4		
-	clrf	SysIFTemp
 	movf	DN,W
-	subwf	SysIFTemp,W
-	btfsc	STATUS, C
+	btfsc	STATUS, Z
 	goto	SysDoLoop_E4
 ;prog.bas:29: DN = DN - 1
 	decf	DN,F

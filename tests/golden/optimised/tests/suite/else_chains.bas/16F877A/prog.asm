@@ -131,10 +131,8 @@ ENDIF2
 	movf	K,W
 	movwf	V
 	call	FN_COUNTED
-	movlw	100
-	movwf	SysIFTemp
 	movf	COUNTED,W
-	subwf	SysIFTemp,W
+	sublw	100
 	btfsc	STATUS, C
 	goto	ENDIF3
 ;prog.bas:39: NHIGH += 1
@@ -292,8 +290,7 @@ SysDoLoop_S1
 	btfsc	STATUS, C
 	goto	SysDoLoop_E1
 ;prog.bas:68: IF J = 0 THEN
-	movlw	0
-	subwf	J,W
+	movf	J,W
 	btfss	STATUS, Z
 	goto	ENDIF14
 ;prog.bas:69: NEST = NEST + 3
@@ -331,18 +328,14 @@ SysIfEnd9
 SysForLoop3		
 	incf	K,F
 ;prog.bas:81: IF BIG < 300 THEN
-	movf	BIG,W
-	movwf	SYSCALCTEMPA_H
-	movf	BIG_H,W
-	movwf	SYSCALCTEMPA
-	movlw	44
-	movwf	SYSCALCTEMPB_H
 	movlw	1
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	BIG_H,W
+	btfss	STATUS, Z
+	goto	SysCondENDIF16_1
+	movlw	44
+	subwf	BIG,W
+SysCondENDIF16_1		
+	btfsc	STATUS, C
 	goto	ENDIF16
 ;prog.bas:82: WIDE = WIDE + 100
 	movlw	100
@@ -350,18 +343,14 @@ SysForLoop3
 ;prog.bas:83: ELSE IF BIG > 1000 THEN
 	goto	SysIfEnd13
 ENDIF16		
-	movf	BIG,W
-	movwf	SYSCALCTEMPA_H
 	movf	BIG_H,W
-	movwf	SYSCALCTEMPA
-	movlw	232
-	movwf	SYSCALCTEMPB_H
-	movlw	3
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	sublw	3
+	btfss	STATUS, Z
+	goto	SysCondENDIF17_1
+	movf	BIG,W
+	sublw	232
+SysCondENDIF17_1		
+	btfsc	STATUS, C
 	goto	ENDIF17
 ;prog.bas:84: WIDE = WIDE + 50
 	movlw	50
@@ -431,40 +420,6 @@ FN_COUNTED
 ;prog.bas:26: COUNTED = V
 	movf	V,W
 	movwf	COUNTED
-	return	
-		
-;********************************************************************************
-		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:121: SUB SysCompMoreThan16
-SYSCOMPMORETHAN16		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	btfss	STATUS,2
-	goto	SYSCOMPGT16DONE
-	movf	SYSCALCTEMPA_H,0
-	subwf	SYSCALCTEMPB_H,0
-SYSCOMPGT16DONE		
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************

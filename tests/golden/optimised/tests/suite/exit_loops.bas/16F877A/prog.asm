@@ -39,15 +39,14 @@ SYSDIVMULTB	equ	55
 SYSDIVMULTB_H	equ	56
 SYSDIVMULTX	equ	57
 SYSDIVMULTX_H	equ	58
-SysIFTemp	equ	59
-SysTemp1	equ	60
-SysTemp1_H	equ	61
-SysTemp2	equ	62
-SysTemp2_H	equ	63
-SysTemp3	equ	64
-SysTemp3_H	equ	65
-TOPS	equ	66
-WORDSTOP	equ	67
+SysTemp1	equ	59
+SysTemp1_H	equ	60
+SysTemp2	equ	61
+SysTemp2_H	equ	62
+SysTemp3	equ	63
+SysTemp3_H	equ	64
+TOPS	equ	65
+WORDSTOP	equ	66
 
 ;********************************************************************************
 
@@ -100,10 +99,8 @@ SysDoLoop_S2
 	btfsc	STATUS, C
 	goto	SysDoLoop_E2
 ;prog.bas:27: IF TOPS > 3 THEN
-	movlw	3
-	movwf	SysIFTemp
 	movf	TOPS,W
-	subwf	SysIFTemp,W
+	sublw	3
 	btfsc	STATUS, C
 	goto	ENDIF2
 ;prog.bas:28: EXIT DO
@@ -127,20 +124,16 @@ SysDoLoop_S3
 	movlw	3
 	addwf	BOTTOMS,F
 ;prog.bas:37: IF BOTTOMS > 8 THEN EXIT DO
-	movlw	8
-	movwf	SysIFTemp
 	movf	BOTTOMS,W
-	subwf	SysIFTemp,W
+	sublw	8
 	btfss	STATUS, C
 	goto	SysDoExit3
 ;prog.bas:38: BOTTOMS = BOTTOMS + 0
 	movlw	0
 	addwf	BOTTOMS,F
 ;prog.bas:39: LOOP UNTIL BOTTOMS > 200
-	movlw	200
-	movwf	SysIFTemp
 	movf	BOTTOMS,W
-	subwf	SysIFTemp,W
+	sublw	200
 	btfsc	STATUS, C
 	goto	SysDoLoop_S3
 SysDoLoop_E3		
@@ -222,10 +215,8 @@ SysForLoop3
 SysForLoop4		
 	incf	J,F
 ;prog.bas:59: IF J > 3 THEN EXIT FOR
-	movlw	3
-	movwf	SysIFTemp
 	movf	J,W
-	subwf	SysIFTemp,W
+	sublw	3
 	btfss	STATUS, C
 	goto	SysForExit2
 ;prog.bas:60: INNERS = INNERS + 1
@@ -253,10 +244,8 @@ SysForLoop5
 	movlw	11
 	addwf	MIXED,F
 ;prog.bas:67: IF MIXED > 30 THEN EXIT DO
-	movlw	30
-	movwf	SysIFTemp
 	movf	MIXED,W
-	subwf	SysIFTemp,W
+	sublw	30
 	btfss	STATUS, C
 	goto	SysDoExit4
 ;prog.bas:68: NEXT
@@ -315,18 +304,10 @@ SysForExit3
 	movlw	3
 	movwf	BIGI_H
 SysForLoop7		
-	movlw	1
-	subwf	BIGI,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfss	STATUS,C
-	decf	SysTemp1_H,F
-	movf	BIGI_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	BIGI
-	movf	SysTemp1_H,W
-	movwf	BIGI_H
+	movf	BIGI,W
+	btfsc	STATUS,Z
+	decf	BIGI_H,F
+	decf	BIGI,F
 ;prog.bas:84: BIGSUM = BIGSUM + BIGI
 	movf	BIGI,W
 	addwf	BIGSUM,W
@@ -343,31 +324,23 @@ SysForLoop7
 	movf	SysTemp1_H,W
 	movwf	BIGSUM_H
 ;prog.bas:85: IF BIGSUM > 4000 THEN EXIT FOR
-	movf	BIGSUM,W
-	movwf	SYSCALCTEMPA_H
-	movf	BIGSUM_H,W
-	movwf	SYSCALCTEMPA
-	movlw	160
-	movwf	SYSCALCTEMPB_H
-	movlw	15
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
+	sublw	15
 	btfss	STATUS, Z
+	goto	SysCondENDIF16_1
+	movf	BIGSUM,W
+	sublw	160
+SysCondENDIF16_1		
+	btfss	STATUS, C
 	goto	SysForExit4
 ;prog.bas:86: NEXT
-	movf	BIGI,W
-	movwf	SYSCALCTEMPA_H
 	movf	BIGI_H,W
-	movwf	SYSCALCTEMPA
-	movlw	1
-	movwf	SYSCALCTEMPB_H
-	clrf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
+	sublw	0
 	btfss	STATUS, Z
+	goto	SysCondENDIF17_1
+	movf	BIGI,W
+	sublw	1
+SysCondENDIF17_1		
+	btfss	STATUS, C
 	goto	SysForLoop7
 SysForExit4		
 ;prog.bas:87: WORDSTOP = 1000 - BIGI + 1
@@ -399,23 +372,6 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:121: SUB SysCompMoreThan16
-SYSCOMPMORETHAN16		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	btfss	STATUS,2
-	goto	SYSCOMPGT16DONE
-	movf	SYSCALCTEMPA_H,0
-	subwf	SYSCALCTEMPB_H,0
-SYSCOMPGT16DONE		
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
 ;********************************************************************************
 		
 ;math.h:16: SUB SysMultSub

@@ -35,14 +35,11 @@ SYSDIVMULTX_H	equ	51
 SysIFTemp	equ	52
 SysTemp1	equ	53
 SysTemp2	equ	54
-SysTemp3	equ	55
-SysTemp4	equ	56
-SysTemp5	equ	57
-TWOCHAR	equ	58
-WORDBIT	equ	59
-WV	equ	60
-WV_H	equ	61
-Z0	equ	62
+TWOCHAR	equ	55
+WORDBIT	equ	56
+WV	equ	57
+WV_H	equ	58
+Z0	equ	59
 
 ;********************************************************************************
 
@@ -87,23 +84,12 @@ SystemInitialise
 ;prog.bas:17: TWOCHAR = 0
 	clrf	TWOCHAR
 ;prog.bas:18: IF PV <> 1 AND QV <> 2 THEN TWOCHAR = TWOCHAR OR 1
-	movf	PV,W
-	movwf	SYSCALCTEMPA
 	movlw	1
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPNOTEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	QV,W
-	movwf	SYSCALCTEMPA
+	subwf	PV,W
+	btfsc	STATUS, Z
+	goto	ENDIF1
 	movlw	2
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPNOTEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysIFTemp
+	subwf	QV,W
 	btfsc	STATUS, Z
 	goto	ENDIF1
 	movlw	1
@@ -114,23 +100,11 @@ SystemInitialise
 ENDIF1		
 ;prog.bas:19: IF A >= 1 AND BB >= 2 THEN TWOCHAR = TWOCHAR OR 2
 	movf	A,W
-	movwf	SYSCALCTEMPA
-	movlw	1
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMOREOREQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	BB,W
-	movwf	SYSCALCTEMPA
-	movlw	2
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMOREOREQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysIFTemp
 	btfsc	STATUS, Z
+	goto	ENDIF2
+	movlw	2
+	subwf	BB,W
+	btfss	STATUS, C
 	goto	ENDIF2
 	movlw	2
 	movwf	SysTemp1
@@ -140,24 +114,14 @@ ENDIF1
 ENDIF2		
 ;prog.bas:20: IF A <= 1 OR BB <> 2 THEN TWOCHAR = TWOCHAR OR 4
 	movf	A,W
-	movwf	SYSCALCTEMPA
-	movlw	1
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSOREQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	BB,W
-	movwf	SYSCALCTEMPA
+	sublw	1
+	btfsc	STATUS, C
+	goto	SysCondENDIF3_1
 	movlw	2
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPNOTEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	iorwf	SysTemp2,W
-	movwf	SysIFTemp
+	subwf	BB,W
 	btfsc	STATUS, Z
 	goto	ENDIF3
+SysCondENDIF3_1		
 	movlw	4
 	movwf	SysTemp1
 	movf	TWOCHAR,W
@@ -165,25 +129,15 @@ ENDIF2
 	movwf	TWOCHAR
 ENDIF3		
 ;prog.bas:21: IF PV <> 5 OR QV <> 7 THEN TWOCHAR = TWOCHAR OR 8
-	movf	PV,W
-	movwf	SYSCALCTEMPA
 	movlw	5
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPNOTEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	QV,W
-	movwf	SYSCALCTEMPA
+	subwf	PV,W
+	btfss	STATUS, Z
+	goto	SysCondENDIF4_1
 	movlw	7
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPNOTEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	iorwf	SysTemp2,W
-	movwf	SysIFTemp
+	subwf	QV,W
 	btfsc	STATUS, Z
 	goto	ENDIF4
+SysCondENDIF4_1		
 	movlw	8
 	movwf	SysTemp1
 	movf	TWOCHAR,W
@@ -191,25 +145,15 @@ ENDIF3
 	movwf	TWOCHAR
 ENDIF4		
 ;prog.bas:22: IF A >= 2 OR BB <= 1 THEN TWOCHAR = TWOCHAR OR 64
-	movf	A,W
-	movwf	SYSCALCTEMPA
 	movlw	2
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMOREOREQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
+	subwf	A,W
+	btfsc	STATUS, C
+	goto	SysCondENDIF5_1
 	movf	BB,W
-	movwf	SYSCALCTEMPA
-	movlw	1
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSOREQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	iorwf	SysTemp2,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	sublw	1
+	btfss	STATUS, C
 	goto	ENDIF5
+SysCondENDIF5_1		
 	movlw	64
 	movwf	SysTemp1
 	movf	TWOCHAR,W
@@ -218,31 +162,15 @@ ENDIF4
 ENDIF5		
 ;prog.bas:23: IF PV <= 5 AND QV >= 7 AND A <> BB THEN TWOCHAR = TWOCHAR OR 16
 	movf	PV,W
-	movwf	SYSCALCTEMPA
-	movlw	5
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSOREQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	QV,W
-	movwf	SYSCALCTEMPA
+	sublw	5
+	btfss	STATUS, C
+	goto	ENDIF6
 	movlw	7
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMOREOREQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	A,W
-	movwf	SYSCALCTEMPA
+	subwf	QV,W
+	btfss	STATUS, C
+	goto	ENDIF6
 	movf	BB,W
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPNOTEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp3
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysTemp4
-	andwf	SysTemp3,W
-	movwf	SysIFTemp
+	subwf	A,W
 	btfsc	STATUS, Z
 	goto	ENDIF6
 	movlw	16
@@ -252,24 +180,13 @@ ENDIF5
 	movwf	TWOCHAR
 ENDIF6		
 ;prog.bas:24: IF PV >= 5 AND QV <= 6 THEN TWOCHAR = TWOCHAR OR 128
-	movf	PV,W
-	movwf	SYSCALCTEMPA
 	movlw	5
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMOREOREQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
+	subwf	PV,W
+	btfss	STATUS, C
+	goto	ENDIF7
 	movf	QV,W
-	movwf	SYSCALCTEMPA
-	movlw	6
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSOREQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	sublw	6
+	btfss	STATUS, C
 	goto	ENDIF7
 	movlw	128
 	movwf	SysTemp1
@@ -278,32 +195,16 @@ ENDIF6
 	movwf	TWOCHAR
 ENDIF7		
 ;prog.bas:25: IF QV >= PV AND BB <= QV AND PV <> QV THEN TWOCHAR = TWOCHAR OR 32
-	movf	QV,W
-	movwf	SYSCALCTEMPA
 	movf	PV,W
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMOREOREQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
+	subwf	QV,W
+	btfss	STATUS, C
+	goto	ENDIF8
 	movf	BB,W
-	movwf	SYSCALCTEMPA
+	subwf	QV,W
+	btfss	STATUS, C
+	goto	ENDIF8
 	movf	QV,W
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSOREQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	PV,W
-	movwf	SYSCALCTEMPA
-	movf	QV,W
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPNOTEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp3
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysTemp4
-	andwf	SysTemp3,W
-	movwf	SysIFTemp
+	subwf	PV,W
 	btfsc	STATUS, Z
 	goto	ENDIF8
 	movlw	32
@@ -568,24 +469,13 @@ ENDIF25
 	clrf	COUNT
 ;prog.bas:55: DO WHILE COUNT <> 3 AND COUNT <= 10
 SysDoLoop_S1		
-	movf	COUNT,W
-	movwf	SYSCALCTEMPA
 	movlw	3
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPNOTEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	COUNT,W
-	movwf	SYSCALCTEMPA
-	movlw	10
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSOREQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysIFTemp
+	subwf	COUNT,W
 	btfsc	STATUS, Z
+	goto	SysDoLoop_E1
+	movf	COUNT,W
+	sublw	10
+	btfss	STATUS, C
 	goto	SysDoLoop_E1
 ;prog.bas:56: COUNT = COUNT + 1
 	incf	COUNT,F
@@ -616,30 +506,6 @@ SYSCOMPEQUAL16
 		
 ;********************************************************************************
 		
-;compare.h:58: SUB SysCompLessOrEqual
-SYSCOMPLESSOREQUAL		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	movlw	0
-	btfsc	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:68: SUB SysCompMoreOrEqual
-SYSCOMPMOREOREQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfsc	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
 ;compare.h:121: SUB SysCompMoreThan16
 SYSCOMPMORETHAN16		
 	movf	SYSCALCTEMPA,0
@@ -651,18 +517,6 @@ SYSCOMPMORETHAN16
 SYSCOMPGT16DONE		
 	movlw	0
 	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
 	movlw	255
 	movwf	SYSCALCTEMPX
 	return	

@@ -42,15 +42,14 @@ SYSFNRESULT2	equ	58
 SYSFNRESULT2_H	equ	59
 SYSFNRESULT3	equ	60
 SYSFNRESULT4	equ	61
-SysIFTemp	equ	62
-SysTemp1	equ	63
-SysTemp1_H	equ	64
-SysTemp2	equ	65
-WI	equ	66
-WI_H	equ	67
-WRUNS	equ	68
-WRUNS_H	equ	69
-WV	equ	70
+SysTemp1	equ	62
+SysTemp1_H	equ	63
+SysTemp2	equ	64
+WI	equ	65
+WI_H	equ	66
+WRUNS	equ	67
+WRUNS_H	equ	68
+WV	equ	69
 
 ;********************************************************************************
 
@@ -131,18 +130,9 @@ SysForLoop2
 	movf	SysTemp1_H,W
 	movwf	WI_H
 ;prog.bas:36: WRUNS = WRUNS + 1
-	movlw	1
-	addwf	WRUNS,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WRUNS_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	WRUNS
-	movf	SysTemp1_H,W
-	movwf	WRUNS_H
+	incf	WRUNS,F
+	btfsc	STATUS,Z
+	incf	WRUNS_H,F
 ;prog.bas:37: WV = HUNDREDS(50)
 	movlw	50
 	movwf	HN
@@ -150,18 +140,14 @@ SysForLoop2
 	movf	HUNDREDS,W
 	movwf	WV
 ;prog.bas:38: NEXT
-	movf	WI,W
-	movwf	SYSCALCTEMPA_H
-	movf	WI_H,W
-	movwf	SYSCALCTEMPA
-	movf	SYSFNRESULT2,W
-	movwf	SYSCALCTEMPB_H
 	movf	SYSFNRESULT2_H,W
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
+	subwf	WI_H,W
 	btfss	STATUS, Z
+	goto	SysCondENDIF2_1
+	movf	SYSFNRESULT2,W
+	subwf	WI,W
+SysCondENDIF2_1		
+	btfss	STATUS, C
 	goto	SysForLoop2
 ;prog.bas:39: STEPRUNS = 0
 	clrf	STEPRUNS
@@ -256,23 +242,6 @@ FN_LIM
 	movlw	2
 	addwf	LA,W
 	movwf	LIM
-	return	
-		
-;********************************************************************************
-		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************

@@ -152,18 +152,14 @@ ENDIF1
 	movlw	3
 	movwf	HN
 	call	FN_HUNDREDS
-	movf	SYSFNRESULT3,W
-	movwf	SYSCALCTEMPA_H
-	movf	SYSFNRESULT3_H,W
-	movwf	SYSCALCTEMPA
-	movf	HUNDREDS,W
-	movwf	SYSCALCTEMPB_H
 	movf	HUNDREDS_H,W
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	SYSFNRESULT3_H,W
+	btfss	STATUS, Z
+	goto	SysCondENDIF2_1
+	movf	HUNDREDS,W
+	subwf	SYSFNRESULT3,W
+SysCondENDIF2_1		
+	btfsc	STATUS, C
 	goto	ENDIF2
 	movlw	1
 	movwf	ISBIG
@@ -286,23 +282,6 @@ SYSCOMPEQUAL16
 	iorwf	SYSCALCTEMPX,0
 	movlw	0
 	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
-	movlw	0
-	btfss	STATUS,0
 	movlw	255
 	movwf	SYSCALCTEMPX
 	return	

@@ -126,10 +126,8 @@ SysFnLoop1
 	movwf	X2
 SysDoLoop_S1		
 	call	FN_LARGER
-	movlw	3
-	movwf	SysIFTemp
 	movf	LARGER,W
-	subwf	SysIFTemp,W
+	sublw	3
 	btfsc	STATUS, C
 	goto	SysDoLoop_E1
 ;prog.bas:45: VALUE = VALUE / 2
@@ -192,10 +190,8 @@ SysFnLoop2
 	movwf	STEPV
 SysDoLoop_S3		
 	call	FN_NEXTUP
-	movlw	40
-	movwf	SysIFTemp
 	movf	NEXTUP,W
-	subwf	SysIFTemp,W
+	sublw	40
 	btfss	STATUS, C
 	goto	SysDoLoop_E3
 	goto	SysFnLoop2

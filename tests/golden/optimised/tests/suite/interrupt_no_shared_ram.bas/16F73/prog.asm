@@ -32,14 +32,13 @@ SYSDIVMULTB	equ	164
 SYSDIVMULTB_H	equ	165
 SYSDIVMULTX	equ	166
 SYSDIVMULTX_H	equ	167
-SysIFTemp	equ	168
-SysIntSave1	equ	169
-SysIntSave2	equ	170
-SysIntSave3	equ	171
-SysTemp1	equ	172
-SysTemp2	equ	173
-TICKS	equ	174
-WRONG	equ	175
+SysIntSave1	equ	168
+SysIntSave2	equ	169
+SysIntSave3	equ	170
+SysTemp1	equ	171
+SysTemp2	equ	172
+TICKS	equ	173
+WRONG	equ	174
 
 ;********************************************************************************
 
@@ -138,19 +137,14 @@ SysForLoop1
 	movf	SYSCALCTEMPA,W
 	movwf	QQ
 ;prog.bas:22: IF QQ <> K THEN WRONG = WRONG + 1
-	movwf	SYSCALCTEMPA
-	movf	K,W
-	movwf	SYSCALCTEMPB
 	movf	QQ_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	call	SYSCOMPNOTEQUAL16
-	movf	SYSCALCTEMPX,W
-	banksel	SysIFTemp
-	movwf	SysIFTemp
-	banksel	STATUS
+	btfss	STATUS, Z
+	goto	SysCondENDIF1_1
+	movf	K,W
+	subwf	QQ,W
 	btfsc	STATUS, Z
 	goto	ENDIF1
+SysCondENDIF1_1		
 	banksel	WRONG
 	incf	WRONG,F
 ENDIF1		
@@ -224,22 +218,6 @@ SysIntNext1
 		
 ;********************************************************************************
 ;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:92: SUB SysCompNotEqual16
-SYSCOMPNOTEQUAL16		
-	movf	SYSCALCTEMPA,0
-	xorwf	SYSCALCTEMPB,0
-	movwf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA_H,0
-	xorwf	SYSCALCTEMPB_H,0
-	iorwf	SYSCALCTEMPX,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
 ;********************************************************************************
 		
 ;math.h:98: SUB SysDivSub16

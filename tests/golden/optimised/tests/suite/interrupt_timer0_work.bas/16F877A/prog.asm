@@ -184,30 +184,18 @@ SysForLoop1
 	movf	SYSCALCTEMPA,W
 	movwf	Q
 ;prog.bas:34: IF Q <> A THEN WRONG = WRONG + 1
-	movwf	SYSCALCTEMPA
-	movf	A,W
-	movwf	SYSCALCTEMPB
-	movf	Q_H,W
-	movwf	SYSCALCTEMPA_H
 	movf	A_H,W
-	movwf	SYSCALCTEMPB_H
-	call	SYSCOMPNOTEQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
+	subwf	Q_H,W
+	btfss	STATUS, Z
+	goto	SysCondENDIF1_1
+	movf	A,W
+	subwf	Q,W
 	btfsc	STATUS, Z
 	goto	ENDIF1
-	movlw	1
-	addwf	WRONG,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WRONG_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	WRONG
-	movf	SysTemp1_H,W
-	movwf	WRONG_H
+SysCondENDIF1_1		
+	incf	WRONG,F
+	btfsc	STATUS,Z
+	incf	WRONG_H,F
 ENDIF1		
 ;prog.bas:35: IF PR - Q <> A * 2 THEN WRONG = WRONG + 1
 	movf	A,W
@@ -240,18 +228,9 @@ ENDIF1
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF2
-	movlw	1
-	addwf	WRONG,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WRONG_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	WRONG
-	movf	SysTemp1_H,W
-	movwf	WRONG_H
+	incf	WRONG,F
+	btfsc	STATUS,Z
+	incf	WRONG_H,F
 ENDIF2		
 ;prog.bas:36: NEXT
 	movlw	10
@@ -264,18 +243,9 @@ ENDIF2
 	movf	Q_H,W
 	movwf	LASTQ_H
 ;prog.bas:38: ROUNDS = ROUNDS + 1
-	movlw	1
-	addwf	ROUNDS,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	ROUNDS_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	ROUNDS
-	movf	SysTemp1_H,W
-	movwf	ROUNDS_H
+	incf	ROUNDS,F
+	btfsc	STATUS,Z
+	incf	ROUNDS_H,F
 ;prog.bas:39: LOOP UNTIL TICKS = 100
 	movlw	100
 	subwf	TICKS,W
@@ -476,18 +446,9 @@ TICK
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF4
-	movlw	1
-	addwf	HWRONG,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	HWRONG_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	HWRONG
-	movf	SysTemp1_H,W
-	movwf	HWRONG_H
+	incf	HWRONG,F
+	btfsc	STATUS,Z
+	incf	HWRONG_H,F
 ENDIF4		
 ;prog.bas:46: HB = TICKS * 2
 	movf	TICKS,W
@@ -509,18 +470,9 @@ ENDIF4
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF5
-	movlw	1
-	addwf	HWRONG,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	HWRONG_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	HWRONG
-	movf	SysTemp1_H,W
-	movwf	HWRONG_H
+	incf	HWRONG,F
+	btfsc	STATUS,Z
+	incf	HWRONG_H,F
 ENDIF5		
 ;prog.bas:48: IF TICKS = 100 THEN INTCON.5 = 0
 	movlw	100

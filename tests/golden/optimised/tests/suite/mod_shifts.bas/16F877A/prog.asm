@@ -525,10 +525,8 @@ SysShiftTest2
 	btfss	STATUS, Z
 	incf	BADSHIFT,F
 ;prog.bas:72: IF CNT > 0 THEN
-	clrf	SysIFTemp
 	movf	CNT,W
-	subwf	SysIFTemp,W
-	btfsc	STATUS, C
+	btfsc	STATUS, Z
 	goto	ENDIF7
 ;prog.bas:73: IF K << CNT <> K * (1 << CNT) THEN BADSHIFT = BADSHIFT + 1
 	movlw	1
@@ -576,8 +574,7 @@ ENDIF7
 ;prog.bas:75: K = K + 1
 	incf	K,F
 ;prog.bas:76: LOOP UNTIL K = 0
-	movlw	0
-	subwf	K,W
+	movf	K,W
 	btfss	STATUS, Z
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
@@ -782,18 +779,14 @@ SysShiftTest3
 ;prog.bas:87: CHECKED = CHECKED + 1
 	incf	CHECKED,F
 ;prog.bas:88: NEXT
-	movf	WV,W
-	movwf	SYSCALCTEMPA_H
-	movf	WV_H,W
-	movwf	SYSCALCTEMPA
-	movlw	16
-	movwf	SYSCALCTEMPB_H
 	movlw	234
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
+	subwf	WV_H,W
 	btfss	STATUS, Z
+	goto	SysCondENDIF11_1
+	movlw	16
+	subwf	WV,W
+SysCondENDIF11_1		
+	btfss	STATUS, C
 	goto	SysForLoop1
 ;prog.bas:89: CHECKED = CHECKED - 61
 	movlw	61
@@ -828,23 +821,6 @@ SYSCOMPEQUAL16
 	iorwf	SYSCALCTEMPX,0
 	movlw	0
 	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
-	movlw	0
-	btfss	STATUS,0
 	movlw	255
 	movwf	SYSCALCTEMPX
 	return	

@@ -36,9 +36,8 @@ SYSDIVMULTB	equ	52
 SYSDIVMULTB_H	equ	53
 SYSDIVMULTX	equ	54
 SYSDIVMULTX_H	equ	55
-SysIFTemp	equ	56
-SysTemp1	equ	57
-SysTemp1_H	equ	58
+SysTemp1	equ	56
+SysTemp1_H	equ	57
 
 ;********************************************************************************
 
@@ -150,10 +149,8 @@ SysForLoop4
 	movf	I,W
 	movwf	LASTI
 ;prog.bas:39: NEXT
-	movlw	1
-	movwf	SysIFTemp
 	movf	I,W
-	subwf	SysIFTemp,W
+	sublw	1
 	btfss	STATUS, C
 	goto	SysForLoop4
 ;prog.bas:40: FIVES = 0

@@ -160,19 +160,17 @@ SysForLoop1
 	btfss	STATUS, C
 	goto	SysForLoop1
 ;prog.bas:26: IF BACK <> V THEN BADDEC = BADDEC + 1
-	movf	BACK,W
-	movwf	SYSCALCTEMPA
-	movf	V,W
-	movwf	SYSCALCTEMPB
-	movf	BACK_H,W
-	movwf	SYSCALCTEMPA_H
 	movf	V_H,W
-	movwf	SYSCALCTEMPB_H
-	call	SYSCOMPNOTEQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
+	subwf	BACK_H,W
 	btfss	STATUS, Z
+	goto	SysCondENDIF2_1
+	movf	V,W
+	subwf	BACK,W
+	btfsc	STATUS, Z
+	goto	ENDIF2
+SysCondENDIF2_1		
 	incf	BADDEC,F
+ENDIF2		
 ;prog.bas:27: IF NumberText(0) > 1 THEN
 	movlw	233
 	movwf	FSR
@@ -198,18 +196,9 @@ SysForLoop1
 ;prog.bas:29: END IF
 ENDIF3		
 ;prog.bas:30: CHECKED = CHECKED + 1
-	movlw	1
-	addwf	CHECKED,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	CHECKED_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	CHECKED
-	movf	SysTemp1_H,W
-	movwf	CHECKED_H
+	incf	CHECKED,F
+	btfsc	STATUS,Z
+	incf	CHECKED_H,F
 ;prog.bas:31: V = V + 13
 	movlw	13
 	addwf	V,W
@@ -224,17 +213,14 @@ ENDIF3
 	movf	SysTemp1_H,W
 	movwf	V_H
 ;prog.bas:32: LOOP UNTIL V < 13
-	movf	V,W
-	movwf	SYSCALCTEMPA_H
-	movf	V_H,W
-	movwf	SYSCALCTEMPA
+	movlw	0
+	subwf	V_H,W
+	btfss	STATUS, Z
+	goto	SysCondSysDoLoop_S1_1
 	movlw	13
-	movwf	SYSCALCTEMPB_H
-	clrf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	V,W
+SysCondSysDoLoop_S1_1		
+	btfsc	STATUS, C
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 ;prog.bas:35: BADHEX = 0
@@ -286,10 +272,7 @@ SysForLoop2
 	subwf	SysArrayTemp1,W
 	movwf	DG
 ;prog.bas:44: IF DG > 9 THEN DG = DG - 7
-	movlw	9
-	movwf	SysIFTemp
-	movf	DG,W
-	subwf	SysIFTemp,W
+	sublw	9
 	btfsc	STATUS, C
 	goto	ENDIF5
 	movlw	7
@@ -330,32 +313,21 @@ ENDIF5
 	btfss	STATUS, C
 	goto	SysForLoop2
 ;prog.bas:47: IF BACK <> V THEN BADHEX = BADHEX + 1
-	movf	BACK,W
-	movwf	SYSCALCTEMPA
-	movf	V,W
-	movwf	SYSCALCTEMPB
-	movf	BACK_H,W
-	movwf	SYSCALCTEMPA_H
 	movf	V_H,W
-	movwf	SYSCALCTEMPB_H
-	call	SYSCOMPNOTEQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
+	subwf	BACK_H,W
 	btfss	STATUS, Z
+	goto	SysCondENDIF7_1
+	movf	V,W
+	subwf	BACK,W
+	btfsc	STATUS, Z
+	goto	ENDIF7
+SysCondENDIF7_1		
 	incf	BADHEX,F
+ENDIF7		
 ;prog.bas:48: HEXCHECKED = HEXCHECKED + 1
-	movlw	1
-	addwf	HEXCHECKED,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	HEXCHECKED_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	HEXCHECKED
-	movf	SysTemp1_H,W
-	movwf	HEXCHECKED_H
+	incf	HEXCHECKED,F
+	btfsc	STATUS,Z
+	incf	HEXCHECKED_H,F
 ;prog.bas:49: V = V + 7
 	movlw	7
 	addwf	V,W
@@ -370,17 +342,14 @@ ENDIF5
 	movf	SysTemp1_H,W
 	movwf	V_H
 ;prog.bas:50: LOOP UNTIL V < 7
-	movf	V,W
-	movwf	SYSCALCTEMPA_H
-	movf	V_H,W
-	movwf	SYSCALCTEMPA
+	movlw	0
+	subwf	V_H,W
+	btfss	STATUS, Z
+	goto	SysCondSysDoLoop_S2_1
 	movlw	7
-	movwf	SYSCALCTEMPB_H
-	clrf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	V,W
+SysCondSysDoLoop_S2_1		
+	btfsc	STATUS, C
 	goto	SysDoLoop_S2
 SysDoLoop_E2		
 BASPROGRAMEND		
@@ -396,15 +365,12 @@ NUMBERTOHEX
 ;digits.h:78: SysNumberLength = 0
 	clrf	SYSNUMBERLENGTH
 ;digits.h:79: IF SysHexWidth > 4 THEN SysHexWidth = 0
-	movlw	4
-	movwf	SysIFTemp
 	movf	SYSHEXWIDTH,W
-	subwf	SysIFTemp,W
+	sublw	4
 	btfss	STATUS, C
 	clrf	SYSHEXWIDTH
 ;digits.h:80: IF SysHexWidth = 0 THEN SysHexWidth = 4
-	movlw	0
-	subwf	SYSHEXWIDTH,W
+	movf	SYSHEXWIDTH,W
 	btfss	STATUS, Z
 	goto	ENDIF9
 	movlw	4
@@ -490,39 +456,6 @@ NUMBERTOTEXT
 		
 ;********************************************************************************
 		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:92: SUB SysCompNotEqual16
-SYSCOMPNOTEQUAL16		
-	movf	SYSCALCTEMPA,0
-	xorwf	SYSCALCTEMPB,0
-	movwf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA_H,0
-	xorwf	SYSCALCTEMPB_H,0
-	iorwf	SYSCALCTEMPX,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
 ;digits.h:100: SUB SysHexDigitUp
 SYSHEXDIGITUP		
 	swapf	SYSHEXVALUE_H,0
@@ -591,13 +524,11 @@ SYSNUMBERDIGITTAKE
 	goto	SYSNUMBERDIGITTRY
 SYSNUMBERDIGITFOUND		
 ;digits.h:69: IF SysNumberDigit = 0 THEN
-	movlw	0
-	subwf	SYSNUMBERDIGIT,W
+	movf	SYSNUMBERDIGIT,W
 	btfss	STATUS, Z
 	goto	ENDIF10
 ;digits.h:70: IF SysNumberLength = 0 THEN EXIT SUB
-	movlw	0
-	subwf	SYSNUMBERLENGTH,W
+	movf	SYSNUMBERLENGTH,W
 	btfsc	STATUS, Z
 	return	
 ;digits.h:71: END IF
@@ -616,10 +547,8 @@ SYSNUMBERPUT
 	movlw	48
 	addwf	SYSNUMBERCHAR,F
 ;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
-	movlw	57
-	movwf	SysIFTemp
 	movf	SYSNUMBERCHAR,W
-	subwf	SysIFTemp,W
+	sublw	57
 	btfsc	STATUS, C
 	goto	ENDIF11
 	movlw	7

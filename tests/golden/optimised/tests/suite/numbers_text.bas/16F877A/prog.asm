@@ -52,20 +52,19 @@ SYSHEXSKIP	equ	68
 SYSHEXVALUE	equ	69
 SYSHEXVALUE_H	equ	70
 SYSHEXWIDTH	equ	71
-SysIFTemp	equ	72
-SYSNUMBERCHAR	equ	73
-SYSNUMBERDIGIT	equ	74
-SYSNUMBERLENGTH	equ	75
-SYSNUMBERPOWER	equ	76
-SYSNUMBERPOWER_H	equ	77
-SYSNUMBERVALUE	equ	78
-SYSNUMBERVALUE_H	equ	79
-SysTemp1	equ	80
-SysTemp2	equ	81
-V	equ	82
-V_H	equ	83
-ZERO1	equ	84
-ZEROLEN	equ	85
+SYSNUMBERCHAR	equ	72
+SYSNUMBERDIGIT	equ	73
+SYSNUMBERLENGTH	equ	74
+SYSNUMBERPOWER	equ	75
+SYSNUMBERPOWER_H	equ	76
+SYSNUMBERVALUE	equ	77
+SYSNUMBERVALUE_H	equ	78
+SysTemp1	equ	79
+SysTemp2	equ	80
+V	equ	81
+V_H	equ	82
+ZERO1	equ	83
+ZEROLEN	equ	84
 
 ;********************************************************************************
 
@@ -329,15 +328,12 @@ NUMBERTOHEX
 ;digits.h:78: SysNumberLength = 0
 	clrf	SYSNUMBERLENGTH
 ;digits.h:79: IF SysHexWidth > 4 THEN SysHexWidth = 0
-	movlw	4
-	movwf	SysIFTemp
 	movf	SYSHEXWIDTH,W
-	subwf	SysIFTemp,W
+	sublw	4
 	btfss	STATUS, C
 	clrf	SYSHEXWIDTH
 ;digits.h:80: IF SysHexWidth = 0 THEN SysHexWidth = 4
-	movlw	0
-	subwf	SYSHEXWIDTH,W
+	movf	SYSHEXWIDTH,W
 	btfss	STATUS, Z
 	goto	ENDIF2
 	movlw	4
@@ -464,13 +460,11 @@ SYSNUMBERDIGITTAKE
 	goto	SYSNUMBERDIGITTRY
 SYSNUMBERDIGITFOUND		
 ;digits.h:69: IF SysNumberDigit = 0 THEN
-	movlw	0
-	subwf	SYSNUMBERDIGIT,W
+	movf	SYSNUMBERDIGIT,W
 	btfss	STATUS, Z
 	goto	ENDIF3
 ;digits.h:70: IF SysNumberLength = 0 THEN EXIT SUB
-	movlw	0
-	subwf	SYSNUMBERLENGTH,W
+	movf	SYSNUMBERLENGTH,W
 	btfsc	STATUS, Z
 	return	
 ;digits.h:71: END IF
@@ -489,10 +483,8 @@ SYSNUMBERPUT
 	movlw	48
 	addwf	SYSNUMBERCHAR,F
 ;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
-	movlw	57
-	movwf	SysIFTemp
 	movf	SYSNUMBERCHAR,W
-	subwf	SysIFTemp,W
+	sublw	57
 	btfsc	STATUS, C
 	goto	ENDIF4
 	movlw	7

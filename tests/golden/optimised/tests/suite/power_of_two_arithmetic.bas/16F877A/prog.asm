@@ -332,8 +332,7 @@ SysDoLoop_E3
 ;prog.bas:66: K = K + 1
 	incf	K,F
 ;prog.bas:67: LOOP UNTIL K = 0
-	movlw	0
-	subwf	K,W
+	movf	K,W
 	btfss	STATUS, Z
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
@@ -389,19 +388,17 @@ SysForLoop2
 	rlf	WP,F
 	rlf	WP_H,F
 ;prog.bas:78: IF WP <> WS THEN BADWORD = BADWORD + 1
-	movf	WP,W
-	movwf	SYSCALCTEMPA
-	movf	WS,W
-	movwf	SYSCALCTEMPB
-	movf	WP_H,W
-	movwf	SYSCALCTEMPA_H
 	movf	WS_H,W
-	movwf	SYSCALCTEMPB_H
-	call	SYSCOMPNOTEQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
+	subwf	WP_H,W
 	btfss	STATUS, Z
+	goto	SysCondENDIF10_1
+	movf	WS,W
+	subwf	WP,W
+	btfsc	STATUS, Z
+	goto	ENDIF10
+SysCondENDIF10_1		
 	incf	BADWORD,F
+ENDIF10		
 ;prog.bas:79: WD = 0
 	clrf	WD_H
 	clrf	WD
@@ -412,17 +409,14 @@ SysForLoop2
 	movwf	WR_H
 ;prog.bas:81: DO WHILE WR >= 16
 SysDoLoop_S5		
-	movf	WR?,W
-	movwf	SYSCALCTEMPA_H
-	movf	WR_H,W
-	movwf	SYSCALCTEMPA
+	movlw	0
+	subwf	WR_H,W
+	btfss	STATUS, Z
+	goto	SysCondSysDoLoop_E5_1
 	movlw	16
-	movwf	SYSCALCTEMPB_H
-	clrf	SYSCALCTEMPB
-	call	SYSCOMPMOREOREQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	WR?,W
+SysCondSysDoLoop_E5_1		
+	btfss	STATUS, C
 	goto	SysDoLoop_E5
 ;prog.bas:82: WR = WR - 16
 	movlw	16
@@ -438,18 +432,9 @@ SysDoLoop_S5
 	movf	SysTemp1_H,W
 	movwf	WR_H
 ;prog.bas:83: WD = WD + 1
-	movlw	1
-	addwf	WD,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WD_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	WD
-	movf	SysTemp1_H,W
-	movwf	WD_H
+	incf	WD,F
+	btfsc	STATUS,Z
+	incf	WD_H,F
 ;prog.bas:84: LOOP
 	goto	SysDoLoop_S5
 SysDoLoop_E5		
@@ -471,19 +456,17 @@ SysDoLoop_E5
 	rrf	WQ_H,F
 	rrf	WQ,F
 ;prog.bas:86: IF WQ <> WD THEN BADWORD = BADWORD + 1
-	movf	WQ,W
-	movwf	SYSCALCTEMPA
-	movf	WD,W
-	movwf	SYSCALCTEMPB
-	movf	WQ_H,W
-	movwf	SYSCALCTEMPA_H
 	movf	WD_H,W
-	movwf	SYSCALCTEMPB_H
-	call	SYSCOMPNOTEQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
+	subwf	WQ_H,W
 	btfss	STATUS, Z
+	goto	SysCondENDIF11_1
+	movf	WD,W
+	subwf	WQ,W
+	btfsc	STATUS, Z
+	goto	ENDIF11
+SysCondENDIF11_1		
 	incf	BADWORD,F
+ENDIF11		
 ;prog.bas:87: WR = WV
 	movf	WV,W
 	movwf	WR?
@@ -491,17 +474,14 @@ SysDoLoop_E5
 	movwf	WR_H
 ;prog.bas:88: DO WHILE WR >= 32
 SysDoLoop_S6		
-	movf	WR?,W
-	movwf	SYSCALCTEMPA_H
-	movf	WR_H,W
-	movwf	SYSCALCTEMPA
+	movlw	0
+	subwf	WR_H,W
+	btfss	STATUS, Z
+	goto	SysCondSysDoLoop_E6_1
 	movlw	32
-	movwf	SYSCALCTEMPB_H
-	clrf	SYSCALCTEMPB
-	call	SYSCOMPMOREOREQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	WR?,W
+SysCondSysDoLoop_E6_1		
+	btfss	STATUS, C
 	goto	SysDoLoop_E6
 ;prog.bas:89: WR = WR - 32
 	movlw	32
@@ -583,18 +563,14 @@ SysDoLoop_E6
 	movf	SysTemp1_H,W
 	movwf	WV_H
 ;prog.bas:96: LOOP UNTIL WV < 1999
-	movf	WV,W
-	movwf	SYSCALCTEMPA_H
-	movf	WV_H,W
-	movwf	SYSCALCTEMPA
-	movlw	207
-	movwf	SYSCALCTEMPB_H
 	movlw	7
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	WV_H,W
+	btfss	STATUS, Z
+	goto	SysCondSysDoLoop_S4_1
+	movlw	207
+	subwf	WV,W
+SysCondSysDoLoop_S4_1		
+	btfsc	STATUS, C
 	goto	SysDoLoop_S4
 SysDoLoop_E4		
 ;prog.bas:97: WV = 65535
@@ -642,40 +618,6 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:151: SUB SysCompMoreOrEqual16
-SYSCOMPMOREOREQUAL16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPGE16DONE
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPA_H,0
-SYSCOMPGE16DONE		
-	movlw	0
-	btfsc	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
 ;********************************************************************************
 		
 ;compare.h:28: SUB SysCompNotEqual

@@ -34,8 +34,6 @@ SYSDIVMULTB	equ	50
 SYSDIVMULTB_H	equ	51
 SYSDIVMULTX	equ	52
 SYSDIVMULTX_H	equ	53
-SysIFTemp	equ	54
-SysTemp1	equ	55
 
 ;********************************************************************************
 
@@ -109,8 +107,7 @@ PULSEIN
 	movlw	1
 	movwf	PULSEONLYWAIT
 ;pulses.h:50: IF PulseLevel = 0 THEN
-	movlw	0
-	subwf	PULSELEVEL,W
+	movf	PULSELEVEL,W
 	btfss	STATUS, Z
 	goto	ENDIF1
 ;pulses.h:51: PulseWhileLow 0
@@ -119,15 +116,8 @@ PULSEIN
 	call	PULSEWHILELOW 
 ;pulses.h:52: IF PulseTicks = 0 THEN EXIT SUB
 	movf	PULSETICKS,W
-	movwf	SYSCALCTEMPA
-	clrf	SYSCALCTEMPB
-	movf	PULSETICKS_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	call	SYSCOMPEQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfss	STATUS, Z
+	iorwf	PULSETICKS_H,W
+	btfsc	STATUS, Z
 	return	
 ;pulses.h:53: PulseOnlyWait = 0
 	clrf	PULSEONLYWAIT
@@ -150,15 +140,8 @@ ENDIF1
 	call	PULSEWHILEHIGH 
 ;pulses.h:59: IF PulseTicks = 0 THEN EXIT SUB
 	movf	PULSETICKS,W
-	movwf	SYSCALCTEMPA
-	clrf	SYSCALCTEMPB
-	movf	PULSETICKS_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	call	SYSCOMPEQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfss	STATUS, Z
+	iorwf	PULSETICKS_H,W
+	btfsc	STATUS, Z
 	return	
 ;pulses.h:60: PulseOnlyWait = 0
 	clrf	PULSEONLYWAIT
@@ -261,21 +244,6 @@ PULSELOWOUT
 	clrf	PULSETICKS
 	clrf	PULSETICKS_H
 PULSELOWDONE		
-	return	
-		
-;********************************************************************************
-		
-SYSCOMPEQUAL16		
-	movf	SYSCALCTEMPA,0
-	xorwf	SYSCALCTEMPB,0
-	movwf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA_H,0
-	xorwf	SYSCALCTEMPB_H,0
-	iorwf	SYSCALCTEMPX,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************

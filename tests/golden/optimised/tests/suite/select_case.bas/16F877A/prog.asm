@@ -94,8 +94,7 @@ SysForLoop1
 	movlw	5
 	addwf	K,F
 ;prog.bas:30: CASE 0
-	movlw	0
-	subwf	K,W
+	movf	K,W
 	btfss	STATUS, Z
 	goto	ENDIF1
 ;prog.bas:31: ZERO += 1
@@ -130,10 +129,8 @@ SysCase1_1Next
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysCase1_2Next
-	movlw	20
-	movwf	SysIFTemp
 	movf	K,W
-	subwf	SysIFTemp,W
+	sublw	20
 	btfsc	STATUS, C
 	goto	SysCase1_2
 ENDIF6		
@@ -144,10 +141,8 @@ SysCase1_2
 ;prog.bas:36: CASE IS > 200
 	goto	SysSelectEnd1
 SysCase1_2Next		
-	movlw	200
-	movwf	SysIFTemp
 	movf	K,W
-	subwf	SysIFTemp,W
+	sublw	200
 	btfsc	STATUS, C
 	goto	ENDIF7
 ;prog.bas:37: BIG += 1
@@ -155,10 +150,8 @@ SysCase1_2Next
 ;prog.bas:38: CASE IS <= 30
 	goto	SysSelectEnd1
 ENDIF7		
-	movlw	30
-	movwf	SysIFTemp
 	movf	K,W
-	subwf	SysIFTemp,W
+	sublw	30
 	btfss	STATUS, C
 	goto	ENDIF8
 ;prog.bas:39: SMALL += 1
@@ -281,17 +274,12 @@ SysForLoop3
 	movf	SysTemp1_H,W
 	addwf	WV_H,F
 ;prog.bas:66: CASE 100
-	movf	WV,W
-	movwf	SYSCALCTEMPA
-	movlw	100
-	movwf	SYSCALCTEMPB
 	movf	WV_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	call	SYSCOMPEQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	btfss	STATUS, Z
+	goto	ENDIF15
+	movlw	100
+	subwf	WV,W
+	btfss	STATUS, Z
 	goto	ENDIF15
 ;prog.bas:67: WIDE = WIDE + 1
 	incf	WIDE,F
@@ -323,30 +311,23 @@ SysSelectEnd4
 ;prog.bas:74: CASE 256 TO 511
 	goto	SysSelectEnd3
 ENDIF15		
-	movf	WV,W
-	movwf	SYSCALCTEMPA_H
-	movf	WV_H,W
-	movwf	SYSCALCTEMPA
-	clrf	SYSCALCTEMPB_H
 	movlw	1
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMOREOREQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
-	goto	SysCase3_1Next
-	movf	WV,W
-	movwf	SYSCALCTEMPA_H
-	movf	WV_H,W
-	movwf	SYSCALCTEMPA
-	movlw	255
-	movwf	SYSCALCTEMPB_H
-	movlw	1
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSOREQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
+	subwf	WV_H,W
 	btfss	STATUS, Z
+	goto	SysCondENDIF16_1
+	movlw	0
+	subwf	WV,W
+SysCondENDIF16_1		
+	btfss	STATUS, C
+	goto	SysCase3_1Next
+	movf	WV_H,W
+	sublw	1
+	btfss	STATUS, Z
+	goto	SysCondENDIF28_1
+	movf	WV,W
+	sublw	255
+SysCondENDIF28_1		
+	btfsc	STATUS, C
 	goto	SysCase3_1
 ENDIF16		
 	goto	SysCase3_1Next
@@ -397,31 +378,23 @@ ENDIF17
 ;prog.bas:84: CASE IS >= 700, 5
 	goto	SysSelectEnd3
 SysCase3_1Next		
-	movf	WV,W
-	movwf	SYSCALCTEMPA_H
-	movf	WV_H,W
-	movwf	SYSCALCTEMPA
-	movlw	188
-	movwf	SYSCALCTEMPB_H
 	movlw	2
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMOREOREQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
+	subwf	WV_H,W
 	btfss	STATUS, Z
+	goto	SysCondENDIF18_1
+	movlw	188
+	subwf	WV,W
+SysCondENDIF18_1		
+	btfsc	STATUS, C
 	goto	SysCase3_2
-	movf	WV,W
-	movwf	SYSCALCTEMPA
-	movlw	5
-	movwf	SYSCALCTEMPB
 	movf	WV_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	call	SYSCOMPEQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
 	btfss	STATUS, Z
+	goto	SysCase3_2Next
+	movlw	5
+	subwf	WV,W
+	btfsc	STATUS, Z
 	goto	SysCase3_2
+ENDIF19		
 	goto	SysCase3_2Next
 SysCase3_2		
 ;prog.bas:85: WIDE = WIDE + 120
@@ -454,10 +427,8 @@ SysCase6_1
 ;prog.bas:94: CASE IS > 1
 	goto	SysSelectEnd6
 SysCase6_1Next		
-	movlw	1
-	movwf	SysIFTemp
 	movf	ZERO,W
-	subwf	SysIFTemp,W
+	sublw	1
 	btfsc	STATUS, C
 	goto	ENDIF23
 ;prog.bas:95: NONE = 2
@@ -522,56 +493,6 @@ SYSCOMPEQUAL
 	subwf	SYSCALCTEMPA,0
 	movlw	0
 	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:78: SUB SysCompEqual16
-SYSCOMPEQUAL16		
-	movf	SYSCALCTEMPA,0
-	xorwf	SYSCALCTEMPB,0
-	movwf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA_H,0
-	xorwf	SYSCALCTEMPB_H,0
-	iorwf	SYSCALCTEMPX,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:136: SUB SysCompLessOrEqual16
-SYSCOMPLESSOREQUAL16		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	btfss	STATUS,2
-	goto	SYSCOMPLE16DONE
-	movf	SYSCALCTEMPA_H,0
-	subwf	SYSCALCTEMPB_H,0
-SYSCOMPLE16DONE		
-	movlw	0
-	btfsc	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:151: SUB SysCompMoreOrEqual16
-SYSCOMPMOREOREQUAL16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPGE16DONE
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPA_H,0
-SYSCOMPGE16DONE		
-	movlw	0
-	btfsc	STATUS,0
 	movlw	255
 	movwf	SYSCALCTEMPX
 	return	

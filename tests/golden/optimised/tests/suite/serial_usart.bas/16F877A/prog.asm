@@ -278,15 +278,12 @@ NUMBERTOHEX
 ;digits.h:78: SysNumberLength = 0
 	clrf	SYSNUMBERLENGTH
 ;digits.h:79: IF SysHexWidth > 4 THEN SysHexWidth = 0
-	movlw	4
-	movwf	SysIFTemp
 	movf	SYSHEXWIDTH,W
-	subwf	SysIFTemp,W
+	sublw	4
 	btfss	STATUS, C
 	clrf	SYSHEXWIDTH
 ;digits.h:80: IF SysHexWidth = 0 THEN SysHexWidth = 4
-	movlw	0
-	subwf	SYSHEXWIDTH,W
+	movf	SYSHEXWIDTH,W
 	btfss	STATUS, Z
 	goto	ENDIF3
 	movlw	4
@@ -516,13 +513,11 @@ SYSNUMBERDIGITTAKE
 	goto	SYSNUMBERDIGITTRY
 SYSNUMBERDIGITFOUND		
 ;digits.h:69: IF SysNumberDigit = 0 THEN
-	movlw	0
-	subwf	SYSNUMBERDIGIT,W
+	movf	SYSNUMBERDIGIT,W
 	btfss	STATUS, Z
 	goto	ENDIF4
 ;digits.h:70: IF SysNumberLength = 0 THEN EXIT SUB
-	movlw	0
-	subwf	SYSNUMBERLENGTH,W
+	movf	SYSNUMBERLENGTH,W
 	btfsc	STATUS, Z
 	return	
 ;digits.h:71: END IF
@@ -541,10 +536,8 @@ SYSNUMBERPUT
 	movlw	48
 	addwf	SYSNUMBERCHAR,F
 ;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
-	movlw	57
-	movwf	SysIFTemp
 	movf	SYSNUMBERCHAR,W
-	subwf	SysIFTemp,W
+	sublw	57
 	btfsc	STATUS, C
 	goto	ENDIF5
 	movlw	7

@@ -21,28 +21,27 @@ SYSHEXSKIP	equ	37
 SYSHEXVALUE	equ	38
 SYSHEXVALUE_H	equ	39
 SYSHEXWIDTH	equ	40
-SysIFTemp	equ	41
-SYSNUMBERCHAR	equ	42
-SYSNUMBERDIGIT	equ	43
-SYSNUMBERLENGTH	equ	44
-SYSNUMBERPOWER	equ	45
-SYSNUMBERPOWER_H	equ	46
-SYSNUMBERVALUE	equ	47
-SYSNUMBERVALUE_H	equ	48
-SYSSOFTBITS	equ	49
-SYSSOFTBYTE	equ	50
-SYSSOFTCOUNT	equ	51
-SYSSOFTHEXVALUE	equ	52
-SYSSOFTHEXVALUE_H	equ	53
-SYSSOFTINDEX	equ	54
-SYSSOFTLENGTH	equ	55
-SYSSOFTVALUE	equ	56
-SYSSOFTVALUE_H	equ	57
-SYSSOFTWIDTH	equ	58
-SysSYSSOFTTEXTHandler	equ	59
-SysSYSSOFTTEXTHandler_H	equ	60
-SysTemp1	equ	61
-SysTemp2	equ	62
+SYSNUMBERCHAR	equ	41
+SYSNUMBERDIGIT	equ	42
+SYSNUMBERLENGTH	equ	43
+SYSNUMBERPOWER	equ	44
+SYSNUMBERPOWER_H	equ	45
+SYSNUMBERVALUE	equ	46
+SYSNUMBERVALUE_H	equ	47
+SYSSOFTBITS	equ	48
+SYSSOFTBYTE	equ	49
+SYSSOFTCOUNT	equ	50
+SYSSOFTHEXVALUE	equ	51
+SYSSOFTHEXVALUE_H	equ	52
+SYSSOFTINDEX	equ	53
+SYSSOFTLENGTH	equ	54
+SYSSOFTVALUE	equ	55
+SYSSOFTVALUE_H	equ	56
+SYSSOFTWIDTH	equ	57
+SysSYSSOFTTEXTHandler	equ	58
+SysSYSSOFTTEXTHandler_H	equ	59
+SysTemp1	equ	60
+SysTemp2	equ	61
 
 ;********************************************************************************
 
@@ -181,15 +180,12 @@ NUMBERTOHEX
 ;digits.h:78: SysNumberLength = 0
 	clrf	SYSNUMBERLENGTH
 ;digits.h:79: IF SysHexWidth > 4 THEN SysHexWidth = 0
-	movlw	4
-	movwf	SysIFTemp
 	movf	SYSHEXWIDTH,W
-	subwf	SysIFTemp,W
+	sublw	4
 	btfss	STATUS, C
 	clrf	SYSHEXWIDTH
 ;digits.h:80: IF SysHexWidth = 0 THEN SysHexWidth = 4
-	movlw	0
-	subwf	SYSHEXWIDTH,W
+	movf	SYSHEXWIDTH,W
 	btfss	STATUS, Z
 	goto	ENDIF5
 	movlw	4
@@ -468,13 +464,11 @@ SYSNUMBERDIGITTAKE
 	goto	SYSNUMBERDIGITTRY
 SYSNUMBERDIGITFOUND		
 ;digits.h:69: IF SysNumberDigit = 0 THEN
-	movlw	0
-	subwf	SYSNUMBERDIGIT,W
+	movf	SYSNUMBERDIGIT,W
 	btfss	STATUS, Z
 	goto	ENDIF6
 ;digits.h:70: IF SysNumberLength = 0 THEN EXIT SUB
-	movlw	0
-	subwf	SYSNUMBERLENGTH,W
+	movf	SYSNUMBERLENGTH,W
 	btfsc	STATUS, Z
 	return	
 ;digits.h:71: END IF
@@ -493,10 +487,8 @@ SYSNUMBERPUT
 	movlw	48
 	addwf	SYSNUMBERCHAR,F
 ;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
-	movlw	57
-	movwf	SysIFTemp
 	movf	SYSNUMBERCHAR,W
-	subwf	SysIFTemp,W
+	sublw	57
 	btfsc	STATUS, C
 	goto	ENDIF7
 	movlw	7

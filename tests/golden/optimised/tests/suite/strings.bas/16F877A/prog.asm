@@ -24,12 +24,11 @@ SENTLEN	equ	40
 StringPointer	equ	41
 SysArrayTemp1	equ	42
 SysArrayTemp2	equ	43
-SysIFTemp	equ	44
-SysMESSAGEHandler	equ	45
-SysMESSAGEHandler_H	equ	46
-SysTemp1	equ	47
-SysTemp2	equ	48
-UPPERS	equ	49
+SysMESSAGEHandler	equ	44
+SysMESSAGEHandler_H	equ	45
+SysTemp1	equ	46
+SysTemp2	equ	47
+UPPERS	equ	48
 
 ;********************************************************************************
 
@@ -119,10 +118,8 @@ ENDIF1
 	btfsc	STATUS, C
 	goto	ENDIF3
 ;prog.bas:32: IF CH > 64 THEN UPPERS = UPPERS + 1
-	movlw	64
-	movwf	SysIFTemp
 	movf	CH,W
-	subwf	SysIFTemp,W
+	sublw	64
 	btfss	STATUS, C
 	incf	UPPERS,F
 ;prog.bas:33: END IF

@@ -67,18 +67,9 @@ SystemInitialise
 SysForLoop1		
 	incf	I,F
 ;prog.bas:12: TOTAL = TOTAL + 1
-	movlw	1
-	addwf	TOTAL,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	TOTAL
-	movf	SysTemp1_H,W
-	movwf	TOTAL_H
+	incf	TOTAL,F
+	btfsc	STATUS,Z
+	incf	TOTAL_H,F
 ;prog.bas:13: STEPS = STEPS + 1
 	incf	STEPS,F
 ;prog.bas:14: TOTAL = TOTAL + 2

@@ -65,8 +65,7 @@ SysDoLoop_S1
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
 ;prog.bas:34: IF STATE = 0 THEN
-	movlw	0
-	subwf	STATE,W
+	movf	STATE,W
 	btfss	STATUS, Z
 	goto	ENDIF1
 ;prog.bas:35: LIGHTS = RED

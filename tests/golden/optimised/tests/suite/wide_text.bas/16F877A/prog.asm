@@ -45,29 +45,28 @@ SYSDIVMULTB	equ	61
 SYSDIVMULTB_H	equ	62
 SYSDIVMULTX	equ	63
 SYSDIVMULTX_H	equ	64
-SysIFTemp	equ	65
-SYSINTSIGN	equ	66
-SYSLONGDIGIT	equ	67
-SysLongText	equ	68
-SysLongText_E	equ	69
-SysLongText_H	equ	70
-SysLongText_U	equ	71
-SYSNUMBERCHAR	equ	72
-SYSNUMBERDIGIT	equ	73
-SYSNUMBERLENGTH	equ	74
-SYSNUMBERPOWER	equ	75
-SYSNUMBERPOWER_H	equ	76
-SYSNUMBERVALUE	equ	77
-SYSNUMBERVALUE_H	equ	78
-SysTemp1	equ	79
-SysTemp2	equ	80
-SysTemp3	equ	81
-SysWideTemp1	equ	82
-SysWideTemp1_E	equ	83
-SysWideTemp1_H	equ	84
-SysWideTemp1_U	equ	85
-T	equ	86
-T_H	equ	87
+SYSINTSIGN	equ	65
+SYSLONGDIGIT	equ	66
+SysLongText	equ	67
+SysLongText_E	equ	68
+SysLongText_H	equ	69
+SysLongText_U	equ	70
+SYSNUMBERCHAR	equ	71
+SYSNUMBERDIGIT	equ	72
+SYSNUMBERLENGTH	equ	73
+SYSNUMBERPOWER	equ	74
+SYSNUMBERPOWER_H	equ	75
+SYSNUMBERVALUE	equ	76
+SYSNUMBERVALUE_H	equ	77
+SysTemp1	equ	78
+SysTemp2	equ	79
+SysTemp3	equ	80
+SysWideTemp1	equ	81
+SysWideTemp1_E	equ	82
+SysWideTemp1_H	equ	83
+SysWideTemp1_U	equ	84
+T	equ	85
+T_H	equ	86
 
 ;********************************************************************************
 
@@ -336,8 +335,7 @@ SYSINTDIGITS
 	movwf	SYSNUMBERVALUE_H
 	call	NUMBERTOTEXT 
 ;longmath.h:389: IF SysIntSign = 0 THEN EXIT SUB
-	movlw	0
-	subwf	SYSINTSIGN,W
+	movf	SYSINTSIGN,W
 	btfsc	STATUS, Z
 	return	
 ;longmath.h:390: SysNumberLength = NumberText(0)
@@ -433,13 +431,11 @@ SYSLONGDIGITFOUND
 	incfsz	SYSCALCTEMPB_E,0
 	addwf	SYSCALCTEMPA_E,1
 ;longmath.h:501: IF SysLongDigit = 0 THEN
-	movlw	0
-	subwf	SYSLONGDIGIT,W
+	movf	SYSLONGDIGIT,W
 	btfss	STATUS, Z
 	goto	ENDIF2
 ;longmath.h:502: IF SysNumberLength = 0 THEN EXIT SUB
-	movlw	0
-	subwf	SYSNUMBERLENGTH,W
+	movf	SYSNUMBERLENGTH,W
 	btfsc	STATUS, Z
 	return	
 ;longmath.h:503: END IF
@@ -568,13 +564,11 @@ SYSNUMBERDIGITTAKE
 	goto	SYSNUMBERDIGITTRY
 SYSNUMBERDIGITFOUND		
 ;digits.h:69: IF SysNumberDigit = 0 THEN
-	movlw	0
-	subwf	SYSNUMBERDIGIT,W
+	movf	SYSNUMBERDIGIT,W
 	btfss	STATUS, Z
 	goto	ENDIF3
 ;digits.h:70: IF SysNumberLength = 0 THEN EXIT SUB
-	movlw	0
-	subwf	SYSNUMBERLENGTH,W
+	movf	SYSNUMBERLENGTH,W
 	btfsc	STATUS, Z
 	return	
 ;digits.h:71: END IF
@@ -593,10 +587,8 @@ SYSNUMBERPUT
 	movlw	48
 	addwf	SYSNUMBERCHAR,F
 ;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
-	movlw	57
-	movwf	SysIFTemp
 	movf	SYSNUMBERCHAR,W
-	subwf	SysIFTemp,W
+	sublw	57
 	btfsc	STATUS, C
 	goto	ENDIF4
 	movlw	7

@@ -41,11 +41,10 @@ SYSDIVMULTB	equ	57
 SYSDIVMULTB_H	equ	58
 SYSDIVMULTX	equ	59
 SYSDIVMULTX_H	equ	60
-SysIFTemp	equ	61
-SysTemp1	equ	62
-SysTemp1_H	equ	63
-SysTemp2	equ	64
-TIMES	equ	65
+SysTemp1	equ	61
+SysTemp1_H	equ	62
+SysTemp2	equ	63
+TIMES	equ	64
 
 ;********************************************************************************
 
@@ -88,18 +87,14 @@ SystemInitialise
 ;prog.bas:21: RESULTS = 0
 	clrf	RESULTS
 ;prog.bas:22: IF BIG > SMALL THEN RESULTS = RESULTS OR 1
-	movf	BIG,W
-	movwf	SYSCALCTEMPA_H
 	movf	BIG_H,W
-	movwf	SYSCALCTEMPA
-	movf	SMALL,W
-	movwf	SYSCALCTEMPB_H
-	movf	SMALL_H,W
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	SMALL_H,W
+	btfss	STATUS, Z
+	goto	SysCondENDIF1_1
+	movf	BIG,W
+	subwf	SMALL,W
+SysCondENDIF1_1		
+	btfsc	STATUS, C
 	goto	ENDIF1
 	movlw	1
 	movwf	SysTemp1
@@ -108,18 +103,14 @@ SystemInitialise
 	movwf	RESULTS
 ENDIF1		
 ;prog.bas:23: IF SMALL > BIG THEN RESULTS = RESULTS OR 2
-	movf	SMALL,W
-	movwf	SYSCALCTEMPA_H
 	movf	SMALL_H,W
-	movwf	SYSCALCTEMPA
-	movf	BIG,W
-	movwf	SYSCALCTEMPB_H
-	movf	BIG_H,W
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	BIG_H,W
+	btfss	STATUS, Z
+	goto	SysCondENDIF2_1
+	movf	SMALL,W
+	subwf	BIG,W
+SysCondENDIF2_1		
+	btfsc	STATUS, C
 	goto	ENDIF2
 	movlw	2
 	movwf	SysTemp1
@@ -128,18 +119,14 @@ ENDIF1
 	movwf	RESULTS
 ENDIF2		
 ;prog.bas:24: IF SMALL < BIG THEN RESULTS = RESULTS OR 4
-	movf	SMALL,W
-	movwf	SYSCALCTEMPA_H
-	movf	SMALL_H,W
-	movwf	SYSCALCTEMPA
-	movf	BIG,W
-	movwf	SYSCALCTEMPB_H
 	movf	BIG_H,W
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	SMALL_H,W
+	btfss	STATUS, Z
+	goto	SysCondENDIF3_1
+	movf	BIG,W
+	subwf	SMALL,W
+SysCondENDIF3_1		
+	btfsc	STATUS, C
 	goto	ENDIF3
 	movlw	4
 	movwf	SysTemp1
@@ -148,19 +135,15 @@ ENDIF2
 	movwf	RESULTS
 ENDIF3		
 ;prog.bas:25: IF BIG <> 1000 THEN RESULTS = RESULTS OR 8
-	movf	BIG,W
-	movwf	SYSCALCTEMPA
-	movlw	232
-	movwf	SYSCALCTEMPB
-	movf	BIG_H,W
-	movwf	SYSCALCTEMPA_H
 	movlw	3
-	movwf	SYSCALCTEMPB_H
-	call	SYSCOMPNOTEQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
+	subwf	BIG_H,W
+	btfss	STATUS, Z
+	goto	SysCondENDIF4_1
+	movlw	232
+	subwf	BIG,W
 	btfsc	STATUS, Z
 	goto	ENDIF4
+SysCondENDIF4_1		
 	movlw	8
 	movwf	SysTemp1
 	movf	RESULTS,W
@@ -168,18 +151,13 @@ ENDIF3
 	movwf	RESULTS
 ENDIF4		
 ;prog.bas:26: IF BIG = 1000 THEN RESULTS = RESULTS OR 16
-	movf	BIG,W
-	movwf	SYSCALCTEMPA
-	movlw	232
-	movwf	SYSCALCTEMPB
-	movf	BIG_H,W
-	movwf	SYSCALCTEMPA_H
 	movlw	3
-	movwf	SYSCALCTEMPB_H
-	call	SYSCOMPEQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	BIG_H,W
+	btfss	STATUS, Z
+	goto	ENDIF5
+	movlw	232
+	subwf	BIG,W
+	btfss	STATUS, Z
 	goto	ENDIF5
 	movlw	16
 	movwf	SysTemp1
@@ -188,18 +166,14 @@ ENDIF4
 	movwf	RESULTS
 ENDIF5		
 ;prog.bas:27: IF SMALL <= 998 THEN RESULTS = RESULTS OR 64
-	movf	SMALL,W
-	movwf	SYSCALCTEMPA_H
 	movf	SMALL_H,W
-	movwf	SYSCALCTEMPA
-	movlw	230
-	movwf	SYSCALCTEMPB_H
-	movlw	3
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSOREQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	sublw	3
+	btfss	STATUS, Z
+	goto	SysCondENDIF6_1
+	movf	SMALL,W
+	sublw	230
+SysCondENDIF6_1		
+	btfss	STATUS, C
 	goto	ENDIF6
 	movlw	64
 	movwf	SysTemp1
@@ -208,18 +182,14 @@ ENDIF5
 	movwf	RESULTS
 ENDIF6		
 ;prog.bas:28: IF SMALL >= 999 THEN RESULTS = RESULTS OR 32
-	movf	SMALL,W
-	movwf	SYSCALCTEMPA_H
-	movf	SMALL_H,W
-	movwf	SYSCALCTEMPA
-	movlw	231
-	movwf	SYSCALCTEMPB_H
 	movlw	3
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMOREOREQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	SMALL_H,W
+	btfss	STATUS, Z
+	goto	SysCondENDIF7_1
+	movlw	231
+	subwf	SMALL,W
+SysCondENDIF7_1		
+	btfss	STATUS, C
 	goto	ENDIF7
 	movlw	32
 	movwf	SysTemp1
@@ -228,18 +198,14 @@ ENDIF6
 	movwf	RESULTS
 ENDIF7		
 ;prog.bas:29: IF BIG >= 1001 THEN RESULTS = RESULTS OR 64
-	movf	BIG,W
-	movwf	SYSCALCTEMPA_H
-	movf	BIG_H,W
-	movwf	SYSCALCTEMPA
-	movlw	233
-	movwf	SYSCALCTEMPB_H
 	movlw	3
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMOREOREQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	BIG_H,W
+	btfss	STATUS, Z
+	goto	SysCondENDIF8_1
+	movlw	233
+	subwf	BIG,W
+SysCondENDIF8_1		
+	btfss	STATUS, C
 	goto	ENDIF8
 	movlw	64
 	movwf	SysTemp1
@@ -248,18 +214,14 @@ ENDIF7
 	movwf	RESULTS
 ENDIF8		
 ;prog.bas:30: IF SMALL <= BIG THEN RESULTS = RESULTS OR 128
-	movf	SMALL,W
-	movwf	SYSCALCTEMPA_H
 	movf	SMALL_H,W
-	movwf	SYSCALCTEMPA
-	movf	BIG,W
-	movwf	SYSCALCTEMPB_H
-	movf	BIG_H,W
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSOREQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	BIG_H,W
+	btfss	STATUS, Z
+	goto	SysCondENDIF9_1
+	movf	SMALL,W
+	subwf	BIG,W
+SysCondENDIF9_1		
+	btfss	STATUS, C
 	goto	ENDIF9
 	movlw	128
 	movwf	SysTemp1
@@ -280,18 +242,14 @@ ENDIF9
 ;prog.bas:34: MORE = 0
 	clrf	MORE
 ;prog.bas:35: IF LOW1 < HIGH1 THEN MORE = MORE + 1
-	movf	LOW1,W
-	movwf	SYSCALCTEMPA_H
-	movf	LOW1_H,W
-	movwf	SYSCALCTEMPA
-	movf	HIGH1,W
-	movwf	SYSCALCTEMPB_H
 	movf	HIGH1_H,W
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
+	subwf	LOW1_H,W
 	btfss	STATUS, Z
+	goto	SysCondENDIF10_1
+	movf	HIGH1,W
+	subwf	LOW1,W
+SysCondENDIF10_1		
+	btfss	STATUS, C
 	incf	MORE,F
 ;prog.bas:36: HIGH1 = 0x1235
 	movlw	18
@@ -299,31 +257,23 @@ ENDIF9
 	movlw	53
 	movwf	HIGH1
 ;prog.bas:37: IF HIGH1 > LOW1 THEN MORE = MORE + 1
-	movwf	SYSCALCTEMPA_H
 	movf	HIGH1_H,W
-	movwf	SYSCALCTEMPA
-	movf	LOW1,W
-	movwf	SYSCALCTEMPB_H
-	movf	LOW1_H,W
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
+	subwf	LOW1_H,W
 	btfss	STATUS, Z
+	goto	SysCondENDIF11_1
+	movf	HIGH1,W
+	subwf	LOW1,W
+SysCondENDIF11_1		
+	btfss	STATUS, C
 	incf	MORE,F
 ;prog.bas:38: IF HIGH1 = LOW1 THEN MORE = MORE + 10
-	movf	HIGH1,W
-	movwf	SYSCALCTEMPA
-	movf	LOW1,W
-	movwf	SYSCALCTEMPB
-	movf	HIGH1_H,W
-	movwf	SYSCALCTEMPA_H
 	movf	LOW1_H,W
-	movwf	SYSCALCTEMPB_H
-	call	SYSCOMPEQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	HIGH1_H,W
+	btfss	STATUS, Z
+	goto	ENDIF12
+	movf	LOW1,W
+	subwf	HIGH1,W
+	btfss	STATUS, Z
 	goto	ENDIF12
 	movlw	10
 	addwf	MORE,F
@@ -337,46 +287,24 @@ ENDIF12
 	clrf	N
 	clrf	N_H
 SysForLoop1		
-	movlw	1
-	addwf	N,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	N_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	N
-	movf	SysTemp1_H,W
-	movwf	N_H
+	incf	N,F
+	btfsc	STATUS,Z
+	incf	N_H,F
 ;prog.bas:42: LOOPS = LOOPS + 1
 	incf	LOOPS,F
 ;prog.bas:43: LOOPSW = LOOPSW + 1
-	movlw	1
-	addwf	LOOPSW,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	LOOPSW_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	LOOPSW
-	movf	SysTemp1_H,W
-	movwf	LOOPSW_H
+	incf	LOOPSW,F
+	btfsc	STATUS,Z
+	incf	LOOPSW_H,F
 ;prog.bas:44: NEXT
-	movf	N,W
-	movwf	SYSCALCTEMPA_H
-	movf	N_H,W
-	movwf	SYSCALCTEMPA
-	movlw	44
-	movwf	SYSCALCTEMPB_H
 	movlw	1
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
+	subwf	N_H,W
 	btfss	STATUS, Z
+	goto	SysCondENDIF13_1
+	movlw	44
+	subwf	N,W
+SysCondENDIF13_1		
+	btfss	STATUS, C
 	goto	SysForLoop1
 ;prog.bas:45: STEPW = 0
 	clrf	STEPW_H
@@ -385,18 +313,14 @@ SysForLoop1
 	clrf	TIMES
 ;prog.bas:47: DO WHILE STEPW < 5000
 SysDoLoop_S1		
-	movf	STEPW,W
-	movwf	SYSCALCTEMPA_H
-	movf	STEPW_H,W
-	movwf	SYSCALCTEMPA
-	movlw	136
-	movwf	SYSCALCTEMPB_H
 	movlw	19
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	STEPW_H,W
+	btfss	STATUS, Z
+	goto	SysCondSysDoLoop_E1_1
+	movlw	136
+	subwf	STEPW,W
+SysCondSysDoLoop_E1_1		
+	btfsc	STATUS, C
 	goto	SysDoLoop_E1
 ;prog.bas:48: STEPW = STEPW + 700
 	movlw	188
@@ -423,108 +347,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:78: SUB SysCompEqual16
-SYSCOMPEQUAL16		
-	movf	SYSCALCTEMPA,0
-	xorwf	SYSCALCTEMPB,0
-	movwf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA_H,0
-	xorwf	SYSCALCTEMPB_H,0
-	iorwf	SYSCALCTEMPX,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:136: SUB SysCompLessOrEqual16
-SYSCOMPLESSOREQUAL16		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	btfss	STATUS,2
-	goto	SYSCOMPLE16DONE
-	movf	SYSCALCTEMPA_H,0
-	subwf	SYSCALCTEMPB_H,0
-SYSCOMPLE16DONE		
-	movlw	0
-	btfsc	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:151: SUB SysCompMoreOrEqual16
-SYSCOMPMOREOREQUAL16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPGE16DONE
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPA_H,0
-SYSCOMPGE16DONE		
-	movlw	0
-	btfsc	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:121: SUB SysCompMoreThan16
-SYSCOMPMORETHAN16		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	btfss	STATUS,2
-	goto	SYSCOMPGT16DONE
-	movf	SYSCALCTEMPA_H,0
-	subwf	SYSCALCTEMPB_H,0
-SYSCOMPGT16DONE		
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:92: SUB SysCompNotEqual16
-SYSCOMPNOTEQUAL16		
-	movf	SYSCALCTEMPA,0
-	xorwf	SYSCALCTEMPB,0
-	movwf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA_H,0
-	xorwf	SYSCALCTEMPB_H,0
-	iorwf	SYSCALCTEMPX,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 
  END

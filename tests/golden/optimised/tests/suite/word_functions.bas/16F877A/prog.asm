@@ -29,13 +29,12 @@ SYSDIVMULTB	equ	45
 SYSDIVMULTB_H	equ	46
 SYSDIVMULTX	equ	47
 SYSDIVMULTX_H	equ	48
-SysIFTemp	equ	49
-SysTemp1	equ	50
-SysTemp1_H	equ	51
-TV	equ	52
-TV_H	equ	53
-TWICE	equ	54
-TWICE_H	equ	55
+SysTemp1	equ	49
+SysTemp1_H	equ	50
+TV	equ	51
+TV_H	equ	52
+TWICE	equ	53
+TWICE_H	equ	54
 
 ;********************************************************************************
 
@@ -93,18 +92,14 @@ SysFnLoop1
 	movwf	TV_H
 SysDoLoop_S1		
 	call	FN_TWICE
-	movf	TWICE,W
-	movwf	SYSCALCTEMPA_H
-	movf	TWICE_H,W
-	movwf	SYSCALCTEMPA
-	movlw	208
-	movwf	SYSCALCTEMPB_H
 	movlw	7
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
+	subwf	TWICE_H,W
+	btfss	STATUS, Z
+	goto	SysCondSysDoLoop_E1_1
+	movlw	208
+	subwf	TWICE,W
+SysCondSysDoLoop_E1_1		
+	btfsc	STATUS, C
 	goto	SysDoLoop_E1
 ;prog.bas:19: START = START + 100
 	movlw	100
@@ -146,23 +141,6 @@ FN_TWICE
 	movf	TV_H,W
 	addwf	TWICE_H,F
 	addwf	TWICE_H,F
-	return	
-		
-;********************************************************************************
-		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************
