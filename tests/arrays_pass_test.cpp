@@ -117,6 +117,43 @@ TEST(CreateArrays, DeclarationsWithAsAreLeftForVariables) {
   EXPECT_EQ(s.ArrayCount, 1);
 }
 
+TEST(CreateArrays, WordArrayTakesTwoBytesPerElement) {
+  // "DIM W(10) AS WORD" as the variable declarations leave it; a byte array beside it.
+  CompilerState s;
+  SetProgram(s, {"DIM W(10), V(3) AS WORD", "DIM B(12) AS BYTE", "X = 1"});
+  AddFreeRam(s, 32, 111);
+  CreateArrays(s);
+  EXPECT_EQ(Program(s), (Lines{"X = 1"}));
+  EXPECT_EQ(s.ErrorCount, 0);
+  ASSERT_EQ(s.ArrayCount, 3);
+  // Largest first, by bytes: W (20), B (12), V (6).
+  EXPECT_EQ(s.ArrayTable(1, 1), "W");
+  EXPECT_EQ(s.ArrayTable(1, 2), "91");
+  EXPECT_EQ(s.ArrayTable(1, 3), "20");
+  EXPECT_EQ(s.ArrayTable(1, 5), "WORD");
+  EXPECT_EQ(s.ArrayTable(2, 1), "B");
+  EXPECT_EQ(s.ArrayTable(2, 3), "12");
+  EXPECT_EQ(s.ArrayTable(2, 5), "");
+  EXPECT_EQ(s.ArrayTable(3, 1), "V");
+  EXPECT_EQ(s.ArrayTable(3, 3), "6");
+  EXPECT_EQ(FreeRam(s).size(), 80u - 38u);
+}
+
+TEST(CreateArrays, WordArrayCountsItsBytesAgainstTheRun) {
+  // 16 free bytes hold 8 words and no more.
+  CompilerState s;
+  SetProgram(s, {"DIM FITS(7) AS WORD"});
+  AddFreeRam(s, 32, 47);
+  CreateArrays(s);
+  EXPECT_EQ(s.ErrorCount, 0);
+  CompilerState t;
+  SetProgram(t, {"DIM LARGE(8) AS WORD"});
+  AddFreeRam(t, 32, 47);
+  CreateArrays(t);
+  ASSERT_EQ(t.ErrorCount, 1);
+  EXPECT_EQ(t.ErrorMessages[1].rfind("The array LARGE is too large", 0), 0u) << t.ErrorMessages[1];
+}
+
 TEST(CreateArrays, AStringLivesInItsArrayWithoutVariableEntries) {
   // The declarations DIM TEXT AS STRING and DIM N AS WORD left these entries; T is a
   // byte variable that happens to share an array's name, TEXT_H a byte variable of the
@@ -271,6 +308,31 @@ TEST_F(References, WriteAndReadOfDimArray) {
             (Lines{"FSR = 101+2", " bcf STATUS, IRP", "SysArrayTemp1 = INDF", "X = SysArrayTemp1"}));
   EXPECT_TRUE(HasVariable(s, "SysArrayTemp1"));
   EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST_F(References, WordElementMovesBothBytesLowFirst) {
+  AddArray(s, "WT", "40", 8);
+  s.ArrayTable(s.ArrayCount, 5) = "WORD";
+  // A constant index is scaled while compiling; a computed one is doubled at run time.
+  EXPECT_EQ(Run({"X = WT(3)"}),
+            (Lines{"FSR = 40+6", " bcf STATUS, IRP", " movf INDF,W", " movwf SYSARRAYWORD1", " incf FSR, F",
+                   " movf INDF,W", " movwf SYSARRAYWORD1_H", "X = SYSARRAYWORD1"}));
+  EXPECT_EQ(Run({"WT(I) = 1000"}),
+            (Lines{"SYSARRAYWORD1 = 1000", " bcf STATUS, IRP", "FSR = I", " bcf STATUS, C", " rlf FSR, F",
+                   " movlw 40", " addwf FSR, F", " movf SYSARRAYWORD1,W", " movwf INDF", " incf FSR, F",
+                   " movf SYSARRAYWORD1_H,W", " movwf INDF"}));
+  EXPECT_TRUE(HasVariable(s, "SYSARRAYWORD1"));
+  EXPECT_TRUE(HasVariable(s, "SYSARRAYWORD1_H"));
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST_F(References, WordArrayConstantIndexCountsElements) {
+  AddArray(s, "WT", "40", 8);
+  s.ArrayTable(s.ArrayCount, 5) = "WORD";
+  Run({"WT(3) = 1"});
+  EXPECT_EQ(s.ErrorCount, 0);
+  Run({"WT(4) = 1"});
+  EXPECT_EQ(Errors(s), (Lines{"Index 4 is outside the array WT (elements 0 to 3): WT(4) = 1"}));
 }
 
 TEST_F(References, ArrayAboveAddress255SelectsUpperBanks) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <regex>
 #include <sstream>
 
+#include "compiler/commands/arrays.h"
 #include "compiler/driver/assemble.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/report.h"
@@ -114,7 +116,8 @@ std::vector<int> ArrayElementAddresses(const CompilerState& s) {
   std::vector<int> addresses;
   for (int r = 1; r <= s.ArrayCount; r++) {
     const int first = ValInt(s.ArrayTable(r, 2)), size = ValInt(s.ArrayTable(r, 3));
-    for (int k = 0; k < size && k < kArrayElementsShown; k++) addresses.push_back(first + k);
+    const int shownBytes = std::min(size, kArrayElementsShown * ElementWidth(s, r));
+    for (int k = 0; k < shownBytes; k++) addresses.push_back(first + k);
   }
   return addresses;
 }
@@ -196,6 +199,17 @@ int ValueAt(const Stop& stop, int address) {
   return found == stop.values.end() ? -1 : found->second;
 }
 
+// The element of width bytes at address, low byte first; -1 when a byte is unknown.
+int ElementValueAt(const Stop& stop, int address, int width) {
+  int value = 0;
+  for (int b = width - 1; b >= 0; b--) {
+    const int byte = ValueAt(stop, address + b);
+    if (byte < 0) return -1;
+    value = value * 256 + byte;
+  }
+  return value;
+}
+
 void PrintVariablesAndPins(CompilerState& s, const Stop& stop) {
   Console& c = s.console;
   c.PrintLine("Variables:");
@@ -210,10 +224,11 @@ void PrintVariablesAndPins(CompilerState& s, const Stop& stop) {
     c.PrintLine("     " + name + " = " + (value < 0 ? std::string("?") : IntText(value)));
   }
   for (int r = 1; r <= s.ArrayCount; r++) {
-    const int first = ValInt(s.ArrayTable(r, 2)), size = ValInt(s.ArrayTable(r, 3));
+    const int width = ElementWidth(s, r);
+    const int first = ValInt(s.ArrayTable(r, 2)), size = ValInt(s.ArrayTable(r, 3)) / width;
     std::string elements;
     for (int k = 0; k < size && k < kArrayElementsShown; k++) {
-      const int value = ValueAt(stop, first + k);
+      const int value = ElementValueAt(stop, first + k * width, width);
       elements += (k ? ", " : "") + (value < 0 ? std::string("?") : IntText(value));
     }
     if (size > kArrayElementsShown) elements += ", ...";

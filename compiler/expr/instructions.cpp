@@ -25,6 +25,8 @@ const char* const kDestinationOrBitMnemonics[] = {
     "addwf", "andwf", "comf",  "decf",  "decfsz", "incf",  "incfsz", "iorwf", "movf",
     "rlf",   "rrf",   "subwf", "swapf", "xorwf",  "bcf",   "bsf",    "btfsc", "btfss",
     "addcf", "subcf", "adddcf", "subdcf",
+    // the enhanced core's
+    "lslf",  "lsrf",  "asrf",  "addwfc", "subwfb",
 };
 
 }  // namespace
