@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/chip/chipmodel.h"
 #include "compiler/driver/state.h"
 #include "compiler/passes.h"
 
@@ -152,6 +153,56 @@ TEST(CreateArrays, WordArrayCountsItsBytesAgainstTheRun) {
   CreateArrays(t);
   ASSERT_EQ(t.ErrorCount, 1);
   EXPECT_EQ(t.ErrorMessages[1].rfind("The array LARGE is too large", 0), 0u) << t.ErrorMessages[1];
+}
+
+TEST(CreateArrays, EnhancedCoreSpansBanksThroughLinearMemoryOnlyWhenNoBankHoldsTheArray) {
+  // A 16F1823-like map: bank 0's 80 bytes, common RAM, 32 bytes of bank 1.
+  auto enhanced = [](CompilerState& s) {
+    s.Chip.core = ChipCore::Enhanced;
+    AddFreeRam(s, 0x20, 0x7F);
+    AddFreeRam(s, 0xA0, 0xBF);
+  };
+  CompilerState fits;
+  enhanced(fits);
+  SetProgram(fits, {"DIM SMALL(90)"});
+  CreateArrays(fits);
+  EXPECT_EQ(fits.ErrorCount, 0);
+  EXPECT_EQ(fits.ArrayTable(1, 2), "37");  // in bank 0 and the common RAM after it
+
+  CompilerState spans;
+  enhanced(spans);
+  SetProgram(spans, {"DIM BIG(100)"});
+  CreateArrays(spans);
+  EXPECT_EQ(spans.ErrorCount, 0);
+  // 112 linear bytes H'2000'-H'206F'; the highest run of 101 begins at H'200B'.
+  EXPECT_EQ(spans.ArrayTable(1, 2), std::to_string(0x200B));
+  // Left free: H'20'-H'2A' of bank 0, the common RAM and H'BF' (the linear H'206F').
+  std::vector<int> left;
+  for (int a = 0x20; a <= 0x2A; a++) left.push_back(a);
+  for (int a = 0x70; a <= 0x7F; a++) left.push_back(a);
+  left.push_back(0xBF);
+  EXPECT_EQ(FreeRam(spans), left);
+
+  CompilerState classic;
+  AddFreeRam(classic, 0x20, 0x7F);
+  AddFreeRam(classic, 0xA0, 0xBF);
+  SetProgram(classic, {"DIM BIG(100)"});
+  CreateArrays(classic);
+  EXPECT_EQ(classic.ErrorCount, 1) << "the classic core has no linear memory";
+}
+
+TEST(CreateArrays, LinearArrayStaysWithinOne256BytePage) {
+  // Linear H'2000'-H'222F' from seven banks: the highest 200 bytes (from H'2167') would
+  // cross H'2200', so the array ends just below it.
+  CompilerState s;
+  s.Chip.core = ChipCore::Enhanced;
+  for (int bank = 0; bank < 7; bank++) AddFreeRam(s, bank * 0x80 + 0x20, bank * 0x80 + 0x6F);
+  SetProgram(s, {"DIM BIG(200)"});
+  CreateArrays(s);
+  ASSERT_EQ(s.ErrorCount, 0);
+  const int start = std::stoi(s.ArrayTable(1, 2));
+  EXPECT_EQ(start >> 8, (start + 199) >> 8);
+  EXPECT_EQ(start, 0x2200 - 200);
 }
 
 TEST(CreateArrays, AStringLivesInItsArrayWithoutVariableEntries) {
@@ -324,6 +375,19 @@ TEST_F(References, WordElementMovesBothBytesLowFirst) {
   EXPECT_TRUE(HasVariable(s, "SYSARRAYWORD1"));
   EXPECT_TRUE(HasVariable(s, "SYSARRAYWORD1_H"));
   EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST_F(References, EnhancedCoreMovesWordBytesWithMoviwAndMovwi) {
+  s.Chip.core = ChipCore::Enhanced;
+  AddArray(s, "WT", std::to_string(0x2010), 8);
+  s.ArrayTable(s.ArrayCount, 5) = "WORD";
+  EXPECT_EQ(Run({"X = WT(I)"}),
+            (Lines{"FSR0L = I", " lslf FSR0L, F", " movlw 16", " addwf FSR0L, F", " movlw 32", " movwf FSR0H",
+                   " moviw 0[FSR0]", " movwf SYSARRAYWORD1", " moviw 1[FSR0]", " movwf SYSARRAYWORD1_H",
+                   "X = SYSARRAYWORD1"}));
+  EXPECT_EQ(Run({"WT(1) = X"}),
+            (Lines{"SYSARRAYWORD1 = X", "FSR0L = 16+2", " movlw 32", " movwf FSR0H", " movf SYSARRAYWORD1,W",
+                   " movwi 0[FSR0]", " movf SYSARRAYWORD1_H,W", " movwi 1[FSR0]"}));
 }
 
 TEST_F(References, WordArrayConstantIndexCountsElements) {

@@ -250,6 +250,46 @@ void SortFreeList(CompilerState& s) {
   s.LateRamCount = 0;
 }
 
+// The first of the size + 1 consecutive linear addresses at the highest place among the
+// free ones (linear, ascending) whose array stays within one 256-byte page of linear
+// memory, so that adding an index to FSR0L never carries into FSR0H; -1 when there is
+// none.
+int HighestLinearRunFor(const std::vector<int>& linear, int size) {
+  const int count = static_cast<int>(linear.size());
+  for (int j = count - size - 1; j >= 0; j--) {
+    if ((linear[j] >> 8) != ((linear[j] + size - 1) >> 8)) continue;
+    bool run = true;
+    for (int k = j + 1; k <= j + size && run; k++) run = linear[k] == linear[k - 1] + 1;
+    if (run) return linear[j];
+  }
+  return -1;
+}
+
+// On the enhanced core an array that no bank's RAM holds may span banks through linear
+// memory: the array's address is then its linear address (H'2000' on), and FSR0 reaches
+// every element. False when no such run is free either.
+bool PlaceInLinearMemory(CompilerState& s, int row, int size) {
+  if (!IsEnhancedCore(s.Chip)) return false;
+  SortFreeList(s);
+  std::vector<int> linear;
+  for (int k = 1; k <= s.FreeRamCount; k++) {
+    const int at = LinearAddress(s.Chip, s.VariableAddresses[k]);
+    if (at >= 0) linear.push_back(at);  // common RAM has no linear address
+  }
+  const int start = HighestLinearRunFor(linear, size);
+  if (start < 0) return false;
+  s.ArrayTable(row, 2) = IntText(start);
+  int kept = 0;
+  for (int k = 1; k <= s.FreeRamCount; k++) {
+    const int at = LinearAddress(s.Chip, s.VariableAddresses[k]);
+    if (at >= start && at < start + size) continue;
+    s.VariableAddresses[++kept] = s.VariableAddresses[k];
+  }
+  for (int k = kept + 1; k <= s.FreeRamCount; k++) s.VariableAddresses[k] = 0;
+  s.FreeRamCount = kept;
+  return true;
+}
+
 // Gives an array the highest run of consecutive free addresses that fits it. The free
 // list ends with the late RAM (memorymap.cpp): an array goes there only when no run of
 // the other RAM fits it, and then the list is sorted, so that the late RAM joins the
@@ -262,6 +302,7 @@ void PlaceArray(CompilerState& s, int row) {
     SortFreeList(s);
     first = HighestRunFor(s.VariableAddresses, count, size);
   }
+  if (first == 0 && PlaceInLinearMemory(s, row, size)) return;
   if (first == 0) {
     AddError(s, "The array " + s.ArrayTable(row, 1) +
                     " is too large to fit in the available memory of the PIC. Please reduce the "
@@ -471,16 +512,29 @@ std::vector<std::string> PointerLines(const CompilerState& s, const std::string&
 }
 
 // The lines that move the element's bytes between INDF and the bytes of temp (to temp
-// when toTemp), the indirect address moving on to the next byte between them.
+// when toTemp), the indirect address moving on to the next byte between them. The
+// enhanced core reaches byte k of a wider element as k[FSR0] with moviw and movwi.
 std::vector<std::string> ElementByteLines(const CompilerState& s, const std::string& temp, int width, bool toTemp) {
   const std::string indf = IndirectDataRegister(s.Chip);
   std::vector<std::string> lines;
+  if (width == 1) {
+    lines.push_back(toTemp ? temp + " = " + indf : indf + " = " + temp);
+    return lines;
+  }
+  const bool enhanced = IsEnhancedCore(s.Chip);
+  int k = 0;
   for (const std::string& byte : ElementByteNames(temp, width)) {
-    if (!lines.empty()) lines.push_back(" incf " + IndirectAddressRegister(s.Chip) + ", F");
     // A byte of a word is moved as it is: an assignment to NAME would clear NAME_H.
-    if (width == 1) lines.push_back(toTemp ? byte + " = " + indf : indf + " = " + byte);
-    else if (toTemp) lines.insert(lines.end(), {" movf " + indf + ",W", " movwf " + byte});
-    else lines.insert(lines.end(), {" movf " + byte + ",W", " movwf " + indf});
+    if (enhanced) {
+      const std::string offset = IntText(k) + "[FSR0]";
+      if (toTemp) lines.insert(lines.end(), {" moviw " + offset, " movwf " + byte});
+      else lines.insert(lines.end(), {" movf " + byte + ",W", " movwi " + offset});
+    } else {
+      if (k > 0) lines.push_back(" incf " + IndirectAddressRegister(s.Chip) + ", F");
+      if (toTemp) lines.insert(lines.end(), {" movf " + indf + ",W", " movwf " + byte});
+      else lines.insert(lines.end(), {" movf " + byte + ",W", " movwf " + indf});
+    }
+    k++;
   }
   return lines;
 }

@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 
+#include "compiler/chip/indirect.h"
 #include "compiler/commands/arrays.h"
 #include "compiler/driver/assemble.h"
 #include "compiler/driver/files.h"
@@ -111,13 +112,17 @@ std::vector<std::string> Ports(const CompilerState& s) {
 // The elements shown of an array: the first kArrayElementsShown.
 constexpr int kArrayElementsShown = 32;
 
+// The RAM address that gpsim reads for a byte of an array: an array in the enhanced
+// core's linear memory names its bytes by their linear addresses.
+int ElementByteAddress(int address) { return address >= kLinearMemoryBase ? BankedAddress(address) : address; }
+
 // The addresses of the elements shown of every array.
 std::vector<int> ArrayElementAddresses(const CompilerState& s) {
   std::vector<int> addresses;
   for (int r = 1; r <= s.ArrayCount; r++) {
     const int first = ValInt(s.ArrayTable(r, 2)), size = ValInt(s.ArrayTable(r, 3));
     const int shownBytes = std::min(size, kArrayElementsShown * ElementWidth(s, r));
-    for (int k = 0; k < shownBytes; k++) addresses.push_back(first + k);
+    for (int k = 0; k < shownBytes; k++) addresses.push_back(ElementByteAddress(first + k));
   }
   return addresses;
 }
@@ -203,7 +208,7 @@ int ValueAt(const Stop& stop, int address) {
 int ElementValueAt(const Stop& stop, int address, int width) {
   int value = 0;
   for (int b = width - 1; b >= 0; b--) {
-    const int byte = ValueAt(stop, address + b);
+    const int byte = ValueAt(stop, ElementByteAddress(address + b));
     if (byte < 0) return -1;
     value = value * 256 + byte;
   }

@@ -124,10 +124,9 @@ SysForLoop1
 	movlw	12
 	movwf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 ;prog.bas:39: NEXT
 	movlw	9
 	subwf	K,W
@@ -152,10 +151,9 @@ SysForLoop2
 	addwf	FSR0L, F
 	movlw	12
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	PICK
@@ -169,10 +167,9 @@ SysForLoop2
 	addwf	FSR0L, F
 	movlw	12
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD2
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD2_H
 	movf	SYSARRAYWORD2,W
 	movwf	SYSARRAYWORD1
@@ -186,10 +183,9 @@ SysForLoop2
 	movlw	12
 	movwf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 ;prog.bas:45: TABLE(J) = PICK
 	movf	PICK,W
 	movwf	SYSARRAYWORD1
@@ -203,10 +199,9 @@ SysForLoop2
 	movlw	12
 	movwf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 ;prog.bas:46: NEXT
 	movlw	4
 	subwf	K,W
@@ -217,10 +212,9 @@ SysForLoop2
 	movwf	FSR0L
 	movlw	12
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD2
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD2_H
 	bcf	STATUS, C
 	movlw	1
@@ -236,19 +230,17 @@ SysForLoop2
 	movlw	12
 	movwf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 ;prog.bas:48: TABLE(3) = TABLE(3) - 1
 	movlw	177
 	movwf	FSR0L
 	movlw	12
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD2
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD2_H
 	bcf	STATUS, C
 	movlw	1
@@ -264,10 +256,9 @@ SysForLoop2
 	movlw	12
 	movwf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 ;prog.bas:49: TOTAL = 0
 	clrf	TOTAL_H
 	clrf	TOTAL
@@ -284,10 +275,9 @@ SysForLoop3
 	addwf	FSR0L, F
 	movlw	12
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	bcf	STATUS, C
 	movf	SYSARRAYWORD1,W
@@ -332,10 +322,9 @@ SysForLoop5
 	addwf	FSR0L, F
 	movlw	12
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	J,W
 	movwf	FSR0L
@@ -344,10 +333,9 @@ SysForLoop5
 	addwf	FSR0L, F
 	movlw	12
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD2
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD2_H
 	movf	SYSARRAYWORD1,W
 	movwf	SYSCALCTEMPA_H
@@ -370,10 +358,9 @@ SysForLoop5
 	addwf	FSR0L, F
 	movlw	12
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	PICK
@@ -387,10 +374,9 @@ SysForLoop5
 	addwf	FSR0L, F
 	movlw	12
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD2
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD2_H
 	movf	SYSARRAYWORD2,W
 	movwf	SYSARRAYWORD1
@@ -404,10 +390,9 @@ SysForLoop5
 	movlw	12
 	movwf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 ;prog.bas:60: TABLE(J) = PICK
 	movf	PICK,W
 	movwf	SYSARRAYWORD1
@@ -421,10 +406,9 @@ SysForLoop5
 	movlw	12
 	movwf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 ;prog.bas:61: SWAPS = SWAPS + 1
 	incf	SWAPS,F
 ;prog.bas:62: END IF
@@ -444,10 +428,9 @@ ENDIF4
 	movwf	FSR0L
 	movlw	12
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	SMALLEST
@@ -468,10 +451,9 @@ SysForLoop6
 	addwf	FSR0L, F
 	movlw	12
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	SYSCALCTEMPA_H
@@ -522,10 +504,9 @@ SysForLoop6
 	movwf	FSR0L
 	movlw	12
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	DOUBLED
@@ -536,10 +517,9 @@ SysForLoop6
 	movwf	FSR0L
 	movlw	12
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	LOWBYTE
@@ -552,10 +532,9 @@ SysForLoop6
 	movlw	12
 	movwf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 ;prog.bas:76: J = 0
 	clrf	J
 ;prog.bas:77: FOR K = 1 TO TABLE(2)
@@ -569,10 +548,9 @@ SysForLoop7
 	movwf	FSR0L
 	movlw	12
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	K,W
 	movwf	SYSCALCTEMPA_H
@@ -604,10 +582,9 @@ DOUBLEIT
 	addwf	FSR0L, F
 	movf	SysVALUESHandler_H,W
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	PICK
@@ -633,10 +610,9 @@ DOUBLEIT
 	movf	SysVALUESHandler_H,W
 	movwf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 	return	
 		
 ;********************************************************************************
@@ -661,10 +637,9 @@ SysForLoop8
 	addwf	FSR0L, F
 	movf	SysVALUESHandler_H,W
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	SYSCALCTEMPA_H
@@ -687,10 +662,9 @@ SysForLoop8
 	addwf	FSR0L, F
 	movf	SysVALUESHandler_H,W
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	BEST

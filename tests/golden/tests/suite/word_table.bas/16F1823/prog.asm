@@ -122,10 +122,9 @@ SysForLoop1
 	addwf	FSR0L, F
 	clrf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 ;prog.bas:39: NEXT
 	movlw	9
 	subwf	K,W
@@ -149,10 +148,9 @@ SysForLoop2
 	movlw	171
 	addwf	FSR0L, F
 	clrf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	PICK
@@ -165,10 +163,9 @@ SysForLoop2
 	movlw	171
 	addwf	FSR0L, F
 	clrf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD2
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD2_H
 	movf	SYSARRAYWORD2,W
 	movwf	SYSARRAYWORD1
@@ -181,10 +178,9 @@ SysForLoop2
 	addwf	FSR0L, F
 	clrf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 ;prog.bas:45: TABLE(J) = PICK
 	movf	PICK,W
 	movwf	SYSARRAYWORD1
@@ -197,10 +193,9 @@ SysForLoop2
 	addwf	FSR0L, F
 	clrf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 ;prog.bas:46: NEXT
 	movlw	4
 	subwf	K,W
@@ -210,10 +205,9 @@ SysForLoop2
 	movlw	177
 	movwf	FSR0L
 	clrf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD2
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD2_H
 	bcf	STATUS, C
 	movlw	1
@@ -228,18 +222,16 @@ SysForLoop2
 	movwf	FSR0L
 	clrf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 ;prog.bas:48: TABLE(3) = TABLE(3) - 1
 	movlw	177
 	movwf	FSR0L
 	clrf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD2
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD2_H
 	bcf	STATUS, C
 	movlw	1
@@ -254,10 +246,9 @@ SysForLoop2
 	movwf	FSR0L
 	clrf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 ;prog.bas:49: TOTAL = 0
 	clrf	TOTAL_H
 	clrf	TOTAL
@@ -273,10 +264,9 @@ SysForLoop3
 	movlw	171
 	addwf	FSR0L, F
 	clrf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	bcf	STATUS, C
 	movf	SYSARRAYWORD1,W
@@ -320,10 +310,9 @@ SysForLoop5
 	movlw	171
 	addwf	FSR0L, F
 	clrf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	J,W
 	movwf	FSR0L
@@ -331,10 +320,9 @@ SysForLoop5
 	movlw	171
 	addwf	FSR0L, F
 	clrf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD2
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD2_H
 	movf	SYSARRAYWORD1,W
 	movwf	SYSCALCTEMPA_H
@@ -356,10 +344,9 @@ SysForLoop5
 	movlw	171
 	addwf	FSR0L, F
 	clrf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	PICK
@@ -372,10 +359,9 @@ SysForLoop5
 	movlw	171
 	addwf	FSR0L, F
 	clrf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD2
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD2_H
 	movf	SYSARRAYWORD2,W
 	movwf	SYSARRAYWORD1
@@ -388,10 +374,9 @@ SysForLoop5
 	addwf	FSR0L, F
 	clrf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 ;prog.bas:60: TABLE(J) = PICK
 	movf	PICK,W
 	movwf	SYSARRAYWORD1
@@ -404,10 +389,9 @@ SysForLoop5
 	addwf	FSR0L, F
 	clrf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 ;prog.bas:61: SWAPS = SWAPS + 1
 	incf	SWAPS,F
 ;prog.bas:62: END IF
@@ -426,10 +410,9 @@ ENDIF4
 	movlw	171
 	movwf	FSR0L
 	clrf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	SMALLEST
@@ -449,10 +432,9 @@ SysForLoop6
 	movlw	171
 	addwf	FSR0L, F
 	clrf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	SYSCALCTEMPA_H
@@ -500,10 +482,9 @@ SysForLoop6
 	movlw	173
 	movwf	FSR0L
 	clrf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	DOUBLED
@@ -513,10 +494,9 @@ SysForLoop6
 	movlw	189
 	movwf	FSR0L
 	clrf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	LOWBYTE
@@ -528,10 +508,9 @@ SysForLoop6
 	movwf	FSR0L
 	clrf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 ;prog.bas:76: J = 0
 	clrf	J
 ;prog.bas:77: FOR K = 1 TO TABLE(2)
@@ -544,10 +523,9 @@ SysForLoop7
 	movlw	175
 	movwf	FSR0L
 	clrf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	K,W
 	movwf	SYSCALCTEMPA_H
@@ -579,10 +557,9 @@ DOUBLEIT
 	addwf	FSR0L, F
 	movf	SysVALUESHandler_H,W
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	PICK
@@ -608,10 +585,9 @@ DOUBLEIT
 	movf	SysVALUESHandler_H,W
 	movwf	FSR0H
 	movf	SYSARRAYWORD1,W
-	movwf	INDF0
-	incf	FSR0L, F
+	movwi	0[FSR0]
 	movf	SYSARRAYWORD1_H,W
-	movwf	INDF0
+	movwi	1[FSR0]
 	return	
 		
 ;********************************************************************************
@@ -636,10 +612,9 @@ SysForLoop8
 	addwf	FSR0L, F
 	movf	SysVALUESHandler_H,W
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	SYSCALCTEMPA_H
@@ -662,10 +637,9 @@ SysForLoop8
 	addwf	FSR0L, F
 	movf	SysVALUESHandler_H,W
 	movwf	FSR0H
-	movf	INDF0,W
+	moviw	0[FSR0]
 	movwf	SYSARRAYWORD1
-	incf	FSR0L, F
-	movf	INDF0,W
+	moviw	1[FSR0]
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
 	movwf	BEST
