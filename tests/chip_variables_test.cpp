@@ -127,9 +127,13 @@ TEST(FindDeclaredVariables, DeclarationsAndWhatTheyLeave) {
        {"DIM Q(6)", "DIM P(4)", "A = 1", "B = 2", "C = 3"},
        {{"P", "STRING * 4"}, {"Q", "STRING * 6"}},
        {}},
-      // an array declaration has no " AS " and stays for the array pass; only a word
-      // has a high byte
-      {{"DIM TABLE(10)", "DIM  Y   AS  LONG  "}, {"DIM TABLE(10)"}, {{"Y", "LONG"}}, {}},
+      // an array declaration has no " AS " and stays for the array pass; a LONG has
+      // three bytes above its own, low to high
+      {{"DIM TABLE(10)", "DIM  Y   AS  LONG  "}, {"DIM TABLE(10)"}, {{"Y", "LONG"}, {"Y_H", ""}, {"Y_U", ""}, {"Y_E", ""}}, {}},
+      // an INTEGER has a high byte, and the type may be written in any case
+      {{"DIM T AS Integer"}, {}, {{"T", "INTEGER"}, {"T_H", ""}}, {}},
+      // a type the compiler lacks is reported, and declares nothing
+      {{"DIM F AS FLOAT"}, {}, {}, {"Unknown type FLOAT in DIM statement: DIM F AS FLOAT. The types are BYTE, WORD, INTEGER, LONG and STRING"}},
       // consecutive declarations are all seen after each deletion
       {{"DIM A AS BYTE", "DIM B AS BYTE", "DIM C AS BYTE"}, {},
        {{"A", "BYTE"}, {"B", "BYTE"}, {"C", "BYTE"}}, {}},

@@ -159,10 +159,14 @@ TEST(AssignmentPass, BitAssignments) {
   }
 }
 
-TEST(AssignmentPass, OtherTypesUnchanged) {
+TEST(AssignmentPass, IntegerAndLongConstantsFillEveryByte) {
   CompilerState s;
   Declare(s, "T", "INTEGER");
-  EXPECT_EQ(Assign(s, {"T = 5"}), (Lines{"T = 5"}));
+  Declare(s, "L", "LONG");
+  EXPECT_EQ(Assign(s, {"T = -2", "L = 65537"}), (Lines{" movlw 254", " movwf T", " movlw 255", " movwf T_H",
+                                                      " movlw 1", " movwf L", " clrf L_H", " movlw 1",
+                                                      " movwf L_U", " clrf L_E"}));
+  EXPECT_EQ(s.ErrorCount, 0);
 }
 
 TEST(AssignmentPass, InvalidExpressionIsReported) {

@@ -64,6 +64,9 @@ TEST(LibraryBenchmark, PrintsCyclesAndSizeOfEveryRoutine) {
   std::vector<std::future<Row>> pending;
   for (const auto& [name, routine] : library) {
     if (name.rfind("SYSMULT", 0) != 0 && name.rfind("SYSDIV", 0) != 0 && name.rfind("SYSCOMP", 0) != 0) continue;
+    // The 32-bit and signed routines of longmath.h need working bytes the frame lacks;
+    // tests/longmath_routines_test.cpp runs and measures them on the chips themselves.
+    if (name.size() > 3 && (name.substr(name.size() - 2) == "32" || name.substr(name.size() - 3) == "INT")) continue;
     pending.push_back(std::async(std::launch::async, Measure, std::cref(routine)));
   }
   ASSERT_EQ(pending.size(), 16u);

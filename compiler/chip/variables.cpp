@@ -3,6 +3,7 @@
 #include "compiler/chip/variables.h"
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 #include <vector>
 
@@ -49,6 +50,14 @@ void AppendSystemWords(CompilerState& s) {
   }
 }
 
+// The bytes above the low one that a variable of the type has, low to high: a word's
+// high byte, a LONG's _H, _U and _E. A byte or a string (its array) has none.
+std::vector<std::string> HigherByteSuffixes(const std::string& type) {
+  if (type == "WORD" || type == "INTEGER") return {"_H"};
+  if (type == "LONG") return {"_H", "_U", "_E"};
+  return {};
+}
+
 void Declare(CompilerState& s, const std::string& name, const std::string& type) {
   int existing = FindVariable(s, name);
   if (existing != 0) {
@@ -56,10 +65,16 @@ void Declare(CompilerState& s, const std::string& name, const std::string& type)
     return;
   }
   AppendVariable(s, name, type);
-  // Only a word has a high byte; a byte or a string (its array) takes no second byte.
-  if (type != "WORD") return;
+  if (type == "INTEGER" || type == "LONG") s.WideVariableTypes[UCase(name)] = type;
+  const std::vector<std::string> higher = HigherByteSuffixes(type);
+  if (higher.empty()) return;
   s.UsesWordVariables = 1;
-  AppendVariable(s, name + "_H", "");
+  for (const std::string& suffix : higher) AppendVariable(s, name + suffix, "");
+}
+
+// The types a DIM ... AS may name.
+bool IsKnownType(const std::string& type) {
+  return type == "BYTE" || type == "WORD" || type == "INTEGER" || type == "LONG" || Left(type, 6) == "STRING";
 }
 
 // The names of "DIM a, b, c AS type": each name gets the type. A list that is not
@@ -136,7 +151,12 @@ void FindDeclaredVariables(CompilerState& s) {
     index--;
     if (!open.empty() && !open.back()) continue;  // the declaration of a removed block
     const int as = InStr(line, " AS ");
-    const std::string type = Trim(Mid(line, as + 4));
+    const std::string type = UCase(Trim(Mid(line, as + 4)));
+    if (!IsKnownType(type)) {
+      AddError(s, "Unknown type " + type + " in DIM statement: " + line +
+                      ". The types are BYTE, WORD, INTEGER, LONG and STRING");
+      continue;
+    }
     std::vector<std::string> names, arrays;
     if (!ReadDeclaredNames(s, line, names, arrays)) continue;
     if (!arrays.empty()) {
@@ -155,11 +175,15 @@ void FindDeclaredVariables(CompilerState& s) {
   if (s.UsesWordVariables == 1) AppendSystemWords(s);
 }
 
-void DeclareLateWord(CompilerState& s, const std::string& name) {
+void DeclareVariable(CompilerState& s, const std::string& name, const std::string& type) { Declare(s, name, type); }
+
+void DeclareLateVariable(CompilerState& s, const std::string& name, const std::string& type) {
   const bool first = s.UsesWordVariables != 1;
-  Declare(s, name, "WORD");
-  if (first) AppendSystemWords(s);
+  Declare(s, name, type);
+  if (first && s.UsesWordVariables == 1) AppendSystemWords(s);
 }
+
+void DeclareLateWord(CompilerState& s, const std::string& name) { DeclareLateVariable(s, name, "WORD"); }
 
 namespace {
 
@@ -294,6 +318,21 @@ void SortVariables(CompilerState& s) {
   s.VariableNames.MarkUnchanged(s.VariableCount);
 }
 
+
+bool NamesWideVariable(const CompilerState& s, const std::string& line) {
+  if (s.WideVariableTypes.empty()) return false;
+  std::string word;
+  for (size_t at = 0; at <= line.size(); at++) {
+    const char ch = at < line.size() ? line[at] : ' ';
+    if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_') {
+      word += ch;
+      continue;
+    }
+    if (!word.empty() && s.WideVariableTypes.count(UCase(word))) return true;
+    word.clear();
+  }
+  return false;
+}
 
 void CheckVariableRoom(CompilerState& s) {
   if (s.MemoryMap.StoredSize() == 0) return;  // no chip model: already reported

@@ -26,7 +26,8 @@ int FindArray(const CompilerState& s, const std::string& name) {
 
 int ElementTypeWidth(const std::string& type) {
   if (type.empty() || type == "BYTE") return 1;
-  if (type == "WORD") return 2;
+  if (type == "WORD" || type == "INTEGER") return 2;
+  if (type == "LONG") return 4;
   return 0;
 }
 
@@ -35,6 +36,7 @@ int ElementWidth(const CompilerState& s, int row) { return std::max(1, ElementTy
 std::vector<std::string> ElementByteNames(const std::string& name, int width) {
   std::vector<std::string> names = {name};
   if (width >= 2) names.push_back(name + "_H");
+  if (width >= 4) names.insert(names.end(), {name + "_U", name + "_E"});
   return names;
 }
 
@@ -138,10 +140,7 @@ bool ReadElementType(CompilerState& s, const std::string& line, std::string& typ
   type = as > 0 ? Trim(Mid(line, as + 4)) : "";
   if (type == "BYTE") type.clear();
   if (ElementTypeWidth(type) > 0) return true;
-  if (type == "INTEGER" || type == "LONG")
-    AddError(s, "Invalid DIM statement: " + line + ". Arrays of " + type + " are not supported yet");
-  else
-    AddError(s, "Invalid DIM statement: " + line + ". The elements of an array are BYTE or WORD");
+  AddError(s, "Invalid DIM statement: " + line + ". The elements of an array are BYTE, WORD, INTEGER or LONG");
   return false;
 }
 
@@ -422,6 +421,11 @@ bool IsOperatorWord(const std::string& word) {
   return word == "AND" || word == "OR" || word == "NOT" || word == "XOR";
 }
 
+// ABS in a statement with an INTEGER or LONG, which the calculation works out inline.
+bool IsWideBuiltIn(const CompilerState& s, const std::string& name, const std::string& line) {
+  return UCase(name) == "ABS" && NamesWideVariable(s, line);
+}
+
 // A "(" directly after a name that is no array: an undeclared array or function. A "("
 // after a blank or an operator only groups an expression.
 void ReportUndeclaredArray(CompilerState& s, const std::string& line, int limit) {
@@ -437,6 +441,7 @@ void ReportUndeclaredArray(CompilerState& s, const std::string& line, int limit)
     const std::string name = Mid(line, begin, at - begin);
     if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) || IsOperatorWord(name))
       continue;
+    if (IsWideBuiltIn(s, name, line)) continue;
     AddError(s, "Array/Function " + name + " has not been declared");
     return;
   }
@@ -655,8 +660,8 @@ void CheckConstantIndex(CompilerState& s, int row, const std::string& index, con
                   IntText(size - 1) + "): " + line);
 }
 
-// The variable that holds the n-th element of a line while the line works with it: a
-// byte, or a word for a word array.
+// The variable that holds the n-th element of a line while the line works with it, of
+// the array's element type.
 std::string ElementTemporary(CompilerState& s, int row, int n) {
   if (ElementWidth(s, row) == 1) {
     const std::string temp = "SysArrayTemp" + IntText(n);
@@ -665,8 +670,10 @@ std::string ElementTemporary(CompilerState& s, int row, int n) {
   }
   // In capitals: conditions look their names up in capitals, and a word found under
   // another spelling would be taken for a byte.
-  const std::string temp = "SYSARRAYWORD" + IntText(n);
-  DeclareLateWord(s, temp);
+  const std::string& type = s.ArrayTable(row, 5);
+  const std::string temp = (type == "WORD" ? "SYSARRAYWORD" : type == "INTEGER" ? "SYSARRAYINT" : "SYSARRAYLONG") +
+                           IntText(n);
+  DeclareLateVariable(s, temp, type);
   return temp;
 }
 

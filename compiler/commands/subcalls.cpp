@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "compiler/commands/arrays.h"
+#include "compiler/chip/variables.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/operands.h"
@@ -131,21 +132,16 @@ ArgumentKind Classify(const CompilerState& s, const std::string& argument, const
   return kind;
 }
 
-// Registers a word parameter once; reports a clash with a variable of another type.
-void DeclareWordParameter(CompilerState& s, const std::string& name) {
+// Registers a WORD, INTEGER or LONG parameter once, with its bytes; reports a clash
+// with a variable of another type.
+void DeclareTypedParameter(CompilerState& s, const std::string& name, const std::string& type) {
   const std::string upper = UCase(name);
   for (int i = 1; i <= s.VariableCount; i++) {
     if (UCase(s.VariableNames[i]) != upper) continue;
-    if (s.VariableTypes[i] != "WORD") AddError(s, "Duplicate definition for " + name);
+    if (s.VariableTypes[i] != type) AddError(s, "Duplicate definition for " + name);
     return;
   }
-  s.VariableCount++;
-  s.VariableNames[s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = "WORD";
-  s.VariableCount++;
-  s.VariableNames[s.VariableCount] = name + "_H";
-  s.VariableTypes[s.VariableCount] = "";
-  s.UsesWordVariables = 1;
+  DeclareVariable(s, name, type);
 }
 
 // The lines being written around one call: before it (in order) and after it.
@@ -169,8 +165,8 @@ void PassValue(CompilerState& s, CallSite& call, const std::string& argument,
                const std::string& declaration, ArgumentKind kind, bool copyBack) {
   const int as = InStr(declaration, " AS ");
   const std::string name = Trim(as > 0 ? Left(declaration, as - 1) : declaration);
-  const std::string type = as > 0 ? Trim(Mid(declaration, as + 4)) : "";
-  if (type == "WORD") DeclareWordParameter(s, name);
+  const std::string type = as > 0 ? UCase(Trim(Mid(declaration, as + 4))) : "";
+  if (type == "WORD" || type == "INTEGER" || type == "LONG") DeclareTypedParameter(s, name, type);
   InsertBefore(s, call, name + " = " + argument);
   if (kind == ArgumentKind::Variable && copyBack) InsertAfter(s, call, argument + " = " + name);
 }
@@ -196,7 +192,7 @@ bool ElementTypesAgree(CompilerState& s, const std::string& argument, const std:
   if (callerRow == 0) return true;  // reported when the array is passed
   const std::string parameterType = ParameterElementType(declaration);
   if (ElementTypeWidth(parameterType) == 0) {
-    AddError(s, "Invalid parameter " + declaration + " of " + routine + ". The elements of an array are BYTE or WORD");
+    AddError(s, "Invalid parameter " + declaration + " of " + routine + ". The elements of an array are BYTE, WORD, INTEGER or LONG");
     return false;
   }
   const std::string callerType = s.ArrayTable(callerRow, 5);

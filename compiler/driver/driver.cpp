@@ -25,6 +25,7 @@
 #include "compiler/driver/text.h"
 #include "compiler/driver/writer.h"
 #include "compiler/expr/calculation.h"
+#include "compiler/expr/widecalc.h"
 #include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
 #include "compiler/subs/hardware.h"
@@ -115,6 +116,7 @@ void CompileProgram(CompilerState& s) {
   Run(s, RefuseMissingPeripherals);
   VerboseHeading(s, "Finding non-byte variables ...");
   Run(s, FindDeclaredVariables);
+  Run(s, RouteWideNumberText);
   VerboseHeading(s, "Compiling ELSE, SELECT CASE and EXIT ...");
   Run(s, LowerControlFlow);
   Run(s, ReplaceCharacterConstants);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -205,8 +206,8 @@ int ValueAt(const Stop& stop, int address) {
 }
 
 // The element of width bytes at address, low byte first; -1 when a byte is unknown.
-int ElementValueAt(const Stop& stop, int address, int width) {
-  int value = 0;
+long long ElementValueAt(const Stop& stop, int address, int width) {
+  long long value = 0;
   for (int b = width - 1; b >= 0; b--) {
     const int byte = ValueAt(stop, ElementByteAddress(address + b));
     if (byte < 0) return -1;
@@ -215,26 +216,60 @@ int ElementValueAt(const Stop& stop, int address, int width) {
   return value;
 }
 
+// "INTEGER" or "LONG" for a variable declared so, else "".
+std::string DeclaredWideType(const CompilerState& s, const std::string& name) {
+  const auto found = s.WideVariableTypes.find(UCase(name));
+  return found == s.WideVariableTypes.end() ? "" : found->second;
+}
+
+// NAME_U or NAME_E beside a LONG NAME.
+bool IsHigherByteOfLong(const CompilerState& s, const std::string& name) {
+  const std::string upper = UCase(name);
+  if (upper.size() < 3 || (upper.compare(upper.size() - 2, 2, "_U") != 0 && upper.compare(upper.size() - 2, 2, "_E") != 0))
+    return false;
+  return DeclaredWideType(s, name.substr(0, name.size() - 2)) == "LONG";
+}
+
+// The value of variable row i (named name in the program) from its bytes; none when a
+// byte is unknown.
+std::optional<long long> ShownValue(const CompilerState& s, const Stop& stop, int i, const std::string& name) {
+  const std::string type = DeclaredWideType(s, name);
+  std::vector<std::string> higher = {"_H"};
+  if (type == "LONG") higher = {"_H", "_U", "_E"};
+  long long value = ValueAt(stop, s.VariableAddresses[i]);
+  if (value < 0) return std::nullopt;
+  for (size_t k = 0; k < higher.size(); k++) {
+    const int row = VariableIndex(s, name + higher[k]);
+    if (row == 0) break;
+    const int byte = ValueAt(stop, s.VariableAddresses[row]);
+    if (byte < 0) return std::nullopt;
+    value += static_cast<long long>(byte) << (8 * (k + 1));
+  }
+  if (type == "INTEGER" && value >= 32768) value -= 65536;
+  return value;
+}
+
 void PrintVariablesAndPins(CompilerState& s, const Stop& stop) {
   Console& c = s.console;
   c.PrintLine("Variables:");
   for (int i = 1; i <= s.VariableCount; i++) {
     if (!IsUserVariable(s, i)) continue;
-    int value = ValueAt(stop, s.VariableAddresses[i]);
-    // A word is the pair NAME and NAME_H (a clashing NAME? keeps NAME_H).
+    // A word is the pair NAME and NAME_H (a clashing NAME? keeps NAME_H), a LONG
+    // NAME, NAME_H, NAME_U and NAME_E; an INTEGER is shown with its sign.
     const std::string name = ProgramName(s.VariableNames[i]);
-    const int high = VariableIndex(s, name + "_H");
-    if (high > 0 && value >= 0)
-      value += 256 * ValueAt(stop, s.VariableAddresses[high]);
-    c.PrintLine("     " + name + " = " + (value < 0 ? std::string("?") : IntText(value)));
+    if (IsHigherByteOfLong(s, name)) continue;
+    const std::optional<long long> value = ShownValue(s, stop, i, name);
+    c.PrintLine("     " + name + " = " + (value ? IntText(*value) : std::string("?")));
   }
   for (int r = 1; r <= s.ArrayCount; r++) {
     const int width = ElementWidth(s, r);
     const int first = ValInt(s.ArrayTable(r, 2)), size = ValInt(s.ArrayTable(r, 3)) / width;
     std::string elements;
     for (int k = 0; k < size && k < kArrayElementsShown; k++) {
-      const int value = ElementValueAt(stop, first + k * width, width);
-      elements += (k ? ", " : "") + (value < 0 ? std::string("?") : IntText(value));
+      long long value = ElementValueAt(stop, first + k * width, width);
+      const bool unknown = value < 0;
+      if (s.ArrayTable(r, 5) == "INTEGER" && value >= 32768) value -= 65536;
+      elements += (k ? ", " : "") + (unknown ? std::string("?") : std::to_string(value));
     }
     if (size > kArrayElementsShown) elements += ", ...";
     c.PrintLine("     " + s.ArrayTable(r, 1) + "() = " + elements);

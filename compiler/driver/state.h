@@ -5,6 +5,7 @@
 // its own counter of the entries in use, and entries above the counter are empty.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -71,6 +72,9 @@ struct CompilerState {
   TextList VariableNames;
   TextList VariableTypes;
   int VariableCount = 0;
+  // The INTEGER and LONG variables by upper-case name, with their type, as declared: the
+  // desktop run reads them once the table rows have been moved about.
+  std::map<std::string, std::string> WideVariableTypes;
   IntList VariableAddresses;  // the free RAM addresses, ascending, then the late ones ascending
   int FreeRamCount = 0;
   int LateRamCount = 0;       // the last entries of VariableAddresses: RAM used after all other

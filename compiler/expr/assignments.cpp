@@ -11,6 +11,7 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/condition.h"
 #include "compiler/expr/operands.h"
+#include "compiler/expr/widecalc.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -364,6 +365,19 @@ int CompileBitAssignment(CompilerState& s, int L, const std::string& destination
   return PutLines(s, L, lines);
 }
 
+// An assignment with an INTEGER or LONG destination or operand. A calculation that
+// cannot be compiled is reported and stays as a comment.
+int CompileWideAssignmentLine(CompilerState& s, int L, const std::string& destination, const std::string& expression,
+                              const std::string& statement) {
+  s.FoundCount++;
+  const std::vector<std::string> lines = CompileWideAssignment(s, destination, expression, statement);
+  if (lines.empty()) {
+    s.ProgramLines[L] = ";" + statement;
+    return L;
+  }
+  return PutLines(s, L, lines);
+}
+
 // Returns the index of the last line that the statement became.
 int CompileAssignmentLine(CompilerState& s, int L) {
   SetCurrentLine(s, L);
@@ -383,6 +397,7 @@ int CompileAssignmentLine(CompilerState& s, int L) {
     AddError(s, "Invalid assignment: " + line);
     return L;
   }
+  if (IsWideCalculation(s, destination, expression)) return CompileWideAssignmentLine(s, L, destination, expression, line);
   if (IsWholeConstant(expression)) {
     std::string type = DestinationType(s, destination);
     bool handled;

@@ -7,6 +7,7 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/operands.h"
 #include "compiler/expr/tree.h"
+#include "compiler/expr/widecalc.h"
 
 namespace kestrel {
 
@@ -276,6 +277,10 @@ void CompileCondition(CompilerState& s, std::string& condition, const std::strin
     // Reported: a constant condition keeps the code around it well formed.
     std::string never = "0";
     CompilePlain(s, never, senseTrue);
+    return;
+  }
+  if (IsWideCalculation(s, "", condition)) {
+    for (const std::string& line : CompileWideCondition(s, condition, senseTrue)) Emit(s, line);
     return;
   }
 

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/chip/variables.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/passes.h"
@@ -307,14 +308,14 @@ struct KeptResult {
   int id = 0;
 };
 
-// The function's result variable is a word when so declared; its copy must be one too.
+// The function's result variable is a WORD, INTEGER or LONG when so declared; its copy
+// must be one too.
 void DeclareResultCopy(CompilerState& s, const std::string& copy, const std::string& function) {
   for (int i = 1; i <= s.VariableCount; i++) {
-    if (UCase(s.VariableNames[i]) != UCase(function) || s.VariableTypes[i] != "WORD") continue;
-    s.VariableNames[++s.VariableCount] = copy;
-    s.VariableTypes[s.VariableCount] = "WORD";
-    s.VariableNames[++s.VariableCount] = copy + "_H";
-    s.VariableTypes[s.VariableCount] = "";
+    const std::string& type = s.VariableTypes[i];
+    if (UCase(s.VariableNames[i]) != UCase(function)) continue;
+    if (type != "WORD" && type != "INTEGER" && type != "LONG") continue;
+    DeclareVariable(s, copy, std::string(type));
     return;
   }
 }

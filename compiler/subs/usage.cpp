@@ -12,12 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "compiler/chip/variables.h"
 #include "compiler/commands/delays.h"
 #include "compiler/commands/loops.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/operands.h"
+#include "compiler/expr/widecalc.h"
 #include "compiler/passes.h"
 #include "compiler/subs/hardware.h"
 
@@ -163,6 +165,8 @@ bool HasBracketGroup(const std::string& line) {
 
 // Comparison rule: each comparison operator of the line requires its routine once.
 void ApplyComparisonRule(CompilerState& s, const std::string& line) {
+  // A statement with an INTEGER or LONG is compiled inline and calls no routine.
+  if (NamesWideVariable(s, line)) return;
   static const char kOperators[] = "=~<>{}";
   static const char* const kRoutines[] = {"SysCompEqual",    "SysCompNotEqual",
                                           "SysCompLessThan", "SysCompMoreThan",
@@ -313,11 +317,21 @@ bool EveryUseInline(const CompilerState& s, const std::string& line, char op) {
   return true;
 }
 
+// The arithmetic rule for a line with an INTEGER or LONG: the routine that the
+// calculation calls in the line's width.
+void RequireWideArithmetic(CompilerState& s, const std::string& line, char op, bool inSubroutine) {
+  const std::string name = UCase(WideRoutine(op == '*' ? Op::Multiply : Op::Divide, WideLineWidth(s, line)));
+  const int row = FindRoutineExact(s, name);
+  if (row == 0 && !inSubroutine) return;
+  Require(s, name, row);
+}
+
 // Arithmetic rule for "*" or "/" (MOD takes the division's remainder). A main-program
 // line requires the routine only when the store has it; a subroutine line requires it in
 // any case. A line whose every use of the operator is worked out inline needs none.
 void ApplyArithmeticRule(CompilerState& s, const std::string& line, char op, bool inSubroutine) {
   if (line.find(op) == std::string::npos && !(op == '/' && FindWord(line, "MOD") > 0)) return;
+  if (NamesWideVariable(s, line)) return RequireWideArithmetic(s, line, op, inSubroutine);
   if (EveryUseInline(s, line, op)) return;
   std::string name = op == '*' ? "SYSMULTSUB" : "SYSDIVSUB";
   if (IsWordLine(s, line)) name += "16";
@@ -489,8 +503,8 @@ std::vector<std::string> WordParameters(const std::string& declaration) {
     size_t comma = list.find(',', from);
     std::string parameter = Trim(list.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
     size_t as = parameter.find(" AS ");
-    if (as != std::string::npos && Trim(parameter.substr(as + 4)) == "WORD")
-      names.push_back(Trim(parameter.substr(0, as)));
+    const std::string type = as != std::string::npos ? Trim(parameter.substr(as + 4)) : "";
+    if (type == "WORD" || type == "INTEGER" || type == "LONG") names.push_back(Trim(parameter.substr(0, as)));
     if (comma == std::string::npos) return names;
     from = comma + 1;
   }

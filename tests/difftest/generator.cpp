@@ -73,6 +73,7 @@ const std::vector<FeatureInfo>& AllFeatures() {
       {"bitbrackets", true, "a bit operand in brackets, (FLAGS.0)"},
       {"wordfordown", true, "a FOR with a word variable counting down"},
       {"wordbitdest", true, "a bit of a word set from a comparison, product or quotient"},
+      {"types", false, "INTEGER and LONG variables after the main program: conversions, + - * / MOD, bit operations, ABS and signed and 32-bit comparisons"},
   };
   return kFeatures;
 }
@@ -1233,11 +1234,27 @@ void AddTimerHandler(Program& p, uint64_t seed) {
 
 }  // namespace
 
+// The INTEGER and LONG block, drawn from a generator of its own (so the program before
+// it is the one drawn without it), reading the program's bytes and words. Half of the
+// programs get one, so that the RAM it takes leaves the others as many programs that fit
+// a small chip.
+void AddTypedBlock(Program& p, uint64_t seed) {
+  std::mt19937_64 coin(seed ^ 0x5479706573ULL);
+  if (coin() % 2 == 0) return;
+  std::vector<std::string> bytes, words;
+  for (const VarDecl& v : p.vars) {
+    if (v.arraySize > 0 || !v.declared || (v.name.rfind("BV", 0) != 0 && v.name.rfind("WV", 0) != 0)) continue;
+    (v.word ? words : bytes).push_back(v.name);
+  }
+  p.typed = MakeTypedBlock(seed ^ 0x7479706573ULL, bytes, words);
+}
+
 Program Generate(uint64_t seed, const Features& features, const std::string& chip) {
   for (uint64_t attempt = 0;; ++attempt) {
     Program p = Generator(seed * 1000003u + attempt, features, chip).Make();
     AddReadBack(p);
     if (features.count("interrupt")) AddTimerHandler(p, seed * 1000003u + attempt);
+    if (features.count("types")) AddTypedBlock(p, seed * 1000003u + attempt);
     bool allowed = true;
     for (const std::string& f : FaultFeaturesUsed(p)) allowed &= features.count(f) > 0;
     if ((allowed && RunModel(p).valid) || attempt > 500) return p;

@@ -222,6 +222,7 @@ class Model {
       CheckExits(p_.main, false, false);
       for (const Routine& r : p_.routines) CheckExits(r.body, false, false);
       Exec(p_.main);
+      RunTyped();
       Exec(p_.readBack);
       if (p_.irq.on) vals_["IRQBAD"] = 0;
       o.valid = true;
@@ -232,8 +233,9 @@ class Model {
     o.arrays = arrays_;
     for (const auto& [name, value] : vals_) {
       o.values[name] = value;
-      if (IsWord(name)) o.words.insert(name);
+      if (IsWord(name) || typedWords_.count(name)) o.words.insert(name);
     }
+    o.longs = typedLongs_;
     return o;
   }
 
@@ -247,6 +249,17 @@ class Model {
       });
     }
   }
+
+  void RunTyped() {
+    if (!p_.typed.On()) return;
+    std::set<std::string> wordVariables;
+    for (const VarDecl& v : p_.vars)
+      if (v.word) wordVariables.insert(v.name);
+    const std::string why = RunTypedBlock(p_.typed, vals_, typedWords_, typedLongs_, wordVariables);
+    if (!why.empty()) throw Invalid{why};
+  }
+
+  std::set<std::string> typedWords_, typedLongs_;
 
   bool IsWord(const std::string& name) const {
     if (name == kSelectorWord) return true;
@@ -672,8 +685,10 @@ std::string Program::Text() const {
     else if (v.arraySize > 0) out << "DIM " << v.name << "(" << v.arraySize << ")" << (v.word ? " AS WORD" : "") << "\n";
     else if (v.word) out << "DIM " << v.name << " AS WORD\n";
   }
+  if (typed.On()) out << kTypedDeclarations;
   if (irq.on) out << kIrqDeclarations << "TMR0 = " << irq.timerStart << "\nON INTERRUPT Timer0Overflow CALL IRQTICK\n";
   BodyText(main, "", out);
+  out << TypedBlockText(typed);
   BodyText(readBack, "", out);
   if (irq.on) out << "INTOFF\n";
   out << "END\n";

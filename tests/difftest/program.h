@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/difftest/typed.h"
+
 namespace difftest {
 
 struct Expr {
@@ -93,6 +95,7 @@ struct Program {
   std::vector<Routine> routines;
   std::vector<Stmt> main;
   std::vector<Stmt> readBack;  // copies of array elements into byte variables, never shrunk
+  TypedBlock typed;            // the INTEGER and LONG statements after the main program
 
   std::string Text() const;
   std::set<std::string> UsedNames() const;
@@ -107,7 +110,8 @@ struct Outcome {
   bool valid = false;
   std::string invalidReason;
   std::map<std::string, uint32_t> values;  // variable name (upper case) -> value
-  std::set<std::string> words;             // which of them are words
+  std::set<std::string> words;             // which of them are words (INTEGERs too, as 0..65535)
+  std::set<std::string> longs;             // which are LONGs
   std::map<std::string, std::map<int, uint32_t>> arrays;  // the array elements set
   long steps = 0;
 };

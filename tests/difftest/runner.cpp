@@ -27,13 +27,25 @@ bool OutOfResources(const std::string& errors) {
   return errors.find("Not enough RAM") != std::string::npos || errors.find("too large") != std::string::npos;
 }
 
+// NAME, NAME_H, NAME_U, NAME_E as one number; -1 when a byte is missing.
+long long LongOf(const bench::Run& r, const std::string& name) {
+  long long value = 0;
+  const char* const suffixes[] = {"", "_H", "_U", "_E"};
+  for (int k = 0; k < 4; k++) {
+    const int byte = r.Variable(name + suffixes[k]);
+    if (byte < 0) return -1;
+    value |= static_cast<long long>(byte) << (8 * k);
+  }
+  return value;
+}
+
 std::string Compare(const Outcome& o, const bench::Run& r) {
   std::ostringstream diffs;
   for (const auto& [name, want] : o.values) {
-    bool word = o.words.count(name) > 0;
-    int got = word ? r.Word(name) : r.Variable(name);
-    if (got != static_cast<int>(want))
-      diffs << (word ? "word " : "") << name << ": expected " << want << ", got " << got << "\n";
+    bool word = o.words.count(name) > 0, isLong = o.longs.count(name) > 0;
+    long long got = isLong ? LongOf(r, name) : word ? r.Word(name) : r.Variable(name);
+    if (got != static_cast<long long>(want))
+      diffs << (isLong ? "long " : word ? "word " : "") << name << ": expected " << want << ", got " << got << "\n";
   }
   return diffs.str();
 }
@@ -206,7 +218,8 @@ std::string CaseText(const Program& p, const std::string& heading) {
   std::ostringstream out;
   out << heading;
   for (const auto& [name, value] : o.values)
-    out << "'@expect " << (o.words.count(name) ? "word " : "") << name << " = " << value << "\n";
+    out << "'@expect " << (o.longs.count(name) ? "long " : o.words.count(name) ? "word " : "") << name << " = "
+        << value << "\n";
   out << "'@cycles 500000\n";
   out << p.Text();
   return out.str();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -246,9 +247,15 @@ bool ParseExpectation(const std::string& body, Expectation& e, bool& expectEnd) 
   if (upper.rfind("WORD ", 0) == 0) {
     e.kind = Expectation::kWord;
     rest = body.substr(5);
+  } else if (upper.rfind("INTEGER ", 0) == 0) {
+    e.kind = Expectation::kInteger;
+    rest = body.substr(8);
+  } else if (upper.rfind("LONG ", 0) == 0) {
+    e.kind = Expectation::kLong;
+    rest = body.substr(5);
   }
   if (!SplitComparison(rest, e.name, e.op, e.value)) return false;
-  if (e.kind == Expectation::kWord) return true;
+  if (e.kind == Expectation::kWord || e.kind == Expectation::kInteger || e.kind == Expectation::kLong) return true;
   if (UpperText(e.name) == "CYCLES") {
     e.kind = Expectation::kCycles;
     return true;
@@ -268,6 +275,25 @@ bool ParseExpectation(const std::string& body, Expectation& e, bool& expectEnd) 
 long ReadNamed(const Run& r, const std::string& name) {
   if (VariableAddress(r.compilation.asmText, name) >= 0) return r.Variable(name);
   return r.sim.Register(name);
+}
+
+// NAME and NAME_H as a signed 16-bit number.
+std::optional<long> IntegerValue(const Run& r, const std::string& name) {
+  const int word = r.Word(name);
+  if (word < 0) return std::nullopt;
+  return word >= 32768 ? word - 65536L : word;
+}
+
+// NAME, NAME_H, NAME_U and NAME_E as an unsigned 32-bit number.
+std::optional<long> LongValue(const Run& r, const std::string& name) {
+  long value = 0;
+  const char* const suffixes[] = {"", "_H", "_U", "_E"};
+  for (int k = 0; k < 4; k++) {
+    const int byte = r.Variable(name + suffixes[k]);
+    if (byte < 0) return std::nullopt;
+    value |= static_cast<long>(byte) << (8 * k);
+  }
+  return value;
 }
 
 std::string CheckOne(const Run& r, const Expectation& e) {
@@ -296,6 +322,12 @@ std::string CheckOne(const Run& r, const Expectation& e) {
     case Expectation::kWord:
       actual = r.Word(e.name);
       break;
+    case Expectation::kInteger:
+    case Expectation::kLong: {
+      const std::optional<long> value = e.kind == Expectation::kLong ? LongValue(r, e.name) : IntegerValue(r, e.name);
+      if (!value) return "no value for " + e.name;
+      return Compare(*value, e.op, e.value) ? "" : "got " + std::to_string(*value);
+    }
     case Expectation::kValue:
       actual = ReadNamed(r, e.name);
       break;

@@ -7,6 +7,8 @@
 //                                   (PORTB, TRISB, STATUS ...) or W; values are decimal,
 //                                   0x.. hexadecimal or 0b.. binary
 //   '@expect word COUNTER = 263     word variable: COUNTER + 256 * COUNTER_H
+//   '@expect integer T = -5         INTEGER variable: T and T_H, signed
+//   '@expect long L = 70000         LONG variable: L, L_H, L_U and L_E
 //   '@expect PORTB.7 = 1            one bit of a variable or register (a port pin)
 //   '@expect cycles <= 40           the cycle count when the run stopped (= < <= > >= <>)
 //   '@expect writes PORTB = 15 143  the values written to a register, in order
@@ -48,7 +50,7 @@
 namespace bench {
 
 struct Expectation {
-  enum Kind { kValue, kWord, kBit, kCycles, kWrites, kError, kAsm, kWarning, kSerial } kind = kValue;
+  enum Kind { kValue, kWord, kInteger, kLong, kBit, kCycles, kWrites, kError, kAsm, kWarning, kSerial } kind = kValue;
   std::string name;        // variable, register or logged register
   int bit = -1;            // kBit
   std::string op = "=";    // comparison for kValue, kWord, kBit, kCycles

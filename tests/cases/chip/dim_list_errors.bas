@@ -4,17 +4,13 @@
 '@expect error Invalid DIM statement: DIM W3,,W4 AS WORD. It takes a name, or names separated by commas
 '@expect error Invalid DIM statement: DIM W5, AS WORD. It takes a name, or names separated by commas
 '@expect error Invalid DIM statement: DIM A B. It takes a name, or names separated by commas
-'@expect error prog.bas:16: Invalid DIM statement: DIM BUF(4) AS STRING. The elements of an array are BYTE or WORD
-'@expect error prog.bas:17: Invalid DIM statement: DIM FLAGS(2) AS BIT. The elements of an array are BYTE or WORD
-'@expect error prog.bas:18: Invalid DIM statement: DIM SIGNED(4) AS INTEGER. Arrays of INTEGER are not supported yet
-'@expect error prog.bas:19: Invalid DIM statement: DIM WIDE(4) AS LONG. Arrays of LONG are not supported yet
+'@expect error prog.bas:14: Invalid DIM statement: DIM BUF(4) AS STRING. The elements of an array are BYTE, WORD, INTEGER or LONG
+'@expect error prog.bas:15: Invalid DIM statement: DIM TEXTS(2) AS STRING * 4. The elements of an array are BYTE, WORD, INTEGER or LONG
 #chip 16F84, 4
 DIM W1 W2 AS WORD
 DIM W3,,W4 AS WORD
 DIM W5, AS WORD
 DIM A B
 DIM BUF(4) AS STRING
-DIM FLAGS(2), F AS BIT
-DIM SIGNED(4) AS INTEGER
-DIM WIDE(4) AS LONG
+DIM TEXTS(2), T AS STRING * 4
 W1 = 1

@@ -1,0 +1,69 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <p16f84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+L	equ	12
+L_E	equ	13
+L_H	equ	14
+L_U	equ	15
+N	equ	16
+SYSCALCTEMPA	equ	17
+SYSCALCTEMPA_H	equ	18
+SYSCALCTEMPB	equ	19
+SYSCALCTEMPB_H	equ	20
+SYSCALCTEMPX	equ	21
+SYSCALCTEMPX_H	equ	22
+SYSDIVMULTA	equ	23
+SYSDIVMULTA_H	equ	24
+SYSDIVMULTB	equ	25
+SYSDIVMULTB_H	equ	26
+SYSDIVMULTX	equ	27
+SYSDIVMULTX_H	equ	28
+T	equ	29
+T_H	equ	30
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:9: N = 2
+	movlw	2
+	movwf	N
+;prog.bas:10: T = T << N
+;T = T [ N
+;prog.bas:11: L = SQR(L)
+;L = SQR(L)
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END

@@ -1,0 +1,614 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F628A, r=DEC
+#include <p16f628a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+K0	equ	32
+K5	equ	33
+L	equ	34
+L_E	equ	35
+L_H	equ	36
+L_U	equ	37
+M0	equ	38
+M1	equ	39
+M10	equ	40
+N0	equ	41
+N1	equ	42
+N2	equ	43
+N6	equ	44
+P0	equ	45
+P1	equ	46
+SysArrayTemp1	equ	47
+SysArrayTemp2	equ	48
+SYSCALCTEMPA	equ	49
+SYSCALCTEMPA_E	equ	50
+SYSCALCTEMPA_H	equ	51
+SYSCALCTEMPA_U	equ	52
+SYSCALCTEMPB	equ	53
+SYSCALCTEMPB_E	equ	54
+SYSCALCTEMPB_H	equ	55
+SYSCALCTEMPB_U	equ	56
+SYSCALCTEMPX	equ	57
+SYSCALCTEMPX_H	equ	58
+SYSDIVMULTA	equ	59
+SYSDIVMULTA_H	equ	60
+SYSDIVMULTB	equ	61
+SYSDIVMULTB_H	equ	62
+SYSDIVMULTX	equ	63
+SYSDIVMULTX_H	equ	64
+SysIFTemp	equ	65
+SYSINTSIGN	equ	66
+SYSLONGDIGIT	equ	67
+SysLongText	equ	68
+SysLongText_E	equ	69
+SysLongText_H	equ	70
+SysLongText_U	equ	71
+SYSNUMBERCHAR	equ	72
+SYSNUMBERDIGIT	equ	73
+SYSNUMBERLENGTH	equ	74
+SYSNUMBERPOWER	equ	75
+SYSNUMBERPOWER_H	equ	76
+SYSNUMBERVALUE	equ	77
+SYSNUMBERVALUE_H	equ	78
+SysTemp1	equ	79
+SysTemp2	equ	80
+SysTemp3	equ	81
+SysWideTemp1	equ	82
+SysWideTemp1_E	equ	83
+SysWideTemp1_H	equ	84
+SysWideTemp1_U	equ	85
+T	equ	86
+T_H	equ	87
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	movwf	CMCON
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:19: T = -32768
+	clrf	T
+	movlw	128
+	movwf	T_H
+;prog.bas:20: NumberToText T
+	movf	T,W
+	movwf	SYSCALCTEMPA
+	movf	T_H,W
+	movwf	SYSCALCTEMPA_H
+	call	SYSINTTOTEXT
+;prog.bas:21: N0 = NumberText(0)
+	movlw	67
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	N0
+;prog.bas:22: N1 = NumberText(1)
+	movlw	68
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	N1
+;prog.bas:23: N2 = NumberText(2)
+	movlw	69
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	N2
+;prog.bas:24: N6 = NumberText(6)
+	movlw	73
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	N6
+;prog.bas:25: T = 0
+	clrf	T
+	clrf	T_H
+;prog.bas:26: NumberToText(T)
+	movf	T,W
+	movwf	SYSCALCTEMPA
+	movf	T_H,W
+	movwf	SYSCALCTEMPA_H
+	call	SYSINTTOTEXT
+;prog.bas:27: P0 = NumberText(0)
+	movlw	67
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	P0
+;prog.bas:28: P1 = NumberText(1)
+	movlw	68
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	P1
+;prog.bas:29: L = 0xFFFFFFFF
+	movlw	255
+	movwf	L
+	movlw	255
+	movwf	L_H
+	movlw	255
+	movwf	L_U
+	movlw	255
+	movwf	L_E
+;prog.bas:30: NumberToText L
+	movf	L,W
+	movwf	SYSCALCTEMPA
+	movf	L_H,W
+	movwf	SYSCALCTEMPA_H
+	movf	L_U,W
+	movwf	SYSCALCTEMPA_U
+	movf	L_E,W
+	movwf	SYSCALCTEMPA_E
+	call	SYSLONGTOTEXT
+;prog.bas:31: M0 = NumberText(0)
+	movlw	67
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	M0
+;prog.bas:32: M1 = NumberText(1)
+	movlw	68
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	M1
+;prog.bas:33: M10 = NumberText(10)
+	movlw	77
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	M10
+;prog.bas:34: L = 65535
+	movlw	255
+	movwf	L
+	movlw	255
+	movwf	L_H
+	clrf	L_U
+	clrf	L_E
+;prog.bas:35: NumberToText L + 1
+	movf	L,W
+	movwf	SysWideTemp1
+	movf	L_H,W
+	movwf	SysWideTemp1_H
+	movf	L_U,W
+	movwf	SysWideTemp1_U
+	movf	L_E,W
+	movwf	SysWideTemp1_E
+	movlw	1
+	addwf	SysWideTemp1,F
+	movlw	0
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	movlw	0
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_U,F
+	movlw	0
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_E,F
+	movf	SysWideTemp1,W
+	movwf	SysLongText
+	movf	SysWideTemp1_H,W
+	movwf	SysLongText_H
+	movf	SysWideTemp1_U,W
+	movwf	SysLongText_U
+	movf	SysWideTemp1_E,W
+	movwf	SysLongText_E
+	movf	SysLongText,W
+	movwf	SYSCALCTEMPA
+	movf	SysLongText_H,W
+	movwf	SYSCALCTEMPA_H
+	movf	SysLongText_U,W
+	movwf	SYSCALCTEMPA_U
+	movf	SysLongText_E,W
+	movwf	SYSCALCTEMPA_E
+	call	SYSLONGTOTEXT
+;prog.bas:36: K0 = NumberText(0)
+	movlw	67
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	K0
+;prog.bas:37: K5 = NumberText(5)
+	movlw	72
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	K5
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;longmath.h:370: SUB SysIntToText
+SYSINTTOTEXT		
+;longmath.h:375: SysIntSign = 0
+	clrf	SYSINTSIGN
+	movf	SYSCALCTEMPA,0
+	movwf	SYSNUMBERVALUE
+	movf	SYSCALCTEMPA_H,0
+	movwf	SYSNUMBERVALUE_H
+	btfss	SYSNUMBERVALUE_H,7
+	goto	SYSINTDIGITS
+	incf	SYSINTSIGN,1
+	comf	SYSNUMBERVALUE,1
+	comf	SYSNUMBERVALUE_H,1
+	incf	SYSNUMBERVALUE,1
+	btfsc	STATUS,2
+	incf	SYSNUMBERVALUE_H,1
+SYSINTDIGITS		
+;longmath.h:389: SysNumberLength = 0
+	clrf	SYSNUMBERLENGTH
+;longmath.h:390: SysNumberDigitOf 10000
+	movlw	39
+	movwf	SYSNUMBERPOWER_H
+	movlw	16
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;longmath.h:391: SysNumberDigitOf 1000
+	movlw	3
+	movwf	SYSNUMBERPOWER_H
+	movlw	232
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;longmath.h:392: SysNumberDigitOf 100
+	clrf	SYSNUMBERPOWER_H
+	movlw	100
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;longmath.h:393: SysNumberDigitOf 10
+	clrf	SYSNUMBERPOWER_H
+	movlw	10
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;longmath.h:394: SysNumberPut SysNumberValue
+	movf	SYSNUMBERVALUE,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+;longmath.h:395: NumberText(0) = SysNumberLength
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	67
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+;longmath.h:396: IF SysIntSign = 0 THEN EXIT SUB
+	movlw	0
+	subwf	SYSINTSIGN,W
+	btfsc	STATUS, Z
+	return	
+;longmath.h:397: NumberText(0) = SysNumberLength + 1
+	movlw	1
+	addwf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	67
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+SYSINTMOVEUP		
+;longmath.h:399: NumberText(SysNumberLength + 1) = NumberText(SysNumberLength)
+	movlw	67
+	movwf	SysTemp1
+	movf	SYSNUMBERLENGTH,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp2
+	movf	SysArrayTemp2,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	67
+	movwf	SysTemp1
+	movf	SYSNUMBERLENGTH,W
+	addwf	SysTemp1,W
+	movwf	SysTemp2
+	movlw	1
+	addwf	SysTemp2,W
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	decfsz	SYSNUMBERLENGTH,1
+	goto	SYSINTMOVEUP
+;longmath.h:402: NumberText(1) = 45
+	movlw	45
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	68
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	return	
+		
+;********************************************************************************
+		
+;longmath.h:468: SUB SysLongDigitOf
+SYSLONGDIGITOF		
+;longmath.h:472: SysLongDigit = 0
+	clrf	SYSLONGDIGIT
+SYSLONGDIGITTRY		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,1
+	movf	SYSCALCTEMPB_H,0
+	btfss	STATUS,0
+	incfsz	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,1
+	movf	SYSCALCTEMPB_U,0
+	btfss	STATUS,0
+	incfsz	SYSCALCTEMPB_U,0
+	subwf	SYSCALCTEMPA_U,1
+	movf	SYSCALCTEMPB_E,0
+	btfss	STATUS,0
+	incfsz	SYSCALCTEMPB_E,0
+	subwf	SYSCALCTEMPA_E,1
+	btfss	STATUS,0
+	goto	SYSLONGDIGITFOUND
+	incf	SYSLONGDIGIT,1
+	goto	SYSLONGDIGITTRY
+SYSLONGDIGITFOUND		
+	movf	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPA,1
+	movf	SYSCALCTEMPB_H,0
+	btfsc	STATUS,0
+	incfsz	SYSCALCTEMPB_H,0
+	addwf	SYSCALCTEMPA_H,1
+	movf	SYSCALCTEMPB_U,0
+	btfsc	STATUS,0
+	incfsz	SYSCALCTEMPB_U,0
+	addwf	SYSCALCTEMPA_U,1
+	movf	SYSCALCTEMPB_E,0
+	btfsc	STATUS,0
+	incfsz	SYSCALCTEMPB_E,0
+	addwf	SYSCALCTEMPA_E,1
+;longmath.h:507: IF SysLongDigit = 0 THEN
+	movlw	0
+	subwf	SYSLONGDIGIT,W
+	btfss	STATUS, Z
+	goto	ENDIF2
+;longmath.h:508: IF SysNumberLength = 0 THEN EXIT SUB
+	movlw	0
+	subwf	SYSNUMBERLENGTH,W
+	btfsc	STATUS, Z
+	return	
+;longmath.h:509: END IF
+ENDIF2		
+;longmath.h:510: SysNumberPut SysLongDigit
+	movf	SYSLONGDIGIT,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+	return	
+		
+;********************************************************************************
+		
+;longmath.h:405: SUB SysLongToText
+SYSLONGTOTEXT		
+;longmath.h:410: SysNumberLength = 0
+	clrf	SYSNUMBERLENGTH
+;longmath.h:411: movlw 0
+	clrf	SYSCALCTEMPB
+	movlw	202
+	movwf	SYSCALCTEMPB_H
+	movlw	154
+	movwf	SYSCALCTEMPB_U
+	movlw	59
+	movwf	SYSCALCTEMPB_E
+;longmath.h:419: SysLongDigitOf
+	call	SYSLONGDIGITOF
+;longmath.h:420: movlw 0
+	clrf	SYSCALCTEMPB
+	movlw	225
+	movwf	SYSCALCTEMPB_H
+	movlw	245
+	movwf	SYSCALCTEMPB_U
+	movlw	5
+	movwf	SYSCALCTEMPB_E
+;longmath.h:428: SysLongDigitOf
+	call	SYSLONGDIGITOF
+	movlw	128
+	movwf	SYSCALCTEMPB
+	movlw	150
+	movwf	SYSCALCTEMPB_H
+	movlw	152
+	movwf	SYSCALCTEMPB_U
+	clrf	SYSCALCTEMPB_E
+;longmath.h:436: SysLongDigitOf
+	call	SYSLONGDIGITOF
+	movlw	64
+	movwf	SYSCALCTEMPB
+	movlw	66
+	movwf	SYSCALCTEMPB_H
+	movlw	15
+	movwf	SYSCALCTEMPB_U
+;longmath.h:443: SysLongDigitOf
+	call	SYSLONGDIGITOF
+	movlw	160
+	movwf	SYSCALCTEMPB
+	movlw	134
+	movwf	SYSCALCTEMPB_H
+	movlw	1
+	movwf	SYSCALCTEMPB_U
+;longmath.h:450: SysLongDigitOf
+	call	SYSLONGDIGITOF
+	movlw	16
+	movwf	SYSCALCTEMPB
+	movlw	39
+	movwf	SYSCALCTEMPB_H
+	clrf	SYSCALCTEMPB_U
+;longmath.h:456: SysLongDigitOf
+	call	SYSLONGDIGITOF
+	movf	SYSCALCTEMPA,0
+	movwf	SYSNUMBERVALUE
+	movf	SYSCALCTEMPA_H,0
+	movwf	SYSNUMBERVALUE_H
+;longmath.h:461: SysNumberDigitOf 1000
+	movlw	3
+	movwf	SYSNUMBERPOWER_H
+	movlw	232
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;longmath.h:462: SysNumberDigitOf 100
+	clrf	SYSNUMBERPOWER_H
+	movlw	100
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;longmath.h:463: SysNumberDigitOf 10
+	clrf	SYSNUMBERPOWER_H
+	movlw	10
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;longmath.h:464: SysNumberPut SysNumberValue
+	movf	SYSNUMBERVALUE,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+;longmath.h:465: NumberText(0) = SysNumberLength
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	67
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	return	
+		
+;********************************************************************************
+		
+;digits.h:44: SUB SysNumberDigitOf(#NR SysNumberPower AS WORD)
+SYSNUMBERDIGITOF		
+;digits.h:47: SysNumberDigit = 0
+	clrf	SYSNUMBERDIGIT
+SYSNUMBERDIGITTRY		
+	movf	SYSNUMBERPOWER_H,0
+	subwf	SYSNUMBERVALUE_H,0
+	btfss	STATUS,0
+	goto	SYSNUMBERDIGITFOUND
+	btfss	STATUS,2
+	goto	SYSNUMBERDIGITTAKE
+	movf	SYSNUMBERPOWER,0
+	subwf	SYSNUMBERVALUE,0
+	btfss	STATUS,0
+	goto	SYSNUMBERDIGITFOUND
+SYSNUMBERDIGITTAKE		
+	movf	SYSNUMBERPOWER,0
+	subwf	SYSNUMBERVALUE,1
+	btfss	STATUS,0
+	decf	SYSNUMBERVALUE_H,1
+	movf	SYSNUMBERPOWER_H,0
+	subwf	SYSNUMBERVALUE_H,1
+	incf	SYSNUMBERDIGIT,1
+	goto	SYSNUMBERDIGITTRY
+SYSNUMBERDIGITFOUND		
+;digits.h:69: IF SysNumberDigit = 0 THEN
+	movlw	0
+	subwf	SYSNUMBERDIGIT,W
+	btfss	STATUS, Z
+	goto	ENDIF3
+;digits.h:70: IF SysNumberLength = 0 THEN EXIT SUB
+	movlw	0
+	subwf	SYSNUMBERLENGTH,W
+	btfsc	STATUS, Z
+	return	
+;digits.h:71: END IF
+ENDIF3		
+;digits.h:72: SysNumberPut SysNumberDigit
+	movf	SYSNUMBERDIGIT,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+	return	
+		
+;********************************************************************************
+		
+;digits.h:113: SUB SysNumberPut(#NR SysNumberChar)
+SYSNUMBERPUT		
+;digits.h:119: SysNumberChar = SysNumberChar + 48
+	movlw	48
+	addwf	SYSNUMBERCHAR,F
+;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
+	movlw	57
+	movwf	SysIFTemp
+	movf	SYSNUMBERCHAR,W
+	subwf	SysIFTemp,W
+	btfsc	STATUS, C
+	goto	ENDIF4
+	movlw	7
+	addwf	SYSNUMBERCHAR,F
+ENDIF4		
+;digits.h:121: SysNumberLength = SysNumberLength + 1
+	incf	SYSNUMBERLENGTH,F
+;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
+	movf	SYSNUMBERCHAR,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	67
+	movwf	SysTemp1
+	movf	SYSNUMBERLENGTH,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	return	
+		
+;********************************************************************************
+
+ END

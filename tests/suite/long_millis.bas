@@ -1,0 +1,29 @@
+' A 32-bit millisecond counter: it passes 65535 and 16777215 without losing the carry,
+' and the comparisons look at all four bytes.
+'@chips 16F84 16F628A 16F877A 16F1823 16F1788
+'@expect long MILLIS = 16777516
+'@expect long LATER = 70000
+'@expect PASSED = 1
+'@expect TICKS = 7
+'@expect EQUALTEST = 1
+'@expect SECONDWORD = 1
+'@cycles 40000
+#chip 16F84, 4
+DIM MILLIS, LATER AS LONG
+DIM STEPMS AS WORD
+MILLIS = 65000
+STEPMS = 250
+TICKS = 0
+DO WHILE MILLIS < 66600
+  MILLIS = MILLIS + STEPMS
+  TICKS = TICKS + 1
+LOOP
+' 65000 + 7 * 250 = 66750, beyond 65535
+PASSED = 0
+IF MILLIS > 65535 THEN PASSED = 1
+SECONDWORD = MILLIS_U
+EQUALTEST = 0
+IF MILLIS = 66750 THEN EQUALTEST = 1
+LATER = MILLIS - 66750 + 70000
+MILLIS = 16777215
+MILLIS = MILLIS + 301

@@ -1,0 +1,90 @@
+' INTEGER and LONG arithmetic whose operands lie in different banks: AA and its working
+' temporaries are placed in bank 0, ZZ after seventy bytes in bank 1. The carry from
+' byte to byte is passed with bit tests only, which bank selection can turn into jumps.
+'@chips 16F628A 16F877A 16F1823
+'@expect long ZZ = 65534
+'@expect long AA = 16
+'@expect long DIFF = 4294901778
+'@expect integer SMALLER = 1
+'@expect B01 = 1
+'@cycles 20000
+#chip 16F628A, 4
+DIM AA, ZZ, DIFF AS LONG
+DIM SMALLER AS INTEGER
+B01 = 1
+B02 = 0
+B03 = 1
+B04 = 0
+B05 = 1
+B06 = 0
+B07 = 1
+B08 = 0
+B09 = 1
+B10 = 0
+B11 = 1
+B12 = 0
+B13 = 1
+B14 = 0
+B15 = 1
+B16 = 0
+B17 = 1
+B18 = 0
+B19 = 1
+B20 = 0
+B21 = 1
+B22 = 0
+B23 = 1
+B24 = 0
+B25 = 1
+B26 = 0
+B27 = 1
+B28 = 0
+B29 = 1
+B30 = 0
+B31 = 1
+B32 = 0
+B33 = 1
+B34 = 0
+B35 = 1
+B36 = 0
+B37 = 1
+B38 = 0
+B39 = 1
+B40 = 0
+B41 = 1
+B42 = 0
+B43 = 1
+B44 = 0
+B45 = 1
+B46 = 0
+B47 = 1
+B48 = 0
+B49 = 1
+B50 = 0
+B51 = 1
+B52 = 0
+B53 = 1
+B54 = 0
+B55 = 1
+B56 = 0
+B57 = 1
+B58 = 0
+B59 = 1
+B60 = 0
+B61 = 1
+B62 = 0
+B63 = 1
+B64 = 0
+B65 = 1
+B66 = 0
+B67 = 1
+B68 = 0
+B69 = 1
+B70 = 0
+AA = 65535
+ZZ = 4294967295
+ZZ = ZZ + AA
+AA = 16
+DIFF = AA - ZZ
+SMALLER = 0
+IF AA < ZZ THEN SMALLER = 1
