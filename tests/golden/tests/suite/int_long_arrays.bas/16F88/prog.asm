@@ -12,53 +12,62 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-BIG	equ	32
-I	equ	33
-LOWEST	equ	34
-LOWEST_H	equ	35
-NEG	equ	36
-SUML	equ	37
-SUML_E	equ	38
-SUML_H	equ	39
-SUML_U	equ	40
-SUMS	equ	41
-SUMS_H	equ	42
-SYSARRAYINT1	equ	43
-SYSARRAYINT1_H	equ	44
-SYSARRAYINT2	equ	45
-SYSARRAYINT2_H	equ	46
-SYSARRAYLONG1	equ	47
-SYSARRAYLONG1_E	equ	48
-SYSARRAYLONG1_H	equ	49
-SYSARRAYLONG1_U	equ	50
-SYSARRAYLONG2	equ	51
-SYSARRAYLONG2_E	equ	52
-SYSARRAYLONG2_H	equ	53
-SYSARRAYLONG2_U	equ	54
-SysCalcTempA	equ	55
-SysCalcTempA_E	equ	56
-SysCalcTempA_H	equ	57
-SysCalcTempA_U	equ	58
-SysCalcTempB	equ	59
-SysCalcTempB_E	equ	60
-SysCalcTempB_H	equ	61
-SysCalcTempB_U	equ	62
-SysCalcTempX	equ	63
-SysCalcTempX_E	equ	64
-SysCalcTempX_H	equ	65
-SysCalcTempX_U	equ	66
-SYSDIVLOOP	equ	67
-SYSDIVMULTA	equ	68
-SYSDIVMULTA_H	equ	69
-SYSDIVMULTB	equ	70
-SYSDIVMULTB_H	equ	71
-SYSDIVMULTX	equ	72
-SYSDIVMULTX_H	equ	73
-SysTemp1	equ	74
-SysWideTemp1	equ	75
-SysWideTemp1_E	equ	76
-SysWideTemp1_H	equ	77
-SysWideTemp1_U	equ	78
+BEST	equ	32
+BEST_H	equ	33
+BIG	equ	34
+FOUNDLOW	equ	35
+FOUNDLOW_H	equ	36
+I	equ	37
+K	equ	38
+LOWEST	equ	39
+LOWEST_H	equ	40
+NEG	equ	41
+SUML	equ	42
+SUML_E	equ	43
+SUML_H	equ	44
+SUML_U	equ	45
+SUMS	equ	46
+SUMS_H	equ	47
+SYSARRAYINT1	equ	48
+SYSARRAYINT1_H	equ	49
+SYSARRAYINT2	equ	50
+SYSARRAYINT2_H	equ	51
+SYSARRAYLONG1	equ	52
+SYSARRAYLONG1_E	equ	53
+SYSARRAYLONG1_H	equ	54
+SYSARRAYLONG1_U	equ	55
+SYSARRAYLONG2	equ	56
+SYSARRAYLONG2_E	equ	57
+SYSARRAYLONG2_H	equ	58
+SYSARRAYLONG2_U	equ	59
+SysCalcTempA	equ	60
+SysCalcTempA_E	equ	61
+SysCalcTempA_H	equ	62
+SysCalcTempA_U	equ	63
+SysCalcTempB	equ	64
+SysCalcTempB_E	equ	65
+SysCalcTempB_H	equ	66
+SysCalcTempB_U	equ	67
+SysCalcTempX	equ	68
+SysCalcTempX_E	equ	69
+SysCalcTempX_H	equ	70
+SysCalcTempX_U	equ	71
+SYSDIVLOOP	equ	72
+SYSDIVMULTA	equ	73
+SYSDIVMULTA_H	equ	74
+SYSDIVMULTB	equ	75
+SYSDIVMULTB_H	equ	76
+SYSDIVMULTX	equ	77
+SYSDIVMULTX_H	equ	78
+SysTemp1	equ	79
+SysVALUESHandler	equ	80
+SysVALUESHandler_H	equ	81
+SysWideTemp1	equ	82
+SysWideTemp1_E	equ	83
+SysWideTemp1_H	equ	84
+SysWideTemp1_U	equ	85
+SysWideTemp2	equ	86
+SysWideTemp2_H	equ	87
 
 ;********************************************************************************
 
@@ -87,7 +96,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:17: S(0) = -300
+;prog.bas:25: S(0) = -300
 	movlw	212
 	movwf	SYSARRAYINT1
 	movlw	254
@@ -100,11 +109,11 @@ SystemInitialise
 	incf	FSR, F
 	movf	SYSARRAYINT1_H,W
 	movwf	INDF
-;prog.bas:18: FOR I = 1 TO 4
+;prog.bas:26: FOR I = 1 TO 4
 	clrf	I
 SysForLoop1		
 	incf	I,F
-;prog.bas:19: S(I) = S(I - 1) + 150
+;prog.bas:27: S(I) = S(I - 1) + 150
 	movlw	1
 	subwf	I,W
 	movwf	FSR
@@ -146,19 +155,19 @@ SysForLoop1
 	incf	FSR, F
 	movf	SYSARRAYINT1_H,W
 	movwf	INDF
-;prog.bas:20: NEXT
+;prog.bas:28: NEXT
 	movlw	4
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
-;prog.bas:21: NEG = 0
+;prog.bas:29: NEG = 0
 	clrf	NEG
-;prog.bas:22: FOR I = 0 TO 4
+;prog.bas:30: FOR I = 0 TO 4
 	movlw	255
 	movwf	I
 SysForLoop2		
 	incf	I,F
-;prog.bas:23: IF S(I) < 0 THEN NEG = NEG + 1
+;prog.bas:31: IF S(I) < 0 THEN NEG = NEG + 1
 	movf	I,W
 	movwf	FSR
 	bcf	STATUS, C
@@ -187,20 +196,20 @@ SysForLoop2
 	addwf	SysWideTemp1_H,F
 	btfss	STATUS, C
 	incf	NEG,F
-;prog.bas:24: NEXT
+;prog.bas:32: NEXT
 	movlw	4
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop2
-;prog.bas:25: SUMS = 0
+;prog.bas:33: SUMS = 0
 	clrf	SUMS
 	clrf	SUMS_H
-;prog.bas:26: FOR I = 0 TO 4
+;prog.bas:34: FOR I = 0 TO 4
 	movlw	255
 	movwf	I
 SysForLoop3		
 	incf	I,F
-;prog.bas:27: SUMS = SUMS + S(I)
+;prog.bas:35: SUMS = SUMS + S(I)
 	movf	I,W
 	movwf	FSR
 	bcf	STATUS, C
@@ -220,12 +229,12 @@ SysForLoop3
 	addlw	1
 	btfss	STATUS, Z
 	addwf	SUMS_H,F
-;prog.bas:28: NEXT
+;prog.bas:36: NEXT
 	movlw	4
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop3
-;prog.bas:29: L(0) = 100000
+;prog.bas:37: L(0) = 100000
 	movlw	160
 	movwf	SYSARRAYLONG1
 	movlw	134
@@ -247,11 +256,11 @@ SysForLoop3
 	incf	FSR, F
 	movf	SYSARRAYLONG1_E,W
 	movwf	INDF
-;prog.bas:30: FOR I = 1 TO 3
+;prog.bas:38: FOR I = 1 TO 3
 	clrf	I
 SysForLoop4		
 	incf	I,F
-;prog.bas:31: L(I) = L(I - 1) * 3
+;prog.bas:39: L(I) = L(I - 1) * 3
 	movlw	1
 	subwf	I,W
 	movwf	FSR
@@ -323,22 +332,22 @@ SysForLoop4
 	incf	FSR, F
 	movf	SYSARRAYLONG1_E,W
 	movwf	INDF
-;prog.bas:32: NEXT
+;prog.bas:40: NEXT
 	movlw	3
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop4
-;prog.bas:33: SUML = 0
+;prog.bas:41: SUML = 0
 	clrf	SUML
 	clrf	SUML_H
 	clrf	SUML_U
 	clrf	SUML_E
-;prog.bas:34: FOR I = 0 TO 3
+;prog.bas:42: FOR I = 0 TO 3
 	movlw	255
 	movwf	I
 SysForLoop5		
 	incf	I,F
-;prog.bas:35: SUML = SUML + L(I)
+;prog.bas:43: SUML = SUML + L(I)
 	movf	I,W
 	movwf	FSR
 	bcf	STATUS, C
@@ -376,14 +385,14 @@ SysForLoop5
 	addlw	1
 	btfss	STATUS, Z
 	addwf	SUML_E,F
-;prog.bas:36: NEXT
+;prog.bas:44: NEXT
 	movlw	3
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop5
-;prog.bas:37: BIG = 0
+;prog.bas:45: BIG = 0
 	clrf	BIG
-;prog.bas:38: IF L(3) > 2000000 THEN BIG = 1
+;prog.bas:46: IF L(3) > 2000000 THEN BIG = 1
 	movlw	235
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -427,7 +436,7 @@ SysForLoop5
 	movlw	1
 	movwf	BIG
 ENDIF7		
-;prog.bas:39: LOWEST = S(0)
+;prog.bas:47: LOWEST = S(0)
 	movlw	212
 	movwf	FSR
 	bsf	STATUS, IRP
@@ -440,12 +449,112 @@ ENDIF7
 	movwf	LOWEST
 	movf	SYSARRAYINT1_H,W
 	movwf	LOWEST_H
+;prog.bas:48: LOWESTOF S(), FOUNDLOW
+	movlw	212
+	movwf	SysVALUESHandler
+	bsf	SysVALUESHandler_H,0
+	movf	FOUNDLOW,W
+	movwf	BEST
+	movf	FOUNDLOW_H,W
+	movwf	BEST_H
+	call	LOWESTOF 
+	movf	BEST,W
+	movwf	FOUNDLOW
+	movf	BEST_H,W
+	movwf	FOUNDLOW_H
 BASPROGRAMEND		
 	sleep	
 	goto	$
 		
 ;********************************************************************************
 ;Subroutines included in program
+;********************************************************************************
+		
+;prog.bas:18: SUB LOWESTOF(VALUES() AS INTEGER, BEST AS INTEGER)
+LOWESTOF		
+;prog.bas:19: BEST = VALUES(4)
+	movlw	8
+	addwf	SysVALUESHandler,W
+	movwf	FSR
+	bcf	STATUS, IRP
+	btfsc	SysVALUESHandler_H,0
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYINT1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYINT1_H
+	movf	SYSARRAYINT1,W
+	movwf	BEST
+	movf	SYSARRAYINT1_H,W
+	movwf	BEST_H
+;prog.bas:20: FOR K = 0 TO 3
+	movlw	255
+	movwf	K
+SysForLoop6		
+	incf	K,F
+;prog.bas:21: IF VALUES(K) < BEST THEN BEST = VALUES(K)
+	movf	K,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movf	SysVALUESHandler,W
+	addwf	FSR, F
+	bcf	STATUS, IRP
+	btfsc	SysVALUESHandler_H,0
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYINT1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYINT1_H
+	movf	SYSARRAYINT1,W
+	movwf	SysWideTemp1
+	movf	SYSARRAYINT1_H,W
+	movwf	SysWideTemp1_H
+	movlw	128
+	xorwf	SysWideTemp1_H,F
+	movf	BEST,W
+	movwf	SysWideTemp2
+	movf	BEST_H,W
+	movwf	SysWideTemp2_H
+	movlw	128
+	xorwf	SysWideTemp2_H,F
+	movf	SysWideTemp2,W
+	subwf	SysWideTemp1,F
+	comf	SysWideTemp2_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	btfsc	STATUS, C
+	goto	ENDIF8
+	movf	K,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movf	SysVALUESHandler,W
+	addwf	FSR, F
+	bcf	STATUS, IRP
+	btfsc	SysVALUESHandler_H,0
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYINT1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYINT1_H
+	movf	SYSARRAYINT1,W
+	movwf	BEST
+	movf	SYSARRAYINT1_H,W
+	movwf	BEST_H
+ENDIF8		
+;prog.bas:22: NEXT
+	movlw	3
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop6
+	return	
+		
 ;********************************************************************************
 		
 ;compare.h:121: SUB SysCompMoreThan16
