@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/chip/chipmodel.h"
 #include "compiler/driver/state.h"
 #include "compiler/passes.h"
 
@@ -115,6 +116,93 @@ TEST(CreateArrays, DeclarationsWithAsAreLeftForVariables) {
   CreateArrays(s);
   EXPECT_EQ(Program(s), (Lines{"DIM N AS WORD"}));
   EXPECT_EQ(s.ArrayCount, 1);
+}
+
+TEST(CreateArrays, WordArrayTakesTwoBytesPerElement) {
+  // "DIM W(10) AS WORD" as the variable declarations leave it; a byte array beside it.
+  CompilerState s;
+  SetProgram(s, {"DIM W(10), V(3) AS WORD", "DIM B(12) AS BYTE", "X = 1"});
+  AddFreeRam(s, 32, 111);
+  CreateArrays(s);
+  EXPECT_EQ(Program(s), (Lines{"X = 1"}));
+  EXPECT_EQ(s.ErrorCount, 0);
+  ASSERT_EQ(s.ArrayCount, 3);
+  // Largest first, by bytes: W (20), B (12), V (6).
+  EXPECT_EQ(s.ArrayTable(1, 1), "W");
+  EXPECT_EQ(s.ArrayTable(1, 2), "91");
+  EXPECT_EQ(s.ArrayTable(1, 3), "20");
+  EXPECT_EQ(s.ArrayTable(1, 5), "WORD");
+  EXPECT_EQ(s.ArrayTable(2, 1), "B");
+  EXPECT_EQ(s.ArrayTable(2, 3), "12");
+  EXPECT_EQ(s.ArrayTable(2, 5), "");
+  EXPECT_EQ(s.ArrayTable(3, 1), "V");
+  EXPECT_EQ(s.ArrayTable(3, 3), "6");
+  EXPECT_EQ(FreeRam(s).size(), 80u - 38u);
+}
+
+TEST(CreateArrays, WordArrayCountsItsBytesAgainstTheRun) {
+  // 16 free bytes hold 8 words and no more.
+  CompilerState s;
+  SetProgram(s, {"DIM FITS(7) AS WORD"});
+  AddFreeRam(s, 32, 47);
+  CreateArrays(s);
+  EXPECT_EQ(s.ErrorCount, 0);
+  CompilerState t;
+  SetProgram(t, {"DIM LARGE(8) AS WORD"});
+  AddFreeRam(t, 32, 47);
+  CreateArrays(t);
+  ASSERT_EQ(t.ErrorCount, 1);
+  EXPECT_EQ(t.ErrorMessages[1].rfind("The array LARGE is too large", 0), 0u) << t.ErrorMessages[1];
+}
+
+TEST(CreateArrays, EnhancedCoreSpansBanksThroughLinearMemoryOnlyWhenNoBankHoldsTheArray) {
+  // A 16F1823-like map: bank 0's 80 bytes, common RAM, 32 bytes of bank 1.
+  auto enhanced = [](CompilerState& s) {
+    s.Chip.core = ChipCore::Enhanced;
+    AddFreeRam(s, 0x20, 0x7F);
+    AddFreeRam(s, 0xA0, 0xBF);
+  };
+  CompilerState fits;
+  enhanced(fits);
+  SetProgram(fits, {"DIM SMALL(90)"});
+  CreateArrays(fits);
+  EXPECT_EQ(fits.ErrorCount, 0);
+  EXPECT_EQ(fits.ArrayTable(1, 2), "37");  // in bank 0 and the common RAM after it
+
+  CompilerState spans;
+  enhanced(spans);
+  SetProgram(spans, {"DIM BIG(100)"});
+  CreateArrays(spans);
+  EXPECT_EQ(spans.ErrorCount, 0);
+  // 112 linear bytes H'2000'-H'206F'; the highest run of 101 begins at H'200B'.
+  EXPECT_EQ(spans.ArrayTable(1, 2), std::to_string(0x200B));
+  // Left free: H'20'-H'2A' of bank 0, the common RAM and H'BF' (the linear H'206F').
+  std::vector<int> left;
+  for (int a = 0x20; a <= 0x2A; a++) left.push_back(a);
+  for (int a = 0x70; a <= 0x7F; a++) left.push_back(a);
+  left.push_back(0xBF);
+  EXPECT_EQ(FreeRam(spans), left);
+
+  CompilerState classic;
+  AddFreeRam(classic, 0x20, 0x7F);
+  AddFreeRam(classic, 0xA0, 0xBF);
+  SetProgram(classic, {"DIM BIG(100)"});
+  CreateArrays(classic);
+  EXPECT_EQ(classic.ErrorCount, 1) << "the classic core has no linear memory";
+}
+
+TEST(CreateArrays, LinearArrayStaysWithinOne256BytePage) {
+  // Linear H'2000'-H'222F' from seven banks: the highest 200 bytes (from H'2167') would
+  // cross H'2200', so the array ends just below it.
+  CompilerState s;
+  s.Chip.core = ChipCore::Enhanced;
+  for (int bank = 0; bank < 7; bank++) AddFreeRam(s, bank * 0x80 + 0x20, bank * 0x80 + 0x6F);
+  SetProgram(s, {"DIM BIG(200)"});
+  CreateArrays(s);
+  ASSERT_EQ(s.ErrorCount, 0);
+  const int start = std::stoi(s.ArrayTable(1, 2));
+  EXPECT_EQ(start >> 8, (start + 199) >> 8);
+  EXPECT_EQ(start, 0x2200 - 200);
 }
 
 TEST(CreateArrays, AStringLivesInItsArrayWithoutVariableEntries) {
@@ -271,6 +359,44 @@ TEST_F(References, WriteAndReadOfDimArray) {
             (Lines{"FSR = 101+2", " bcf STATUS, IRP", "SysArrayTemp1 = INDF", "X = SysArrayTemp1"}));
   EXPECT_TRUE(HasVariable(s, "SysArrayTemp1"));
   EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST_F(References, WordElementMovesBothBytesLowFirst) {
+  AddArray(s, "WT", "40", 8);
+  s.ArrayTable(s.ArrayCount, 5) = "WORD";
+  // A constant index is scaled while compiling; a computed one is doubled at run time.
+  EXPECT_EQ(Run({"X = WT(3)"}),
+            (Lines{"FSR = 40+6", " bcf STATUS, IRP", " movf INDF,W", " movwf SYSARRAYWORD1", " incf FSR, F",
+                   " movf INDF,W", " movwf SYSARRAYWORD1_H", "X = SYSARRAYWORD1"}));
+  EXPECT_EQ(Run({"WT(I) = 1000"}),
+            (Lines{"SYSARRAYWORD1 = 1000", " bcf STATUS, IRP", "FSR = I", " bcf STATUS, C", " rlf FSR, F",
+                   " movlw 40", " addwf FSR, F", " movf SYSARRAYWORD1,W", " movwf INDF", " incf FSR, F",
+                   " movf SYSARRAYWORD1_H,W", " movwf INDF"}));
+  EXPECT_TRUE(HasVariable(s, "SYSARRAYWORD1"));
+  EXPECT_TRUE(HasVariable(s, "SYSARRAYWORD1_H"));
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
+TEST_F(References, EnhancedCoreMovesWordBytesWithMoviwAndMovwi) {
+  s.Chip.core = ChipCore::Enhanced;
+  AddArray(s, "WT", std::to_string(0x2010), 8);
+  s.ArrayTable(s.ArrayCount, 5) = "WORD";
+  EXPECT_EQ(Run({"X = WT(I)"}),
+            (Lines{"FSR0L = I", " lslf FSR0L, F", " movlw 16", " addwf FSR0L, F", " movlw 32", " movwf FSR0H",
+                   " moviw 0[FSR0]", " movwf SYSARRAYWORD1", " moviw 1[FSR0]", " movwf SYSARRAYWORD1_H",
+                   "X = SYSARRAYWORD1"}));
+  EXPECT_EQ(Run({"WT(1) = X"}),
+            (Lines{"SYSARRAYWORD1 = X", "FSR0L = 16+2", " movlw 32", " movwf FSR0H", " movf SYSARRAYWORD1,W",
+                   " movwi 0[FSR0]", " movf SYSARRAYWORD1_H,W", " movwi 1[FSR0]"}));
+}
+
+TEST_F(References, WordArrayConstantIndexCountsElements) {
+  AddArray(s, "WT", "40", 8);
+  s.ArrayTable(s.ArrayCount, 5) = "WORD";
+  Run({"WT(3) = 1"});
+  EXPECT_EQ(s.ErrorCount, 0);
+  Run({"WT(4) = 1"});
+  EXPECT_EQ(Errors(s), (Lines{"Index 4 is outside the array WT (elements 0 to 3): WT(4) = 1"}));
 }
 
 TEST_F(References, ArrayAboveAddress255SelectsUpperBanks) {

@@ -69,6 +69,18 @@ TEST(RunInSimulator, TheFirstFailedAssertIsReported) {
   EXPECT_TRUE(Has(ok.out, "\n     BUF() = 4, 9, 3\n")) << ok.out;
 }
 
+// A word array is printed element by element, each of its two bytes put together, and
+// an ASSERT may compare an element as a word.
+TEST(RunInSimulator, WordArrayElementsArePrintedAsWords) {
+  TempDir dir;
+  dir.Write("words.bas",
+            "#chip 16F628A, 4\nDIM W(4) AS WORD\nW(0) = 1000\nFOR I = 1 TO 3\n  W(I) = W(I - 1) + 20000\nNEXT\n"
+            "ASSERT W(2) = 41000\n");
+  Streams r = RunKestrel("--run words.bas", dir);
+  EXPECT_EQ(r.status, 0) << r.out << r.err;
+  EXPECT_TRUE(Has(r.out, "\n     W() = 1000, 21000, 41000, 61000\n")) << r.out;
+}
+
 // For the chip an ASSERT is nothing: the instructions are those of the program without it.
 TEST(RunInSimulator, AssertCompilesToNothingForTheChip) {
   TempDir dir;

@@ -17,4 +17,16 @@ std::vector<std::string> IndirectBankLinesFrom(const ChipModel& chip, const std:
   return {" movf " + highVariable + ",W", " movwf " + IndirectAddressHigh(chip)};
 }
 
+int LinearAddress(const ChipModel& chip, int address) {
+  if (!IsEnhancedCore(chip) || address < 0 || address >= kLinearMemoryBase) return -1;
+  const int offset = address & 0x7F;
+  if (offset < 0x20 || offset >= 0x20 + kLinearBankBytes) return -1;
+  return kLinearMemoryBase + (address >> 7) * kLinearBankBytes + offset - 0x20;
+}
+
+int BankedAddress(int linear) {
+  const int index = linear - kLinearMemoryBase;
+  return (index / kLinearBankBytes) * 0x80 + 0x20 + index % kLinearBankBytes;
+}
+
 }  // namespace kestrel

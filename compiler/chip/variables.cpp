@@ -78,15 +78,22 @@ bool IsKnownType(const std::string& type) {
 }
 
 // The names of "DIM a, b, c AS type": each name gets the type. A list that is not
-// names separated by commas is reported, and so is an array: arrays take no AS.
-bool ReadDeclaredNames(CompilerState& s, const std::string& statement, std::vector<std::string>& names) {
-  if (!ReadDimList(s, statement, names)) return false;
-  for (const std::string& name : names) {
-    if (!Contains(name, "(")) continue;
-    AddError(s, "Invalid DIM statement: " + statement + ". An array is declared without AS (its elements are bytes)");
-    return false;
-  }
+// names separated by commas is reported. Arrays ("BUF(8)") go to arrays: the array
+// pass declares them and checks their type.
+bool ReadDeclaredNames(CompilerState& s, const std::string& statement, std::vector<std::string>& names,
+                       std::vector<std::string>& arrays) {
+  std::vector<std::string> entries;
+  if (!ReadDimList(s, statement, entries)) return false;
+  for (const std::string& entry : entries) (Contains(entry, "(") ? arrays : names).push_back(entry);
   return true;
+}
+
+// "DIM a(n), b(m) AS type", the arrays of a declaration, left in the program for the
+// array pass.
+std::string ArrayDeclaration(const std::vector<std::string>& arrays, const std::string& type) {
+  std::string line = "DIM ";
+  for (size_t i = 0; i < arrays.size(); i++) line += (i ? ", " : "") + arrays[i];
+  return line + " AS " + type;
 }
 
 // The part of a DIM entry before an array's size: the name.
@@ -150,8 +157,12 @@ void FindDeclaredVariables(CompilerState& s) {
                       ". The types are BYTE, WORD, INTEGER, LONG and STRING");
       continue;
     }
-    std::vector<std::string> names;
-    if (!ReadDeclaredNames(s, line, names)) continue;
+    std::vector<std::string> names, arrays;
+    if (!ReadDeclaredNames(s, line, names, arrays)) continue;
+    if (!arrays.empty()) {
+      InsertLine(s, ArrayDeclaration(arrays, type), index + 1);
+      index++;  // the array pass reads that line; this one goes on after it
+    }
     for (const std::string& name : names) {
       if (Left(type, 6) == "STRING") {
         DeclareStringStorage(s, name, type);
@@ -166,11 +177,13 @@ void FindDeclaredVariables(CompilerState& s) {
 
 void DeclareVariable(CompilerState& s, const std::string& name, const std::string& type) { Declare(s, name, type); }
 
-void DeclareLateWord(CompilerState& s, const std::string& name) {
+void DeclareLateVariable(CompilerState& s, const std::string& name, const std::string& type) {
   const bool first = s.UsesWordVariables != 1;
-  Declare(s, name, "WORD");
-  if (first) AppendSystemWords(s);
+  Declare(s, name, type);
+  if (first && s.UsesWordVariables == 1) AppendSystemWords(s);
 }
+
+void DeclareLateWord(CompilerState& s, const std::string& name) { DeclareLateVariable(s, name, "WORD"); }
 
 namespace {
 

@@ -25,6 +25,9 @@ void DeclareVariable(CompilerState& s, const std::string& name, const std::strin
 // Declares a word variable of the compiler's own after the declarations were read (its
 // _H partner too), with the system's word registers when it is the program's first word.
 void DeclareLateWord(CompilerState& s, const std::string& name);
+// The same for a variable of the compiler's own of any type (an INTEGER or LONG array
+// element's temporary).
+void DeclareLateVariable(CompilerState& s, const std::string& name, const std::string& type);
 
 // Reports, as an error, variables for which the free-address list has no address left
 // (variable i lives at free address i), naming how many bytes are missing. Run once the

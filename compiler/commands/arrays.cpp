@@ -24,6 +24,51 @@ int FindArray(const CompilerState& s, const std::string& name) {
   return 0;
 }
 
+int ElementTypeWidth(const std::string& type) {
+  if (type.empty() || type == "BYTE") return 1;
+  if (type == "WORD" || type == "INTEGER") return 2;
+  if (type == "LONG") return 4;
+  return 0;
+}
+
+int ElementWidth(const CompilerState& s, int row) { return std::max(1, ElementTypeWidth(s.ArrayTable(row, 5))); }
+
+std::vector<std::string> ElementByteNames(const std::string& name, int width) {
+  std::vector<std::string> names = {name};
+  if (width >= 2) names.push_back(name + "_H");
+  if (width >= 4) names.insert(names.end(), {name + "_U", name + "_E"});
+  return names;
+}
+
+namespace {
+
+// The word arrays that the DIM lines still in the program declare ("DIM T(4) AS WORD").
+std::vector<std::string> WordArraysDeclaredInLines(const CompilerState& s) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    const std::string& line = s.ProgramLines[i];
+    if (Left(line, 4) != "DIM " || !Contains(line, " AS ")) continue;
+    const int as = InStr(line, " AS ");
+    if (Trim(Mid(line, as + 4)) != "WORD") continue;
+    std::vector<std::string> entries;
+    if (!SplitDimList(Mid(line, 5, as - 5), entries)) continue;
+    for (const std::string& entry : entries)
+      if (Contains(entry, "(")) names.push_back(Trim(Left(entry, InStr(entry, "(") - 1)));
+  }
+  return names;
+}
+
+}  // namespace
+
+bool NamesWordArray(const CompilerState& s, const std::string& expression) {
+  const std::string upper = UCase(expression);
+  for (int r = 1; r <= s.ArrayCount; r++)
+    if (ElementWidth(s, r) > 1 && StandsAloneInExpression(upper, UCase(s.ArrayTable(r, 1)))) return true;
+  for (const std::string& name : WordArraysDeclaredInLines(s))
+    if (StandsAloneInExpression(upper, UCase(name))) return true;
+  return false;
+}
+
 std::string ArrayHandlerName(const std::string& name) { return "Sys" + name + "Handler"; }
 
 void AddVariableOnce(CompilerState& s, const std::string& name) {
@@ -88,8 +133,19 @@ bool ReadArraySize(const std::string& afterBracket, int& size) {
   return true;
 }
 
-// Records one DIM declaration (the text after "DIM ").
-void RecordArray(CompilerState& s, const std::string& declaration) {
+// The element type of an array DIM ("DIM BUF(4) AS WORD" gives WORD, "" for bytes);
+// a type arrays cannot hold is reported and gives false.
+bool ReadElementType(CompilerState& s, const std::string& line, std::string& type) {
+  const int as = InStr(line, " AS ");
+  type = as > 0 ? Trim(Mid(line, as + 4)) : "";
+  if (type == "BYTE") type.clear();
+  if (ElementTypeWidth(type) > 0) return true;
+  AddError(s, "Invalid DIM statement: " + line + ". The elements of an array are BYTE, WORD, INTEGER or LONG");
+  return false;
+}
+
+// Records one DIM declaration (the text after "DIM ") of an array of the element type.
+void RecordArray(CompilerState& s, const std::string& declaration, const std::string& type) {
   const int open = InStr(declaration, "(");
   if (open == 0) {
     // DIM X without a size: a plain byte variable.
@@ -104,16 +160,19 @@ void RecordArray(CompilerState& s, const std::string& declaration) {
                     ". The size must be a number of at least 1");
     return;
   }
+  const int bytes = size * ElementTypeWidth(type);
   const int row = FindArray(s, name);
   if (row > 0) {
-    if (size > ValInt(s.ArrayTable(row, 3))) s.ArrayTable(row, 3) = IntText(size);
+    if (s.ArrayTable(row, 5) != type) AddError(s, "Duplicate definition for " + name);
+    if (bytes > ValInt(s.ArrayTable(row, 3))) s.ArrayTable(row, 3) = IntText(bytes);
     return;
   }
   s.ArrayCount++;
   s.ArrayTable(s.ArrayCount, 1) = name;
   s.ArrayTable(s.ArrayCount, 2) = "";
-  s.ArrayTable(s.ArrayCount, 3) = IntText(size);
+  s.ArrayTable(s.ArrayCount, 3) = IntText(bytes);
   s.ArrayTable(s.ArrayCount, 4) = "DIM";
+  s.ArrayTable(s.ArrayCount, 5) = type;
 }
 
 // Removes entry i of the variable table; later entries move up one place.
@@ -148,7 +207,7 @@ void DropStringVariableEntries(CompilerState& s, const std::string& name) {
 }
 
 void SwapArrayRows(CompilerState& s, int a, int b) {
-  for (int c = 1; c <= 4; c++) std::swap(s.ArrayTable(a, c), s.ArrayTable(b, c));
+  for (int c = 1; c <= 5; c++) std::swap(s.ArrayTable(a, c), s.ArrayTable(b, c));
 }
 
 // Largest first; equal sizes keep their order.
@@ -190,6 +249,46 @@ void SortFreeList(CompilerState& s) {
   s.LateRamCount = 0;
 }
 
+// The first of the size + 1 consecutive linear addresses at the highest place among the
+// free ones (linear, ascending) whose array stays within one 256-byte page of linear
+// memory, so that adding an index to FSR0L never carries into FSR0H; -1 when there is
+// none.
+int HighestLinearRunFor(const std::vector<int>& linear, int size) {
+  const int count = static_cast<int>(linear.size());
+  for (int j = count - size - 1; j >= 0; j--) {
+    if ((linear[j] >> 8) != ((linear[j] + size - 1) >> 8)) continue;
+    bool run = true;
+    for (int k = j + 1; k <= j + size && run; k++) run = linear[k] == linear[k - 1] + 1;
+    if (run) return linear[j];
+  }
+  return -1;
+}
+
+// On the enhanced core an array that no bank's RAM holds may span banks through linear
+// memory: the array's address is then its linear address (H'2000' on), and FSR0 reaches
+// every element. False when no such run is free either.
+bool PlaceInLinearMemory(CompilerState& s, int row, int size) {
+  if (!IsEnhancedCore(s.Chip)) return false;
+  SortFreeList(s);
+  std::vector<int> linear;
+  for (int k = 1; k <= s.FreeRamCount; k++) {
+    const int at = LinearAddress(s.Chip, s.VariableAddresses[k]);
+    if (at >= 0) linear.push_back(at);  // common RAM has no linear address
+  }
+  const int start = HighestLinearRunFor(linear, size);
+  if (start < 0) return false;
+  s.ArrayTable(row, 2) = IntText(start);
+  int kept = 0;
+  for (int k = 1; k <= s.FreeRamCount; k++) {
+    const int at = LinearAddress(s.Chip, s.VariableAddresses[k]);
+    if (at >= start && at < start + size) continue;
+    s.VariableAddresses[++kept] = s.VariableAddresses[k];
+  }
+  for (int k = kept + 1; k <= s.FreeRamCount; k++) s.VariableAddresses[k] = 0;
+  s.FreeRamCount = kept;
+  return true;
+}
+
 // Gives an array the highest run of consecutive free addresses that fits it. The free
 // list ends with the late RAM (memorymap.cpp): an array goes there only when no run of
 // the other RAM fits it, and then the list is sorted, so that the late RAM joins the
@@ -202,6 +301,7 @@ void PlaceArray(CompilerState& s, int row) {
     SortFreeList(s);
     first = HighestRunFor(s.VariableAddresses, count, size);
   }
+  if (first == 0 && PlaceInLinearMemory(s, row, size)) return;
   if (first == 0) {
     AddError(s, "The array " + s.ArrayTable(row, 1) +
                     " is too large to fit in the available memory of the PIC. Please reduce the "
@@ -389,13 +489,67 @@ std::string IndexTerm(const std::string& index) {
   return coded.find_first_of("=~<>{}&|#!") == std::string::npos ? index : "(" + index + ")";
 }
 
-AccessLines LinesFor(CompilerState& s, int row, const std::string& rawIndex, const std::string& temp) {
-  const std::string index = IndexTerm(rawIndex);
-  const std::string fsr = IndirectAddressRegister(s.Chip) + " = ";
+// The lines that double the indirect address register (shift it left by one).
+std::vector<std::string> DoublingLines(const ChipModel& chip) {
+  const std::string fsr = IndirectAddressRegister(chip);
+  if (IsEnhancedCore(chip)) return {" lslf " + fsr + ", F"};
+  return {" bcf STATUS, C", " rlf " + fsr + ", F"};
+}
+
+// The lines that point the indirect address register at the element: the address of
+// element 0 (a number or, for a parameter, its handler) plus index * width. A byte
+// array's sum is one assignment; a wider element's computed index is worked out first,
+// doubled as often as the width asks and the address of element 0 added.
+std::vector<std::string> PointerLines(const CompilerState& s, const std::string& base, bool baseIsHandler,
+                                      const std::string& index, int width) {
+  const std::string fsr = IndirectAddressRegister(s.Chip);
+  if (width == 1) return {fsr + " = " + base + "+" + IndexTerm(index)};
+  if (IsConstant(Trim(index)))
+    return {fsr + " = " + base + "+" + IntText(RoundToInt(ConstantValue(Trim(index))) * width)};
+  std::vector<std::string> lines = {fsr + " = " + index};
+  for (int w = width; w > 1; w /= 2) {
+    const std::vector<std::string> doubling = DoublingLines(s.Chip);
+    lines.insert(lines.end(), doubling.begin(), doubling.end());
+  }
+  lines.push_back(baseIsHandler ? " movf " + base + ",W" : " movlw " + base);
+  lines.push_back(" addwf " + fsr + ", F");
+  return lines;
+}
+
+// The lines that move the element's bytes between INDF and the bytes of temp (to temp
+// when toTemp), the indirect address moving on to the next byte between them. The
+// enhanced core reaches byte k of a wider element as k[FSR0] with moviw and movwi.
+std::vector<std::string> ElementByteLines(const CompilerState& s, const std::string& temp, int width, bool toTemp) {
   const std::string indf = IndirectDataRegister(s.Chip);
+  std::vector<std::string> lines;
+  if (width == 1) {
+    lines.push_back(toTemp ? temp + " = " + indf : indf + " = " + temp);
+    return lines;
+  }
+  const bool enhanced = IsEnhancedCore(s.Chip);
+  int k = 0;
+  for (const std::string& byte : ElementByteNames(temp, width)) {
+    // A byte of a word is moved as it is: an assignment to NAME would clear NAME_H.
+    if (enhanced) {
+      const std::string offset = IntText(k) + "[FSR0]";
+      if (toTemp) lines.insert(lines.end(), {" moviw " + offset, " movwf " + byte});
+      else lines.insert(lines.end(), {" movf " + byte + ",W", " movwi " + offset});
+    } else {
+      if (k > 0) lines.push_back(" incf " + IndirectAddressRegister(s.Chip) + ", F");
+      if (toTemp) lines.insert(lines.end(), {" movf " + indf + ",W", " movwf " + byte});
+      else lines.insert(lines.end(), {" movf " + byte + ",W", " movwf " + indf});
+    }
+    k++;
+  }
+  return lines;
+}
+
+AccessLines LinesFor(CompilerState& s, int row, const std::string& index, const std::string& temp) {
+  const int width = ElementWidth(s, row);
+  const bool parameter = s.ArrayTable(row, 4) == "SUB";
   std::vector<std::string> bank;
   std::string base;
-  if (s.ArrayTable(row, 4) == "SUB") {
+  if (parameter) {
     base = ArrayHandlerName(s.ArrayTable(row, 1));
     AddVariableOnce(s, base);
     AddVariableOnce(s, base + "_H");
@@ -405,17 +559,24 @@ AccessLines LinesFor(CompilerState& s, int row, const std::string& rawIndex, con
     base = IntText(address & 255);
     bank = IndirectBankLines(s.Chip, address);
   }
-  const std::string pointer = fsr + base + "+" + index;
-  std::vector<std::string> setup = {pointer};
+  const std::vector<std::string> pointer = PointerLines(s, base, parameter, index, width);
+  std::vector<std::string> setup = pointer;
   setup.insert(setup.end(), bank.begin(), bank.end());
   AccessLines lines;
   lines.read = setup;
-  lines.read.push_back(temp + " = " + indf);
+  const std::vector<std::string> reads = ElementByteLines(s, temp, width, true);
+  lines.read.insert(lines.read.end(), reads.begin(), reads.end());
   // The classic core sets a fixed array's bank bit first; FSR0H follows the address, as
   // an index that reads another array changes it.
-  const bool bankFirst = s.ArrayTable(row, 4) != "SUB" && !IsEnhancedCore(s.Chip);
-  lines.write = bankFirst ? std::vector<std::string>{bank.front(), pointer} : setup;
-  lines.write.push_back(indf + " = " + temp);
+  const bool bankFirst = !parameter && !IsEnhancedCore(s.Chip);
+  if (bankFirst) {
+    lines.write = {bank.front()};
+    lines.write.insert(lines.write.end(), pointer.begin(), pointer.end());
+  } else {
+    lines.write = setup;
+  }
+  const std::vector<std::string> writes = ElementByteLines(s, temp, width, false);
+  lines.write.insert(lines.write.end(), writes.begin(), writes.end());
   return lines;
 }
 
@@ -488,15 +649,32 @@ int RereadInLoopHead(CompilerState& s, int L, const std::vector<std::string>& re
   return 0;
 }
 
-// A DIM'd array of size S holds the elements 0 to S - 1: a constant index outside them
+// A DIM'd array of S elements holds the elements 0 to S - 1: a constant index outside them
 // would reach another variable's byte.
 void CheckConstantIndex(CompilerState& s, int row, const std::string& index, const std::string& line) {
   if (s.ArrayTable(row, 4) != "DIM" || !IsConstant(Trim(index))) return;
-  const int size = ValInt(s.ArrayTable(row, 3));
+  const int size = ValInt(s.ArrayTable(row, 3)) / ElementWidth(s, row);
   const double value = ConstantValue(Trim(index));
   if (value >= 0 && value < size) return;
   AddError(s, "Index " + Trim(index) + " is outside the array " + s.ArrayTable(row, 1) + " (elements 0 to " +
                   IntText(size - 1) + "): " + line);
+}
+
+// The variable that holds the n-th element of a line while the line works with it, of
+// the array's element type.
+std::string ElementTemporary(CompilerState& s, int row, int n) {
+  if (ElementWidth(s, row) == 1) {
+    const std::string temp = "SysArrayTemp" + IntText(n);
+    AddVariableOnce(s, temp);
+    return temp;
+  }
+  // In capitals: conditions look their names up in capitals, and a word found under
+  // another spelling would be taken for a byte.
+  const std::string& type = s.ArrayTable(row, 5);
+  const std::string temp = (type == "WORD" ? "SYSARRAYWORD" : type == "INTEGER" ? "SYSARRAYINT" : "SYSARRAYLONG") +
+                           IntText(n);
+  DeclareLateVariable(s, temp, type);
+  return temp;
 }
 
 // Compiles every reference of the line at L; returns the line to look at next.
@@ -525,8 +703,7 @@ int ProcessReferencesInLine(CompilerState& s, int L) {
 
     const Access access = DirectionOf(line, ref);
     s.ArrayTempCount++;
-    const std::string temp = "SysArrayTemp" + IntText(s.ArrayTempCount);
-    AddVariableOnce(s, temp);
+    const std::string temp = ElementTemporary(s, ref.row, s.ArrayTempCount);
     const std::string index = Mid(line, ref.open + 1, ref.close - ref.open - 1);
     CheckConstantIndex(s, ref.row, index, source);
     s.ProgramLines[L] = Left(line, ref.start - 1) + temp + Mid(line, ref.close + 1);
@@ -548,18 +725,34 @@ int ProcessReferencesInLine(CompilerState& s, int L) {
 
 }  // namespace
 
+namespace {
+
+// A DIM line this pass declares: "DIM list" (arrays and bytes), or "DIM list AS type"
+// that holds arrays alone (the variable declarations left the other lines).
+bool IsArrayDim(const std::string& line) {
+  if (Left(line, 4) != "DIM ") return false;
+  const int as = InStr(line, " AS ");
+  if (as == 0) return true;
+  std::vector<std::string> entries;
+  if (!SplitDimList(Mid(line, 5, as - 5), entries)) return false;
+  return std::all_of(entries.begin(), entries.end(), [](const std::string& e) { return Contains(e, "("); });
+}
+
+}  // namespace
+
 void CreateArrays(CompilerState& s) {
   DeclareSystemParameterArray(s);
   std::map<std::string, LineOrigin> declaredAt;  // each array's first DIM line
   int L = 1;
   while (L <= s.ProgramLineCount) {
     const std::string line = s.ProgramLines[L];
-    if (Left(line, 4) == "DIM " && !Contains(line, " AS ")) {
+    if (IsArrayDim(line)) {
       SetCurrentLine(s, L);
       std::vector<std::string> entries;
-      if (ReadDimList(s, line, entries)) {
+      std::string type;
+      if (ReadElementType(s, line, type) && ReadDimList(s, line, entries)) {
         for (const std::string& entry : entries) {
-          RecordArray(s, entry);
+          RecordArray(s, entry, type);
           declaredAt.emplace(Trim(Left(entry, InStr(entry, "(") - 1)), s.CurrentOrigin);
         }
       }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "compiler/driver/state.h"
 
@@ -14,6 +15,18 @@ inline constexpr const char* kSystemParameterArray = "SYSTEMPARRAY";
 
 // Row of ArrayTable whose name is exactly name, 0 when there is none.
 int FindArray(const CompilerState& s, const std::string& name);
+
+// The bytes of one element of an array of the element type: 1 for bytes ("" or BYTE),
+// 2 for WORD (low byte first); 0 for a type arrays cannot hold.
+int ElementTypeWidth(const std::string& type);
+// The bytes of one element of the array in row r of ArrayTable.
+int ElementWidth(const CompilerState& s, int row);
+// The names of the bytes of a variable of width bytes, lowest first: NAME, NAME_H.
+std::vector<std::string> ElementByteNames(const std::string& name, int width);
+
+// True when the expression names a word array (reads one of its elements): from the
+// array table and, before the arrays are created, from the DIM lines of the program.
+bool NamesWordArray(const CompilerState& s, const std::string& expression);
 
 // The variable that holds the address of an array parameter: "Sys" + name + "Handler"
 // (its "_H" partner holds the upper-bank bit).

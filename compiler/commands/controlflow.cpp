@@ -28,6 +28,7 @@
 
 #include "compiler/chip/chipmodel.h"
 #include "compiler/chip/variables.h"
+#include "compiler/commands/arrays.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
@@ -269,9 +270,11 @@ class Lowering {
       return store_.Replace(i, {});
     }
     // Evaluated once, into a variable of the expression's width: a word when it names a
-    // word or holds a constant above 255, as its calculation is then 16-bit.
+    // word or an element of a word array, or holds a constant above 255, as its
+    // calculation is then 16-bit.
     added.selector = "SYSSELECT" + IntText(block.number);
-    if (ContainsWordVariable(s_, expression) || HasWideConstant(expression)) DeclareLateWord(s_, added.selector);
+    if (ContainsWordVariable(s_, expression) || NamesWordArray(s_, expression) || HasWideConstant(expression))
+      DeclareLateWord(s_, added.selector);
     return store_.Replace(i, {added.selector + " = " + expression + tail});
   }
 

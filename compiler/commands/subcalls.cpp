@@ -176,6 +176,34 @@ std::string TextBeforeBracket(const std::string& text) {
   return Trim(open > 0 ? Left(text, open - 1) : text);
 }
 
+// The element type of an array parameter: "T() AS WORD" gives WORD, "T()" bytes ("").
+std::string ParameterElementType(const std::string& declaration) {
+  const int as = InStr(declaration, " AS ");
+  const std::string type = as > 0 ? Trim(Mid(declaration, as + 4)) : "";
+  return type == "BYTE" ? "" : type;
+}
+
+// An array is handed only to a parameter whose elements have the same type: a word
+// array read as bytes, or bytes read as words, would give other elements. A mismatch is
+// reported.
+bool ElementTypesAgree(CompilerState& s, const std::string& argument, const std::string& declaration,
+                       const std::string& routine, const std::string& line) {
+  const int callerRow = FindArray(s, TextBeforeBracket(argument));
+  if (callerRow == 0) return true;  // reported when the array is passed
+  const std::string parameterType = ParameterElementType(declaration);
+  if (ElementTypeWidth(parameterType) == 0) {
+    AddError(s, "Invalid parameter " + declaration + " of " + routine + ". The elements of an array are BYTE, WORD, INTEGER or LONG");
+    return false;
+  }
+  const std::string callerType = s.ArrayTable(callerRow, 5);
+  if (callerType == parameterType) return true;
+  auto named = [](const std::string& type) { return type.empty() ? std::string("BYTE") : type; };
+  AddError(s, "The array " + TextBeforeBracket(argument) + " holds " + named(callerType) +
+                  " elements, but the parameter " + declaration + " of " + routine + " takes " +
+                  named(parameterType) + " elements. Correct syntax: " + line);
+  return false;
+}
+
 // Loads the handler of the parameter array with the address of the caller's array.
 void PassArray(CompilerState& s, CallSite& call, const std::string& argument,
                const std::string& declaration) {
@@ -186,6 +214,7 @@ void PassArray(CompilerState& s, CallSite& call, const std::string& argument,
     s.ArrayCount++;
     s.ArrayTable(s.ArrayCount, 1) = parameter;
     s.ArrayTable(s.ArrayCount, 4) = "SUB";
+    s.ArrayTable(s.ArrayCount, 5) = ParameterElementType(declaration);
   }
   const std::string handler = ArrayHandlerName(parameter);
   AddVariableOnce(s, handler);
@@ -232,6 +261,9 @@ void PassParameter(CompilerState& s, CallSite& call, const std::string& name, co
     kind = ArgumentKind::Array;
   }
   if (kind == ArgumentKind::Array) {
+    // A mismatch is reported; the array is passed all the same, so that the SUB's
+    // elements are not reported as undeclared on top.
+    ElementTypesAgree(s, argument, parameter, name, declaration);
     PassArray(s, call, argument, parameter);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include <regex>
 #include <sstream>
 
+#include "compiler/chip/indirect.h"
+#include "compiler/commands/arrays.h"
 #include "compiler/driver/assemble.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/report.h"
@@ -110,12 +113,17 @@ std::vector<std::string> Ports(const CompilerState& s) {
 // The elements shown of an array: the first kArrayElementsShown.
 constexpr int kArrayElementsShown = 32;
 
+// The RAM address that gpsim reads for a byte of an array: an array in the enhanced
+// core's linear memory names its bytes by their linear addresses.
+int ElementByteAddress(int address) { return address >= kLinearMemoryBase ? BankedAddress(address) : address; }
+
 // The addresses of the elements shown of every array.
 std::vector<int> ArrayElementAddresses(const CompilerState& s) {
   std::vector<int> addresses;
   for (int r = 1; r <= s.ArrayCount; r++) {
     const int first = ValInt(s.ArrayTable(r, 2)), size = ValInt(s.ArrayTable(r, 3));
-    for (int k = 0; k < size && k < kArrayElementsShown; k++) addresses.push_back(first + k);
+    const int shownBytes = std::min(size, kArrayElementsShown * ElementWidth(s, r));
+    for (int k = 0; k < shownBytes; k++) addresses.push_back(ElementByteAddress(first + k));
   }
   return addresses;
 }
@@ -197,6 +205,17 @@ int ValueAt(const Stop& stop, int address) {
   return found == stop.values.end() ? -1 : found->second;
 }
 
+// The element of width bytes at address, low byte first; -1 when a byte is unknown.
+long long ElementValueAt(const Stop& stop, int address, int width) {
+  long long value = 0;
+  for (int b = width - 1; b >= 0; b--) {
+    const int byte = ValueAt(stop, ElementByteAddress(address + b));
+    if (byte < 0) return -1;
+    value = value * 256 + byte;
+  }
+  return value;
+}
+
 // "INTEGER" or "LONG" for a variable declared so, else "".
 std::string DeclaredWideType(const CompilerState& s, const std::string& name) {
   const auto found = s.WideVariableTypes.find(UCase(name));
@@ -243,11 +262,14 @@ void PrintVariablesAndPins(CompilerState& s, const Stop& stop) {
     c.PrintLine("     " + name + " = " + (value ? IntText(*value) : std::string("?")));
   }
   for (int r = 1; r <= s.ArrayCount; r++) {
-    const int first = ValInt(s.ArrayTable(r, 2)), size = ValInt(s.ArrayTable(r, 3));
+    const int width = ElementWidth(s, r);
+    const int first = ValInt(s.ArrayTable(r, 2)), size = ValInt(s.ArrayTable(r, 3)) / width;
     std::string elements;
     for (int k = 0; k < size && k < kArrayElementsShown; k++) {
-      const int value = ValueAt(stop, first + k);
-      elements += (k ? ", " : "") + (value < 0 ? std::string("?") : IntText(value));
+      long long value = ElementValueAt(stop, first + k * width, width);
+      const bool unknown = value < 0;
+      if (s.ArrayTable(r, 5) == "INTEGER" && value >= 32768) value -= 65536;
+      elements += (k ? ", " : "") + (unknown ? std::string("?") : std::to_string(value));
     }
     if (size > kArrayElementsShown) elements += ", ...";
     c.PrintLine("     " + s.ArrayTable(r, 1) + "() = " + elements);

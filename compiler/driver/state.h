@@ -79,7 +79,9 @@ struct CompilerState {
   IntList VariableAddresses;  // the free RAM addresses, ascending, then the late ones ascending
   int FreeRamCount = 0;
   int LateRamCount = 0;       // the last entries of VariableAddresses: RAM used after all other
-  TextGrid<4> ArrayTable;
+  // 1 name, 2 address, 3 size in bytes, 4 "DIM" or "SUB" (a parameter), 5 the type of
+  // the elements ("" for bytes, "WORD")
+  TextGrid<5> ArrayTable;
   int ArrayCount = 0;
   ChipModel Chip;  // the facts of the chip, read from its include file and linker script
   // 1 name, 2 address

@@ -23,9 +23,11 @@ std::set<std::string> DeclaredArrays(const CompilerState& s) {
   std::set<std::string> arrays;
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     const std::string& line = s.ProgramLines[i];
-    if (!StartsWithWord(line, "DIM") || Contains(UCase(line), " AS ")) continue;
+    if (!StartsWithWord(line, "DIM")) continue;
+    // The declarations left hold arrays ("DIM BUF(4)", "DIM BUF(4) AS WORD").
+    const int as = InStr(UCase(line), " AS ");
     std::vector<std::string> entries;
-    if (!SplitDimList(Mid(line, 5), entries)) continue;
+    if (!SplitDimList(as > 0 ? Mid(line, 5, as - 5) : Mid(line, 5), entries)) continue;
     for (const std::string& entry : entries) {
       const int open = InStr(entry, "(");
       if (open > 0) arrays.insert(UCase(Trim(Left(entry, open - 1))));

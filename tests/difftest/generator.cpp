@@ -43,6 +43,7 @@ const std::vector<FeatureInfo>& AllFeatures() {
       {"select", false, "SELECT CASE with values, lists, ranges, IS comparisons and CASE ELSE"},
       {"exit", false, "EXIT DO and EXIT FOR"},
       {"modshift", false, "MOD, << and >>"},
+      {"wordarrays", false, "a word array (DIM AW1(4) AS WORD) in expressions, conditions and as destination"},
       {"pow2", false, "*, / and MOD by powers of two, 1 and 0 (worked out inline when optimising)"},
       {"idxcmp", true, "array indexes holding a comparison or a bit operator"},
       {"compoundx", true, "+= and -= with an expression"},
@@ -273,7 +274,8 @@ void StmtFaults(const Program& p, const Stmt& s, Features& used, bool inRoutine 
   switch (s.kind) {
     case Stmt::kAssign: {
       bool wordDest = s.target.kind == Expr::kVar && IsWordVar(p, s.target.name);
-      int w = ExprWidth(p, s.value, wordDest);
+      bool wordElement = s.target.kind == Expr::kElem && IsWordVar(p, s.target.name);
+      int w = ExprWidth(p, s.value, wordDest || wordElement);
       ValueFaults(p, s.value, w, used);
       if (!wordDest && WidenedByConstant(p, s.value)) used.insert("wideconst");
       const VarDecl* dest = s.target.kind == Expr::kVar ? p.Var(s.target.name) : nullptr;
@@ -427,6 +429,8 @@ const char* kWordLoopVar = "LW1";
 const std::vector<std::string> kDoCounters = {"DC1", "DC2"};
 const char* kArray = "AR1";
 const int kArraySize = 6;
+const char* kWordArray = "AW1";
+const int kWordArraySize = 4;
 const char* kString = "ST1";
 const int kStringSize = 5;
 const char* kCallCounter = "FCNT";
@@ -516,6 +520,7 @@ class Generator {
     }
     if (On("arrays")) p_.vars.push_back({kArray, false, kArraySize});
     if (On("strings")) p_.vars.push_back({kString, false, kStringSize, true});
+    if (On("wordarrays")) p_.vars.push_back({kWordArray, true, kWordArraySize});
   }
 
   void MakeRoutines() {
@@ -592,6 +597,14 @@ class Generator {
         el.kids = {Const(i)};
         p_.main.push_back(AssignStmt(el, Number(Between(0, 255))));
       }
+    if (On("wordarrays"))
+      for (int i = 0; i < kWordArraySize; ++i) {
+        Expr el;
+        el.kind = Expr::kElem;
+        el.name = kWordArray;
+        el.kids = {Const(i)};
+        p_.main.push_back(AssignStmt(el, Number(Chance(0.3) ? Between(0, 255) : Between(256, 65535))));
+      }
   }
 
   Expr Number(uint32_t v) {
@@ -628,8 +641,8 @@ class Generator {
     return v;
   }
 
-  Expr Index() {
-    if (!On("index") || Chance(0.4)) return Const(Between(0, kArraySize - 1));
+  Expr Index(int size = kArraySize) {
+    if (!On("index") || Chance(0.4)) return Const(Between(0, size - 1));
     for (;;) {
       Expr i = Pick(kIndexVars) == "IX1" ? VarRef("IX1") : VarRef("IX2");
       int form = Between(0, On("idxcmp") ? 5 : 3);
@@ -639,7 +652,7 @@ class Generator {
       if (form == 4) i = Bin("+", i, Bin("AND", Bin(">", VarRef(Pick(kIndexVars)), Const(1)), Const(1)));
       if (form == 5) i = Bin("AND", Bin(Chance(0.5) ? "OR" : "XOR", i, Const(Between(0, 7))), Const(3));
       if (form == 4 && Chance(0.5)) i = Bin("+", VarRef("IX1"), Bin("AND", VarRef("IX2"), Const(2)));
-      if (MaxIndex(i) < kArraySize) return i;
+      if (MaxIndex(i) < size) return i;
     }
   }
 
@@ -663,6 +676,21 @@ class Generator {
     e.name = kArray;
     e.kids = {Index()};
     return e;
+  }
+
+  Expr WordElement() {
+    Expr e;
+    e.kind = Expr::kElem;
+    e.name = kWordArray;
+    e.kids = {Index(kWordArraySize)};
+    return e;
+  }
+
+  // An element to read or write: of the byte array, or with wordarrays now and then of
+  // the word array.
+  Expr AnyElement() {
+    if (On("wordarrays") && (!On("arrays") || Chance(0.5))) return WordElement();
+    return Element();
   }
 
   std::vector<const Routine*> Functions(bool word) {
@@ -697,7 +725,7 @@ class Generator {
         e.bit = Between(0, word ? 15 : 7);
         return e;
       }
-      if (k == 7 && On("arrays")) return Element();
+      if (k == 7 && (On("arrays") || On("wordarrays"))) return AnyElement();
       if (k >= 8 && On("functions") && !c.noCalls) {
         auto fns = Functions(c.word);
         if (!fns.empty() && !(c.inLoopHead && loopHeadCalls_ > 0)) {
@@ -847,7 +875,11 @@ class Generator {
   Stmt Simple() {
     return Filtered([&] {
       int k = Between(0, 9);
-      if (k <= 1 && On("arrays")) return AssignStmt(Element(), Expression(Ctx{false, false}, 2));
+      if (k <= 1 && (On("arrays") || On("wordarrays"))) {
+        Expr target = AnyElement();
+        const bool word = target.name == kWordArray;
+        return AssignStmt(target, Expression(Ctx{word, false}, 2));
+      }
       if (k == 2 && On("bitdest")) {
         Expr t;
         t.kind = Expr::kBit;
@@ -1177,6 +1209,8 @@ void AddReadBack(Program& p) {
     for (const auto& element : elements) {
       const int index = element.first;
       std::string name = "RB" + array + "_" + std::to_string(index);
+      const VarDecl* a = p.Var(array);
+      if (a && a->word) p.vars.push_back({name, true});  // a word element is read back into a word
       Expr el;
       el.kind = Expr::kElem;
       el.name = array;

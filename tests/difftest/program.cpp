@@ -197,7 +197,10 @@ bool HasWordOperand(const Program& p, const Expr& e) {
       const VarDecl* v = p.Var(e.name);
       return v && v->word;
     }
-    case Expr::kElem: return false;
+    case Expr::kElem: {  // an element of a word array is a word operand
+      const VarDecl* v = p.Var(e.name);
+      return v && v->word;
+    }
     default:
       for (const Expr& k : e.kids)
         if (HasWordOperand(p, k)) return true;
@@ -301,7 +304,7 @@ class Model {
       case Expr::kConst: return (e.negative ? 0u - e.value : e.value) & m;
       case Expr::kVar: return Read(e.name) & m;
       case Expr::kBit: return (Read(e.name) >> e.bit) & 1;
-      case Expr::kElem: return ReadElement(e);
+      case Expr::kElem: return ReadElement(e) & m;
       case Expr::kCall: {
         if (next_ >= results_.size()) throw Invalid{"internal: call results out of step"};
         return results_[next_++] & m;
@@ -357,7 +360,7 @@ class Model {
       const Expr& a = args[i];  // a SUB copies its parameters back; a function does not
       if (a.brackets) continue;
       if (a.kind == Expr::kVar) Write(a.name, Read(r->params[i].name));
-      if (a.kind == Expr::kElem) arrays_[a.name][Index(a)] = Read(r->params[i].name) & 0xFF;
+      if (a.kind == Expr::kElem) arrays_[a.name][Index(a)] = Read(r->params[i].name) & Mask(WidthOf(a.name));
       if (a.kind == Expr::kBit) {  // a bit argument is copied back as a bit destination
         uint32_t old = Read(a.name), bit = 1u << a.bit;
         Write(a.name, Read(r->params[i].name) ? old | bit : old & ~bit);
@@ -385,8 +388,9 @@ class Model {
     if (target.kind == Expr::kVar) {
       Write(target.name, Line(value, ExprWidth(p_, value, IsWord(target.name))));
     } else if (target.kind == Expr::kElem) {
-      uint32_t v = Line(value, ExprWidth(p_, value, false));
-      arrays_[target.name][Index(target)] = v & 0xFF;
+      // A word array's element takes 16 bits, as a word variable does.
+      uint32_t v = Line(value, ExprWidth(p_, value, IsWord(target.name)));
+      arrays_[target.name][Index(target)] = v & Mask(WidthOf(target.name));
     } else {
       // A bit of a word is a word operand: it makes the line 16-bit.
       uint32_t v = Line(value, ExprWidth(p_, value, IsWord(target.name)));
@@ -678,7 +682,7 @@ std::string Program::Text() const {
   for (const VarDecl& v : vars) {
     if (!v.declared || !used.count(v.name)) continue;
     if (v.string) out << "DIM " << v.name << " AS STRING * " << v.arraySize << "\n";
-    else if (v.arraySize > 0) out << "DIM " << v.name << "(" << v.arraySize << ")\n";
+    else if (v.arraySize > 0) out << "DIM " << v.name << "(" << v.arraySize << ")" << (v.word ? " AS WORD" : "") << "\n";
     else if (v.word) out << "DIM " << v.name << " AS WORD\n";
   }
   if (typed.On()) out << kTypedDeclarations;

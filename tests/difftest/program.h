@@ -71,8 +71,8 @@ struct Routine {
 
 struct VarDecl {
   std::string name;
-  bool word = false;
-  int arraySize = 0;       // > 0: an array of that many bytes
+  bool word = false;       // a word, or with arraySize an array of words
+  int arraySize = 0;       // > 0: an array of that many elements
   bool string = false;     // declared AS STRING * arraySize
   bool declared = true;    // false: a parameter or a byte function's result, declared by its SUB line
 };

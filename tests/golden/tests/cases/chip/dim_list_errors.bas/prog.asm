@@ -12,7 +12,10 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-W1	equ	12
+SYSCALCTEMPA	equ	12
+SYSCALCTEMPB	equ	13
+SYSCALCTEMPX	equ	14
+W1	equ	15
 
 ;********************************************************************************
 
@@ -36,12 +39,53 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:14: W1 = 1
+;prog.bas:16: W1 = 1
 	movlw	1
 	movwf	W1
 BASPROGRAMEND		
 	sleep	
 	goto	$
 		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;math.h:16: SUB SysMultSub
+SYSMULTSUB		
+	clrf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA,0
+	btfsc	SYSCALCTEMPB,7
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,6
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,5
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,4
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,3
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,2
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,1
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPX,1
+	return	
+		
+;********************************************************************************
 
  END

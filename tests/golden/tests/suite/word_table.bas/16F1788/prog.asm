@@ -1,0 +1,716 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F1788, r=DEC
+#include <p16f1788.inc>
+ __CONFIG _CONFIG1, _FOSC_HS & _WDTE_OFF
+ __CONFIG _CONFIG2, _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+ABOVE	equ	32
+AT	equ	33
+BEST	equ	34
+BEST_H	equ	35
+BIGAT	equ	36
+BIGGEST	equ	37
+BIGGEST_H	equ	38
+DOUBLED	equ	39
+DOUBLED_H	equ	40
+J	equ	41
+K	equ	42
+LOWBYTE	equ	43
+PASS	equ	44
+PICK	equ	45
+PICK_H	equ	46
+SMALLEST	equ	47
+SMALLEST_H	equ	48
+SWAPS	equ	49
+SYSARRAYWORD1	equ	50
+SYSARRAYWORD1_H	equ	51
+SYSARRAYWORD2	equ	52
+SYSARRAYWORD2_H	equ	53
+SYSCALCTEMPA	equ	54
+SYSCALCTEMPA_H	equ	55
+SYSCALCTEMPB	equ	56
+SYSCALCTEMPB_H	equ	57
+SYSCALCTEMPX	equ	58
+SYSCALCTEMPX_H	equ	59
+SYSDIVLOOP	equ	60
+SYSDIVMULTA	equ	61
+SYSDIVMULTA_H	equ	62
+SYSDIVMULTB	equ	63
+SYSDIVMULTB_H	equ	64
+SYSDIVMULTX	equ	65
+SYSDIVMULTX_H	equ	66
+SysIFTemp	equ	67
+SysTemp1	equ	68
+SysTemp1_H	equ	69
+SysTemp2	equ	70
+SysVALUESHandler	equ	71
+SysVALUESHandler_H	equ	72
+TOTAL	equ	73
+TOTAL_H	equ	74
+WHERE	equ	75
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	banksel	ANSELA
+	clrf	ANSELA
+	clrf	ANSELB
+	clrf	ANSELC
+	banksel	STATUS
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:36: FOR K = 0 TO 9
+	movlw	255
+	movwf	K
+SysForLoop1		
+	incf	K,F
+;prog.bas:37: PICK = K * 370
+	movf	K,W
+	movwf	SYSCALCTEMPA
+	movlw	114
+	movwf	SYSCALCTEMPB
+	clrf	SYSCALCTEMPA_H
+	movlw	1
+	movwf	SYSCALCTEMPB_H
+	call	SYSMULTSUB16ENH
+	movf	SYSCALCTEMPX_H,W
+	movwf	PICK_H
+	movf	SYSCALCTEMPX,W
+	movwf	PICK
+;prog.bas:38: TABLE(K) = PICK + 730
+	movlw	218
+	addwf	PICK,W
+	movwf	SYSARRAYWORD1
+	movlw	2
+	addwfc	PICK_H,W
+	movwf	SYSARRAYWORD1_H
+	movf	K,W
+	movwf	FSR0L
+	lslf	FSR0L, F
+	movlw	171
+	addwf	FSR0L, F
+	movlw	12
+	movwf	FSR0H
+	movf	SYSARRAYWORD1,W
+	movwi	0[FSR0]
+	movf	SYSARRAYWORD1_H,W
+	movwi	1[FSR0]
+;prog.bas:39: NEXT
+	movlw	9
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:41: FOR K = 0 TO 4
+	movlw	255
+	movwf	K
+SysForLoop2		
+	incf	K,F
+;prog.bas:42: J = 9 - K
+	movlw	9
+	movwf	SysTemp1
+	movf	K,W
+	subwf	SysTemp1,W
+	movwf	J
+;prog.bas:43: PICK = TABLE(K)
+	movf	K,W
+	movwf	FSR0L
+	lslf	FSR0L, F
+	movlw	171
+	addwf	FSR0L, F
+	movlw	12
+	movwf	FSR0H
+	moviw	0[FSR0]
+	movwf	SYSARRAYWORD1
+	moviw	1[FSR0]
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	PICK
+	movf	SYSARRAYWORD1_H,W
+	movwf	PICK_H
+;prog.bas:44: TABLE(K) = TABLE(J)
+	movf	J,W
+	movwf	FSR0L
+	lslf	FSR0L, F
+	movlw	171
+	addwf	FSR0L, F
+	movlw	12
+	movwf	FSR0H
+	moviw	0[FSR0]
+	movwf	SYSARRAYWORD2
+	moviw	1[FSR0]
+	movwf	SYSARRAYWORD2_H
+	movf	SYSARRAYWORD2,W
+	movwf	SYSARRAYWORD1
+	movf	SYSARRAYWORD2_H,W
+	movwf	SYSARRAYWORD1_H
+	movf	K,W
+	movwf	FSR0L
+	lslf	FSR0L, F
+	movlw	171
+	addwf	FSR0L, F
+	movlw	12
+	movwf	FSR0H
+	movf	SYSARRAYWORD1,W
+	movwi	0[FSR0]
+	movf	SYSARRAYWORD1_H,W
+	movwi	1[FSR0]
+;prog.bas:45: TABLE(J) = PICK
+	movf	PICK,W
+	movwf	SYSARRAYWORD1
+	movf	PICK_H,W
+	movwf	SYSARRAYWORD1_H
+	movf	J,W
+	movwf	FSR0L
+	lslf	FSR0L, F
+	movlw	171
+	addwf	FSR0L, F
+	movlw	12
+	movwf	FSR0H
+	movf	SYSARRAYWORD1,W
+	movwi	0[FSR0]
+	movf	SYSARRAYWORD1_H,W
+	movwi	1[FSR0]
+;prog.bas:46: NEXT
+	movlw	4
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+;prog.bas:47: TABLE(3) = TABLE(3) + 1
+	movlw	177
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	moviw	0[FSR0]
+	movwf	SYSARRAYWORD2
+	moviw	1[FSR0]
+	movwf	SYSARRAYWORD2_H
+	movlw	1
+	addwf	SYSARRAYWORD2,W
+	movwf	SYSARRAYWORD1
+	movlw	0
+	addwfc	SYSARRAYWORD2_H,W
+	movwf	SYSARRAYWORD1_H
+	movlw	177
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	SYSARRAYWORD1,W
+	movwi	0[FSR0]
+	movf	SYSARRAYWORD1_H,W
+	movwi	1[FSR0]
+;prog.bas:48: TABLE(3) = TABLE(3) - 1
+	movlw	177
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	moviw	0[FSR0]
+	movwf	SYSARRAYWORD2
+	moviw	1[FSR0]
+	movwf	SYSARRAYWORD2_H
+	movlw	1
+	subwf	SYSARRAYWORD2,W
+	movwf	SYSARRAYWORD1
+	movlw	0
+	subwfb	SYSARRAYWORD2_H,W
+	movwf	SYSARRAYWORD1_H
+	movlw	177
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	SYSARRAYWORD1,W
+	movwi	0[FSR0]
+	movf	SYSARRAYWORD1_H,W
+	movwi	1[FSR0]
+;prog.bas:49: TOTAL = 0
+	clrf	TOTAL_H
+	clrf	TOTAL
+;prog.bas:50: FOR K = 0 TO 9
+	movlw	255
+	movwf	K
+SysForLoop3		
+	incf	K,F
+;prog.bas:51: TOTAL = TOTAL + TABLE(K)
+	movf	K,W
+	movwf	FSR0L
+	lslf	FSR0L, F
+	movlw	171
+	addwf	FSR0L, F
+	movlw	12
+	movwf	FSR0H
+	moviw	0[FSR0]
+	movwf	SYSARRAYWORD1
+	moviw	1[FSR0]
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	addwf	TOTAL,W
+	movwf	SysTemp1
+	movf	SYSARRAYWORD1_H,W
+	addwfc	TOTAL_H,W
+	movwf	SysTemp1_H
+	movf	SysTemp1,W
+	movwf	TOTAL
+	movf	SysTemp1_H,W
+	movwf	TOTAL_H
+;prog.bas:52: NEXT
+	movlw	9
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop3
+;prog.bas:53: SWAPS = 0
+	clrf	SWAPS
+;prog.bas:54: FOR PASS = 1 TO 9
+	clrf	PASS
+SysForLoop4		
+	incf	PASS,F
+;prog.bas:55: FOR K = 0 TO 8
+	movlw	255
+	movwf	K
+SysForLoop5		
+	incf	K,F
+;prog.bas:56: J = K + 1
+	movlw	1
+	addwf	K,W
+	movwf	J
+;prog.bas:57: IF TABLE(K) > TABLE(J) THEN
+	movf	K,W
+	movwf	FSR0L
+	lslf	FSR0L, F
+	movlw	171
+	addwf	FSR0L, F
+	movlw	12
+	movwf	FSR0H
+	moviw	0[FSR0]
+	movwf	SYSARRAYWORD1
+	moviw	1[FSR0]
+	movwf	SYSARRAYWORD1_H
+	movf	J,W
+	movwf	FSR0L
+	lslf	FSR0L, F
+	movlw	171
+	addwf	FSR0L, F
+	movlw	12
+	movwf	FSR0H
+	moviw	0[FSR0]
+	movwf	SYSARRAYWORD2
+	moviw	1[FSR0]
+	movwf	SYSARRAYWORD2_H
+	movf	SYSARRAYWORD1,W
+	movwf	SYSCALCTEMPA_H
+	movf	SYSARRAYWORD1_H,W
+	movwf	SYSCALCTEMPA
+	movf	SYSARRAYWORD2,W
+	movwf	SYSCALCTEMPB_H
+	movf	SYSARRAYWORD2_H,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPMORETHAN16ENH
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF4
+;prog.bas:58: PICK = TABLE(K)
+	movf	K,W
+	movwf	FSR0L
+	lslf	FSR0L, F
+	movlw	171
+	addwf	FSR0L, F
+	movlw	12
+	movwf	FSR0H
+	moviw	0[FSR0]
+	movwf	SYSARRAYWORD1
+	moviw	1[FSR0]
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	PICK
+	movf	SYSARRAYWORD1_H,W
+	movwf	PICK_H
+;prog.bas:59: TABLE(K) = TABLE(J)
+	movf	J,W
+	movwf	FSR0L
+	lslf	FSR0L, F
+	movlw	171
+	addwf	FSR0L, F
+	movlw	12
+	movwf	FSR0H
+	moviw	0[FSR0]
+	movwf	SYSARRAYWORD2
+	moviw	1[FSR0]
+	movwf	SYSARRAYWORD2_H
+	movf	SYSARRAYWORD2,W
+	movwf	SYSARRAYWORD1
+	movf	SYSARRAYWORD2_H,W
+	movwf	SYSARRAYWORD1_H
+	movf	K,W
+	movwf	FSR0L
+	lslf	FSR0L, F
+	movlw	171
+	addwf	FSR0L, F
+	movlw	12
+	movwf	FSR0H
+	movf	SYSARRAYWORD1,W
+	movwi	0[FSR0]
+	movf	SYSARRAYWORD1_H,W
+	movwi	1[FSR0]
+;prog.bas:60: TABLE(J) = PICK
+	movf	PICK,W
+	movwf	SYSARRAYWORD1
+	movf	PICK_H,W
+	movwf	SYSARRAYWORD1_H
+	movf	J,W
+	movwf	FSR0L
+	lslf	FSR0L, F
+	movlw	171
+	addwf	FSR0L, F
+	movlw	12
+	movwf	FSR0H
+	movf	SYSARRAYWORD1,W
+	movwi	0[FSR0]
+	movf	SYSARRAYWORD1_H,W
+	movwi	1[FSR0]
+;prog.bas:61: SWAPS = SWAPS + 1
+	incf	SWAPS,F
+;prog.bas:62: END IF
+ENDIF4		
+;prog.bas:63: NEXT
+	movlw	8
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop5
+;prog.bas:64: NEXT
+	movlw	9
+	subwf	PASS,W
+	btfss	STATUS, C
+	goto	SysForLoop4
+;prog.bas:65: SMALLEST = TABLE(0)
+	movlw	171
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	moviw	0[FSR0]
+	movwf	SYSARRAYWORD1
+	moviw	1[FSR0]
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	SMALLEST
+	movf	SYSARRAYWORD1_H,W
+	movwf	SMALLEST_H
+;prog.bas:66: ABOVE = 0
+	clrf	ABOVE
+;prog.bas:67: FOR K = 0 TO 9
+	movlw	255
+	movwf	K
+SysForLoop6		
+	incf	K,F
+;prog.bas:68: IF TABLE(K) > 2500 THEN ABOVE = ABOVE + 1
+	movf	K,W
+	movwf	FSR0L
+	lslf	FSR0L, F
+	movlw	171
+	addwf	FSR0L, F
+	movlw	12
+	movwf	FSR0H
+	moviw	0[FSR0]
+	movwf	SYSARRAYWORD1
+	moviw	1[FSR0]
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	SYSCALCTEMPA_H
+	movf	SYSARRAYWORD1_H,W
+	movwf	SYSCALCTEMPA
+	movlw	196
+	movwf	SYSCALCTEMPB_H
+	movlw	9
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPMORETHAN16ENH
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	ABOVE,F
+;prog.bas:69: NEXT
+	movlw	9
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop6
+;prog.bas:70: LARGESTOF TABLE(), BIGGEST, BIGAT
+	movlw	171
+	movwf	SysVALUESHandler
+	movlw	12
+	movwf	SysVALUESHandler_H
+	movf	BIGGEST,W
+	movwf	BEST
+	movf	BIGGEST_H,W
+	movwf	BEST_H
+	movf	BIGAT,W
+	movwf	WHERE
+	call	LARGESTOF 
+	movf	WHERE,W
+	movwf	BIGAT
+	movf	BEST,W
+	movwf	BIGGEST
+	movf	BEST_H,W
+	movwf	BIGGEST_H
+;prog.bas:71: DOUBLEIT TABLE(), 1
+	movlw	171
+	movwf	SysVALUESHandler
+	movlw	12
+	movwf	SysVALUESHandler_H
+	movlw	1
+	movwf	AT
+	call	DOUBLEIT 
+;prog.bas:72: DOUBLED = TABLE(1)
+	movlw	173
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	moviw	0[FSR0]
+	movwf	SYSARRAYWORD1
+	moviw	1[FSR0]
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	DOUBLED
+	movf	SYSARRAYWORD1_H,W
+	movwf	DOUBLED_H
+;prog.bas:73: LOWBYTE = TABLE(9)
+	movlw	189
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	moviw	0[FSR0]
+	movwf	SYSARRAYWORD1
+	moviw	1[FSR0]
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	LOWBYTE
+;prog.bas:75: TABLE(2) = 7
+	clrf	SYSARRAYWORD1_H
+	movlw	7
+	movwf	SYSARRAYWORD1
+	movlw	175
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	movf	SYSARRAYWORD1,W
+	movwi	0[FSR0]
+	movf	SYSARRAYWORD1_H,W
+	movwi	1[FSR0]
+;prog.bas:76: J = 0
+	clrf	J
+;prog.bas:77: FOR K = 1 TO TABLE(2)
+	clrf	K
+SysForLoop7		
+	incf	K,F
+;prog.bas:78: J = J + 1
+	incf	J,F
+;prog.bas:79: NEXT
+	movlw	175
+	movwf	FSR0L
+	movlw	12
+	movwf	FSR0H
+	moviw	0[FSR0]
+	movwf	SYSARRAYWORD1
+	moviw	1[FSR0]
+	movwf	SYSARRAYWORD1_H
+	movf	K,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPA
+	movf	SYSARRAYWORD1,W
+	movwf	SYSCALCTEMPB_H
+	movf	SYSARRAYWORD1_H,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPLESSTHAN16ENH
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	goto	SysForLoop7
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;prog.bas:30: SUB DOUBLEIT(VALUES() AS WORD, AT)
+DOUBLEIT		
+;prog.bas:31: PICK = VALUES(AT)
+	movf	AT,W
+	movwf	FSR0L
+	lslf	FSR0L, F
+	movf	SysVALUESHandler,W
+	addwf	FSR0L, F
+	movf	SysVALUESHandler_H,W
+	movwf	FSR0H
+	moviw	0[FSR0]
+	movwf	SYSARRAYWORD1
+	moviw	1[FSR0]
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	PICK
+	movf	SYSARRAYWORD1_H,W
+	movwf	PICK_H
+;prog.bas:32: VALUES(AT) = PICK + PICK
+	movf	PICK,W
+	addwf	PICK,W
+	movwf	SYSARRAYWORD1
+	movf	PICK_H,W
+	addwfc	PICK_H,W
+	movwf	SYSARRAYWORD1_H
+	movf	AT,W
+	movwf	FSR0L
+	lslf	FSR0L, F
+	movf	SysVALUESHandler,W
+	addwf	FSR0L, F
+	movf	SysVALUESHandler_H,W
+	movwf	FSR0H
+	movf	SYSARRAYWORD1,W
+	movwi	0[FSR0]
+	movf	SYSARRAYWORD1_H,W
+	movwi	1[FSR0]
+	return	
+		
+;********************************************************************************
+		
+;prog.bas:19: SUB LARGESTOF(VALUES() AS WORD, BEST AS WORD, WHERE)
+LARGESTOF		
+;prog.bas:20: BEST = 0
+	clrf	BEST_H
+	clrf	BEST
+;prog.bas:21: WHERE = 0
+	clrf	WHERE
+;prog.bas:22: FOR K = 0 TO 9
+	movlw	255
+	movwf	K
+SysForLoop8		
+	incf	K,F
+;prog.bas:23: IF VALUES(K) > BEST THEN
+	movf	K,W
+	movwf	FSR0L
+	lslf	FSR0L, F
+	movf	SysVALUESHandler,W
+	addwf	FSR0L, F
+	movf	SysVALUESHandler_H,W
+	movwf	FSR0H
+	moviw	0[FSR0]
+	movwf	SYSARRAYWORD1
+	moviw	1[FSR0]
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	SYSCALCTEMPA_H
+	movf	SYSARRAYWORD1_H,W
+	movwf	SYSCALCTEMPA
+	movf	BEST,W
+	movwf	SYSCALCTEMPB_H
+	movf	BEST_H,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPMORETHAN16ENH
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF10
+;prog.bas:24: BEST = VALUES(K)
+	movf	K,W
+	movwf	FSR0L
+	lslf	FSR0L, F
+	movf	SysVALUESHandler,W
+	addwf	FSR0L, F
+	movf	SysVALUESHandler_H,W
+	movwf	FSR0H
+	moviw	0[FSR0]
+	movwf	SYSARRAYWORD1
+	moviw	1[FSR0]
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	BEST
+	movf	SYSARRAYWORD1_H,W
+	movwf	BEST_H
+;prog.bas:25: WHERE = K
+	movf	K,W
+	movwf	WHERE
+;prog.bas:26: END IF
+ENDIF10		
+;prog.bas:27: NEXT
+	movlw	9
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop8
+	return	
+		
+;********************************************************************************
+		
+;compare.h:181: SUB SysCompMoreThan16Enh
+SYSCOMPMORETHAN16ENH		
+	movf	SYSCALCTEMPA_H,0
+	subwf	SYSCALCTEMPB_H,0
+	movf	SYSCALCTEMPA,0
+	subwfb	SYSCALCTEMPB,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;math.h:163: SUB SysMultSub16Enh
+SYSMULTSUB16ENH		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SYSDIVLOOP
+SYSMULT16ENHSTEP		
+	lslf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	lslf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16ENHCOUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	movf	SYSCALCTEMPA_H,0
+	addwfc	SYSCALCTEMPX_H,1
+SYSMULT16ENHCOUNT		
+	decfsz	SYSDIVLOOP,1
+	goto	SYSMULT16ENHSTEP
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPLESSTHAN16ENH		
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+	movf	SYSCALCTEMPB,0
+	subwfb	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,764 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F84, r=DEC
+#include <p16f84.inc>
+ __CONFIG _HS_OSC & _WDT_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+ABOVE	equ	12
+AT	equ	13
+BEST	equ	14
+BEST_H	equ	15
+BIGAT	equ	16
+BIGGEST	equ	17
+BIGGEST_H	equ	18
+DOUBLED	equ	19
+DOUBLED_H	equ	20
+J	equ	21
+K	equ	22
+LOWBYTE	equ	23
+PASS	equ	24
+PICK	equ	25
+PICK_H	equ	26
+SMALLEST	equ	27
+SMALLEST_H	equ	28
+SWAPS	equ	29
+SYSARRAYWORD1	equ	30
+SYSARRAYWORD1_H	equ	31
+SYSARRAYWORD2	equ	32
+SYSARRAYWORD2_H	equ	33
+SYSCALCTEMPA	equ	34
+SYSCALCTEMPA_H	equ	35
+SYSCALCTEMPB	equ	36
+SYSCALCTEMPB_H	equ	37
+SYSCALCTEMPX	equ	38
+SYSCALCTEMPX_H	equ	39
+SYSDIVLOOP	equ	40
+SYSDIVMULTA	equ	41
+SYSDIVMULTA_H	equ	42
+SYSDIVMULTB	equ	43
+SYSDIVMULTB_H	equ	44
+SYSDIVMULTX	equ	45
+SYSDIVMULTX_H	equ	46
+SysIFTemp	equ	47
+SysTemp1	equ	48
+SysTemp1_H	equ	49
+SysTemp2	equ	50
+SysVALUESHandler	equ	51
+SysVALUESHandler_H	equ	52
+TOTAL	equ	53
+TOTAL_H	equ	54
+WHERE	equ	55
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:36: FOR K = 0 TO 9
+	movlw	255
+	movwf	K
+SysForLoop1		
+	incf	K,F
+;prog.bas:37: PICK = K * 370
+	movf	K,W
+	movwf	SYSCALCTEMPA
+	movlw	114
+	movwf	SYSCALCTEMPB
+	clrf	SYSCALCTEMPA_H
+	movlw	1
+	movwf	SYSCALCTEMPB_H
+	call	SYSMULTSUB16
+	movf	SYSCALCTEMPX_H,W
+	movwf	PICK_H
+	movf	SYSCALCTEMPX,W
+	movwf	PICK
+;prog.bas:38: TABLE(K) = PICK + 730
+	bcf	STATUS, C
+	movlw	218
+	addwf	PICK,W
+	movwf	SYSARRAYWORD1
+	clrf	SYSARRAYWORD1_H
+	btfsc	STATUS,C
+	incf	SYSARRAYWORD1_H,F
+	movf	PICK_H,W
+	addwf	SYSARRAYWORD1_H,F
+	movf	SYSARRAYWORD1_H, W
+	addlw	2
+	movwf	SYSARRAYWORD1_H
+	bcf	STATUS, IRP
+	movf	K,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movlw	59
+	addwf	FSR, F
+	movf	SYSARRAYWORD1,W
+	movwf	INDF
+	incf	FSR, F
+	movf	SYSARRAYWORD1_H,W
+	movwf	INDF
+;prog.bas:39: NEXT
+	movlw	9
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:41: FOR K = 0 TO 4
+	movlw	255
+	movwf	K
+SysForLoop2		
+	incf	K,F
+;prog.bas:42: J = 9 - K
+	movlw	9
+	movwf	SysTemp1
+	movf	K,W
+	subwf	SysTemp1,W
+	movwf	J
+;prog.bas:43: PICK = TABLE(K)
+	movf	K,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movlw	59
+	addwf	FSR, F
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYWORD1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	PICK
+	movf	SYSARRAYWORD1_H,W
+	movwf	PICK_H
+;prog.bas:44: TABLE(K) = TABLE(J)
+	movf	J,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movlw	59
+	addwf	FSR, F
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYWORD2
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD2_H
+	movf	SYSARRAYWORD2,W
+	movwf	SYSARRAYWORD1
+	movf	SYSARRAYWORD2_H,W
+	movwf	SYSARRAYWORD1_H
+	bcf	STATUS, IRP
+	movf	K,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movlw	59
+	addwf	FSR, F
+	movf	SYSARRAYWORD1,W
+	movwf	INDF
+	incf	FSR, F
+	movf	SYSARRAYWORD1_H,W
+	movwf	INDF
+;prog.bas:45: TABLE(J) = PICK
+	movf	PICK,W
+	movwf	SYSARRAYWORD1
+	movf	PICK_H,W
+	movwf	SYSARRAYWORD1_H
+	bcf	STATUS, IRP
+	movf	J,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movlw	59
+	addwf	FSR, F
+	movf	SYSARRAYWORD1,W
+	movwf	INDF
+	incf	FSR, F
+	movf	SYSARRAYWORD1_H,W
+	movwf	INDF
+;prog.bas:46: NEXT
+	movlw	4
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+;prog.bas:47: TABLE(3) = TABLE(3) + 1
+	movlw	65
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYWORD2
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD2_H
+	bcf	STATUS, C
+	movlw	1
+	addwf	SYSARRAYWORD2,W
+	movwf	SYSARRAYWORD1
+	clrf	SYSARRAYWORD1_H
+	btfsc	STATUS,C
+	incf	SYSARRAYWORD1_H,F
+	movf	SYSARRAYWORD2_H,W
+	addwf	SYSARRAYWORD1_H,F
+	bcf	STATUS, IRP
+	movlw	65
+	movwf	FSR
+	movf	SYSARRAYWORD1,W
+	movwf	INDF
+	incf	FSR, F
+	movf	SYSARRAYWORD1_H,W
+	movwf	INDF
+;prog.bas:48: TABLE(3) = TABLE(3) - 1
+	movlw	65
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYWORD2
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD2_H
+	bcf	STATUS, C
+	movlw	1
+	subwf	SYSARRAYWORD2,W
+	movwf	SYSARRAYWORD1
+	clrf	SYSARRAYWORD1_H
+	btfss	STATUS,C
+	decf	SYSARRAYWORD1_H,F
+	movf	SYSARRAYWORD2_H,W
+	addwf	SYSARRAYWORD1_H,F
+	bcf	STATUS, IRP
+	movlw	65
+	movwf	FSR
+	movf	SYSARRAYWORD1,W
+	movwf	INDF
+	incf	FSR, F
+	movf	SYSARRAYWORD1_H,W
+	movwf	INDF
+;prog.bas:49: TOTAL = 0
+	clrf	TOTAL_H
+	clrf	TOTAL
+;prog.bas:50: FOR K = 0 TO 9
+	movlw	255
+	movwf	K
+SysForLoop3		
+	incf	K,F
+;prog.bas:51: TOTAL = TOTAL + TABLE(K)
+	movf	K,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movlw	59
+	addwf	FSR, F
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYWORD1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD1_H
+	bcf	STATUS, C
+	movf	SYSARRAYWORD1,W
+	addwf	TOTAL,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	TOTAL_H,W
+	addwf	SysTemp1_H,F
+	movf	SYSARRAYWORD1_H,W
+	addwf	SysTemp1_H,F
+	movf	SysTemp1,W
+	movwf	TOTAL
+	movf	SysTemp1_H,W
+	movwf	TOTAL_H
+;prog.bas:52: NEXT
+	movlw	9
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop3
+;prog.bas:53: SWAPS = 0
+	clrf	SWAPS
+;prog.bas:54: FOR PASS = 1 TO 9
+	clrf	PASS
+SysForLoop4		
+	incf	PASS,F
+;prog.bas:55: FOR K = 0 TO 8
+	movlw	255
+	movwf	K
+SysForLoop5		
+	incf	K,F
+;prog.bas:56: J = K + 1
+	movlw	1
+	addwf	K,W
+	movwf	J
+;prog.bas:57: IF TABLE(K) > TABLE(J) THEN
+	movf	K,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movlw	59
+	addwf	FSR, F
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYWORD1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD1_H
+	movf	J,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movlw	59
+	addwf	FSR, F
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYWORD2
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD2_H
+	movf	SYSARRAYWORD1,W
+	movwf	SYSCALCTEMPA_H
+	movf	SYSARRAYWORD1_H,W
+	movwf	SYSCALCTEMPA
+	movf	SYSARRAYWORD2,W
+	movwf	SYSCALCTEMPB_H
+	movf	SYSARRAYWORD2_H,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPMORETHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF4
+;prog.bas:58: PICK = TABLE(K)
+	movf	K,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movlw	59
+	addwf	FSR, F
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYWORD1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	PICK
+	movf	SYSARRAYWORD1_H,W
+	movwf	PICK_H
+;prog.bas:59: TABLE(K) = TABLE(J)
+	movf	J,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movlw	59
+	addwf	FSR, F
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYWORD2
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD2_H
+	movf	SYSARRAYWORD2,W
+	movwf	SYSARRAYWORD1
+	movf	SYSARRAYWORD2_H,W
+	movwf	SYSARRAYWORD1_H
+	bcf	STATUS, IRP
+	movf	K,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movlw	59
+	addwf	FSR, F
+	movf	SYSARRAYWORD1,W
+	movwf	INDF
+	incf	FSR, F
+	movf	SYSARRAYWORD1_H,W
+	movwf	INDF
+;prog.bas:60: TABLE(J) = PICK
+	movf	PICK,W
+	movwf	SYSARRAYWORD1
+	movf	PICK_H,W
+	movwf	SYSARRAYWORD1_H
+	bcf	STATUS, IRP
+	movf	J,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movlw	59
+	addwf	FSR, F
+	movf	SYSARRAYWORD1,W
+	movwf	INDF
+	incf	FSR, F
+	movf	SYSARRAYWORD1_H,W
+	movwf	INDF
+;prog.bas:61: SWAPS = SWAPS + 1
+	incf	SWAPS,F
+;prog.bas:62: END IF
+ENDIF4		
+;prog.bas:63: NEXT
+	movlw	8
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop5
+;prog.bas:64: NEXT
+	movlw	9
+	subwf	PASS,W
+	btfss	STATUS, C
+	goto	SysForLoop4
+;prog.bas:65: SMALLEST = TABLE(0)
+	movlw	59
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYWORD1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	SMALLEST
+	movf	SYSARRAYWORD1_H,W
+	movwf	SMALLEST_H
+;prog.bas:66: ABOVE = 0
+	clrf	ABOVE
+;prog.bas:67: FOR K = 0 TO 9
+	movlw	255
+	movwf	K
+SysForLoop6		
+	incf	K,F
+;prog.bas:68: IF TABLE(K) > 2500 THEN ABOVE = ABOVE + 1
+	movf	K,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movlw	59
+	addwf	FSR, F
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYWORD1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	SYSCALCTEMPA_H
+	movf	SYSARRAYWORD1_H,W
+	movwf	SYSCALCTEMPA
+	movlw	196
+	movwf	SYSCALCTEMPB_H
+	movlw	9
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPMORETHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	incf	ABOVE,F
+;prog.bas:69: NEXT
+	movlw	9
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop6
+;prog.bas:70: LARGESTOF TABLE(), BIGGEST, BIGAT
+	movlw	59
+	movwf	SysVALUESHandler
+	bcf	SysVALUESHandler_H,0
+	movf	BIGGEST,W
+	movwf	BEST
+	movf	BIGGEST_H,W
+	movwf	BEST_H
+	movf	BIGAT,W
+	movwf	WHERE
+	call	LARGESTOF 
+	movf	WHERE,W
+	movwf	BIGAT
+	movf	BEST,W
+	movwf	BIGGEST
+	movf	BEST_H,W
+	movwf	BIGGEST_H
+;prog.bas:71: DOUBLEIT TABLE(), 1
+	movlw	59
+	movwf	SysVALUESHandler
+	bcf	SysVALUESHandler_H,0
+	movlw	1
+	movwf	AT
+	call	DOUBLEIT 
+;prog.bas:72: DOUBLED = TABLE(1)
+	movlw	61
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYWORD1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	DOUBLED
+	movf	SYSARRAYWORD1_H,W
+	movwf	DOUBLED_H
+;prog.bas:73: LOWBYTE = TABLE(9)
+	movlw	77
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYWORD1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	LOWBYTE
+;prog.bas:75: TABLE(2) = 7
+	clrf	SYSARRAYWORD1_H
+	movlw	7
+	movwf	SYSARRAYWORD1
+	bcf	STATUS, IRP
+	movlw	63
+	movwf	FSR
+	movf	SYSARRAYWORD1,W
+	movwf	INDF
+	incf	FSR, F
+	movf	SYSARRAYWORD1_H,W
+	movwf	INDF
+;prog.bas:76: J = 0
+	clrf	J
+;prog.bas:77: FOR K = 1 TO TABLE(2)
+	clrf	K
+SysForLoop7		
+	incf	K,F
+;prog.bas:78: J = J + 1
+	incf	J,F
+;prog.bas:79: NEXT
+	movlw	63
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYWORD1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD1_H
+	movf	K,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPA
+	movf	SYSARRAYWORD1,W
+	movwf	SYSCALCTEMPB_H
+	movf	SYSARRAYWORD1_H,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPLESSTHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfss	STATUS, Z
+	goto	SysForLoop7
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;prog.bas:30: SUB DOUBLEIT(VALUES() AS WORD, AT)
+DOUBLEIT		
+;prog.bas:31: PICK = VALUES(AT)
+	movf	AT,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movf	SysVALUESHandler,W
+	addwf	FSR, F
+	bcf	STATUS, IRP
+	btfsc	SysVALUESHandler_H,0
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYWORD1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	PICK
+	movf	SYSARRAYWORD1_H,W
+	movwf	PICK_H
+;prog.bas:32: VALUES(AT) = PICK + PICK
+	bcf	STATUS, C
+	movf	PICK,W
+	addwf	PICK,W
+	movwf	SYSARRAYWORD1
+	clrf	SYSARRAYWORD1_H
+	btfsc	STATUS,C
+	incf	SYSARRAYWORD1_H,F
+	movf	PICK_H,W
+	addwf	SYSARRAYWORD1_H,F
+	movf	PICK_H,W
+	addwf	SYSARRAYWORD1_H,F
+	movf	AT,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movf	SysVALUESHandler,W
+	addwf	FSR, F
+	bcf	STATUS, IRP
+	btfsc	SysVALUESHandler_H,0
+	bsf	STATUS, IRP
+	movf	SYSARRAYWORD1,W
+	movwf	INDF
+	incf	FSR, F
+	movf	SYSARRAYWORD1_H,W
+	movwf	INDF
+	return	
+		
+;********************************************************************************
+		
+;prog.bas:19: SUB LARGESTOF(VALUES() AS WORD, BEST AS WORD, WHERE)
+LARGESTOF		
+;prog.bas:20: BEST = 0
+	clrf	BEST_H
+	clrf	BEST
+;prog.bas:21: WHERE = 0
+	clrf	WHERE
+;prog.bas:22: FOR K = 0 TO 9
+	movlw	255
+	movwf	K
+SysForLoop8		
+	incf	K,F
+;prog.bas:23: IF VALUES(K) > BEST THEN
+	movf	K,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movf	SysVALUESHandler,W
+	addwf	FSR, F
+	bcf	STATUS, IRP
+	btfsc	SysVALUESHandler_H,0
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYWORD1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	SYSCALCTEMPA_H
+	movf	SYSARRAYWORD1_H,W
+	movwf	SYSCALCTEMPA
+	movf	BEST,W
+	movwf	SYSCALCTEMPB_H
+	movf	BEST_H,W
+	movwf	SYSCALCTEMPB
+	call	SYSCOMPMORETHAN16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF10
+;prog.bas:24: BEST = VALUES(K)
+	movf	K,W
+	movwf	FSR
+	bcf	STATUS, C
+	rlf	FSR, F
+	movf	SysVALUESHandler,W
+	addwf	FSR, F
+	bcf	STATUS, IRP
+	btfsc	SysVALUESHandler_H,0
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SYSARRAYWORD1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	BEST
+	movf	SYSARRAYWORD1_H,W
+	movwf	BEST_H
+;prog.bas:25: WHERE = K
+	movf	K,W
+	movwf	WHERE
+;prog.bas:26: END IF
+ENDIF10		
+;prog.bas:27: NEXT
+	movlw	9
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop8
+	return	
+		
+;********************************************************************************
+		
+;compare.h:121: SUB SysCompMoreThan16
+SYSCOMPMORETHAN16		
+	movf	SYSCALCTEMPA,0
+	subwf	SYSCALCTEMPB,0
+	btfss	STATUS,2
+	goto	SYSCOMPGT16DONE
+	movf	SYSCALCTEMPA_H,0
+	subwf	SYSCALCTEMPB_H,0
+SYSCOMPGT16DONE		
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
+;math.h:52: SUB SysMultSub16
+SYSMULTSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SYSDIVLOOP
+SYSMULT16STEP		
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	rlf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16COUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	btfsc	STATUS,0
+	incf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPA_H,0
+	addwf	SYSCALCTEMPX_H,1
+SYSMULT16COUNT		
+	decfsz	SYSDIVLOOP,1
+	goto	SYSMULT16STEP
+	return	
+		
+;********************************************************************************
+		
+SYSCOMPLESSTHAN16		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	btfss	STATUS,2
+	goto	SYSCOMPLT16DONE
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+SYSCOMPLT16DONE		
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+
+ END
