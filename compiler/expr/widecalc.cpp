@@ -54,7 +54,7 @@ struct Operand {
 
 std::optional<Node> ParseWide(const CompilerState& s, const std::string& text) {
   ParseResult parsed = ParseExpression(text, NameFactsOf(s));
-  return parsed.tree;
+  return std::move(parsed.tree);
 }
 
 bool HasWideName(const Node& tree) {

@@ -196,7 +196,7 @@ class Width {
     if (op == "AND") return {a & b, s};
     if (op == "OR") return {a | b, s};
     if (op == "XOR") return {a ^ b, s};
-    if (op == "*") return {Mask(int64_t(a) * b), s};
+    if (op == "*") return {Mask(static_cast<int64_t>(static_cast<uint64_t>(a) * b)), s};
     const bool divide = op == "/";
     if (long_) {
       if (b == 0) return {divide ? 0xFFFFFFFFu : a, s};
