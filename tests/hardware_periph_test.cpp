@@ -184,6 +184,43 @@ TEST(Pwm, PeriodsAt20MHz) {
   }
 }
 
+// PWMStart with a constant frequency has PR2 and T2CON worked out by the compiler (when
+// optimising); they must be those the run-time division makes from the same frequency
+// in a word variable, at the edges of each prescaler range and of the clamp.
+TEST(Pwm, ConstantFrequencyGivesTheRunTimePeriod) {
+  const struct {
+    const char* mhz;
+    int frequency;
+  } cases[] = {{"4", 1},       {"4", 244},    {"4", 245},   {"4", 300},   {"4", 975},
+               {"4", 976},     {"4", 977},    {"4", 3891},  {"4", 3905},  {"4", 3906},
+               {"4", 4000},    {"4", 65535},  {"20", 76},   {"20", 1300}, {"20", 4883},
+               {"20", 19531},  {"20", 65535}, {"3.579", 500}, {"3.579", 3000}};
+  for (const auto& c : cases) {
+    const std::string head = std::string("#chip 16F877A, ") + c.mhz + "\n";
+    const std::string f = std::to_string(c.frequency);
+    TempDir fixed, computed;
+    bench::Run a = bench::CompileAndSimulate(fixed, head + "PWMStart 1, " + f + "\n");
+    bench::Run b = bench::CompileAndSimulate(computed, head + "DIM FREQ AS WORD\nFREQ = " + f + "\nPWMStart 1, FREQ\n");
+    ASSERT_TRUE(a.Built() && a.sim.reachedEnd) << a.Diagnosis();
+    ASSERT_TRUE(b.Built() && b.sim.reachedEnd) << b.Diagnosis();
+    EXPECT_EQ(a.compilation.asmText.find("PWMDIVSTEP"), std::string::npos) << c.mhz << " MHz, " << f << " Hz";
+    EXPECT_NE(b.compilation.asmText.find("PWMDIVSTEP"), std::string::npos) << c.mhz << " MHz, " << f << " Hz";
+    EXPECT_EQ(a.sim.Register("PR2"), b.sim.Register("PR2")) << c.mhz << " MHz, " << f << " Hz";
+    EXPECT_EQ(a.sim.Register("T2CON"), b.sim.Register("T2CON")) << c.mhz << " MHz, " << f << " Hz";
+    EXPECT_EQ(a.sim.Register("CCP1CON"), 12) << c.mhz << " MHz, " << f << " Hz";
+  }
+}
+
+// With /O0 the constant frequency goes through the run-time division as written.
+TEST(Pwm, ConstantFrequencyIsDividedAtRunTimeWithoutOptimising) {
+  TempDir dir;
+  bench::Run r = bench::CompileAndSimulate(dir, "#chip 16F877A, 4\nPWMStart 1, 1000\n", {}, "/O0");
+  ASSERT_TRUE(r.Built() && r.sim.reachedEnd) << r.Diagnosis();
+  EXPECT_NE(r.compilation.asmText.find("PWMDIVSTEP"), std::string::npos);
+  EXPECT_EQ(r.sim.Register("PR2"), 249);
+  EXPECT_EQ(r.sim.Register("T2CON"), 5);
+}
+
 // examples/pwm_fader.bas: at 2 kHz (500 cycles) the high time climbs in steps of 5/256
 // of the period (9 or 10 cycles) to 250/256 (488 cycles), one step every 20 ms, then
 // comes down again.

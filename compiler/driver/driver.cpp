@@ -128,6 +128,7 @@ void CompileProgram(CompilerState& s) {
   ClearScratchLists(s);
   VerboseHeading(s, "Analysing subroutine usage ...");
   Run(s, CompileSerialStarts);
+  Run(s, CompilePwmStarts);
   Run(s, AnalyseSubroutineUsage);
   Run(s, DropArraysOfUnusedLibraryRoutines);
 

@@ -232,7 +232,70 @@ void CheckConverterKnown(CompilerState& s) {
   s.CurrentOrigin = {};
 }
 
+// ---- PWMStart with a constant frequency ----------------------------------------------------
+
+bool IsPwmStart(const std::string& line) { return StartsWithWord(UCase(Trim(line)), "PWMSTART"); }
+
+// Whether the chip has the CCP module of the channel (1 or 2).
+bool HasCcpChannel(const CompilerState& s, int channel) {
+  const Peripheral* module = FindPeripheral(channel == 1 ? "HW_CCP1" : "HW_CCP2");
+  return module && ChipHas(s.Chip, *module);
+}
+
+// The line's replacement, or "" to leave it to the library's PWMStart: with a constant
+// channel of a module the chip has and a constant frequency, PR2 and T2CON are worked out
+// here and the line calls SysPWMPeriod with them.
+std::string PwmStartCall(const CompilerState& s, const std::string& line) {
+  const std::string arguments = Trim(Trim(line).substr(8));
+  const size_t comma = arguments.find(',');
+  if (comma == std::string::npos) return "";
+  const std::string channel = Trim(arguments.substr(0, comma));
+  const std::string frequency = Trim(arguments.substr(comma + 1));
+  if (!IsConstant(channel) || !IsConstant(frequency)) return "";
+  const int number = ValInt(channel);
+  if ((number != 1 && number != 2) || !HasCcpChannel(s, number)) return "";
+  const std::string cycles = DefineValue(s, "PWMCYCLESPERSECOND");
+  if (cycles.empty() || !IsConstant(cycles)) return "";
+  const double hertz = Val(frequency);
+  if (hertz < 1 || hertz > 65535 || hertz != std::floor(hertz)) return "";
+  const PwmPeriod period = ChoosePwmPeriod(ValInt(cycles), static_cast<int>(hertz));
+  return "SYSPWMPERIOD " + IntText(number) + ", " + IntText(period.pr2) + ", " + IntText(period.t2con);
+}
+
 }  // namespace
+
+PwmPeriod ChoosePwmPeriod(long cyclesPerSecond, int frequency) {
+  // The same steps as PWMStart's at run time: a 24-bit quotient, clamped to 4096 cycles
+  // (0 becomes 1), then the prescaler from the period less one and the rounded division.
+  long cycles = (cyclesPerSecond & 0xFFFFFF) / frequency;
+  if (cycles >= 4096) cycles = 4096;
+  if (cycles == 0) cycles = 1;
+  const long highOfLess = (cycles - 1) >> 8;
+  PwmPeriod period;
+  if (highOfLess >= 4) {
+    period.t2con = 6;
+    cycles = (cycles + 8) >> 4;
+  } else if (highOfLess != 0) {
+    period.t2con = 5;
+    cycles = (cycles + 2) >> 2;
+  }
+  period.pr2 = static_cast<int>((cycles - 1) & 0xFF);
+  return period;
+}
+
+void CompilePwmStarts(CompilerState& s) {
+  if (!s.Optimise) return;
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    if (!IsPwmStart(s.ProgramLines.Get(i))) continue;
+    const std::string call = PwmStartCall(s, s.ProgramLines.Get(i));
+    if (!call.empty()) s.ProgramLines[i] = call;
+  }
+  for (int i = 1; i <= s.SubroutineLineCount; i++) {
+    if (!IsPwmStart(s.SubroutineLines.Get(i))) continue;
+    const std::string call = PwmStartCall(s, s.SubroutineLines.Get(i));
+    if (!call.empty()) s.SubroutineLines[i] = call;
+  }
+}
 
 BaudSetting ChooseBaud(double clockMHz, double baud) {
   BaudSetting best;
