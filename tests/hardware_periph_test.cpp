@@ -1,4 +1,4 @@
-// The hardware library's PWM, LCD, I2C, SPI and pulse routines, compiled from BASIC and
+// The hardware library's PWM, ADC set-up, LCD, I2C, SPI and pulse routines, compiled from BASIC and
 // run in gpsim: the PWM wave measured by FileRecorders, the LCD bus decoded as an HD44780
 // reads it, I2C against gpsim's 24xx024 EEPROM, SPI through a loopback wire with the
 // clock and data lines recorded, pulses from stimuli; and the errors for peripherals a
@@ -219,6 +219,41 @@ TEST(Pwm, ConstantFrequencyIsDividedAtRunTimeWithoutOptimising) {
   EXPECT_NE(r.compilation.asmText.find("PWMDIVSTEP"), std::string::npos);
   EXPECT_EQ(r.sim.Register("PR2"), 249);
   EXPECT_EQ(r.sim.Register("T2CON"), 5);
+}
+
+// ---- ADC with a constant channel ------------------------------------------------------
+
+// ADCRead8 of a constant channel has ADCON1 and ADCON0 worked out by the compiler on the
+// 16F87x(A) (when optimising); they must be those SysADCConvert sets from the same
+// channel in a variable, for every channel and both ranges of the conversion clock.
+TEST(AdcRead, ConstantChannelSetsTheConverterAsAVariableOne) {
+  for (const char* mhz : {"4", "20", "25"}) {
+    for (int channel = 0; channel < 8; channel++) {
+      const std::string head = std::string("#chip 16F877A, ") + mhz + "\n";
+      const std::string n = std::to_string(channel);
+      TempDir fixed, computed;
+      bench::Run a = bench::CompileAndSimulate(fixed, head + "X = ADCRead8(" + n + ")\n");
+      bench::Run b = bench::CompileAndSimulate(computed, head + "C = " + n + "\nX = ADCRead8(C)\n");
+      ASSERT_TRUE(a.Built() && a.sim.reachedEnd) << a.Diagnosis();
+      ASSERT_TRUE(b.Built() && b.sim.reachedEnd) << b.Diagnosis();
+      const std::string where = std::string(mhz) + " MHz, channel " + n;
+      EXPECT_EQ(a.compilation.asmText.find("SYSADCCONVERT"), std::string::npos) << where;
+      EXPECT_NE(b.compilation.asmText.find("SYSADCCONVERT"), std::string::npos) << where;
+      EXPECT_EQ(a.sim.Register("ADCON0"), b.sim.Register("ADCON0")) << where;
+      EXPECT_EQ(a.sim.Register("ADCON1"), b.sim.Register("ADCON1")) << where;
+      EXPECT_EQ(a.sim.Register("ADCON0") & 0x38, channel << 3) << where;
+    }
+  }
+}
+
+// With /O0 a constant channel goes through the general routine.
+TEST(AdcRead, ConstantChannelKeepsTheGeneralRoutineWithoutOptimising) {
+  TempDir dir;
+  bench::Run r = bench::CompileAndSimulate(dir, "#chip 16F877A, 4\nX = ADCRead8(3)\n", {}, "/O0");
+  ASSERT_TRUE(r.Built() && r.sim.reachedEnd) << r.Diagnosis();
+  EXPECT_NE(r.compilation.asmText.find("SYSADCCONVERT"), std::string::npos);
+  EXPECT_EQ(r.sim.Register("ADCON0") & 0x38, 3 << 3);
+  EXPECT_EQ(r.sim.Register("ADCON1") & 0x0F, 4);
 }
 
 // examples/pwm_fader.bas: at 2 kHz (500 cycles) the high time climbs in steps of 5/256

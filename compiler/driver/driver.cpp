@@ -124,6 +124,7 @@ void CompileProgram(CompilerState& s) {
   Run(s, LowerControlFlow);
   Run(s, ReplaceCharacterConstants);
   VerboseHeading(s, "Compiling functions ...");
+  Run(s, CompileConstantAdcReads);
   Run(s, CompileFunctions);
   ClearScratchLists(s);
   VerboseHeading(s, "Analysing subroutine usage ...");

@@ -40,6 +40,13 @@ PwmPeriod ChoosePwmPeriod(long cyclesPerSecond, int frequency);
 // analysis.
 void CompilePwmStarts(CompilerState& s);
 
+// When optimising, on the chips whose ADCON1 chooses groups of analog pins (the
+// 16F87x(A)): ADCRead8(channel) with a constant channel in the program's own lines
+// becomes the library's SysADCRead8Fixed with ADCON1 and ADCON0 worked out here, so that
+// the channel's set-up is not computed at run time. Runs before the functions are
+// compiled.
+void CompileConstantAdcReads(CompilerState& s);
+
 // Part of the usage analysis, once the routines are known: a routine of the library that needs a peripheral the chip
 // lacks (a USART for Serial..., an analog-to-digital converter for ADC..., data EEPROM
 // for EEPROM...) is reported once per peripheral, at the first line that uses it, and
