@@ -59,7 +59,8 @@ std::vector<std::string> Eeprom(const std::string& chip) {
 
 TEST(HardwareBenchmark, WordsAndCyclesOfEachRoutine) {
   const std::vector<Measured> table = {
-      {"16F877A", "", "PWMStart 1, 1000", 400, 1500, 220, false},
+      {"16F877A", "DIM F AS WORD\nF = 1000\n", "PWMStart 1, F", 400, 1500, 220, false},
+      {"16F877A", "", "PWMStart 1, 1000", 100, 250, 100, false},
       {"16F877A", "PWMStart 1, 1000\n", "PWMDuty 1, 128", 100, 400, 60, false},
       {"16F877A", "PWMStart 1, 1000\n", "PWMStop 1", 5, 40, 30, false},
       {"16F628A", "", "LCDInit", 40000, 60000, 200, false},

@@ -1,4 +1,4 @@
-// The hardware library's PWM, LCD, I2C, SPI and pulse routines, compiled from BASIC and
+// The hardware library's PWM, ADC set-up, LCD, I2C, SPI and pulse routines, compiled from BASIC and
 // run in gpsim: the PWM wave measured by FileRecorders, the LCD bus decoded as an HD44780
 // reads it, I2C against gpsim's 24xx024 EEPROM, SPI through a loopback wire with the
 // clock and data lines recorded, pulses from stimuli; and the errors for peripherals a
@@ -182,6 +182,78 @@ TEST(Pwm, PeriodsAt20MHz) {
     EXPECT_EQ(w.period, c.period) << c.frequency;
     EXPECT_EQ(w.high, c.period / 2) << c.frequency;
   }
+}
+
+// PWMStart with a constant frequency has PR2 and T2CON worked out by the compiler (when
+// optimising); they must be those the run-time division makes from the same frequency
+// in a word variable, at the edges of each prescaler range and of the clamp.
+TEST(Pwm, ConstantFrequencyGivesTheRunTimePeriod) {
+  const struct {
+    const char* mhz;
+    int frequency;
+  } cases[] = {{"4", 1},       {"4", 244},    {"4", 245},   {"4", 300},   {"4", 975},
+               {"4", 976},     {"4", 977},    {"4", 3891},  {"4", 3905},  {"4", 3906},
+               {"4", 4000},    {"4", 65535},  {"20", 76},   {"20", 1300}, {"20", 4883},
+               {"20", 19531},  {"20", 65535}, {"3.579", 500}, {"3.579", 3000}};
+  for (const auto& c : cases) {
+    const std::string head = std::string("#chip 16F877A, ") + c.mhz + "\n";
+    const std::string f = std::to_string(c.frequency);
+    TempDir fixed, computed;
+    bench::Run a = bench::CompileAndSimulate(fixed, head + "PWMStart 1, " + f + "\n");
+    bench::Run b = bench::CompileAndSimulate(computed, head + "DIM FREQ AS WORD\nFREQ = " + f + "\nPWMStart 1, FREQ\n");
+    ASSERT_TRUE(a.Built() && a.sim.reachedEnd) << a.Diagnosis();
+    ASSERT_TRUE(b.Built() && b.sim.reachedEnd) << b.Diagnosis();
+    EXPECT_EQ(a.compilation.asmText.find("PWMDIVSTEP"), std::string::npos) << c.mhz << " MHz, " << f << " Hz";
+    EXPECT_NE(b.compilation.asmText.find("PWMDIVSTEP"), std::string::npos) << c.mhz << " MHz, " << f << " Hz";
+    EXPECT_EQ(a.sim.Register("PR2"), b.sim.Register("PR2")) << c.mhz << " MHz, " << f << " Hz";
+    EXPECT_EQ(a.sim.Register("T2CON"), b.sim.Register("T2CON")) << c.mhz << " MHz, " << f << " Hz";
+    EXPECT_EQ(a.sim.Register("CCP1CON"), 12) << c.mhz << " MHz, " << f << " Hz";
+  }
+}
+
+// With /O0 the constant frequency goes through the run-time division as written.
+TEST(Pwm, ConstantFrequencyIsDividedAtRunTimeWithoutOptimising) {
+  TempDir dir;
+  bench::Run r = bench::CompileAndSimulate(dir, "#chip 16F877A, 4\nPWMStart 1, 1000\n", {}, "/O0");
+  ASSERT_TRUE(r.Built() && r.sim.reachedEnd) << r.Diagnosis();
+  EXPECT_NE(r.compilation.asmText.find("PWMDIVSTEP"), std::string::npos);
+  EXPECT_EQ(r.sim.Register("PR2"), 249);
+  EXPECT_EQ(r.sim.Register("T2CON"), 5);
+}
+
+// ---- ADC with a constant channel ------------------------------------------------------
+
+// ADCRead8 of a constant channel has ADCON1 and ADCON0 worked out by the compiler on the
+// 16F87x(A) (when optimising); they must be those SysADCConvert sets from the same
+// channel in a variable, for every channel and both ranges of the conversion clock.
+TEST(AdcRead, ConstantChannelSetsTheConverterAsAVariableOne) {
+  for (const char* mhz : {"4", "20", "25"}) {
+    for (int channel = 0; channel < 8; channel++) {
+      const std::string head = std::string("#chip 16F877A, ") + mhz + "\n";
+      const std::string n = std::to_string(channel);
+      TempDir fixed, computed;
+      bench::Run a = bench::CompileAndSimulate(fixed, head + "X = ADCRead8(" + n + ")\n");
+      bench::Run b = bench::CompileAndSimulate(computed, head + "C = " + n + "\nX = ADCRead8(C)\n");
+      ASSERT_TRUE(a.Built() && a.sim.reachedEnd) << a.Diagnosis();
+      ASSERT_TRUE(b.Built() && b.sim.reachedEnd) << b.Diagnosis();
+      const std::string where = std::string(mhz) + " MHz, channel " + n;
+      EXPECT_EQ(a.compilation.asmText.find("SYSADCCONVERT"), std::string::npos) << where;
+      EXPECT_NE(b.compilation.asmText.find("SYSADCCONVERT"), std::string::npos) << where;
+      EXPECT_EQ(a.sim.Register("ADCON0"), b.sim.Register("ADCON0")) << where;
+      EXPECT_EQ(a.sim.Register("ADCON1"), b.sim.Register("ADCON1")) << where;
+      EXPECT_EQ(a.sim.Register("ADCON0") & 0x38, channel << 3) << where;
+    }
+  }
+}
+
+// With /O0 a constant channel goes through the general routine.
+TEST(AdcRead, ConstantChannelKeepsTheGeneralRoutineWithoutOptimising) {
+  TempDir dir;
+  bench::Run r = bench::CompileAndSimulate(dir, "#chip 16F877A, 4\nX = ADCRead8(3)\n", {}, "/O0");
+  ASSERT_TRUE(r.Built() && r.sim.reachedEnd) << r.Diagnosis();
+  EXPECT_NE(r.compilation.asmText.find("SYSADCCONVERT"), std::string::npos);
+  EXPECT_EQ(r.sim.Register("ADCON0") & 0x38, 3 << 3);
+  EXPECT_EQ(r.sim.Register("ADCON1") & 0x0F, 4);
 }
 
 // examples/pwm_fader.bas: at 2 kHz (500 cycles) the high time climbs in steps of 5/256

@@ -94,6 +94,9 @@ const RuleCase kFiring[] = {
     {"BankAlreadySelected", " banksel X\n movwf X\n banksel Y\n movwf Y", " banksel X\n movwf X\n movwf Y"},
     {"OtherNameOfTheSameBank", " banksel TRISB\n clrf TRISB\n banksel FAR\n clrf FAR", " banksel TRISB\n clrf TRISB\n clrf FAR"},
     {"BankKeptOverAFlagWrite", " banksel X\n bcf STATUS,C\n banksel Y\n rlf Y,F", " banksel X\n bcf STATUS,C\n rlf Y,F"},
+    {"BankselOverwrittenAtOnce", " movwf X\n banksel TRISB\n banksel X\n movwf X", " movwf X\n banksel X\n movwf X"},
+    {"BankselOverwrittenOverAComment", " clrf Y\n banksel TRISB\n; back\n banksel X\n movwf X",
+     " clrf Y\n; back\n banksel X\n movwf X"},
     {"CarryClearedBeforeAnAddition", " bcf STATUS,C\n movf X,W\n addwf Y,W\n rlf Z,F", " movf X,W\n addwf Y,W\n rlf Z,F"},
     {"ZeroSetBeforeAnIncrementOnBothWays", " bsf STATUS,Z\n btfss PORTB,0\n incf X,F\n incf Y,F\n btfsc STATUS,Z",
      " btfss PORTB,0\n incf X,F\n incf Y,F\n btfsc STATUS,Z"},
@@ -132,6 +135,9 @@ const RuleCase kNotFiring[] = {
     {"BankselAfterABankBitWrite", " banksel X\n bsf STATUS,RP0\n banksel Y", nullptr},
     {"BankselAfterAnFsrWrite", " banksel X\n movwf FSR\n banksel Y", nullptr},
     {"BankselOfAnUnknownName", " banksel X\n banksel SOMETHING\n banksel SOMETHING", nullptr},
+    {"BankselBeforeALabelAndABanksel", " movwf X\n banksel TRISB\nL\n banksel X\n movwf X", nullptr},
+    {"BankselAfterASkipBeforeABanksel", " btfss X,0\n banksel TRISB\n banksel X\n movwf X", nullptr},
+    {"BankselBeforeAnInstructionAndABanksel", " movwf X\n banksel TRISB\n clrf TRISB\n banksel X\n movwf X", nullptr},
     {"LibraryLines", "!L0\n! goto L1\n!L1\n! movwf X\n! movf X,W\n! clrf Y\n! goto L2\n!L2\n! goto L0", nullptr},
 };
 

@@ -111,6 +111,7 @@ class Peephole {
       changed |= DropJumpsToNextLine();
       changed |= DropRepeatedLoads();
       changed |= DropRepeatedBankSelections();
+      changed |= DropOverwrittenBankSelections();
       changed |= DropUnreadFlagWrites();
       const int removed = Compact();
       saved += removed;
@@ -395,6 +396,23 @@ class Peephole {
         continue;
       }
       if (e.kind != EntryKind::Instruction || e.mnemonic == "call" || EndsFlow(e) || ChangesBank(e)) bank = kUnknown;
+    }
+    return changed;
+  }
+
+  // A banksel followed at once by another (no label, no instruction between): the second
+  // sets every bank bit, so the first does nothing (the start-up code's return to bank 0
+  // before the program's first banksel). One the earlier rule already dropped does not
+  // count as the second, nor one of a name whose bank is not known.
+  bool DropOverwrittenBankSelections() {
+    bool changed = false;
+    for (size_t i = 0; i < list_.size(); i++) {
+      if (!IsBanksel(list_[i]) || !Removable(i)) continue;
+      size_t next = i + 1;
+      while (next < list_.size() && (list_[next].kind == EntryKind::Comment || list_[next].kind == EntryKind::Empty))
+        next++;
+      if (next < list_.size() && IsBanksel(list_[next]) && !removed_[next] && BankOf(list_[next].operands) != kUnknown)
+        removed_[i] = changed = true;
     }
     return changed;
   }

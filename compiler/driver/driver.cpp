@@ -124,10 +124,12 @@ void CompileProgram(CompilerState& s) {
   Run(s, LowerControlFlow);
   Run(s, ReplaceCharacterConstants);
   VerboseHeading(s, "Compiling functions ...");
+  Run(s, CompileConstantAdcReads);
   Run(s, CompileFunctions);
   ClearScratchLists(s);
   VerboseHeading(s, "Analysing subroutine usage ...");
   Run(s, CompileSerialStarts);
+  Run(s, CompilePwmStarts);
   Run(s, AnalyseSubroutineUsage);
   Run(s, DropArraysOfUnusedLibraryRoutines);
 

@@ -232,7 +232,132 @@ void CheckConverterKnown(CompilerState& s) {
   s.CurrentOrigin = {};
 }
 
+// ---- PWMStart with a constant frequency ----------------------------------------------------
+
+bool IsPwmStart(const std::string& line) { return StartsWithWord(UCase(Trim(line)), "PWMSTART"); }
+
+// Whether the chip has the CCP module of the channel (1 or 2).
+bool HasCcpChannel(const CompilerState& s, int channel) {
+  const Peripheral* module = FindPeripheral(channel == 1 ? "HW_CCP1" : "HW_CCP2");
+  return module && ChipHas(s.Chip, *module);
+}
+
+// The line's replacement, or "" to leave it to the library's PWMStart: with a constant
+// channel of a module the chip has and a constant frequency, PR2 and T2CON are worked out
+// here and the line calls SysPWMPeriod with them.
+std::string PwmStartCall(const CompilerState& s, const std::string& line) {
+  const std::string arguments = Trim(Trim(line).substr(8));
+  const size_t comma = arguments.find(',');
+  if (comma == std::string::npos) return "";
+  const std::string channel = Trim(arguments.substr(0, comma));
+  const std::string frequency = Trim(arguments.substr(comma + 1));
+  if (!IsConstant(channel) || !IsConstant(frequency)) return "";
+  const int number = ValInt(channel);
+  if ((number != 1 && number != 2) || !HasCcpChannel(s, number)) return "";
+  const std::string cycles = DefineValue(s, "PWMCYCLESPERSECOND");
+  if (cycles.empty() || !IsConstant(cycles)) return "";
+  const double hertz = Val(frequency);
+  if (hertz < 1 || hertz > 65535 || hertz != std::floor(hertz)) return "";
+  const PwmPeriod period = ChoosePwmPeriod(ValInt(cycles), static_cast<int>(hertz));
+  return "SYSPWMPERIOD " + IntText(number) + ", " + IntText(period.pr2) + ", " + IntText(period.t2con);
+}
+
+// ---- ADCRead8 of a constant channel ---------------------------------------------------------
+
+bool HasDefine(const CompilerState& s, const std::string& name) {
+  for (int k = 1; k <= s.ConstantCount; k++)
+    if (UCase(s.ConstantTable(k, 1)) == name) return true;
+  return false;
+}
+
+// ADCON1 and ADCON0 for a left-justified read of the channel on the chips whose ADCON1
+// chooses groups of analog pins, the values SysADCConvert (include/lowlevel/adc.h) makes.
+std::pair<int, int> GroupedAdcSetup(const CompilerState& s, int channel) {
+  int pins = 0;
+  if (channel == 0) pins = 14;
+  else if (channel == 1 || channel == 3) pins = 4;
+  else if (channel == 2 || channel == 4) pins = 2;
+  const int adcon1 = (pins + ValInt(DefineValue(s, "SYSADCCON1CLOCK"))) & 0xFF;
+  const int adcon0 = (channel * 8 + ValInt(DefineValue(s, "SYSADCCON0CLOCK")) + 1) & 0xFF;
+  return {adcon1, adcon0};
+}
+
+bool InsideString(const std::string& line, size_t position) {
+  size_t quotes = 0;
+  for (size_t k = 0; k < position && k < line.size(); k++)
+    if (line[k] == '"') quotes++;
+  return quotes % 2 == 1;
+}
+
+// The line with each ADCRead8(constant channel) replaced by SysADCRead8Fixed(ADCON1,
+// ADCON0).
+std::string WithFixedAdcReads(const CompilerState& s, const std::string& line) {
+  std::string text = line;
+  int start = 1;
+  while (int found = FindWord(text, "ADCREAD8", start)) {
+    const size_t name = static_cast<size_t>(found - 1);
+    start = found + 8;
+    size_t open = name + 8;
+    while (open < text.size() && text[open] == ' ') open++;
+    if (open >= text.size() || text[open] != '(' || InsideString(text, name)) continue;
+    const size_t close = text.find(')', open);
+    if (close == std::string::npos) continue;
+    const std::string channel = Trim(text.substr(open + 1, close - open - 1));
+    if (channel.find('(') != std::string::npos || !IsConstant(channel)) continue;
+    const double number = Val(channel);
+    if (number < 0 || number > 255 || number != std::floor(number)) continue;
+    const auto [adcon1, adcon0] = GroupedAdcSetup(s, static_cast<int>(number));
+    const std::string call = "SYSADCREAD8FIXED(" + IntText(adcon1) + ", " + IntText(adcon0) + ")";
+    text = text.substr(0, name) + call + text.substr(close + 1);
+    start = static_cast<int>(name + call.size()) + 1;
+  }
+  return text;
+}
+
 }  // namespace
+
+PwmPeriod ChoosePwmPeriod(long cyclesPerSecond, int frequency) {
+  // The same steps as PWMStart's at run time: a 24-bit quotient, clamped to 4096 cycles
+  // (0 becomes 1), then the prescaler from the period less one and the rounded division.
+  long cycles = (cyclesPerSecond & 0xFFFFFF) / frequency;
+  if (cycles >= 4096) cycles = 4096;
+  if (cycles == 0) cycles = 1;
+  const long highOfLess = (cycles - 1) >> 8;
+  PwmPeriod period;
+  if (highOfLess >= 4) {
+    period.t2con = 6;
+    cycles = (cycles + 8) >> 4;
+  } else if (highOfLess != 0) {
+    period.t2con = 5;
+    cycles = (cycles + 2) >> 2;
+  }
+  period.pr2 = static_cast<int>((cycles - 1) & 0xFF);
+  return period;
+}
+
+void CompilePwmStarts(CompilerState& s) {
+  if (!s.Optimise) return;
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    if (!IsPwmStart(s.ProgramLines.Get(i))) continue;
+    const std::string call = PwmStartCall(s, s.ProgramLines.Get(i));
+    if (!call.empty()) s.ProgramLines[i] = call;
+  }
+  for (int i = 1; i <= s.SubroutineLineCount; i++) {
+    if (!IsPwmStart(s.SubroutineLines.Get(i))) continue;
+    const std::string call = PwmStartCall(s, s.SubroutineLines.Get(i));
+    if (!call.empty()) s.SubroutineLines[i] = call;
+  }
+}
+
+void CompileConstantAdcReads(CompilerState& s) {
+  if (!s.Optimise || !HasDefine(s, "SYSADCGROUPS") || !HasDefine(s, "HW_ADC")) return;
+  for (int i = 1; i <= s.ProgramLineCount; i++)
+    if (!IsLibraryFile(s, s.ProgramLines.OriginAt(i).file))
+      s.ProgramLines[i] = WithFixedAdcReads(s, s.ProgramLines.Get(i));
+  for (int i = 1; i <= s.SubroutineLineCount; i++)
+    if (!IsLibraryFile(s, s.SubroutineLines.OriginAt(i).file))
+      s.SubroutineLines[i] = WithFixedAdcReads(s, s.SubroutineLines.Get(i));
+}
 
 BaudSetting ChooseBaud(double clockMHz, double baud) {
   BaudSetting best;

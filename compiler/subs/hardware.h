@@ -25,6 +25,28 @@ BaudSetting ChooseBaud(double clockMHz, double baud);
 // analysis.
 void CompileSerialStarts(CompilerState& s);
 
+// PR2 and the T2CON value (Timer2 on, its prescaler) of a PWM frequency, as PWMStart
+// (include/lowlevel/pwm.h) works them out at run time from the instruction cycles in a
+// second.
+struct PwmPeriod {
+  int pr2 = 0;
+  int t2con = 4;
+};
+PwmPeriod ChoosePwmPeriod(long cyclesPerSecond, int frequency);
+
+// When optimising: PWMSTART channel, frequency with both constant (and the chip having
+// the channel's module) becomes a call of the library's SysPWMPeriod with PR2 and T2CON
+// worked out here, so that the run-time division is left out. Runs before the usage
+// analysis.
+void CompilePwmStarts(CompilerState& s);
+
+// When optimising, on the chips whose ADCON1 chooses groups of analog pins (the
+// 16F87x(A)): ADCRead8(channel) with a constant channel in the program's own lines
+// becomes the library's SysADCRead8Fixed with ADCON1 and ADCON0 worked out here, so that
+// the channel's set-up is not computed at run time. Runs before the functions are
+// compiled.
+void CompileConstantAdcReads(CompilerState& s);
+
 // Part of the usage analysis, once the routines are known: a routine of the library that needs a peripheral the chip
 // lacks (a USART for Serial..., an analog-to-digital converter for ADC..., data EEPROM
 // for EEPROM...) is reported once per peripheral, at the first line that uses it, and

@@ -142,3 +142,17 @@ SUB SysADCAnalog
   LOOP
 #ENDIF
 END SUB
+
+FUNCTION SysADCRead8Fixed(SysADCSetup1, SysADCSetup0)
+  ' ADCRead8 of a constant channel becomes this call when optimising, on the chips whose
+  ' ADCON1 chooses groups of pins, with ADCON1 and ADCON0 worked out by the compiler as
+  ' SysADCConvert would.
+  ADCON1 = SysADCSetup1
+  ADCON0 = SysADCSetup0
+  WAIT 20 us
+  bsf ADCON0,SysADCGoBit
+SysADCFixedConverting:
+  btfsc ADCON0,SysADCGoBit
+  goto SysADCFixedConverting
+  SysADCRead8Fixed = ADRESH
+END FUNCTION

@@ -212,3 +212,13 @@ sub PWMStop(#NR PWMChannel)
 #endif
 #endif
 end sub
+
+sub SysPWMPeriod(#NR PWMChannel, PWMPeriod, PWMScale)
+  ' PWMStart with a constant frequency becomes this call (when optimising), with PR2 and
+  ' T2CON worked out by the compiler as PWMStart would at run time.
+#ifdef HW_CCP1
+  PR2 = PWMPeriod
+  T2CON = PWMScale
+  PWMDuty PWMChannel, 0
+#endif
+end sub

@@ -15,27 +15,18 @@
 DELAYTEMP	equ	32
 DELAYTEMP2	equ	33
 LEVEL	equ	34
-PWMCARRY	equ	35
-PWMCHANNEL	equ	36
-PWMDIVISOR	equ	37
-PWMDIVISOR_H	equ	38
-PWMFACTOR	equ	39
-PWMFREQUENCY	equ	40
-PWMFREQUENCY_H	equ	41
-PWMLEVEL	equ	42
-PWMMODE	equ	43
-PWMMULTIPLIER	equ	44
-PWMONTIME	equ	45
-PWMONTIME_H	equ	46
-PWMQ	equ	47
-PWMQ_H	equ	48
-PWMQ_U	equ	49
-PWMR	equ	50
-PWMR_H	equ	51
-PWMSCALE	equ	52
-PWMSTEPS	equ	53
-SysTemp1	equ	54
-SysWaitTempMS	equ	55
+PWMCHANNEL	equ	35
+PWMFACTOR	equ	36
+PWMLEVEL	equ	37
+PWMMODE	equ	38
+PWMMULTIPLIER	equ	39
+PWMONTIME	equ	40
+PWMONTIME_H	equ	41
+PWMPERIOD	equ	42
+PWMSCALE	equ	43
+PWMSTEPS	equ	44
+SysTemp1	equ	45
+SysWaitTempMS	equ	46
 
 ;********************************************************************************
 
@@ -64,11 +55,11 @@ SystemInitialise
 ;pwm_fader.bas:6: PWMStart 1, 2000
 	movlw	1
 	movwf	PWMCHANNEL
-	movlw	7
-	movwf	PWMFREQUENCY_H
-	movlw	208
-	movwf	PWMFREQUENCY
-	call	PWMSTART 
+	movlw	124
+	movwf	PWMPERIOD
+	movlw	5
+	movwf	PWMSCALE
+	call	SYSPWMPERIOD 
 ;pwm_fader.bas:7: DO
 SysDoLoop_S1		
 ;pwm_fader.bas:8: FOR LEVEL = 0 TO 250 STEP 5
@@ -234,140 +225,17 @@ ENDIF3
 		
 ;********************************************************************************
 		
-;pwm.h:33: sub PWMStart(#NR PWMChannel, PWMFrequency as word)
-PWMSTART		
-;pwm.h:37: PWMQ = 0
-	clrf	PWMQ
-;pwm.h:38: PWMQ_H = 0
-	clrf	PWMQ_H
-;pwm.h:39: PWMQ_U = 0
-	clrf	PWMQ_U
-;pwm.h:40: PWMR = 0
-	clrf	PWMR
-;pwm.h:41: PWMR_H = 0
-	clrf	PWMR_H
-;pwm.h:42: PWMCarry = 0
-	clrf	PWMCARRY
-;pwm.h:43: PWMSteps = 24
-	movlw	24
-	movwf	PWMSTEPS
-;pwm.h:44: PWMDivisor = PWMFrequency
-	movf	PWMFREQUENCY,W
-	movwf	PWMDIVISOR
-;pwm.h:45: PWMDivisor_H = PWMFrequency_H
-	movf	PWMFREQUENCY_H,W
-	movwf	PWMDIVISOR_H
-;pwm.h:46: movlw low PWMCyclesPerSecond
-	movlw	LOW 1000000
-	movwf	PWMQ
-;pwm.h:48: movlw high PWMCyclesPerSecond
-	movlw	HIGH 1000000
-	movwf	PWMQ_H
-;pwm.h:50: movlw upper PWMCyclesPerSecond
-	movlw	UPPER 1000000
-	movwf	PWMQ_U
-PWMDIVSTEP		
-	bcf	STATUS,C
-	rlf	PWMQ,F
-	rlf	PWMQ_H,F
-	rlf	PWMQ_U,F
-	rlf	PWMR,F
-	rlf	PWMR_H,F
-	clrf	PWMCARRY
-	rlf	PWMCARRY,F
-	movf	PWMDIVISOR,W
-	subwf	PWMR,F
-	movf	PWMDIVISOR_H,W
-	btfss	STATUS,C
-	incfsz	PWMDIVISOR_H,W
-	subwf	PWMR_H,F
-	btfsc	PWMCARRY,0
-	bsf	STATUS,C
-	btfss	STATUS,C
-	goto	PWMDIVRESTORE
-	bsf	PWMQ,0
-	goto	PWMDIVNEXT
-PWMDIVRESTORE		
-	movf	PWMDIVISOR,W
-	addwf	PWMR,F
-	movf	PWMDIVISOR_H,W
-	btfsc	STATUS,C
-	incfsz	PWMDIVISOR_H,W
-	addwf	PWMR_H,F
-PWMDIVNEXT		
-	decfsz	PWMSTEPS,F
-	goto	PWMDIVSTEP
-;pwm.h:86: PWMScale = 4
-	movlw	4
-	movwf	PWMSCALE
-	movf	PWMQ_U,W
-	btfss	STATUS,Z
-	goto	PWMCLAMP
-	movlw	16
-	subwf	PWMQ_H,W
-	btfss	STATUS,C
-	goto	PWMFITS
-PWMCLAMP		
-	movlw	16
-	movwf	PWMQ_H
-	clrf	PWMQ
-PWMFITS		
-	movf	PWMQ,W
-	iorwf	PWMQ_H,W
-	btfsc	STATUS,Z
-	incf	PWMQ,F
-	movf	PWMQ_H,W
-	movwf	PWMR_H
-	movf	PWMQ,W
-	btfsc	STATUS,Z
-	decf	PWMR_H,F
-	movlw	4
-	subwf	PWMR_H,W
-	btfsc	STATUS,C
-	goto	PWMBY16
-	movf	PWMR_H,W
-	btfss	STATUS,Z
-	goto	PWMBY4
-	goto	PWMSCALED
-PWMBY16		
-	movlw	6
-	movwf	PWMSCALE
-	movlw	8
-	addwf	PWMQ,F
-	btfsc	STATUS,C
-	incf	PWMQ_H,F
-	bcf	STATUS,C
-	rrf	PWMQ_H,F
-	rrf	PWMQ,F
-	bcf	STATUS,C
-	rrf	PWMQ_H,F
-	rrf	PWMQ,F
-	goto	PWMSHIFTTWO
-PWMBY4		
-	movlw	5
-	movwf	PWMSCALE
-	movlw	2
-	addwf	PWMQ,F
-	btfsc	STATUS,C
-	incf	PWMQ_H,F
-PWMSHIFTTWO		
-	bcf	STATUS,C
-	rrf	PWMQ_H,F
-	rrf	PWMQ,F
-	bcf	STATUS,C
-	rrf	PWMQ_H,F
-	rrf	PWMQ,F
-PWMSCALED		
-	decf	PWMQ,F
-;pwm.h:149: PR2 = PWMQ
-	movf	PWMQ,W
+;pwm.h:216: sub SysPWMPeriod(#NR PWMChannel, PWMPeriod, PWMScale)
+SYSPWMPERIOD		
+;pwm.h:220: PR2 = PWMPeriod
+	movf	PWMPERIOD,W
 	banksel	PR2
 	movwf	PR2
-;pwm.h:150: T2CON = PWMScale
+;pwm.h:221: T2CON = PWMScale
 	banksel	PWMSCALE
 	movf	PWMSCALE,W
 	movwf	T2CON
-;pwm.h:151: PWMDuty PWMChannel, 0
+;pwm.h:222: PWMDuty PWMChannel, 0
 	movf	PWMCHANNEL,W
 	movwf	PWMCHANNEL
 	clrf	PWMLEVEL

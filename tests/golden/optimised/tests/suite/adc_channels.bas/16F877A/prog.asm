@@ -12,35 +12,37 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-ADCREAD8	equ	32
-DELAYTEMP	equ	33
-HIGH8	equ	34
-HIGHV	equ	35
-HIGHV_H	equ	36
-LOW8	equ	37
-LOWV	equ	38
-LOWV_H	equ	39
-SYSADCCHANNEL	equ	40
-SYSADCINPUT	equ	41
-SYSADCPINS	equ	42
+DELAYTEMP	equ	32
+HIGH8	equ	33
+HIGHV	equ	34
+HIGHV_H	equ	35
+LOW8	equ	36
+LOWV	equ	37
+LOWV_H	equ	38
+SYSADCCHANNEL	equ	39
+SYSADCINPUT	equ	40
+SYSADCPINS	equ	41
+SYSADCREAD8FIXED	equ	42
 SYSADCRESULT	equ	43
 SYSADCRESULT_H	equ	44
 SYSADCRIGHT	equ	45
 SYSADCSELECT	equ	46
-SYSCALCTEMPA	equ	47
-SYSCALCTEMPA_H	equ	48
-SYSCALCTEMPB	equ	49
-SYSCALCTEMPB_H	equ	50
-SYSCALCTEMPX	equ	51
-SYSCALCTEMPX_H	equ	52
-SYSDIVMULTA	equ	53
-SYSDIVMULTA_H	equ	54
-SYSDIVMULTB	equ	55
-SYSDIVMULTB_H	equ	56
-SYSDIVMULTX	equ	57
-SYSDIVMULTX_H	equ	58
-SysTemp1	equ	59
-SysTemp2	equ	60
+SYSADCSETUP0	equ	47
+SYSADCSETUP1	equ	48
+SYSCALCTEMPA	equ	49
+SYSCALCTEMPA_H	equ	50
+SYSCALCTEMPB	equ	51
+SYSCALCTEMPB_H	equ	52
+SYSCALCTEMPX	equ	53
+SYSCALCTEMPX_H	equ	54
+SYSDIVMULTA	equ	55
+SYSDIVMULTA_H	equ	56
+SYSDIVMULTB	equ	57
+SYSDIVMULTB_H	equ	58
+SYSDIVMULTX	equ	59
+SYSDIVMULTX_H	equ	60
+SysTemp1	equ	61
+SysTemp2	equ	62
 
 ;********************************************************************************
 
@@ -94,15 +96,20 @@ SystemInitialise
 	movf	SYSADCRESULT_H,W
 	movwf	HIGHV_H
 ;prog.bas:29: HIGH8 = ADCRead8(0)
-	clrf	SYSADCCHANNEL
-	call	FN_ADCREAD8
-	movf	ADCREAD8,W
+	movlw	14
+	movwf	SYSADCSETUP1
+	movlw	65
+	movwf	SYSADCSETUP0
+	call	FN_SYSADCREAD8FIXED
+	movf	SYSADCREAD8FIXED,W
 	movwf	HIGH8
 ;prog.bas:30: LOW8 = ADCRead8(1)
-	movlw	1
-	movwf	SYSADCCHANNEL
-	call	FN_ADCREAD8
-	movf	ADCREAD8,W
+	movlw	4
+	movwf	SYSADCSETUP1
+	movlw	73
+	movwf	SYSADCSETUP0
+	call	FN_SYSADCREAD8FIXED
+	movf	SYSADCREAD8FIXED,W
 	movwf	LOW8
 BASPROGRAMEND		
 	sleep	
@@ -134,16 +141,32 @@ ADCREAD10
 		
 ;********************************************************************************
 		
-;adc.h:64: FUNCTION ADCRead8(SysADCChannel)
-FN_ADCREAD8		
-;adc.h:65: SysADCConvert SysADCChannel, 0
-	movf	SYSADCCHANNEL,W
-	movwf	SYSADCINPUT
-	clrf	SYSADCRIGHT
-	call	SYSADCCONVERT 
-;adc.h:66: ADCRead8 = ADRESH
+;adc.h:146: FUNCTION SysADCRead8Fixed(SysADCSetup1, SysADCSetup0)
+FN_SYSADCREAD8FIXED		
+;adc.h:150: ADCON1 = SysADCSetup1
+	movf	SYSADCSETUP1,W
+	banksel	ADCON1
+	movwf	ADCON1
+;adc.h:151: ADCON0 = SysADCSetup0
+	banksel	SYSADCSETUP0
+	movf	SYSADCSETUP0,W
+	movwf	ADCON0
+;adc.h:152: WAIT 20 us
+	movlw	6
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+	nop	
+;adc.h:153: bsf ADCON0,SysADCGoBit
+	bsf	ADCON0,2
+SYSADCFIXEDCONVERTING		
+;adc.h:155: btfsc ADCON0,SysADCGoBit
+	btfsc	ADCON0,2
+	goto	SYSADCFIXEDCONVERTING
+;adc.h:157: SysADCRead8Fixed = ADRESH
 	movf	ADRESH,W
-	movwf	ADCREAD8
+	movwf	SYSADCREAD8FIXED
 	return	
 		
 ;********************************************************************************
@@ -226,9 +249,9 @@ ENDIF5
 ;adc.h:116: WAIT 20 us
 	movlw	6
 	movwf	DELAYTEMP
-SysDelay1		
+SysDelay2		
 	decfsz	DELAYTEMP, F
-	goto	SysDelay1
+	goto	SysDelay2
 	nop	
 ;adc.h:117: bsf ADCON0,SysADCGoBit
 	bsf	ADCON0,2

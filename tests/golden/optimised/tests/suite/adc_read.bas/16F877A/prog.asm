@@ -12,35 +12,37 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-ADCREAD8	equ	32
-DELAYTEMP	equ	33
-DELAYTEMP2	equ	34
-DIGITAL	equ	35
-READING	equ	36
-READING_H	equ	37
-SHORT	equ	38
-SYSADCCHANNEL	equ	39
-SYSADCINPUT	equ	40
-SYSADCPINS	equ	41
+DELAYTEMP	equ	32
+DELAYTEMP2	equ	33
+DIGITAL	equ	34
+READING	equ	35
+READING_H	equ	36
+SHORT	equ	37
+SYSADCCHANNEL	equ	38
+SYSADCINPUT	equ	39
+SYSADCPINS	equ	40
+SYSADCREAD8FIXED	equ	41
 SYSADCRESULT	equ	42
 SYSADCRESULT_H	equ	43
 SYSADCRIGHT	equ	44
 SYSADCSELECT	equ	45
-SYSCALCTEMPA	equ	46
-SYSCALCTEMPA_H	equ	47
-SYSCALCTEMPB	equ	48
-SYSCALCTEMPB_H	equ	49
-SYSCALCTEMPX	equ	50
-SYSCALCTEMPX_H	equ	51
-SYSDIVMULTA	equ	52
-SYSDIVMULTA_H	equ	53
-SYSDIVMULTB	equ	54
-SYSDIVMULTB_H	equ	55
-SYSDIVMULTX	equ	56
-SYSDIVMULTX_H	equ	57
-SysTemp1	equ	58
-SysTemp2	equ	59
-SysWaitTempMS	equ	60
+SYSADCSETUP0	equ	46
+SYSADCSETUP1	equ	47
+SYSCALCTEMPA	equ	48
+SYSCALCTEMPA_H	equ	49
+SYSCALCTEMPB	equ	50
+SYSCALCTEMPB_H	equ	51
+SYSCALCTEMPX	equ	52
+SYSCALCTEMPX_H	equ	53
+SYSDIVMULTA	equ	54
+SYSDIVMULTA_H	equ	55
+SYSDIVMULTB	equ	56
+SYSDIVMULTB_H	equ	57
+SYSDIVMULTX	equ	58
+SYSDIVMULTX_H	equ	59
+SysTemp1	equ	60
+SysTemp2	equ	61
+SysWaitTempMS	equ	62
 
 ;********************************************************************************
 
@@ -75,9 +77,12 @@ SystemInitialise
 	movwf	SysWaitTempMS
 	call	Delay_MS
 ;prog.bas:22: SHORT = ADCRead8(0)
-	clrf	SYSADCCHANNEL
-	call	FN_ADCREAD8
-	movf	ADCREAD8,W
+	movlw	14
+	movwf	SYSADCSETUP1
+	movlw	129
+	movwf	SYSADCSETUP0
+	call	FN_SYSADCREAD8FIXED
+	movf	SYSADCREAD8FIXED,W
 	movwf	SHORT
 ;prog.bas:23: ADCRead10 0, READING
 	clrf	SYSADCCHANNEL
@@ -164,16 +169,31 @@ DMS_PAD3
 		
 ;********************************************************************************
 		
-;adc.h:64: FUNCTION ADCRead8(SysADCChannel)
-FN_ADCREAD8		
-;adc.h:65: SysADCConvert SysADCChannel, 0
-	movf	SYSADCCHANNEL,W
-	movwf	SYSADCINPUT
-	clrf	SYSADCRIGHT
-	call	SYSADCCONVERT 
-;adc.h:66: ADCRead8 = ADRESH
+;adc.h:146: FUNCTION SysADCRead8Fixed(SysADCSetup1, SysADCSetup0)
+FN_SYSADCREAD8FIXED		
+;adc.h:150: ADCON1 = SysADCSetup1
+	movf	SYSADCSETUP1,W
+	banksel	ADCON1
+	movwf	ADCON1
+;adc.h:151: ADCON0 = SysADCSetup0
+	banksel	SYSADCSETUP0
+	movf	SYSADCSETUP0,W
+	movwf	ADCON0
+;adc.h:152: WAIT 20 us
+	movlw	33
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+;adc.h:153: bsf ADCON0,SysADCGoBit
+	bsf	ADCON0,2
+SYSADCFIXEDCONVERTING		
+;adc.h:155: btfsc ADCON0,SysADCGoBit
+	btfsc	ADCON0,2
+	goto	SYSADCFIXEDCONVERTING
+;adc.h:157: SysADCRead8Fixed = ADRESH
 	movf	ADRESH,W
-	movwf	ADCREAD8
+	movwf	SYSADCREAD8FIXED
 	return	
 		
 ;********************************************************************************
@@ -256,9 +276,9 @@ ENDIF6
 ;adc.h:116: WAIT 20 us
 	movlw	33
 	movwf	DELAYTEMP
-SysDelay1		
+SysDelay2		
 	decfsz	DELAYTEMP, F
-	goto	SysDelay1
+	goto	SysDelay2
 ;adc.h:117: bsf ADCON0,SysADCGoBit
 	bsf	ADCON0,2
 SYSADCCONVERTING		

@@ -360,8 +360,6 @@ SysForLoop1
 	banksel	I
 	incf	I,F
 ;prog.bas:72: SUMMED = SUMMED + I
-	banksel	STATUS
-	banksel	I
 	movf	I,W
 	addwf	SUMMED,W
 	movwf	SysTemp1

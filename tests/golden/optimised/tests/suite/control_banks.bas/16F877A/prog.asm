@@ -79,13 +79,11 @@ SystemInitialise
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:25: SMALLS = 0: MIDDLES = 0: BIGS = 0: TENS = 0: FILLS = 0
-	banksel	SMALLS
 	clrf	SMALLS
 	clrf	MIDDLES
 	banksel	BIGS
@@ -301,8 +299,6 @@ SysSelectEnd1
 	banksel	SysTemp2_H
 	rrf	SysTemp2_H,F
 	rrf	SysTemp2,F
-	banksel	STATUS
-	banksel	SysTemp2
 	movf	SysTemp2,W
 	addwf	TOTAL,W
 	movwf	SysTemp3
@@ -313,8 +309,6 @@ SysSelectEnd1
 	addwf	SysTemp3_H,F
 	movf	SysTemp2_H,W
 	addwf	SysTemp3_H,F
-	banksel	STATUS
-	banksel	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	addwf	SysTemp3,W
 	movwf	SysTemp4

@@ -40,13 +40,11 @@ SystemInitialise
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:23: DIR LEDS.0 OUT
-	banksel	TRISB
 	bcf	TRISB,0
 ;prog.bas:24: DIR LEDS.1 OUT
 	bcf	TRISB,1

@@ -41,13 +41,11 @@ SystemInitialise
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:16: ADCON1 = 6
-	banksel	ADCON1
 	movwf	ADCON1
 ;prog.bas:22: DIR PORTA B'11110000'
 	movlw	B'11110000'

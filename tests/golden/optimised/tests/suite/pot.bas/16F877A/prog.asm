@@ -41,13 +41,11 @@ SystemInitialise
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:40: DIR LOWLED OUT
-	banksel	TRISB
 	bcf	TRISB,1
 ;prog.bas:41: DIR MIDLED OUT
 	bcf	TRISB,2

@@ -42,13 +42,11 @@ SystemInitialise
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:44: DIR INPIN IN
-	banksel	TRISA
 	bsf	TRISA,0
 ;prog.bas:45: POT POTPIN, LEVEL
 	bcf	TRISA,1

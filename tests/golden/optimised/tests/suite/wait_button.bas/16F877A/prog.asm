@@ -39,13 +39,11 @@ SystemInitialise
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:37: DIR BUTTON IN
-	banksel	TRISB
 	bsf	TRISB,0
 ;prog.bas:38: DIR LED OUT
 	bcf	TRISB,1
