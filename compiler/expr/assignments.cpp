@@ -343,6 +343,8 @@ int CompileBitAssignment(CompilerState& s, int L, const std::string& destination
   if (IsWholeConstant(expression))
     return PutLines(s, L, {(ConstantValue(expression) != 0 ? " bsf " : " bcf ") + target});
 
+  if (IsWideCalculation(s, "", expression)) return PutLines(s, L, CompileWideBitAssignment(s, target, expression));
+
   ClearList(s.ScratchLines);
   s.CalcLineCount = 0;
   s.SysTempCount = 0;

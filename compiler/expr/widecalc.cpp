@@ -631,6 +631,16 @@ std::vector<std::string> CompileWideCondition(CompilerState& s, const std::strin
   return lines;
 }
 
+// The skip after the value's test and its opposite each guard one write of the bit:
+// bsf and bcf leave the flags as they are.
+std::vector<std::string> CompileWideBitAssignment(CompilerState& s, const std::string& target,
+                                                  const std::string& expression) {
+  std::vector<std::string> lines = CompileWideCondition(s, expression, true);
+  const std::string skip = lines.back();
+  lines.insert(lines.end(), {" bsf " + target, InvertedSkip(skip), " bcf " + target});
+  return lines;
+}
+
 namespace {
 
 // The value of "NumberToText value" or "NumberToText(value)", empty for another line.

@@ -1,7 +1,8 @@
 ' Bits, shifts by a variable and the commands that take an INTEGER or a LONG: bits 16
 ' to 31 of a LONG and 8 to 15 of an INTEGER are written and read in their own bytes;
 ' << and >> by a variable count loop over every byte (>> of an INTEGER keeps its sign,
-' a count of 256 or more leaves nothing); ROTATE carries through all bytes; a WAIT
+' a count of 256 or more leaves nothing); a bit given an INTEGER or LONG value is set
+' when any of its bytes is not 0 (65536 sets it, 256 - 256 clears it); ROTATE carries through all bytes; a WAIT
 ' length of a LONG waits its upper word too, and a negative INTEGER length not at all
 ' (656.36 ms + 3.01 ms = 659370 cycles at 4 MHz, the routine running a few per cent
 ' long at this clock).
@@ -24,13 +25,14 @@
 '@expect long ROTL = 140001
 '@expect integer ROTR = 32766
 '@expect long SETBITS = 1073745920
+'@expect long FROMWIDE = 2147483672
 '@expect DONE = 1
 '@expect cycles >= 659370
 '@expect cycles <= 700000
 '@cycles 900000
 #chip 16F877A, 4
-DIM BITS, SHIFTED, BACK, GONE, PLUSBIT, ROTL, SETBITS, LENGTH AS LONG
-DIM SIGNED, ARITH, LEFTBY, HUGECOUNT, ROTR, SHORT AS INTEGER
+DIM BITS, SHIFTED, BACK, GONE, PLUSBIT, ROTL, SETBITS, LENGTH, FROMWIDE, BIGBIT AS LONG
+DIM SIGNED, ARITH, LEFTBY, HUGECOUNT, ROTR, SHORT, HUNDREDS AS INTEGER
 DIM BIGCOUNT AS WORD
 BITS = 0
 BITS.3 = 1
@@ -66,6 +68,19 @@ HUGECOUNT = HUGECOUNT >> BIGCOUNT
 UPPER = 0
 N = 31
 IF (BITS >> N) = 1 THEN UPPER = 1
+
+FROMWIDE = 255
+BIGBIT = 65536
+FROMWIDE.3 = BIGBIT
+HUNDREDS = 256
+FROMWIDE.4 = HUNDREDS
+FROMWIDE.31 = HUNDREDS AND 256
+FROMWIDE.0 = HUNDREDS - 256
+FROMWIDE.1 = BIGBIT < 65536
+FROMWIDE.2 = BIGBIT.16 - 1
+FROMWIDE.5 = 0
+FROMWIDE.6 = 0
+FROMWIDE.7 = 0
 
 ROTL = 70000
 STATUS.0 = 1
