@@ -14,6 +14,12 @@
 
 namespace kestrel {
 
+std::vector<std::string> HigherByteSuffixes(const std::string& type) {
+  if (type == "WORD" || type == "INTEGER") return {"_H"};
+  if (type == "LONG") return {"_H", "_U", "_E"};
+  return {};
+}
+
 namespace {
 
 // The variables word arithmetic works with: operands and result of calculations, and
@@ -50,13 +56,6 @@ void AppendSystemWords(CompilerState& s) {
   }
 }
 
-// The bytes above the low one that a variable of the type has, low to high: a word's
-// high byte, a LONG's _H, _U and _E. A byte or a string (its array) has none.
-std::vector<std::string> HigherByteSuffixes(const std::string& type) {
-  if (type == "WORD" || type == "INTEGER") return {"_H"};
-  if (type == "LONG") return {"_H", "_U", "_E"};
-  return {};
-}
 
 void Declare(CompilerState& s, const std::string& name, const std::string& type) {
   int existing = FindVariable(s, name);

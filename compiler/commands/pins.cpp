@@ -1,9 +1,11 @@
 // Pin and register commands: POT and PULSEOUT are rewritten into BASIC for the later
 // passes; DIR, SET and ROTATE become PIC instructions.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "compiler/chip/otherchips.h"
+#include "compiler/chip/variables.h"
 #include "compiler/commands/statementtext.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
@@ -210,9 +212,14 @@ void CompileSetLine(CompilerState& s, int L) {
     return;
   }
   std::string instruction = value[0] == '0' ? " bcf " : " bsf ";
-  if (Val(bit) > 7) {
-    bit = IntText(ValInt(bit) - 8);
-    variable += "_H";
+  if (Val(bit) > (VariableType(s, variable) == "LONG" ? 31 : 15)) {
+    RejectLine(s, L, "No bit " + bit + " in " + variable + "! Command:" + line);
+    return;
+  }
+  if (Val(bit) > 7) {  // a bit of a higher byte; a bit that is no number stays as written
+    int number = ValInt(bit);
+    variable = BitByteName(variable, number);
+    bit = IntText(number);
   }
   s.ProgramLines[L] = instruction + variable + "," + bit;
   AddVariableName(s, variable);
@@ -231,22 +238,19 @@ int CompileRotateLine(CompilerState& s, int L) {
     RejectLine(s, L, "ROTATE needs a variable and a direction (LEFT or RIGHT)! Command:" + s.ProgramLines[L]);
     return L;
   }
-  bool word = VariableType(s, variable) == "WORD";
   AddVariableName(s, variable);
   s.FoundCount++;
-  if (word && direction == "RIGHT") {
-    // The high byte goes first so its low bit carries into the low byte.
-    s.ProgramLines[L] = " rrf " + variable + ",F";
-    InsertLine(s, " rrf " + variable + "_H,F", L);
-    return L + 1;
-  }
-  if (word && direction == "LEFT") {
-    s.ProgramLines[L] = " rlf " + variable + ",F";
-    InsertLine(s, " rlf " + variable + "_H,F", L + 1);
-    return L + 1;
-  }
-  s.ProgramLines[L] = (direction == "LEFT" ? " rlf " : " rrf ") + variable + ",F";
-  return L;
+  // Every byte of a word, INTEGER or LONG goes through the carry: to the left from the
+  // low byte up, to the right from the top byte down, so each carries into the next.
+  // Another direction word rotates the low byte right, as it always has.
+  const bool left = direction == "LEFT";
+  std::vector<std::string> bytes = {variable};
+  if (left || direction == "RIGHT")
+    for (const std::string& suffix : HigherByteSuffixes(VariableType(s, variable))) bytes.push_back(variable + suffix);
+  if (!left) std::reverse(bytes.begin(), bytes.end());
+  std::vector<std::string> lines;
+  for (const std::string& byte : bytes) lines.push_back((left ? " rlf " : " rrf ") + byte + ",F");
+  return L + ReplaceLineBy(s, L, lines) - 1;
 }
 
 }  // namespace

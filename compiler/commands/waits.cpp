@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "compiler/chip/variables.h"
 #include "compiler/commands/delays.h"
 #include "compiler/commands/statementtext.h"
 #include "compiler/driver/linestore.h"
@@ -12,6 +13,7 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/condition.h"
 #include "compiler/expr/operands.h"
+#include "compiler/expr/widecalc.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -82,18 +84,55 @@ bool IsWordLength(const CompilerState& s, const std::string& length) {
 
 // A 16-bit length: the routine runs with 256 units (a count of 0) once for each unit of
 // the high byte, then once with the low byte unless that is 0. A length of 0 waits not
-// at all. Returns the last line written.
-int CompileWordWait(CompilerState& s, int L, const std::string& routine, const std::string& length) {
+// at all.
+std::vector<std::string> WordWaitLines(CompilerState& s, const std::string& routine, const std::string& length) {
   const std::string counter = "SysWaitTemp" + Mid(routine, 7);
   const std::string n = IntText(++s.WaitRepeatCount);
   const std::string high = "SysWaitHigh" + n, low = "SysWaitLow" + n, done = "SysWaitDone" + n;
   RegisterVariable(s, "SysWaitTempWord", "WORD");
   RegisterVariable(s, "SysWaitTempWord_H");
-  const std::vector<std::string> lines = {
-      "SysWaitTempWord=" + length, " movf SysWaitTempWord_H,F", " btfsc STATUS, Z", " goto " + low, high,
-      counter + "=0", " call " + routine, " decfsz SysWaitTempWord_H, F", " goto " + high, low,
-      " movf SysWaitTempWord,W", " btfsc STATUS, Z", " goto " + done, " movwf " + counter, " call " + routine,
-      done};
+  return {"SysWaitTempWord=" + length, " movf SysWaitTempWord_H,F", " btfsc STATUS, Z", " goto " + low, high,
+          counter + "=0", " call " + routine, " decfsz SysWaitTempWord_H, F", " goto " + high, low,
+          " movf SysWaitTempWord,W", " btfsc STATUS, Z", " goto " + done, " movwf " + counter, " call " + routine,
+          done};
+}
+
+// Returns the last line written.
+int CompileWordWait(CompilerState& s, int L, const std::string& routine, const std::string& length) {
+  return L + ReplaceLineBy(s, L, WordWaitLines(s, routine, length)) - 1;
+}
+
+// An INTEGER length: a negative one waits not at all, any other is a word length.
+std::vector<std::string> IntegerWaitLines(CompilerState& s, const std::string& routine, const std::string& length) {
+  std::vector<std::string> lines = WordWaitLines(s, routine, length);
+  const std::string done = lines.back();
+  lines.insert(lines.begin() + 1, {" btfsc SysWaitTempWord_H,7", " goto " + done});
+  return lines;
+}
+
+// A LONG length: the routine runs 256 times with 256 units (65536 units) for each unit
+// of its upper word, then the low word is waited as a word length.
+std::vector<std::string> LongWaitLines(CompilerState& s, const std::string& routine, const std::string& length) {
+  const std::string counter = "SysWaitTemp" + Mid(routine, 7);
+  const std::string n = IntText(++s.WaitRepeatCount);
+  const std::string test = "SysWaitLongTest" + n, round = "SysWaitLongRound" + n, low = "SysWaitLongLow" + n;
+  DeclareVariable(s, "SysWaitTempLong", "LONG");
+  std::vector<std::string> lines = {"SysWaitTempLong=" + length, test, " movf SysWaitTempLong_U,W",
+                                    " iorwf SysWaitTempLong_E,W", " btfsc STATUS, Z", " goto " + low,
+                                    "SYSWAITREPEAT=0", round, counter + "=0", " call " + routine,
+                                    " decfsz SYSWAITREPEAT, F", " goto " + round, " movlw 1",
+                                    " subwf SysWaitTempLong_U,F", " btfss STATUS, C", " decf SysWaitTempLong_E,F",
+                                    " goto " + test, low};
+  for (const std::string& line : WordWaitLines(s, routine, "SysWaitTempLong")) lines.push_back(line);
+  return lines;
+}
+
+// A length that names an INTEGER or a LONG, worked out in its width. Returns the last
+// line written.
+int CompileWideWait(CompilerState& s, int L, const std::string& routine, const std::string& length) {
+  const bool isLong = WideLineWidth(s, length) == ValueType::Long;
+  const std::vector<std::string> lines =
+      isLong ? LongWaitLines(s, routine, length) : IntegerWaitLines(s, routine, length);
   return L + ReplaceLineBy(s, L, lines) - 1;
 }
 
@@ -139,6 +178,7 @@ int CompileTimedWait(CompilerState& s, int L, const std::string& upper, const st
     if (IsInlineDelayUnit(routine) && s.ChipMHz > 0) return CompileInlineWait(s, L, routine, value);
     if (value > kLargestCount) return CompileRepeatedWait(s, L, upper, routine, value);
   }
+  if (!routine.empty() && IsWideCalculation(s, "", length)) return CompileWideWait(s, L, routine, length);
   if (!routine.empty() && IsWordLength(s, length)) return CompileWordWait(s, L, routine, length);
   s.ProgramLines[L] = "SysWaitTemp" + suffix + "=" + length;
   InsertLine(s, " call " + routine, L + 1);

@@ -336,22 +336,24 @@ int CompileBitAssignment(CompilerState& s, int L, const std::string& destination
   std::string reg = Left(destination, dot - 1);
   std::string bit = Mid(destination, dot + 1);
   bool digits = !bit.empty() && bit.find_first_not_of("0123456789") == std::string::npos;
-  if (!IsPlainName(reg) || !digits || ValInt(bit) > 15) {
+  const int highestBit = VariableType(s, reg) == "LONG" ? 31 : 15;
+  if (!IsPlainName(reg) || !digits || bit.size() > 2 || ValInt(bit) > highestBit) {
     AddError(s, "Invalid assignment: " + statement);
     return L;
   }
   // A bit of a word takes a 16-bit calculation, as any statement that names a word does
   // (the library routines it needs are chosen so).
   const bool wordDestination = VariableType(s, reg) == "WORD";
-  if (ValInt(bit) > 7) {
-    reg += "_H";
-    bit = IntText(ValInt(bit) - 8);
-  }
+  int number = ValInt(bit);
+  reg = BitByteName(reg, number);
+  bit = IntText(number);
   Register(s, reg);
   const std::string target = reg + "," + bit;
   s.FoundCount++;
   if (IsWholeConstant(expression))
     return PutLines(s, L, {(ConstantValue(expression) != 0 ? " bsf " : " bcf ") + target});
+
+  if (IsWideCalculation(s, "", expression)) return PutLines(s, L, CompileWideBitAssignment(s, target, expression));
 
   ClearList(s.ScratchLines);
   s.CalcLineCount = 0;

@@ -656,7 +656,7 @@ void LoadBitOperands(Calc& c, std::string& S) {
     std::string operand = S.substr(start, end - start);
     if (operand.find('.') != std::string::npos && !IsConstant(operand)) {
       std::string reg, bit;
-      if (!SplitBitOperand(operand, reg, bit)) return Fail(c, "Invalid expression: ");
+      if (!SplitBitOperand(c.s, operand, reg, bit)) return Fail(c, "Invalid expression: ");
       const bool inverted = IsWholeNotOperand(S, start, end);
       if (inverted) start--;
       std::string t = NewTemp(c);

@@ -72,10 +72,8 @@ void CompileBitTest(CompilerState& s, const std::string& condition, bool senseTr
   while (end < after.size() && after[end] != ' ' && !IsExpressionOperator(after[end])) end++;
   std::string bit = Trim(after.substr(0, end));
   int number = ValInt(bit);
-  if (number > 7) {
-    bit = IntText(number - 8);
-    reg += "_H";
-  }
+  reg = BitByteName(reg, number);
+  bit = IntText(number);
   bool setExpected = ExpectedBitValue(condition) == 1;
   bool skipWhenClear = senseTrue == setExpected;
   Emit(s, std::string(skipWhenClear ? " btfsc " : " btfss ") + reg + "," + bit);
@@ -177,13 +175,13 @@ bool IsFixedBitValue(const std::string& text) {
 // True when the condition tests one bit against a fixed value: "REG.n", "REG.n ON",
 // "REG.n = 1", "REG.n <> 0". A bit compared with a variable or another value, written
 // on the right or inside a calculation is compared as a number by the calculated form.
-bool IsBitTest(const std::string& condition) {
+bool IsBitTest(const CompilerState& s, const std::string& condition) {
   size_t dot = condition.find('.');
   if (dot == std::string::npos) return false;
   size_t end = dot + 1;
   while (end < condition.size() && std::isdigit(static_cast<unsigned char>(condition[end]))) end++;
   std::string reg, bit;
-  if (!SplitBitOperand(Trim(condition.substr(0, end)), reg, bit)) return false;
+  if (!SplitBitOperand(s, Trim(condition.substr(0, end)), reg, bit)) return false;
   std::string rest = Trim(condition.substr(end));
   if (rest.empty()) return true;
   if (rest[0] == '=' || rest[0] == '~') return IsFixedBitValue(rest.substr(1));
@@ -195,7 +193,7 @@ bool IsBitTest(const std::string& condition) {
 bool LoadBitOperand(CompilerState& s, std::string& operand) {
   if (operand.find('.') == std::string::npos || IsConstant(operand)) return true;
   std::string reg, bit;
-  if (!SplitBitOperand(operand, reg, bit)) return false;
+  if (!SplitBitOperand(s, operand, reg, bit)) return false;
   s.SysTempCount++;
   const std::string temp = "SysTemp" + IntText(s.SysTempCount);
   Emit(s, " clrf " + temp);
@@ -209,7 +207,7 @@ bool LoadBitOperand(CompilerState& s, std::string& operand) {
 
 // False when the comparison needs the calculated form.
 bool CompileSimple(CompilerState& s, std::string& condition, bool senseTrue) {
-  if (IsBitTest(condition)) {
+  if (IsBitTest(s, condition)) {
     CompileBitTest(s, condition, senseTrue);
     return true;
   }
@@ -261,7 +259,7 @@ bool CompileSimple(CompilerState& s, std::string& condition, bool senseTrue) {
 // "REG.n ON" is a bit test.
 ConditionForm FormOfCondition(const CompilerState& s, const std::string& condition) {
   const ParseResult parsed = ParseExpression(condition, NameFactsOf(s));
-  if (!parsed.tree) return IsBitTest(condition) ? Form::Simple : Form::Calculated;
+  if (!parsed.tree) return IsBitTest(s, condition) ? Form::Simple : Form::Calculated;
   if (OperatorCount(*parsed.tree) >= 2) return Form::Calculated;
   const bool notPlain = AnyNode(*parsed.tree, [](const Node& n) {
     return IsComparison(n.op) || n.op == Op::BitOf || (n.op == Op::Number && !n.constant->Whole());
@@ -274,7 +272,7 @@ void CompileCondition(CompilerState& s, std::string& condition, const std::strin
   s.SysTempCount = 0;
   bool senseTrue = ContainsNoCase(sense, "TRUE");
   TranslateWordOperators(condition);
-  if (!IsBitTest(condition) && ReportGluedOperands(s, UCase(condition), UCase(Trim(condition)))) {
+  if (!IsBitTest(s, condition) && ReportGluedOperands(s, UCase(condition), UCase(Trim(condition)))) {
     // Reported: a constant condition keeps the code around it well formed.
     std::string never = "0";
     CompilePlain(s, never, senseTrue);

@@ -161,7 +161,14 @@ bool HasWideConstant(const std::string& expression) {
   return false;
 }
 
-bool SplitBitOperand(const std::string& text, std::string& reg, std::string& bit) {
+std::string BitByteName(const std::string& name, int& n) {
+  static const char* const kSuffix[] = {"", "_H", "_U", "_E"};
+  const std::string byte = name + kSuffix[(n / 8) & 3];
+  n %= 8;
+  return byte;
+}
+
+bool SplitBitOperand(const CompilerState& s, const std::string& text, std::string& reg, std::string& bit) {
   const size_t dot = text.find('.');
   if (dot == std::string::npos || dot == 0 || IsConstant(text)) return false;
   const std::string name = text.substr(0, dot), number = text.substr(dot + 1);
@@ -169,10 +176,10 @@ bool SplitBitOperand(const std::string& text, std::string& reg, std::string& bit
   for (unsigned char ch : name)
     if (!std::isalnum(ch) && ch != '_') return false;
   if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return false;
-  const int n = ValInt(number);
-  if (n > 15) return false;
-  reg = n > 7 ? name + "_H" : name;
-  bit = IntText(n > 7 ? n - 8 : n);
+  int n = ValInt(number);
+  if (number.size() > 2 || n > (VariableType(s, name) == "LONG" ? 31 : 15)) return false;
+  reg = BitByteName(name, n);
+  bit = IntText(n);
   return true;
 }
 

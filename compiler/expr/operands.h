@@ -38,10 +38,14 @@ bool IsSixteenBitCalculation(const CompilerState& s, const std::string& expressi
 // True when some operand of the expression is a constant above 255, which a byte
 // calculation cannot hold: such a comparison or calculation is done in 16 bits.
 bool HasWideConstant(const std::string& expression);
-// "REG.n", bit n (0 to 15) of a register or variable with a plain name: reg becomes the
-// register that holds the bit (REG, or REG_H for bits 8 to 15) and bit its number there
-// (0 to 7). False, with reg and bit unchanged, for any other text.
-bool SplitBitOperand(const std::string& text, std::string& reg, std::string& bit);
+// The byte of NAME that holds its bit n (0 to 31): NAME for bits 0 to 7, NAME_H for 8
+// to 15, NAME_U for 16 to 23 and NAME_E for 24 to 31 (the bytes of a LONG); n becomes
+// the bit's number in that byte.
+std::string BitByteName(const std::string& name, int& n);
+// "REG.n", bit n (0 to 15, or to 31 of a LONG) of a register or variable with a plain
+// name: reg becomes the register that holds the bit (see BitByteName) and bit its
+// number there (0 to 7). False, with reg and bit unchanged, for any other text.
+bool SplitBitOperand(const CompilerState& s, const std::string& text, std::string& reg, std::string& bit);
 // True when the text holds an arithmetic or bit operator, or one of the words AND, OR,
 // NOT, XOR anywhere (also inside a longer word).
 bool IsCalculation(const std::string& text);

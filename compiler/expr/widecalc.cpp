@@ -353,12 +353,8 @@ class WideCode {
   }
 
   Operand BitValue(const Node& n) {
-    std::string reg = n.text;
     int bit = n.bit;
-    if (bit > 7) {
-      reg += "_H";
-      bit -= 8;
-    }
+    const std::string reg = BitByteName(n.text, bit);
     RegisterVariable(s_, reg);
     Operand t = NewTemp();
     Store(Constant(0), t);
@@ -432,20 +428,57 @@ class WideCode {
 
   Operand Shift(const Node& n) {
     const Node& count = n.children[1];
-    if (!count.constant || !count.constant->Whole() || count.constant->num < 0)
-      return Refuse("An INTEGER or LONG value is shifted by a constant number of places only");
+    if (!count.constant) return ShiftByVariable(n);
+    if (!count.constant->Whole() || count.constant->num < 0)
+      return Refuse("An INTEGER or LONG value is shifted by a whole number of places");
     Operand t = IntoTemp(Evaluate(n.children[0]));
     const int places = static_cast<int>(std::min<int64_t>(count.constant->num, 8 * bytes_));
-    const bool arithmetic = n.op == Op::ShiftRight && t.isSigned && width_ == ValueType::Integer;
-    for (int p = 0; p < places; p++) {
-      if (arithmetic) Emit(" rlf " + ByteName(t, bytes_ - 1) + ",W");  // C = the sign
-      else Emit(" bcf STATUS, C");
-      if (n.op == Op::ShiftLeft) {
-        for (int k = 0; k < bytes_; k++) Emit(" rlf " + ByteName(t, k) + ",F");
-      } else {
-        for (int k = bytes_ - 1; k >= 0; k--) Emit(" rrf " + ByteName(t, k) + ",F");
-      }
+    for (int p = 0; p < places; p++) ShiftOnePlace(t, n.op);
+    return t;
+  }
+
+  // One place to the left or right; >> of an INTEGER brings its sign in from the top.
+  void ShiftOnePlace(const Operand& t, Op op) {
+    if (op == Op::ShiftRight && t.isSigned && width_ == ValueType::Integer)
+      Emit(" rlf " + ByteName(t, bytes_ - 1) + ",W");  // C = the sign
+    else
+      Emit(" bcf STATUS, C");
+    if (op == Op::ShiftLeft) {
+      for (int k = 0; k < bytes_; k++) Emit(" rlf " + ByteName(t, k) + ",F");
+    } else {
+      for (int k = bytes_ - 1; k >= 0; k--) Emit(" rrf " + ByteName(t, k) + ",F");
     }
+  }
+
+  // A shift by the value of a variable or an expression: a loop that counts its low
+  // byte down. A count with any higher bit set (256 or more, or a negative INTEGER)
+  // shifts 255 places, which leaves 0 (or only sign bits of an INTEGER shifted right).
+  Operand ShiftByVariable(const Node& n) {
+    Operand t = IntoTemp(Evaluate(n.children[0]));
+    const Operand count = Evaluate(n.children[1]);
+    if (failed_) return t;
+    const std::string counter = "SysWideShiftCount";
+    RegisterVariable(s_, counter);
+    bool high = false;
+    for (int k = 1; k < count.bytes && k < bytes_; k++) {
+      Emit((high ? " iorwf " : " movf ") + ByteName(count, k) + ",W");
+      high = true;
+    }
+    if (high) {
+      Emit(" movlw 255");  // movlw leaves Z, the test of the higher bytes
+      Emit(" btfsc STATUS, Z");
+    }
+    Emit(" movf " + ByteName(count, 0) + ",W");
+    Emit(" movwf " + counter);
+    Release(count);
+    const std::string label = IntText(++s_.ShiftLoopCount);
+    Emit(" incf " + counter + ",F");
+    Emit(" goto SysShiftTest" + label);
+    Emit("SysShiftStep" + label);
+    ShiftOnePlace(t, n.op);
+    Emit("SysShiftTest" + label);
+    Emit(" decfsz " + counter + ",F");
+    Emit(" goto SysShiftStep" + label);
     return t;
   }
 
@@ -595,6 +628,16 @@ std::vector<std::string> CompileWideCondition(CompilerState& s, const std::strin
   if (code.Failed()) return {" nop", skip};
   std::vector<std::string> lines = code.Lines();
   lines.push_back(skip);
+  return lines;
+}
+
+// The skip after the value's test and its opposite each guard one write of the bit:
+// bsf and bcf leave the flags as they are.
+std::vector<std::string> CompileWideBitAssignment(CompilerState& s, const std::string& target,
+                                                  const std::string& expression) {
+  std::vector<std::string> lines = CompileWideCondition(s, expression, true);
+  const std::string skip = lines.back();
+  lines.insert(lines.end(), {" bsf " + target, InvertedSkip(skip), " bcf " + target});
   return lines;
 }
 

@@ -39,6 +39,11 @@ std::vector<std::string> CompileWideAssignment(CompilerState& s, const std::stri
 // 32 bits wide.
 std::vector<std::string> CompileWideCondition(CompilerState& s, const std::string& condition, bool senseTrue);
 
+// "REG.n = value" with an INTEGER or LONG value (target is "REG,n" of the byte that
+// holds the bit): the bit is set when the value is not 0, else cleared, and written once.
+std::vector<std::string> CompileWideBitAssignment(CompilerState& s, const std::string& target,
+                                                  const std::string& expression);
+
 // "NumberToText value" with an INTEGER or LONG value: the value is put into the working
 // registers and SysIntToText ("-" first for a negative value) or SysLongToText writes
 // its digits into NumberText. Run before the usage analysis, which then includes them.

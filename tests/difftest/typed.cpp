@@ -1,5 +1,6 @@
 #include "tests/difftest/typed.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace difftest {
@@ -73,6 +74,14 @@ class Drawer {
     return e;
   }
 
+  TypedExpr ShiftCount() {
+    if (bytes_.empty() || Chance(0.2)) return TypedVariable();
+    TypedExpr e;
+    e.kind = TypedExpr::kVar;
+    e.name = Pick(bytes_);
+    return e;
+  }
+
   std::string Destination() { return Chance(0.5) ? Pick(kIntegers) : Pick(kLongs); }
 
   TypedExpr Constant() {
@@ -117,6 +126,12 @@ class Drawer {
     // A divisor of constants only might fold to 0, which does not compile: a divisor
     // names a variable (which may be 0 when the program runs).
     if ((e.op == "/" || e.op == "MOD") && !NamesVariable(e.kids[1])) e.kids[1] = TypedVariable();
+    // A shift by a variable count, most often a byte's (a wider count is mostly 256 or
+    // more, which shifts everything out).
+    if (Chance(0.15)) {
+      e.op = Chance(0.5) ? "<<" : ">>";
+      e.kids[1] = ShiftCount();
+    }
     return e;
   }
 
@@ -145,8 +160,25 @@ class Width {
   uint32_t Mask(int64_t v) const { return static_cast<uint32_t>(long_ ? v & 0xFFFFFFFFLL : v & 0xFFFF); }
   int64_t Signed(uint32_t v) const { return long_ ? int64_t(int32_t(v)) : int64_t(int16_t(v)); }
 
-  // The value and whether it is signed (an INTEGER's).
+  // The value and whether it is signed (an INTEGER's). A part of constants alone is
+  // folded by the compiler, and in 16 bits the folded value is signed when it is
+  // negative there (65535 is -1).
   std::pair<uint32_t, bool> Eval(const TypedExpr& e) {
+    auto [value, isSigned] = EvalParts(e);
+    if (!long_ && Folds(e)) isSigned = Signed(value) < 0;
+    return {value, isSigned};
+  }
+
+  static bool Folds(const TypedExpr& e) {
+    if (e.kind == TypedExpr::kConst) return true;
+    if (e.kind == TypedExpr::kVar || e.kind == TypedExpr::kAbs) return false;
+    if (e.kind == TypedExpr::kBinary && (e.op == "<<" || e.op == ">>")) return false;
+    for (const TypedExpr& k : e.kids)
+      if (!Folds(k)) return false;
+    return true;
+  }
+
+  std::pair<uint32_t, bool> EvalParts(const TypedExpr& e) {
     switch (e.kind) {
       case TypedExpr::kConst: return {Mask(e.value), e.value < 0};
       case TypedExpr::kVar: {
@@ -197,6 +229,7 @@ class Width {
     if (op == "OR") return {a | b, s};
     if (op == "XOR") return {a ^ b, s};
     if (op == "*") return {Mask(static_cast<int64_t>(static_cast<uint64_t>(a) * b)), s};
+    if (op == "<<" || op == ">>") return {Shift(a, sa, b, op == "<<"), sa};
     const bool divide = op == "/";
     if (long_) {
       if (b == 0) return {divide ? 0xFFFFFFFFu : a, s};
@@ -208,6 +241,16 @@ class Width {
     if (y == 0) return {divide ? Mask(x >= 0 ? 32767 : -32768) : a, s};
     if (x == -32768 && y == -1) return {divide ? Mask(-32768) : 0, s};
     return {Mask(divide ? x / y : x % y), s};
+  }
+
+  // A shift by a variable count: a count with a bit above its low byte set shifts 255
+  // places; >> of a signed value in 16 bits brings its sign in.
+  uint32_t Shift(uint32_t a, bool isSigned, uint32_t count, bool left) const {
+    const int places = (count >> 8) != 0 ? 255 : static_cast<int>(count & 255);
+    const int width = long_ ? 32 : 16;
+    if (!long_ && isSigned && !left) return Mask(Signed(a) >> std::min(places, width - 1));
+    if (places >= width) return 0;
+    return Mask(left ? int64_t(uint64_t(a) << places) : int64_t(a >> places));
   }
 
   bool long_;

@@ -54,12 +54,12 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:9: N = 2
+;prog.bas:8: N = 2
 	movlw	2
 	movwf	N
-;prog.bas:10: T = T << N
-;T = T [ N
-;prog.bas:11: L = SQR(L)
+;prog.bas:9: T = T ^ N
+;T = T ^ N
+;prog.bas:10: L = SQR(L)
 ;L = SQR(L)
 BASPROGRAMEND		
 	sleep	

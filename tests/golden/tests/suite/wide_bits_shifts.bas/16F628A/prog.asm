@@ -1,0 +1,1043 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F628A, r=DEC
+#include <p16f628a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+ARITH	equ	32
+ARITH_H	equ	33
+BACK	equ	34
+BACK_E	equ	35
+BACK_H	equ	36
+BACK_U	equ	37
+BIGBIT	equ	38
+BIGBIT_E	equ	39
+BIGBIT_H	equ	40
+BIGBIT_U	equ	41
+BIGCOUNT	equ	42
+BIGCOUNT_H	equ	43
+BIT20	equ	44
+BIT21	equ	45
+BITS	equ	46
+BITS_E	equ	47
+BITS_H	equ	48
+BITS_U	equ	49
+DELAYTEMP	equ	50
+DELAYTEMP2	equ	51
+DONE	equ	52
+FROMBITS	equ	53
+FROMWIDE	equ	54
+FROMWIDE_E	equ	55
+FROMWIDE_H	equ	56
+FROMWIDE_U	equ	57
+GONE	equ	58
+GONE_E	equ	59
+GONE_H	equ	60
+GONE_U	equ	61
+HUGECOUNT	equ	62
+HUGECOUNT_H	equ	63
+HUNDREDS	equ	64
+HUNDREDS_H	equ	65
+LEFTBY	equ	66
+LEFTBY_H	equ	67
+LENGTH	equ	68
+LENGTH_E	equ	69
+LENGTH_H	equ	70
+LENGTH_U	equ	71
+N	equ	72
+NEGATIVE	equ	73
+ONE	equ	74
+PLUSBIT	equ	75
+PLUSBIT_E	equ	76
+PLUSBIT_H	equ	77
+PLUSBIT_U	equ	78
+ROTL	equ	79
+ROTL_E	equ	80
+ROTL_H	equ	81
+ROTL_U	equ	82
+ROTR	equ	83
+ROTR_H	equ	84
+SETBITS	equ	85
+SETBITS_E	equ	86
+SETBITS_H	equ	87
+SETBITS_U	equ	88
+SHIFTED	equ	89
+SHIFTED_E	equ	90
+SHIFTED_H	equ	91
+SHIFTED_U	equ	92
+SHORT	equ	93
+SHORT_H	equ	94
+SIGNED	equ	95
+SIGNED_H	equ	96
+SYSCALCTEMPA	equ	97
+SYSCALCTEMPA_H	equ	98
+SYSCALCTEMPB	equ	99
+SYSCALCTEMPB_H	equ	100
+SYSCALCTEMPX	equ	101
+SYSCALCTEMPX_H	equ	102
+SYSDIVMULTA	equ	103
+SYSDIVMULTA_H	equ	104
+SYSDIVMULTB	equ	105
+SYSDIVMULTB_H	equ	106
+SYSDIVMULTX	equ	107
+SYSDIVMULTX_H	equ	108
+SysTemp1	equ	109
+SysTemp2	equ	110
+SysTemp2_H	equ	111
+SysTemp3	equ	112
+SysTemp4	equ	113
+SysTemp4_H	equ	114
+SysTemp5	equ	115
+SysTemp5_H	equ	116
+SYSWAITREPEAT	equ	117
+SysWaitTemp10US	equ	118
+SysWaitTempLong	equ	119
+SysWaitTempLong_E	equ	120
+SysWaitTempLong_H	equ	121
+SysWaitTempLong_U	equ	122
+SysWaitTempMS	equ	123
+SysWaitTempWord	equ	124
+SysWaitTempWord_H	equ	125
+SysWideShiftCount	equ	126
+SysWideTemp1	equ	127
+SysWideTemp1_E	equ	160
+SysWideTemp1_H	equ	161
+SysWideTemp1_U	equ	162
+SysWideTemp2	equ	163
+SysWideTemp2_E	equ	164
+SysWideTemp2_H	equ	165
+SysWideTemp2_U	equ	166
+SysWideTemp3	equ	167
+SysWideTemp3_H	equ	168
+SysWideTemp4	equ	169
+SysWideTemp4_H	equ	170
+TOP	equ	171
+UPPER?	equ	172
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	movwf	CMCON
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:36: BITS = 0
+	clrf	BITS
+	clrf	BITS_H
+	clrf	BITS_U
+	clrf	BITS_E
+;prog.bas:37: BITS.3 = 1
+	bsf	BITS,3
+;prog.bas:38: BITS.20 = 1
+	bsf	BITS_U,4
+;prog.bas:39: ONE = 1
+	movlw	1
+	movwf	ONE
+;prog.bas:40: BITS.31 = ONE
+	movf	ONE,W
+	btfsc	STATUS, Z
+	bcf	BITS_E,7
+	btfss	STATUS, Z
+	bsf	BITS_E,7
+;prog.bas:41: SIGNED = 0
+	clrf	SIGNED
+	clrf	SIGNED_H
+;prog.bas:42: SIGNED.12 = 1
+	bsf	SIGNED_H,4
+;prog.bas:43: SIGNED.15 = BITS.31
+	clrf	SysTemp1
+	btfsc	BITS_E,7
+	incf	SysTemp1,F
+	movf	SysTemp1,W
+	btfsc	STATUS, Z
+	bcf	SIGNED_H,7
+	btfss	STATUS, Z
+	bsf	SIGNED_H,7
+;prog.bas:44: TOP = BITS.31
+	clrf	SysTemp1
+	btfsc	BITS_E,7
+	incf	SysTemp1,F
+	movf	SysTemp1,W
+	banksel	TOP
+	movwf	TOP
+;prog.bas:45: BIT20 = 0
+	banksel	BIT20
+	clrf	BIT20
+;prog.bas:46: BIT21 = 0
+	clrf	BIT21
+;prog.bas:47: NEGATIVE = 0
+	clrf	NEGATIVE
+;prog.bas:48: IF BITS.20 = 1 THEN BIT20 = 1
+	btfss	BITS_U,4
+	goto	ENDIF1
+	movlw	1
+	movwf	BIT20
+ENDIF1		
+;prog.bas:49: IF BITS.21 = 1 THEN BIT21 = 1
+	btfss	BITS_U,5
+	goto	ENDIF2
+	movlw	1
+	movwf	BIT21
+ENDIF2		
+;prog.bas:50: IF SIGNED < 0 AND SIGNED.15 = 1 THEN NEGATIVE = 1
+	movf	SIGNED,W
+	movwf	SysWideTemp1
+	movf	SIGNED_H,W
+	banksel	SysWideTemp1_H
+	movwf	SysWideTemp1_H
+	movlw	128
+	xorwf	SysWideTemp1_H,F
+	movlw	0
+	banksel	SysWideTemp1
+	subwf	SysWideTemp1,F
+	movlw	127
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	banksel	SysWideTemp1_H
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	movlw	0
+	banksel	STATUS
+	btfss	STATUS, C
+	movlw	255
+	banksel	SysWideTemp2
+	movwf	SysWideTemp2
+	movwf	SysWideTemp2_H
+	clrf	SysWideTemp3
+	clrf	SysWideTemp3_H
+	banksel	SIGNED_H
+	btfss	SIGNED_H,7
+	goto	SysBankSkip1
+	banksel	SysWideTemp3
+	incf	SysWideTemp3,F
+SysBankSkip1		
+	movlw	1
+	banksel	SysWideTemp3
+	xorwf	SysWideTemp3,F
+	movf	SysWideTemp3,W
+	iorwf	SysWideTemp3_H,W
+	movlw	0
+	banksel	STATUS
+	btfsc	STATUS, Z
+	movlw	255
+	banksel	SysWideTemp4
+	movwf	SysWideTemp4
+	movwf	SysWideTemp4_H
+	movf	SysWideTemp4,W
+	andwf	SysWideTemp2,F
+	movf	SysWideTemp4_H,W
+	andwf	SysWideTemp2_H,F
+	movf	SysWideTemp2,W
+	iorwf	SysWideTemp2_H,W
+	banksel	STATUS
+	btfsc	STATUS, Z
+	goto	ENDIF3
+	movlw	1
+	movwf	NEGATIVE
+ENDIF3		
+;prog.bas:51: FROMBITS = BITS.31 + BITS.20 + BITS.21
+	clrf	SysTemp1
+	btfsc	BITS_E,7
+	incf	SysTemp1,F
+	clrf	SysTemp2
+	btfsc	BITS_U,4
+	incf	SysTemp2,F
+	clrf	SysTemp3
+	btfsc	BITS_U,5
+	incf	SysTemp3,F
+	bcf	STATUS, C
+	movf	SysTemp2,W
+	addwf	SysTemp1,W
+	movwf	SysTemp4
+	clrf	SysTemp4_H
+	btfsc	STATUS,C
+	incf	SysTemp4_H,F
+	bcf	STATUS, C
+	movf	SysTemp3,W
+	addwf	SysTemp4,W
+	movwf	SysTemp5
+	clrf	SysTemp5_H
+	btfsc	STATUS,C
+	incf	SysTemp5_H,F
+	movf	SysTemp4_H,W
+	addwf	SysTemp5_H,F
+	movf	SysTemp5,W
+	movwf	FROMBITS
+;prog.bas:52: PLUSBIT = BITS.31 + 1
+	clrf	SysWideTemp1
+	banksel	SysWideTemp1_H
+	clrf	SysWideTemp1_H
+	clrf	SysWideTemp1_U
+	clrf	SysWideTemp1_E
+	banksel	BITS_E
+	btfsc	BITS_E,7
+	incf	SysWideTemp1,F
+	movlw	1
+	addwf	SysWideTemp1,F
+	movlw	0
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	banksel	SysWideTemp1_H
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	movlw	0
+	banksel	STATUS
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	banksel	SysWideTemp1_U
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_U,F
+	movlw	0
+	banksel	STATUS
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	banksel	SysWideTemp1_E
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_E,F
+	banksel	SysWideTemp1
+	movf	SysWideTemp1,W
+	movwf	PLUSBIT
+	banksel	SysWideTemp1_H
+	movf	SysWideTemp1_H,W
+	banksel	PLUSBIT_H
+	movwf	PLUSBIT_H
+	banksel	SysWideTemp1_U
+	movf	SysWideTemp1_U,W
+	banksel	PLUSBIT_U
+	movwf	PLUSBIT_U
+	banksel	SysWideTemp1_E
+	movf	SysWideTemp1_E,W
+	banksel	PLUSBIT_E
+	movwf	PLUSBIT_E
+;prog.bas:54: N = 20
+	movlw	20
+	movwf	N
+;prog.bas:55: SHIFTED = 1
+	movlw	1
+	movwf	SHIFTED
+	clrf	SHIFTED_H
+	clrf	SHIFTED_U
+	clrf	SHIFTED_E
+;prog.bas:56: SHIFTED = SHIFTED << N
+	movf	SHIFTED,W
+	movwf	SysWideTemp1
+	movf	SHIFTED_H,W
+	banksel	SysWideTemp1_H
+	movwf	SysWideTemp1_H
+	banksel	SHIFTED_U
+	movf	SHIFTED_U,W
+	banksel	SysWideTemp1_U
+	movwf	SysWideTemp1_U
+	banksel	SHIFTED_E
+	movf	SHIFTED_E,W
+	banksel	SysWideTemp1_E
+	movwf	SysWideTemp1_E
+	banksel	N
+	movf	N,W
+	movwf	SysWideShiftCount
+	incf	SysWideShiftCount,F
+	goto	SysShiftTest2
+SysShiftStep2		
+	bcf	STATUS, C
+	rlf	SysWideTemp1,F
+	banksel	SysWideTemp1_H
+	rlf	SysWideTemp1_H,F
+	rlf	SysWideTemp1_U,F
+	rlf	SysWideTemp1_E,F
+SysShiftTest2		
+	banksel	SysWideShiftCount
+	decfsz	SysWideShiftCount,F
+	goto	SysShiftStep2
+	movf	SysWideTemp1,W
+	movwf	SHIFTED
+	banksel	SysWideTemp1_H
+	movf	SysWideTemp1_H,W
+	banksel	SHIFTED_H
+	movwf	SHIFTED_H
+	banksel	SysWideTemp1_U
+	movf	SysWideTemp1_U,W
+	banksel	SHIFTED_U
+	movwf	SHIFTED_U
+	banksel	SysWideTemp1_E
+	movf	SysWideTemp1_E,W
+	banksel	SHIFTED_E
+	movwf	SHIFTED_E
+;prog.bas:57: BACK = SHIFTED >> (N - 4)
+	movf	SHIFTED,W
+	movwf	SysWideTemp1
+	movf	SHIFTED_H,W
+	banksel	SysWideTemp1_H
+	movwf	SysWideTemp1_H
+	banksel	SHIFTED_U
+	movf	SHIFTED_U,W
+	banksel	SysWideTemp1_U
+	movwf	SysWideTemp1_U
+	banksel	SHIFTED_E
+	movf	SHIFTED_E,W
+	banksel	SysWideTemp1_E
+	movwf	SysWideTemp1_E
+	banksel	N
+	movf	N,W
+	banksel	SysWideTemp2
+	movwf	SysWideTemp2
+	clrf	SysWideTemp2_H
+	clrf	SysWideTemp2_U
+	clrf	SysWideTemp2_E
+	movlw	4
+	subwf	SysWideTemp2,F
+	movlw	255
+	banksel	STATUS
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	banksel	SysWideTemp2_H
+	btfss	STATUS, Z
+	addwf	SysWideTemp2_H,F
+	movlw	255
+	banksel	STATUS
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	banksel	SysWideTemp2_U
+	btfss	STATUS, Z
+	addwf	SysWideTemp2_U,F
+	movlw	255
+	banksel	STATUS
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	banksel	SysWideTemp2_E
+	btfss	STATUS, Z
+	addwf	SysWideTemp2_E,F
+	movf	SysWideTemp2_H,W
+	iorwf	SysWideTemp2_U,W
+	iorwf	SysWideTemp2_E,W
+	movlw	255
+	btfsc	STATUS, Z
+	movf	SysWideTemp2,W
+	banksel	SysWideShiftCount
+	movwf	SysWideShiftCount
+	incf	SysWideShiftCount,F
+	goto	SysShiftTest3
+SysShiftStep3		
+	bcf	STATUS, C
+	banksel	SysWideTemp1_E
+	rrf	SysWideTemp1_E,F
+	rrf	SysWideTemp1_U,F
+	rrf	SysWideTemp1_H,F
+	banksel	SysWideTemp1
+	rrf	SysWideTemp1,F
+SysShiftTest3		
+	decfsz	SysWideShiftCount,F
+	goto	SysShiftStep3
+	movf	SysWideTemp1,W
+	movwf	BACK
+	banksel	SysWideTemp1_H
+	movf	SysWideTemp1_H,W
+	banksel	BACK_H
+	movwf	BACK_H
+	banksel	SysWideTemp1_U
+	movf	SysWideTemp1_U,W
+	banksel	BACK_U
+	movwf	BACK_U
+	banksel	SysWideTemp1_E
+	movf	SysWideTemp1_E,W
+	banksel	BACK_E
+	movwf	BACK_E
+;prog.bas:58: BIGCOUNT = 300
+	movlw	1
+	movwf	BIGCOUNT_H
+	movlw	44
+	movwf	BIGCOUNT
+;prog.bas:59: GONE = 12345 << BIGCOUNT
+	movlw	57
+	movwf	SysWideTemp1
+	movlw	48
+	banksel	SysWideTemp1_H
+	movwf	SysWideTemp1_H
+	clrf	SysWideTemp1_U
+	clrf	SysWideTemp1_E
+	banksel	BIGCOUNT_H
+	movf	BIGCOUNT_H,W
+	movlw	255
+	btfsc	STATUS, Z
+	movf	BIGCOUNT,W
+	movwf	SysWideShiftCount
+	incf	SysWideShiftCount,F
+	goto	SysShiftTest4
+SysShiftStep4		
+	bcf	STATUS, C
+	rlf	SysWideTemp1,F
+	banksel	SysWideTemp1_H
+	rlf	SysWideTemp1_H,F
+	rlf	SysWideTemp1_U,F
+	rlf	SysWideTemp1_E,F
+SysShiftTest4		
+	banksel	SysWideShiftCount
+	decfsz	SysWideShiftCount,F
+	goto	SysShiftStep4
+	movf	SysWideTemp1,W
+	movwf	GONE
+	banksel	SysWideTemp1_H
+	movf	SysWideTemp1_H,W
+	banksel	GONE_H
+	movwf	GONE_H
+	banksel	SysWideTemp1_U
+	movf	SysWideTemp1_U,W
+	banksel	GONE_U
+	movwf	GONE_U
+	banksel	SysWideTemp1_E
+	movf	SysWideTemp1_E,W
+	banksel	GONE_E
+	movwf	GONE_E
+;prog.bas:60: ARITH = -1000
+	movlw	24
+	movwf	ARITH
+	movlw	252
+	movwf	ARITH_H
+;prog.bas:61: N = 4
+	movlw	4
+	movwf	N
+;prog.bas:62: ARITH = ARITH >> N
+	movf	ARITH,W
+	movwf	SysWideTemp1
+	movf	ARITH_H,W
+	banksel	SysWideTemp1_H
+	movwf	SysWideTemp1_H
+	banksel	N
+	movf	N,W
+	movwf	SysWideShiftCount
+	incf	SysWideShiftCount,F
+	goto	SysShiftTest5
+SysShiftStep5		
+	banksel	SysWideTemp1_H
+	rlf	SysWideTemp1_H,W
+	rrf	SysWideTemp1_H,F
+	banksel	SysWideTemp1
+	rrf	SysWideTemp1,F
+SysShiftTest5		
+	decfsz	SysWideShiftCount,F
+	goto	SysShiftStep5
+	movf	SysWideTemp1,W
+	movwf	ARITH
+	banksel	SysWideTemp1_H
+	movf	SysWideTemp1_H,W
+	banksel	ARITH_H
+	movwf	ARITH_H
+;prog.bas:63: LEFTBY = 5
+	movlw	5
+	movwf	LEFTBY
+	clrf	LEFTBY_H
+;prog.bas:64: LEFTBY = LEFTBY << LEFTBY
+	movf	LEFTBY,W
+	movwf	SysWideTemp1
+	movf	LEFTBY_H,W
+	banksel	SysWideTemp1_H
+	movwf	SysWideTemp1_H
+	banksel	LEFTBY_H
+	movf	LEFTBY_H,W
+	movlw	255
+	btfsc	STATUS, Z
+	movf	LEFTBY,W
+	movwf	SysWideShiftCount
+	incf	SysWideShiftCount,F
+	goto	SysShiftTest6
+SysShiftStep6		
+	bcf	STATUS, C
+	rlf	SysWideTemp1,F
+	banksel	SysWideTemp1_H
+	rlf	SysWideTemp1_H,F
+SysShiftTest6		
+	banksel	SysWideShiftCount
+	decfsz	SysWideShiftCount,F
+	goto	SysShiftStep6
+	movf	SysWideTemp1,W
+	movwf	LEFTBY
+	banksel	SysWideTemp1_H
+	movf	SysWideTemp1_H,W
+	banksel	LEFTBY_H
+	movwf	LEFTBY_H
+;prog.bas:65: HUGECOUNT = -2
+	movlw	254
+	movwf	HUGECOUNT
+	movlw	255
+	movwf	HUGECOUNT_H
+;prog.bas:66: HUGECOUNT = HUGECOUNT >> BIGCOUNT
+	movf	HUGECOUNT,W
+	movwf	SysWideTemp1
+	movf	HUGECOUNT_H,W
+	banksel	SysWideTemp1_H
+	movwf	SysWideTemp1_H
+	banksel	BIGCOUNT_H
+	movf	BIGCOUNT_H,W
+	movlw	255
+	btfsc	STATUS, Z
+	movf	BIGCOUNT,W
+	movwf	SysWideShiftCount
+	incf	SysWideShiftCount,F
+	goto	SysShiftTest7
+SysShiftStep7		
+	banksel	SysWideTemp1_H
+	rlf	SysWideTemp1_H,W
+	rrf	SysWideTemp1_H,F
+	banksel	SysWideTemp1
+	rrf	SysWideTemp1,F
+SysShiftTest7		
+	decfsz	SysWideShiftCount,F
+	goto	SysShiftStep7
+	movf	SysWideTemp1,W
+	movwf	HUGECOUNT
+	banksel	SysWideTemp1_H
+	movf	SysWideTemp1_H,W
+	banksel	HUGECOUNT_H
+	movwf	HUGECOUNT_H
+;prog.bas:67: UPPER = 0
+	banksel	UPPER?
+	clrf	UPPER?
+;prog.bas:68: N = 31
+	movlw	31
+	banksel	N
+	movwf	N
+;prog.bas:69: IF (BITS >> N) = 1 THEN UPPER = 1
+	movf	BITS,W
+	movwf	SysWideTemp1
+	movf	BITS_H,W
+	banksel	SysWideTemp1_H
+	movwf	SysWideTemp1_H
+	banksel	BITS_U
+	movf	BITS_U,W
+	banksel	SysWideTemp1_U
+	movwf	SysWideTemp1_U
+	banksel	BITS_E
+	movf	BITS_E,W
+	banksel	SysWideTemp1_E
+	movwf	SysWideTemp1_E
+	banksel	N
+	movf	N,W
+	movwf	SysWideShiftCount
+	incf	SysWideShiftCount,F
+	goto	SysShiftTest1
+SysShiftStep1		
+	bcf	STATUS, C
+	banksel	SysWideTemp1_E
+	rrf	SysWideTemp1_E,F
+	rrf	SysWideTemp1_U,F
+	rrf	SysWideTemp1_H,F
+	banksel	SysWideTemp1
+	rrf	SysWideTemp1,F
+SysShiftTest1		
+	decfsz	SysWideShiftCount,F
+	goto	SysShiftStep1
+	movlw	1
+	xorwf	SysWideTemp1,F
+	movf	SysWideTemp1,W
+	banksel	SysWideTemp1_H
+	iorwf	SysWideTemp1_H,W
+	iorwf	SysWideTemp1_U,W
+	iorwf	SysWideTemp1_E,W
+	banksel	STATUS
+	btfss	STATUS, Z
+	goto	ENDIF4
+	movlw	1
+	banksel	UPPER?
+	movwf	UPPER?
+ENDIF4		
+;prog.bas:71: FROMWIDE = 255
+	movlw	255
+	banksel	FROMWIDE
+	movwf	FROMWIDE
+	clrf	FROMWIDE_H
+	clrf	FROMWIDE_U
+	clrf	FROMWIDE_E
+;prog.bas:72: BIGBIT = 65536
+	clrf	BIGBIT
+	clrf	BIGBIT_H
+	movlw	1
+	movwf	BIGBIT_U
+	clrf	BIGBIT_E
+;prog.bas:73: FROMWIDE.3 = BIGBIT
+	movf	BIGBIT,W
+	iorwf	BIGBIT_H,W
+	iorwf	BIGBIT_U,W
+	iorwf	BIGBIT_E,W
+	btfss	STATUS, Z
+	bsf	FROMWIDE,3
+	btfsc	STATUS, Z
+	bcf	FROMWIDE,3
+;prog.bas:74: HUNDREDS = 256
+	clrf	HUNDREDS
+	movlw	1
+	movwf	HUNDREDS_H
+;prog.bas:75: FROMWIDE.4 = HUNDREDS
+	movf	HUNDREDS,W
+	iorwf	HUNDREDS_H,W
+	btfss	STATUS, Z
+	bsf	FROMWIDE,4
+	btfsc	STATUS, Z
+	bcf	FROMWIDE,4
+;prog.bas:76: FROMWIDE.31 = HUNDREDS AND 256
+	movf	HUNDREDS,W
+	movwf	SysWideTemp1
+	movf	HUNDREDS_H,W
+	banksel	SysWideTemp1_H
+	movwf	SysWideTemp1_H
+	banksel	SysWideTemp1
+	clrf	SysWideTemp1
+	movlw	1
+	banksel	SysWideTemp1_H
+	andwf	SysWideTemp1_H,F
+	banksel	SysWideTemp1
+	movf	SysWideTemp1,W
+	banksel	SysWideTemp1_H
+	iorwf	SysWideTemp1_H,W
+	banksel	STATUS
+	btfss	STATUS, Z
+	bsf	FROMWIDE_E,7
+	btfsc	STATUS, Z
+	bcf	FROMWIDE_E,7
+;prog.bas:77: FROMWIDE.0 = HUNDREDS - 256
+	movf	HUNDREDS,W
+	movwf	SysWideTemp1
+	movf	HUNDREDS_H,W
+	banksel	SysWideTemp1_H
+	movwf	SysWideTemp1_H
+	movlw	0
+	banksel	SysWideTemp1
+	subwf	SysWideTemp1,F
+	movlw	254
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	banksel	SysWideTemp1_H
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	banksel	SysWideTemp1
+	movf	SysWideTemp1,W
+	banksel	SysWideTemp1_H
+	iorwf	SysWideTemp1_H,W
+	banksel	STATUS
+	btfss	STATUS, Z
+	bsf	FROMWIDE,0
+	btfsc	STATUS, Z
+	bcf	FROMWIDE,0
+;prog.bas:78: FROMWIDE.1 = BIGBIT < 65536
+	movf	BIGBIT,W
+	movwf	SysWideTemp1
+	movf	BIGBIT_H,W
+	banksel	SysWideTemp1_H
+	movwf	SysWideTemp1_H
+	banksel	BIGBIT_U
+	movf	BIGBIT_U,W
+	banksel	SysWideTemp1_U
+	movwf	SysWideTemp1_U
+	banksel	BIGBIT_E
+	movf	BIGBIT_E,W
+	banksel	SysWideTemp1_E
+	movwf	SysWideTemp1_E
+	movlw	0
+	banksel	SysWideTemp1
+	subwf	SysWideTemp1,F
+	movlw	255
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	banksel	SysWideTemp1_H
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	movlw	254
+	banksel	STATUS
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	banksel	SysWideTemp1_U
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_U,F
+	movlw	255
+	banksel	STATUS
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	banksel	SysWideTemp1_E
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_E,F
+	banksel	STATUS
+	btfss	STATUS, C
+	bsf	FROMWIDE,1
+	btfsc	STATUS, C
+	bcf	FROMWIDE,1
+;prog.bas:79: FROMWIDE.2 = BIGBIT.16 - 1
+	clrf	SysTemp1
+	btfsc	BIGBIT_U,0
+	incf	SysTemp1,F
+	bcf	STATUS, C
+	movlw	1
+	subwf	SysTemp1,W
+	movwf	SysTemp2
+	clrf	SysTemp2_H
+	btfss	STATUS,C
+	decf	SysTemp2_H,F
+	movf	SysTemp2,W
+	iorwf	SysTemp2_H,W
+	btfsc	STATUS, Z
+	bcf	FROMWIDE,2
+	btfss	STATUS, Z
+	bsf	FROMWIDE,2
+;prog.bas:80: FROMWIDE.5 = 0
+	bcf	FROMWIDE,5
+;prog.bas:81: FROMWIDE.6 = 0
+	bcf	FROMWIDE,6
+;prog.bas:82: FROMWIDE.7 = 0
+	bcf	FROMWIDE,7
+;prog.bas:84: ROTL = 70000
+	movlw	112
+	movwf	ROTL
+	movlw	17
+	movwf	ROTL_H
+	movlw	1
+	movwf	ROTL_U
+	clrf	ROTL_E
+;prog.bas:85: STATUS.0 = 1
+	bsf	STATUS,0
+;prog.bas:86: ROTATE ROTL LEFT
+	rlf	ROTL,F
+	rlf	ROTL_H,F
+	rlf	ROTL_U,F
+	rlf	ROTL_E,F
+;prog.bas:87: ROTR = -4
+	movlw	252
+	movwf	ROTR
+	movlw	255
+	movwf	ROTR_H
+;prog.bas:88: STATUS.0 = 0
+	bcf	STATUS,0
+;prog.bas:89: ROTATE ROTR RIGHT
+	rrf	ROTR_H,F
+	rrf	ROTR,F
+;prog.bas:90: SETBITS = 0
+	clrf	SETBITS
+	clrf	SETBITS_H
+	clrf	SETBITS_U
+	clrf	SETBITS_E
+;prog.bas:91: SET SETBITS.30 ON
+	bsf	SETBITS_E,6
+;prog.bas:92: SET SETBITS.12 1
+	bsf	SETBITS_H,4
+;prog.bas:94: SHORT = -5
+	movlw	251
+	movwf	SHORT
+	movlw	255
+	movwf	SHORT_H
+;prog.bas:95: WAIT SHORT ms
+	movf	SHORT,W
+	movwf	SysWaitTempWord
+	movf	SHORT_H,W
+	movwf	SysWaitTempWord_H
+	btfsc	SysWaitTempWord_H,7
+	goto	SysWaitDone1
+	movf	SysWaitTempWord_H,F
+	btfsc	STATUS, Z
+	goto	SysWaitLow1
+SysWaitHigh1		
+	clrf	SysWaitTempMS
+	call	Delay_MS
+	decfsz	SysWaitTempWord_H, F
+	goto	SysWaitHigh1
+SysWaitLow1		
+	movf	SysWaitTempWord,W
+	btfsc	STATUS, Z
+	goto	SysWaitDone1
+	movwf	SysWaitTempMS
+	call	Delay_MS
+SysWaitDone1		
+;prog.bas:96: LENGTH = 65636
+	movlw	100
+	movwf	LENGTH
+	clrf	LENGTH_H
+	movlw	1
+	movwf	LENGTH_U
+	clrf	LENGTH_E
+;prog.bas:97: WAIT LENGTH 10us
+	movf	LENGTH,W
+	movwf	SysWaitTempLong
+	movf	LENGTH_H,W
+	movwf	SysWaitTempLong_H
+	movf	LENGTH_U,W
+	movwf	SysWaitTempLong_U
+	movf	LENGTH_E,W
+	movwf	SysWaitTempLong_E
+SysWaitLongTest2		
+	movf	SysWaitTempLong_U,W
+	iorwf	SysWaitTempLong_E,W
+	btfsc	STATUS, Z
+	goto	SysWaitLongLow2
+	clrf	SYSWAITREPEAT
+SysWaitLongRound2		
+	clrf	SysWaitTemp10US
+	call	Delay_10US
+	decfsz	SYSWAITREPEAT, F
+	goto	SysWaitLongRound2
+	movlw	1
+	subwf	SysWaitTempLong_U,F
+	btfss	STATUS, C
+	decf	SysWaitTempLong_E,F
+	goto	SysWaitLongTest2
+SysWaitLongLow2		
+	movf	SysWaitTempLong,W
+	movwf	SysWaitTempWord
+	movf	SysWaitTempLong_H,W
+	movwf	SysWaitTempWord_H
+	movf	SysWaitTempWord_H,F
+	btfsc	STATUS, Z
+	goto	SysWaitLow3
+SysWaitHigh3		
+	clrf	SysWaitTemp10US
+	call	Delay_10US
+	decfsz	SysWaitTempWord_H, F
+	goto	SysWaitHigh3
+SysWaitLow3		
+	movf	SysWaitTempWord,W
+	btfsc	STATUS, Z
+	goto	SysWaitDone3
+	movwf	SysWaitTemp10US
+	call	Delay_10US
+SysWaitDone3		
+;prog.bas:98: SHORT = 300
+	movlw	44
+	movwf	SHORT
+	movlw	1
+	movwf	SHORT_H
+;prog.bas:99: WAIT SHORT + 1 10us
+	movf	SHORT,W
+	movwf	SysWideTemp1
+	movf	SHORT_H,W
+	banksel	SysWideTemp1_H
+	movwf	SysWideTemp1_H
+	movlw	1
+	banksel	SysWideTemp1
+	addwf	SysWideTemp1,F
+	movlw	0
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	banksel	SysWideTemp1_H
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	banksel	SysWideTemp1
+	movf	SysWideTemp1,W
+	movwf	SysWaitTempWord
+	banksel	SysWideTemp1_H
+	movf	SysWideTemp1_H,W
+	banksel	SysWaitTempWord_H
+	movwf	SysWaitTempWord_H
+	btfsc	SysWaitTempWord_H,7
+	goto	SysWaitDone4
+	movf	SysWaitTempWord_H,F
+	btfsc	STATUS, Z
+	goto	SysWaitLow4
+SysWaitHigh4		
+	clrf	SysWaitTemp10US
+	call	Delay_10US
+	decfsz	SysWaitTempWord_H, F
+	goto	SysWaitHigh4
+SysWaitLow4		
+	movf	SysWaitTempWord,W
+	btfsc	STATUS, Z
+	goto	SysWaitDone4
+	movwf	SysWaitTemp10US
+	call	Delay_10US
+SysWaitDone4		
+;prog.bas:100: DONE = 1
+	movlw	1
+	movwf	DONE
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_10US		
+D10US_TURN		
+	decfsz	SysWaitTemp10US, F
+	goto	D10US_FULL
+	nop	
+	nop	
+	return	
+D10US_FULL		
+	movlw	1
+	movwf	DELAYTEMP
+D10US_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	D10US_PAD1
+	nop	
+	goto	D10US_TURN
+	return	
+		
+;********************************************************************************
+		
+Delay_MS		
+DMS_TURN		
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
+	return	
+		
+;********************************************************************************
+
+ END
