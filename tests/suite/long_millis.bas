@@ -1,6 +1,6 @@
 ' A 32-bit millisecond counter: it passes 65535 and 16777215 without losing the carry,
 ' and the comparisons look at all four bytes.
-'@chips 16F84 16F628A 16F877A 16F1823 16F1788
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect long MILLIS = 16777516
 '@expect long LATER = 70000
 '@expect PASSED = 1

@@ -1,6 +1,6 @@
 ' Signed readings: the average of four temperatures, some below zero, and the coldest
 ' and warmest of them, compared as signed numbers.
-'@chips 16F84 16F628A 16F877A 16F1823 16F1788
+'@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@expect integer AVG = -9
 '@expect integer COLDEST = -20
 '@expect integer WARMEST = 3
