@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
   std::cout << "\nSummary: programs " << o.first << " to " << o.first + o.count - 1 << " of seed " << o.seed
             << ", features " << difftest::FeaturesText(features) << "\n";
   for (const auto& [name, n] : tally.byName) std::cout << "  " << n << " x " << name << "\n";
-  if (tally.skipped) std::cout << "  " << tally.skipped << " skipped (not enough RAM or program memory)\n";
+  if (tally.skipped) std::cout << "  " << tally.skipped << " skipped (not enough RAM or program memory, or code beyond what gpsim reaches)\n";
   std::cout << tally.passed << " passed, " << tally.failed << " failed\n";
   return tally.failed == 0 ? 0 : 1;
 }

@@ -50,6 +50,17 @@ std::string Compare(const Outcome& o, const bench::Run& r) {
   return diffs.str();
 }
 
+// gpsim keeps only five bits of PCLATH, so code from address 0x2000 on (the 16F1788's
+// pages 4 to 7) is out of its reach: whether the listing places an instruction there.
+bool CodeBeyondEightK(const std::string& listing) {
+  std::istringstream lines(listing);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.size() < 12 || line[4] != ' ' || line.find_first_not_of("0123456789ABCDEF") != 4) continue;
+    if (std::stoi(line.substr(0, 4), nullptr, 16) >= 0x2000 && line.substr(7, 4) != "    ") return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Verdict Check(const Program& p, long cycleLimit, const std::string& switches) {
@@ -67,6 +78,11 @@ Verdict Check(const Program& p, long cycleLimit, const std::string& switches) {
   if (!r.Built()) {
     v.kind = Verdict::kAssemblyError;
     v.detail = r.assembly.output;
+    return v;
+  }
+  if (CodeBeyondEightK(r.assembly.listing)) {
+    v.kind = Verdict::kSkipped;
+    v.detail = "code beyond address 0x2000, which gpsim cannot reach";
     return v;
   }
   bench::SimOptions options;
