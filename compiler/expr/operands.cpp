@@ -109,7 +109,7 @@ std::map<std::string, ValueType> TypedNames(const CompilerState& s) {
   std::map<std::string, ValueType> typed;
   for (int i = 1; i <= s.VariableCount; i++) {
     const std::string& type = s.VariableTypes[i];
-    if (type.empty()) continue;
+    if (type.empty() || type == "BYTE") continue;  // most rows, passed over without a copy
     const std::optional<ValueType> t = TypeNamed(UCase(type));
     if (t && *t != ValueType::Byte) typed.emplace(UCase(s.VariableNames[i]), *t);
   }
