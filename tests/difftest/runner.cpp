@@ -1,5 +1,6 @@
 #include "tests/difftest/runner.h"
 
+#include <cctype>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -52,11 +53,18 @@ std::string Compare(const Outcome& o, const bench::Run& r) {
 
 // gpsim keeps only five bits of PCLATH, so code from address 0x2000 on (the 16F1788's
 // pages 4 to 7) is out of its reach: whether the listing places an instruction there.
+// The configuration words lie above that address too, and are no code.
 bool CodeBeyondEightK(const std::string& listing) {
   std::istringstream lines(listing);
   for (std::string line; std::getline(lines, line);) {
-    if (line.size() < 12 || line[4] != ' ' || line.find_first_not_of("0123456789ABCDEF") != 4) continue;
-    if (std::stoi(line.substr(0, 4), nullptr, 16) >= 0x2000 && line.substr(7, 4) != "    ") return true;
+    // A line of code reads "ADDR   CODE ..." (the memory map's "2000 : --X-" does not).
+    if (line.size() < 12 || line.compare(4, 3, "   ") != 0 || line.find_first_not_of("0123456789ABCDEF") != 4 ||
+        line.substr(7, 4).find_first_not_of("0123456789ABCDEF") != std::string::npos)
+      continue;
+    std::string upper = line;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper.find("__CONFIG") != std::string::npos || upper.find("__IDLOCS") != std::string::npos) continue;
+    if (std::stoi(line.substr(0, 4), nullptr, 16) >= 0x2000) return true;
   }
   return false;
 }
