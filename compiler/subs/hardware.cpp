@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -335,28 +336,35 @@ PwmPeriod ChoosePwmPeriod(long cyclesPerSecond, int frequency) {
   return period;
 }
 
+namespace {
+
+// Puts rewrite(line) in place of every line of the main program and the SUB store
+// (of the program's own files only, when ownOnly) that it changes.
+void RewriteLines(CompilerState& s, bool ownOnly, const std::function<std::string(const std::string&)>& rewrite) {
+  const auto rewriteList = [&](TextList& lines, int count) {
+    for (int i = 1; i <= count; i++) {
+      if (ownOnly && IsLibraryFile(s, lines.OriginAt(i).file)) continue;
+      std::string line = rewrite(lines.Get(i));
+      if (line != lines.Get(i)) lines[i] = std::move(line);
+    }
+  };
+  rewriteList(s.ProgramLines, s.ProgramLineCount);
+  rewriteList(s.SubroutineLines, s.SubroutineLineCount);
+}
+
+}  // namespace
+
 void CompilePwmStarts(CompilerState& s) {
   if (!s.Optimise) return;
-  for (int i = 1; i <= s.ProgramLineCount; i++) {
-    if (!IsPwmStart(s.ProgramLines.Get(i))) continue;
-    const std::string call = PwmStartCall(s, s.ProgramLines.Get(i));
-    if (!call.empty()) s.ProgramLines[i] = call;
-  }
-  for (int i = 1; i <= s.SubroutineLineCount; i++) {
-    if (!IsPwmStart(s.SubroutineLines.Get(i))) continue;
-    const std::string call = PwmStartCall(s, s.SubroutineLines.Get(i));
-    if (!call.empty()) s.SubroutineLines[i] = call;
-  }
+  RewriteLines(s, false, [&s](const std::string& line) {
+    const std::string call = IsPwmStart(line) ? PwmStartCall(s, line) : "";
+    return call.empty() ? line : call;
+  });
 }
 
 void CompileConstantAdcReads(CompilerState& s) {
   if (!s.Optimise || !HasDefine(s, "SYSADCGROUPS") || !HasDefine(s, "HW_ADC")) return;
-  for (int i = 1; i <= s.ProgramLineCount; i++)
-    if (!IsLibraryFile(s, s.ProgramLines.OriginAt(i).file))
-      s.ProgramLines[i] = WithFixedAdcReads(s, s.ProgramLines.Get(i));
-  for (int i = 1; i <= s.SubroutineLineCount; i++)
-    if (!IsLibraryFile(s, s.SubroutineLines.OriginAt(i).file))
-      s.SubroutineLines[i] = WithFixedAdcReads(s, s.SubroutineLines.Get(i));
+  RewriteLines(s, true, [&s](const std::string& line) { return WithFixedAdcReads(s, line); });
 }
 
 BaudSetting ChooseBaud(double clockMHz, double baud) {
