@@ -1249,7 +1249,23 @@ void AddTypedBlock(Program& p, uint64_t seed) {
   p.typed = MakeTypedBlock(seed ^ 0x7479706573ULL, bytes, words);
 }
 
-Program Generate(uint64_t seed, const Features& features, const std::string& chip) {
+// The 16F84 has 68 bytes of RAM and 1K words: with every feature on, nearly no program
+// fits it. Each of its programs keeps the language features and draws which of the ones
+// that take the most RAM or code it carries, so that most programs run on it.
+Features FittedToChip(const Features& features, const std::string& chip, uint64_t seed) {
+  if (chip != "16F84" && chip != "16F84A") return features;
+  std::mt19937_64 coin(seed ^ 0x536d616c6cULL);
+  Features fitted = features;
+  const char* const heavy[] = {"strings", "wordarrays", "types", "interrupt", "arrays", "subs", "functions", "words"};
+  int kept = 0;
+  for (const char* name : heavy)
+    if (fitted.count(name) && (kept >= 2 || coin() % 2 == 0)) fitted.erase(name);
+    else if (fitted.count(name)) kept++;
+  return fitted;
+}
+
+Program Generate(uint64_t seed, const Features& requested, const std::string& chip) {
+  const Features features = FittedToChip(requested, chip, seed);
   for (uint64_t attempt = 0;; ++attempt) {
     Program p = Generator(seed * 1000003u + attempt, features, chip).Make();
     AddReadBack(p);
