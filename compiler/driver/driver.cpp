@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compiler/backend/banks.h"
+#include "compiler/backend/interruptcontext.h"
 #include "compiler/backend/pages.h"
 #include "compiler/backend/peephole.h"
 #include "compiler/chip/memorymap.h"
@@ -186,6 +187,7 @@ void CompileProgram(CompilerState& s) {
   Run(s, OptimiseVariableClears);
   VerboseStep(s, "Optimising instructions ...");
   Run(s, OptimisePeephole);
+  Run(s, TrimInterruptContext);
   VerboseStep(s, "Adding page selection ...");
   Run(s, AddPageSelection);
   Run(s, CheckProgramSize);
