@@ -356,10 +356,8 @@ SysStringTable2
 		
 Delay_MS		
 DMS_TURN		
-	banksel	SysWaitTempMS
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	2
+	banksel	DELAYTEMP2
 	movwf	DELAYTEMP2
 DMS_PAD2		
 	movlw	163
@@ -374,22 +372,14 @@ DMS_PAD1
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	banksel	STATUS
 	return	
 DMS_FULL		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	164
-	banksel	DELAYTEMP
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
 	nop	
-	banksel	DELAYTEMP2
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
+	nop	
+	nop	
 	goto	DMS_TURN
 	banksel	STATUS
 	return	

@@ -986,17 +986,14 @@ BASPROGRAMEND
 		
 Delay_10US		
 D10US_TURN		
+	nop	
+	nop	
 	decfsz	SysWaitTemp10US, F
 	goto	D10US_FULL
-	nop	
-	nop	
 	return	
 D10US_FULL		
-	movlw	1
-	movwf	DELAYTEMP
-D10US_PAD1		
-	decfsz	DELAYTEMP, F
-	goto	D10US_PAD1
+	nop	
+	nop	
 	nop	
 	goto	D10US_TURN
 	return	
@@ -1005,8 +1002,6 @@ D10US_PAD1
 		
 Delay_MS		
 DMS_TURN		
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	2
 	movwf	DELAYTEMP2
 DMS_PAD2		
@@ -1020,19 +1015,13 @@ DMS_PAD1
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
 DMS_FULL		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	164
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
 	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
+	nop	
+	nop	
 	goto	DMS_TURN
 	return	
 		
