@@ -193,19 +193,17 @@ SysForLoop1
 	movf	SysArrayTemp1,W
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysArrayTemp2,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	TOTAL
 	movf	SysTemp2_H,W

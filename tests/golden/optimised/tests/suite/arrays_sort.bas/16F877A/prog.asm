@@ -258,11 +258,10 @@ SysForLoop5
 	movwf	SysArrayTemp1
 	addwf	SUM,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUM_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUM_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUM
 	movf	SysTemp1_H,W

@@ -161,11 +161,10 @@ SystemInitialise
 	banksel	TOTAL
 	addwf	TOTAL,W
 	movwf	VR
-	clrf	VR_H
-	btfsc	STATUS,C
-	incf	VR_H,F
 	movf	TOTAL_H,W
-	addwf	VR_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	VR_H
 ;prog.bas:53: BA = 100
 	movlw	100
 	banksel	BA
@@ -363,11 +362,10 @@ SysForLoop1
 	movf	I,W
 	addwf	SUMMED,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMMED_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMMED_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMMED
 	movf	SysTemp1_H,W

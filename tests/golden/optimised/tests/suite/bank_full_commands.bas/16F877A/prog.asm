@@ -225,11 +225,10 @@ SysCondSysDoLoop_E1_1
 	banksel	WCOUNT
 	addwf	WCOUNT,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	WCOUNT_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	WCOUNT_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WCOUNT
 	movf	SysTemp1_H,W

@@ -1000,11 +1000,13 @@ SysDoLoop_S1
 	banksel	W1
 	subwf	W1,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
+	movlw	0
+	banksel	STATUS
 	btfss	STATUS,C
-	decf	SysTemp1_H,F
-	movf	W1_H,W
-	addwf	SysTemp1_H,F
+	movlw	1
+	banksel	W1_H
+	subwf	W1_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	W1
 	movf	SysTemp1_H,W
@@ -1089,11 +1091,10 @@ SysDoLoop_S4
 	banksel	W2
 	addwf	W2,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	W2_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	W2_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	W2
 	movf	SysTemp1_H,W

@@ -286,21 +286,18 @@ SystemInitialise
 	movf	SysTemp2,W
 	addwf	SysTemp1,W
 	movwf	SysTemp3
-	clrf	SysTemp3_H
-	btfsc	STATUS,C
-	incf	SysTemp3_H,F
-	movf	SysTemp1_H,W
-	addwf	SysTemp3_H,F
 	movf	SysTemp2_H,W
-	addwf	SysTemp3_H,F
+	btfsc	STATUS,C
+	incf	SysTemp2_H,W
+	addwf	SysTemp1_H,W
+	movwf	SysTemp3_H
 	movf	ONES,W
 	addwf	SysTemp3,W
 	movwf	DIGITS
-	clrf	DIGITS_H
-	btfsc	STATUS,C
-	incf	DIGITS_H,F
 	movf	SysTemp3_H,W
-	addwf	DIGITS_H,F
+	btfsc	STATUS,C
+	incf	SysTemp3_H,W
+	movwf	DIGITS_H
 BASPROGRAMEND		
 	sleep	
 	goto	$

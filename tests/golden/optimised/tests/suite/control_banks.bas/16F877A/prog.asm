@@ -302,21 +302,18 @@ SysSelectEnd1
 	movf	SysTemp2,W
 	addwf	TOTAL,W
 	movwf	SysTemp3
-	clrf	SysTemp3_H
-	btfsc	STATUS,C
-	incf	SysTemp3_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp3_H,F
 	movf	SysTemp2_H,W
-	addwf	SysTemp3_H,F
+	btfsc	STATUS,C
+	incf	SysTemp2_H,W
+	addwf	TOTAL_H,W
+	movwf	SysTemp3_H
 	movf	SysArrayTemp1,W
 	addwf	SysTemp3,W
 	movwf	SysTemp4
-	clrf	SysTemp4_H
-	btfsc	STATUS,C
-	incf	SysTemp4_H,F
 	movf	SysTemp3_H,W
-	addwf	SysTemp4_H,F
+	btfsc	STATUS,C
+	incf	SysTemp3_H,W
+	movwf	SysTemp4_H
 	movf	SysTemp4,W
 	movwf	TOTAL
 	movf	SysTemp4_H,W

@@ -84,13 +84,11 @@ SystemInitialise
 ;prog.bas:23: WSUM = W1 + W2
 	addwf	W1,W
 	movwf	WSUM
-	clrf	WSUM_H
-	btfsc	STATUS,C
-	incf	WSUM_H,F
-	movf	W1_H,W
-	addwf	WSUM_H,F
 	movf	W2_H,W
-	addwf	WSUM_H,F
+	btfsc	STATUS,C
+	incf	W2_H,W
+	addwf	W1_H,W
+	movwf	WSUM_H
 ;prog.bas:24: S1 = "ab"
 	bsf	STATUS, IRP
 	movlw	230

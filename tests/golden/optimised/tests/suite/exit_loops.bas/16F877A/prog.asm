@@ -312,13 +312,11 @@ SysForLoop7
 	movf	BIGI,W
 	addwf	BIGSUM,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	BIGSUM_H,W
-	addwf	SysTemp1_H,F
 	movf	BIGI_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	BIGI_H,W
+	addwf	BIGSUM_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	BIGSUM
 	movf	SysTemp1_H,W
@@ -349,21 +347,18 @@ SysForExit4
 	movf	BIGI,W
 	subwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfss	STATUS,C
-	decf	SysTemp2_H,F
-	movlw	3
-	addwf	SysTemp2_H,F
 	movf	BIGI_H,W
-	subwf	SysTemp2_H,F
+	btfss	STATUS,C
+	incf	BIGI_H,W
+	sublw	3
+	movwf	SysTemp2_H
 	movlw	1
 	addwf	SysTemp2,W
 	movwf	SysTemp3
-	clrf	SysTemp3_H
-	btfsc	STATUS,C
-	incf	SysTemp3_H,F
 	movf	SysTemp2_H,W
-	addwf	SysTemp3_H,F
+	btfsc	STATUS,C
+	incf	SysTemp2_H,W
+	movwf	SysTemp3_H
 	movf	SysTemp3,W
 	movwf	WORDSTOP
 BASPROGRAMEND		

@@ -116,11 +116,11 @@ SystemInitialise
 	movlw	5
 	subwf	WMINUS,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
+	movlw	0
 	btfss	STATUS,C
-	decf	SysTemp1_H,F
-	movf	WMINUS_H,W
-	addwf	SysTemp1_H,F
+	movlw	1
+	subwf	WMINUS_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WMINUS
 	movf	SysTemp1_H,W
@@ -152,13 +152,11 @@ SystemInitialise
 	movf	SysTemp3,W
 	addwf	WPLUS,W
 	movwf	SysTemp4
-	clrf	SysTemp4_H
-	btfsc	STATUS,C
-	incf	SysTemp4_H,F
-	movf	WPLUS_H,W
-	addwf	SysTemp4_H,F
 	movf	SysTemp3_H,W
-	addwf	SysTemp4_H,F
+	btfsc	STATUS,C
+	incf	SysTemp3_H,W
+	addwf	WPLUS_H,W
+	movwf	SysTemp4_H
 	movf	SysTemp4,W
 	movwf	WPLUS
 	movf	SysTemp4_H,W

@@ -120,11 +120,10 @@ SysForLoop2
 	movlw	100
 	addwf	WI,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	WI_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	WI_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WI
 	movf	SysTemp1_H,W

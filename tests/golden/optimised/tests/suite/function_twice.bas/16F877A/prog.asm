@@ -93,13 +93,11 @@ SystemInitialise
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT1,W
 	movwf	SUMMED
-	clrf	SUMMED_H
-	btfsc	STATUS,C
-	incf	SUMMED_H,F
-	movf	SYSFNRESULT1_H,W
-	addwf	SUMMED_H,F
 	movf	HUNDREDS_H,W
-	addwf	SUMMED_H,F
+	btfsc	STATUS,C
+	incf	HUNDREDS_H,W
+	addwf	SYSFNRESULT1_H,W
+	movwf	SUMMED_H
 ;prog.bas:22: ISSIX = 0
 	clrf	ISSIX
 ;prog.bas:23: IF HUNDREDS(3) + HUNDREDS(3) = 600 THEN ISSIX = 1
@@ -116,13 +114,11 @@ SystemInitialise
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT2,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SYSFNRESULT2_H,W
-	addwf	SysTemp1_H,F
 	movf	HUNDREDS_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	HUNDREDS_H,W
+	addwf	SYSFNRESULT2_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
 	movlw	88
@@ -175,11 +171,10 @@ SysDoLoop_S1
 	movlw	100
 	addwf	LOOPED,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	LOOPED_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	LOOPED_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	LOOPED
 	movf	SysTemp1_H,W
@@ -198,13 +193,11 @@ SysDoLoop_S1
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT4,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SYSFNRESULT4_H,W
-	addwf	SysTemp1_H,F
 	movf	HUNDREDS_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	HUNDREDS_H,W
+	addwf	SYSFNRESULT4_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
 	movf	LOOPED,W
@@ -243,13 +236,11 @@ ADDINSUB
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT5,W
 	movwf	INSUB
-	clrf	INSUB_H
-	btfsc	STATUS,C
-	incf	INSUB_H,F
-	movf	SYSFNRESULT5_H,W
-	addwf	INSUB_H,F
 	movf	HUNDREDS_H,W
-	addwf	INSUB_H,F
+	btfsc	STATUS,C
+	incf	HUNDREDS_H,W
+	addwf	SYSFNRESULT5_H,W
+	movwf	INSUB_H
 	return	
 		
 ;********************************************************************************

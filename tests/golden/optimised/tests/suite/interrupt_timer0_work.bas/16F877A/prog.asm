@@ -141,11 +141,10 @@ SysForLoop1
 	movlw	7
 	addwf	SysTemp1,W
 	movwf	A
-	clrf	A_H
-	btfsc	STATUS,C
-	incf	A_H,F
 	movf	SysTemp1_H,W
-	addwf	A_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	A_H
 ;prog.bas:32: PR = A * 3
 	movf	A,W
 	movwf	SYSCALCTEMPA
@@ -196,13 +195,11 @@ ENDIF1
 	movf	Q,W
 	subwf	PR,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfss	STATUS,C
-	decf	SysTemp2_H,F
-	movf	PR_H,W
-	addwf	SysTemp2_H,F
 	movf	Q_H,W
-	subwf	SysTemp2_H,F
+	btfss	STATUS,C
+	incf	Q_H,W
+	subwf	PR_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	SYSCALCTEMPA
 	movf	SysTemp1,W

@@ -304,13 +304,11 @@ SysShiftTest9
 	movf	SysTemp3,W
 	addwf	SysTemp1,W
 	movwf	WC
-	clrf	WC_H
-	btfsc	STATUS,C
-	incf	WC_H,F
-	movf	SysTemp1_H,W
-	addwf	WC_H,F
 	movf	SysTemp3_H,W
-	addwf	WC_H,F
+	btfsc	STATUS,C
+	incf	SysTemp3_H,W
+	addwf	SysTemp1_H,W
+	movwf	WC_H
 ;prog.bas:56: WD = WA >> 4
 	movf	WA,W
 	movwf	SysTemp1
@@ -591,12 +589,9 @@ SysForLoop1
 	movlw	229
 	addwf	WV,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	WV_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1_H, W
+	btfsc	STATUS,C
+	incf	WV_H,W
 	addlw	3
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
@@ -619,11 +614,10 @@ SysForLoop1
 	movlw	3
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	M
 ;prog.bas:82: IF WV MOD M <> WV - WV / M * M THEN BADWORD = BADWORD + 1
@@ -664,13 +658,11 @@ SysForLoop1
 	movwf	SysTemp3
 	subwf	WV,W
 	movwf	SysTemp4
-	clrf	SysTemp4_H
-	btfss	STATUS,C
-	decf	SysTemp4_H,F
-	movf	WV_H,W
-	addwf	SysTemp4_H,F
 	movf	SysTemp3_H,W
-	subwf	SysTemp4_H,F
+	btfss	STATUS,C
+	incf	SysTemp3_H,W
+	subwf	WV_H,W
+	movwf	SysTemp4_H
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
 	movf	SysTemp4,W

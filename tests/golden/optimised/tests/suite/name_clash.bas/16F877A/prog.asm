@@ -96,11 +96,10 @@ SystemInitialise
 	movf	C?,W
 	addwf	BC?,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	BC_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	BC_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	BC?
 	movf	SysTemp1_H,W

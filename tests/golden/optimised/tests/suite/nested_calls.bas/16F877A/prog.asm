@@ -111,12 +111,9 @@ SysForLoop1
 	movlw	92
 	addwf	GRAND,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	GRAND_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1_H, W
+	btfsc	STATUS,C
+	incf	GRAND_H,W
 	addlw	3
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
@@ -182,11 +179,10 @@ ACCUMULATE
 ;prog.bas:40: GRAND = GRAND + SCALED
 	addwf	GRAND,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	GRAND_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	GRAND_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	GRAND
 	movf	SysTemp1_H,W

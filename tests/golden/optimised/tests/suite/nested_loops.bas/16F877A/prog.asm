@@ -111,11 +111,10 @@ SysForLoop3
 	movf	I,W
 	addwf	PRODUCTS,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	PRODUCTS_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	PRODUCTS_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	PRODUCTS
 	movf	SysTemp1_H,W

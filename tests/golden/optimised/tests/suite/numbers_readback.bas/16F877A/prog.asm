@@ -133,19 +133,18 @@ SysForLoop1
 	movf	SysArrayTemp1,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movlw	48
 	subwf	SysTemp2,W
 	movwf	SysTemp3
-	clrf	SysTemp3_H
+	movlw	0
 	btfss	STATUS,C
-	decf	SysTemp3_H,F
-	movf	SysTemp2_H,W
-	addwf	SysTemp3_H,F
+	movlw	1
+	subwf	SysTemp2_H,W
+	movwf	SysTemp3_H
 	movf	SysTemp3,W
 	movwf	BACK
 	movf	SysTemp3_H,W
@@ -203,11 +202,10 @@ ENDIF3
 	movlw	13
 	addwf	V,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	V_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	V_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	V
 	movf	SysTemp1_H,W
@@ -298,11 +296,10 @@ ENDIF5
 	movf	DG,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	BACK
 	movf	SysTemp2_H,W
@@ -332,11 +329,10 @@ ENDIF7
 	movlw	7
 	addwf	V,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	V_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	V_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	V
 	movf	SysTemp1_H,W

@@ -81,11 +81,10 @@ SysForLoop1
 	movlw	2
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -96,11 +95,10 @@ SysForLoop1
 	movlw	3
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -111,11 +109,10 @@ SysForLoop1
 	movlw	4
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -126,11 +123,10 @@ SysForLoop1
 	movlw	5
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -141,11 +137,10 @@ SysForLoop1
 	movlw	6
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -156,11 +151,10 @@ SysForLoop1
 	movlw	7
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -171,11 +165,10 @@ SysForLoop1
 	movlw	8
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -186,11 +179,10 @@ SysForLoop1
 	movlw	9
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -201,11 +193,10 @@ SysForLoop1
 	movlw	10
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -216,11 +207,10 @@ SysForLoop1
 	movlw	11
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -231,11 +221,10 @@ SysForLoop1
 	movlw	12
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -246,11 +235,10 @@ SysForLoop1
 	movlw	13
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -261,11 +249,10 @@ SysForLoop1
 	movlw	14
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -276,11 +263,10 @@ SysForLoop1
 	movlw	15
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -291,11 +277,10 @@ SysForLoop1
 	movlw	16
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -306,11 +291,10 @@ SysForLoop1
 	movlw	17
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -321,11 +305,10 @@ SysForLoop1
 	movlw	18
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -336,11 +319,10 @@ SysForLoop1
 	movlw	19
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -351,11 +333,10 @@ SysForLoop1
 	movlw	20
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -366,11 +347,10 @@ SysForLoop1
 	movlw	21
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -381,11 +361,10 @@ SysForLoop1
 	movlw	22
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -396,11 +375,10 @@ SysForLoop1
 	movlw	23
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -411,11 +389,10 @@ SysForLoop1
 	movlw	24
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -426,11 +403,10 @@ SysForLoop1
 	movlw	25
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -441,11 +417,10 @@ SysForLoop1
 	movlw	26
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -456,11 +431,10 @@ SysForLoop1
 	movlw	27
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -471,11 +445,10 @@ SysForLoop1
 	movlw	28
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -486,11 +459,10 @@ SysForLoop1
 	movlw	29
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -501,11 +473,10 @@ SysForLoop1
 	movlw	30
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -516,11 +487,10 @@ SysForLoop1
 	movlw	31
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -531,11 +501,10 @@ SysForLoop1
 	movlw	32
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -546,11 +515,10 @@ SysForLoop1
 	movlw	33
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -561,11 +529,10 @@ SysForLoop1
 	movlw	34
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -576,11 +543,10 @@ SysForLoop1
 	movlw	35
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -591,11 +557,10 @@ SysForLoop1
 	movlw	36
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -606,11 +571,10 @@ SysForLoop1
 	movlw	37
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -621,11 +585,10 @@ SysForLoop1
 	movlw	38
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -636,11 +599,10 @@ SysForLoop1
 	movlw	39
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -651,11 +613,10 @@ SysForLoop1
 	movlw	40
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -666,11 +627,10 @@ SysForLoop1
 	movlw	41
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -681,11 +641,10 @@ SysForLoop1
 	movlw	42
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -696,11 +655,10 @@ SysForLoop1
 	movlw	43
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -711,11 +669,10 @@ SysForLoop1
 	movlw	44
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -726,11 +683,10 @@ SysForLoop1
 	movlw	45
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -741,11 +697,10 @@ SysForLoop1
 	movlw	46
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -756,11 +711,10 @@ SysForLoop1
 	movlw	47
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -771,11 +725,10 @@ SysForLoop1
 	movlw	48
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -786,11 +739,10 @@ SysForLoop1
 	movlw	49
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -801,11 +753,10 @@ SysForLoop1
 	movlw	50
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -816,11 +767,10 @@ SysForLoop1
 	movlw	51
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -831,11 +781,10 @@ SysForLoop1
 	movlw	52
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -846,11 +795,10 @@ SysForLoop1
 	movlw	53
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -861,11 +809,10 @@ SysForLoop1
 	movlw	54
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -876,11 +823,10 @@ SysForLoop1
 	movlw	55
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -891,11 +837,10 @@ SysForLoop1
 	movlw	56
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -906,11 +851,10 @@ SysForLoop1
 	movlw	57
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -921,11 +865,10 @@ SysForLoop1
 	movlw	58
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -936,11 +879,10 @@ SysForLoop1
 	movlw	59
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -951,11 +893,10 @@ SysForLoop1
 	movlw	60
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -966,11 +907,10 @@ SysForLoop1
 	movlw	61
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -981,11 +921,10 @@ SysForLoop1
 	movlw	62
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -996,11 +935,10 @@ SysForLoop1
 	movlw	63
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1011,11 +949,10 @@ SysForLoop1
 	movlw	64
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1026,11 +963,10 @@ SysForLoop1
 	movlw	65
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1041,11 +977,10 @@ SysForLoop1
 	movlw	66
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1056,11 +991,10 @@ SysForLoop1
 	movlw	67
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1071,11 +1005,10 @@ SysForLoop1
 	movlw	68
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1086,11 +1019,10 @@ SysForLoop1
 	movlw	69
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1101,11 +1033,10 @@ SysForLoop1
 	movlw	70
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1116,11 +1047,10 @@ SysForLoop1
 	movlw	71
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1131,11 +1061,10 @@ SysForLoop1
 	movlw	72
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1146,11 +1075,10 @@ SysForLoop1
 	movlw	73
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1161,11 +1089,10 @@ SysForLoop1
 	movlw	74
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1176,11 +1103,10 @@ SysForLoop1
 	movlw	75
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1191,11 +1117,10 @@ SysForLoop1
 	movlw	76
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1206,11 +1131,10 @@ SysForLoop1
 	movlw	77
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1221,11 +1145,10 @@ SysForLoop1
 	movlw	78
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1236,11 +1159,10 @@ SysForLoop1
 	movlw	79
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1251,11 +1173,10 @@ SysForLoop1
 	movlw	80
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1266,11 +1187,10 @@ SysForLoop1
 	movlw	81
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1281,11 +1201,10 @@ SysForLoop1
 	movlw	82
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1296,11 +1215,10 @@ SysForLoop1
 	movlw	83
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1311,11 +1229,10 @@ SysForLoop1
 	movlw	84
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1326,11 +1243,10 @@ SysForLoop1
 	movlw	85
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1341,11 +1257,10 @@ SysForLoop1
 	movlw	86
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1356,11 +1271,10 @@ SysForLoop1
 	movlw	87
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1371,11 +1285,10 @@ SysForLoop1
 	movlw	88
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1386,11 +1299,10 @@ SysForLoop1
 	movlw	89
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1401,11 +1313,10 @@ SysForLoop1
 	movlw	90
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1416,11 +1327,10 @@ SysForLoop1
 	movlw	91
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1431,11 +1341,10 @@ SysForLoop1
 	movlw	92
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1446,11 +1355,10 @@ SysForLoop1
 	movlw	93
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1461,11 +1369,10 @@ SysForLoop1
 	movlw	94
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1476,11 +1383,10 @@ SysForLoop1
 	movlw	95
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1491,11 +1397,10 @@ SysForLoop1
 	movlw	96
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1506,11 +1411,10 @@ SysForLoop1
 	movlw	97
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1521,11 +1425,10 @@ SysForLoop1
 	movlw	98
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1536,11 +1439,10 @@ SysForLoop1
 	movlw	99
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1551,11 +1453,10 @@ SysForLoop1
 	movlw	100
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1566,11 +1467,10 @@ SysForLoop1
 	movlw	101
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1581,11 +1481,10 @@ SysForLoop1
 	movlw	102
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1596,11 +1495,10 @@ SysForLoop1
 	movlw	103
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1611,11 +1509,10 @@ SysForLoop1
 	movlw	104
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1626,11 +1523,10 @@ SysForLoop1
 	movlw	105
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1641,11 +1537,10 @@ SysForLoop1
 	movlw	106
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1656,11 +1551,10 @@ SysForLoop1
 	movlw	107
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1671,11 +1565,10 @@ SysForLoop1
 	movlw	108
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1686,11 +1579,10 @@ SysForLoop1
 	movlw	109
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1701,11 +1593,10 @@ SysForLoop1
 	movlw	110
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1716,11 +1607,10 @@ SysForLoop1
 	movlw	111
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1731,11 +1621,10 @@ SysForLoop1
 	movlw	112
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1746,11 +1635,10 @@ SysForLoop1
 	movlw	113
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1761,11 +1649,10 @@ SysForLoop1
 	movlw	114
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1776,11 +1663,10 @@ SysForLoop1
 	movlw	115
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1791,11 +1677,10 @@ SysForLoop1
 	movlw	116
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1806,11 +1691,10 @@ SysForLoop1
 	movlw	117
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1821,11 +1705,10 @@ SysForLoop1
 	movlw	118
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1836,11 +1719,10 @@ SysForLoop1
 	movlw	119
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1851,11 +1733,10 @@ SysForLoop1
 	movlw	120
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1866,11 +1747,10 @@ SysForLoop1
 	movlw	121
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1881,11 +1761,10 @@ SysForLoop1
 	movlw	122
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1896,11 +1775,10 @@ SysForLoop1
 	movlw	123
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1911,11 +1789,10 @@ SysForLoop1
 	movlw	124
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1926,11 +1803,10 @@ SysForLoop1
 	movlw	125
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1941,11 +1817,10 @@ SysForLoop1
 	movlw	126
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1956,11 +1831,10 @@ SysForLoop1
 	movlw	127
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1971,11 +1845,10 @@ SysForLoop1
 	movlw	128
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1986,11 +1859,10 @@ SysForLoop1
 	movlw	129
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2001,11 +1873,10 @@ SysForLoop1
 	movlw	130
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2016,11 +1887,10 @@ SysForLoop1
 	movlw	131
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2031,11 +1901,10 @@ SysForLoop1
 	movlw	132
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2046,11 +1915,10 @@ SysForLoop1
 	movlw	133
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2061,11 +1929,10 @@ SysForLoop1
 	movlw	134
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2076,11 +1943,10 @@ SysForLoop1
 	movlw	135
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2091,11 +1957,10 @@ SysForLoop1
 	movlw	136
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W

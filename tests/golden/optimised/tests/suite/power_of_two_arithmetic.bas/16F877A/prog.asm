@@ -357,13 +357,11 @@ SysForLoop2
 	movf	WV,W
 	addwf	WS,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WS_H,W
-	addwf	SysTemp1_H,F
 	movf	WV_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	WV_H,W
+	addwf	WS_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WS
 	movf	SysTemp1_H,W
@@ -422,11 +420,11 @@ SysCondSysDoLoop_E5_1
 	movlw	16
 	subwf	WR?,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
+	movlw	0
 	btfss	STATUS,C
-	decf	SysTemp1_H,F
-	movf	WR_H,W
-	addwf	SysTemp1_H,F
+	movlw	1
+	subwf	WR_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WR?
 	movf	SysTemp1_H,W
@@ -487,11 +485,11 @@ SysCondSysDoLoop_E6_1
 	movlw	32
 	subwf	WR?,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
+	movlw	0
 	btfss	STATUS,C
-	decf	SysTemp1_H,F
-	movf	WR_H,W
-	addwf	SysTemp1_H,F
+	movlw	1
+	subwf	WR_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WR?
 	movf	SysTemp1_H,W
@@ -550,12 +548,9 @@ SysDoLoop_E6
 	movlw	207
 	addwf	WV,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	WV_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1_H, W
+	btfsc	STATUS,C
+	incf	WV_H,W
 	addlw	7
 	movwf	SysTemp1_H
 	movf	SysTemp1,W

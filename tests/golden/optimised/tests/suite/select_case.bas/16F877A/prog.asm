@@ -268,11 +268,10 @@ SysForLoop3
 	movlw	100
 	addwf	SysTemp1,W
 	movwf	WV
-	clrf	WV_H
-	btfsc	STATUS,C
-	incf	WV_H,F
 	movf	SysTemp1_H,W
-	addwf	WV_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	WV_H
 ;prog.bas:66: CASE 100
 	movf	WV_H,W
 	btfss	STATUS, Z

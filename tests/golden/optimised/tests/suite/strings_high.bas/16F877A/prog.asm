@@ -592,11 +592,10 @@ SysForLoop1
 	movwf	SysArrayTemp1
 	addwf	CHECKSUM,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	CHECKSUM_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	CHECKSUM_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	CHECKSUM
 	movf	SysTemp1_H,W

@@ -164,11 +164,10 @@ ADDWORD
 	movf	AMOUNT,W
 	addwf	ACC,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	ACC_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	ACC_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	ACC
 	movf	SysTemp1_H,W

@@ -76,11 +76,10 @@ SysForLoop1
 	movlw	2
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -91,11 +90,10 @@ SysForLoop1
 	movlw	3
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -106,11 +104,10 @@ SysForLoop1
 	movlw	4
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -121,11 +118,10 @@ SysForLoop1
 	movlw	5
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -136,11 +132,10 @@ SysForLoop1
 	movlw	6
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -151,11 +146,10 @@ SysForLoop1
 	movlw	7
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -166,11 +160,10 @@ SysForLoop1
 	movlw	8
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -181,11 +174,10 @@ SysForLoop1
 	movlw	9
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -196,11 +188,10 @@ SysForLoop1
 	movlw	10
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -211,11 +202,10 @@ SysForLoop1
 	movlw	11
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -226,11 +216,10 @@ SysForLoop1
 	movlw	12
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -241,11 +230,10 @@ SysForLoop1
 	movlw	13
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -256,11 +244,10 @@ SysForLoop1
 	movlw	14
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -271,11 +258,10 @@ SysForLoop1
 	movlw	15
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -286,11 +272,10 @@ SysForLoop1
 	movlw	16
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -301,11 +286,10 @@ SysForLoop1
 	movlw	17
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -316,11 +300,10 @@ SysForLoop1
 	movlw	18
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -331,11 +314,10 @@ SysForLoop1
 	movlw	19
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -346,11 +328,10 @@ SysForLoop1
 	movlw	20
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -361,11 +342,10 @@ SysForLoop1
 	movlw	21
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -376,11 +356,10 @@ SysForLoop1
 	movlw	22
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -391,11 +370,10 @@ SysForLoop1
 	movlw	23
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -406,11 +384,10 @@ SysForLoop1
 	movlw	24
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -421,11 +398,10 @@ SysForLoop1
 	movlw	25
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -436,11 +412,10 @@ SysForLoop1
 	movlw	26
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -451,11 +426,10 @@ SysForLoop1
 	movlw	27
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -466,11 +440,10 @@ SysForLoop1
 	movlw	28
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -481,11 +454,10 @@ SysForLoop1
 	movlw	29
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -496,11 +468,10 @@ SysForLoop1
 	movlw	30
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -511,11 +482,10 @@ SysForLoop1
 	movlw	31
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -526,11 +496,10 @@ SysForLoop1
 	movlw	32
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -541,11 +510,10 @@ SysForLoop1
 	movlw	33
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -556,11 +524,10 @@ SysForLoop1
 	movlw	34
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -571,11 +538,10 @@ SysForLoop1
 	movlw	35
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -586,11 +552,10 @@ SysForLoop1
 	movlw	36
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -601,11 +566,10 @@ SysForLoop1
 	movlw	37
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -616,11 +580,10 @@ SysForLoop1
 	movlw	38
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -631,11 +594,10 @@ SysForLoop1
 	movlw	39
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -646,11 +608,10 @@ SysForLoop1
 	movlw	40
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -661,11 +622,10 @@ SysForLoop1
 	movlw	41
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -676,11 +636,10 @@ SysForLoop1
 	movlw	42
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -691,11 +650,10 @@ SysForLoop1
 	movlw	43
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -706,11 +664,10 @@ SysForLoop1
 	movlw	44
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -721,11 +678,10 @@ SysForLoop1
 	movlw	45
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -736,11 +692,10 @@ SysForLoop1
 	movlw	46
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -751,11 +706,10 @@ SysForLoop1
 	movlw	47
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -766,11 +720,10 @@ SysForLoop1
 	movlw	48
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -781,11 +734,10 @@ SysForLoop1
 	movlw	49
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -796,11 +748,10 @@ SysForLoop1
 	movlw	50
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -811,11 +762,10 @@ SysForLoop1
 	movlw	51
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -826,11 +776,10 @@ SysForLoop1
 	movlw	52
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -841,11 +790,10 @@ SysForLoop1
 	movlw	53
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -856,11 +804,10 @@ SysForLoop1
 	movlw	54
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -871,11 +818,10 @@ SysForLoop1
 	movlw	55
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -886,11 +832,10 @@ SysForLoop1
 	movlw	56
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -901,11 +846,10 @@ SysForLoop1
 	movlw	57
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -916,11 +860,10 @@ SysForLoop1
 	movlw	58
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -931,11 +874,10 @@ SysForLoop1
 	movlw	59
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -946,11 +888,10 @@ SysForLoop1
 	movlw	60
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -961,11 +902,10 @@ SysForLoop1
 	movlw	61
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -976,11 +916,10 @@ SysForLoop1
 	movlw	62
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -991,11 +930,10 @@ SysForLoop1
 	movlw	63
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1006,11 +944,10 @@ SysForLoop1
 	movlw	64
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1021,11 +958,10 @@ SysForLoop1
 	movlw	65
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1036,11 +972,10 @@ SysForLoop1
 	movlw	66
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1051,11 +986,10 @@ SysForLoop1
 	movlw	67
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1066,11 +1000,10 @@ SysForLoop1
 	movlw	68
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1081,11 +1014,10 @@ SysForLoop1
 	movlw	69
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1096,11 +1028,10 @@ SysForLoop1
 	movlw	70
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1111,11 +1042,10 @@ SysForLoop1
 	movlw	71
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1126,11 +1056,10 @@ SysForLoop1
 	movlw	72
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1141,11 +1070,10 @@ SysForLoop1
 	movlw	73
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1156,11 +1084,10 @@ SysForLoop1
 	movlw	74
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1171,11 +1098,10 @@ SysForLoop1
 	movlw	75
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1186,11 +1112,10 @@ SysForLoop1
 	movlw	76
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1201,11 +1126,10 @@ SysForLoop1
 	movlw	77
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1216,11 +1140,10 @@ SysForLoop1
 	movlw	78
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1231,11 +1154,10 @@ SysForLoop1
 	movlw	79
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1246,11 +1168,10 @@ SysForLoop1
 	movlw	80
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1261,11 +1182,10 @@ SysForLoop1
 	movlw	81
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1276,11 +1196,10 @@ SysForLoop1
 	movlw	82
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1291,11 +1210,10 @@ SysForLoop1
 	movlw	83
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1306,11 +1224,10 @@ SysForLoop1
 	movlw	84
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1321,11 +1238,10 @@ SysForLoop1
 	movlw	85
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1336,11 +1252,10 @@ SysForLoop1
 	movlw	86
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1351,11 +1266,10 @@ SysForLoop1
 	movlw	87
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1366,11 +1280,10 @@ SysForLoop1
 	movlw	88
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1381,11 +1294,10 @@ SysForLoop1
 	movlw	89
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1396,11 +1308,10 @@ SysForLoop1
 	movlw	90
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1411,11 +1322,10 @@ SysForLoop1
 	movlw	91
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1426,11 +1336,10 @@ SysForLoop1
 	movlw	92
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1441,11 +1350,10 @@ SysForLoop1
 	movlw	93
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1456,11 +1364,10 @@ SysForLoop1
 	movlw	94
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1471,11 +1378,10 @@ SysForLoop1
 	movlw	95
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1486,11 +1392,10 @@ SysForLoop1
 	movlw	96
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1501,11 +1406,10 @@ SysForLoop1
 	movlw	97
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1516,11 +1420,10 @@ SysForLoop1
 	movlw	98
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1531,11 +1434,10 @@ SysForLoop1
 	movlw	99
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1546,11 +1448,10 @@ SysForLoop1
 	movlw	100
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1561,11 +1462,10 @@ SysForLoop1
 	movlw	101
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1576,11 +1476,10 @@ SysForLoop1
 	movlw	102
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1591,11 +1490,10 @@ SysForLoop1
 	movlw	103
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1606,11 +1504,10 @@ SysForLoop1
 	movlw	104
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1621,11 +1518,10 @@ SysForLoop1
 	movlw	105
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1636,11 +1532,10 @@ SysForLoop1
 	movlw	106
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1651,11 +1546,10 @@ SysForLoop1
 	movlw	107
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1666,11 +1560,10 @@ SysForLoop1
 	movlw	108
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1681,11 +1574,10 @@ SysForLoop1
 	movlw	109
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1696,11 +1588,10 @@ SysForLoop1
 	movlw	110
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1711,11 +1602,10 @@ SysForLoop1
 	movlw	111
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1726,11 +1616,10 @@ SysForLoop1
 	movlw	112
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1741,11 +1630,10 @@ SysForLoop1
 	movlw	113
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1756,11 +1644,10 @@ SysForLoop1
 	movlw	114
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1771,11 +1658,10 @@ SysForLoop1
 	movlw	115
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1786,11 +1672,10 @@ SysForLoop1
 	movlw	116
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1801,11 +1686,10 @@ SysForLoop1
 	movlw	117
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1816,11 +1700,10 @@ SysForLoop1
 	movlw	118
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1831,11 +1714,10 @@ SysForLoop1
 	movlw	119
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1846,11 +1728,10 @@ SysForLoop1
 	movlw	120
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1861,11 +1742,10 @@ SysForLoop1
 	movlw	121
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1876,11 +1756,10 @@ SysForLoop1
 	movlw	122
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1891,11 +1770,10 @@ SysForLoop1
 	movlw	123
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1906,11 +1784,10 @@ SysForLoop1
 	movlw	124
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1921,11 +1798,10 @@ SysForLoop1
 	movlw	125
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1936,11 +1812,10 @@ SysForLoop1
 	movlw	126
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1951,11 +1826,10 @@ SysForLoop1
 	movlw	127
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1966,11 +1840,10 @@ SysForLoop1
 	movlw	128
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1981,11 +1854,10 @@ SysForLoop1
 	movlw	129
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1996,11 +1868,10 @@ SysForLoop1
 	movlw	130
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2011,11 +1882,10 @@ SysForLoop1
 	movlw	131
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2026,11 +1896,10 @@ SysForLoop1
 	movlw	132
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2041,11 +1910,10 @@ SysForLoop1
 	movlw	133
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2056,11 +1924,10 @@ SysForLoop1
 	movlw	134
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2071,11 +1938,10 @@ SysForLoop1
 	movlw	135
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2086,11 +1952,10 @@ SysForLoop1
 	movlw	136
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2101,11 +1966,10 @@ SysForLoop1
 	movlw	137
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2116,11 +1980,10 @@ SysForLoop1
 	movlw	138
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2131,11 +1994,10 @@ SysForLoop1
 	movlw	139
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2146,11 +2008,10 @@ SysForLoop1
 	movlw	140
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2161,11 +2022,10 @@ SysForLoop1
 	movlw	141
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2176,11 +2036,10 @@ SysForLoop1
 	movlw	142
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2191,11 +2050,10 @@ SysForLoop1
 	movlw	143
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2206,11 +2064,10 @@ SysForLoop1
 	movlw	144
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2221,11 +2078,10 @@ SysForLoop1
 	movlw	145
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2236,11 +2092,10 @@ SysForLoop1
 	movlw	146
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2251,11 +2106,10 @@ SysForLoop1
 	movlw	147
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2266,11 +2120,10 @@ SysForLoop1
 	movlw	148
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2281,11 +2134,10 @@ SysForLoop1
 	movlw	149
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2296,11 +2148,10 @@ SysForLoop1
 	movlw	150
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2311,11 +2162,10 @@ SysForLoop1
 	movlw	151
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2326,11 +2176,10 @@ SysForLoop1
 	movlw	152
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2341,11 +2190,10 @@ SysForLoop1
 	movlw	153
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2356,11 +2204,10 @@ SysForLoop1
 	movlw	154
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2371,11 +2218,10 @@ SysForLoop1
 	movlw	155
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2386,11 +2232,10 @@ SysForLoop1
 	movlw	156
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2401,11 +2246,10 @@ SysForLoop1
 	movlw	157
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2416,11 +2260,10 @@ SysForLoop1
 	movlw	158
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2431,11 +2274,10 @@ SysForLoop1
 	movlw	159
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2446,11 +2288,10 @@ SysForLoop1
 	movlw	160
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2461,11 +2302,10 @@ SysForLoop1
 	movlw	161
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2476,11 +2316,10 @@ SysForLoop1
 	movlw	162
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2491,11 +2330,10 @@ SysForLoop1
 	movlw	163
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2506,11 +2344,10 @@ SysForLoop1
 	movlw	164
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2521,11 +2358,10 @@ SysForLoop1
 	movlw	165
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2536,11 +2372,10 @@ SysForLoop1
 	movlw	166
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2551,11 +2386,10 @@ SysForLoop1
 	movlw	167
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2566,11 +2400,10 @@ SysForLoop1
 	movlw	168
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2581,11 +2414,10 @@ SysForLoop1
 	movlw	169
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2596,11 +2428,10 @@ SysForLoop1
 	movlw	170
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2611,11 +2442,10 @@ SysForLoop1
 	movlw	171
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2626,11 +2456,10 @@ SysForLoop1
 	movlw	172
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2641,11 +2470,10 @@ SysForLoop1
 	movlw	173
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2656,11 +2484,10 @@ SysForLoop1
 	movlw	174
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2671,11 +2498,10 @@ SysForLoop1
 	movlw	175
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2686,11 +2512,10 @@ SysForLoop1
 	movlw	176
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2701,11 +2526,10 @@ SysForLoop1
 	movlw	177
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2716,11 +2540,10 @@ SysForLoop1
 	movlw	178
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2731,11 +2554,10 @@ SysForLoop1
 	movlw	179
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2746,11 +2568,10 @@ SysForLoop1
 	movlw	180
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2761,11 +2582,10 @@ SysForLoop1
 	movlw	181
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2776,11 +2596,10 @@ SysForLoop1
 	movlw	182
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2791,11 +2610,10 @@ SysForLoop1
 	movlw	183
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2806,11 +2624,10 @@ SysForLoop1
 	movlw	184
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2821,11 +2638,10 @@ SysForLoop1
 	movlw	185
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2836,11 +2652,10 @@ SysForLoop1
 	movlw	186
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2851,11 +2666,10 @@ SysForLoop1
 	movlw	187
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2866,11 +2680,10 @@ SysForLoop1
 	movlw	188
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2881,11 +2694,10 @@ SysForLoop1
 	movlw	189
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2896,11 +2708,10 @@ SysForLoop1
 	movlw	190
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2911,11 +2722,10 @@ SysForLoop1
 	movlw	191
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2926,11 +2736,10 @@ SysForLoop1
 	movlw	192
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2941,11 +2750,10 @@ SysForLoop1
 	movlw	193
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2956,11 +2764,10 @@ SysForLoop1
 	movlw	194
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2971,11 +2778,10 @@ SysForLoop1
 	movlw	195
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2986,11 +2792,10 @@ SysForLoop1
 	movlw	196
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3001,11 +2806,10 @@ SysForLoop1
 	movlw	197
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3016,11 +2820,10 @@ SysForLoop1
 	movlw	198
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3031,11 +2834,10 @@ SysForLoop1
 	movlw	199
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3046,11 +2848,10 @@ SysForLoop1
 	movlw	200
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3061,11 +2862,10 @@ SysForLoop1
 	movlw	201
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3076,11 +2876,10 @@ SysForLoop1
 	movlw	202
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3091,11 +2890,10 @@ SysForLoop1
 	movlw	203
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3106,11 +2904,10 @@ SysForLoop1
 	movlw	204
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3121,11 +2918,10 @@ SysForLoop1
 	movlw	205
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3136,11 +2932,10 @@ SysForLoop1
 	movlw	206
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3151,11 +2946,10 @@ SysForLoop1
 	movlw	207
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3166,11 +2960,10 @@ SysForLoop1
 	movlw	208
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3181,11 +2974,10 @@ SysForLoop1
 	movlw	209
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3196,11 +2988,10 @@ SysForLoop1
 	movlw	210
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3211,11 +3002,10 @@ SysForLoop1
 	movlw	211
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3226,11 +3016,10 @@ SysForLoop1
 	movlw	212
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3241,11 +3030,10 @@ SysForLoop1
 	movlw	213
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3256,11 +3044,10 @@ SysForLoop1
 	movlw	214
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3271,11 +3058,10 @@ SysForLoop1
 	movlw	215
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3286,11 +3072,10 @@ SysForLoop1
 	movlw	216
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3301,11 +3086,10 @@ SysForLoop1
 	movlw	217
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3316,11 +3100,10 @@ SysForLoop1
 	movlw	218
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3331,11 +3114,10 @@ SysForLoop1
 	movlw	219
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3346,11 +3128,10 @@ SysForLoop1
 	movlw	220
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W

@@ -284,11 +284,10 @@ ENDIF3
 	movf	SysTemp3,W
 	addwf	SysTemp4,W
 	movwf	SysTemp5
-	clrf	SysTemp5_H
-	btfsc	STATUS,C
-	incf	SysTemp5_H,F
 	movf	SysTemp4_H,W
-	addwf	SysTemp5_H,F
+	btfsc	STATUS,C
+	incf	SysTemp4_H,W
+	movwf	SysTemp5_H
 	movf	SysTemp5,W
 	movwf	FROMBITS
 ;prog.bas:52: PLUSBIT = BITS.31 + 1

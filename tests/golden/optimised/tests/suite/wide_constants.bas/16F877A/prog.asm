@@ -88,11 +88,9 @@ SystemInitialise
 	movlw	44
 	addwf	BB,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
+	movlw	1
 	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	1
+	movlw	2
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
@@ -211,11 +209,9 @@ SystemInitialise
 	movlw	44
 	addwf	BB,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
+	movlw	1
 	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	1
+	movlw	2
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA_H
@@ -256,11 +252,9 @@ ENDIF2
 	movlw	251
 	addwf	BB,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
+	movlw	1
 	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	1
+	movlw	2
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	iorwf	SysTemp1_H,W
@@ -331,11 +325,9 @@ ENDIF6
 	movlw	251
 	addwf	BB,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
+	movlw	1
 	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	1
+	movlw	2
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	iorwf	SysTemp1_H,W

@@ -326,12 +326,9 @@ SysCondSysDoLoop_E1_1
 	movlw	188
 	addwf	STEPW,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	STEPW_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1_H, W
+	btfsc	STATUS,C
+	incf	STEPW_H,W
 	addlw	2
 	movwf	SysTemp1_H
 	movf	SysTemp1,W

@@ -77,11 +77,10 @@ SystemInitialise
 	movlw	1
 	addwf	TWICE,W
 	movwf	BIGSUM
-	clrf	BIGSUM_H
-	btfsc	STATUS,C
-	incf	BIGSUM_H,F
 	movf	TWICE_H,W
-	addwf	BIGSUM_H,F
+	btfsc	STATUS,C
+	incf	TWICE_H,W
+	movwf	BIGSUM_H
 ;prog.bas:17: K = 0
 	clrf	K
 ;prog.bas:18: DO WHILE TWICE(START) < 2000
@@ -105,11 +104,10 @@ SysCondSysDoLoop_E1_1
 	movlw	100
 	addwf	START,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	START_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	START_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	START
 	movf	SysTemp1_H,W
@@ -135,12 +133,11 @@ FN_TWICE
 	movf	TV,W
 	addwf	TV,W
 	movwf	TWICE
-	clrf	TWICE_H
-	btfsc	STATUS,C
-	incf	TWICE_H,F
 	movf	TV_H,W
-	addwf	TWICE_H,F
-	addwf	TWICE_H,F
+	btfsc	STATUS,C
+	incf	TV_H,W
+	addwf	TV_H,W
+	movwf	TWICE_H
 	return	
 		
 ;********************************************************************************

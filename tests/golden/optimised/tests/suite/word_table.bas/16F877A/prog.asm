@@ -106,12 +106,9 @@ SysForLoop1
 	movlw	218
 	addwf	PICK,W
 	movwf	SYSARRAYWORD1
-	clrf	SYSARRAYWORD1_H
-	btfsc	STATUS,C
-	incf	SYSARRAYWORD1_H,F
 	movf	PICK_H,W
-	addwf	SYSARRAYWORD1_H,F
-	movf	SYSARRAYWORD1_H, W
+	btfsc	STATUS,C
+	incf	PICK_H,W
 	addlw	2
 	movwf	SYSARRAYWORD1_H
 	bsf	STATUS, IRP
@@ -222,11 +219,10 @@ SysForLoop2
 	movlw	1
 	addwf	SYSARRAYWORD2,W
 	movwf	SYSARRAYWORD1
-	clrf	SYSARRAYWORD1_H
-	btfsc	STATUS,C
-	incf	SYSARRAYWORD1_H,F
 	movf	SYSARRAYWORD2_H,W
-	addwf	SYSARRAYWORD1_H,F
+	btfsc	STATUS,C
+	incf	SYSARRAYWORD2_H,W
+	movwf	SYSARRAYWORD1_H
 	bsf	STATUS, IRP
 	movlw	225
 	movwf	FSR
@@ -247,11 +243,11 @@ SysForLoop2
 	movlw	1
 	subwf	SYSARRAYWORD2,W
 	movwf	SYSARRAYWORD1
-	clrf	SYSARRAYWORD1_H
+	movlw	0
 	btfss	STATUS,C
-	decf	SYSARRAYWORD1_H,F
-	movf	SYSARRAYWORD2_H,W
-	addwf	SYSARRAYWORD1_H,F
+	movlw	1
+	subwf	SYSARRAYWORD2_H,W
+	movwf	SYSARRAYWORD1_H
 	bsf	STATUS, IRP
 	movlw	225
 	movwf	FSR
@@ -284,13 +280,11 @@ SysForLoop3
 	movf	SYSARRAYWORD1,W
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
 	movf	SYSARRAYWORD1_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SYSARRAYWORD1_H,W
+	addwf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -590,12 +584,11 @@ DOUBLEIT
 	movf	PICK,W
 	addwf	PICK,W
 	movwf	SYSARRAYWORD1
-	clrf	SYSARRAYWORD1_H
-	btfsc	STATUS,C
-	incf	SYSARRAYWORD1_H,F
 	movf	PICK_H,W
-	addwf	SYSARRAYWORD1_H,F
-	addwf	SYSARRAYWORD1_H,F
+	btfsc	STATUS,C
+	incf	PICK_H,W
+	addwf	PICK_H,W
+	movwf	SYSARRAYWORD1_H
 	movf	AT,W
 	movwf	FSR
 	bcf	STATUS, C
