@@ -114,13 +114,10 @@ SysForLoop1
 	movf	SYSARRAYWORD1_H, W
 	addlw	2
 	movwf	SYSARRAYWORD1_H
-	bsf	STATUS, IRP
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -143,13 +140,10 @@ SysForLoop2
 	subwf	SysTemp1,W
 	movwf	J
 ;prog.bas:43: PICK = TABLE(K)
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -160,13 +154,10 @@ SysForLoop2
 	movf	SYSARRAYWORD1_H,W
 	movwf	PICK_H
 ;prog.bas:44: TABLE(K) = TABLE(J)
-	movf	J,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	J,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD2
 	incf	FSR, F
@@ -176,13 +167,10 @@ SysForLoop2
 	movwf	SYSARRAYWORD1
 	movf	SYSARRAYWORD2_H,W
 	movwf	SYSARRAYWORD1_H
-	bsf	STATUS, IRP
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -193,13 +181,10 @@ SysForLoop2
 	movwf	SYSARRAYWORD1
 	movf	PICK_H,W
 	movwf	SYSARRAYWORD1_H
-	bsf	STATUS, IRP
-	movf	J,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
+	rlf	J,W
+	addlw	219
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -213,7 +198,6 @@ SysForLoop2
 ;prog.bas:47: TABLE(3) = TABLE(3) + 1
 	movlw	225
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD2
 	incf	FSR, F
@@ -227,7 +211,6 @@ SysForLoop2
 	incf	SYSARRAYWORD1_H,F
 	movf	SYSARRAYWORD2_H,W
 	addwf	SYSARRAYWORD1_H,F
-	bsf	STATUS, IRP
 	movlw	225
 	movwf	FSR
 	movf	SYSARRAYWORD1,W
@@ -238,7 +221,6 @@ SysForLoop2
 ;prog.bas:48: TABLE(3) = TABLE(3) - 1
 	movlw	225
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD2
 	incf	FSR, F
@@ -252,7 +234,6 @@ SysForLoop2
 	decf	SYSARRAYWORD1_H,F
 	movf	SYSARRAYWORD2_H,W
 	addwf	SYSARRAYWORD1_H,F
-	bsf	STATUS, IRP
 	movlw	225
 	movwf	FSR
 	movf	SYSARRAYWORD1,W
@@ -269,13 +250,10 @@ SysForLoop2
 SysForLoop3		
 	incf	K,F
 ;prog.bas:51: TOTAL = TOTAL + TABLE(K)
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -316,25 +294,19 @@ SysForLoop5
 	addwf	K,W
 	movwf	J
 ;prog.bas:57: IF TABLE(K) > TABLE(J) THEN
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
 	movf	INDF,W
 	movwf	SYSARRAYWORD1_H
-	movf	J,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	J,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD2
 	incf	FSR, F
@@ -350,13 +322,10 @@ SysCondENDIF4_1
 	btfsc	STATUS, C
 	goto	ENDIF4
 ;prog.bas:58: PICK = TABLE(K)
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -367,13 +336,10 @@ SysCondENDIF4_1
 	movf	SYSARRAYWORD1_H,W
 	movwf	PICK_H
 ;prog.bas:59: TABLE(K) = TABLE(J)
-	movf	J,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	J,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD2
 	incf	FSR, F
@@ -383,13 +349,10 @@ SysCondENDIF4_1
 	movwf	SYSARRAYWORD1
 	movf	SYSARRAYWORD2_H,W
 	movwf	SYSARRAYWORD1_H
-	bsf	STATUS, IRP
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -400,13 +363,10 @@ SysCondENDIF4_1
 	movwf	SYSARRAYWORD1
 	movf	PICK_H,W
 	movwf	SYSARRAYWORD1_H
-	bsf	STATUS, IRP
-	movf	J,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
+	rlf	J,W
+	addlw	219
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -429,7 +389,6 @@ ENDIF4
 ;prog.bas:65: SMALLEST = TABLE(0)
 	movlw	219
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -447,13 +406,10 @@ ENDIF4
 SysForLoop6		
 	incf	K,F
 ;prog.bas:68: IF TABLE(K) > 2500 THEN ABOVE = ABOVE + 1
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -475,7 +431,7 @@ SysCondENDIF7_1
 ;prog.bas:70: LARGESTOF TABLE(), BIGGEST, BIGAT
 	movlw	219
 	movwf	SysVALUESHandler
-	bsf	SysVALUESHandler_H,0
+	bcf	SysVALUESHandler_H,0
 	movf	BIGGEST,W
 	movwf	BEST
 	movf	BIGGEST_H,W
@@ -492,14 +448,13 @@ SysCondENDIF7_1
 ;prog.bas:71: DOUBLEIT TABLE(), 1
 	movlw	219
 	movwf	SysVALUESHandler
-	bsf	SysVALUESHandler_H,0
+	bcf	SysVALUESHandler_H,0
 	movlw	1
 	movwf	AT
 	call	DOUBLEIT 
 ;prog.bas:72: DOUBLED = TABLE(1)
 	movlw	221
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -512,7 +467,6 @@ SysCondENDIF7_1
 ;prog.bas:73: LOWBYTE = TABLE(9)
 	movlw	237
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -524,7 +478,6 @@ SysCondENDIF7_1
 	clrf	SYSARRAYWORD1_H
 	movlw	7
 	movwf	SYSARRAYWORD1
-	bsf	STATUS, IRP
 	movlw	223
 	movwf	FSR
 	movf	SYSARRAYWORD1,W
@@ -543,7 +496,6 @@ SysForLoop7
 ;prog.bas:79: NEXT
 	movlw	223
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -568,15 +520,10 @@ BASPROGRAMEND
 ;prog.bas:30: SUB DOUBLEIT(VALUES() AS WORD, AT)
 DOUBLEIT		
 ;prog.bas:31: PICK = VALUES(AT)
-	movf	AT,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movf	SysVALUESHandler,W
-	addwf	FSR, F
-	bcf	STATUS, IRP
-	btfsc	SysVALUESHandler_H,0
-	bsf	STATUS, IRP
+	rlf	AT,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -596,15 +543,10 @@ DOUBLEIT
 	movf	PICK_H,W
 	addwf	SYSARRAYWORD1_H,F
 	addwf	SYSARRAYWORD1_H,F
-	movf	AT,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movf	SysVALUESHandler,W
-	addwf	FSR, F
-	bcf	STATUS, IRP
-	btfsc	SysVALUESHandler_H,0
-	bsf	STATUS, IRP
+	rlf	AT,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -627,15 +569,10 @@ LARGESTOF
 SysForLoop8		
 	incf	K,F
 ;prog.bas:23: IF VALUES(K) > BEST THEN
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movf	SysVALUESHandler,W
-	addwf	FSR, F
-	bcf	STATUS, IRP
-	btfsc	SysVALUESHandler_H,0
-	bsf	STATUS, IRP
+	rlf	K,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -650,15 +587,10 @@ SysCondENDIF10_1
 	btfsc	STATUS, C
 	goto	ENDIF10
 ;prog.bas:24: BEST = VALUES(K)
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movf	SysVALUESHandler,W
-	addwf	FSR, F
-	bcf	STATUS, IRP
-	btfsc	SysVALUESHandler_H,0
-	bsf	STATUS, IRP
+	rlf	K,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
