@@ -27,7 +27,7 @@ LCDNUMBER_H	equ	43
 LCDOUT	equ	44
 LCDROW	equ	45
 StringPointer	equ	46
-SysArrayTemp1	equ	47
+SYSARRAYTEMP1	equ	47
 SYSCALCTEMPA	equ	48
 SYSCALCTEMPA_H	equ	49
 SYSCALCTEMPB	equ	50
@@ -81,8 +81,8 @@ SystemInitialise
 ;lcd_counter.bas:7: LCDInit
 	call	LCDINIT
 ;lcd_counter.bas:8: LCDPrint "Count:"
-	bsf	STATUS, IRP
-	movlw	59
+	bcf	STATUS, IRP
+	movlw	219
 	movwf	FSR
 	clrf	StringPointer
 SysReadString1		
@@ -94,9 +94,9 @@ SysReadString1
 	sublw	7
 	btfss	STATUS, Z
 	goto	SysReadString1
-	movlw	59
+	movlw	219
 	movwf	SysLCDTEXTHandler
-	bsf	SysLCDTEXTHandler_H,0
+	bcf	SysLCDTEXTHandler_H,0
 	call	LCDPRINT 
 ;lcd_counter.bas:9: LCDLocate 1, 0
 	movlw	1
@@ -104,8 +104,8 @@ SysReadString1
 	clrf	LCDCOLUMN
 	call	LCDLOCATE 
 ;lcd_counter.bas:10: LCDPrint "Seconds:"
-	bsf	STATUS, IRP
-	movlw	59
+	bcf	STATUS, IRP
+	movlw	219
 	movwf	FSR
 	clrf	StringPointer
 SysReadString2		
@@ -117,9 +117,9 @@ SysReadString2
 	sublw	9
 	btfss	STATUS, Z
 	goto	SysReadString2
-	movlw	59
+	movlw	219
 	movwf	SysLCDTEXTHandler
-	bsf	SysLCDTEXTHandler_H,0
+	bcf	SysLCDTEXTHandler_H,0
 	call	LCDPRINT 
 ;lcd_counter.bas:11: COUNT = 0
 	clrf	COUNT_H
@@ -444,24 +444,16 @@ SysForLoop1
 	movf	LCDINDEX,W
 	addwf	SysLCDTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysLCDTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	LCDBYTE
 	call	LCDWRITE 
 ;lcd.h:76: NEXT
 	movlw	0
 	addwf	SysLCDTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysLCDTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
+	movwf	SYSARRAYTEMP1
+	movf	SYSARRAYTEMP1,W
 	subwf	LCDINDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop1
@@ -478,9 +470,9 @@ LCDPRINTNUMBER
 	movwf	SYSNUMBERVALUE_H
 	call	NUMBERTOTEXT 
 ;lcd.h:81: LCDPrint NumberText()
-	movlw	52
+	movlw	212
 	movwf	SysLCDTEXTHandler
-	bsf	SysLCDTEXTHandler_H,0
+	bcf	SysLCDTEXTHandler_H,0
 	call	LCDPRINT 
 	return	
 		
@@ -554,12 +546,9 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	52
+	movlw	212
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -660,15 +649,10 @@ ENDIF6
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	52
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	212
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
 	return	
 		

@@ -135,7 +135,7 @@ SysDoLoop_S1
 	movf	SYSCALCTEMPA,W
 	movwf	CELSIUS
 ;thermometer.bas:13: SerialPrint "Temperature: "
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -150,7 +150,7 @@ SysReadString1
 	goto	SysReadString1
 	movlw	219
 	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
+	bcf	SysSYSSERIALTEXTHandler_H,0
 	call	SERIALPRINT 
 ;thermometer.bas:14: SerialPrintNumber CELSIUS
 	movf	CELSIUS,W
@@ -159,7 +159,7 @@ SysReadString1
 	movwf	SYSSERIALVALUE_H
 	call	SERIALPRINTNUMBER 
 ;thermometer.bas:15: SerialPrint " C"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -174,7 +174,7 @@ SysReadString2
 	goto	SysReadString2
 	movlw	219
 	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
+	bcf	SysSYSSERIALTEXTHandler_H,0
 	call	SERIALPRINT 
 ;thermometer.bas:16: SerialNewLine
 	call	SERIALNEWLINE
@@ -330,12 +330,9 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	212
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -361,12 +358,7 @@ SERIALPRINT
 	movlw	0
 	addwf	SysSYSSERIALTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSERIALTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSERIALLENGTH
 ;serial.h:88: SysSerialIndex = 0
 	clrf	SYSSERIALINDEX
@@ -382,12 +374,7 @@ SysDoLoop_S2
 	movf	SYSSERIALINDEX,W
 	addwf	SysSYSSERIALTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSERIALTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSERIALBYTE
 	call	SERIALSEND 
 ;serial.h:92: LOOP
@@ -408,7 +395,7 @@ SERIALPRINTNUMBER
 ;serial.h:97: SerialPrint NumberText()
 	movlw	212
 	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
+	bcf	SysSYSSERIALTEXTHandler_H,0
 	call	SERIALPRINT 
 	return	
 		
@@ -645,15 +632,10 @@ ENDIF7
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	212
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	212
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
 	return	
 		

@@ -78,57 +78,39 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:35: READINGS(1) = 12
-	movlw	12
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	12
 	movwf	INDF
 ;prog.bas:36: READINGS(2) = 30
-	movlw	30
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	234
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	30
 	movwf	INDF
 ;prog.bas:37: READINGS(3) = 7
-	movlw	7
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	235
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	7
 	movwf	INDF
 ;prog.bas:38: READINGS(4) = 45
-	movlw	45
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	236
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	45
 	movwf	INDF
 ;prog.bas:39: READINGS(5) = 44
-	movlw	44
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	237
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	44
 	movwf	INDF
 ;prog.bas:40: READINGS(6) = 3
-	movlw	3
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	238
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	3
 	movwf	INDF
 ;prog.bas:41: LARGEST READINGS, BIGA, PLACEA
 	movlw	232
 	movwf	SysSEARCHHandler
-	bsf	SysSEARCHHandler_H,0
+	bcf	SysSEARCHHandler_H,0
 	movf	BIGA,W
 	movwf	BEST
 	movf	PLACEA,W
@@ -141,7 +123,7 @@ SystemInitialise
 ;prog.bas:42: FILLUP OTHERS, 10, 10
 	movlw	224
 	movwf	SysTARGETHandler
-	bsf	SysTARGETHandler_H,0
+	bcf	SysTARGETHandler_H,0
 	movlw	10
 	movwf	START
 	movwf	STEPSIZE
@@ -149,14 +131,12 @@ SystemInitialise
 ;prog.bas:43: FIRSTB = OTHERS(1)
 	movlw	225
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	FIRSTB
 ;prog.bas:44: LARGEST OTHERS, BIGB, PLACEB
 	movlw	224
 	movwf	SysSEARCHHandler
-	bsf	SysSEARCHHandler_H,0
+	bcf	SysSEARCHHandler_H,0
 	movf	BIGB,W
 	movwf	BEST
 	movf	PLACEB,W
@@ -174,20 +154,14 @@ SystemInitialise
 SysForLoop1		
 	incf	J,F
 ;prog.bas:47: TOTAL = TOTAL + READINGS(J) + OTHERS(J)
-	movlw	232
-	movwf	SysTemp1
 	movf	J,W
-	addwf	SysTemp1,W
+	addlw	232
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
-	movlw	224
-	movwf	SysTemp1
 	movf	J,W
-	addwf	SysTemp1,W
+	addlw	224
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp2
 	movf	SysArrayTemp1,W
@@ -231,15 +205,10 @@ FILLUP
 SysForLoop2		
 	incf	K,F
 ;prog.bas:19: TARGET(K) = VALUE
-	movf	VALUE,W
-	movwf	SysArrayTemp1
 	movf	K,W
 	addwf	SysTARGETHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysTARGETHandler_H,0
-	bsf	STATUS, IRP
-	movf	SysArrayTemp1,W
+	movf	VALUE,W
 	movwf	INDF
 ;prog.bas:20: VALUE = VALUE + STEPSIZE
 	movf	STEPSIZE,W
@@ -267,9 +236,6 @@ SysForLoop3
 	movf	K,W
 	addwf	SysSEARCHHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSEARCHHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	subwf	BEST,W
@@ -279,11 +245,7 @@ SysForLoop3
 	movf	K,W
 	addwf	SysSEARCHHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSEARCHHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	BEST
 ;prog.bas:30: WHERE = K
 	movf	K,W

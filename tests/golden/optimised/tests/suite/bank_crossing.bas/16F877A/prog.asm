@@ -76,11 +76,9 @@ SysForLoop1
 	movlw	3
 	addwf	I,W
 	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	179
-	movwf	SysTemp1
+	bcf	STATUS, IRP
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	179
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
@@ -89,10 +87,8 @@ SysForLoop1
 	addwf	I,W
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
-	movlw	51
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	179
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
@@ -114,11 +110,9 @@ SysForLoop2
 	movlw	2
 	addwf	SysTemp1,W
 	movwf	SysArrayTemp1
-	bcf	STATUS, IRP
-	movlw	199
-	movwf	SysTemp1
+	bsf	STATUS, IRP
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	71
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
@@ -145,18 +139,14 @@ SysForLoop2
 SysForLoop3		
 	incf	I,F
 ;prog.bas:34: TOTAL = TOTAL + FIRST(I) + SECOND(I)
-	movlw	179
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	179
 	movwf	FSR
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
-	movlw	51
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	179
 	movwf	FSR
 	bsf	STATUS, IRP
 	movf	INDF,W
@@ -185,12 +175,10 @@ SysForLoop3
 	btfsc	STATUS, C
 	goto	ENDIF3
 ;prog.bas:36: TOTAL = TOTAL + THIRD(I)
-	movlw	199
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	71
 	movwf	FSR
-	bcf	STATUS, IRP
+	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	addwf	TOTAL,W
@@ -229,10 +217,10 @@ ENDIF4
 	banksel	PR2
 	addwf	PR2,F
 ;prog.bas:44: EEADR = THIRD(9) + 1
-	movlw	208
+	movlw	80
 	banksel	FSR
 	movwf	FSR
-	bcf	STATUS, IRP
+	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	1
@@ -246,24 +234,20 @@ ENDIF4
 ;prog.bas:46: ZERO1 = FIRST(0)
 	movlw	179
 	movwf	FSR
-	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
-	movwf	ZERO1
-;prog.bas:47: ONE40 = SECOND(40)
-	movlw	91
-	movwf	FSR
-	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
-	movwf	ONE40
-;prog.bas:48: TWO30 = THIRD(30)
-	movlw	229
-	movwf	FSR
 	bcf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
+	movwf	ZERO1
+;prog.bas:47: ONE40 = SECOND(40)
+	movlw	219
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	ONE40
+;prog.bas:48: TWO30 = THIRD(30)
+	movlw	101
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
 	movwf	TWO30
 BASPROGRAMEND		
 	sleep	

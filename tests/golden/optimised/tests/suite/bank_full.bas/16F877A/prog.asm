@@ -97,28 +97,14 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:47: BIG(0) = 1
-	movlw	1
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	banksel	STATUS
-	bcf	STATUS, IRP
 	movlw	37
 	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
-	banksel	INDF
+	movlw	1
 	movwf	INDF
 ;prog.bas:48: BIG(89) = 77
-	movlw	77
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	banksel	STATUS
-	bcf	STATUS, IRP
 	movlw	126
 	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
-	banksel	INDF
+	movlw	77
 	movwf	INDF
 ;prog.bas:49: TOTAL = 1000
 	movlw	3
@@ -344,10 +330,8 @@ ENDIF4
 ;prog.bas:69: ELEMENT = BIG(89)
 	movlw	126
 	movwf	FSR
-	bcf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
+	banksel	ELEMENT
 	movwf	ELEMENT
 ;prog.bas:70: SUMMED = 0
 	clrf	SUMMED_H
@@ -395,13 +379,8 @@ SysForLoop2
 	banksel	SYSCALCTEMPX
 	movf	SYSCALCTEMPX,W
 	movwf	SysArrayTemp1
-	banksel	STATUS
-	bsf	STATUS, IRP
-	movlw	227
-	banksel	SysTemp1
-	movwf	SysTemp1
 	movf	K,W
-	addwf	SysTemp1,W
+	addlw	227
 	banksel	FSR
 	movwf	FSR
 	banksel	SysArrayTemp1
@@ -423,13 +402,10 @@ SysForLoop3
 	banksel	K
 	incf	K,F
 ;prog.bas:79: IF SMALL(K) > 5 THEN
-	movlw	227
-	movwf	SysTemp1
 	movf	K,W
-	addwf	SysTemp1,W
+	addlw	227
 	banksel	FSR
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
@@ -441,14 +417,11 @@ SysForLoop3
 	btfsc	STATUS, C
 	goto	ENDIF7
 ;prog.bas:80: IF SMALL(K) < 36 THEN COUNTED = COUNTED + 1
-	movlw	227
-	banksel	SysTemp1
-	movwf	SysTemp1
+	banksel	K
 	movf	K,W
-	addwf	SysTemp1,W
+	addlw	227
 	banksel	FSR
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1

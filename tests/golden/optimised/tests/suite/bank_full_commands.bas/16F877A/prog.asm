@@ -84,22 +84,15 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:35: BIG(0) = 1
-	movlw	1
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	banksel	STATUS
-	bcf	STATUS, IRP
 	movlw	37
 	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
-	banksel	INDF
+	movlw	1
 	movwf	INDF
 ;prog.bas:36: FILLBUF VALS(), 3
 	movlw	203
 	banksel	SysARRHandler
 	movwf	SysARRHandler
-	bsf	SysARRHandler_H,0
+	bcf	SysARRHandler_H,0
 	movlw	3
 	banksel	COUNT
 	movwf	COUNT
@@ -107,23 +100,15 @@ SystemInitialise
 ;prog.bas:37: D1 = VALS(1)
 	movlw	204
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	banksel	D1
 	movwf	D1
 ;prog.bas:38: D2 = VALS(2)
 	movlw	205
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	banksel	D2
 	movwf	D2
 ;prog.bas:39: SAY "Hi"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	banksel	StringPointer
@@ -145,11 +130,11 @@ SysReadString1
 	movlw	219
 	banksel	SysTEXTHandler
 	movwf	SysTEXTHandler
-	bsf	SysTEXTHandler_H,0
+	bcf	SysTEXTHandler_H,0
 	banksel	STATUS
 	call	SAY 
 ;prog.bas:40: NAME = "Bye"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	210
 	movwf	FSR
 	banksel	StringPointer
@@ -171,20 +156,15 @@ SysReadString2
 ;prog.bas:41: N0 = NAME(0)
 	movlw	210
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
+	banksel	N0
 	movwf	N0
 ;prog.bas:42: N1 = NAME(1)
 	movlw	211
 	banksel	FSR
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
+	banksel	N1
 	movwf	N1
 ;prog.bas:43: WAIT 2 ms
 	movlw	2
@@ -388,19 +368,12 @@ DMS_FULL
 ;prog.bas:24: SUB FILLBUF(ARR(), COUNT)
 FILLBUF		
 ;prog.bas:25: ARR(1) = COUNT
-	movf	COUNT,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
 	movlw	1
+	banksel	SysARRHandler
 	addwf	SysARRHandler,W
 	banksel	FSR
 	movwf	FSR
-	bcf	STATUS, IRP
-	banksel	SysARRHandler_H
-	btfsc	SysARRHandler_H,0
-	bsf	STATUS, IRP
-	movf	SysArrayTemp1,W
-	banksel	INDF
+	movf	COUNT,W
 	movwf	INDF
 ;prog.bas:26: ARR(2) = COUNT + 1
 	movlw	1
@@ -411,10 +384,7 @@ FILLBUF
 	addwf	SysARRHandler,W
 	banksel	FSR
 	movwf	FSR
-	bcf	STATUS, IRP
-	banksel	SysARRHandler_H
-	btfsc	SysARRHandler_H,0
-	bsf	STATUS, IRP
+	banksel	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	banksel	INDF
 	movwf	INDF
@@ -442,29 +412,16 @@ SAY
 	addwf	SysTEXTHandler,W
 	banksel	FSR
 	movwf	FSR
-	bcf	STATUS, IRP
-	banksel	SysTEXTHandler_H
-	btfsc	SysTEXTHandler_H,0
-	bsf	STATUS, IRP
-	banksel	INDF
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
+	banksel	SLEN
 	movwf	SLEN
 ;prog.bas:30: FIRST = TEXT(1)
 	movlw	1
 	addwf	SysTEXTHandler,W
 	banksel	FSR
 	movwf	FSR
-	bcf	STATUS, IRP
-	banksel	SysTEXTHandler_H
-	btfsc	SysTEXTHandler_H,0
-	bsf	STATUS, IRP
-	banksel	INDF
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
+	banksel	FIRST
 	movwf	FIRST
 ;prog.bas:28: SUB SAY(TEXT())
 	banksel	STATUS

@@ -118,16 +118,9 @@ SysForLoop1
 	banksel	SYSCALCTEMPX
 	movf	SYSCALCTEMPX,W
 	movwf	SysArrayTemp1
-	banksel	STATUS
-	bcf	STATUS, IRP
-	movlw	37
-	banksel	SysTemp1
-	movwf	SysTemp1
 	banksel	I
 	movf	I,W
-	banksel	SysTemp1
-	addwf	SysTemp1,W
-	banksel	FSR
+	addlw	37
 	movwf	FSR
 	banksel	SysArrayTemp1
 	movf	SysArrayTemp1,W
@@ -142,15 +135,10 @@ SysForLoop1
 	banksel	SMALLS
 	incf	SMALLS,F
 ;prog.bas:34: IF FILL(I) = 0 THEN
-	movlw	37
-	movwf	SysTemp1
 	banksel	I
 	movf	I,W
-	banksel	SysTemp1
-	addwf	SysTemp1,W
-	banksel	FSR
+	addlw	37
 	movwf	FSR
-	bcf	STATUS, IRP
 	movf	INDF,W
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
@@ -165,16 +153,9 @@ SysForLoop1
 ;prog.bas:36: ELSE IF FILL(I) > 5 THEN
 	goto	SysSelectEnd1
 ENDIF14		
-	movlw	37
-	banksel	SysTemp1
-	movwf	SysTemp1
-	banksel	I
 	movf	I,W
-	banksel	SysTemp1
-	addwf	SysTemp1,W
-	banksel	FSR
+	addlw	37
 	movwf	FSR
-	bcf	STATUS, IRP
 	movf	INDF,W
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
@@ -257,16 +238,9 @@ SysSelectEnd1
 	banksel	FILLS
 	incf	FILLS,F
 ;prog.bas:51: TOTAL = TOTAL + (I << 3) >> 1 + FILL(I)
-	movlw	37
-	banksel	SysTemp1
-	movwf	SysTemp1
-	banksel	I
 	movf	I,W
-	banksel	SysTemp1
-	addwf	SysTemp1,W
-	banksel	FSR
+	addlw	37
 	movwf	FSR
-	bcf	STATUS, IRP
 	movf	INDF,W
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
@@ -372,7 +346,6 @@ ENDIF6
 	movlw	40
 	banksel	FSR
 	movwf	FSR
-	bcf	STATUS, IRP
 	movf	INDF,W
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
@@ -390,7 +363,6 @@ SysSelectEnd2
 	movlw	38
 	banksel	FSR
 	movwf	FSR
-	bcf	STATUS, IRP
 	movf	INDF,W
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1

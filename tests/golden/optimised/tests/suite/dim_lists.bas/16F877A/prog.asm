@@ -90,7 +90,7 @@ SystemInitialise
 	addwf	W1_H,W
 	movwf	WSUM_H
 ;prog.bas:24: S1 = "ab"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	230
 	movwf	FSR
 	clrf	StringPointer
@@ -104,7 +104,7 @@ SysReadString1
 	btfss	STATUS, Z
 	goto	SysReadString1
 ;prog.bas:25: S2 = "xyz"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	235
 	movwf	FSR
 	clrf	StringPointer
@@ -120,23 +120,17 @@ SysReadString2
 ;prog.bas:26: L1 = S1(0)
 	movlw	230
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	L1
 ;prog.bas:27: L2 = S2(0)
 	movlw	235
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	L2
 ;prog.bas:28: C2 = S2(3)
 	movlw	238
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	C2
 ;prog.bas:29: B1 = 4
 	movlw	4
@@ -148,35 +142,24 @@ SysReadString2
 	addwf	B1,W
 	movwf	BYTES
 ;prog.bas:32: BUF(2) = 7
-	movlw	7
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	228
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	7
 	movwf	INDF
 ;prog.bas:33: BUF2(1) = 8
-	movlw	8
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	224
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	8
 	movwf	INDF
 ;prog.bas:34: E2 = BUF(2)
 	movlw	228
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	E2
 ;prog.bas:35: F1 = BUF2(1)
 	movlw	224
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	F1
 ;prog.bas:36: N = 4
 	movlw	4

@@ -151,11 +151,8 @@ SysForLoop1
 	call	SYSMULTSUB
 	movf	SYSCALCTEMPX,W
 	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	229
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	229
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
@@ -172,12 +169,9 @@ SysForLoop1
 SysForLoop2		
 	incf	I,F
 ;prog.bas:46: IF NUMS(I) = 21 THEN
-	movlw	229
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	229
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	21

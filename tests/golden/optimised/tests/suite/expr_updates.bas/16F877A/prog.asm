@@ -179,24 +179,16 @@ SystemInitialise
 SysForLoop1		
 	incf	I,F
 ;prog.bas:39: BUF(I) = 0
-	clrf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	231
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	231
 	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	clrf	INDF
 ;prog.bas:40: NEXT
 	movlw	7
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
 ;prog.bas:41: BUF(A AND 3) = 1
-	movlw	1
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	3
 	movwf	SysTemp1
 	movf	A,W
@@ -207,12 +199,9 @@ SysForLoop1
 	movf	SysTemp2,W
 	addwf	SysTemp3,W
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	1
 	movwf	INDF
 ;prog.bas:42: BUF(BB = 2 AND 2) = 2
-	movlw	2
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movf	BB,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -230,12 +219,9 @@ SysForLoop1
 	movf	SysTemp3,W
 	addwf	SysTemp4,W
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	2
 	movwf	INDF
 ;prog.bas:43: BUF(NOT 254) = 4
-	movlw	4
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	254
 	movwf	SysTemp1
 	comf	SysTemp1,W
@@ -245,22 +231,19 @@ SysForLoop1
 	movf	SysTemp2,W
 	addwf	SysTemp3,W
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	4
 	movwf	INDF
 ;prog.bas:44: ELEM = BUF(3) OR BUF(2) OR BUF(1)
 	movlw	234
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp2
 	movlw	232
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp3
 	movf	SysArrayTemp1,W

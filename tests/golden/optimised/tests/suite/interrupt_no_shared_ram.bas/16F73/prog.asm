@@ -36,9 +36,8 @@ SysIntSave1	equ	168
 SysIntSave2	equ	169
 SysIntSave3	equ	170
 SysTemp1	equ	171
-SysTemp2	equ	172
-TICKS	equ	173
-WRONG	equ	174
+TICKS	equ	172
+WRONG	equ	173
 
 ;********************************************************************************
 
@@ -144,18 +143,9 @@ ENDIF1
 ;prog.bas:23: BIG(K) = K
 	banksel	K
 	movf	K,W
-	movwf	SysArrayTemp1
-	bcf	STATUS, IRP
-	movlw	43
-	banksel	SysTemp1
-	movwf	SysTemp1
-	banksel	K
-	movf	K,W
-	banksel	SysTemp1
-	addwf	SysTemp1,W
-	banksel	FSR
+	addlw	43
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	K,W
 	movwf	INDF
 ;prog.bas:24: NEXT
 	movlw	40

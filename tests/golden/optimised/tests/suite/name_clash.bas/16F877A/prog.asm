@@ -40,10 +40,9 @@ SYSDIVMULTX	equ	56
 SYSDIVMULTX_H	equ	57
 SysTemp1	equ	58
 SysTemp1_H	equ	59
-SysTemp2	equ	60
-TWICE	equ	61
-W?	equ	62
-Z?	equ	63
+TWICE	equ	60
+W?	equ	61
+Z?	equ	62
 
 ;********************************************************************************
 
@@ -131,9 +130,7 @@ SystemInitialise
 ;prog.bas:51: ELEMENT = WR(1)
 	movlw	237
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	ELEMENT
 ;prog.bas:52: TWICE = RD(21)
 	movlw	21
@@ -164,11 +161,8 @@ FILL?
 	movf	C?,W
 	addwf	R?,W
 	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	236
-	movwf	SysTemp1
 	movf	R?,W
-	addwf	SysTemp1,W
+	addlw	236
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF

@@ -110,12 +110,9 @@ SysDoLoop_S1
 SysForLoop1		
 	incf	K,F
 ;prog.bas:24: BACK = BACK * 10 + NumberText(K) - 48
-	movlw	233
-	movwf	SysTemp1
 	movf	K,W
-	addwf	SysTemp1,W
+	addlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movf	BACK,W
@@ -152,7 +149,6 @@ SysForLoop1
 ;prog.bas:25: NEXT
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	subwf	K,W
@@ -173,7 +169,6 @@ ENDIF2
 ;prog.bas:27: IF NumberText(0) > 1 THEN
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	1
@@ -185,7 +180,6 @@ ENDIF2
 ;prog.bas:28: IF NumberText(1) = 48 THEN BADDEC = BADDEC + 1
 	movlw	234
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	48
@@ -243,7 +237,6 @@ SysDoLoop_S2
 ;prog.bas:40: IF NumberText(0) <> 4 THEN BADHEX = BADHEX + 1
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	4
@@ -258,12 +251,9 @@ SysDoLoop_S2
 SysForLoop2		
 	incf	K,F
 ;prog.bas:43: DG = NumberText(K) - 48
-	movlw	233
-	movwf	SysTemp1
 	movf	K,W
-	addwf	SysTemp1,W
+	addlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	48
@@ -399,12 +389,9 @@ SYSHEXNEXTDIGIT
 	decfsz	SYSHEXWIDTH,1
 	goto	SYSHEXNEXTDIGIT
 ;digits.h:97: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -441,12 +428,9 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -553,15 +537,10 @@ ENDIF11
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	233
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
 	return	
 		

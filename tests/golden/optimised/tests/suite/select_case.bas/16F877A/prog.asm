@@ -46,11 +46,10 @@ SYSSELECT5	equ	62
 SYSSELECT7	equ	63
 SysTemp1	equ	64
 SysTemp1_H	equ	65
-SysTemp2	equ	66
-WIDE	equ	67
-WV	equ	68
-WV_H	equ	69
-ZERO	equ	70
+WIDE	equ	66
+WV	equ	67
+WV_H	equ	68
+ZERO	equ	69
 
 ;********************************************************************************
 
@@ -222,26 +221,17 @@ SysSelectEnd2
 	btfss	STATUS, C
 	goto	SysForLoop2
 ;prog.bas:60: TABLE(0) = 4: TABLE(1) = 9: TABLE(2) = 4
-	movlw	4
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	236
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	4
 	movwf	INDF
-	movlw	9
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	237
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	9
 	movwf	INDF
-	movlw	4
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	238
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	4
 	movwf	INDF
 ;prog.bas:61: WIDE = 0
 	clrf	WIDE
@@ -283,14 +273,10 @@ SysForLoop3
 ;prog.bas:67: WIDE = WIDE + 1
 	incf	WIDE,F
 ;prog.bas:68: SELECT CASE TABLE(N)
-	movlw	236
-	movwf	SysTemp1
 	movf	N,W
-	addwf	SysTemp1,W
+	addlw	236
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	SYSSELECT4
 ;prog.bas:69: CASE 4
 	movlw	4
@@ -340,12 +326,9 @@ SysCase3_1
 	btfss	STATUS, Z
 	goto	SysSelectEnd3
 ;prog.bas:77: SELECT CASE TABLE(N) + 1
-	movlw	236
-	movwf	SysTemp1
 	movf	N,W
-	addwf	SysTemp1,W
+	addlw	236
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	1

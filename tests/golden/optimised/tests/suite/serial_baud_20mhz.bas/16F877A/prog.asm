@@ -46,8 +46,7 @@ SYSSERIALVALUE_H	equ	62
 SysSYSSERIALTEXTHandler	equ	63
 SysSYSSERIALTEXTHandler_H	equ	64
 SysTemp1	equ	65
-SysTemp2	equ	66
-SysWaitTempMS	equ	67
+SysWaitTempMS	equ	66
 
 ;********************************************************************************
 
@@ -164,12 +163,9 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -181,12 +177,7 @@ SERIALPRINT
 	movlw	0
 	addwf	SysSYSSERIALTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSERIALTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSERIALLENGTH
 ;serial.h:88: SysSerialIndex = 0
 	clrf	SYSSERIALINDEX
@@ -202,12 +193,7 @@ SysDoLoop_S1
 	movf	SYSSERIALINDEX,W
 	addwf	SysSYSSERIALTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSERIALTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSERIALBYTE
 	call	SERIALSEND 
 ;serial.h:92: LOOP
@@ -228,7 +214,7 @@ SERIALPRINTNUMBER
 ;serial.h:97: SerialPrint NumberText()
 	movlw	233
 	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
+	bcf	SysSYSSERIALTEXTHandler_H,0
 	call	SERIALPRINT 
 	return	
 		
@@ -316,15 +302,10 @@ ENDIF2
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	233
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
 	return	
 		

@@ -91,7 +91,7 @@ SystemInitialise
 	movf	SERIALREADY,W
 	movwf	EMPTY
 ;prog.bas:16: SerialPrint "Hi "
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -106,7 +106,7 @@ SysReadString1
 	goto	SysReadString1
 	movlw	219
 	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
+	bcf	SysSYSSERIALTEXTHandler_H,0
 	call	SERIALPRINT 
 ;prog.bas:17: SerialPrintNumber 1234
 	movlw	4
@@ -308,12 +308,9 @@ SYSHEXNEXTDIGIT
 	decfsz	SYSHEXWIDTH,1
 	goto	SYSHEXNEXTDIGIT
 ;digits.h:97: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	212
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -350,12 +347,9 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	212
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -381,12 +375,7 @@ SERIALPRINT
 	movlw	0
 	addwf	SysSYSSERIALTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSERIALTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSERIALLENGTH
 ;serial.h:88: SysSerialIndex = 0
 	clrf	SYSSERIALINDEX
@@ -402,12 +391,7 @@ SysDoLoop_S2
 	movf	SYSSERIALINDEX,W
 	addwf	SysSYSSERIALTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSERIALTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSERIALBYTE
 	call	SERIALSEND 
 ;serial.h:92: LOOP
@@ -430,7 +414,7 @@ SERIALPRINTHEX
 ;serial.h:102: SerialPrint NumberText()
 	movlw	212
 	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
+	bcf	SysSYSSERIALTEXTHandler_H,0
 	call	SERIALPRINT 
 	return	
 		
@@ -447,7 +431,7 @@ SERIALPRINTNUMBER
 ;serial.h:97: SerialPrint NumberText()
 	movlw	212
 	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
+	bcf	SysSYSSERIALTEXTHandler_H,0
 	call	SERIALPRINT 
 	return	
 		
@@ -538,15 +522,10 @@ ENDIF5
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	212
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	212
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
 	return	
 		

@@ -75,12 +75,9 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:13: READING(0) = 0
-	clrf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	235
 	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	clrf	INDF
 ;prog.bas:14: SUM = 0
 	clrf	SUM
 	clrf	SUM_H

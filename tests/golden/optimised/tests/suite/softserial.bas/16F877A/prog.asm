@@ -218,12 +218,9 @@ SYSHEXNEXTDIGIT
 	decfsz	SYSHEXWIDTH,1
 	goto	SYSHEXNEXTDIGIT
 ;digits.h:97: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -260,12 +257,9 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -291,12 +285,7 @@ SOFTSERIALPRINT
 	movlw	0
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSOFTTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSOFTLENGTH
 ;softserial.h:576: SysSoftIndex = 0
 	clrf	SYSSOFTINDEX
@@ -312,12 +301,7 @@ SysDoLoop_S1
 	movf	SYSSOFTINDEX,W
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSOFTTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSOFTBYTE
 	call	SOFTSERIALSEND 
 ;softserial.h:580: LOOP
@@ -340,7 +324,7 @@ SOFTSERIALPRINTHEX
 ;softserial.h:590: SoftSerialPrint NumberText()
 	movlw	233
 	movwf	SysSYSSOFTTEXTHandler
-	bsf	SysSYSSOFTTEXTHandler_H,0
+	bcf	SysSYSSOFTTEXTHandler_H,0
 	call	SOFTSERIALPRINT 
 	return	
 		
@@ -357,7 +341,7 @@ SOFTSERIALPRINTNUMBER
 ;softserial.h:585: SoftSerialPrint NumberText()
 	movlw	233
 	movwf	SysSYSSOFTTEXTHandler
-	bsf	SysSYSSOFTTEXTHandler_H,0
+	bcf	SysSYSSOFTTEXTHandler_H,0
 	call	SOFTSERIALPRINT 
 	return	
 		
@@ -497,15 +481,10 @@ ENDIF7
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	233
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
 	return	
 		

@@ -47,7 +47,6 @@ SYSSOFTVALUE_H	equ	43
 SysSYSSOFTTEXTHandler	equ	44
 SysSYSSOFTTEXTHandler_H	equ	45
 SysTemp1	equ	46
-SysTemp2	equ	47
 
 ;********************************************************************************
 
@@ -205,12 +204,9 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bcf	STATUS, IRP
 	movlw	52
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -222,12 +218,7 @@ SOFTSERIALPRINT
 	movlw	0
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSOFTTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSOFTLENGTH
 ;softserial.h:576: SysSoftIndex = 0
 	clrf	SYSSOFTINDEX
@@ -243,12 +234,7 @@ SysDoLoop_S1
 	movf	SYSSOFTINDEX,W
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSOFTTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSOFTBYTE
 	call	SOFTSERIALSEND 
 ;softserial.h:580: LOOP
@@ -394,15 +380,10 @@ ENDIF4
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bcf	STATUS, IRP
-	movlw	52
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	52
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
 	return	
 		

@@ -47,7 +47,6 @@ SYSSOFTVALUE_H	equ	63
 SysSYSSOFTTEXTHandler	equ	64
 SysSYSSOFTTEXTHandler_H	equ	65
 SysTemp1	equ	66
-SysTemp2	equ	67
 
 ;********************************************************************************
 
@@ -91,7 +90,7 @@ SystemInitialise
 	movwf	SYSSOFTVALUE_H
 	call	SOFTSERIALPRINTNUMBER 
 ;prog.bas:18: SoftSerialPrint " Z="
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -106,7 +105,7 @@ SysReadString1
 	goto	SysReadString1
 	movlw	219
 	movwf	SysSYSSOFTTEXTHandler
-	bsf	SysSYSSOFTTEXTHandler_H,0
+	bcf	SysSYSSOFTTEXTHandler_H,0
 	call	SOFTSERIALPRINT 
 ;prog.bas:19: SoftSerialSend GOT
 	movf	GOT,W
@@ -212,12 +211,9 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	212
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -229,12 +225,7 @@ SOFTSERIALPRINT
 	movlw	0
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSOFTTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSOFTLENGTH
 ;softserial.h:576: SysSoftIndex = 0
 	clrf	SYSSOFTINDEX
@@ -250,12 +241,7 @@ SysDoLoop_S1
 	movf	SYSSOFTINDEX,W
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSOFTTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSOFTBYTE
 	call	SOFTSERIALSEND 
 ;softserial.h:580: LOOP
@@ -276,7 +262,7 @@ SOFTSERIALPRINTNUMBER
 ;softserial.h:585: SoftSerialPrint NumberText()
 	movlw	212
 	movwf	SysSYSSOFTTEXTHandler
-	bsf	SysSYSSOFTTEXTHandler_H,0
+	bcf	SysSYSSOFTTEXTHandler_H,0
 	call	SOFTSERIALPRINT 
 	return	
 		
@@ -401,15 +387,10 @@ ENDIF4
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	212
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	212
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
 	return	
 		

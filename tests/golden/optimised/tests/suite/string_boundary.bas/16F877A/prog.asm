@@ -35,7 +35,6 @@ SYSDIVMULTX	equ	51
 SYSDIVMULTX_H	equ	52
 SysTemp1	equ	53
 SysTemp1_H	equ	54
-SysTemp2	equ	55
 
 ;********************************************************************************
 
@@ -227,7 +226,7 @@ SystemInitialise
 ;prog.bas:92: PAD = PAD + 3
 	addwf	PAD,F
 ;prog.bas:93: MSG$ = "The quick brown fox jumps over a log!"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	201
 	movwf	FSR
 	clrf	StringPointer
@@ -243,23 +242,17 @@ SysReadString1
 ;prog.bas:94: LENGTH = MSG(0)
 	movlw	201
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	LENGTH
 ;prog.bas:95: FIRST = MSG(1)
 	movlw	202
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	FIRST
 ;prog.bas:96: LAST = MSG(37)
 	movlw	238
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	LAST
 ;prog.bas:97: CHECKSUM = 0
 	clrf	CHECKSUM_H
@@ -269,12 +262,9 @@ SysReadString1
 SysForLoop1		
 	incf	I,F
 ;prog.bas:99: CHECKSUM = CHECKSUM + MSG(I)
-	movlw	201
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	201
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	addwf	CHECKSUM,W
@@ -290,7 +280,6 @@ SysForLoop1
 ;prog.bas:100: NEXT
 	movlw	201
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	subwf	I,W

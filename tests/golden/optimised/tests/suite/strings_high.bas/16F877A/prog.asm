@@ -33,13 +33,12 @@ SYSDIVMULTX	equ	49
 SYSDIVMULTX_H	equ	50
 SysTemp1	equ	51
 SysTemp1_H	equ	52
-SysTemp2	equ	53
-T1	equ	54
-T11	equ	55
-T5	equ	56
-TLEN	equ	57
-U3	equ	58
-ULEN	equ	59
+T1	equ	53
+T11	equ	54
+T5	equ	55
+TLEN	equ	56
+U3	equ	57
+ULEN	equ	58
 
 ;********************************************************************************
 
@@ -505,7 +504,7 @@ SystemInitialise
 	incf	PAD,F
 	addwf	PAD2,F
 ;prog.bas:163: TEXT$ = "Hello World"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	227
 	movwf	FSR
 	clrf	StringPointer
@@ -519,7 +518,7 @@ SysReadString1
 	btfss	STATUS, Z
 	goto	SysReadString1
 ;prog.bas:164: OTHER$ = "XYZ"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	222
 	movwf	FSR
 	clrf	StringPointer
@@ -535,44 +534,32 @@ SysReadString2
 ;prog.bas:165: TLEN = TEXT(0)
 	movlw	227
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	TLEN
 ;prog.bas:166: T1 = TEXT(1)
 	movlw	228
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	T1
 ;prog.bas:167: T5 = TEXT(5)
 	movlw	232
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	T5
 ;prog.bas:168: T11 = TEXT(11)
 	movlw	238
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	T11
 ;prog.bas:169: ULEN = OTHER(0)
 	movlw	222
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	ULEN
 ;prog.bas:170: U3 = OTHER(3)
 	movlw	225
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	U3
 ;prog.bas:171: CHECKSUM = 0
 	clrf	CHECKSUM_H
@@ -582,12 +569,9 @@ SysReadString2
 SysForLoop1		
 	incf	I,F
 ;prog.bas:173: CHECKSUM = CHECKSUM + TEXT(I)
-	movlw	227
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	227
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	addwf	CHECKSUM,W

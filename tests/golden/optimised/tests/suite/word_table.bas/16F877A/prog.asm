@@ -111,13 +111,10 @@ SysForLoop1
 	incf	PICK_H,W
 	addlw	2
 	movwf	SYSARRAYWORD1_H
-	bsf	STATUS, IRP
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -140,13 +137,10 @@ SysForLoop2
 	subwf	SysTemp1,W
 	movwf	J
 ;prog.bas:43: PICK = TABLE(K)
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -157,13 +151,10 @@ SysForLoop2
 	movf	SYSARRAYWORD1_H,W
 	movwf	PICK_H
 ;prog.bas:44: TABLE(K) = TABLE(J)
-	movf	J,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	J,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD2
 	incf	FSR, F
@@ -173,13 +164,10 @@ SysForLoop2
 	movwf	SYSARRAYWORD1
 	movf	SYSARRAYWORD2_H,W
 	movwf	SYSARRAYWORD1_H
-	bsf	STATUS, IRP
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -190,13 +178,10 @@ SysForLoop2
 	movwf	SYSARRAYWORD1
 	movf	PICK_H,W
 	movwf	SYSARRAYWORD1_H
-	bsf	STATUS, IRP
-	movf	J,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
+	rlf	J,W
+	addlw	219
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -210,7 +195,6 @@ SysForLoop2
 ;prog.bas:47: TABLE(3) = TABLE(3) + 1
 	movlw	225
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD2
 	incf	FSR, F
@@ -223,7 +207,6 @@ SysForLoop2
 	btfsc	STATUS,C
 	incf	SYSARRAYWORD2_H,W
 	movwf	SYSARRAYWORD1_H
-	bsf	STATUS, IRP
 	movlw	225
 	movwf	FSR
 	movf	SYSARRAYWORD1,W
@@ -234,7 +217,6 @@ SysForLoop2
 ;prog.bas:48: TABLE(3) = TABLE(3) - 1
 	movlw	225
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD2
 	incf	FSR, F
@@ -248,7 +230,6 @@ SysForLoop2
 	movlw	1
 	subwf	SYSARRAYWORD2_H,W
 	movwf	SYSARRAYWORD1_H
-	bsf	STATUS, IRP
 	movlw	225
 	movwf	FSR
 	movf	SYSARRAYWORD1,W
@@ -265,13 +246,10 @@ SysForLoop2
 SysForLoop3		
 	incf	K,F
 ;prog.bas:51: TOTAL = TOTAL + TABLE(K)
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -310,25 +288,19 @@ SysForLoop5
 	addwf	K,W
 	movwf	J
 ;prog.bas:57: IF TABLE(K) > TABLE(J) THEN
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
 	movf	INDF,W
 	movwf	SYSARRAYWORD1_H
-	movf	J,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	J,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD2
 	incf	FSR, F
@@ -344,13 +316,10 @@ SysCondENDIF4_1
 	btfsc	STATUS, C
 	goto	ENDIF4
 ;prog.bas:58: PICK = TABLE(K)
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -361,13 +330,10 @@ SysCondENDIF4_1
 	movf	SYSARRAYWORD1_H,W
 	movwf	PICK_H
 ;prog.bas:59: TABLE(K) = TABLE(J)
-	movf	J,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	J,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD2
 	incf	FSR, F
@@ -377,13 +343,10 @@ SysCondENDIF4_1
 	movwf	SYSARRAYWORD1
 	movf	SYSARRAYWORD2_H,W
 	movwf	SYSARRAYWORD1_H
-	bsf	STATUS, IRP
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -394,13 +357,10 @@ SysCondENDIF4_1
 	movwf	SYSARRAYWORD1
 	movf	PICK_H,W
 	movwf	SYSARRAYWORD1_H
-	bsf	STATUS, IRP
-	movf	J,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
+	rlf	J,W
+	addlw	219
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -423,7 +383,6 @@ ENDIF4
 ;prog.bas:65: SMALLEST = TABLE(0)
 	movlw	219
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -441,13 +400,10 @@ ENDIF4
 SysForLoop6		
 	incf	K,F
 ;prog.bas:68: IF TABLE(K) > 2500 THEN ABOVE = ABOVE + 1
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -469,7 +425,7 @@ SysCondENDIF7_1
 ;prog.bas:70: LARGESTOF TABLE(), BIGGEST, BIGAT
 	movlw	219
 	movwf	SysVALUESHandler
-	bsf	SysVALUESHandler_H,0
+	bcf	SysVALUESHandler_H,0
 	movf	BIGGEST,W
 	movwf	BEST
 	movf	BIGGEST_H,W
@@ -486,14 +442,13 @@ SysCondENDIF7_1
 ;prog.bas:71: DOUBLEIT TABLE(), 1
 	movlw	219
 	movwf	SysVALUESHandler
-	bsf	SysVALUESHandler_H,0
+	bcf	SysVALUESHandler_H,0
 	movlw	1
 	movwf	AT
 	call	DOUBLEIT 
 ;prog.bas:72: DOUBLED = TABLE(1)
 	movlw	221
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -506,7 +461,6 @@ SysCondENDIF7_1
 ;prog.bas:73: LOWBYTE = TABLE(9)
 	movlw	237
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -518,7 +472,6 @@ SysCondENDIF7_1
 	clrf	SYSARRAYWORD1_H
 	movlw	7
 	movwf	SYSARRAYWORD1
-	bsf	STATUS, IRP
 	movlw	223
 	movwf	FSR
 	movf	SYSARRAYWORD1,W
@@ -537,7 +490,6 @@ SysForLoop7
 ;prog.bas:79: NEXT
 	movlw	223
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -562,15 +514,10 @@ BASPROGRAMEND
 ;prog.bas:30: SUB DOUBLEIT(VALUES() AS WORD, AT)
 DOUBLEIT		
 ;prog.bas:31: PICK = VALUES(AT)
-	movf	AT,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movf	SysVALUESHandler,W
-	addwf	FSR, F
-	bcf	STATUS, IRP
-	btfsc	SysVALUESHandler_H,0
-	bsf	STATUS, IRP
+	rlf	AT,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -589,15 +536,10 @@ DOUBLEIT
 	incf	PICK_H,W
 	addwf	PICK_H,W
 	movwf	SYSARRAYWORD1_H
-	movf	AT,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movf	SysVALUESHandler,W
-	addwf	FSR, F
-	bcf	STATUS, IRP
-	btfsc	SysVALUESHandler_H,0
-	bsf	STATUS, IRP
+	rlf	AT,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -620,15 +562,10 @@ LARGESTOF
 SysForLoop8		
 	incf	K,F
 ;prog.bas:23: IF VALUES(K) > BEST THEN
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movf	SysVALUESHandler,W
-	addwf	FSR, F
-	bcf	STATUS, IRP
-	btfsc	SysVALUESHandler_H,0
-	bsf	STATUS, IRP
+	rlf	K,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -643,15 +580,10 @@ SysCondENDIF10_1
 	btfsc	STATUS, C
 	goto	ENDIF10
 ;prog.bas:24: BEST = VALUES(K)
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movf	SysVALUESHandler,W
-	addwf	FSR, F
-	bcf	STATUS, IRP
-	btfsc	SysVALUESHandler_H,0
-	bsf	STATUS, IRP
+	rlf	K,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
