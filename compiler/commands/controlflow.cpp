@@ -264,7 +264,7 @@ class Lowering {
       DeclareLateWord(s_, added.selector);
       return store_.Replace(i, assignment);
     }
-    if (!tail.empty() || NamesWideVariable(s_, expression) || IsSixteenBitCalculation(s_, expression))
+    if (NamesWideVariable(s_, expression) || IsSixteenBitCalculation(s_, expression))
       return store_.Replace(i, assignment);
     return AsTable(i, assignment);
   }

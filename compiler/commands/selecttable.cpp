@@ -103,6 +103,7 @@ bool AddItemValues(const std::string& item, std::vector<int>& values) {
 // What a table SELECT holds: the value each selector value gives (the first CASE that
 // names it wins), the CASE ELSE value, the variable they go to.
 struct TableShape {
+  std::string markers;  // the defines' start-up markers of the lines (";STARTUP1")
   std::string target;
   std::map<int, int> entries;
   std::optional<int> otherwise;
@@ -112,10 +113,17 @@ struct TableShape {
 // The shape of the SELECT's CASE lines, or nothing when they are not a table's.
 std::optional<TableShape> ReadShape(const CompilerState& s, const std::vector<std::string>& body) {
   TableShape shape;
+  // The text of line k without its markers, which are kept for the table's first line.
+  auto text = [&](size_t k) {
+    const size_t marker = body[k].find(";STARTUP");
+    if (marker == std::string::npos) return Trim(body[k]);
+    shape.markers += body[k].substr(marker);
+    return Trim(body[k].substr(0, marker));
+  };
   for (size_t k = 0; k < body.size(); k += 2) {
-    const std::string caseLine = Trim(body[k]);
+    const std::string caseLine = text(k);
     if (BlockRoleOf(caseLine, BlockKind::Select) != BlockRole::Middle || k + 1 >= body.size()) return std::nullopt;
-    const std::optional<Assignment> assignment = ConstantAssignment(s, Trim(body[k + 1]));
+    const std::optional<Assignment> assignment = ConstantAssignment(s, text(k + 1));
     if (!assignment) return std::nullopt;
     if (shape.target.empty()) shape.target = assignment->target;
     if (!EqualsNoCase(shape.target, assignment->target) || shape.otherwise) return std::nullopt;
@@ -204,10 +212,13 @@ std::vector<std::string> SplitCaseItems(const std::string& list) {
   return items;
 }
 
-std::optional<std::vector<std::string>> SelectAsTable(const CompilerState& s, const std::string& selector,
+std::optional<std::vector<std::string>> SelectAsTable(CompilerState& s, const std::string& selector,
                                                       const std::vector<std::string>& body, int number) {
   const std::optional<TableShape> shape = ReadShape(s, body);
   if (!shape || !WorthATable(*shape)) return std::nullopt;
+  // The two are named only in instruction lines, which declare no variable.
+  for (const std::string& name : {selector, shape->target})
+    if (!HasRegister(s.Chip, name)) AddVariableOnce(s, name);
   const int low = shape->entries.begin()->first, high = shape->entries.rbegin()->first;
   const std::string end = "SysSelectEnd" + IntText(number);
   std::vector<std::string> lines;
@@ -231,6 +242,7 @@ std::optional<std::vector<std::string>> SelectAsTable(const CompilerState& s, co
   lines.push_back(" goto " + end);
   AppendTableRoutine(s, *shape, selector, number, lines);
   lines.push_back(end);
+  lines.front() += shape->markers;
   return lines;
 }
 
