@@ -41,6 +41,7 @@ const std::vector<FeatureInfo>& AllFeatures() {
       {"interrupt", false, "a Timer0 handler firing at random points, with its own variables and library calls"},
       {"elseif", false, "ELSE IF / ELSEIF chains, ELSE, the one-line IF ... ELSE, ENDIF"},
       {"select", false, "SELECT CASE with values, lists, ranges, IS comparisons and CASE ELSE"},
+      {"selecttable", false, "SELECT CASE whose CASEs give one byte a constant (a table when optimising)"},
       {"exit", false, "EXIT DO and EXIT FOR"},
       {"modshift", false, "MOD, << and >>"},
       {"wordarrays", false, "a word array (DIM AW1(4) AS WORD) in expressions, conditions and as destination"},
@@ -1013,7 +1014,44 @@ class Generator {
     return item;
   }
 
+  // CASEs of byte constants near each other (values, lists, short ranges, a value named
+  // twice now and then), each giving the same byte a constant, CASE ELSE too if any.
+  Stmt TableSelect() {
+    return Filtered([&] {
+      Stmt sel;
+      sel.kind = Stmt::kSelect;
+      sel.value = Chance(0.5) ? VarRef(Pick(Readable(false))) : Expression(Ctx{false, false}, 1);
+      const Expr target = VarRef(Pick(bytes_));
+      const int base = Chance(0.4) ? 0 : Between(0, 240);
+      const int top = std::min(255, base + Between(3, 14));
+      auto constant = [&] { return Number(Between(base, top)); };
+      for (int k = Between(2, 6); k > 0; --k) {
+        Stmt arm;
+        arm.kind = Stmt::kCase;
+        for (int n = Chance(0.6) ? 1 : Between(2, 3); n > 0; --n) {
+          CaseItem item;
+          item.low = constant();
+          if (Chance(0.3)) {
+            item.form = CaseItem::kRange;
+            const int low = Between(base, top);
+            item.low = Number(low);
+            item.high = Number(std::min(top, low + Between(0, 4)));
+          }
+          arm.items.push_back(item);
+        }
+        arm.body = {AssignStmt(target, Number(Between(0, 255)))};
+        sel.arms.push_back(arm);
+      }
+      if (Chance(0.6)) {
+        sel.hasElse = true;
+        sel.elseBody = {AssignStmt(target, Number(Between(0, 255)))};
+      }
+      return sel;
+    });
+  }
+
   Stmt Select(int depth) {
+    if (On("selecttable") && Chance(0.4)) return TableSelect();
     Stmt s = Filtered([&] {
       Stmt sel;
       sel.kind = Stmt::kSelect;
