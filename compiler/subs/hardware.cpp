@@ -23,18 +23,46 @@ std::string DefineValue(const CompilerState& s, const std::string& name) {
   return "";
 }
 
-// Puts rewrite(line) in place of every line of the main program and the SUB store
-// (of the program's own files only, when ownOnly) that it changes.
+// Puts the lines expand(line) gives in place of each line of the main program and the
+// SUB store (of the program's own files only, when ownOnly); no lines leave the line as
+// it is. The current origin is the line's while expand looks at it, and the lines put
+// in place keep that origin.
+void ExpandLines(CompilerState& s, bool ownOnly,
+                 const std::function<std::vector<std::string>(const std::string&)>& expand) {
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    if (ownOnly && IsLibraryFile(s, s.ProgramLines.OriginAt(i).file)) continue;
+    SetCurrentLine(s, i);
+    const std::vector<std::string> lines = expand(s.ProgramLines.Get(i));
+    if (lines.empty()) continue;
+    s.ProgramLines[i] = lines.front();
+    for (size_t k = 1; k < lines.size(); k++) InsertLine(s, lines[k], ++i);
+  }
+  for (int i = 1; i <= s.SubroutineLineCount; i++) {
+    if (ownOnly && IsLibraryFile(s, s.SubroutineLines.OriginAt(i).file)) continue;
+    SetCurrentSubroutineLine(s, i);
+    const std::vector<std::string> lines = expand(s.SubroutineLines.Get(i));
+    if (lines.empty()) continue;
+    s.SubroutineLines[i] = lines.front();
+    for (size_t k = 1; k < lines.size(); k++) InsertSubroutineLine(s, lines[k], ++i);
+  }
+  s.CurrentOrigin = {};
+}
+
+// Puts rewrite(line) in place of every line (of the program's own files only, when
+// ownOnly) that it changes.
 void RewriteLines(CompilerState& s, bool ownOnly, const std::function<std::string(const std::string&)>& rewrite) {
-  const auto rewriteList = [&](TextList& lines, int count) {
-    for (int i = 1; i <= count; i++) {
-      if (ownOnly && IsLibraryFile(s, lines.OriginAt(i).file)) continue;
-      std::string line = rewrite(lines.Get(i));
-      if (line != lines.Get(i)) lines[i] = std::move(line);
-    }
-  };
-  rewriteList(s.ProgramLines, s.ProgramLineCount);
-  rewriteList(s.SubroutineLines, s.SubroutineLineCount);
+  ExpandLines(s, ownOnly, [&rewrite](const std::string& line) {
+    std::string changed = rewrite(line);
+    return changed == line ? std::vector<std::string>{} : std::vector<std::string>{std::move(changed)};
+  });
+}
+
+// The lines of the main program and the SUB store for which test holds.
+int CountLines(const CompilerState& s, const std::function<bool(const std::string&)>& test) {
+  int count = 0;
+  for (int i = 1; i <= s.ProgramLineCount; i++) count += test(s.ProgramLines.Get(i)) ? 1 : 0;
+  for (int i = 1; i <= s.SubroutineLineCount; i++) count += test(s.SubroutineLines.Get(i)) ? 1 : 0;
+  return count;
 }
 
 // True when test holds for a line of the program's own (the main program or the SUB
@@ -126,13 +154,6 @@ bool IsSerialStart(const std::string& line) { return StartsWithWord(UCase(line),
 // A set-up in place costs about ten words, a call five and the routine sixteen: in place
 // is smaller up to three SerialStarts.
 constexpr int kMostSerialStartsInPlace = 3;
-
-int CountSerialStarts(const CompilerState& s) {
-  int count = 0;
-  for (int i = 1; i <= s.ProgramLineCount; i++) count += IsSerialStart(s.ProgramLines.Get(i)) ? 1 : 0;
-  for (int i = 1; i <= s.SubroutineLineCount; i++) count += IsSerialStart(s.SubroutineLines.Get(i)) ? 1 : 0;
-  return count;
-}
 
 // The line with its first word, the routine written, replaced by another routine's name;
 // "" when the line does not begin with the routine's name.
@@ -312,24 +333,49 @@ bool HasCcpChannel(const CompilerState& s, int channel) {
   return module && ChipHas(s.Chip, *module);
 }
 
-// The line's replacement, or "" to leave it to the library's PWMStart: with a constant
-// channel of a module the chip has and a constant frequency, PR2 and T2CON are worked out
-// here and the line calls SysPWMPeriod with them.
-std::string PwmStartCall(const CompilerState& s, const std::string& line) {
-  const std::string arguments = Trim(Trim(line).substr(8));
+// A PWMStart written in place costs about ten words, a call of SysPWMPeriod seven and
+// the routine six: in place is smaller up to three PWMStarts.
+constexpr int kMostPwmStartsInPlace = 3;
+
+// The channel (1 or 2) of a PWM statement's arguments when it is a constant one of a
+// module the chip has, else 0; rest is the text after the channel's comma.
+int ConstantCcpChannel(const CompilerState& s, const std::string& arguments, std::string& rest) {
   const size_t comma = arguments.find(',');
-  if (comma == std::string::npos) return "";
+  if (comma == std::string::npos) return 0;
   const std::string channel = Trim(arguments.substr(0, comma));
-  const std::string frequency = Trim(arguments.substr(comma + 1));
-  if (!IsConstant(channel) || !IsConstant(frequency)) return "";
+  rest = Trim(arguments.substr(comma + 1));
+  if (!IsConstant(channel)) return 0;
   const int number = ValInt(channel);
-  if ((number != 1 && number != 2) || !HasCcpChannel(s, number)) return "";
+  return (number == 1 || number == 2) && HasCcpChannel(s, number) ? number : 0;
+}
+
+// The line's replacement, none to leave it to the library's PWMStart: with a constant
+// channel of a module the chip has and a constant frequency, PR2 and T2CON are worked out
+// here and written in place (inPlace) followed by the channel's duty of 0, or passed to
+// SysPWMPeriod.
+std::vector<std::string> PwmStartCall(const CompilerState& s, const std::string& line, bool inPlace) {
+  std::string frequency;
+  const int number = ConstantCcpChannel(s, Trim(Trim(line).substr(8)), frequency);
+  if (number == 0 || !IsConstant(frequency)) return {};
   const std::string cycles = DefineValue(s, "PWMCYCLESPERSECOND");
-  if (cycles.empty() || !IsConstant(cycles)) return "";
+  if (cycles.empty() || !IsConstant(cycles)) return {};
   const double hertz = Val(frequency);
-  if (hertz < 1 || hertz > 65535 || hertz != std::floor(hertz)) return "";
+  if (hertz < 1 || hertz > 65535 || hertz != std::floor(hertz)) return {};
   const PwmPeriod period = ChoosePwmPeriod(ValInt(cycles), static_cast<int>(hertz));
-  return "SYSPWMPERIOD " + IntText(number) + ", " + IntText(period.pr2) + ", " + IntText(period.t2con);
+  if (inPlace)
+    return {"PR2 = " + IntText(period.pr2), "T2CON = " + IntText(period.t2con), "SYSPWMDUTY" + IntText(number) + " 0"};
+  return {"SYSPWMPERIOD " + IntText(number) + ", " + IntText(period.pr2) + ", " + IntText(period.t2con)};
+}
+
+bool IsPwmDuty(const std::string& line) { return StartsWithWord(UCase(Trim(line)), "PWMDUTY"); }
+
+// PWMDuty of a constant channel of a module the chip has calls the channel's own
+// routine with the duty; "" leaves the line to PWMDuty.
+std::string PwmDutyCall(const CompilerState& s, const std::string& line) {
+  std::string duty;
+  const int number = ConstantCcpChannel(s, Trim(Trim(line).substr(7)), duty);
+  if (number == 0 || duty.empty()) return "";
+  return "SYSPWMDUTY" + IntText(number) + " " + duty;
 }
 
 // ---- ADCRead8 of a constant channel ---------------------------------------------------------
@@ -408,9 +454,11 @@ PwmPeriod ChoosePwmPeriod(long cyclesPerSecond, int frequency) {
 
 void CompilePwmStarts(CompilerState& s) {
   if (!s.Optimise) return;
-  RewriteLines(s, false, [&s](const std::string& line) {
-    const std::string call = IsPwmStart(line) ? PwmStartCall(s, line) : "";
-    return call.empty() ? line : call;
+  const bool inPlace = CountLines(s, IsPwmStart) <= kMostPwmStartsInPlace;
+  ExpandLines(s, false, [&s, inPlace](const std::string& line) {
+    if (IsPwmStart(line)) return PwmStartCall(s, line, inPlace);
+    const std::string call = IsPwmDuty(line) ? PwmDutyCall(s, line) : "";
+    return call.empty() ? std::vector<std::string>{} : std::vector<std::string>{call};
   });
 }
 
@@ -436,24 +484,10 @@ BaudSetting ChooseBaud(double clockMHz, double baud) {
 }
 
 void CompileSerialStarts(CompilerState& s) {
-  const bool inPlace = s.Optimise && CountSerialStarts(s) <= kMostSerialStartsInPlace;
-  for (int i = 1; i <= s.ProgramLineCount; i++) {
-    if (!IsSerialStart(s.ProgramLines.Get(i))) continue;
-    SetCurrentLine(s, i);
-    const std::vector<std::string> lines = SerialStartCall(s, s.ProgramLines.Get(i), inPlace);
-    s.ProgramLines[i] = lines.front();
-    for (size_t k = 1; k < lines.size(); k++) InsertLine(s, lines[k], i + static_cast<int>(k));
-    i += static_cast<int>(lines.size()) - 1;
-  }
-  for (int i = 1; i <= s.SubroutineLineCount; i++) {
-    if (!IsSerialStart(s.SubroutineLines.Get(i))) continue;
-    SetCurrentSubroutineLine(s, i);
-    const std::vector<std::string> lines = SerialStartCall(s, s.SubroutineLines.Get(i), inPlace);
-    s.SubroutineLines[i] = lines.front();
-    for (size_t k = 1; k < lines.size(); k++) InsertSubroutineLine(s, lines[k], i + static_cast<int>(k));
-    i += static_cast<int>(lines.size()) - 1;
-  }
-  s.CurrentOrigin = {};
+  const bool inPlace = s.Optimise && CountLines(s, IsSerialStart) <= kMostSerialStartsInPlace;
+  ExpandLines(s, false, [&s, inPlace](const std::string& line) {
+    return IsSerialStart(line) ? SerialStartCall(s, line, inPlace) : std::vector<std::string>{};
+  });
   if (s.Optimise && ChipHasUsart(s)) UseCompactSerialRoutines(s);
 }
 
