@@ -61,7 +61,8 @@ TEST(HardwareBenchmark, WordsAndCyclesOfEachRoutine) {
   const std::vector<Measured> table = {
       {"16F877A", "DIM F AS WORD\nF = 1000\n", "PWMStart 1, F", 400, 1500, 220, false},
       {"16F877A", "", "PWMStart 1, 1000", 100, 250, 100, false},
-      {"16F877A", "PWMStart 1, 1000\n", "PWMDuty 1, 128", 100, 400, 60, false},
+      // PWMDuty of a constant channel multiplies by shifting right when optimising: 95 cycles.
+      {"16F877A", "PWMStart 1, 1000\n", "PWMDuty 1, 128", 60, 400, 60, false},
       {"16F877A", "PWMStart 1, 1000\n", "PWMStop 1", 5, 40, 30, false},
       {"16F628A", "", "LCDInit", 40000, 60000, 200, false},
       {"16F628A", "LCDInit\n", "LCDWrite 65", 50, 200, 20, false},

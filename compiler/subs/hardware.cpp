@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compiler/chip/peripherals.h"
+#include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/operands.h"
 #include "compiler/frontend/sourcefiles.h"
@@ -14,6 +15,69 @@
 namespace kestrel {
 
 namespace {
+
+// The value of a define (the first definition counts), "" when there is none.
+std::string DefineValue(const CompilerState& s, const std::string& name) {
+  for (int k = 1; k <= s.ConstantCount; k++)
+    if (UCase(s.ConstantTable(k, 1)) == name) return s.ConstantTable(k, 2);
+  return "";
+}
+
+// Puts the lines expand(line) gives in place of each line of the main program and the
+// SUB store (of the program's own files only, when ownOnly); no lines leave the line as
+// it is. The current origin is the line's while expand looks at it, and the lines put
+// in place keep that origin.
+void ExpandLines(CompilerState& s, bool ownOnly,
+                 const std::function<std::vector<std::string>(const std::string&)>& expand) {
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    if (ownOnly && IsLibraryFile(s, s.ProgramLines.OriginAt(i).file)) continue;
+    SetCurrentLine(s, i);
+    const std::vector<std::string> lines = expand(s.ProgramLines.Get(i));
+    if (lines.empty()) continue;
+    s.ProgramLines[i] = lines.front();
+    for (size_t k = 1; k < lines.size(); k++) InsertLine(s, lines[k], ++i);
+  }
+  for (int i = 1; i <= s.SubroutineLineCount; i++) {
+    if (ownOnly && IsLibraryFile(s, s.SubroutineLines.OriginAt(i).file)) continue;
+    SetCurrentSubroutineLine(s, i);
+    const std::vector<std::string> lines = expand(s.SubroutineLines.Get(i));
+    if (lines.empty()) continue;
+    s.SubroutineLines[i] = lines.front();
+    for (size_t k = 1; k < lines.size(); k++) InsertSubroutineLine(s, lines[k], ++i);
+  }
+  s.CurrentOrigin = {};
+}
+
+// Puts rewrite(line) in place of every line (of the program's own files only, when
+// ownOnly) that it changes.
+void RewriteLines(CompilerState& s, bool ownOnly, const std::function<std::string(const std::string&)>& rewrite) {
+  ExpandLines(s, ownOnly, [&rewrite](const std::string& line) {
+    std::string changed = rewrite(line);
+    return changed == line ? std::vector<std::string>{} : std::vector<std::string>{std::move(changed)};
+  });
+}
+
+// The lines of the main program and the SUB store for which test holds.
+int CountLines(const CompilerState& s, const std::function<bool(const std::string&)>& test) {
+  int count = 0;
+  for (int i = 1; i <= s.ProgramLineCount; i++) count += test(s.ProgramLines.Get(i)) ? 1 : 0;
+  for (int i = 1; i <= s.SubroutineLineCount; i++) count += test(s.SubroutineLines.Get(i)) ? 1 : 0;
+  return count;
+}
+
+// True when test holds for a line of the program's own (the main program or the SUB
+// store, not the library's files).
+bool AnyOwnLine(const CompilerState& s, const std::function<bool(const std::string&)>& test) {
+  for (int i = 1; i <= s.ProgramLineCount; i++)
+    if (test(s.ProgramLines.Get(i)) && !IsLibraryFile(s, s.ProgramLines.OriginAt(i).file)) return true;
+  for (int i = 1; i <= s.SubroutineLineCount; i++)
+    if (test(s.SubroutineLines.Get(i)) && !IsLibraryFile(s, s.SubroutineLines.OriginAt(i).file)) return true;
+  return false;
+}
+
+bool ProgramNames(const CompilerState& s, const std::string& word) {
+  return AnyOwnLine(s, [&word](const std::string& line) { return FindWord(line, word) > 0; });
+}
 
 // ---- SerialStart ---------------------------------------------------------------------------
 
@@ -46,19 +110,28 @@ bool ChipHasUsart(const CompilerState& s);
 // A SerialStart reported as faulty still becomes a call, so that nothing else reports it.
 const char* const kFailedStart = "SYSSERIALSTART 0, 0";
 
+
+// The port's set-up in place of the call: the pins, SPBRG, TXSTA and RCSTA as
+// SysSerialStart (include/lowlevel/serial.h) writes them.
+std::vector<std::string> SerialStartStatements(const CompilerState& s, int spbrg, int txsta) {
+  return {"DIR " + DefineValue(s, "SYSSERIALTXPIN") + " OUT", "DIR " + DefineValue(s, "SYSSERIALRXPIN") + " IN",
+          "SPBRG = " + IntText(spbrg), "TXSTA = " + IntText(txsta), "RCSTA = 144"};
+}
+
 // The line's replacement, the failed start after reporting a fault. On a chip without a
 // USART the statement is reported as written and still replaced, so that the routine
-// check after the usage analysis does not report it again.
-std::string SerialStartCall(CompilerState& s, const std::string& line) {
+// check after the usage analysis does not report it again. With inPlace the set-up
+// is written as statements instead of a call.
+std::vector<std::string> SerialStartCall(CompilerState& s, const std::string& line, bool inPlace) {
   const std::string argument = BaudArgument(line);
   if (!ChipHasUsart(s)) {
     AddError(s, "The " + s.ChipName + " has no USART (" + WrittenStatement(s, line) + ")");
-    return kFailedStart;
+    return {kFailedStart};
   }
   if (argument.empty() || !IsConstant(argument) || Val(argument) <= 0) {
     AddError(s, "SerialStart needs a baud rate as a number, as in SerialStart 9600 (" +
                     WrittenStatement(s, line) + ")");
-    return kFailedStart;
+    return {kFailedStart};
   }
   const double baud = Val(argument);
   const double mhz = static_cast<double>(s.ChipMHz);
@@ -68,13 +141,44 @@ std::string SerialStartCall(CompilerState& s, const std::string& line) {
                     " baud within 2% at " + ClockText(s) +
                     " MHz (the nearest is " + RateText(setting.actual, 0) + " baud, " +
                     RateText(setting.error * 100, 1) + "% off) (" + WrittenStatement(s, line) + ")");
-    return kFailedStart;
+    return {kFailedStart};
   }
   const int txsta = kTxEnable | (setting.highSpeed ? kHighSpeed : 0);
-  return "SYSSERIALSTART " + IntText(setting.spbrg) + ", " + IntText(txsta);
+  if (inPlace && !DefineValue(s, "SYSSERIALTXPIN").empty() && !DefineValue(s, "SYSSERIALRXPIN").empty())
+    return SerialStartStatements(s, setting.spbrg, txsta);
+  return {"SYSSERIALSTART " + IntText(setting.spbrg) + ", " + IntText(txsta)};
 }
 
 bool IsSerialStart(const std::string& line) { return StartsWithWord(UCase(line), "SERIALSTART"); }
+
+// A set-up in place costs about ten words, a call five and the routine sixteen: in place
+// is smaller up to three SerialStarts.
+constexpr int kMostSerialStartsInPlace = 3;
+
+// The line with its first word, the routine written, replaced by another routine's name;
+// "" when the line does not begin with the routine's name.
+std::string WithRoutineRenamed(const std::string& line, const std::string& written, const std::string& used) {
+  const std::string text = Trim(line);
+  if (!StartsWithWord(UCase(text), written)) return "";
+  return used + text.substr(written.size());
+}
+
+// When optimising, the program's SerialPrintNumber and SerialNewLine call serial.h's
+// compact forms, which send each digit as it is found and pass bytes in W. The compact
+// SerialPrintNumber leaves NumberText alone, so a program that reads NumberText keeps
+// the routine that fills it.
+void UseCompactSerialRoutines(CompilerState& s) {
+  const bool keepText = ProgramNames(s, "NUMBERTEXT");
+  RewriteLines(s, true, [keepText](const std::string& line) {
+    for (const auto& [written, used] : {std::pair<const char*, const char*>{"SERIALPRINTNUMBER", "SYSSERIALPRINTWORD"},
+                                        {"SERIALNEWLINE", "SYSSERIALNEWLINE"}}) {
+      if (keepText && std::string(written) == "SERIALPRINTNUMBER") continue;
+      const std::string renamed = WithRoutineRenamed(line, written, used);
+      if (!renamed.empty()) return renamed;
+    }
+    return line;
+  });
+}
 
 // ---- peripherals of the library routines --------------------------------------------------
 
@@ -116,15 +220,7 @@ bool IsCompiledSerialStart(const std::string& line) { return FindWord(line, "SYS
 
 // True when a line of the program's own holds a SerialStart, which CompileSerialStarts
 // has reported on a chip without a USART.
-bool HasSerialStart(const CompilerState& s) {
-  for (int i = 1; i <= s.ProgramLineCount; i++)
-    if (IsCompiledSerialStart(s.ProgramLines.Get(i)) && !IsLibraryFile(s, s.ProgramLines.OriginAt(i).file))
-      return true;
-  for (int i = 1; i <= s.SubroutineLineCount; i++)
-    if (IsCompiledSerialStart(s.SubroutineLines.Get(i)) && !IsLibraryFile(s, s.SubroutineLines.OriginAt(i).file))
-      return true;
-  return false;
-}
+bool HasSerialStart(const CompilerState& s) { return AnyOwnLine(s, IsCompiledSerialStart); }
 
 // A call line as the program wrote it: without the " call " the passes put in front.
 std::string AsWritten(const std::string& line) {
@@ -195,12 +291,6 @@ UseSite FirstUseOfRoutines(const CompilerState& s, const std::string& prefix) {
 constexpr int kShortestSoftBit = 14;   // cycles: the sending loop's own 10 and a delay of 4
 constexpr int kLongestSoftBit = 4590;  // the stop bit's delay: 255 turns of 18 cycles
 
-// The value of a define (the first definition counts), "" when there is none.
-std::string DefineValue(const CompilerState& s, const std::string& name) {
-  for (int k = 1; k <= s.ConstantCount; k++)
-    if (UCase(s.ConstantTable(k, 1)) == name) return s.ConstantTable(k, 2);
-  return "";
-}
 
 // The bit time that softserial.h's script worked out must lie within what its delay
 // loops can make; reported at the first line that uses a software serial routine.
@@ -243,24 +333,49 @@ bool HasCcpChannel(const CompilerState& s, int channel) {
   return module && ChipHas(s.Chip, *module);
 }
 
-// The line's replacement, or "" to leave it to the library's PWMStart: with a constant
-// channel of a module the chip has and a constant frequency, PR2 and T2CON are worked out
-// here and the line calls SysPWMPeriod with them.
-std::string PwmStartCall(const CompilerState& s, const std::string& line) {
-  const std::string arguments = Trim(Trim(line).substr(8));
+// A PWMStart written in place costs about ten words, a call of SysPWMPeriod seven and
+// the routine six: in place is smaller up to three PWMStarts.
+constexpr int kMostPwmStartsInPlace = 3;
+
+// The channel (1 or 2) of a PWM statement's arguments when it is a constant one of a
+// module the chip has, else 0; rest is the text after the channel's comma.
+int ConstantCcpChannel(const CompilerState& s, const std::string& arguments, std::string& rest) {
   const size_t comma = arguments.find(',');
-  if (comma == std::string::npos) return "";
+  if (comma == std::string::npos) return 0;
   const std::string channel = Trim(arguments.substr(0, comma));
-  const std::string frequency = Trim(arguments.substr(comma + 1));
-  if (!IsConstant(channel) || !IsConstant(frequency)) return "";
+  rest = Trim(arguments.substr(comma + 1));
+  if (!IsConstant(channel)) return 0;
   const int number = ValInt(channel);
-  if ((number != 1 && number != 2) || !HasCcpChannel(s, number)) return "";
+  return (number == 1 || number == 2) && HasCcpChannel(s, number) ? number : 0;
+}
+
+// The line's replacement, none to leave it to the library's PWMStart: with a constant
+// channel of a module the chip has and a constant frequency, PR2 and T2CON are worked out
+// here and written in place (inPlace) followed by the channel's duty of 0, or passed to
+// SysPWMPeriod.
+std::vector<std::string> PwmStartCall(const CompilerState& s, const std::string& line, bool inPlace) {
+  std::string frequency;
+  const int number = ConstantCcpChannel(s, Trim(Trim(line).substr(8)), frequency);
+  if (number == 0 || !IsConstant(frequency)) return {};
   const std::string cycles = DefineValue(s, "PWMCYCLESPERSECOND");
-  if (cycles.empty() || !IsConstant(cycles)) return "";
+  if (cycles.empty() || !IsConstant(cycles)) return {};
   const double hertz = Val(frequency);
-  if (hertz < 1 || hertz > 65535 || hertz != std::floor(hertz)) return "";
+  if (hertz < 1 || hertz > 65535 || hertz != std::floor(hertz)) return {};
   const PwmPeriod period = ChoosePwmPeriod(ValInt(cycles), static_cast<int>(hertz));
-  return "SYSPWMPERIOD " + IntText(number) + ", " + IntText(period.pr2) + ", " + IntText(period.t2con);
+  if (inPlace)
+    return {"PR2 = " + IntText(period.pr2), "T2CON = " + IntText(period.t2con), "SYSPWMDUTY" + IntText(number) + " 0"};
+  return {"SYSPWMPERIOD " + IntText(number) + ", " + IntText(period.pr2) + ", " + IntText(period.t2con)};
+}
+
+bool IsPwmDuty(const std::string& line) { return StartsWithWord(UCase(Trim(line)), "PWMDUTY"); }
+
+// PWMDuty of a constant channel of a module the chip has calls the channel's own
+// routine with the duty; "" leaves the line to PWMDuty.
+std::string PwmDutyCall(const CompilerState& s, const std::string& line) {
+  std::string duty;
+  const int number = ConstantCcpChannel(s, Trim(Trim(line).substr(7)), duty);
+  if (number == 0 || duty.empty()) return "";
+  return "SYSPWMDUTY" + IntText(number) + " " + duty;
 }
 
 // ---- ADCRead8 of a constant channel ---------------------------------------------------------
@@ -336,29 +451,14 @@ PwmPeriod ChoosePwmPeriod(long cyclesPerSecond, int frequency) {
   return period;
 }
 
-namespace {
-
-// Puts rewrite(line) in place of every line of the main program and the SUB store
-// (of the program's own files only, when ownOnly) that it changes.
-void RewriteLines(CompilerState& s, bool ownOnly, const std::function<std::string(const std::string&)>& rewrite) {
-  const auto rewriteList = [&](TextList& lines, int count) {
-    for (int i = 1; i <= count; i++) {
-      if (ownOnly && IsLibraryFile(s, lines.OriginAt(i).file)) continue;
-      std::string line = rewrite(lines.Get(i));
-      if (line != lines.Get(i)) lines[i] = std::move(line);
-    }
-  };
-  rewriteList(s.ProgramLines, s.ProgramLineCount);
-  rewriteList(s.SubroutineLines, s.SubroutineLineCount);
-}
-
-}  // namespace
 
 void CompilePwmStarts(CompilerState& s) {
   if (!s.Optimise) return;
-  RewriteLines(s, false, [&s](const std::string& line) {
-    const std::string call = IsPwmStart(line) ? PwmStartCall(s, line) : "";
-    return call.empty() ? line : call;
+  const bool inPlace = CountLines(s, IsPwmStart) <= kMostPwmStartsInPlace;
+  ExpandLines(s, false, [&s, inPlace](const std::string& line) {
+    if (IsPwmStart(line)) return PwmStartCall(s, line, inPlace);
+    const std::string call = IsPwmDuty(line) ? PwmDutyCall(s, line) : "";
+    return call.empty() ? std::vector<std::string>{} : std::vector<std::string>{call};
   });
 }
 
@@ -384,17 +484,11 @@ BaudSetting ChooseBaud(double clockMHz, double baud) {
 }
 
 void CompileSerialStarts(CompilerState& s) {
-  for (int i = 1; i <= s.ProgramLineCount; i++) {
-    if (!IsSerialStart(s.ProgramLines.Get(i))) continue;
-    SetCurrentLine(s, i);
-    s.ProgramLines[i] = SerialStartCall(s, s.ProgramLines.Get(i));
-  }
-  for (int i = 1; i <= s.SubroutineLineCount; i++) {
-    if (!IsSerialStart(s.SubroutineLines.Get(i))) continue;
-    SetCurrentSubroutineLine(s, i);
-    s.SubroutineLines[i] = SerialStartCall(s, s.SubroutineLines.Get(i));
-  }
-  s.CurrentOrigin = {};
+  const bool inPlace = s.Optimise && CountLines(s, IsSerialStart) <= kMostSerialStartsInPlace;
+  ExpandLines(s, false, [&s, inPlace](const std::string& line) {
+    return IsSerialStart(line) ? SerialStartCall(s, line, inPlace) : std::vector<std::string>{};
+  });
+  if (s.Optimise && ChipHasUsart(s)) UseCompactSerialRoutines(s);
 }
 
 void CheckHardwareRoutines(CompilerState& s) {

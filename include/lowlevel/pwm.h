@@ -214,11 +214,65 @@ sub PWMStop(#NR PWMChannel)
 end sub
 
 sub SysPWMPeriod(#NR PWMChannel, PWMPeriod, PWMScale)
-  ' PWMStart with a constant frequency becomes this call (when optimising), with PR2 and
-  ' T2CON worked out by the compiler as PWMStart would at run time.
+  ' PWMStart with a constant frequency becomes this call (when optimising, in a program
+  ' with more than three PWMStarts), with PR2 and T2CON worked out by the compiler as
+  ' PWMStart would at run time.
 #ifdef HW_CCP1
   PR2 = PWMPeriod
   T2CON = PWMScale
   PWMDuty PWMChannel, 0
+#endif
+end sub
+
+' When optimising, PWMDuty of a constant channel calls SysPWMDuty1 or SysPWMDuty2 and a
+' PWMStart of constant channel and frequency writes PR2 and T2CON in place and calls
+' them with a duty of 0; the registers get the values PWMDuty gives them.
+
+sub SysPWMDuty1(#NR PWMLevel)
+#ifdef HW_CCP1
+  SysPWMScale
+  DIR PWM1Pin OUT
+  CCPR1L = PWMOnTime_H
+  CCP1CON = PWMMode
+#endif
+end sub
+
+sub SysPWMDuty2(#NR PWMLevel)
+#ifdef HW_CCP2
+  SysPWMScale
+  DIR PWM2Pin OUT
+  CCPR2L = PWMOnTime_H
+  CCP2CON = PWMMode
+#endif
+end sub
+
+sub SysPWMScale
+  ' PWMOnTime:PWMOnTime_H = PWMLevel * (PR2 + 1), as PWMDuty's; PWMMode = 12 (PWM) with
+  ' the duty's two low bits (bits 7 and 6 of PWMOnTime) in bits 5 and 4. The product is
+  ' PWMLevel * PR2 by shifts to the right (the level's bits leave PWMOnTime at the
+  ' bottom while the product's come in at the top), then PWMLevel once more.
+#ifdef HW_CCP1
+  PWMOnTime = PWMLevel
+  PWMOnTime_H = 0
+  PWMSteps = 8
+  movf PR2,W
+  rrf PWMOnTime,F
+SysPWMScaleStep:
+  btfsc STATUS,C
+  addwf PWMOnTime_H,F
+  rrf PWMOnTime_H,F
+  rrf PWMOnTime,F
+  decfsz PWMSteps,F
+  goto SysPWMScaleStep
+  movf PWMLevel,W
+  addwf PWMOnTime,F
+  btfsc STATUS,C
+  incf PWMOnTime_H,F
+  movlw 12
+  btfsc PWMOnTime,7
+  iorlw 32
+  btfsc PWMOnTime,6
+  iorlw 16
+  movwf PWMMode
 #endif
 end sub

@@ -106,3 +106,74 @@ SUB SerialNewLine
   SerialSend 13
   SerialSend 10
 END SUB
+
+' When optimising, the compiler writes SerialStart as its register writes in place and
+' calls the routines below for SerialPrintNumber and SerialNewLine: the digits go out as
+' they are found, without the NumberText buffer, and a byte to send is passed in W.
+
+SUB SysSerialPrintWord(#NR SysSerialValue AS WORD)
+  ' SerialPrintNumber: each power of ten from 10000 down to 10 is subtracted as often as
+  ' it fits, the count is the digit, sent unless it is a leading zero; what is left is
+  ' the units digit, always sent. The power's low byte goes to SysSerialDigitW in W.
+  SysSerialStarted = 0
+  movlw 39
+  movwf SysSerialPower_H
+  movlw 16
+  call SysSerialDigitW
+  movlw 3
+  movwf SysSerialPower_H
+  movlw 232
+  call SysSerialDigitW
+  clrf SysSerialPower_H
+  movlw 100
+  call SysSerialDigitW
+  movlw 10
+  call SysSerialDigitW
+  movf SysSerialValue,0
+  addlw 48
+  SysSerialSendW
+  return
+SysSerialDigitW:
+  movwf SysSerialPower
+  SysSerialDigit = 0
+SysSerialSubtract:
+  movf SysSerialPower,0
+  subwf SysSerialValue,1
+  movf SysSerialPower_H,0
+  btfss STATUS,0
+  incf SysSerialPower_H,0
+  subwf SysSerialValue_H,1
+  btfss STATUS,0
+  goto SysSerialRestore
+  incf SysSerialDigit,1
+  goto SysSerialSubtract
+SysSerialRestore:
+  movf SysSerialPower,0
+  addwf SysSerialValue,1
+  movf SysSerialPower_H,0
+  btfsc STATUS,0
+  incf SysSerialPower_H,0
+  addwf SysSerialValue_H,1
+  movf SysSerialDigit,0
+  iorwf SysSerialStarted,1
+  btfsc STATUS,2
+  return
+  addlw 48
+  goto SysSerialSendW
+END SUB
+
+SUB SysSerialNewLine
+  ' SerialNewLine: a carriage return and a line feed.
+  movlw 13
+  SysSerialSendW
+  movlw 10
+  goto SysSerialSendW
+END SUB
+
+SUB SysSerialSendW
+  ' Sends W, waiting while the sender is busy (SerialSend with the byte in W).
+SysSerialSendWWait:
+  btfss PIR1,4
+  goto SysSerialSendWWait
+  movwf TXREG
+END SUB
