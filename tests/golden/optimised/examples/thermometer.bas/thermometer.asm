@@ -35,33 +35,26 @@ SYSCALCTEMPB_H	equ	51
 SYSCALCTEMPX	equ	52
 SYSCALCTEMPX_H	equ	53
 SysDivLoop	equ	54
-SYSDIVMULTA	equ	55
-SYSDIVMULTA_H	equ	56
-SYSDIVMULTB	equ	57
-SYSDIVMULTB_H	equ	58
-SYSDIVMULTX	equ	59
-SYSDIVMULTX_H	equ	60
-SYSNUMBERCHAR	equ	61
-SYSNUMBERDIGIT	equ	62
-SYSNUMBERLENGTH	equ	63
-SYSNUMBERPOWER	equ	64
-SYSNUMBERPOWER_H	equ	65
-SYSNUMBERVALUE	equ	66
-SYSNUMBERVALUE_H	equ	67
-SYSSERIALBYTE	equ	68
-SYSSERIALINDEX	equ	69
-SYSSERIALLENGTH	equ	70
-SYSSERIALMODE	equ	71
-SYSSERIALRATE	equ	72
-SYSSERIALVALUE	equ	73
-SYSSERIALVALUE_H	equ	74
-SysSYSSERIALTEXTHandler	equ	75
-SysSYSSERIALTEXTHandler_H	equ	76
-SysTemp1	equ	77
-SysTemp1_H	equ	78
-SysTemp2	equ	79
-SysWaitTempMS	equ	80
-SysWaitTempS	equ	81
+SYSNUMBERCHAR	equ	55
+SYSNUMBERDIGIT	equ	56
+SYSNUMBERLENGTH	equ	57
+SYSNUMBERPOWER	equ	58
+SYSNUMBERPOWER_H	equ	59
+SYSNUMBERVALUE	equ	60
+SYSNUMBERVALUE_H	equ	61
+SYSSERIALBYTE	equ	62
+SYSSERIALINDEX	equ	63
+SYSSERIALLENGTH	equ	64
+SYSSERIALMODE	equ	65
+SYSSERIALRATE	equ	66
+SYSSERIALVALUE	equ	67
+SYSSERIALVALUE_H	equ	68
+SysSYSSERIALTEXTHandler	equ	69
+SysSYSSERIALTEXTHandler_H	equ	70
+SysTemp1	equ	71
+SysTemp1_H	equ	72
+SysWaitTempMS	equ	73
+SysWaitTempS	equ	74
 
 ;********************************************************************************
 
@@ -433,12 +426,6 @@ SYSSERIALSENDWAIT
 		
 ;********************************************************************************
 		
-;adc.h:133: SUB SysADCAnalog
-SYSADCANALOG		
-	return	
-		
-;********************************************************************************
-		
 ;adc.h:76: SUB SysADCConvert(#NR SysADCInput, SysADCRight)
 SYSADCCONVERT		
 ;adc.h:81: SysADCSelect = SysADCInput + SysADCInput
@@ -521,12 +508,6 @@ SYSADCCONVERTING
 ;adc.h:119: btfsc ADCON0,SysADCGoBit
 	btfsc	ADCON0,2
 	goto	SYSADCCONVERTING
-	return	
-		
-;********************************************************************************
-		
-;adc.h:123: SUB SysADCHighPins
-SYSADCHIGHPINS		
 	return	
 		
 ;********************************************************************************

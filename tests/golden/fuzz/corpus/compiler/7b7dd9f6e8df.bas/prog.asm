@@ -12,11 +12,8 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-SYSCALCTEMPA	equ	12
-SYSCALCTEMPB	equ	13
-SYSCALCTEMPX	equ	14
-SYSWAITTEMP	equ	15
-SYSWAITTEMPMS	equ	16
+SYSWAITTEMP	equ	12
+SYSWAITTEMPMS	equ	13
 
 ;********************************************************************************
 
@@ -62,20 +59,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:18: SUB SysCompEqual
-SYSCOMPEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 
  END

@@ -12,10 +12,6 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-STATUS	equ	0
-SYSCALCTEMPA	equ	0
-SYSCALCTEMPB	equ	0
-SYSCALCTEMPX	equ	0
 SYSWAITTEMP	equ	0
 SYSWAITTEMPMS	equ	0
 
@@ -63,20 +59,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:18: SUB SysCompEqual
-SYSCOMPEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 
  END

@@ -27,8 +27,7 @@ StringPointer	equ	43
 SysArrayTemp1	equ	44
 SYSSELECT2	equ	45
 SysTemp1	equ	46
-SysTemp2	equ	47
-UPPERS	equ	48
+UPPERS	equ	47
 
 ;********************************************************************************
 

@@ -31,22 +31,10 @@ ONE3	equ	47
 ONE4	equ	48
 ONE5	equ	49
 SysArrayTemp1	equ	50
-SYSCALCTEMPA	equ	51
-SYSCALCTEMPA_H	equ	52
-SYSCALCTEMPB	equ	53
-SYSCALCTEMPB_H	equ	54
-SYSCALCTEMPX	equ	55
-SYSCALCTEMPX_H	equ	56
-SYSDIVMULTA	equ	57
-SYSDIVMULTA_H	equ	58
-SYSDIVMULTB	equ	59
-SYSDIVMULTB_H	equ	60
-SYSDIVMULTX	equ	61
-SYSDIVMULTX_H	equ	62
-SysIFTemp	equ	63
-SysTemp1	equ	64
-V	equ	65
-WIDE	equ	66
+SysIFTemp	equ	51
+SysTemp1	equ	52
+V	equ	53
+WIDE	equ	54
 
 ;********************************************************************************
 

@@ -26,19 +26,12 @@ SYSCALCTEMPB_H	equ	42
 SYSCALCTEMPX	equ	123
 SYSCALCTEMPX_H	equ	160
 SysDivLoop	equ	161
-SYSDIVMULTA	equ	162
-SYSDIVMULTA_H	equ	163
-SYSDIVMULTB	equ	164
-SYSDIVMULTB_H	equ	165
-SYSDIVMULTX	equ	166
-SYSDIVMULTX_H	equ	167
-SysIntSave1	equ	168
-SysIntSave2	equ	169
-SysIntSave3	equ	170
-SysTemp1	equ	171
-SysTemp2	equ	172
-TICKS	equ	173
-WRONG	equ	174
+SysIntSave1	equ	162
+SysIntSave2	equ	163
+SysIntSave3	equ	164
+SysTemp1	equ	165
+TICKS	equ	166
+WRONG	equ	167
 
 ;********************************************************************************
 

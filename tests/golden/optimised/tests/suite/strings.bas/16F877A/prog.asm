@@ -27,8 +27,7 @@ SysArrayTemp2	equ	43
 SysMESSAGEHandler	equ	44
 SysMESSAGEHandler_H	equ	45
 SysTemp1	equ	46
-SysTemp2	equ	47
-UPPERS	equ	48
+UPPERS	equ	47
 
 ;********************************************************************************
 
