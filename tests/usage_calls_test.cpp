@@ -299,6 +299,75 @@ TEST(UsageCallsCheck, FindsEveryKindOfDrift) {
   }
 }
 
+// ---- what stays in the output, run in gpsim ----------------------------------------------
+
+struct KeptCase {
+  const char* name;
+  std::string source;
+  std::vector<std::pair<std::string, std::string>> files;  // written into the folder first
+  std::vector<std::string> kept;     // labels the output defines
+  std::vector<std::string> dropped;  // labels and variables it holds no more
+  std::vector<std::pair<std::string, int>> bytes, words;  // values after the run
+};
+
+bool DefinesLabel(const std::string& asmText, const std::string& label) {
+  for (const std::string& line : SplitLines(asmText))
+    if (LabelOf(line) == Upper(label)) return true;
+  return false;
+}
+
+// A library of its own: the folder with include/lowlevel.dat is the compiler's data folder.
+std::vector<std::pair<std::string, std::string>> Library(const std::string& text) {
+  return {{"include/lowlevel.dat", "mylib.h\n"}, {"include/lowlevel/mylib.h", text}};
+}
+
+TEST(UsageFromCode, TheOutputKeepsWhatItsCodeReaches) {
+  const std::vector<KeptCase> cases = {
+      {"a comparison made of branches calls no routine",
+       "#chip 16F877A, 4\nDIM VALUES(4)\nVALUES(0) = 91\nVALUES(1) = 3\nVALUES(2) = 200\nVALUES(3) = 57\n"
+       "DO\n  SWAPPED = 0\n  FOR I = 0 TO 2\n    IF VALUES(I) > VALUES(I + 1) THEN\n      HELD = VALUES(I)\n"
+       "      VALUES(I) = VALUES(I + 1)\n      VALUES(I + 1) = HELD\n      SWAPPED = 1\n    END IF\n  NEXT\n"
+       "LOOP UNTIL SWAPPED = 0\nFIRST = VALUES(0)\nSECOND = VALUES(1)\nTHIRD = VALUES(2)\nLAST = VALUES(3)\n",
+       {}, {}, {"SysCompMoreThan", "SysCompMoreThan16"}, {{"FIRST", 3}, {"SECOND", 57}, {"THIRD", 91}, {"LAST", 200}}, {}},
+      {"an ADC read leaves the routines it does not call",
+       "#chip 16F877A, 20\nDIM READING AS WORD\nX = 7\nADCRead10 0, READING\n", {}, {},
+       {"SysADCAnalog", "SysADCHighPins"}, {{"X", 7}}, {}},
+      {"a word without multiplication leaves the routines' variables",
+       "#chip 16F84, 4\nDIM W AS WORD\nW = 300\nH = W_H\n", {}, {},
+       {"SYSDIVMULTA", "SYSDIVMULTA_H", "SYSDIVMULTB", "SYSDIVMULTX"}, {{"H", 1}}, {{"W", 300}}},
+      {"the program's own call instruction keeps a SUB",
+       "#chip 16F84, 4\nX = 4\n call BUMP\nSUB BUMP\n  X = X + 1\nEND SUB\n", {}, {"BUMP"}, {}, {{"X", 5}}, {}},
+      {"a library SUB's DIM gets RAM only with its SUB",
+       "#chip 16F84, 4\nUsed\n",
+       Library("sub Unused\n  dim LibCount as word\n  LibCount = LibCount + 1\nend sub\n"
+               "sub Used\n  dim LibFlag as word\n  LibFlag = 261\nend sub\n"),
+       {"USED"}, {"UNUSED", "LIBCOUNT", "LIBCOUNT_H"}, {}, {{"LIBFLAG", 261}}},
+      {"a call in another chip's block keeps nothing",
+       "#chip 16F84, 4\n#IFDEF CHIPNAME 16F877A\n  Helper\n#ENDIF\nX = 9\n",
+       Library("sub Helper\n  Inner\nend sub\nsub Inner\n  dim HelperCount as byte\n  HelperCount = 1\nend sub\n"),
+       {}, {"HELPER", "INNER", "HELPERCOUNT"}, {{"X", 9}}, {}},
+  };
+  for (const KeptCase& c : cases)
+    for (const char* switches : {"/O0", ""}) {
+      SCOPED_TRACE(std::string(c.name) + (*switches ? " (/O0)" : " (optimised)"));
+      bench::TempDir dir;
+      for (const auto& [name, text] : c.files) dir.Write(name, text);
+      const bench::Run r = bench::CompileAndSimulate(dir, c.source, {}, switches);
+      ASSERT_TRUE(r.Built()) << r.Diagnosis();
+      EXPECT_TRUE(r.CompiledCleanly()) << r.compilation.errorLog;
+      EXPECT_TRUE(r.sim.reachedEnd) << r.Diagnosis();
+      const std::string& asmText = r.compilation.asmText;
+      for (const std::string& label : c.kept) EXPECT_TRUE(DefinesLabel(asmText, label)) << label;
+      for (const std::string& name : c.dropped) {
+        EXPECT_FALSE(DefinesLabel(asmText, name)) << name;
+        EXPECT_LT(bench::VariableAddress(asmText, name), 0) << name;
+      }
+      for (const auto& [name, value] : c.bytes) EXPECT_EQ(r.Variable(name), value) << name;
+      for (const auto& [name, value] : c.words) EXPECT_EQ(r.Word(name), value) << name;
+      EXPECT_TRUE(FindDrift(asmText).Clean()) << Describe(FindDrift(asmText));
+    }
+}
+
 // ---- the corpus -----------------------------------------------------------------------------
 
 // ERRORS.TXT beside a kept .asm file names an error: the program did not compile, and

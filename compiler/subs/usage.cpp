@@ -361,6 +361,23 @@ bool ApplyCallRule(CompilerState& s, const RoutineIndex& routines, const std::st
   return !rows.empty();
 }
 
+std::string CallTarget(const std::string& line);
+bool IsAssemblyRoutine(const CompilerState& s, int row);
+
+// Instruction call rule: an instruction line that calls or jumps to a store routine
+// (" call NAME", the program's own assembler) requires it, as a call statement does. A
+// routine written in assembly is left to the late addition (AddRoutinesCalledLate),
+// which adds it when the generated code calls it.
+void ApplyInstructionCallRule(CompilerState& s, const RoutineIndex& routines, const std::string& line) {
+  const std::string target = CallTarget(line);
+  if (target.empty()) return;
+  for (int row : routines.RowsNoCase(UCase(target))) {
+    if (IsAssemblyRoutine(s, row)) continue;
+    Require(s, routines.Base(row), row);
+    ActivateStartup(s, ValInt(s.SubroutineTable(row, 4)));
+  }
+}
+
 void AnalyseMainProgram(CompilerState& s, const RoutineIndex& routines) {
   for (int i = 1; i <= s.ProgramLineCount; i++) ApplyStartupMarkers(s, s.ProgramLines[i]);
 
@@ -383,6 +400,7 @@ void AnalyseMainProgram(CompilerState& s, const RoutineIndex& routines) {
     }
     linesByWord.erase(found);
   }
+  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyInstructionCallRule(s, routines, s.ProgramLines[i]);
 
   for (int i = 1; i <= s.ProgramLineCount; i++) ApplyComparisonRule(s, s.ProgramLines[i]);
   for (int i = 1; i <= s.ProgramLineCount; i++) {
@@ -404,6 +422,7 @@ void AnalyseBody(CompilerState& s, const RoutineIndex& routines, int row) {
     ApplyComparisonRule(s, line);
     ApplyArithmeticRule(s, line, '*', true);
     ApplyArithmeticRule(s, line, '/', true);
+    ApplyInstructionCallRule(s, routines, line);
     if (ApplyCallRule(s, routines, line)) line = " call " + line;
   }
 }
@@ -566,6 +585,16 @@ bool IsAssemblyLine(const CompilerState& s, const std::string& line) {
   return IsPlainName(label) && FindRoutineNoCase(s, label) == 0;
 }
 
+// A routine without parameters whose lines are all assembly.
+bool IsAssemblyRoutine(const CompilerState& s, int row) {
+  if (Contains(s.SubroutineTable(row, 1), "(") || BaseName(s, row).empty()) return false;
+  int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
+  int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
+  for (int j = first; j <= last; j++)
+    if (!IsAssemblyLine(s, s.SubroutineLines[j])) return false;
+  return true;
+}
+
 std::set<int> RequiredRows(const CompilerState& s) {
   std::set<int> rows;
   for (int r = 1; r <= s.RequiredSubroutineCount; r++) rows.insert(ValInt(s.RequiredSubroutines(r, 2)));
@@ -648,20 +677,13 @@ void KeepSpareRoutines(CompilerState& s) {
   const UseRoutineIndex routines(s);
   const std::set<int> required = RequiredRows(s);
   for (int row = 1; row <= s.SubroutineCount; row++) {
-    const std::string& declaration = s.SubroutineTable(row, 1);
-    if (required.count(row) || Contains(declaration, "(")) continue;
-    const std::string name = routines.index().Base(row);
+    if (required.count(row) || !IsAssemblyRoutine(s, row)) continue;
     int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
     int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
     std::string body;
-    bool assembly = !name.empty();
-    for (int j = first; j <= last && assembly; j++) {
-      assembly = IsAssemblyLine(s, s.SubroutineLines[j]);
-      body += s.SubroutineLines[j] + "\n";
-    }
-    if (!assembly) continue;
+    for (int j = first; j <= last; j++) body += s.SubroutineLines[j] + "\n";
     s.SpareRoutineCount++;
-    s.SpareRoutines(s.SpareRoutineCount, 1) = name;
+    s.SpareRoutines(s.SpareRoutineCount, 1) = routines.index().Base(row);
     s.SpareRoutines(s.SpareRoutineCount, 2) = body;
   }
 }
@@ -883,12 +905,12 @@ std::set<std::string> RemoveBlocks(CompilerState& s, int heading, const std::vec
 }
 
 // A variable of the compiler or of the library, as opposed to one the program declares.
-bool IsWorkingVariableName(const std::string& upper) {
-  return Left(upper, 3) == "SYS" || Left(upper, 9) == "DELAYTEMP" || upper == "STRINGPOINTER";
+bool IsWorkingVariable(const CompilerState& s, const std::string& upper) {
+  return IsCompilerVariableName(upper) || s.LibraryVariables.count(upper) > 0;
 }
 
-// Removes the working variables that no line names: those with a working variable's name
-// and those only the removed routines named. A word and its higher bytes go together.
+// Removes the working variables that no line names: the compiler's, those the library
+// declares and those only the removed routines named. A word and its higher bytes go together.
 void DropUnnamedWorkingVariables(CompilerState& s, const std::set<std::string>& removedNames) {
   std::set<std::string> named;
   for (int i = 1; i <= s.ProgramLineCount; i++) AddCodeNames(s.ProgramLines[i], named);
@@ -900,7 +922,7 @@ void DropUnnamedWorkingVariables(CompilerState& s, const std::set<std::string>& 
   for (int i = 1; i <= s.VariableCount; i++) {
     const std::string upper = UCase(s.VariableNames[i]);
     if (higherBytes.count(upper)) continue;  // decided with its word
-    if (!IsWorkingVariableName(upper) && !removedNames.count(upper)) continue;
+    if (!IsWorkingVariable(s, upper) && !removedNames.count(upper)) continue;
     std::vector<std::string> group = {upper};
     for (const std::string& suffix : HigherByteSuffixes(s.VariableTypes[i])) group.push_back(upper + suffix);
     if (std::none_of(group.begin(), group.end(), [&](const std::string& n) { return named.count(n) > 0; }))
@@ -923,6 +945,10 @@ void DropUnnamedWorkingVariables(CompilerState& s, const std::set<std::string>& 
 }
 
 }  // namespace
+
+bool IsCompilerVariableName(const std::string& upper) {
+  return Left(upper, 3) == "SYS" || Left(upper, 9) == "DELAYTEMP" || upper == "STRINGPOINTER";
+}
 
 void DropUncalledRoutines(CompilerState& s) {
   const int heading = IncludedRoutinesHeadingLine(s);

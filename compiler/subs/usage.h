@@ -20,4 +20,8 @@ void Require(CompilerState& s, const std::string& name, int row);
 // compile; this decides what stays.
 void DropUncalledRoutines(CompilerState& s);
 
+// A name (upper case) of the compiler's own working variables: SYS..., DELAYTEMP...,
+// STRINGPOINTER.
+bool IsCompilerVariableName(const std::string& upper);
+
 }  // namespace kestrel
