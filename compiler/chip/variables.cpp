@@ -10,6 +10,7 @@
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/frontend/ifdefs.h"
+#include "compiler/frontend/sourcefiles.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -168,6 +169,7 @@ void FindDeclaredVariables(CompilerState& s) {
         index++;  // the inserted line pushed the next line down by one
       }
       Declare(s, name, type);
+      if (IsLibraryFile(s, s.CurrentOrigin.file)) s.LibraryVariables.insert(UCase(name));
     }
   } while (index < s.ProgramLineCount);
 

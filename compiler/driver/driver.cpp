@@ -31,6 +31,7 @@
 #include "compiler/expr/widecalc.h"
 #include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
+#include "compiler/subs/usage.h"
 #include "compiler/subs/hardware.h"
 #include "compiler/subs/libraryarrays.h"
 #include "compiler/subs/unwritten.h"
@@ -106,6 +107,7 @@ void RunCommandPasses(CompilerState& s) {
   Run(s, CheckUnknownCommands);
   Run(s, AddRoutinesCalledLate);
   CountedStep(s, "GOTO ...", CompileGotosAndLabels);
+  Run(s, DropUncalledRoutines);
 }
 
 }  // namespace

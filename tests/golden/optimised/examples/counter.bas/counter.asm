@@ -15,9 +15,8 @@
 DELAYTEMP	equ	12
 DELAYTEMP2	equ	13
 I	equ	14
-SysTemp1	equ	15
-SysWaitTempMS	equ	16
-TOTAL	equ	17
+SysWaitTempMS	equ	15
+TOTAL	equ	16
 
 ;********************************************************************************
 

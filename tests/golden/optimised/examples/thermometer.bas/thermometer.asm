@@ -35,28 +35,26 @@ SYSCALCTEMPB_H	equ	51
 SYSCALCTEMPX	equ	52
 SYSCALCTEMPX_H	equ	53
 SysDivLoop	equ	54
-SYSDIVMULTA	equ	55
-SYSDIVMULTA_H	equ	56
-SYSDIVMULTB	equ	57
-SYSDIVMULTB_H	equ	58
-SYSDIVMULTX	equ	59
-SYSDIVMULTX_H	equ	60
-SYSSERIALBYTE	equ	61
-SYSSERIALDIGIT	equ	62
+SYSNUMBERCHAR	equ	55
+SYSNUMBERDIGIT	equ	56
+SYSNUMBERLENGTH	equ	57
+SYSNUMBERPOWER	equ	58
+SYSNUMBERPOWER_H	equ	59
+SYSNUMBERVALUE	equ	60
+SYSNUMBERVALUE_H	equ	61
+SYSSERIALBYTE	equ	62
 SYSSERIALINDEX	equ	63
 SYSSERIALLENGTH	equ	64
-SYSSERIALPOWER	equ	65
-SYSSERIALPOWER_H	equ	66
-SYSSERIALSTARTED	equ	67
-SYSSERIALVALUE	equ	68
-SYSSERIALVALUE_H	equ	69
-SysSYSSERIALTEXTHandler	equ	70
-SysSYSSERIALTEXTHandler_H	equ	71
-SysTemp1	equ	72
-SysTemp1_H	equ	73
-SysTemp2	equ	74
-SysWaitTempMS	equ	75
-SysWaitTempS	equ	76
+SYSSERIALMODE	equ	65
+SYSSERIALRATE	equ	66
+SYSSERIALVALUE	equ	67
+SYSSERIALVALUE_H	equ	68
+SysSYSSERIALTEXTHandler	equ	69
+SysSYSSERIALTEXTHandler_H	equ	70
+SysTemp1	equ	71
+SysTemp1_H	equ	72
+SysWaitTempMS	equ	73
+SysWaitTempS	equ	74
 
 ;********************************************************************************
 
@@ -81,20 +79,17 @@ SystemInitialise
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
+	banksel	TMR0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;thermometer.bas:9: SerialStart 9600
-	bcf	TRISC,6
-	bsf	TRISC,7
 	movlw	25
-	movwf	SPBRG
+	movwf	SYSSERIALRATE
 	movlw	36
-	movwf	TXSTA
-	movlw	144
-	banksel	RCSTA
-	movwf	RCSTA
+	movwf	SYSSERIALMODE
+	call	SYSSERIALSTART 
 ;thermometer.bas:10: DO
 SysDoLoop_S1		
 ;thermometer.bas:11: ADCRead10 0, READING
@@ -155,7 +150,7 @@ SysReadString1
 	movwf	SYSSERIALVALUE
 	movf	CELSIUS_H,W
 	movwf	SYSSERIALVALUE_H
-	call	SYSSERIALPRINTWORD 
+	call	SERIALPRINTNUMBER 
 ;thermometer.bas:15: SerialPrint " C"
 	bsf	STATUS, IRP
 	movlw	219
@@ -175,7 +170,7 @@ SysReadString2
 	bsf	SysSYSSERIALTEXTHandler_H,0
 	call	SERIALPRINT 
 ;thermometer.bas:16: SerialNewLine
-	call	SYSSERIALNEWLINE
+	call	SERIALNEWLINE
 ;thermometer.bas:17: WAIT 1 s
 	movlw	1
 	movwf	SysWaitTempS
@@ -305,6 +300,62 @@ DS_OUTER
 		
 ;********************************************************************************
 		
+;digits.h:32: SUB NumberToText(#NR SysNumberValue AS WORD)
+NUMBERTOTEXT		
+;digits.h:35: SysNumberLength = 0
+	clrf	SYSNUMBERLENGTH
+;digits.h:36: SysNumberDigitOf 10000
+	movlw	39
+	movwf	SYSNUMBERPOWER_H
+	movlw	16
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:37: SysNumberDigitOf 1000
+	movlw	3
+	movwf	SYSNUMBERPOWER_H
+	movlw	232
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:38: SysNumberDigitOf 100
+	clrf	SYSNUMBERPOWER_H
+	movlw	100
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:39: SysNumberDigitOf 10
+	clrf	SYSNUMBERPOWER_H
+	movlw	10
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:40: SysNumberPut SysNumberValue
+	movf	SYSNUMBERVALUE,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+;digits.h:41: NumberText(0) = SysNumberLength
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	212
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	return	
+		
+;********************************************************************************
+		
+;serial.h:105: SUB SerialNewLine
+SERIALNEWLINE		
+;serial.h:106: SerialSend 13
+	movlw	13
+	movwf	SYSSERIALBYTE
+	call	SERIALSEND 
+;serial.h:107: SerialSend 10
+	movlw	10
+	movwf	SYSSERIALBYTE
+	call	SERIALSEND 
+	return	
+		
+;********************************************************************************
+		
 ;serial.h:86: SUB SerialPrint(SysSerialText())
 SERIALPRINT		
 ;serial.h:87: SysSerialLength = SysSerialText(0)
@@ -347,6 +398,23 @@ SysDoLoop_E2
 		
 ;********************************************************************************
 		
+;serial.h:95: SUB SerialPrintNumber(#NR SysSerialValue AS WORD)
+SERIALPRINTNUMBER		
+;serial.h:96: NumberToText SysSerialValue
+	movf	SYSSERIALVALUE,W
+	movwf	SYSNUMBERVALUE
+	movf	SYSSERIALVALUE_H,W
+	movwf	SYSNUMBERVALUE_H
+	call	NUMBERTOTEXT 
+;serial.h:97: SerialPrint NumberText()
+	movlw	212
+	movwf	SysSYSSERIALTEXTHandler
+	bsf	SysSYSSERIALTEXTHandler_H,0
+	call	SERIALPRINT 
+	return	
+		
+;********************************************************************************
+		
 ;serial.h:53: SUB SerialSend(#NR SysSerialByte)
 SERIALSEND		
 SYSSERIALSENDWAIT		
@@ -354,12 +422,6 @@ SYSSERIALSENDWAIT
 	goto	SYSSERIALSENDWAIT
 	movf	SYSSERIALBYTE,0
 	movwf	TXREG
-	return	
-		
-;********************************************************************************
-		
-;adc.h:133: SUB SysADCAnalog
-SYSADCANALOG		
 	return	
 		
 ;********************************************************************************
@@ -450,12 +512,6 @@ SYSADCCONVERTING
 		
 ;********************************************************************************
 		
-;adc.h:123: SUB SysADCHighPins
-SYSADCHIGHPINS		
-	return	
-		
-;********************************************************************************
-		
 ;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
@@ -519,77 +575,100 @@ SYSMULT16COUNT
 		
 ;********************************************************************************
 		
-;serial.h:165: SUB SysSerialNewLine
-SYSSERIALNEWLINE		
-	movlw	13
-;serial.h:168: SysSerialSendW
-	call	SYSSERIALSENDW
-	movlw	10
-	goto	SYSSERIALSENDW
+;digits.h:44: SUB SysNumberDigitOf(#NR SysNumberPower AS WORD)
+SYSNUMBERDIGITOF		
+;digits.h:47: SysNumberDigit = 0
+	clrf	SYSNUMBERDIGIT
+SYSNUMBERDIGITTRY		
+	movf	SYSNUMBERPOWER_H,0
+	subwf	SYSNUMBERVALUE_H,0
+	btfss	STATUS,0
+	goto	SYSNUMBERDIGITFOUND
+	btfss	STATUS,2
+	goto	SYSNUMBERDIGITTAKE
+	movf	SYSNUMBERPOWER,0
+	subwf	SYSNUMBERVALUE,0
+	btfss	STATUS,0
+	goto	SYSNUMBERDIGITFOUND
+SYSNUMBERDIGITTAKE		
+	movf	SYSNUMBERPOWER,0
+	subwf	SYSNUMBERVALUE,1
+	btfss	STATUS,0
+	decf	SYSNUMBERVALUE_H,1
+	movf	SYSNUMBERPOWER_H,0
+	subwf	SYSNUMBERVALUE_H,1
+	incf	SYSNUMBERDIGIT,1
+	goto	SYSNUMBERDIGITTRY
+SYSNUMBERDIGITFOUND		
+;digits.h:69: IF SysNumberDigit = 0 THEN
+	movf	SYSNUMBERDIGIT,W
+	btfss	STATUS, Z
+	goto	ENDIF6
+;digits.h:70: IF SysNumberLength = 0 THEN EXIT SUB
+	movf	SYSNUMBERLENGTH,W
+	btfsc	STATUS, Z
+	return	
+;digits.h:71: END IF
+ENDIF6		
+;digits.h:72: SysNumberPut SysNumberDigit
+	movf	SYSNUMBERDIGIT,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
 	return	
 		
 ;********************************************************************************
 		
-;serial.h:114: SUB SysSerialPrintWord(#NR SysSerialValue AS WORD)
-SYSSERIALPRINTWORD		
-;serial.h:118: SysSerialStarted = 0
-	clrf	SYSSERIALSTARTED
-	movlw	39
-	movwf	SYSSERIALPOWER_H
-	movlw	16
-	call	SYSSERIALDIGITW
-	movlw	3
-	movwf	SYSSERIALPOWER_H
-	movlw	232
-	call	SYSSERIALDIGITW
-	clrf	SYSSERIALPOWER_H
-	movlw	100
-	call	SYSSERIALDIGITW
-	movlw	10
-	call	SYSSERIALDIGITW
-	movf	SYSSERIALVALUE,0
-	addlw	48
-;serial.h:134: SysSerialSendW
-	call	SYSSERIALSENDW
-	return	
-SYSSERIALDIGITW		
-	movwf	SYSSERIALPOWER
-;serial.h:138: SysSerialDigit = 0
-	clrf	SYSSERIALDIGIT
-SYSSERIALSUBTRACT		
-	movf	SYSSERIALPOWER,0
-	subwf	SYSSERIALVALUE,1
-	movf	SYSSERIALPOWER_H,0
-	btfss	STATUS,0
-	incf	SYSSERIALPOWER_H,0
-	subwf	SYSSERIALVALUE_H,1
-	btfss	STATUS,0
-	goto	SYSSERIALRESTORE
-	incf	SYSSERIALDIGIT,1
-	goto	SYSSERIALSUBTRACT
-SYSSERIALRESTORE		
-	movf	SYSSERIALPOWER,0
-	addwf	SYSSERIALVALUE,1
-	movf	SYSSERIALPOWER_H,0
-	btfsc	STATUS,0
-	incf	SYSSERIALPOWER_H,0
-	addwf	SYSSERIALVALUE_H,1
-	movf	SYSSERIALDIGIT,0
-	iorwf	SYSSERIALSTARTED,1
-	btfsc	STATUS,2
-	return	
-	addlw	48
-	goto	SYSSERIALSENDW
+;digits.h:113: SUB SysNumberPut(#NR SysNumberChar)
+SYSNUMBERPUT		
+;digits.h:119: SysNumberChar = SysNumberChar + 48
+	movlw	48
+	addwf	SYSNUMBERCHAR,F
+;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
+	movf	SYSNUMBERCHAR,W
+	sublw	57
+	btfsc	STATUS, C
+	goto	ENDIF7
+	movlw	7
+	addwf	SYSNUMBERCHAR,F
+ENDIF7		
+;digits.h:121: SysNumberLength = SysNumberLength + 1
+	incf	SYSNUMBERLENGTH,F
+;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
+	movf	SYSNUMBERCHAR,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	212
+	movwf	SysTemp1
+	movf	SYSNUMBERLENGTH,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
 	return	
 		
 ;********************************************************************************
 		
-;serial.h:173: SUB SysSerialSendW
-SYSSERIALSENDW		
-SYSSERIALSENDWWAIT		
-	btfss	PIR1,4
-	goto	SYSSERIALSENDWWAIT
-	movwf	TXREG
+;serial.h:44: SUB SysSerialStart(#NR SysSerialRate, SysSerialMode)
+SYSSERIALSTART		
+;serial.h:46: DIR SysSerialTxPin OUT
+	banksel	TRISC
+	bcf	TRISC,6
+;serial.h:47: DIR SysSerialRxPin IN
+	bsf	TRISC,7
+;serial.h:48: SPBRG = SysSerialRate
+	banksel	SYSSERIALRATE
+	movf	SYSSERIALRATE,W
+	banksel	SPBRG
+	movwf	SPBRG
+;serial.h:49: TXSTA = SysSerialMode
+	banksel	SYSSERIALMODE
+	movf	SYSSERIALMODE,W
+	banksel	TXSTA
+	movwf	TXSTA
+;serial.h:50: RCSTA = 0x90
+	movlw	0X90
+	banksel	RCSTA
+	movwf	RCSTA
 	return	
 		
 ;********************************************************************************

@@ -29,20 +29,7 @@ SYSADCRIGHT	equ	45
 SYSADCSELECT	equ	46
 SYSADCSETUP0	equ	47
 SYSADCSETUP1	equ	48
-SYSCALCTEMPA	equ	49
-SYSCALCTEMPA_H	equ	50
-SYSCALCTEMPB	equ	51
-SYSCALCTEMPB_H	equ	52
-SYSCALCTEMPX	equ	53
-SYSCALCTEMPX_H	equ	54
-SYSDIVMULTA	equ	55
-SYSDIVMULTA_H	equ	56
-SYSDIVMULTB	equ	57
-SYSDIVMULTB_H	equ	58
-SYSDIVMULTX	equ	59
-SYSDIVMULTX_H	equ	60
-SysTemp1	equ	61
-SysTemp2	equ	62
+SysTemp1	equ	49
 
 ;********************************************************************************
 
@@ -171,12 +158,6 @@ SYSADCFIXEDCONVERTING
 		
 ;********************************************************************************
 		
-;adc.h:133: SUB SysADCAnalog
-SYSADCANALOG		
-	return	
-		
-;********************************************************************************
-		
 ;adc.h:76: SUB SysADCConvert(#NR SysADCInput, SysADCRight)
 SYSADCCONVERT		
 ;adc.h:81: SysADCSelect = SysADCInput + SysADCInput
@@ -259,12 +240,6 @@ SYSADCCONVERTING
 ;adc.h:119: btfsc ADCON0,SysADCGoBit
 	btfsc	ADCON0,2
 	goto	SYSADCCONVERTING
-	return	
-		
-;********************************************************************************
-		
-;adc.h:123: SUB SysADCHighPins
-SYSADCHIGHPINS		
 	return	
 		
 ;********************************************************************************

@@ -28,21 +28,8 @@ SYSADCRIGHT	equ	44
 SYSADCSELECT	equ	45
 SYSADCSETUP0	equ	46
 SYSADCSETUP1	equ	47
-SYSCALCTEMPA	equ	48
-SYSCALCTEMPA_H	equ	49
-SYSCALCTEMPB	equ	50
-SYSCALCTEMPB_H	equ	51
-SYSCALCTEMPX	equ	52
-SYSCALCTEMPX_H	equ	53
-SYSDIVMULTA	equ	54
-SYSDIVMULTA_H	equ	55
-SYSDIVMULTB	equ	56
-SYSDIVMULTB_H	equ	57
-SYSDIVMULTX	equ	58
-SYSDIVMULTX_H	equ	59
-SysTemp1	equ	60
-SysTemp2	equ	61
-SysWaitTempMS	equ	62
+SysTemp1	equ	48
+SysWaitTempMS	equ	49
 
 ;********************************************************************************
 
@@ -187,12 +174,6 @@ SYSADCFIXEDCONVERTING
 		
 ;********************************************************************************
 		
-;adc.h:133: SUB SysADCAnalog
-SYSADCANALOG		
-	return	
-		
-;********************************************************************************
-		
 ;adc.h:76: SUB SysADCConvert(#NR SysADCInput, SysADCRight)
 SYSADCCONVERT		
 ;adc.h:81: SysADCSelect = SysADCInput + SysADCInput
@@ -274,12 +255,6 @@ SYSADCCONVERTING
 ;adc.h:119: btfsc ADCON0,SysADCGoBit
 	btfsc	ADCON0,2
 	goto	SYSADCCONVERTING
-	return	
-		
-;********************************************************************************
-		
-;adc.h:123: SUB SysADCHighPins
-SYSADCHIGHPINS		
 	return	
 		
 ;********************************************************************************

@@ -25,21 +25,9 @@ SUM_H	equ	41
 SWAPS	equ	42
 SysArrayTemp1	equ	43
 SysArrayTemp2	equ	44
-SYSCALCTEMPA	equ	45
-SYSCALCTEMPA_H	equ	46
-SYSCALCTEMPB	equ	47
-SYSCALCTEMPB_H	equ	48
-SYSCALCTEMPX	equ	49
-SYSCALCTEMPX_H	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SysTemp1	equ	57
-SysTemp1_H	equ	58
-TEMP	equ	59
+SysTemp1	equ	45
+SysTemp1_H	equ	46
+TEMP	equ	47
 
 ;********************************************************************************
 
@@ -88,10 +76,15 @@ SysForLoop1
 	subwf	SEED,F
 ENDIF1		
 ;prog.bas:18: VALUES(K) = SEED
-	movf	K,W
-	addlw	229
-	movwf	FSR
 	movf	SEED,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	229
+	movwf	SysTemp1
+	movf	K,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	movf	SysArrayTemp1,W
 	movwf	INDF
 ;prog.bas:19: NEXT
 	movlw	8
@@ -113,14 +106,20 @@ SysForLoop3
 	addwf	K,W
 	movwf	NEXTK
 ;prog.bas:24: IF VALUES(K) > VALUES(NEXTK) THEN
+	movlw	229
+	movwf	SysTemp1
 	movf	K,W
-	addlw	229
+	addwf	SysTemp1,W
 	movwf	FSR
+	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
+	movlw	229
+	movwf	SysTemp1
 	movf	NEXTK,W
-	addlw	229
+	addwf	SysTemp1,W
 	movwf	FSR
+	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp2
 	movf	SysArrayTemp1,W
@@ -128,27 +127,43 @@ SysForLoop3
 	btfsc	STATUS, C
 	goto	ENDIF3
 ;prog.bas:25: TEMP = VALUES(K)
+	movlw	229
+	movwf	SysTemp1
 	movf	K,W
-	addlw	229
+	addwf	SysTemp1,W
 	movwf	FSR
+	bsf	STATUS, IRP
 	movf	INDF,W
+	movwf	SysArrayTemp1
 	movwf	TEMP
 ;prog.bas:26: VALUES(K) = VALUES(NEXTK)
+	movlw	229
+	movwf	SysTemp1
 	movf	NEXTK,W
-	addlw	229
+	addwf	SysTemp1,W
 	movwf	FSR
+	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp2
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	229
+	movwf	SysTemp1
 	movf	K,W
-	addlw	229
+	addwf	SysTemp1,W
 	movwf	FSR
-	movf	SysArrayTemp2,W
+	movf	SysArrayTemp1,W
 	movwf	INDF
 ;prog.bas:27: VALUES(NEXTK) = TEMP
-	movf	NEXTK,W
-	addlw	229
-	movwf	FSR
 	movf	TEMP,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	229
+	movwf	SysTemp1
+	movf	NEXTK,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	movf	SysArrayTemp1,W
 	movwf	INDF
 ;prog.bas:28: SWAPS = SWAPS + 1
 	incf	SWAPS,F
@@ -167,17 +182,23 @@ ENDIF3
 ;prog.bas:32: FIRST = VALUES(1)
 	movlw	230
 	movwf	FSR
+	bsf	STATUS, IRP
 	movf	INDF,W
+	movwf	SysArrayTemp1
 	movwf	FIRST
 ;prog.bas:33: SECOND = VALUES(2)
 	movlw	231
 	movwf	FSR
+	bsf	STATUS, IRP
 	movf	INDF,W
+	movwf	SysArrayTemp1
 	movwf	SECOND
 ;prog.bas:34: LAST = VALUES(8)
 	movlw	237
 	movwf	FSR
+	bsf	STATUS, IRP
 	movf	INDF,W
+	movwf	SysArrayTemp1
 	movwf	LAST
 ;prog.bas:35: FOUNDAT = 0
 	clrf	FOUNDAT
@@ -186,9 +207,12 @@ ENDIF3
 SysForLoop4		
 	incf	K,F
 ;prog.bas:37: IF VALUES(K) = 55 THEN FOUNDAT = K
+	movlw	229
+	movwf	SysTemp1
 	movf	K,W
-	addlw	229
+	addwf	SysTemp1,W
 	movwf	FSR
+	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	55
@@ -211,17 +235,21 @@ ENDIF6
 SysForLoop5		
 	incf	K,F
 ;prog.bas:41: SUM = SUM + VALUES(K)
+	movlw	229
+	movwf	SysTemp1
 	movf	K,W
-	addlw	229
+	addwf	SysTemp1,W
 	movwf	FSR
+	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	addwf	SUM,W
 	movwf	SysTemp1
-	movf	SUM_H,W
+	clrf	SysTemp1_H
 	btfsc	STATUS,C
-	incf	SUM_H,W
-	movwf	SysTemp1_H
+	incf	SysTemp1_H,F
+	movf	SUM_H,W
+	addwf	SysTemp1_H,F
 	movf	SysTemp1,W
 	movwf	SUM
 	movf	SysTemp1_H,W

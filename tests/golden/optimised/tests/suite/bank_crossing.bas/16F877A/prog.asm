@@ -18,26 +18,14 @@ I	equ	34
 ONE40	equ	35
 SysArrayTemp1	equ	36
 SysArrayTemp2	equ	37
-SYSCALCTEMPA	equ	38
-SYSCALCTEMPA_H	equ	39
-SYSCALCTEMPB	equ	40
-SYSCALCTEMPB_H	equ	41
-SYSCALCTEMPX	equ	42
-SYSCALCTEMPX_H	equ	43
-SYSDIVMULTA	equ	44
-SYSDIVMULTA_H	equ	45
-SYSDIVMULTB	equ	46
-SYSDIVMULTB_H	equ	47
-SYSDIVMULTX	equ	48
-SYSDIVMULTX_H	equ	49
-SysTemp1	equ	50
-SysTemp1_H	equ	51
-SysTemp2	equ	52
-SysTemp2_H	equ	53
-TOTAL	equ	54
-TOTAL_H	equ	55
-TWO30	equ	56
-ZERO1	equ	57
+SysTemp1	equ	38
+SysTemp1_H	equ	39
+SysTemp2	equ	40
+SysTemp2_H	equ	41
+TOTAL	equ	42
+TOTAL_H	equ	43
+TWO30	equ	44
+ZERO1	equ	45
 
 ;********************************************************************************
 

@@ -30,30 +30,18 @@ StringPointer	equ	168
 SysArrayTemp1	equ	169
 SysARRHandler	equ	170
 SysARRHandler_H	equ	171
-SYSCALCTEMPA	equ	172
-SYSCALCTEMPA_H	equ	173
-SYSCALCTEMPB	equ	174
-SYSCALCTEMPB_H	equ	175
-SYSCALCTEMPX	equ	176
-SYSCALCTEMPX_H	equ	177
-SYSDIVMULTA	equ	178
-SYSDIVMULTA_H	equ	179
-SYSDIVMULTB	equ	180
-SYSDIVMULTB_H	equ	181
-SYSDIVMULTX	equ	182
-SYSDIVMULTX_H	equ	183
-SysTemp1	equ	184
-SysTemp1_H	equ	185
-SysTEXTHandler	equ	186
-SysTEXTHandler_H	equ	187
-SysWaitTempMS	equ	188
-T	equ	189
-WCOUNT	equ	190
-WCOUNT_H	equ	191
-WSTEP	equ	192
-WSTEP_H	equ	193
-X1	equ	194
-X2	equ	195
+SysTemp1	equ	172
+SysTemp1_H	equ	173
+SysTEXTHandler	equ	174
+SysTEXTHandler_H	equ	175
+SysWaitTempMS	equ	176
+T	equ	177
+WCOUNT	equ	178
+WCOUNT_H	equ	179
+WSTEP	equ	180
+WSTEP_H	equ	181
+X1	equ	182
+X2	equ	183
 
 ;********************************************************************************
 

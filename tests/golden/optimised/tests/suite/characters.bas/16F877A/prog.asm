@@ -26,7 +26,8 @@ SECOND	equ	42
 StringPointer	equ	43
 SysArrayTemp1	equ	44
 SYSSELECT2	equ	45
-UPPERS	equ	46
+SysTemp1	equ	46
+UPPERS	equ	47
 
 ;********************************************************************************
 
@@ -145,7 +146,7 @@ SysCase1_2Next
 ;prog.bas:35: END SELECT
 SysSelectEnd1		
 ;prog.bas:36: TEXT() = "K2 a9B7-x1Q0"
-	bcf	STATUS, IRP
+	bsf	STATUS, IRP
 	movlw	226
 	movwf	FSR
 	clrf	StringPointer
@@ -161,7 +162,9 @@ SysReadString1
 ;prog.bas:37: LENGTH = TEXT(0)
 	movlw	226
 	movwf	FSR
+	bsf	STATUS, IRP
 	movf	INDF,W
+	movwf	SysArrayTemp1
 	movwf	LENGTH
 ;prog.bas:38: DIGITS = 0: UPPERS = 0: OTHERS = 0
 	clrf	DIGITS
@@ -172,10 +175,14 @@ SysReadString1
 SysForLoop1		
 	incf	I,F
 ;prog.bas:40: SELECT CASE TEXT(I)
+	movlw	226
+	movwf	SysTemp1
 	movf	I,W
-	addlw	226
+	addwf	SysTemp1,W
 	movwf	FSR
+	bsf	STATUS, IRP
 	movf	INDF,W
+	movwf	SysArrayTemp1
 	movwf	SYSSELECT2
 ;prog.bas:41: CASE "0" TO "9"
 	movlw	48

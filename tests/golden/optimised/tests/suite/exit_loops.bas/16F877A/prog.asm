@@ -33,20 +33,14 @@ SYSCALCTEMPB	equ	49
 SYSCALCTEMPB_H	equ	50
 SYSCALCTEMPX	equ	51
 SYSCALCTEMPX_H	equ	52
-SYSDIVMULTA	equ	53
-SYSDIVMULTA_H	equ	54
-SYSDIVMULTB	equ	55
-SYSDIVMULTB_H	equ	56
-SYSDIVMULTX	equ	57
-SYSDIVMULTX_H	equ	58
-SysTemp1	equ	59
-SysTemp1_H	equ	60
-SysTemp2	equ	61
-SysTemp2_H	equ	62
-SysTemp3	equ	63
-SysTemp3_H	equ	64
-TOPS	equ	65
-WORDSTOP	equ	66
+SysTemp1	equ	53
+SysTemp1_H	equ	54
+SysTemp2	equ	55
+SysTemp2_H	equ	56
+SysTemp3	equ	57
+SysTemp3_H	equ	58
+TOPS	equ	59
+WORDSTOP	equ	60
 
 ;********************************************************************************
 

@@ -26,18 +26,12 @@ SYSCALCTEMPB_H	equ	42
 SYSCALCTEMPX	equ	123
 SYSCALCTEMPX_H	equ	160
 SysDivLoop	equ	161
-SYSDIVMULTA	equ	162
-SYSDIVMULTA_H	equ	163
-SYSDIVMULTB	equ	164
-SYSDIVMULTB_H	equ	165
-SYSDIVMULTX	equ	166
-SYSDIVMULTX_H	equ	167
-SysIntSave1	equ	168
-SysIntSave2	equ	169
-SysIntSave3	equ	170
-SysTemp1	equ	171
-TICKS	equ	172
-WRONG	equ	173
+SysIntSave1	equ	162
+SysIntSave2	equ	163
+SysIntSave3	equ	164
+SysTemp1	equ	165
+TICKS	equ	166
+WRONG	equ	167
 
 ;********************************************************************************
 
@@ -52,16 +46,23 @@ WRONG	equ	173
 ;Save the context, run the handlers in bank 0 and page 0, restore the context
 SysIntSaveW	equ	127
 SysIntSaveStatus	equ	126
+SysIntSavePCLATH	equ	125
 SysIntSaveFSR	equ	124
 	movwf	SysIntSaveW
 	swapf	STATUS, W
 	clrf	STATUS
 	movwf	SysIntSaveStatus
+	movf	PCLATH, W
+	movwf	SysIntSavePCLATH
 	movf	FSR, W
 	movwf	SysIntSaveFSR
+	movlw	high SysInterruptHandler
+	movwf	PCLATH
 	call	SysInterruptHandler
 	movf	SysIntSaveFSR, W
 	movwf	FSR
+	movf	SysIntSavePCLATH, W
+	movwf	PCLATH
 	swapf	SysIntSaveStatus, W
 	movwf	STATUS
 	swapf	SysIntSaveW, F
@@ -143,9 +144,18 @@ ENDIF1
 ;prog.bas:23: BIG(K) = K
 	banksel	K
 	movf	K,W
-	addlw	43
-	movwf	FSR
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	43
+	banksel	SysTemp1
+	movwf	SysTemp1
+	banksel	K
 	movf	K,W
+	banksel	SysTemp1
+	addwf	SysTemp1,W
+	banksel	FSR
+	movwf	FSR
+	movf	SysArrayTemp1,W
 	movwf	INDF
 ;prog.bas:24: NEXT
 	movlw	40

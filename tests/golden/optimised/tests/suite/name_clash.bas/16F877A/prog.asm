@@ -26,23 +26,11 @@ R?	equ	42
 RD?	equ	43
 SKIPPED	equ	44
 SysArrayTemp1	equ	45
-SYSCALCTEMPA	equ	46
-SYSCALCTEMPA_H	equ	47
-SYSCALCTEMPB	equ	48
-SYSCALCTEMPB_H	equ	49
-SYSCALCTEMPX	equ	50
-SYSCALCTEMPX_H	equ	51
-SYSDIVMULTA	equ	52
-SYSDIVMULTA_H	equ	53
-SYSDIVMULTB	equ	54
-SYSDIVMULTB_H	equ	55
-SYSDIVMULTX	equ	56
-SYSDIVMULTX_H	equ	57
-SysTemp1	equ	58
-SysTemp1_H	equ	59
-TWICE	equ	60
-W?	equ	61
-Z?	equ	62
+SysTemp1	equ	46
+SysTemp1_H	equ	47
+TWICE	equ	48
+W?	equ	49
+Z?	equ	50
 
 ;********************************************************************************
 
@@ -95,10 +83,11 @@ SystemInitialise
 	movf	C?,W
 	addwf	BC?,W
 	movwf	SysTemp1
-	movf	BC_H,W
+	clrf	SysTemp1_H
 	btfsc	STATUS,C
-	incf	BC_H,W
-	movwf	SysTemp1_H
+	incf	SysTemp1_H,F
+	movf	BC_H,W
+	addwf	SysTemp1_H,F
 	movf	SysTemp1,W
 	movwf	BC?
 	movf	SysTemp1_H,W
@@ -130,7 +119,9 @@ SystemInitialise
 ;prog.bas:51: ELEMENT = WR(1)
 	movlw	237
 	movwf	FSR
+	bsf	STATUS, IRP
 	movf	INDF,W
+	movwf	SysArrayTemp1
 	movwf	ELEMENT
 ;prog.bas:52: TWICE = RD(21)
 	movlw	21
@@ -161,8 +152,11 @@ FILL?
 	movf	C?,W
 	addwf	R?,W
 	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	236
+	movwf	SysTemp1
 	movf	R?,W
-	addlw	236
+	addwf	SysTemp1,W
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF

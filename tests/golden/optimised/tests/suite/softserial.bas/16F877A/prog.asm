@@ -41,7 +41,6 @@ SYSSOFTWIDTH	equ	57
 SysSYSSOFTTEXTHandler	equ	58
 SysSYSSOFTTEXTHandler_H	equ	59
 SysTemp1	equ	60
-SysTemp2	equ	61
 
 ;********************************************************************************
 

@@ -18,35 +18,23 @@ GOT	equ	14
 SOFTSERIALRECEIVE	equ	15
 StringPointer	equ	16
 SysArrayTemp1	equ	17
-SYSCALCTEMPA	equ	18
-SYSCALCTEMPA_H	equ	19
-SYSCALCTEMPB	equ	20
-SYSCALCTEMPB_H	equ	21
-SYSCALCTEMPX	equ	22
-SYSCALCTEMPX_H	equ	23
-SYSDIVMULTA	equ	24
-SYSDIVMULTA_H	equ	25
-SYSDIVMULTB	equ	26
-SYSDIVMULTB_H	equ	27
-SYSDIVMULTX	equ	28
-SYSDIVMULTX_H	equ	29
-SYSNUMBERCHAR	equ	30
-SYSNUMBERDIGIT	equ	31
-SYSNUMBERLENGTH	equ	32
-SYSNUMBERPOWER	equ	33
-SYSNUMBERPOWER_H	equ	34
-SYSNUMBERVALUE	equ	35
-SYSNUMBERVALUE_H	equ	36
-SYSSOFTBITS	equ	37
-SYSSOFTBYTE	equ	38
-SYSSOFTCOUNT	equ	39
-SYSSOFTINDEX	equ	40
-SYSSOFTLENGTH	equ	41
-SYSSOFTVALUE	equ	42
-SYSSOFTVALUE_H	equ	43
-SysSYSSOFTTEXTHandler	equ	44
-SysSYSSOFTTEXTHandler_H	equ	45
-SysTemp1	equ	46
+SYSNUMBERCHAR	equ	18
+SYSNUMBERDIGIT	equ	19
+SYSNUMBERLENGTH	equ	20
+SYSNUMBERPOWER	equ	21
+SYSNUMBERPOWER_H	equ	22
+SYSNUMBERVALUE	equ	23
+SYSNUMBERVALUE_H	equ	24
+SYSSOFTBITS	equ	25
+SYSSOFTBYTE	equ	26
+SYSSOFTCOUNT	equ	27
+SYSSOFTINDEX	equ	28
+SYSSOFTLENGTH	equ	29
+SYSSOFTVALUE	equ	30
+SYSSOFTVALUE_H	equ	31
+SysSYSSOFTTEXTHandler	equ	32
+SysSYSSOFTTEXTHandler_H	equ	33
+SysTemp1	equ	34
 
 ;********************************************************************************
 
@@ -204,9 +192,12 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
 	movlw	52
 	movwf	FSR
-	movf	SYSNUMBERLENGTH,W
+	movf	SysArrayTemp1,W
 	movwf	INDF
 	return	
 		
@@ -218,7 +209,12 @@ SOFTSERIALPRINT
 	movlw	0
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
+	bcf	STATUS, IRP
+	btfsc	SysSYSSOFTTEXTHandler_H,0
+	bsf	STATUS, IRP
 	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
 	movwf	SYSSOFTLENGTH
 ;softserial.h:576: SysSoftIndex = 0
 	clrf	SYSSOFTINDEX
@@ -234,7 +230,12 @@ SysDoLoop_S1
 	movf	SYSSOFTINDEX,W
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
+	bcf	STATUS, IRP
+	btfsc	SysSYSSOFTTEXTHandler_H,0
+	bsf	STATUS, IRP
 	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
 	movwf	SYSSOFTBYTE
 	call	SOFTSERIALSEND 
 ;softserial.h:580: LOOP
@@ -380,10 +381,15 @@ ENDIF4
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERLENGTH,W
-	addlw	52
-	movwf	FSR
 	movf	SYSNUMBERCHAR,W
+	movwf	SysArrayTemp1
+	bcf	STATUS, IRP
+	movlw	52
+	movwf	SysTemp1
+	movf	SYSNUMBERLENGTH,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	movf	SysArrayTemp1,W
 	movwf	INDF
 	return	
 		

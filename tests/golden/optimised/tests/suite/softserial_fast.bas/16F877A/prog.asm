@@ -18,35 +18,23 @@ GOT	equ	34
 SOFTSERIALRECEIVE	equ	35
 StringPointer	equ	36
 SysArrayTemp1	equ	37
-SYSCALCTEMPA	equ	38
-SYSCALCTEMPA_H	equ	39
-SYSCALCTEMPB	equ	40
-SYSCALCTEMPB_H	equ	41
-SYSCALCTEMPX	equ	42
-SYSCALCTEMPX_H	equ	43
-SYSDIVMULTA	equ	44
-SYSDIVMULTA_H	equ	45
-SYSDIVMULTB	equ	46
-SYSDIVMULTB_H	equ	47
-SYSDIVMULTX	equ	48
-SYSDIVMULTX_H	equ	49
-SYSNUMBERCHAR	equ	50
-SYSNUMBERDIGIT	equ	51
-SYSNUMBERLENGTH	equ	52
-SYSNUMBERPOWER	equ	53
-SYSNUMBERPOWER_H	equ	54
-SYSNUMBERVALUE	equ	55
-SYSNUMBERVALUE_H	equ	56
-SYSSOFTBITS	equ	57
-SYSSOFTBYTE	equ	58
-SYSSOFTCOUNT	equ	59
-SYSSOFTINDEX	equ	60
-SYSSOFTLENGTH	equ	61
-SYSSOFTVALUE	equ	62
-SYSSOFTVALUE_H	equ	63
-SysSYSSOFTTEXTHandler	equ	64
-SysSYSSOFTTEXTHandler_H	equ	65
-SysTemp1	equ	66
+SYSNUMBERCHAR	equ	38
+SYSNUMBERDIGIT	equ	39
+SYSNUMBERLENGTH	equ	40
+SYSNUMBERPOWER	equ	41
+SYSNUMBERPOWER_H	equ	42
+SYSNUMBERVALUE	equ	43
+SYSNUMBERVALUE_H	equ	44
+SYSSOFTBITS	equ	45
+SYSSOFTBYTE	equ	46
+SYSSOFTCOUNT	equ	47
+SYSSOFTINDEX	equ	48
+SYSSOFTLENGTH	equ	49
+SYSSOFTVALUE	equ	50
+SYSSOFTVALUE_H	equ	51
+SysSYSSOFTTEXTHandler	equ	52
+SysSYSSOFTTEXTHandler_H	equ	53
+SysTemp1	equ	54
 
 ;********************************************************************************
 
@@ -90,7 +78,7 @@ SystemInitialise
 	movwf	SYSSOFTVALUE_H
 	call	SOFTSERIALPRINTNUMBER 
 ;prog.bas:18: SoftSerialPrint " Z="
-	bcf	STATUS, IRP
+	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -105,7 +93,7 @@ SysReadString1
 	goto	SysReadString1
 	movlw	219
 	movwf	SysSYSSOFTTEXTHandler
-	bcf	SysSYSSOFTTEXTHandler_H,0
+	bsf	SysSYSSOFTTEXTHandler_H,0
 	call	SOFTSERIALPRINT 
 ;prog.bas:19: SoftSerialSend GOT
 	movf	GOT,W
@@ -211,9 +199,12 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
+	movf	SYSNUMBERLENGTH,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
 	movlw	212
 	movwf	FSR
-	movf	SYSNUMBERLENGTH,W
+	movf	SysArrayTemp1,W
 	movwf	INDF
 	return	
 		
@@ -225,7 +216,12 @@ SOFTSERIALPRINT
 	movlw	0
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
+	bcf	STATUS, IRP
+	btfsc	SysSYSSOFTTEXTHandler_H,0
+	bsf	STATUS, IRP
 	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
 	movwf	SYSSOFTLENGTH
 ;softserial.h:576: SysSoftIndex = 0
 	clrf	SYSSOFTINDEX
@@ -241,7 +237,12 @@ SysDoLoop_S1
 	movf	SYSSOFTINDEX,W
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
+	bcf	STATUS, IRP
+	btfsc	SysSYSSOFTTEXTHandler_H,0
+	bsf	STATUS, IRP
 	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
 	movwf	SYSSOFTBYTE
 	call	SOFTSERIALSEND 
 ;softserial.h:580: LOOP
@@ -262,7 +263,7 @@ SOFTSERIALPRINTNUMBER
 ;softserial.h:585: SoftSerialPrint NumberText()
 	movlw	212
 	movwf	SysSYSSOFTTEXTHandler
-	bcf	SysSYSSOFTTEXTHandler_H,0
+	bsf	SysSYSSOFTTEXTHandler_H,0
 	call	SOFTSERIALPRINT 
 	return	
 		
@@ -387,10 +388,15 @@ ENDIF4
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERLENGTH,W
-	addlw	212
-	movwf	FSR
 	movf	SYSNUMBERCHAR,W
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	212
+	movwf	SysTemp1
+	movf	SYSNUMBERLENGTH,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	movf	SysArrayTemp1,W
 	movwf	INDF
 	return	
 		

@@ -17,24 +17,12 @@ BIGSUM_H	equ	33
 K	equ	34
 START	equ	35
 START_H	equ	36
-SYSCALCTEMPA	equ	37
-SYSCALCTEMPA_H	equ	38
-SYSCALCTEMPB	equ	39
-SYSCALCTEMPB_H	equ	40
-SYSCALCTEMPX	equ	41
-SYSCALCTEMPX_H	equ	42
-SYSDIVMULTA	equ	43
-SYSDIVMULTA_H	equ	44
-SYSDIVMULTB	equ	45
-SYSDIVMULTB_H	equ	46
-SYSDIVMULTX	equ	47
-SYSDIVMULTX_H	equ	48
-SysTemp1	equ	49
-SysTemp1_H	equ	50
-TV	equ	51
-TV_H	equ	52
-TWICE	equ	53
-TWICE_H	equ	54
+SysTemp1	equ	37
+SysTemp1_H	equ	38
+TV	equ	39
+TV_H	equ	40
+TWICE	equ	41
+TWICE_H	equ	42
 
 ;********************************************************************************
 

@@ -41,20 +41,13 @@ SYSCALCTEMPB_H	equ	57
 SYSCALCTEMPX	equ	58
 SYSCALCTEMPX_H	equ	59
 SYSDIVLOOP	equ	60
-SYSDIVMULTA	equ	61
-SYSDIVMULTA_H	equ	62
-SYSDIVMULTB	equ	63
-SYSDIVMULTB_H	equ	64
-SYSDIVMULTX	equ	65
-SYSDIVMULTX_H	equ	66
-SysTemp1	equ	67
-SysTemp1_H	equ	68
-SysTemp2	equ	69
-SysVALUESHandler	equ	70
-SysVALUESHandler_H	equ	71
-TOTAL	equ	72
-TOTAL_H	equ	73
-WHERE	equ	74
+SysTemp1	equ	61
+SysTemp1_H	equ	62
+SysVALUESHandler	equ	63
+SysVALUESHandler_H	equ	64
+TOTAL	equ	65
+TOTAL_H	equ	66
+WHERE	equ	67
 
 ;********************************************************************************
 
@@ -603,23 +596,6 @@ ENDIF10
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop8
-	return	
-		
-;********************************************************************************
-		
-;compare.h:121: SUB SysCompMoreThan16
-SYSCOMPMORETHAN16		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	btfss	STATUS,2
-	goto	SYSCOMPGT16DONE
-	movf	SYSCALCTEMPA_H,0
-	subwf	SYSCALCTEMPB_H,0
-SYSCOMPGT16DONE		
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************
