@@ -189,7 +189,7 @@ TEST(HostileInput, AScriptLeftOpenDoesNotSwallowTheNextScript) {
 TEST(HostileInput, AConditionWithUnbalancedBracketsIsReportedNotPassedOn) {
   for (std::string condition : {"(X = 1", "X = 1)", "(X = (1)"}) {
     CompilerState s;
-    s.VariableNames[++s.VariableCount] = "X";
+    s.Variables.Append("X");
     const std::string original = condition;
     CompileCondition(s, condition, "FALSE");
     EXPECT_GE(s.ErrorCount, 1) << original;

@@ -46,9 +46,7 @@ struct Program {
     }
   }
   void Variable(const std::string& name, const std::string& type = "") {
-    int row = ++s.VariableCount;
-    s.VariableNames[row] = name;
-    s.VariableTypes[row] = type;
+    s.Variables.Append(name, kestrel::VarType::Parse(type));
   }
 
   std::vector<std::string> ProgramText() const {

@@ -234,9 +234,7 @@ void AppendStringTableData(CompilerState& s, const std::string& label, const std
 
 void AddStringLookupTables(CompilerState& s) {
   if (s.StringCount <= 0) return;
-  s.VariableCount++;
-  s.VariableNames[s.VariableCount] = "StringPointer";
-  s.VariableTypes[s.VariableCount] = "";
+  s.Variables.Append("StringPointer");
   AppendLine(s, s.StarLine);
   AppendLine(s, "");
   AppendLine(s, kStringTablesHeading);

@@ -14,6 +14,7 @@
 #include "compiler/chip/chipmodel.h"
 #include "compiler/driver/console.h"
 #include "compiler/driver/tables.h"
+#include "compiler/driver/variabletable.h"
 
 namespace kestrel {
 
@@ -70,12 +71,7 @@ struct CompilerState {
   // 1 name, 2 value, 3 source file row
   TextGrid<3> ConstantTable;
   int ConstantCount = 0;
-  TextList VariableNames;
-  TextList VariableTypes;
-  int VariableCount = 0;
-  // The INTEGER and LONG variables by upper-case name, with their type, as declared: the
-  // desktop run reads them once the table rows have been moved about.
-  std::map<std::string, std::string> WideVariableTypes;
+  VariableTable Variables;
   IntList VariableAddresses;  // the free RAM addresses, ascending, then the late ones ascending
   int FreeRamCount = 0;
   int LateRamCount = 0;       // the last entries of VariableAddresses: RAM used after all other

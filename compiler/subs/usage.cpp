@@ -115,9 +115,8 @@ int OperatorCount(const std::string& line) {
 // True when a variable of type WORD stands as a whole word in the line.
 bool PassesWordTest(const CompilerState& s, const std::string& line) {
   const std::string upper = UCase(line);
-  for (int i = 1; i <= s.VariableCount; i++)
-    if (s.VariableTypes[i] == "WORD" && WholeWordMatch(upper, UCase(s.VariableNames[i])) == 2)
-      return true;
+  for (const Variable& v : s.Variables)
+    if (v.type.kind == VariableKind::Word && WholeWordMatch(upper, UCase(v.name)) == 2) return true;
   return false;
 }
 
@@ -545,9 +544,7 @@ void RegisterRoutineVariables(CompilerState& s) {
       const std::string operand = FileRegisterOperand(s.SubroutineLines[j]);
       if (operand.empty()) continue;
       if (wordParameters.count(UCase(operand))) continue;
-      s.VariableCount++;
-      s.VariableNames[s.VariableCount] = operand;
-      s.VariableTypes[s.VariableCount] = "";
+      s.Variables.Append(operand);
     }
   }
 }
@@ -599,11 +596,7 @@ int FindSpareRoutine(const CompilerState& s, const std::string& name) {
 }
 
 void DeclareRoutineVariable(CompilerState& s, const std::string& name) {
-  for (int i = 1; i <= s.VariableCount; i++)
-    if (UCase(s.VariableNames[i]) == UCase(name)) return;
-  s.VariableCount++;
-  s.VariableNames[s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = "";
+  s.Variables.AppendOnce(name);
 }
 
 // Appends a spare routine as the included routines stand (the GOTO pass, still to come,
