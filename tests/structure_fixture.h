@@ -32,10 +32,7 @@ struct Program {
     return row;
   }
   void Define(const std::string& name, const std::string& value, const std::string& file = "") {
-    int row = ++s.ConstantCount;
-    s.ConstantTable(row, 1) = name;
-    s.ConstantTable(row, 2) = value;
-    s.ConstantTable(row, 3) = file;
+    s.Constants.Add(name, value, kestrel::ValInt(file));
   }
   // Source files 1..n with their start-up column.
   void Files(const std::vector<std::string>& startups) {

@@ -157,7 +157,7 @@ void CompileProgram(CompilerState& s) {
   SortVariables(s);
   VerboseHeading(s, "Processing array references ...");
   Run(s, ProcessArrayReferences);
-  s.ConstantTable.Clear();
+  s.Constants.Clear();
   Run(s, ExpandPlusMinusEquals);
 
   RunCommandPasses(s);

@@ -13,6 +13,7 @@
 #include "compiler/backend/instructions.h"
 #include "compiler/chip/chipmodel.h"
 #include "compiler/driver/console.h"
+#include "compiler/driver/constanttable.h"
 #include "compiler/driver/tables.h"
 #include "compiler/driver/variabletable.h"
 
@@ -68,9 +69,7 @@ struct CompilerState {
   LineOrigin CurrentOrigin;
 
   // ---- names ----------------------------------------------------------------------
-  // 1 name, 2 value, 3 source file row
-  TextGrid<3> ConstantTable;
-  int ConstantCount = 0;
+  ConstantTable Constants;
   VariableTable Variables;
   IntList VariableAddresses;  // the free RAM addresses, ascending, then the late ones ascending
   int FreeRamCount = 0;
