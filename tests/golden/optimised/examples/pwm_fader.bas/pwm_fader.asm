@@ -20,8 +20,7 @@ PWMMODE	equ	36
 PWMONTIME	equ	37
 PWMONTIME_H	equ	38
 PWMSTEPS	equ	39
-SysTemp1	equ	40
-SysWaitTempMS	equ	41
+SysWaitTempMS	equ	40
 
 ;********************************************************************************
 

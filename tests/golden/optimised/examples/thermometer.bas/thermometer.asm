@@ -27,34 +27,28 @@ SYSADCRESULT	equ	43
 SYSADCRESULT_H	equ	44
 SYSADCRIGHT	equ	45
 SYSADCSELECT	equ	46
-SysArrayTemp1	equ	47
-SYSCALCTEMPA	equ	48
-SYSCALCTEMPA_H	equ	49
-SYSCALCTEMPB	equ	50
-SYSCALCTEMPB_H	equ	51
-SYSCALCTEMPX	equ	52
-SYSCALCTEMPX_H	equ	53
-SysDivLoop	equ	54
-SYSNUMBERCHAR	equ	55
-SYSNUMBERDIGIT	equ	56
-SYSNUMBERLENGTH	equ	57
-SYSNUMBERPOWER	equ	58
-SYSNUMBERPOWER_H	equ	59
-SYSNUMBERVALUE	equ	60
-SYSNUMBERVALUE_H	equ	61
-SYSSERIALBYTE	equ	62
-SYSSERIALINDEX	equ	63
-SYSSERIALLENGTH	equ	64
-SYSSERIALMODE	equ	65
-SYSSERIALRATE	equ	66
-SYSSERIALVALUE	equ	67
-SYSSERIALVALUE_H	equ	68
-SysSYSSERIALTEXTHandler	equ	69
-SysSYSSERIALTEXTHandler_H	equ	70
-SysTemp1	equ	71
-SysTemp1_H	equ	72
-SysWaitTempMS	equ	73
-SysWaitTempS	equ	74
+SYSCALCTEMPA	equ	47
+SYSCALCTEMPA_H	equ	48
+SYSCALCTEMPB	equ	49
+SYSCALCTEMPB_H	equ	50
+SYSCALCTEMPX	equ	51
+SYSCALCTEMPX_H	equ	52
+SysDivLoop	equ	53
+SYSSERIALBYTE	equ	54
+SYSSERIALDIGIT	equ	55
+SYSSERIALINDEX	equ	56
+SYSSERIALLENGTH	equ	57
+SYSSERIALPOWER	equ	58
+SYSSERIALPOWER_H	equ	59
+SYSSERIALSTARTED	equ	60
+SYSSERIALVALUE	equ	61
+SYSSERIALVALUE_H	equ	62
+SysSYSSERIALTEXTHandler	equ	63
+SysSYSSERIALTEXTHandler_H	equ	64
+SysTemp1	equ	65
+SysTemp1_H	equ	66
+SysWaitTempMS	equ	67
+SysWaitTempS	equ	68
 
 ;********************************************************************************
 
@@ -79,17 +73,20 @@ SystemInitialise
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;thermometer.bas:9: SerialStart 9600
+	bcf	TRISC,6
+	bsf	TRISC,7
 	movlw	25
-	movwf	SYSSERIALRATE
+	movwf	SPBRG
 	movlw	36
-	movwf	SYSSERIALMODE
-	call	SYSSERIALSTART 
+	movwf	TXSTA
+	movlw	144
+	banksel	RCSTA
+	movwf	RCSTA
 ;thermometer.bas:10: DO
 SysDoLoop_S1		
 ;thermometer.bas:11: ADCRead10 0, READING
@@ -128,7 +125,7 @@ SysDoLoop_S1
 	movf	SYSCALCTEMPA,W
 	movwf	CELSIUS
 ;thermometer.bas:13: SerialPrint "Temperature: "
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -143,16 +140,16 @@ SysReadString1
 	goto	SysReadString1
 	movlw	219
 	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
+	bcf	SysSYSSERIALTEXTHandler_H,0
 	call	SERIALPRINT 
 ;thermometer.bas:14: SerialPrintNumber CELSIUS
 	movf	CELSIUS,W
 	movwf	SYSSERIALVALUE
 	movf	CELSIUS_H,W
 	movwf	SYSSERIALVALUE_H
-	call	SERIALPRINTNUMBER 
+	call	SYSSERIALPRINTWORD 
 ;thermometer.bas:15: SerialPrint " C"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -167,10 +164,10 @@ SysReadString2
 	goto	SysReadString2
 	movlw	219
 	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
+	bcf	SysSYSSERIALTEXTHandler_H,0
 	call	SERIALPRINT 
 ;thermometer.bas:16: SerialNewLine
-	call	SERIALNEWLINE
+	call	SYSSERIALNEWLINE
 ;thermometer.bas:17: WAIT 1 s
 	movlw	1
 	movwf	SysWaitTempS
@@ -251,8 +248,6 @@ ADCREAD10
 		
 Delay_MS		
 DMS_TURN		
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	2
 	movwf	DELAYTEMP2
 DMS_PAD2		
@@ -266,19 +261,13 @@ DMS_PAD1
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
 DMS_FULL		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	164
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
 	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
+	nop	
+	nop	
 	goto	DMS_TURN
 	return	
 		
@@ -300,74 +289,13 @@ DS_OUTER
 		
 ;********************************************************************************
 		
-;digits.h:32: SUB NumberToText(#NR SysNumberValue AS WORD)
-NUMBERTOTEXT		
-;digits.h:35: SysNumberLength = 0
-	clrf	SYSNUMBERLENGTH
-;digits.h:36: SysNumberDigitOf 10000
-	movlw	39
-	movwf	SYSNUMBERPOWER_H
-	movlw	16
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:37: SysNumberDigitOf 1000
-	movlw	3
-	movwf	SYSNUMBERPOWER_H
-	movlw	232
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:38: SysNumberDigitOf 100
-	clrf	SYSNUMBERPOWER_H
-	movlw	100
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:39: SysNumberDigitOf 10
-	clrf	SYSNUMBERPOWER_H
-	movlw	10
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:40: SysNumberPut SysNumberValue
-	movf	SYSNUMBERVALUE,W
-	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	212
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
-	return	
-		
-;********************************************************************************
-		
-;serial.h:105: SUB SerialNewLine
-SERIALNEWLINE		
-;serial.h:106: SerialSend 13
-	movlw	13
-	movwf	SYSSERIALBYTE
-	call	SERIALSEND 
-;serial.h:107: SerialSend 10
-	movlw	10
-	movwf	SYSSERIALBYTE
-	call	SERIALSEND 
-	return	
-		
-;********************************************************************************
-		
 ;serial.h:86: SUB SerialPrint(SysSerialText())
 SERIALPRINT		
 ;serial.h:87: SysSerialLength = SysSerialText(0)
 	movlw	0
 	addwf	SysSYSSERIALTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSERIALTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSERIALLENGTH
 ;serial.h:88: SysSerialIndex = 0
 	clrf	SYSSERIALINDEX
@@ -383,34 +311,12 @@ SysDoLoop_S2
 	movf	SYSSERIALINDEX,W
 	addwf	SysSYSSERIALTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSERIALTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSERIALBYTE
 	call	SERIALSEND 
 ;serial.h:92: LOOP
 	goto	SysDoLoop_S2
 SysDoLoop_E2		
-	return	
-		
-;********************************************************************************
-		
-;serial.h:95: SUB SerialPrintNumber(#NR SysSerialValue AS WORD)
-SERIALPRINTNUMBER		
-;serial.h:96: NumberToText SysSerialValue
-	movf	SYSSERIALVALUE,W
-	movwf	SYSNUMBERVALUE
-	movf	SYSSERIALVALUE_H,W
-	movwf	SYSNUMBERVALUE_H
-	call	NUMBERTOTEXT 
-;serial.h:97: SerialPrint NumberText()
-	movlw	212
-	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
-	call	SERIALPRINT 
 	return	
 		
 ;********************************************************************************
@@ -575,100 +481,77 @@ SYSMULT16COUNT
 		
 ;********************************************************************************
 		
-;digits.h:44: SUB SysNumberDigitOf(#NR SysNumberPower AS WORD)
-SYSNUMBERDIGITOF		
-;digits.h:47: SysNumberDigit = 0
-	clrf	SYSNUMBERDIGIT
-SYSNUMBERDIGITTRY		
-	movf	SYSNUMBERPOWER_H,0
-	subwf	SYSNUMBERVALUE_H,0
-	btfss	STATUS,0
-	goto	SYSNUMBERDIGITFOUND
-	btfss	STATUS,2
-	goto	SYSNUMBERDIGITTAKE
-	movf	SYSNUMBERPOWER,0
-	subwf	SYSNUMBERVALUE,0
-	btfss	STATUS,0
-	goto	SYSNUMBERDIGITFOUND
-SYSNUMBERDIGITTAKE		
-	movf	SYSNUMBERPOWER,0
-	subwf	SYSNUMBERVALUE,1
-	btfss	STATUS,0
-	decf	SYSNUMBERVALUE_H,1
-	movf	SYSNUMBERPOWER_H,0
-	subwf	SYSNUMBERVALUE_H,1
-	incf	SYSNUMBERDIGIT,1
-	goto	SYSNUMBERDIGITTRY
-SYSNUMBERDIGITFOUND		
-;digits.h:69: IF SysNumberDigit = 0 THEN
-	movf	SYSNUMBERDIGIT,W
-	btfss	STATUS, Z
-	goto	ENDIF6
-;digits.h:70: IF SysNumberLength = 0 THEN EXIT SUB
-	movf	SYSNUMBERLENGTH,W
-	btfsc	STATUS, Z
-	return	
-;digits.h:71: END IF
-ENDIF6		
-;digits.h:72: SysNumberPut SysNumberDigit
-	movf	SYSNUMBERDIGIT,W
-	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
+;serial.h:165: SUB SysSerialNewLine
+SYSSERIALNEWLINE		
+	movlw	13
+;serial.h:168: SysSerialSendW
+	call	SYSSERIALSENDW
+	movlw	10
+	goto	SYSSERIALSENDW
 	return	
 		
 ;********************************************************************************
 		
-;digits.h:113: SUB SysNumberPut(#NR SysNumberChar)
-SYSNUMBERPUT		
-;digits.h:119: SysNumberChar = SysNumberChar + 48
-	movlw	48
-	addwf	SYSNUMBERCHAR,F
-;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
-	movf	SYSNUMBERCHAR,W
-	sublw	57
-	btfsc	STATUS, C
-	goto	ENDIF7
-	movlw	7
-	addwf	SYSNUMBERCHAR,F
-ENDIF7		
-;digits.h:121: SysNumberLength = SysNumberLength + 1
-	incf	SYSNUMBERLENGTH,F
-;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	212
-	movwf	SysTemp1
-	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+;serial.h:114: SUB SysSerialPrintWord(#NR SysSerialValue AS WORD)
+SYSSERIALPRINTWORD		
+;serial.h:118: SysSerialStarted = 0
+	clrf	SYSSERIALSTARTED
+	movlw	39
+	movwf	SYSSERIALPOWER_H
+	movlw	16
+	call	SYSSERIALDIGITW
+	movlw	3
+	movwf	SYSSERIALPOWER_H
+	movlw	232
+	call	SYSSERIALDIGITW
+	clrf	SYSSERIALPOWER_H
+	movlw	100
+	call	SYSSERIALDIGITW
+	movlw	10
+	call	SYSSERIALDIGITW
+	movf	SYSSERIALVALUE,0
+	addlw	48
+;serial.h:134: SysSerialSendW
+	call	SYSSERIALSENDW
+	return	
+SYSSERIALDIGITW		
+	movwf	SYSSERIALPOWER
+;serial.h:138: SysSerialDigit = 0
+	clrf	SYSSERIALDIGIT
+SYSSERIALSUBTRACT		
+	movf	SYSSERIALPOWER,0
+	subwf	SYSSERIALVALUE,1
+	movf	SYSSERIALPOWER_H,0
+	btfss	STATUS,0
+	incf	SYSSERIALPOWER_H,0
+	subwf	SYSSERIALVALUE_H,1
+	btfss	STATUS,0
+	goto	SYSSERIALRESTORE
+	incf	SYSSERIALDIGIT,1
+	goto	SYSSERIALSUBTRACT
+SYSSERIALRESTORE		
+	movf	SYSSERIALPOWER,0
+	addwf	SYSSERIALVALUE,1
+	movf	SYSSERIALPOWER_H,0
+	btfsc	STATUS,0
+	incf	SYSSERIALPOWER_H,0
+	addwf	SYSSERIALVALUE_H,1
+	movf	SYSSERIALDIGIT,0
+	iorwf	SYSSERIALSTARTED,1
+	btfsc	STATUS,2
+	return	
+	addlw	48
+	goto	SYSSERIALSENDW
 	return	
 		
 ;********************************************************************************
 		
-;serial.h:44: SUB SysSerialStart(#NR SysSerialRate, SysSerialMode)
-SYSSERIALSTART		
-;serial.h:46: DIR SysSerialTxPin OUT
-	banksel	TRISC
-	bcf	TRISC,6
-;serial.h:47: DIR SysSerialRxPin IN
-	bsf	TRISC,7
-;serial.h:48: SPBRG = SysSerialRate
-	banksel	SYSSERIALRATE
-	movf	SYSSERIALRATE,W
-	banksel	SPBRG
-	movwf	SPBRG
-;serial.h:49: TXSTA = SysSerialMode
-	banksel	SYSSERIALMODE
-	movf	SYSSERIALMODE,W
-	banksel	TXSTA
-	movwf	TXSTA
-;serial.h:50: RCSTA = 0x90
-	movlw	0X90
-	banksel	RCSTA
-	movwf	RCSTA
+;serial.h:173: SUB SysSerialSendW
+SYSSERIALSENDW		
+SYSSERIALSENDWWAIT		
+	btfss	PIR1,4
+	goto	SYSSERIALSENDWWAIT
+	movwf	TXREG
 	return	
 		
 ;********************************************************************************

@@ -30,7 +30,6 @@ SysCalcTempX	equ	173
 SysIFTemp	equ	174
 SysTemp1	equ	175
 SysTemp2	equ	176
-SysTemp3	equ	177
 
 ;********************************************************************************
 

@@ -63,27 +63,20 @@ SYSCALCTEMPB_H	equ	78
 SYSCALCTEMPX	equ	79
 SYSCALCTEMPX_H	equ	80
 SYSDIVLOOP	equ	81
-SYSDIVMULTA	equ	82
-SYSDIVMULTA_H	equ	83
-SYSDIVMULTB	equ	84
-SYSDIVMULTB_H	equ	85
-SYSDIVMULTX	equ	86
-SYSDIVMULTX_H	equ	87
-SysIFTemp	equ	88
-SysTemp1	equ	89
-SysTemp1_H	equ	90
-SysTemp2	equ	91
-SysTemp3	equ	92
-SysWideTemp1	equ	93
-SysWideTemp1_E	equ	94
-SysWideTemp1_H	equ	95
-SysWideTemp1_U	equ	96
-W0	equ	97
-W0_H	equ	98
-WSUM	equ	99
-WSUM_H	equ	100
-WT	equ	101
-WT_H	equ	102
+SysIFTemp	equ	82
+SysTemp1	equ	83
+SysTemp1_H	equ	84
+SysTemp2	equ	85
+SysWideTemp1	equ	86
+SysWideTemp1_E	equ	87
+SysWideTemp1_H	equ	88
+SysWideTemp1_U	equ	89
+W0	equ	90
+W0_H	equ	91
+WSUM	equ	92
+WSUM_H	equ	93
+WT	equ	94
+WT_H	equ	95
 
 ;********************************************************************************
 
@@ -792,37 +785,6 @@ SysForLoop3
 	movf	SysArrayTemp2,W
 	addwf	SysArrayTemp1,W
 	movwf	LASTP
-	return	
-		
-;********************************************************************************
-		
-;math.h:135: SUB SysMultSubEnh
-SYSMULTSUBENH		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	lslf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	lslf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	lslf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	lslf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	lslf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	lslf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	lslf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
 	return	
 		
 ;********************************************************************************

@@ -20,8 +20,7 @@ SysArrayTemp2	equ	36
 SysArrayTemp3	equ	37
 SysTemp1	equ	38
 SysTemp2	equ	39
-SysTemp3	equ	40
-THIRD	equ	41
+THIRD	equ	40
 
 ;********************************************************************************
 

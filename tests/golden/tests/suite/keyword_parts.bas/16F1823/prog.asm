@@ -31,24 +31,12 @@ STEPS	equ	46
 STEPSIZE	equ	47
 STEPV	equ	48
 SUBTOTAL	equ	49
-SYSCALCTEMPA	equ	50
-SYSCALCTEMPA_H	equ	51
-SYSCALCTEMPB	equ	52
-SYSCALCTEMPB_H	equ	53
-SYSCALCTEMPX	equ	54
-SYSCALCTEMPX_H	equ	55
-SYSDIVMULTA	equ	56
-SYSDIVMULTA_H	equ	57
-SYSDIVMULTB	equ	58
-SYSDIVMULTB_H	equ	59
-SYSDIVMULTX	equ	60
-SYSDIVMULTX_H	equ	61
-SysTemp1	equ	62
-THENCE	equ	63
-TOP	equ	64
-TOTAL	equ	65
-TURNS	equ	66
-UNTILX	equ	67
+SysTemp1	equ	50
+THENCE	equ	51
+TOP	equ	52
+TOTAL	equ	53
+TURNS	equ	54
+UNTILX	equ	55
 
 ;********************************************************************************
 

@@ -30,24 +30,12 @@ STEPS	equ	26
 STEPSIZE	equ	27
 STEPV	equ	28
 SUBTOTAL	equ	29
-SYSCALCTEMPA	equ	30
-SYSCALCTEMPA_H	equ	31
-SYSCALCTEMPB	equ	32
-SYSCALCTEMPB_H	equ	33
-SYSCALCTEMPX	equ	34
-SYSCALCTEMPX_H	equ	35
-SYSDIVMULTA	equ	36
-SYSDIVMULTA_H	equ	37
-SYSDIVMULTB	equ	38
-SYSDIVMULTB_H	equ	39
-SYSDIVMULTX	equ	40
-SYSDIVMULTX_H	equ	41
-SysTemp1	equ	42
-THENCE	equ	43
-TOP	equ	44
-TOTAL	equ	45
-TURNS	equ	46
-UNTILX	equ	47
+SysTemp1	equ	30
+THENCE	equ	31
+TOP	equ	32
+TOTAL	equ	33
+TURNS	equ	34
+UNTILX	equ	35
 
 ;********************************************************************************
 

@@ -25,20 +25,14 @@ SYSCALCTEMPB_H	equ	41
 SYSCALCTEMPX	equ	42
 SYSCALCTEMPX_H	equ	43
 SYSDIVLOOP	equ	44
-SYSDIVMULTA	equ	45
-SYSDIVMULTA_H	equ	46
-SYSDIVMULTB	equ	47
-SYSDIVMULTB_H	equ	48
-SYSDIVMULTX	equ	49
-SYSDIVMULTX_H	equ	50
-SysIFTemp	equ	51
-SYSSELECT2	equ	52
-SysTemp1	equ	53
-SysTemp1_H	equ	54
-SysTemp2	equ	55
-SysTemp2_H	equ	56
-TICKS	equ	57
-V	equ	58
+SysIFTemp	equ	45
+SYSSELECT2	equ	46
+SysTemp1	equ	47
+SysTemp1_H	equ	48
+SysTemp2	equ	49
+SysTemp2_H	equ	50
+TICKS	equ	51
+V	equ	52
 
 ;********************************************************************************
 

@@ -31,19 +31,13 @@ SYSCALCTEMPB_H	equ	47
 SYSCALCTEMPX	equ	48
 SYSCALCTEMPX_H	equ	49
 SYSDIVLOOP	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SysIFTemp	equ	57
-SysTemp1	equ	58
-SysTemp1_H	equ	59
-SysTemp2	equ	60
-SysTemp2_H	equ	61
-TABLEHIGH	equ	62
-TABLELOW	equ	63
+SysIFTemp	equ	51
+SysTemp1	equ	52
+SysTemp1_H	equ	53
+SysTemp2	equ	54
+SysTemp2_H	equ	55
+TABLEHIGH	equ	56
+TABLELOW	equ	57
 
 ;********************************************************************************
 

@@ -35,26 +35,14 @@ R8	equ	51
 R8_H	equ	52
 R9	equ	53
 R9_H	equ	54
-SYSCALCTEMPA	equ	55
-SYSCALCTEMPA_H	equ	56
-SYSCALCTEMPB	equ	57
-SYSCALCTEMPB_H	equ	58
-SYSCALCTEMPX	equ	59
-SYSCALCTEMPX_H	equ	60
-SYSDIVMULTA	equ	61
-SYSDIVMULTA_H	equ	62
-SYSDIVMULTB	equ	63
-SYSDIVMULTB_H	equ	64
-SYSDIVMULTX	equ	65
-SYSDIVMULTX_H	equ	66
-SysTemp1	equ	67
-SysTemp1_H	equ	68
-V1	equ	69
-V1_H	equ	70
-V2	equ	71
-V2_H	equ	72
-V3	equ	73
-V3_H	equ	74
+SysTemp1	equ	55
+SysTemp1_H	equ	56
+V1	equ	57
+V1_H	equ	58
+V2	equ	59
+V2_H	equ	60
+V3	equ	61
+V3_H	equ	62
 
 ;********************************************************************************
 

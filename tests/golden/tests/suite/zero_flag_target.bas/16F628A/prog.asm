@@ -23,23 +23,11 @@ OTHERBIT	equ	39
 SETBYTE	equ	40
 SETLONG	equ	41
 SETWORD	equ	42
-SYSCALCTEMPA	equ	43
-SYSCALCTEMPA_H	equ	44
-SYSCALCTEMPB	equ	45
-SYSCALCTEMPB_H	equ	46
-SYSCALCTEMPX	equ	47
-SYSCALCTEMPX_H	equ	48
-SYSDIVMULTA	equ	49
-SYSDIVMULTA_H	equ	50
-SYSDIVMULTB	equ	51
-SYSDIVMULTB_H	equ	52
-SYSDIVMULTX	equ	53
-SYSDIVMULTX_H	equ	54
-SysTemp1	equ	55
-W1	equ	56
-W1_H	equ	57
-X	equ	58
-Y	equ	59
+SysTemp1	equ	43
+W1	equ	44
+W1_H	equ	45
+X	equ	46
+Y	equ	47
 
 ;********************************************************************************
 

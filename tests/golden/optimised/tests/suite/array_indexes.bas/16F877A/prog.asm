@@ -62,24 +62,18 @@ SYSCALCTEMPB_H	equ	78
 SYSCALCTEMPX	equ	79
 SYSCALCTEMPX_H	equ	80
 SYSDIVLOOP	equ	81
-SYSDIVMULTA	equ	82
-SYSDIVMULTA_H	equ	83
-SYSDIVMULTB	equ	84
-SYSDIVMULTB_H	equ	85
-SYSDIVMULTX	equ	86
-SYSDIVMULTX_H	equ	87
-SysTemp1	equ	88
-SysTemp1_H	equ	89
-SysWideTemp1	equ	90
-SysWideTemp1_E	equ	91
-SysWideTemp1_H	equ	92
-SysWideTemp1_U	equ	93
-W0	equ	94
-W0_H	equ	95
-WSUM	equ	96
-WSUM_H	equ	97
-WT	equ	98
-WT_H	equ	99
+SysTemp1	equ	82
+SysTemp1_H	equ	83
+SysWideTemp1	equ	84
+SysWideTemp1_E	equ	85
+SysWideTemp1_H	equ	86
+SysWideTemp1_U	equ	87
+W0	equ	88
+W0_H	equ	89
+WSUM	equ	90
+WSUM_H	equ	91
+WT	equ	92
+WT_H	equ	93
 
 ;********************************************************************************
 
@@ -636,44 +630,6 @@ SysForLoop3
 	movwf	SysArrayTemp2
 	addwf	SysArrayTemp1,W
 	movwf	LASTP
-	return	
-		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
 	return	
 		
 ;********************************************************************************

@@ -19,8 +19,7 @@ SysArrayTemp1	equ	35
 SysArrayTemp2	equ	36
 SysArrayTemp3	equ	37
 SysTemp1	equ	38
-SysTemp2	equ	39
-THIRD	equ	40
+THIRD	equ	39
 
 ;********************************************************************************
 

@@ -22,13 +22,12 @@ L1	equ	38
 L2	equ	39
 N	equ	40
 StringPointer	equ	41
-SysArrayTemp1	equ	42
-W1	equ	43
-W1_H	equ	44
-W2	equ	45
-W2_H	equ	46
-WSUM	equ	47
-WSUM_H	equ	48
+W1	equ	42
+W1_H	equ	43
+W2	equ	44
+W2_H	equ	45
+WSUM	equ	46
+WSUM_H	equ	47
 
 ;********************************************************************************
 

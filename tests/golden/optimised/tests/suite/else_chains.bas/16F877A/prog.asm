@@ -30,7 +30,7 @@ ONE2	equ	46
 ONE3	equ	47
 ONE4	equ	48
 ONE5	equ	49
-SysArrayTemp1	equ	50
+SYSARRAYTEMP1	equ	50
 SysIFTemp	equ	51
 SysTemp1	equ	52
 V	equ	53
@@ -65,20 +65,14 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:29: LIST(0) = 7
-	movlw	7
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	235
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	7
 	movwf	INDF
 ;prog.bas:30: LIST(1) = 50
-	movlw	50
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	236
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	50
 	movwf	INDF
 ;prog.bas:31: CALLS = 0
 	clrf	CALLS
@@ -105,9 +99,8 @@ SysForLoop1
 ENDIF1		
 	movlw	236
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
+	movwf	SYSARRAYTEMP1
 	subwf	K,W
 	btfsc	STATUS, C
 	goto	ENDIF2

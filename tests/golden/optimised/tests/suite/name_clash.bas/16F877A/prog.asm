@@ -83,11 +83,10 @@ SystemInitialise
 	movf	C?,W
 	addwf	BC?,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	BC_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	BC_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	BC?
 	movf	SysTemp1_H,W
@@ -119,9 +118,7 @@ SystemInitialise
 ;prog.bas:51: ELEMENT = WR(1)
 	movlw	237
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	ELEMENT
 ;prog.bas:52: TWICE = RD(21)
 	movlw	21
@@ -152,11 +149,8 @@ FILL?
 	movf	C?,W
 	addwf	R?,W
 	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	236
-	movwf	SysTemp1
 	movf	R?,W
-	addwf	SysTemp1,W
+	addlw	236
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF

@@ -215,26 +215,17 @@ SysSelectEnd2
 	btfss	STATUS, C
 	goto	SysForLoop2
 ;prog.bas:60: TABLE(0) = 4: TABLE(1) = 9: TABLE(2) = 4
-	movlw	4
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	236
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	4
 	movwf	INDF
-	movlw	9
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	237
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	9
 	movwf	INDF
-	movlw	4
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	238
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	4
 	movwf	INDF
 ;prog.bas:61: WIDE = 0
 	clrf	WIDE
@@ -261,11 +252,10 @@ SysForLoop3
 	movlw	100
 	addwf	SysTemp1,W
 	movwf	WV
-	clrf	WV_H
-	btfsc	STATUS,C
-	incf	WV_H,F
 	movf	SysTemp1_H,W
-	addwf	WV_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	WV_H
 ;prog.bas:66: CASE 100
 	movf	WV_H,W
 	btfss	STATUS, Z
@@ -277,14 +267,10 @@ SysForLoop3
 ;prog.bas:67: WIDE = WIDE + 1
 	incf	WIDE,F
 ;prog.bas:68: SELECT CASE TABLE(N)
-	movlw	236
-	movwf	SysTemp1
 	movf	N,W
-	addwf	SysTemp1,W
+	addlw	236
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	SYSSELECT4
 ;prog.bas:69: CASE 4
 	movlw	4
@@ -334,12 +320,9 @@ SysCase3_1
 	btfss	STATUS, Z
 	goto	SysSelectEnd3
 ;prog.bas:77: SELECT CASE TABLE(N) + 1
-	movlw	236
-	movwf	SysTemp1
 	movf	N,W
-	addwf	SysTemp1,W
+	addlw	236
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	1

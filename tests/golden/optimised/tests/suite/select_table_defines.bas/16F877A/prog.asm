@@ -18,25 +18,13 @@ ONLYHERE	equ	34
 PICKED	equ	35
 PICKED_H	equ	36
 SECOND	equ	37
-SYSCALCTEMPA	equ	38
-SYSCALCTEMPA_H	equ	39
-SYSCALCTEMPB	equ	40
-SYSCALCTEMPB_H	equ	41
-SYSCALCTEMPX	equ	42
-SYSCALCTEMPX_H	equ	43
-SYSDIVMULTA	equ	44
-SYSDIVMULTA_H	equ	45
-SYSDIVMULTB	equ	46
-SYSDIVMULTB_H	equ	47
-SYSDIVMULTX	equ	48
-SYSDIVMULTX_H	equ	49
-SYSSELECT2	equ	50
-SysTemp1	equ	51
-SysTemp1_H	equ	52
-SysTemp2	equ	53
-SysTemp2_H	equ	54
-TICKS	equ	55
-V	equ	56
+SYSSELECT2	equ	38
+SysTemp1	equ	39
+SysTemp1_H	equ	40
+SysTemp2	equ	41
+SysTemp2_H	equ	42
+TICKS	equ	43
+V	equ	44
 
 ;********************************************************************************
 
@@ -113,11 +101,10 @@ SysSelectEnd1
 	movf	V,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	PICKED
 	movf	SysTemp2_H,W

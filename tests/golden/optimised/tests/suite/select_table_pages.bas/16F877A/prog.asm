@@ -31,18 +31,12 @@ SYSCALCTEMPB_H	equ	47
 SYSCALCTEMPX	equ	48
 SYSCALCTEMPX_H	equ	49
 SYSDIVLOOP	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SysTemp1	equ	57
-SysTemp1_H	equ	58
-SysTemp2	equ	59
-SysTemp2_H	equ	60
-TABLEHIGH	equ	61
-TABLELOW	equ	62
+SysTemp1	equ	51
+SysTemp1_H	equ	52
+SysTemp2	equ	53
+SysTemp2_H	equ	54
+TABLEHIGH	equ	55
+TABLELOW	equ	56
 
 ;********************************************************************************
 
@@ -127,11 +121,10 @@ SysSelectEnd1
 	movf	R?,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	NEAR
 	movf	SysTemp2_H,W
@@ -157,11 +150,10 @@ SysSelectEnd1
 	movf	PICK,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	FAR
 	movf	SysTemp2_H,W
@@ -2193,11 +2185,10 @@ SysSelectEnd2
 	movf	L,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	ACROSS
 	movf	SysTemp2_H,W

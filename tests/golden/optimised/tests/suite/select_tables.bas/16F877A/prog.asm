@@ -43,42 +43,34 @@ RANGED_H	equ	185
 SEGMENTS	equ	186
 SIGNEDSUM	equ	187
 SIGNEDSUM_H	equ	188
-SysArrayTemp1	equ	189
-SYSCALCTEMPA	equ	190
-SYSCALCTEMPA_H	equ	191
-SYSCALCTEMPB	equ	192
-SYSCALCTEMPB_H	equ	193
-SYSCALCTEMPX	equ	194
-SYSCALCTEMPX_H	equ	195
-SYSDIVLOOP	equ	196
-SYSDIVMULTA	equ	197
-SYSDIVMULTA_H	equ	198
-SYSDIVMULTB	equ	199
-SYSDIVMULTB_H	equ	200
-SYSDIVMULTX	equ	201
-SYSDIVMULTX_H	equ	202
-SysIFTemp	equ	203
-SYSSELECT11	equ	204
-SYSSELECT4	equ	205
-SYSSELECT5	equ	206
-SYSSELECT7	equ	207
-SysTemp1	equ	208
-SysTemp1_H	equ	209
-SysTemp2	equ	210
-SysTemp2_H	equ	211
-SysTemp3	equ	212
-SysTemp4	equ	213
-SysWideTemp1	equ	214
-SysWideTemp1_H	equ	215
-TABLESTART	equ	216
-TICKS	equ	217
-WIDESUM	equ	218
-WIDESUM_H	equ	219
-WKEY	equ	220
-WKEY_H	equ	221
-WV	equ	222
-ZKEY	equ	223
-ZOUT	equ	224
+SYSCALCTEMPA	equ	189
+SYSCALCTEMPA_H	equ	190
+SYSCALCTEMPB	equ	191
+SYSCALCTEMPB_H	equ	192
+SYSCALCTEMPX	equ	193
+SYSCALCTEMPX_H	equ	194
+SYSDIVLOOP	equ	195
+SysIFTemp	equ	196
+SYSSELECT11	equ	197
+SYSSELECT4	equ	198
+SYSSELECT5	equ	199
+SYSSELECT7	equ	200
+SysTemp1	equ	201
+SysTemp1_H	equ	202
+SysTemp2	equ	203
+SysTemp2_H	equ	204
+SysTemp3	equ	205
+SysWideTemp1	equ	206
+SysWideTemp1_H	equ	207
+TABLESTART	equ	208
+TICKS	equ	209
+WIDESUM	equ	210
+WIDESUM_H	equ	211
+WKEY	equ	212
+WKEY_H	equ	213
+WV	equ	214
+ZKEY	equ	215
+ZOUT	equ	216
 
 ;********************************************************************************
 
@@ -125,20 +117,16 @@ SystemInitialise
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
+	banksel	TMR0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:35: FILLER(0) = 0
-	clrf	SysArrayTemp1
-	banksel	STATUS
 	bcf	STATUS, IRP
 	movlw	33
 	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
-	banksel	INDF
-	movwf	INDF
+	clrf	INDF
 ;prog.bas:36: DIR PORTB OUT
 	movlw	0
 	banksel	TRISB
@@ -188,11 +176,10 @@ SysDoLoop_S1
 	movf	SEGMENTS,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	DENSE
 	movf	SysTemp2_H,W
@@ -254,11 +241,10 @@ SysSelectEnd1
 	movf	R?,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	RANGED
 	movf	SysTemp2_H,W
@@ -315,11 +301,10 @@ SysSelectEnd2
 	movf	G,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	GAPS
 	movf	SysTemp2_H,W
@@ -387,11 +372,10 @@ SysSelectEnd3
 	movf	ZOUT,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	banksel	BANKED
 	movwf	BANKED
@@ -452,11 +436,10 @@ SysSelectEnd4
 	banksel	SysTemp1
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	banksel	BANKED
 	movwf	BANKED
@@ -524,11 +507,10 @@ SysSelectEnd5
 	movf	ZOUT,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	banksel	BANKED
 	movwf	BANKED
@@ -660,11 +642,10 @@ SysSelectEnd6
 	movf	N,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	NESTED
 	movf	SysTemp2_H,W
@@ -825,11 +806,10 @@ SysSelectEnd9
 	movf	WV,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	WIDESUM
 	movf	SysTemp2_H,W
@@ -950,11 +930,10 @@ SysSelectEnd10
 	movf	IV,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	SIGNEDSUM
 	movf	SysTemp2_H,W
@@ -1622,11 +1601,10 @@ SysSelectEnd12
 	movf	L,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	LONGSUM
 	movf	SysTemp2_H,W

@@ -16,25 +16,14 @@ BIG	equ	32
 BIG_H	equ	33
 DELAYTEMP	equ	34
 DELAYTEMP2	equ	35
-SysArrayTemp1	equ	36
-SYSNUMBERCHAR	equ	37
-SYSNUMBERDIGIT	equ	38
-SYSNUMBERLENGTH	equ	39
-SYSNUMBERPOWER	equ	40
-SYSNUMBERPOWER_H	equ	41
-SYSNUMBERVALUE	equ	42
-SYSNUMBERVALUE_H	equ	43
-SYSSERIALBYTE	equ	44
-SYSSERIALINDEX	equ	45
-SYSSERIALLENGTH	equ	46
-SYSSERIALMODE	equ	47
-SYSSERIALRATE	equ	48
-SYSSERIALVALUE	equ	49
-SYSSERIALVALUE_H	equ	50
-SysSYSSERIALTEXTHandler	equ	51
-SysSYSSERIALTEXTHandler_H	equ	52
-SysTemp1	equ	53
-SysWaitTempMS	equ	54
+SYSSERIALBYTE	equ	36
+SYSSERIALDIGIT	equ	37
+SYSSERIALPOWER	equ	38
+SYSSERIALPOWER_H	equ	39
+SYSSERIALSTARTED	equ	40
+SYSSERIALVALUE	equ	41
+SYSSERIALVALUE_H	equ	42
+SysWaitTempMS	equ	43
 
 ;********************************************************************************
 
@@ -74,7 +63,7 @@ SystemInitialise
 	movwf	SYSSERIALVALUE
 	movf	BIG_H,W
 	movwf	SYSSERIALVALUE_H
-	call	SERIALPRINTNUMBER 
+	call	SYSSERIALPRINTWORD 
 ;prog.bas:12: SerialSend 44
 	movlw	44
 	movwf	SYSSERIALBYTE
@@ -82,7 +71,7 @@ SystemInitialise
 ;prog.bas:13: SerialPrintNumber 0
 	clrf	SYSSERIALVALUE_H
 	clrf	SYSSERIALVALUE
-	call	SERIALPRINTNUMBER 
+	call	SYSSERIALPRINTWORD 
 ;prog.bas:14: WAIT 1 ms
 	movlw	1
 	movwf	SysWaitTempMS
@@ -97,8 +86,6 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	7
 	movwf	DELAYTEMP2
 DMS_PAD2		
@@ -110,124 +97,14 @@ DMS_PAD1
 	nop	
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
 DMS_FULL		
-	movlw	7
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	236
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
 	nop	
 	nop	
 	nop	
 	goto	DMS_TURN
-	return	
-		
-;********************************************************************************
-		
-;digits.h:32: SUB NumberToText(#NR SysNumberValue AS WORD)
-NUMBERTOTEXT		
-;digits.h:35: SysNumberLength = 0
-	clrf	SYSNUMBERLENGTH
-;digits.h:36: SysNumberDigitOf 10000
-	movlw	39
-	movwf	SYSNUMBERPOWER_H
-	movlw	16
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:37: SysNumberDigitOf 1000
-	movlw	3
-	movwf	SYSNUMBERPOWER_H
-	movlw	232
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:38: SysNumberDigitOf 100
-	clrf	SYSNUMBERPOWER_H
-	movlw	100
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:39: SysNumberDigitOf 10
-	clrf	SYSNUMBERPOWER_H
-	movlw	10
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:40: SysNumberPut SysNumberValue
-	movf	SYSNUMBERVALUE,W
-	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	233
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
-	return	
-		
-;********************************************************************************
-		
-;serial.h:86: SUB SerialPrint(SysSerialText())
-SERIALPRINT		
-;serial.h:87: SysSerialLength = SysSerialText(0)
-	movlw	0
-	addwf	SysSYSSERIALTEXTHandler,W
-	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSERIALTEXTHandler_H,0
-	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
-	movwf	SYSSERIALLENGTH
-;serial.h:88: SysSerialIndex = 0
-	clrf	SYSSERIALINDEX
-;serial.h:89: DO WHILE SysSerialIndex < SysSerialLength
-SysDoLoop_S1		
-	movf	SYSSERIALLENGTH,W
-	subwf	SYSSERIALINDEX,W
-	btfsc	STATUS, C
-	goto	SysDoLoop_E1
-;serial.h:90: SysSerialIndex = SysSerialIndex + 1
-	incf	SYSSERIALINDEX,F
-;serial.h:91: SerialSend SysSerialText(SysSerialIndex)
-	movf	SYSSERIALINDEX,W
-	addwf	SysSYSSERIALTEXTHandler,W
-	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSERIALTEXTHandler_H,0
-	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
-	movwf	SYSSERIALBYTE
-	call	SERIALSEND 
-;serial.h:92: LOOP
-	goto	SysDoLoop_S1
-SysDoLoop_E1		
-	return	
-		
-;********************************************************************************
-		
-;serial.h:95: SUB SerialPrintNumber(#NR SysSerialValue AS WORD)
-SERIALPRINTNUMBER		
-;serial.h:96: NumberToText SysSerialValue
-	movf	SYSSERIALVALUE,W
-	movwf	SYSNUMBERVALUE
-	movf	SYSSERIALVALUE_H,W
-	movwf	SYSNUMBERVALUE_H
-	call	NUMBERTOTEXT 
-;serial.h:97: SerialPrint NumberText()
-	movlw	233
-	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
-	call	SERIALPRINT 
 	return	
 		
 ;********************************************************************************
@@ -246,109 +123,80 @@ SYSSERIALSENDWAIT
 ;prog.bas:17: SUB SETUP
 SETUP		
 ;prog.bas:18: SerialStart 115200
-	movlw	10
-	movwf	SYSSERIALRATE
-	movlw	36
-	movwf	SYSSERIALMODE
-	call	SYSSERIALSTART 
-	return	
-		
-;********************************************************************************
-		
-;digits.h:44: SUB SysNumberDigitOf(#NR SysNumberPower AS WORD)
-SYSNUMBERDIGITOF		
-;digits.h:47: SysNumberDigit = 0
-	clrf	SYSNUMBERDIGIT
-SYSNUMBERDIGITTRY		
-	movf	SYSNUMBERPOWER_H,0
-	subwf	SYSNUMBERVALUE_H,0
-	btfss	STATUS,0
-	goto	SYSNUMBERDIGITFOUND
-	btfss	STATUS,2
-	goto	SYSNUMBERDIGITTAKE
-	movf	SYSNUMBERPOWER,0
-	subwf	SYSNUMBERVALUE,0
-	btfss	STATUS,0
-	goto	SYSNUMBERDIGITFOUND
-SYSNUMBERDIGITTAKE		
-	movf	SYSNUMBERPOWER,0
-	subwf	SYSNUMBERVALUE,1
-	btfss	STATUS,0
-	decf	SYSNUMBERVALUE_H,1
-	movf	SYSNUMBERPOWER_H,0
-	subwf	SYSNUMBERVALUE_H,1
-	incf	SYSNUMBERDIGIT,1
-	goto	SYSNUMBERDIGITTRY
-SYSNUMBERDIGITFOUND		
-;digits.h:69: IF SysNumberDigit = 0 THEN
-	movf	SYSNUMBERDIGIT,W
-	btfss	STATUS, Z
-	goto	ENDIF1
-;digits.h:70: IF SysNumberLength = 0 THEN EXIT SUB
-	movf	SYSNUMBERLENGTH,W
-	btfsc	STATUS, Z
-	return	
-;digits.h:71: END IF
-ENDIF1		
-;digits.h:72: SysNumberPut SysNumberDigit
-	movf	SYSNUMBERDIGIT,W
-	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-	return	
-		
-;********************************************************************************
-		
-;digits.h:113: SUB SysNumberPut(#NR SysNumberChar)
-SYSNUMBERPUT		
-;digits.h:119: SysNumberChar = SysNumberChar + 48
-	movlw	48
-	addwf	SYSNUMBERCHAR,F
-;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
-	movf	SYSNUMBERCHAR,W
-	sublw	57
-	btfsc	STATUS, C
-	goto	ENDIF2
-	movlw	7
-	addwf	SYSNUMBERCHAR,F
-ENDIF2		
-;digits.h:121: SysNumberLength = SysNumberLength + 1
-	incf	SYSNUMBERLENGTH,F
-;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	233
-	movwf	SysTemp1
-	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
-	return	
-		
-;********************************************************************************
-		
-;serial.h:44: SUB SysSerialStart(#NR SysSerialRate, SysSerialMode)
-SYSSERIALSTART		
-;serial.h:46: DIR SysSerialTxPin OUT
 	banksel	TRISC
 	bcf	TRISC,6
-;serial.h:47: DIR SysSerialRxPin IN
 	bsf	TRISC,7
-;serial.h:48: SPBRG = SysSerialRate
-	banksel	SYSSERIALRATE
-	movf	SYSSERIALRATE,W
-	banksel	SPBRG
+	movlw	10
 	movwf	SPBRG
-;serial.h:49: TXSTA = SysSerialMode
-	banksel	SYSSERIALMODE
-	movf	SYSSERIALMODE,W
-	banksel	TXSTA
+	movlw	36
 	movwf	TXSTA
-;serial.h:50: RCSTA = 0x90
-	movlw	0X90
+	movlw	144
 	banksel	RCSTA
 	movwf	RCSTA
+	return	
+		
+;********************************************************************************
+		
+;serial.h:114: SUB SysSerialPrintWord(#NR SysSerialValue AS WORD)
+SYSSERIALPRINTWORD		
+;serial.h:118: SysSerialStarted = 0
+	clrf	SYSSERIALSTARTED
+	movlw	39
+	movwf	SYSSERIALPOWER_H
+	movlw	16
+	call	SYSSERIALDIGITW
+	movlw	3
+	movwf	SYSSERIALPOWER_H
+	movlw	232
+	call	SYSSERIALDIGITW
+	clrf	SYSSERIALPOWER_H
+	movlw	100
+	call	SYSSERIALDIGITW
+	movlw	10
+	call	SYSSERIALDIGITW
+	movf	SYSSERIALVALUE,0
+	addlw	48
+;serial.h:134: SysSerialSendW
+	call	SYSSERIALSENDW
+	return	
+SYSSERIALDIGITW		
+	movwf	SYSSERIALPOWER
+;serial.h:138: SysSerialDigit = 0
+	clrf	SYSSERIALDIGIT
+SYSSERIALSUBTRACT		
+	movf	SYSSERIALPOWER,0
+	subwf	SYSSERIALVALUE,1
+	movf	SYSSERIALPOWER_H,0
+	btfss	STATUS,0
+	incf	SYSSERIALPOWER_H,0
+	subwf	SYSSERIALVALUE_H,1
+	btfss	STATUS,0
+	goto	SYSSERIALRESTORE
+	incf	SYSSERIALDIGIT,1
+	goto	SYSSERIALSUBTRACT
+SYSSERIALRESTORE		
+	movf	SYSSERIALPOWER,0
+	addwf	SYSSERIALVALUE,1
+	movf	SYSSERIALPOWER_H,0
+	btfsc	STATUS,0
+	incf	SYSSERIALPOWER_H,0
+	addwf	SYSSERIALVALUE_H,1
+	movf	SYSSERIALDIGIT,0
+	iorwf	SYSSERIALSTARTED,1
+	btfsc	STATUS,2
+	return	
+	addlw	48
+	goto	SYSSERIALSENDW
+	return	
+		
+;********************************************************************************
+		
+;serial.h:173: SUB SysSerialSendW
+SYSSERIALSENDW		
+SYSSERIALSENDWWAIT		
+	btfss	PIR1,4
+	goto	SYSSERIALSENDWWAIT
+	movwf	TXREG
 	return	
 		
 ;********************************************************************************

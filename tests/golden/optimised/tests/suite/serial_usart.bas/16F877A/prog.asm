@@ -22,34 +22,30 @@ READY	equ	38
 SERIALREADY	equ	39
 SERIALRECEIVE	equ	40
 StringPointer	equ	41
-SysArrayTemp1	equ	42
-SYSHEXDIGIT	equ	43
-SYSHEXSKIP	equ	44
-SYSHEXVALUE	equ	45
-SYSHEXVALUE_H	equ	46
-SYSHEXWIDTH	equ	47
-SysIFTemp	equ	48
-SYSNUMBERCHAR	equ	49
-SYSNUMBERDIGIT	equ	50
-SYSNUMBERLENGTH	equ	51
-SYSNUMBERPOWER	equ	52
-SYSNUMBERPOWER_H	equ	53
-SYSNUMBERVALUE	equ	54
-SYSNUMBERVALUE_H	equ	55
-SYSSERIALBYTE	equ	56
-SYSSERIALHEXVALUE	equ	57
-SYSSERIALHEXVALUE_H	equ	58
-SYSSERIALINDEX	equ	59
-SYSSERIALLENGTH	equ	60
-SYSSERIALMODE	equ	61
-SYSSERIALRATE	equ	62
-SYSSERIALVALUE	equ	63
-SYSSERIALVALUE_H	equ	64
-SYSSERIALWIDTH	equ	65
-SysSYSSERIALTEXTHandler	equ	66
-SysSYSSERIALTEXTHandler_H	equ	67
-SysTemp1	equ	68
-SysWaitTempMS	equ	69
+SYSHEXDIGIT	equ	42
+SYSHEXSKIP	equ	43
+SYSHEXVALUE	equ	44
+SYSHEXVALUE_H	equ	45
+SYSHEXWIDTH	equ	46
+SysIFTemp	equ	47
+SYSNUMBERCHAR	equ	48
+SYSNUMBERLENGTH	equ	49
+SYSSERIALBYTE	equ	50
+SYSSERIALDIGIT	equ	51
+SYSSERIALHEXVALUE	equ	52
+SYSSERIALHEXVALUE_H	equ	53
+SYSSERIALINDEX	equ	54
+SYSSERIALLENGTH	equ	55
+SYSSERIALPOWER	equ	56
+SYSSERIALPOWER_H	equ	57
+SYSSERIALSTARTED	equ	58
+SYSSERIALVALUE	equ	59
+SYSSERIALVALUE_H	equ	60
+SYSSERIALWIDTH	equ	61
+SysSYSSERIALTEXTHandler	equ	62
+SysSYSSERIALTEXTHandler_H	equ	63
+SysTemp1	equ	64
+SysWaitTempMS	equ	65
 
 ;********************************************************************************
 
@@ -74,23 +70,26 @@ SystemInitialise
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:14: SerialStart 9600
+	bcf	TRISC,6
+	bsf	TRISC,7
 	movlw	25
-	movwf	SYSSERIALRATE
+	movwf	SPBRG
 	movlw	36
-	movwf	SYSSERIALMODE
-	call	SYSSERIALSTART 
+	movwf	TXSTA
+	movlw	144
+	banksel	RCSTA
+	movwf	RCSTA
 ;prog.bas:15: EMPTY = SerialReady
 	call	FN_SERIALREADY
 	movf	SERIALREADY,W
 	movwf	EMPTY
 ;prog.bas:16: SerialPrint "Hi "
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -105,14 +104,14 @@ SysReadString1
 	goto	SysReadString1
 	movlw	219
 	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
+	bcf	SysSYSSERIALTEXTHandler_H,0
 	call	SERIALPRINT 
 ;prog.bas:17: SerialPrintNumber 1234
 	movlw	4
 	movwf	SYSSERIALVALUE_H
 	movlw	210
 	movwf	SYSSERIALVALUE
-	call	SERIALPRINTNUMBER 
+	call	SYSSERIALPRINTWORD 
 ;prog.bas:18: SerialSend 32
 	movlw	32
 	movwf	SYSSERIALBYTE
@@ -140,7 +139,7 @@ SysReadString1
 	movwf	SYSSERIALWIDTH
 	call	SERIALPRINTHEX 
 ;prog.bas:23: SerialNewLine
-	call	SERIALNEWLINE
+	call	SYSSERIALNEWLINE
 ;prog.bas:24: WAIT UNTIL SerialReady
 SysFnLoop1		
 SysDoLoop_S1		
@@ -214,8 +213,6 @@ SysStringTable1
 		
 Delay_MS		
 DMS_TURN		
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	2
 	movwf	DELAYTEMP2
 DMS_PAD2		
@@ -229,19 +226,13 @@ DMS_PAD1
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
 DMS_FULL		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	164
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
 	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
+	nop	
+	nop	
 	goto	DMS_TURN
 	return	
 		
@@ -315,69 +306,10 @@ SYSHEXNEXTDIGIT
 	decfsz	SYSHEXWIDTH,1
 	goto	SYSHEXNEXTDIGIT
 ;digits.h:97: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	212
 	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
-	return	
-		
-;********************************************************************************
-		
-;digits.h:32: SUB NumberToText(#NR SysNumberValue AS WORD)
-NUMBERTOTEXT		
-;digits.h:35: SysNumberLength = 0
-	clrf	SYSNUMBERLENGTH
-;digits.h:36: SysNumberDigitOf 10000
-	movlw	39
-	movwf	SYSNUMBERPOWER_H
-	movlw	16
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:37: SysNumberDigitOf 1000
-	movlw	3
-	movwf	SYSNUMBERPOWER_H
-	movlw	232
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:38: SysNumberDigitOf 100
-	clrf	SYSNUMBERPOWER_H
-	movlw	100
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:39: SysNumberDigitOf 10
-	clrf	SYSNUMBERPOWER_H
-	movlw	10
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:40: SysNumberPut SysNumberValue
-	movf	SYSNUMBERVALUE,W
-	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-;digits.h:41: NumberText(0) = SysNumberLength
 	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	212
-	movwf	FSR
-	movf	SysArrayTemp1,W
 	movwf	INDF
-	return	
-		
-;********************************************************************************
-		
-;serial.h:105: SUB SerialNewLine
-SERIALNEWLINE		
-;serial.h:106: SerialSend 13
-	movlw	13
-	movwf	SYSSERIALBYTE
-	call	SERIALSEND 
-;serial.h:107: SerialSend 10
-	movlw	10
-	movwf	SYSSERIALBYTE
-	call	SERIALSEND 
 	return	
 		
 ;********************************************************************************
@@ -388,12 +320,7 @@ SERIALPRINT
 	movlw	0
 	addwf	SysSYSSERIALTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSERIALTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSERIALLENGTH
 ;serial.h:88: SysSerialIndex = 0
 	clrf	SYSSERIALINDEX
@@ -409,12 +336,7 @@ SysDoLoop_S2
 	movf	SYSSERIALINDEX,W
 	addwf	SysSYSSERIALTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSERIALTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSERIALBYTE
 	call	SERIALSEND 
 ;serial.h:92: LOOP
@@ -437,24 +359,7 @@ SERIALPRINTHEX
 ;serial.h:102: SerialPrint NumberText()
 	movlw	212
 	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
-	call	SERIALPRINT 
-	return	
-		
-;********************************************************************************
-		
-;serial.h:95: SUB SerialPrintNumber(#NR SysSerialValue AS WORD)
-SERIALPRINTNUMBER		
-;serial.h:96: NumberToText SysSerialValue
-	movf	SYSSERIALVALUE,W
-	movwf	SYSNUMBERVALUE
-	movf	SYSSERIALVALUE_H,W
-	movwf	SYSNUMBERVALUE_H
-	call	NUMBERTOTEXT 
-;serial.h:97: SerialPrint NumberText()
-	movlw	212
-	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
+	bcf	SysSYSSERIALTEXTHandler_H,0
 	call	SERIALPRINT 
 	return	
 		
@@ -486,49 +391,6 @@ SYSHEXDIGITUP
 		
 ;********************************************************************************
 		
-;digits.h:44: SUB SysNumberDigitOf(#NR SysNumberPower AS WORD)
-SYSNUMBERDIGITOF		
-;digits.h:47: SysNumberDigit = 0
-	clrf	SYSNUMBERDIGIT
-SYSNUMBERDIGITTRY		
-	movf	SYSNUMBERPOWER_H,0
-	subwf	SYSNUMBERVALUE_H,0
-	btfss	STATUS,0
-	goto	SYSNUMBERDIGITFOUND
-	btfss	STATUS,2
-	goto	SYSNUMBERDIGITTAKE
-	movf	SYSNUMBERPOWER,0
-	subwf	SYSNUMBERVALUE,0
-	btfss	STATUS,0
-	goto	SYSNUMBERDIGITFOUND
-SYSNUMBERDIGITTAKE		
-	movf	SYSNUMBERPOWER,0
-	subwf	SYSNUMBERVALUE,1
-	btfss	STATUS,0
-	decf	SYSNUMBERVALUE_H,1
-	movf	SYSNUMBERPOWER_H,0
-	subwf	SYSNUMBERVALUE_H,1
-	incf	SYSNUMBERDIGIT,1
-	goto	SYSNUMBERDIGITTRY
-SYSNUMBERDIGITFOUND		
-;digits.h:69: IF SysNumberDigit = 0 THEN
-	movf	SYSNUMBERDIGIT,W
-	btfss	STATUS, Z
-	goto	ENDIF4
-;digits.h:70: IF SysNumberLength = 0 THEN EXIT SUB
-	movf	SYSNUMBERLENGTH,W
-	btfsc	STATUS, Z
-	return	
-;digits.h:71: END IF
-ENDIF4		
-;digits.h:72: SysNumberPut SysNumberDigit
-	movf	SYSNUMBERDIGIT,W
-	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-	return	
-		
-;********************************************************************************
-		
 ;digits.h:113: SUB SysNumberPut(#NR SysNumberChar)
 SYSNUMBERPUT		
 ;digits.h:119: SysNumberChar = SysNumberChar + 48
@@ -538,23 +400,83 @@ SYSNUMBERPUT
 	movf	SYSNUMBERCHAR,W
 	sublw	57
 	btfsc	STATUS, C
-	goto	ENDIF5
+	goto	ENDIF4
 	movlw	7
 	addwf	SYSNUMBERCHAR,F
-ENDIF5		
+ENDIF4		
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	212
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	212
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
+	return	
+		
+;********************************************************************************
+		
+;serial.h:165: SUB SysSerialNewLine
+SYSSERIALNEWLINE		
+	movlw	13
+;serial.h:168: SysSerialSendW
+	call	SYSSERIALSENDW
+	movlw	10
+	goto	SYSSERIALSENDW
+	return	
+		
+;********************************************************************************
+		
+;serial.h:114: SUB SysSerialPrintWord(#NR SysSerialValue AS WORD)
+SYSSERIALPRINTWORD		
+;serial.h:118: SysSerialStarted = 0
+	clrf	SYSSERIALSTARTED
+	movlw	39
+	movwf	SYSSERIALPOWER_H
+	movlw	16
+	call	SYSSERIALDIGITW
+	movlw	3
+	movwf	SYSSERIALPOWER_H
+	movlw	232
+	call	SYSSERIALDIGITW
+	clrf	SYSSERIALPOWER_H
+	movlw	100
+	call	SYSSERIALDIGITW
+	movlw	10
+	call	SYSSERIALDIGITW
+	movf	SYSSERIALVALUE,0
+	addlw	48
+;serial.h:134: SysSerialSendW
+	call	SYSSERIALSENDW
+	return	
+SYSSERIALDIGITW		
+	movwf	SYSSERIALPOWER
+;serial.h:138: SysSerialDigit = 0
+	clrf	SYSSERIALDIGIT
+SYSSERIALSUBTRACT		
+	movf	SYSSERIALPOWER,0
+	subwf	SYSSERIALVALUE,1
+	movf	SYSSERIALPOWER_H,0
+	btfss	STATUS,0
+	incf	SYSSERIALPOWER_H,0
+	subwf	SYSSERIALVALUE_H,1
+	btfss	STATUS,0
+	goto	SYSSERIALRESTORE
+	incf	SYSSERIALDIGIT,1
+	goto	SYSSERIALSUBTRACT
+SYSSERIALRESTORE		
+	movf	SYSSERIALPOWER,0
+	addwf	SYSSERIALVALUE,1
+	movf	SYSSERIALPOWER_H,0
+	btfsc	STATUS,0
+	incf	SYSSERIALPOWER_H,0
+	addwf	SYSSERIALVALUE_H,1
+	movf	SYSSERIALDIGIT,0
+	iorwf	SYSSERIALSTARTED,1
+	btfsc	STATUS,2
+	return	
+	addlw	48
+	goto	SYSSERIALSENDW
 	return	
 		
 ;********************************************************************************
@@ -570,27 +492,12 @@ SYSSERIALRUNNING
 		
 ;********************************************************************************
 		
-;serial.h:44: SUB SysSerialStart(#NR SysSerialRate, SysSerialMode)
-SYSSERIALSTART		
-;serial.h:46: DIR SysSerialTxPin OUT
-	banksel	TRISC
-	bcf	TRISC,6
-;serial.h:47: DIR SysSerialRxPin IN
-	bsf	TRISC,7
-;serial.h:48: SPBRG = SysSerialRate
-	banksel	SYSSERIALRATE
-	movf	SYSSERIALRATE,W
-	banksel	SPBRG
-	movwf	SPBRG
-;serial.h:49: TXSTA = SysSerialMode
-	banksel	SYSSERIALMODE
-	movf	SYSSERIALMODE,W
-	banksel	TXSTA
-	movwf	TXSTA
-;serial.h:50: RCSTA = 0x90
-	movlw	0X90
-	banksel	RCSTA
-	movwf	RCSTA
+;serial.h:173: SUB SysSerialSendW
+SYSSERIALSENDW		
+SYSSERIALSENDWWAIT		
+	btfss	PIR1,4
+	goto	SYSSERIALSENDWWAIT
+	movwf	TXREG
 	return	
 		
 ;********************************************************************************

@@ -24,15 +24,14 @@ SPREAD	equ	40
 SPREAD_H	equ	41
 SUM	equ	42
 SUM_H	equ	43
-SysArrayTemp1	equ	44
-SysWideTemp1	equ	45
-SysWideTemp1_H	equ	46
-SysWideTemp2	equ	47
-SysWideTemp2_H	equ	48
-T	equ	49
-T_H	equ	50
-WARMEST	equ	51
-WARMEST_H	equ	52
+SysWideTemp1	equ	44
+SysWideTemp1_H	equ	45
+SysWideTemp2	equ	46
+SysWideTemp2_H	equ	47
+T	equ	48
+T_H	equ	49
+WARMEST	equ	50
+WARMEST_H	equ	51
 
 ;********************************************************************************
 

@@ -17,24 +17,22 @@ BIG_H	equ	13
 GOT	equ	14
 SOFTSERIALRECEIVE	equ	15
 StringPointer	equ	16
-SysArrayTemp1	equ	17
-SYSNUMBERCHAR	equ	18
-SYSNUMBERDIGIT	equ	19
-SYSNUMBERLENGTH	equ	20
-SYSNUMBERPOWER	equ	21
-SYSNUMBERPOWER_H	equ	22
-SYSNUMBERVALUE	equ	23
-SYSNUMBERVALUE_H	equ	24
-SYSSOFTBITS	equ	25
-SYSSOFTBYTE	equ	26
-SYSSOFTCOUNT	equ	27
-SYSSOFTINDEX	equ	28
-SYSSOFTLENGTH	equ	29
-SYSSOFTVALUE	equ	30
-SYSSOFTVALUE_H	equ	31
-SysSYSSOFTTEXTHandler	equ	32
-SysSYSSOFTTEXTHandler_H	equ	33
-SysTemp1	equ	34
+SYSNUMBERCHAR	equ	17
+SYSNUMBERDIGIT	equ	18
+SYSNUMBERLENGTH	equ	19
+SYSNUMBERPOWER	equ	20
+SYSNUMBERPOWER_H	equ	21
+SYSNUMBERVALUE	equ	22
+SYSNUMBERVALUE_H	equ	23
+SYSSOFTBITS	equ	24
+SYSSOFTBYTE	equ	25
+SYSSOFTCOUNT	equ	26
+SYSSOFTINDEX	equ	27
+SYSSOFTLENGTH	equ	28
+SYSSOFTVALUE	equ	29
+SYSSOFTVALUE_H	equ	30
+SysSYSSOFTTEXTHandler	equ	31
+SysSYSSOFTTEXTHandler_H	equ	32
 
 ;********************************************************************************
 
@@ -192,12 +190,9 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bcf	STATUS, IRP
 	movlw	52
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -209,12 +204,7 @@ SOFTSERIALPRINT
 	movlw	0
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSOFTTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSOFTLENGTH
 ;softserial.h:576: SysSoftIndex = 0
 	clrf	SYSSOFTINDEX
@@ -230,12 +220,7 @@ SysDoLoop_S1
 	movf	SYSSOFTINDEX,W
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSOFTTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSOFTBYTE
 	call	SOFTSERIALSEND 
 ;softserial.h:580: LOOP
@@ -381,15 +366,10 @@ ENDIF4
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bcf	STATUS, IRP
-	movlw	52
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	52
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
 	return	
 		

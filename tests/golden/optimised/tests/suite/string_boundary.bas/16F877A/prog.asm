@@ -214,7 +214,7 @@ SystemInitialise
 ;prog.bas:92: PAD = PAD + 3
 	addwf	PAD,F
 ;prog.bas:93: MSG$ = "The quick brown fox jumps over a log!"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	201
 	movwf	FSR
 	clrf	StringPointer
@@ -230,23 +230,17 @@ SysReadString1
 ;prog.bas:94: LENGTH = MSG(0)
 	movlw	201
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	LENGTH
 ;prog.bas:95: FIRST = MSG(1)
 	movlw	202
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	FIRST
 ;prog.bas:96: LAST = MSG(37)
 	movlw	238
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	LAST
 ;prog.bas:97: CHECKSUM = 0
 	clrf	CHECKSUM_H
@@ -256,21 +250,17 @@ SysReadString1
 SysForLoop1		
 	incf	I,F
 ;prog.bas:99: CHECKSUM = CHECKSUM + MSG(I)
-	movlw	201
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	201
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	addwf	CHECKSUM,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	CHECKSUM_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	CHECKSUM_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	CHECKSUM
 	movf	SysTemp1_H,W
@@ -278,7 +268,6 @@ SysForLoop1
 ;prog.bas:100: NEXT
 	movlw	201
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	subwf	I,W

@@ -22,12 +22,10 @@ LCOUNT	equ	38
 SENTFIRST	equ	39
 SENTLEN	equ	40
 StringPointer	equ	41
-SysArrayTemp1	equ	42
-SysArrayTemp2	equ	43
-SysMESSAGEHandler	equ	44
-SysMESSAGEHandler_H	equ	45
-SysTemp1	equ	46
-UPPERS	equ	47
+SysArrayTemp2	equ	42
+SysMESSAGEHandler	equ	43
+SysMESSAGEHandler_H	equ	44
+UPPERS	equ	45
 
 ;********************************************************************************
 

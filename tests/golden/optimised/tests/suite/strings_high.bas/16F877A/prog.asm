@@ -492,7 +492,7 @@ SystemInitialise
 	incf	PAD,F
 	addwf	PAD2,F
 ;prog.bas:163: TEXT$ = "Hello World"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	227
 	movwf	FSR
 	clrf	StringPointer
@@ -506,7 +506,7 @@ SysReadString1
 	btfss	STATUS, Z
 	goto	SysReadString1
 ;prog.bas:164: OTHER$ = "XYZ"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	222
 	movwf	FSR
 	clrf	StringPointer
@@ -522,44 +522,32 @@ SysReadString2
 ;prog.bas:165: TLEN = TEXT(0)
 	movlw	227
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	TLEN
 ;prog.bas:166: T1 = TEXT(1)
 	movlw	228
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	T1
 ;prog.bas:167: T5 = TEXT(5)
 	movlw	232
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	T5
 ;prog.bas:168: T11 = TEXT(11)
 	movlw	238
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	T11
 ;prog.bas:169: ULEN = OTHER(0)
 	movlw	222
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	ULEN
 ;prog.bas:170: U3 = OTHER(3)
 	movlw	225
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	U3
 ;prog.bas:171: CHECKSUM = 0
 	clrf	CHECKSUM_H
@@ -569,21 +557,17 @@ SysReadString2
 SysForLoop1		
 	incf	I,F
 ;prog.bas:173: CHECKSUM = CHECKSUM + TEXT(I)
-	movlw	227
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	227
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	addwf	CHECKSUM,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	CHECKSUM_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	CHECKSUM_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	CHECKSUM
 	movf	SysTemp1_H,W

@@ -18,7 +18,6 @@ FIRSTLEN	equ	34
 LASTCH	equ	35
 LASTLEN	equ	36
 StringPointer	equ	37
-SysArrayTemp1	equ	38
 
 ;********************************************************************************
 
