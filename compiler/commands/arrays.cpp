@@ -916,6 +916,24 @@ bool IsDirectTarget(const CompilerState& s, const std::string& name) {
   return type != "BIT" && Left(type, 6) != "STRING";
 }
 
+// A calculation that can be worked out while FSR points at an element: it names no
+// indirect register, calls nothing (no "(" right after a name) and holds no string.
+bool LeavesIndirectAlone(const std::string& value) {
+  for (const std::string& word : LineWords(value))
+    if (IsIndirectRegister(word)) return false;
+  if (value.find_first_of("\"%$") != std::string::npos) return false;
+  for (size_t at = 1; at < value.size(); at++)
+    if (value[at] == '(' && IsNameChar(value[at - 1])) return false;
+  return true;
+}
+
+// The number of places where word stands alone in text (no name character touches it).
+int CountWord(const std::string& text, const std::string& word) {
+  int count = 0;
+  for (int at = FindWord(text, word); at > 0; at = FindWord(text, word, at + 1)) count++;
+  return count;
+}
+
 // The two sides of "name = value", false for any other line.
 bool SplitPlainAssignment(const std::string& line, std::string& name, std::string& value) {
   const int equals = InStr(line, "=");
@@ -925,9 +943,10 @@ bool SplitPlainAssignment(const std::string& line, std::string& name, std::strin
   return IsPlainName(name) && !value.empty();
 }
 
-// When optimising, a line that only moves one byte element needs no temporary: "A(I) = 5"
-// stores 5 through INDF once FSR points at the element, "X = A(I)" loads X from INDF. The
-// line at L goes and the lines round it take its place. Returns the lines removed (0 or 1).
+// When optimising, a line that moves one byte element needs no temporary for it:
+// "A(I) = 5" or "A(I) = B + C" is worked out into INDF once FSR points at the element, and
+// "X = A(I)" or "X = A(I) + 1" reads the element last read from INDF. The line at L goes
+// and the lines round it take its place. Returns the lines removed (0 or 1).
 int StoreWithoutTemporary(CompilerState& s, int L, const std::vector<Replaced>& replaced, int linesAfter) {
   if (!s.Optimise || replaced.empty()) return 0;
   std::string name, value;
@@ -938,16 +957,21 @@ int StoreWithoutTemporary(CompilerState& s, int L, const std::vector<Replaced>& 
   const auto write = std::find_if(replaced.begin(), replaced.end(),
                                   [](const Replaced& r) { return r.access == Access::Write; });
   if (writes == 1 && write != replaced.end() && write->width == 1 && write->temp == name && linesAfter > 0 &&
-      s.ProgramLines[L + linesAfter] == indf + " = " + name && IsDirectSource(s, value)) {
+      s.ProgramLines[L + linesAfter] == indf + " = " + name &&
+      (IsDirectSource(s, value) || LeavesIndirectAlone(value))) {
     s.ProgramLines[L + linesAfter] = indf + " = " + value;
     DeleteLine(s, L);
     return 1;
   }
-  const Replaced& only = replaced.front();
-  if (replaced.size() == 1 && only.access == Access::Read && only.width == 1 && value == only.temp && L > 1 &&
-      s.ProgramLines[L - 1] == only.temp + " = " + indf && IsDirectTarget(s, name)) {
-    s.ProgramLines[L - 1] = name + " = " + indf;
-    DeleteLine(s, L);
+  // The element read last: its read lines end just above the line.
+  const Replaced& last = replaced.back();
+  if (writes == 0 && last.width == 1 && L > 1 && s.ProgramLines[L - 1] == last.temp + " = " + indf &&
+      IsDirectTarget(s, name) && CountWord(value, last.temp) == 1 && LeavesIndirectAlone(value)) {
+    std::string reading = value;
+    const int at = FindWord(reading, last.temp);
+    reading.replace(static_cast<size_t>(at - 1), last.temp.size(), indf);
+    s.ProgramLines[L] = name + " = " + reading;
+    DeleteLine(s, L - 1);
     return 1;
   }
   return 0;

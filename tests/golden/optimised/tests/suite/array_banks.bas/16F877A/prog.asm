@@ -68,6 +68,14 @@ SysForLoop1
 	banksel	I
 	incf	I,F
 ;prog.bas:20: A(I) = I * 2 + 1
+	banksel	STATUS
+	bcf	STATUS, IRP
+	banksel	I
+	movf	I,W
+	addlw	32
+	banksel	FSR
+	movwf	FSR
+	banksel	I
 	movf	I,W
 	movwf	SysTemp1
 	banksel	STATUS
@@ -76,16 +84,6 @@ SysForLoop1
 	rlf	SysTemp1,F
 	movlw	1
 	addwf	SysTemp1,W
-	movwf	SysArrayTemp1
-	banksel	STATUS
-	bcf	STATUS, IRP
-	banksel	I
-	movf	I,W
-	addlw	32
-	banksel	FSR
-	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	banksel	INDF
 	movwf	INDF
 ;prog.bas:21: NEXT
@@ -103,11 +101,6 @@ SysForLoop2
 	banksel	I
 	incf	I,F
 ;prog.bas:23: BB(I) = 250 - I
-	movlw	250
-	movwf	SysTemp1
-	movf	I,W
-	subwf	SysTemp1,W
-	movwf	SysArrayTemp1
 	banksel	STATUS
 	bsf	STATUS, IRP
 	banksel	I
@@ -115,8 +108,11 @@ SysForLoop2
 	addlw	144
 	banksel	FSR
 	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
+	movlw	250
+	banksel	SysTemp1
+	movwf	SysTemp1
+	movf	I,W
+	subwf	SysTemp1,W
 	banksel	INDF
 	movwf	INDF
 ;prog.bas:24: NEXT
@@ -134,9 +130,6 @@ SysForLoop3
 	banksel	I
 	incf	I,F
 ;prog.bas:26: C(I) = I + 1
-	movlw	1
-	addwf	I,W
-	movwf	SysArrayTemp1
 	banksel	STATUS
 	bsf	STATUS, IRP
 	banksel	I
@@ -144,8 +137,9 @@ SysForLoop3
 	addlw	21
 	banksel	FSR
 	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
+	movlw	1
+	banksel	I
+	addwf	I,W
 	banksel	INDF
 	movwf	INDF
 ;prog.bas:27: C(I) = C(I) - 1
@@ -158,9 +152,6 @@ SysForLoop3
 	movf	INDF,W
 	banksel	SysArrayTemp2
 	movwf	SysArrayTemp2
-	movlw	1
-	subwf	SysArrayTemp2,W
-	movwf	SysArrayTemp1
 	banksel	STATUS
 	bsf	STATUS, IRP
 	banksel	I
@@ -168,8 +159,9 @@ SysForLoop3
 	addlw	21
 	banksel	FSR
 	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
+	movlw	1
+	banksel	SysArrayTemp2
+	subwf	SysArrayTemp2,W
 	banksel	INDF
 	movwf	INDF
 ;prog.bas:28: NEXT
@@ -203,8 +195,6 @@ SysForLoop4
 	movf	INDF,W
 	banksel	SysArrayTemp2
 	movwf	SysArrayTemp2
-	addwf	SysArrayTemp1,W
-	movwf	SysArrayTemp3
 	banksel	STATUS
 	bcf	STATUS, IRP
 	banksel	I
@@ -212,8 +202,9 @@ SysForLoop4
 	addlw	233
 	banksel	FSR
 	movwf	FSR
-	banksel	SysArrayTemp3
-	movf	SysArrayTemp3,W
+	banksel	SysArrayTemp2
+	movf	SysArrayTemp2,W
+	addwf	SysArrayTemp1,W
 	banksel	INDF
 	movwf	INDF
 ;prog.bas:31: NEXT
@@ -361,8 +352,7 @@ SysForLoop6
 	movwf	FSR
 	bcf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp2
-	movwf	SysArrayTemp2
+	banksel	SysArrayTemp1
 	addwf	SysArrayTemp1,W
 	movwf	SysTemp1
 	movlw	7
@@ -397,13 +387,13 @@ SysForLoop6
 	banksel	FSR
 	movwf	FSR
 	bcf	STATUS, IRP
-	movf	INDF,W
-	banksel	SysArrayTemp4
-	movwf	SysArrayTemp4
+	banksel	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	subwf	SysArrayTemp2,W
 	movwf	SysTemp1
-	movf	SysArrayTemp4,W
+	banksel	INDF
+	movf	INDF,W
+	banksel	SysTemp1
 	addwf	SysTemp1,W
 	movwf	SysTemp2
 	movf	SysArrayTemp3,W

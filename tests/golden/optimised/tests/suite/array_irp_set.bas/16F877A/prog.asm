@@ -103,12 +103,10 @@ SystemInitialise
 	movlw	238
 	movwf	FSR
 	bcf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp3
 	movf	SysArrayTemp2,W
 	addwf	SysArrayTemp1,W
 	movwf	SysTemp1
-	movf	SysArrayTemp3,W
+	movf	INDF,W
 	addwf	SysTemp1,W
 	movwf	SUM
 BASPROGRAMEND		

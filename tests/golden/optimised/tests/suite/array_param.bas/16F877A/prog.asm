@@ -162,8 +162,6 @@ SysForLoop1
 	movf	J,W
 	addlw	224
 	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp2
 	movf	SysArrayTemp1,W
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -172,7 +170,7 @@ SysForLoop1
 	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
 	addwf	SysTemp1_H,F
-	movf	SysArrayTemp2,W
+	movf	INDF,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
 	clrf	SysTemp2_H

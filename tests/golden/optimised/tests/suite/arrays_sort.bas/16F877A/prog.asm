@@ -23,7 +23,7 @@ SEED	equ	39
 SUM	equ	40
 SUM_H	equ	41
 SWAPS	equ	42
-SysArrayTemp1	equ	43
+SYSARRAYTEMP1	equ	43
 SysArrayTemp2	equ	44
 SYSCALCTEMPA	equ	45
 SYSCALCTEMPA_H	equ	46
@@ -117,13 +117,13 @@ SysForLoop3
 	addlw	229
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
+	movwf	SYSARRAYTEMP1
 	movf	NEXTK,W
 	addlw	229
 	movwf	FSR
 	movf	INDF,W
 	movwf	SysArrayTemp2
-	movf	SysArrayTemp1,W
+	movf	SYSARRAYTEMP1,W
 	subwf	SysArrayTemp2,W
 	btfsc	STATUS, C
 	goto	ENDIF3
@@ -190,9 +190,9 @@ SysForLoop4
 	addlw	229
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
+	movwf	SYSARRAYTEMP1
 	movlw	55
-	subwf	SysArrayTemp1,W
+	subwf	SYSARRAYTEMP1,W
 	btfss	STATUS, Z
 	goto	ENDIF6
 	movf	K,W
@@ -215,7 +215,6 @@ SysForLoop5
 	addlw	229
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	addwf	SUM,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H

@@ -73,24 +73,20 @@ SystemInitialise
 SysForLoop1		
 	incf	I,F
 ;prog.bas:23: FIRST(I) = I + 3
-	movlw	3
-	addwf	I,W
-	movwf	SysArrayTemp1
 	bcf	STATUS, IRP
 	movf	I,W
 	addlw	179
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	3
+	addwf	I,W
 	movwf	INDF
 ;prog.bas:24: SECOND(I) = I + 83
-	movlw	83
-	addwf	I,W
-	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
 	movf	I,W
 	addlw	179
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	83
+	addwf	I,W
 	movwf	INDF
 ;prog.bas:25: NEXT
 	movlw	59
@@ -103,18 +99,16 @@ SysForLoop1
 SysForLoop2		
 	incf	I,F
 ;prog.bas:27: THIRD(I) = I * 2 + 2
+	bsf	STATUS, IRP
+	movf	I,W
+	addlw	71
+	movwf	FSR
 	movf	I,W
 	movwf	SysTemp1
 	bcf	STATUS,C
 	rlf	SysTemp1,F
 	movlw	2
 	addwf	SysTemp1,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movf	I,W
-	addlw	71
-	movwf	FSR
-	movf	SysArrayTemp1,W
 	movwf	INDF
 ;prog.bas:28: NEXT
 	movlw	39
@@ -149,8 +143,6 @@ SysForLoop3
 	addlw	179
 	movwf	FSR
 	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp2
 	movf	SysArrayTemp1,W
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -159,7 +151,7 @@ SysForLoop3
 	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
 	addwf	SysTemp1_H,F
-	movf	SysArrayTemp2,W
+	movf	INDF,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
 	clrf	SysTemp2_H
@@ -182,7 +174,6 @@ SysForLoop3
 	movwf	FSR
 	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	addwf	TOTAL,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H
@@ -224,10 +215,8 @@ ENDIF4
 	banksel	FSR
 	movwf	FSR
 	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movlw	1
-	addwf	SysArrayTemp1,W
+	addwf	INDF,W
 	banksel	EEADR
 	movwf	EEADR
 ;prog.bas:45: COPIED = EEADR

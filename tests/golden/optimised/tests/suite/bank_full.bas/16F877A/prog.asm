@@ -34,7 +34,7 @@ SUMMED	equ	172
 SUMMED_H	equ	173
 SW	equ	174
 SW_H	equ	175
-SysArrayTemp1	equ	176
+SYSARRAYTEMP1	equ	176
 SYSCALCTEMPA	equ	177
 SYSCALCTEMPA_H	equ	178
 SYSCALCTEMPB	equ	179
@@ -373,6 +373,11 @@ SysForLoop2
 	incf	K,F
 ;prog.bas:76: SMALL(K) = K * 3
 	movf	K,W
+	addlw	227
+	banksel	FSR
+	movwf	FSR
+	banksel	K
+	movf	K,W
 	movwf	SYSCALCTEMPA
 	movlw	3
 	movwf	SYSCALCTEMPB
@@ -380,13 +385,6 @@ SysForLoop2
 	call	SYSMULTSUB
 	banksel	SYSCALCTEMPX
 	movf	SYSCALCTEMPX,W
-	movwf	SysArrayTemp1
-	movf	K,W
-	addlw	227
-	banksel	FSR
-	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	banksel	INDF
 	movwf	INDF
 ;prog.bas:77: NEXT
@@ -409,11 +407,11 @@ SysForLoop3
 	banksel	FSR
 	movwf	FSR
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
+	banksel	SYSARRAYTEMP1
+	movwf	SYSARRAYTEMP1
 	movlw	5
 	movwf	SysIFTemp
-	movf	SysArrayTemp1,W
+	movf	SYSARRAYTEMP1,W
 	subwf	SysIFTemp,W
 	banksel	STATUS
 	btfsc	STATUS, C
@@ -425,10 +423,10 @@ SysForLoop3
 	banksel	FSR
 	movwf	FSR
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
+	banksel	SYSARRAYTEMP1
+	movwf	SYSARRAYTEMP1
 	movlw	36
-	subwf	SysArrayTemp1,W
+	subwf	SYSARRAYTEMP1,W
 	banksel	STATUS
 	btfss	STATUS, C
 	incf	COUNTED,F

@@ -387,17 +387,13 @@ FILLBUF
 	movf	COUNT,W
 	movwf	INDF
 ;prog.bas:26: ARR(2) = COUNT + 1
-	movlw	1
-	addwf	COUNT,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
 	movlw	2
+	banksel	SysARRHandler
 	addwf	SysARRHandler,W
 	banksel	FSR
 	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
-	banksel	INDF
+	movlw	1
+	addwf	COUNT,W
 	movwf	INDF
 	return	
 		

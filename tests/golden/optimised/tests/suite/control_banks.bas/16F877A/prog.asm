@@ -26,7 +26,7 @@ SHIFTED	equ	164
 SHIFTED_H	equ	165
 SMALLS	equ	166
 STOPPEDAT	equ	167
-SysArrayTemp1	equ	168
+SYSARRAYTEMP1	equ	168
 SYSCALCTEMPA	equ	169
 SYSCALCTEMPA_H	equ	170
 SYSCALCTEMPB	equ	171
@@ -109,6 +109,9 @@ SysForLoop1
 	incf	I,F
 ;prog.bas:30: FILL(I) = I MOD 7
 	movf	I,W
+	addlw	37
+	movwf	FSR
+	movf	I,W
 	banksel	SYSCALCTEMPA
 	movwf	SYSCALCTEMPA
 	movlw	7
@@ -117,13 +120,6 @@ SysForLoop1
 	call	SYSDIVSUB
 	banksel	SYSCALCTEMPX
 	movf	SYSCALCTEMPX,W
-	movwf	SysArrayTemp1
-	banksel	I
-	movf	I,W
-	addlw	37
-	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	banksel	INDF
 	movwf	INDF
 ;prog.bas:32: CASE IS < 12
@@ -140,10 +136,10 @@ SysForLoop1
 	addlw	37
 	movwf	FSR
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
+	banksel	SYSARRAYTEMP1
+	movwf	SYSARRAYTEMP1
 	movlw	0
-	subwf	SysArrayTemp1,W
+	subwf	SYSARRAYTEMP1,W
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF14
@@ -157,11 +153,11 @@ ENDIF14
 	addlw	37
 	movwf	FSR
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
+	banksel	SYSARRAYTEMP1
+	movwf	SYSARRAYTEMP1
 	movlw	5
 	movwf	SysIFTemp
-	movf	SysArrayTemp1,W
+	movf	SYSARRAYTEMP1,W
 	subwf	SysIFTemp,W
 	banksel	STATUS
 	btfsc	STATUS, C
@@ -241,10 +237,6 @@ SysSelectEnd1
 	movf	I,W
 	addlw	37
 	movwf	FSR
-	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	banksel	I
 	movf	I,W
 	banksel	SysTemp1
 	movwf	SysTemp1
@@ -283,7 +275,9 @@ SysSelectEnd1
 	addwf	SysTemp3_H,F
 	movf	SysTemp2_H,W
 	addwf	SysTemp3_H,F
-	movf	SysArrayTemp1,W
+	banksel	STATUS
+	movf	INDF,W
+	banksel	SysTemp3
 	addwf	SysTemp3,W
 	movwf	SysTemp4
 	clrf	SysTemp4_H
@@ -350,8 +344,7 @@ ENDIF6
 	banksel	FSR
 	movwf	FSR
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
+	banksel	PR2
 	addwf	PR2,W
 	movwf	SysTemp1
 	movlw	1
@@ -367,9 +360,6 @@ SysSelectEnd2
 	banksel	FSR
 	movwf	FSR
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	banksel	KINDS
 	addwf	KINDS,W
 	banksel	SysTemp1
 	movwf	SysTemp1

@@ -26,7 +26,7 @@ J	equ	42
 LEFTAT	equ	43
 MIXED	equ	44
 OUTERS	equ	45
-SysArrayTemp1	equ	46
+SYSARRAYTEMP1	equ	46
 SYSCALCTEMPA	equ	47
 SYSCALCTEMPA_H	equ	48
 SYSCALCTEMPB	equ	49
@@ -145,16 +145,14 @@ SysForLoop1
 	incf	I,F
 ;prog.bas:42: NUMS(I) = I * 3
 	movf	I,W
+	addlw	229
+	movwf	FSR
+	movf	I,W
 	movwf	SYSCALCTEMPA
 	movlw	3
 	movwf	SYSCALCTEMPB
 	call	SYSMULTSUB
 	movf	SYSCALCTEMPX,W
-	movwf	SysArrayTemp1
-	movf	I,W
-	addlw	229
-	movwf	FSR
-	movf	SysArrayTemp1,W
 	movwf	INDF
 ;prog.bas:43: NEXT
 	movlw	9
@@ -173,9 +171,9 @@ SysForLoop2
 	addlw	229
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
+	movwf	SYSARRAYTEMP1
 	movlw	21
-	subwf	SysArrayTemp1,W
+	subwf	SYSARRAYTEMP1,W
 	btfss	STATUS, Z
 	goto	ENDIF5
 ;prog.bas:47: FOUND = I

@@ -246,12 +246,10 @@ SysForLoop1
 	movwf	SysArrayTemp2
 	movlw	232
 	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp3
 	movf	SysArrayTemp1,W
 	iorwf	SysArrayTemp2,W
 	movwf	SysTemp1
-	iorwf	SysArrayTemp3,W
+	iorwf	INDF,W
 	movwf	ELEM
 ;prog.bas:46: WSRC = 1000
 	movlw	3

@@ -191,12 +191,10 @@ SysIntNext1
 ;prog.bas:56: SUB RECEIVED
 RECEIVED		
 ;prog.bas:57: RING(HEAD) = RCREG
-	movf	RCREG,W
-	movwf	SysArrayTemp1
 	movf	HEAD,W
 	addlw	235
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	RCREG,W
 	movwf	INDF
 ;prog.bas:58: HEAD = (HEAD + 1) AND 3
 	movlw	1

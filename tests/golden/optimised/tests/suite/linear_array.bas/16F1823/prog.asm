@@ -19,7 +19,7 @@ CHANGED	equ	34
 FIRST	equ	35
 I	equ	36
 LAST	equ	37
-SysArrayTemp1	equ	38
+SYSARRAYTEMP1	equ	38
 SysARRHandler	equ	39
 SysARRHandler_H	equ	40
 SYSCALCTEMPA	equ	41
@@ -76,17 +76,15 @@ SysForLoop1
 	incf	I,F
 ;prog.bas:22: BIG(I) = I * 2 + 7
 	movf	I,W
-	movwf	SysTemp1
-	lslf	SysTemp1,F
-	movlw	7
-	addwf	SysTemp1,W
-	movwf	SysArrayTemp1
-	movf	I,W
 	addlw	15
 	movwf	FSR0L
 	movlw	32
 	movwf	FSR0H
-	movf	SysArrayTemp1,W
+	movf	I,W
+	movwf	SysTemp1
+	lslf	SysTemp1,F
+	movlw	7
+	addwf	SysTemp1,W
 	movwf	INDF0
 ;prog.bas:23: NEXT
 	movlw	95
@@ -110,14 +108,14 @@ SysForLoop2
 	movlw	32
 	movwf	FSR0H
 	movf	INDF0,W
-	movwf	SysArrayTemp1
+	movwf	SYSARRAYTEMP1
 	movf	I,W
 	movwf	SysTemp1
 	lslf	SysTemp1,F
 	movlw	7
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	movf	SysArrayTemp1,W
+	movf	SYSARRAYTEMP1,W
 	movwf	SYSCALCTEMPA
 	movf	SysTemp2,W
 	movwf	SYSCALCTEMPB
@@ -133,7 +131,6 @@ SysForLoop2
 	movlw	32
 	movwf	FSR0H
 	movf	INDF0,W
-	movwf	SysArrayTemp1
 	addwf	TOTAL,W
 	movwf	SysTemp1
 	clrw	

@@ -159,13 +159,11 @@ BASPROGRAMEND
 ;prog.bas:59: SUB FILL(R)
 FILL?		
 ;prog.bas:60: WR(R) = R + C
-	movf	C?,W
-	addwf	R?,W
-	movwf	SysArrayTemp1
 	movf	R?,W
 	addlw	236
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	C?,W
+	addwf	R?,W
 	movwf	INDF
 ;prog.bas:61: P = R
 	movf	R?,W

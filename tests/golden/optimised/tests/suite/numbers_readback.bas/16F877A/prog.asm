@@ -22,7 +22,7 @@ DG	equ	38
 HEXCHECKED	equ	39
 HEXCHECKED_H	equ	40
 K	equ	41
-SysArrayTemp1	equ	42
+SYSARRAYTEMP1	equ	42
 SYSCALCTEMPA	equ	43
 SYSCALCTEMPA_H	equ	44
 SYSCALCTEMPB	equ	45
@@ -113,8 +113,6 @@ SysForLoop1
 	movf	K,W
 	addlw	233
 	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movf	BACK,W
 	movwf	SYSCALCTEMPA
 	movlw	10
@@ -127,7 +125,7 @@ SysForLoop1
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	movf	SysArrayTemp1,W
+	movf	INDF,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
 	clrf	SysTemp2_H
@@ -151,7 +149,7 @@ SysForLoop1
 	movlw	233
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
+	movwf	SYSARRAYTEMP1
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop1
@@ -171,10 +169,10 @@ ENDIF2
 	movlw	233
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
+	movwf	SYSARRAYTEMP1
 	movlw	1
 	movwf	SysIFTemp
-	movf	SysArrayTemp1,W
+	movf	SYSARRAYTEMP1,W
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF3
@@ -182,9 +180,9 @@ ENDIF2
 	movlw	234
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
+	movwf	SYSARRAYTEMP1
 	movlw	48
-	subwf	SysArrayTemp1,W
+	subwf	SYSARRAYTEMP1,W
 	btfsc	STATUS, Z
 	incf	BADDEC,F
 ;prog.bas:29: END IF
@@ -240,9 +238,9 @@ SysDoLoop_S2
 	movlw	233
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
+	movwf	SYSARRAYTEMP1
 	movlw	4
-	subwf	SysArrayTemp1,W
+	subwf	SYSARRAYTEMP1,W
 	btfss	STATUS, Z
 	incf	BADHEX,F
 ;prog.bas:41: BACK = 0
@@ -256,10 +254,8 @@ SysForLoop2
 	movf	K,W
 	addlw	233
 	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movlw	48
-	subwf	SysArrayTemp1,W
+	subwf	INDF,W
 	movwf	DG
 ;prog.bas:44: IF DG > 9 THEN DG = DG - 7
 	sublw	9

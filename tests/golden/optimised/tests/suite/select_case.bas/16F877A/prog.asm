@@ -330,10 +330,8 @@ SysCase3_1
 	movf	N,W
 	addlw	236
 	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movlw	1
-	addwf	SysArrayTemp1,W
+	addwf	INDF,W
 	movwf	SYSSELECT5
 ;prog.bas:78: CASE IS < 10
 	movlw	10

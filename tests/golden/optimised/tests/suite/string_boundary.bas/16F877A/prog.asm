@@ -20,7 +20,7 @@ LAST	equ	36
 LENGTH	equ	37
 PAD	equ	38
 StringPointer	equ	39
-SysArrayTemp1	equ	40
+SYSARRAYTEMP1	equ	40
 SYSCALCTEMPA	equ	41
 SYSCALCTEMPA_H	equ	42
 SYSCALCTEMPB	equ	43
@@ -266,7 +266,6 @@ SysForLoop1
 	addlw	201
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	addwf	CHECKSUM,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H
@@ -282,7 +281,7 @@ SysForLoop1
 	movlw	201
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
+	movwf	SYSARRAYTEMP1
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1

@@ -573,7 +573,6 @@ SysForLoop1
 	addlw	227
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	addwf	CHECKSUM,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H

@@ -316,12 +316,10 @@ SYSINTDIGITS
 	movf	INDF,W
 	movwf	SYSNUMBERLENGTH
 ;longmath.h:391: NumberText(0) = SysNumberLength + 1
-	movlw	1
-	addwf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
 	movlw	227
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	1
+	addwf	SYSNUMBERLENGTH,W
 	movwf	INDF
 SYSINTMOVEUP		
 ;longmath.h:393: NumberText(SysNumberLength + 1) = NumberText(SysNumberLength)
