@@ -655,7 +655,13 @@ TEST_F(OptimisedReferences, PlainIndexesAndMovesWithoutTemporaries) {
       {"X = BUF(I) + INDF", with(pointI, {"SysArrayTemp1 = INDF", "X = SysArrayTemp1 + INDF"})},
       {"FLAG = BUF(I)", with(pointI, {"SysArrayTemp1 = INDF", "FLAG = SysArrayTemp1"})},
       {"FSR = BUF(I)", with(pointI, {"SysArrayTemp1 = INDF", "FSR = SysArrayTemp1"})},
-      {"IF BUF(I) = 3 THEN", with(pointI, {"SysArrayTemp1 = INDF", "IF SysArrayTemp1 = 3 THEN"})},
+      // A condition reads the element read last from INDF; a loop head keeps its
+      // temporary, as the element is read again at the foot of the loop.
+      {"IF BUF(I) = 3 THEN", with(pointI, {"IF INDF = 3 THEN"})},
+      {"IF BUF(I) > BUF(I + 1) THEN", with(pointI, {"SysArrayTemp1 = INDF", " movf I,W", " addlw 102",
+                                                    " movwf FSR", "IF SysArrayTemp1 > INDF THEN"})},
+      {"IF BUF(I) = INDF THEN", with(pointI, {"SysArrayTemp1 = INDF", "IF SysArrayTemp1 = INDF THEN"})},
+      {"DO WHILE BUF(I) = 0", with(pointI, {"SysArrayTemp1 = INDF", "DO WHILE SysArrayTemp1 = 0"})},
       {"BUF(1) += 2", {"FSR = 101+1", "SysArrayTemp1 = INDF", "SysArrayTemp1 += 2", "FSR = 101+1",
                        "INDF = SysArrayTemp1"}},
       // An index that is no plain sum, or a bit, is worked out as before.

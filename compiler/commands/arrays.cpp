@@ -722,12 +722,6 @@ bool MaySetIrp(const std::string& line, const std::string& previous) {
 
 }  // namespace
 
-namespace {
-
-// When optimising: true when the upper part of every indirect address is zero all the
-// time, so the accesses need not set it. Every array lies below H'100' (a parameter then
-// points below it too), STATUS IRP is clear from reset on, and no line of the program
-// sets it (on the enhanced core: FSR0H is zero from reset on and no line names it).
 bool IndirectHighStaysZero(const CompilerState& s) {
   if (!s.Optimise) return false;
   for (int r = 1; r <= s.ArrayCount; r++)
@@ -745,6 +739,8 @@ bool IndirectHighStaysZero(const CompilerState& s) {
   }
   return true;
 }
+
+namespace {
 
 AccessLines LinesFor(CompilerState& s, int row, const std::string& index, const std::string& temp,
                      bool indirectHighFixed) {
@@ -943,6 +939,20 @@ bool SplitPlainAssignment(const std::string& line, std::string& name, std::strin
   return IsPlainName(name) && !value.empty();
 }
 
+// When the read lines of the byte element last read end just above the line at L, and
+// the text reads its temporary once and leaves FSR and INDF alone: the text reads INDF
+// instead and the line that loaded the temporary goes (the line moves up to L - 1).
+bool ReadLastElementFromIndf(CompilerState& s, int L, const Replaced& last, std::string& text) {
+  const std::string indf = IndirectDataRegister(s.Chip);
+  if (last.width != 1 || L <= 1 || s.ProgramLines[L - 1] != last.temp + " = " + indf ||
+      CountWord(text, last.temp) != 1 || !LeavesIndirectAlone(text))
+    return false;
+  const int at = FindWord(text, last.temp);
+  text.replace(static_cast<size_t>(at - 1), last.temp.size(), indf);
+  DeleteLine(s, L - 1);
+  return true;
+}
+
 // When optimising, a line that moves one byte element needs no temporary for it:
 // "A(I) = 5" or "A(I) = B + C" is worked out into INDF once FSR points at the element, and
 // "X = A(I)" or "X = A(I) + 1" reads the element last read from INDF. The line at L goes
@@ -963,18 +973,24 @@ int StoreWithoutTemporary(CompilerState& s, int L, const std::vector<Replaced>& 
     DeleteLine(s, L);
     return 1;
   }
-  // The element read last: its read lines end just above the line.
-  const Replaced& last = replaced.back();
-  if (writes == 0 && last.width == 1 && L > 1 && s.ProgramLines[L - 1] == last.temp + " = " + indf &&
-      IsDirectTarget(s, name) && CountWord(value, last.temp) == 1 && LeavesIndirectAlone(value)) {
-    std::string reading = value;
-    const int at = FindWord(reading, last.temp);
-    reading.replace(static_cast<size_t>(at - 1), last.temp.size(), indf);
-    s.ProgramLines[L] = name + " = " + reading;
-    DeleteLine(s, L - 1);
+  if (writes == 0 && IsDirectTarget(s, name) && ReadLastElementFromIndf(s, L, replaced.back(), value)) {
+    s.ProgramLines[L - 1] = name + " = " + value;
     return 1;
   }
   return 0;
+}
+
+// "IF condition THEN" (a FOR loop's test too) reads the element read last from INDF.
+// Returns the lines removed (0 or 1).
+int CompareWithoutTemporary(CompilerState& s, int L, const std::vector<Replaced>& replaced) {
+  const std::string line = s.ProgramLines[L];
+  if (!s.Optimise || replaced.empty() || !StartsWith(line, "IF ") || Right(line, 5) != " THEN") return 0;
+  const bool writes = std::any_of(replaced.begin(), replaced.end(),
+                                  [](const Replaced& r) { return r.access != Access::Read; });
+  std::string condition = Mid(line, 4, static_cast<int>(line.size()) - 8);
+  if (writes || !ReadLastElementFromIndf(s, L, replaced.back(), condition)) return 0;
+  s.ProgramLines[L - 1] = "IF " + condition + " THEN";
+  return 1;
 }
 
 // Compiles every reference of the line at L; returns the line to look at next.
@@ -1021,7 +1037,8 @@ int ProcessReferencesInLine(CompilerState& s, int L, bool indirectHighFixed) {
       linesAfter += static_cast<int>(lines.write.size());
     }
   }
-  if (StoreWithoutTemporary(s, L, replaced, linesAfter) > 0) return L + linesAfter;
+  if (StoreWithoutTemporary(s, L, replaced, linesAfter) > 0 || CompareWithoutTemporary(s, L, replaced) > 0)
+    return L + linesAfter;
   linesAfter += RereadInLoopHead(s, L, reads);
   return L + 1 + linesAfter;
 }

@@ -27,7 +27,7 @@ LCDNUMBER_H	equ	43
 LCDOUT	equ	44
 LCDROW	equ	45
 StringPointer	equ	46
-SYSARRAYTEMP1	equ	47
+SysArrayTemp1	equ	47
 SYSCALCTEMPA	equ	48
 SYSCALCTEMPA_H	equ	49
 SYSCALCTEMPB	equ	50
@@ -81,7 +81,6 @@ SystemInitialise
 ;lcd_counter.bas:7: LCDInit
 	call	LCDINIT
 ;lcd_counter.bas:8: LCDPrint "Count:"
-	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -104,7 +103,6 @@ SysReadString1
 	clrf	LCDCOLUMN
 	call	LCDLOCATE 
 ;lcd_counter.bas:10: LCDPrint "Seconds:"
-	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -460,8 +458,6 @@ SysForLoop1
 	addwf	SysLCDTEXTHandler,W
 	movwf	FSR
 	movf	INDF,W
-	movwf	SYSARRAYTEMP1
-	movf	SYSARRAYTEMP1,W
 	subwf	LCDINDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop1

@@ -237,11 +237,9 @@ SysForLoop5
 	banksel	FSR
 	movwf	FSR
 	bcf	STATUS, IRP
-	movf	INDF,W
-	banksel	SysArrayTemp2
-	movwf	SysArrayTemp2
 	movlw	2
-	addwf	SysArrayTemp2,W
+	addwf	INDF,W
+	banksel	SysTemp1
 	movwf	SysTemp1
 	movf	SysArrayTemp1,W
 	movwf	SysCalcTempA
@@ -283,11 +281,9 @@ SysForLoop6
 	banksel	FSR
 	movwf	FSR
 	bsf	STATUS, IRP
-	movf	INDF,W
-	banksel	SysArrayTemp2
-	movwf	SysArrayTemp2
 	movlw	1
-	addwf	SysArrayTemp2,W
+	addwf	INDF,W
+	banksel	SysTemp1
 	movwf	SysTemp1
 	movf	SysArrayTemp1,W
 	movwf	SysCalcTempA

@@ -237,7 +237,6 @@ SysForLoop3
 	addwf	SysSEARCHHandler,W
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	subwf	BEST,W
 	btfsc	STATUS, C
 	goto	ENDIF3

@@ -121,10 +121,8 @@ SysForLoop3
 	movf	NEXTK,W
 	addlw	229
 	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp2
 	movf	SYSARRAYTEMP1,W
-	subwf	SysArrayTemp2,W
+	subwf	INDF,W
 	btfsc	STATUS, C
 	goto	ENDIF3
 ;prog.bas:25: TEMP = VALUES(K)
@@ -189,10 +187,8 @@ SysForLoop4
 	movf	K,W
 	addlw	229
 	movwf	FSR
-	movf	INDF,W
-	movwf	SYSARRAYTEMP1
 	movlw	55
-	subwf	SYSARRAYTEMP1,W
+	subwf	INDF,W
 	btfss	STATUS, Z
 	goto	ENDIF6
 	movf	K,W

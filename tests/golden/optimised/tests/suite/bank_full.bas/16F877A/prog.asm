@@ -34,7 +34,7 @@ SUMMED	equ	172
 SUMMED_H	equ	173
 SW	equ	174
 SW_H	equ	175
-SYSARRAYTEMP1	equ	176
+SysArrayTemp1	equ	176
 SYSCALCTEMPA	equ	177
 SYSCALCTEMPA_H	equ	178
 SYSCALCTEMPB	equ	179
@@ -407,13 +407,7 @@ SysForLoop3
 	banksel	FSR
 	movwf	FSR
 	movf	INDF,W
-	banksel	SYSARRAYTEMP1
-	movwf	SYSARRAYTEMP1
-	movlw	5
-	movwf	SysIFTemp
-	movf	SYSARRAYTEMP1,W
-	subwf	SysIFTemp,W
-	banksel	STATUS
+	sublw	5
 	btfsc	STATUS, C
 	goto	ENDIF7
 ;prog.bas:80: IF SMALL(K) < 36 THEN COUNTED = COUNTED + 1
@@ -422,12 +416,8 @@ SysForLoop3
 	addlw	227
 	banksel	FSR
 	movwf	FSR
-	movf	INDF,W
-	banksel	SYSARRAYTEMP1
-	movwf	SYSARRAYTEMP1
 	movlw	36
-	subwf	SYSARRAYTEMP1,W
-	banksel	STATUS
+	subwf	INDF,W
 	btfss	STATUS, C
 	incf	COUNTED,F
 ;prog.bas:81: END IF

@@ -108,7 +108,6 @@ SystemInitialise
 	movf	INDF,W
 	movwf	D2
 ;prog.bas:39: SAY "Hi"
-	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	banksel	StringPointer
@@ -134,7 +133,6 @@ SysReadString1
 	banksel	STATUS
 	call	SAY 
 ;prog.bas:40: NAME = "Bye"
-	bcf	STATUS, IRP
 	movlw	210
 	movwf	FSR
 	banksel	StringPointer

@@ -26,7 +26,7 @@ SHIFTED	equ	164
 SHIFTED_H	equ	165
 SMALLS	equ	166
 STOPPEDAT	equ	167
-SYSARRAYTEMP1	equ	168
+SysArrayTemp1	equ	168
 SYSCALCTEMPA	equ	169
 SYSCALCTEMPA_H	equ	170
 SYSCALCTEMPB	equ	171
@@ -136,11 +136,6 @@ SysForLoop1
 	addlw	37
 	movwf	FSR
 	movf	INDF,W
-	banksel	SYSARRAYTEMP1
-	movwf	SYSARRAYTEMP1
-	movlw	0
-	subwf	SYSARRAYTEMP1,W
-	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF14
 ;prog.bas:35: TENS = TENS + 1
@@ -153,13 +148,7 @@ ENDIF14
 	addlw	37
 	movwf	FSR
 	movf	INDF,W
-	banksel	SYSARRAYTEMP1
-	movwf	SYSARRAYTEMP1
-	movlw	5
-	movwf	SysIFTemp
-	movf	SYSARRAYTEMP1,W
-	subwf	SysIFTemp,W
-	banksel	STATUS
+	sublw	5
 	btfsc	STATUS, C
 	goto	SysSelectEnd1
 ;prog.bas:37: PR2 = PR2 + 1

@@ -92,7 +92,6 @@ SystemInitialise
 	movf	W2_H,W
 	addwf	WSUM_H,F
 ;prog.bas:24: S1 = "ab"
-	bcf	STATUS, IRP
 	movlw	230
 	movwf	FSR
 	clrf	StringPointer
@@ -106,7 +105,6 @@ SysReadString1
 	btfss	STATUS, Z
 	goto	SysReadString1
 ;prog.bas:25: S2 = "xyz"
-	bcf	STATUS, IRP
 	movlw	235
 	movwf	FSR
 	clrf	StringPointer

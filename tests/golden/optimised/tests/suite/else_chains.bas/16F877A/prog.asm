@@ -30,7 +30,7 @@ ONE2	equ	46
 ONE3	equ	47
 ONE4	equ	48
 ONE5	equ	49
-SYSARRAYTEMP1	equ	50
+SysArrayTemp1	equ	50
 SYSCALCTEMPA	equ	51
 SYSCALCTEMPA_H	equ	52
 SYSCALCTEMPB	equ	53
@@ -112,7 +112,6 @@ ENDIF1
 	movlw	236
 	movwf	FSR
 	movf	INDF,W
-	movwf	SYSARRAYTEMP1
 	subwf	K,W
 	btfsc	STATUS, C
 	goto	ENDIF2

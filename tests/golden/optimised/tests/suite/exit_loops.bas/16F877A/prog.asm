@@ -26,7 +26,7 @@ J	equ	42
 LEFTAT	equ	43
 MIXED	equ	44
 OUTERS	equ	45
-SYSARRAYTEMP1	equ	46
+SysArrayTemp1	equ	46
 SYSCALCTEMPA	equ	47
 SYSCALCTEMPA_H	equ	48
 SYSCALCTEMPB	equ	49
@@ -170,10 +170,8 @@ SysForLoop2
 	movf	I,W
 	addlw	229
 	movwf	FSR
-	movf	INDF,W
-	movwf	SYSARRAYTEMP1
 	movlw	21
-	subwf	SYSARRAYTEMP1,W
+	subwf	INDF,W
 	btfss	STATUS, Z
 	goto	ENDIF5
 ;prog.bas:47: FOUND = I

@@ -19,7 +19,7 @@ CHANGED	equ	34
 FIRST	equ	35
 I	equ	36
 LAST	equ	37
-SYSARRAYTEMP1	equ	38
+SysArrayTemp1	equ	38
 SysARRHandler	equ	39
 SysARRHandler_H	equ	40
 SYSCALCTEMPA	equ	41
@@ -107,15 +107,13 @@ SysForLoop2
 	movwf	FSR0L
 	movlw	32
 	movwf	FSR0H
-	movf	INDF0,W
-	movwf	SYSARRAYTEMP1
 	movf	I,W
 	movwf	SysTemp1
 	lslf	SysTemp1,F
 	movlw	7
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	movf	SYSARRAYTEMP1,W
+	movf	INDF0,W
 	movwf	SYSCALCTEMPA
 	movf	SysTemp2,W
 	movwf	SYSCALCTEMPB

@@ -22,7 +22,7 @@ DG	equ	38
 HEXCHECKED	equ	39
 HEXCHECKED_H	equ	40
 K	equ	41
-SYSARRAYTEMP1	equ	42
+SysArrayTemp1	equ	42
 SYSCALCTEMPA	equ	43
 SYSCALCTEMPA_H	equ	44
 SYSCALCTEMPB	equ	45
@@ -41,22 +41,21 @@ SYSHEXSKIP	equ	57
 SYSHEXVALUE	equ	58
 SYSHEXVALUE_H	equ	59
 SYSHEXWIDTH	equ	60
-SysIFTemp	equ	61
-SYSNUMBERCHAR	equ	62
-SYSNUMBERDIGIT	equ	63
-SYSNUMBERLENGTH	equ	64
-SYSNUMBERPOWER	equ	65
-SYSNUMBERPOWER_H	equ	66
-SYSNUMBERVALUE	equ	67
-SYSNUMBERVALUE_H	equ	68
-SysTemp1	equ	69
-SysTemp1_H	equ	70
-SysTemp2	equ	71
-SysTemp2_H	equ	72
-SysTemp3	equ	73
-SysTemp3_H	equ	74
-V	equ	75
-V_H	equ	76
+SYSNUMBERCHAR	equ	61
+SYSNUMBERDIGIT	equ	62
+SYSNUMBERLENGTH	equ	63
+SYSNUMBERPOWER	equ	64
+SYSNUMBERPOWER_H	equ	65
+SYSNUMBERVALUE	equ	66
+SYSNUMBERVALUE_H	equ	67
+SysTemp1	equ	68
+SysTemp1_H	equ	69
+SysTemp2	equ	70
+SysTemp2_H	equ	71
+SysTemp3	equ	72
+SysTemp3_H	equ	73
+V	equ	74
+V_H	equ	75
 
 ;********************************************************************************
 
@@ -149,7 +148,6 @@ SysForLoop1
 	movlw	233
 	movwf	FSR
 	movf	INDF,W
-	movwf	SYSARRAYTEMP1
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop1
@@ -169,20 +167,14 @@ ENDIF2
 	movlw	233
 	movwf	FSR
 	movf	INDF,W
-	movwf	SYSARRAYTEMP1
-	movlw	1
-	movwf	SysIFTemp
-	movf	SYSARRAYTEMP1,W
-	subwf	SysIFTemp,W
+	sublw	1
 	btfsc	STATUS, C
 	goto	ENDIF3
 ;prog.bas:28: IF NumberText(1) = 48 THEN BADDEC = BADDEC + 1
 	movlw	234
 	movwf	FSR
-	movf	INDF,W
-	movwf	SYSARRAYTEMP1
 	movlw	48
-	subwf	SYSARRAYTEMP1,W
+	subwf	INDF,W
 	btfsc	STATUS, Z
 	incf	BADDEC,F
 ;prog.bas:29: END IF
@@ -237,10 +229,8 @@ SysDoLoop_S2
 ;prog.bas:40: IF NumberText(0) <> 4 THEN BADHEX = BADHEX + 1
 	movlw	233
 	movwf	FSR
-	movf	INDF,W
-	movwf	SYSARRAYTEMP1
 	movlw	4
-	subwf	SYSARRAYTEMP1,W
+	subwf	INDF,W
 	btfss	STATUS, Z
 	incf	BADHEX,F
 ;prog.bas:41: BACK = 0

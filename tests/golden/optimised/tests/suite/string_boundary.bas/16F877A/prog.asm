@@ -20,7 +20,7 @@ LAST	equ	36
 LENGTH	equ	37
 PAD	equ	38
 StringPointer	equ	39
-SYSARRAYTEMP1	equ	40
+SysArrayTemp1	equ	40
 SYSCALCTEMPA	equ	41
 SYSCALCTEMPA_H	equ	42
 SYSCALCTEMPB	equ	43
@@ -226,7 +226,6 @@ SystemInitialise
 ;prog.bas:92: PAD = PAD + 3
 	addwf	PAD,F
 ;prog.bas:93: MSG$ = "The quick brown fox jumps over a log!"
-	bcf	STATUS, IRP
 	movlw	201
 	movwf	FSR
 	clrf	StringPointer
@@ -281,7 +280,6 @@ SysForLoop1
 	movlw	201
 	movwf	FSR
 	movf	INDF,W
-	movwf	SYSARRAYTEMP1
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1

@@ -504,7 +504,6 @@ SystemInitialise
 	incf	PAD,F
 	addwf	PAD2,F
 ;prog.bas:163: TEXT$ = "Hello World"
-	bcf	STATUS, IRP
 	movlw	227
 	movwf	FSR
 	clrf	StringPointer
@@ -518,7 +517,6 @@ SysReadString1
 	btfss	STATUS, Z
 	goto	SysReadString1
 ;prog.bas:164: OTHER$ = "XYZ"
-	bcf	STATUS, IRP
 	movlw	222
 	movwf	FSR
 	clrf	StringPointer
