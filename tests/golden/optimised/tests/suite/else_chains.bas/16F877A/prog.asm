@@ -30,11 +30,10 @@ ONE2	equ	46
 ONE3	equ	47
 ONE4	equ	48
 ONE5	equ	49
-SYSARRAYTEMP1	equ	50
-SysIFTemp	equ	51
-SysTemp1	equ	52
-V	equ	53
-WIDE	equ	54
+SysIFTemp	equ	50
+SysTemp1	equ	51
+V	equ	52
+WIDE	equ	53
 
 ;********************************************************************************
 
@@ -100,7 +99,6 @@ ENDIF1
 	movlw	236
 	movwf	FSR
 	movf	INDF,W
-	movwf	SYSARRAYTEMP1
 	subwf	K,W
 	btfsc	STATUS, C
 	goto	ENDIF2

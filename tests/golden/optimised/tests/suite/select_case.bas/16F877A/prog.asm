@@ -25,25 +25,24 @@ OTHER	equ	41
 PICKED	equ	42
 RANGE	equ	43
 SMALL	equ	44
-SysArrayTemp1	equ	45
-SYSCALCTEMPA	equ	46
-SYSCALCTEMPA_H	equ	47
-SYSCALCTEMPB	equ	48
-SYSCALCTEMPB_H	equ	49
-SYSCALCTEMPX	equ	50
-SYSCALCTEMPX_H	equ	51
-SYSDIVLOOP	equ	52
-SysIFTemp	equ	53
-SYSSELECT2	equ	54
-SYSSELECT4	equ	55
-SYSSELECT5	equ	56
-SYSSELECT7	equ	57
-SysTemp1	equ	58
-SysTemp1_H	equ	59
-WIDE	equ	60
-WV	equ	61
-WV_H	equ	62
-ZERO	equ	63
+SYSCALCTEMPA	equ	45
+SYSCALCTEMPA_H	equ	46
+SYSCALCTEMPB	equ	47
+SYSCALCTEMPB_H	equ	48
+SYSCALCTEMPX	equ	49
+SYSCALCTEMPX_H	equ	50
+SYSDIVLOOP	equ	51
+SysIFTemp	equ	52
+SYSSELECT2	equ	53
+SYSSELECT4	equ	54
+SYSSELECT5	equ	55
+SYSSELECT7	equ	56
+SysTemp1	equ	57
+SysTemp1_H	equ	58
+WIDE	equ	59
+WV	equ	60
+WV_H	equ	61
+ZERO	equ	62
 
 ;********************************************************************************
 
@@ -323,10 +322,8 @@ SysCase3_1
 	movf	N,W
 	addlw	236
 	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movlw	1
-	addwf	SysArrayTemp1,W
+	addwf	INDF,W
 	movwf	SYSSELECT5
 ;prog.bas:78: CASE IS < 10
 	movlw	10
