@@ -205,8 +205,7 @@ PWMMULNEXT
 	btfss	STATUS, Z
 	bsf	PWMMODE,4
 ;pwm.h:186: IF PWMChannel = 1 THEN
-	movlw	1
-	subwf	PWMCHANNEL,W
+	decf	PWMCHANNEL,W
 	btfss	STATUS, Z
 	goto	ENDIF3
 ;pwm.h:187: DIR PWM1Pin OUT

@@ -1111,9 +1111,8 @@ SysCondSysDoLoop_S4_2
 	banksel	STATUS
 	btfsc	STATUS, C
 	goto	SysCondSysDoLoop_S4_1
-	movlw	1
 	banksel	W2_H
-	subwf	W2_H,W
+	decf	W2_H,W
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	SysDoLoop_S4
@@ -1372,8 +1371,7 @@ SysForLoop8
 	banksel	I
 	incf	I,F
 ;prog.bas:332: IF I <> 1 AND I <> 2 THEN CNTA = CNTA + 1
-	movlw	1
-	subwf	I,W
+	decf	I,W
 	banksel	STATUS
 	btfsc	STATUS, Z
 	goto	ENDIF6
@@ -1385,9 +1383,8 @@ SysForLoop8
 	incf	CNTA,F
 ENDIF6		
 ;prog.bas:333: IF I = 1 OR I = 2 THEN CNTO = CNTO + 1
-	movlw	1
 	banksel	I
-	subwf	I,W
+	decf	I,W
 	banksel	STATUS
 	btfsc	STATUS, Z
 	goto	SysCondENDIF7_1
@@ -1417,9 +1414,8 @@ ENDIF7
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	SysCondENDIF8_1
-	movlw	1
 	banksel	W1
-	subwf	W1,W
+	decf	W1,W
 	banksel	STATUS
 	btfsc	STATUS, Z
 	goto	ENDIF8
@@ -1523,8 +1519,7 @@ SysCondENDIF12_2
 	banksel	STATUS
 	btfsc	STATUS, C
 	goto	SysCondENDIF12_1
-	movlw	255
-	subwf	A,W
+	incf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF12
 SysCondENDIF12_1		
@@ -1686,9 +1681,8 @@ CMPBK
 	movwf	R?
 ENDIF20		
 ;prog.bas:135: IF A <> 255 THEN R = R OR 2
-	movlw	255
 	banksel	A
-	subwf	A,W
+	incf	A,W
 	btfsc	STATUS, Z
 	goto	ENDIF21
 	movlw	2
@@ -2163,15 +2157,13 @@ SysCondENDIF41_1
 	movwf	R?
 ENDIF41		
 ;prog.bas:147: IF W1 = 65535 THEN R = R OR 4
-	movlw	255
 	banksel	W1_H
-	subwf	W1_H,W
+	incf	W1_H,W
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF42
-	movlw	255
 	banksel	W1
-	subwf	W1,W
+	incf	W1,W
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF42
@@ -2309,9 +2301,8 @@ LOGIC
 	banksel	R?
 	clrf	R?
 ;prog.bas:158: IF A = 1 AND B = 2 OR C = 3 THEN R = R OR 1
-	movlw	1
 	banksel	A
-	subwf	A,W
+	decf	A,W
 	btfss	STATUS, Z
 	goto	SysCondENDIF48_2
 	movlw	2
@@ -2335,9 +2326,8 @@ SysCondENDIF48_1
 	movwf	R?
 ENDIF48		
 ;prog.bas:159: IF NOT (A = 1 OR B = 2) AND C <> 3 THEN R = R OR 2
-	movlw	1
 	banksel	A
-	subwf	A,W
+	decf	A,W
 	btfsc	STATUS, Z
 	goto	ENDIF49
 	movlw	2
@@ -2446,9 +2436,8 @@ ENDIF52
 	movwf	R?
 ENDIF53		
 ;prog.bas:164: IF NOT (A = 1 AND (B = 2 OR NOT C < 4)) THEN R = R OR 64
-	movlw	1
 	banksel	A
-	subwf	A,W
+	decf	A,W
 	btfss	STATUS, Z
 	goto	SysCondENDIF54_1
 	movlw	2
@@ -2550,9 +2539,8 @@ SysCase1_1
 ;prog.bas:188: CASE 256, 1000
 	goto	SysSelectEnd1
 SysCase1_1Next		
-	movlw	1
 	banksel	W1_H
-	subwf	W1_H,W
+	decf	W1_H,W
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF58

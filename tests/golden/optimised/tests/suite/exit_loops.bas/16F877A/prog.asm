@@ -263,8 +263,7 @@ SysDoExit4
 SysForLoop6		
 	incf	I,F
 ;prog.bas:74: CASE 1, 2
-	movlw	1
-	subwf	I,W
+	decf	I,W
 	btfsc	STATUS, Z
 	goto	SysCase1_1
 	movlw	2

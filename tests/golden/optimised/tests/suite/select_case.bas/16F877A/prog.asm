@@ -102,8 +102,7 @@ SysForLoop1
 ;prog.bas:32: CASE 1, 3, 5, 7
 	goto	SysSelectEnd1
 ENDIF1		
-	movlw	1
-	subwf	K,W
+	decf	K,W
 	btfsc	STATUS, Z
 	goto	SysCase1_1
 	movlw	3
@@ -181,8 +180,7 @@ SysForLoop2
 	movf	NEXTONE,W
 	movwf	SYSSELECT2
 ;prog.bas:50: CASE 1
-	movlw	1
-	subwf	SYSSELECT2,W
+	decf	SYSSELECT2,W
 	btfss	STATUS, Z
 	goto	ENDIF10
 ;prog.bas:51: PICKED = PICKED + 1
@@ -336,8 +334,7 @@ SysCase3_1
 	movlw	10
 	addwf	WIDE,F
 ;prog.bas:76: IF N = 1 THEN
-	movlw	1
-	subwf	N,W
+	decf	N,W
 	btfss	STATUS, Z
 	goto	SysSelectEnd3
 ;prog.bas:77: SELECT CASE TABLE(N) + 1

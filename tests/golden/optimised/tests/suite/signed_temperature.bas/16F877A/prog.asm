@@ -100,8 +100,7 @@ SystemInitialise
 SysForLoop1		
 	incf	I,F
 ;prog.bas:20: CASE 1: T = -12
-	movlw	1
-	subwf	I,W
+	decf	I,W
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	244
