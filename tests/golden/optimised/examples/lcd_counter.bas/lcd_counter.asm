@@ -339,8 +339,7 @@ LCDLOCATE
 	movf	LCDCOLUMN,W
 	movwf	LCDADDRESS
 ;lcd.h:67: IF LCDRow = 1 THEN LCDAddress = LCDColumn + 64
-	movlw	1
-	subwf	LCDROW,W
+	decf	LCDROW,W
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	64

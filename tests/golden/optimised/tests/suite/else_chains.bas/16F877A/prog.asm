@@ -157,8 +157,7 @@ SysIfEnd3
 	subwf	NMID,W
 	btfss	STATUS, Z
 	goto	ENDIF7
-	movlw	1
-	subwf	NHIGH,W
+	decf	NHIGH,W
 	btfss	STATUS, Z
 	goto	ENDIF22
 	movlw	5
@@ -174,8 +173,7 @@ ENDIF7
 	subwf	NMID,W
 	btfss	STATUS, Z
 	goto	ENDIF8
-	movlw	1
-	subwf	NHIGH,W
+	decf	NHIGH,W
 	btfss	STATUS, Z
 	goto	ENDIF23
 	movlw	5
@@ -218,8 +216,7 @@ SysIfEnd7
 SysForLoop2		
 	incf	K,F
 ;prog.bas:54: IF K = 1 THEN
-	movlw	1
-	subwf	K,W
+	decf	K,W
 	btfss	STATUS, Z
 	goto	ENDIF11
 ;prog.bas:55: NEST = NEST + 1

@@ -245,32 +245,30 @@ SysDoExit4
 	clrf	I
 SysForLoop6		
 	incf	I,F
+;prog.bas:73: SELECT CASE I
+	movf	I, W
+	xorlw	1
+	btfsc	STATUS, Z
+	goto	SysCase1_1
+	xorlw	3
+	btfsc	STATUS, Z
+	goto	SysCase1_1
+	xorlw	1
+	btfsc	STATUS, Z
+	goto	SysCase1_2
+	goto	SysSelectEnd1
 ;prog.bas:74: CASE 1, 2
-	movlw	1
-	subwf	I,W
-	btfsc	STATUS, Z
-	goto	SysCase1_1
-	movlw	2
-	subwf	I,W
-	btfsc	STATUS, Z
-	goto	SysCase1_1
-	goto	SysCase1_1Next
 SysCase1_1		
 ;prog.bas:75: CASES = CASES + 1
 	incf	CASES,F
 ;prog.bas:76: CASE 3
 	goto	SysSelectEnd1
-SysCase1_1Next		
-	movlw	3
-	subwf	I,W
-	btfss	STATUS, Z
-	goto	ENDIF14
+SysCase1_2		
 ;prog.bas:77: CASES = CASES + 1
 	incf	CASES,F
 ;prog.bas:78: EXIT FOR
 	goto	SysForExit3
 ;prog.bas:79: END SELECT
-ENDIF14		
 SysSelectEnd1		
 ;prog.bas:80: NEXT
 	movlw	200
@@ -307,20 +305,20 @@ SysForLoop7
 ;prog.bas:85: IF BIGSUM > 4000 THEN EXIT FOR
 	sublw	15
 	btfss	STATUS, Z
-	goto	SysCondENDIF16_1
+	goto	SysCondENDIF13_1
 	movf	BIGSUM,W
 	sublw	160
-SysCondENDIF16_1		
+SysCondENDIF13_1		
 	btfss	STATUS, C
 	goto	SysForExit4
 ;prog.bas:86: NEXT
 	movf	BIGI_H,W
 	sublw	0
 	btfss	STATUS, Z
-	goto	SysCondENDIF17_1
+	goto	SysCondENDIF14_1
 	movf	BIGI,W
 	sublw	1
-SysCondENDIF17_1		
+SysCondENDIF14_1		
 	btfss	STATUS, C
 	goto	SysForLoop7
 SysForExit4		
