@@ -15,18 +15,12 @@
 DELAYTEMP	equ	32
 DELAYTEMP2	equ	33
 LEVEL	equ	34
-PWMCHANNEL	equ	35
-PWMFACTOR	equ	36
-PWMLEVEL	equ	37
-PWMMODE	equ	38
-PWMMULTIPLIER	equ	39
-PWMONTIME	equ	40
-PWMONTIME_H	equ	41
-PWMPERIOD	equ	42
-PWMSCALE	equ	43
-PWMSTEPS	equ	44
-SysTemp1	equ	45
-SysWaitTempMS	equ	46
+PWMLEVEL	equ	35
+PWMMODE	equ	36
+PWMONTIME	equ	37
+PWMONTIME_H	equ	38
+PWMSTEPS	equ	39
+SysWaitTempMS	equ	40
 
 ;********************************************************************************
 
@@ -53,13 +47,14 @@ SystemInitialise
 
 ;Start of the main program
 ;pwm_fader.bas:6: PWMStart 1, 2000
-	movlw	1
-	movwf	PWMCHANNEL
 	movlw	124
-	movwf	PWMPERIOD
+	banksel	PR2
+	movwf	PR2
 	movlw	5
-	movwf	PWMSCALE
-	call	SYSPWMPERIOD 
+	banksel	T2CON
+	movwf	T2CON
+	clrf	PWMLEVEL
+	call	SYSPWMDUTY1 
 ;pwm_fader.bas:7: DO
 SysDoLoop_S1		
 ;pwm_fader.bas:8: FOR LEVEL = 0 TO 250 STEP 5
@@ -69,11 +64,9 @@ SysForLoop1
 	movlw	5
 	addwf	LEVEL,F
 ;pwm_fader.bas:9: PWMDuty 1, LEVEL
-	movlw	1
-	movwf	PWMCHANNEL
 	movf	LEVEL,W
 	movwf	PWMLEVEL
-	call	PWMDUTY 
+	call	SYSPWMDUTY1 
 ;pwm_fader.bas:10: WAIT 20 ms
 	movlw	20
 	movwf	SysWaitTempMS
@@ -90,11 +83,9 @@ SysForLoop2
 	movlw	5
 	subwf	LEVEL,F
 ;pwm_fader.bas:13: PWMDuty 1, LEVEL
-	movlw	1
-	movwf	PWMCHANNEL
 	movf	LEVEL,W
 	movwf	PWMLEVEL
-	call	PWMDUTY 
+	call	SYSPWMDUTY1 
 ;pwm_fader.bas:14: WAIT 20 ms
 	movlw	20
 	movwf	SysWaitTempMS
@@ -116,8 +107,6 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	2
 	movwf	DELAYTEMP2
 DMS_PAD2		
@@ -131,114 +120,69 @@ DMS_PAD1
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
 DMS_FULL		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	164
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
 	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
+	nop	
+	nop	
 	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************
 		
-;pwm.h:155: sub PWMDuty(#NR PWMChannel, PWMLevel)
-PWMDUTY		
-;pwm.h:161: PWMFactor = PR2
-	banksel	PR2
-	movf	PR2,W
-	banksel	PWMFACTOR
-	movwf	PWMFACTOR
-;pwm.h:162: PWMMultiplier = PWMLevel
-	movf	PWMLEVEL,W
-	movwf	PWMMULTIPLIER
-;pwm.h:163: PWMOnTime = 0
-	clrf	PWMONTIME
-;pwm.h:164: PWMOnTime_H = 0
-	clrf	PWMONTIME_H
-;pwm.h:165: PWMSteps = 8
-	movlw	8
-	movwf	PWMSTEPS
-PWMMULSTEP		
-	bcf	STATUS,C
-	rlf	PWMONTIME,F
-	rlf	PWMONTIME_H,F
-	rlf	PWMMULTIPLIER,F
-	btfss	STATUS,C
-	goto	PWMMULNEXT
-	movf	PWMFACTOR,W
-	addwf	PWMONTIME,F
-	btfsc	STATUS,C
-	incf	PWMONTIME_H,F
-	incf	PWMONTIME,F
-	btfsc	STATUS,Z
-	incf	PWMONTIME_H,F
-PWMMULNEXT		
-	decfsz	PWMSTEPS,F
-	goto	PWMMULSTEP
-;pwm.h:183: PWMMode = 12
-	movlw	12
-	movwf	PWMMODE
-;pwm.h:184: PWMMode.5 = PWMOnTime.7
-	clrf	SysTemp1
-	btfsc	PWMONTIME,7
-	incf	SysTemp1,F
-	movf	SysTemp1,W
-	btfsc	STATUS, Z
-	bcf	PWMMODE,5
-	btfss	STATUS, Z
-	bsf	PWMMODE,5
-;pwm.h:185: PWMMode.4 = PWMOnTime.6
-	clrf	SysTemp1
-	btfsc	PWMONTIME,6
-	incf	SysTemp1,F
-	movf	SysTemp1,W
-	btfsc	STATUS, Z
-	bcf	PWMMODE,4
-	btfss	STATUS, Z
-	bsf	PWMMODE,4
-;pwm.h:186: IF PWMChannel = 1 THEN
-	decf	PWMCHANNEL,W
-	btfss	STATUS, Z
-	goto	ENDIF3
-;pwm.h:187: DIR PWM1Pin OUT
+;pwm.h:231: sub SysPWMDuty1(#NR PWMLevel)
+SYSPWMDUTY1		
+;pwm.h:233: SysPWMScale
+	call	SYSPWMSCALE
+;pwm.h:234: DIR PWM1Pin OUT
 	banksel	TRISB
 	bcf	TRISB,3
-;pwm.h:188: CCPR1L = PWMOnTime_H
+;pwm.h:235: CCPR1L = PWMOnTime_H
 	banksel	PWMONTIME_H
 	movf	PWMONTIME_H,W
 	movwf	CCPR1L
-;pwm.h:189: CCP1CON = PWMMode
+;pwm.h:236: CCP1CON = PWMMode
 	movf	PWMMODE,W
 	movwf	CCP1CON
-;pwm.h:190: END IF
-ENDIF3		
 	return	
 		
 ;********************************************************************************
 		
-;pwm.h:216: sub SysPWMPeriod(#NR PWMChannel, PWMPeriod, PWMScale)
-SYSPWMPERIOD		
-;pwm.h:220: PR2 = PWMPeriod
-	movf	PWMPERIOD,W
+;pwm.h:249: sub SysPWMScale
+SYSPWMSCALE		
+;pwm.h:255: PWMOnTime = PWMLevel
+	movf	PWMLEVEL,W
+	movwf	PWMONTIME
+;pwm.h:256: PWMOnTime_H = 0
+	clrf	PWMONTIME_H
+;pwm.h:257: PWMSteps = 8
+	movlw	8
+	movwf	PWMSTEPS
+;pwm.h:258: movf PR2,W
 	banksel	PR2
-	movwf	PR2
-;pwm.h:221: T2CON = PWMScale
-	banksel	PWMSCALE
-	movf	PWMSCALE,W
-	movwf	T2CON
-;pwm.h:222: PWMDuty PWMChannel, 0
-	movf	PWMCHANNEL,W
-	movwf	PWMCHANNEL
-	clrf	PWMLEVEL
-	call	PWMDUTY 
+	movf	PR2,W
+;pwm.h:259: rrf PWMOnTime,F
+	banksel	PWMONTIME
+	rrf	PWMONTIME,F
+SYSPWMSCALESTEP		
+	btfsc	STATUS,C
+	addwf	PWMONTIME_H,F
+	rrf	PWMONTIME_H,F
+	rrf	PWMONTIME,F
+	decfsz	PWMSTEPS,F
+	goto	SYSPWMSCALESTEP
+	movf	PWMLEVEL,W
+	addwf	PWMONTIME,F
+	btfsc	STATUS,C
+	incf	PWMONTIME_H,F
+	movlw	12
+	btfsc	PWMONTIME,7
+	iorlw	32
+	btfsc	PWMONTIME,6
+	iorlw	16
+	movwf	PWMMODE
 	return	
 		
 ;********************************************************************************

@@ -32,23 +32,16 @@ SYSCALCTEMPB_H	equ	48
 SYSCALCTEMPX	equ	49
 SYSCALCTEMPX_H	equ	50
 SYSDIVLOOP	equ	51
-SYSDIVMULTA	equ	52
-SYSDIVMULTA_H	equ	53
-SYSDIVMULTB	equ	54
-SYSDIVMULTB_H	equ	55
-SYSDIVMULTX	equ	56
-SYSDIVMULTX_H	equ	57
-SysIFTemp	equ	58
-SysTemp1	equ	59
-SysTemp1_H	equ	60
-SysTemp2	equ	61
-SysTemp3	equ	62
-TOPS	equ	63
-TOPS_H	equ	64
-WIDE	equ	65
-WIDE_H	equ	66
-WV	equ	67
-WV_H	equ	68
+SysIFTemp	equ	52
+SysTemp1	equ	53
+SysTemp1_H	equ	54
+SysTemp2	equ	55
+TOPS	equ	56
+TOPS_H	equ	57
+WIDE	equ	58
+WIDE_H	equ	59
+WV	equ	60
+WV_H	equ	61
 
 ;********************************************************************************
 

@@ -25,26 +25,14 @@ NOTWIDE	equ	41
 NOTWIDE_H	equ	42
 ONES	equ	43
 ONES_H	equ	44
-SYSCALCTEMPA	equ	45
-SYSCALCTEMPA_H	equ	46
-SYSCALCTEMPB	equ	47
-SYSCALCTEMPB_H	equ	48
-SYSCALCTEMPX	equ	49
-SYSCALCTEMPX_H	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SysTemp1	equ	57
-SysTemp1_H	equ	58
-TOPS	equ	59
-TOPS_H	equ	60
-WIDE	equ	61
-WIDE_H	equ	62
-WV	equ	63
-WV_H	equ	64
+SysTemp1	equ	45
+SysTemp1_H	equ	46
+TOPS	equ	47
+TOPS_H	equ	48
+WIDE	equ	49
+WIDE_H	equ	50
+WV	equ	51
+WV_H	equ	52
 
 ;********************************************************************************
 
@@ -100,11 +88,10 @@ SysDoLoop_S1
 	movf	K,W
 	addwf	ONES,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	ONES_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	ONES_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	ONES
 	movf	SysTemp1_H,W
@@ -117,11 +104,10 @@ ENDIF1
 	movf	K,W
 	addwf	NOTONES,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	NOTONES_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	NOTONES_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	NOTONES
 	movf	SysTemp1_H,W
@@ -134,11 +120,10 @@ ENDIF2
 	movf	K,W
 	addwf	TOPS,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOPS_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOPS_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOPS
 	movf	SysTemp1_H,W
@@ -155,11 +140,10 @@ SysCondENDIF4_1
 	movf	K,W
 	addwf	MIRRORED,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	MIRRORED_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	MIRRORED_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	MIRRORED
 	movf	SysTemp1_H,W
@@ -173,12 +157,9 @@ ENDIF4
 	movlw	232
 	addwf	CHAIN,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	CHAIN_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1_H, W
+	btfsc	STATUS,C
+	incf	CHAIN_H,W
 	addlw	3
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
@@ -205,12 +186,9 @@ ENDIF6
 	movlw	254
 	addwf	CHAIN,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	CHAIN_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1_H, W
+	btfsc	STATUS,C
+	incf	CHAIN_H,W
 	addlw	1
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
@@ -228,11 +206,10 @@ SysIfEnd1
 	movlw	5
 	addwf	CHAIN,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	CHAIN_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	CHAIN_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	CHAIN
 	movf	SysTemp1_H,W
@@ -247,11 +224,10 @@ ENDIF8
 	movlw	250
 	addwf	CHAIN,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	CHAIN_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	CHAIN_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	CHAIN
 	movf	SysTemp1_H,W
@@ -268,11 +244,10 @@ SysSelectEnd1
 	movlw	255
 	addwf	SysTemp1,W
 	movwf	WV
-	clrf	WV_H
-	btfsc	STATUS,C
-	incf	WV_H,F
 	movf	SysTemp1_H,W
-	addwf	WV_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	WV_H
 ;prog.bas:46: IF WV = 511 THEN WIDE = WIDE + 1
 	decf	WV_H,W
 	btfss	STATUS, Z
@@ -294,11 +269,10 @@ ENDIF10
 	movlw	2
 	addwf	WIDE,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	WIDE_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	WIDE_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WIDE
 	movf	SysTemp1_H,W
@@ -313,11 +287,10 @@ ENDIF11
 	movlw	1
 	addwf	SysTemp1,W
 	movwf	WV
-	clrf	WV_H
-	btfsc	STATUS,C
-	incf	WV_H,F
 	movf	SysTemp1_H,W
-	addwf	WV_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	WV_H
 ;prog.bas:49: IF WV = 65281 THEN WIDE = WIDE + 4
 	incf	WV_H,W
 	btfss	STATUS, Z
@@ -328,11 +301,10 @@ ENDIF11
 	movlw	4
 	addwf	WIDE,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	WIDE_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	WIDE_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WIDE
 	movf	SysTemp1_H,W
@@ -349,11 +321,10 @@ SysCondENDIF13_1
 	movf	K,W
 	addwf	NOTWIDE,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	NOTWIDE_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	NOTWIDE_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	NOTWIDE
 	movf	SysTemp1_H,W

@@ -27,40 +27,33 @@ NESTED_H	equ	169
 R?	equ	170
 SPARSE	equ	171
 SPARSE_H	equ	172
-SysArrayTemp1	equ	173
-SYSCALCTEMPA	equ	174
-SYSCALCTEMPA_H	equ	175
-SYSCALCTEMPB	equ	176
-SYSCALCTEMPB_H	equ	177
-SYSCALCTEMPX	equ	178
-SYSCALCTEMPX_H	equ	179
-SYSDIVLOOP	equ	180
-SYSDIVMULTA	equ	181
-SYSDIVMULTA_H	equ	182
-SYSDIVMULTB	equ	183
-SYSDIVMULTB_H	equ	184
-SYSDIVMULTX	equ	185
-SYSDIVMULTX_H	equ	186
-SysIntSave1	equ	187
-SysIntSave10	equ	188
-SysIntSave11	equ	189
-SysIntSave2	equ	190
-SysIntSave3	equ	191
-SysIntSave4	equ	192
-SysIntSave5	equ	193
-SysIntSave6	equ	194
-SysIntSave7	equ	195
-SysIntSave8	equ	196
-SysIntSave9	equ	197
-SYSSELECT4	equ	198
-SYSSELECT6	equ	199
-SysTemp1	equ	200
-SysTemp1_H	equ	201
-SysTemp2	equ	202
-SysTemp2_H	equ	203
-TICKS	equ	204
-ZKEY	equ	205
-ZOUT	equ	206
+SYSCALCTEMPA	equ	173
+SYSCALCTEMPA_H	equ	174
+SYSCALCTEMPB	equ	175
+SYSCALCTEMPB_H	equ	176
+SYSCALCTEMPX	equ	177
+SYSCALCTEMPX_H	equ	178
+SYSDIVLOOP	equ	179
+SysIntSave1	equ	180
+SysIntSave10	equ	181
+SysIntSave11	equ	182
+SysIntSave2	equ	183
+SysIntSave3	equ	184
+SysIntSave4	equ	185
+SysIntSave5	equ	186
+SysIntSave6	equ	187
+SysIntSave7	equ	188
+SysIntSave8	equ	189
+SysIntSave9	equ	190
+SYSSELECT4	equ	191
+SYSSELECT6	equ	192
+SysTemp1	equ	193
+SysTemp1_H	equ	194
+SysTemp2	equ	195
+SysTemp2_H	equ	196
+TICKS	equ	197
+ZKEY	equ	198
+ZOUT	equ	199
 
 ;********************************************************************************
 
@@ -75,23 +68,16 @@ ZOUT	equ	206
 ;Save the context, run the handlers in bank 0 and page 0, restore the context
 SysIntSaveW	equ	127
 SysIntSaveStatus	equ	126
-SysIntSavePCLATH	equ	125
 SysIntSaveFSR	equ	124
 	movwf	SysIntSaveW
 	swapf	STATUS, W
 	clrf	STATUS
 	movwf	SysIntSaveStatus
-	movf	PCLATH, W
-	movwf	SysIntSavePCLATH
 	movf	FSR, W
 	movwf	SysIntSaveFSR
-	movlw	high SysInterruptHandler
-	movwf	PCLATH
 	call	SysInterruptHandler
 	movf	SysIntSaveFSR, W
 	movwf	FSR
-	movf	SysIntSavePCLATH, W
-	movwf	PCLATH
 	swapf	SysIntSaveStatus, W
 	movwf	STATUS
 	swapf	SysIntSaveW, F
@@ -107,20 +93,15 @@ SystemInitialise
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
+	banksel	TMR0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:21: FILLER(0) = 0
-	clrf	SysArrayTemp1
-	banksel	STATUS
-	bcf	STATUS, IRP
 	movlw	33
 	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
-	banksel	INDF
-	movwf	INDF
+	clrf	INDF
 ;prog.bas:38: SPARSE = 0: BANKED = 0: NESTED = 0
 	banksel	SPARSE_H
 	clrf	SPARSE_H
@@ -233,11 +214,10 @@ SysSelectEnd1
 	movf	R?,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	SPARSE
 	movf	SysTemp2_H,W
@@ -305,11 +285,10 @@ SysSelectEnd2
 	movf	R?,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	SPARSE
 	movf	SysTemp2_H,W
@@ -383,11 +362,10 @@ SysSelectEnd3
 	movf	ZOUT,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	banksel	BANKED
 	movwf	BANKED
@@ -466,11 +444,10 @@ SysSelectEnd4
 	movf	ZOUT,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	banksel	BANKED
 	movwf	BANKED
@@ -583,11 +560,10 @@ SysSelectEnd5
 	movf	N,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	NESTED
 	movf	SysTemp2_H,W
@@ -954,11 +930,10 @@ SysCase9_1
 	banksel	SysTemp1
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	HANDLED
 	movf	SysTemp2_H,W
@@ -987,11 +962,10 @@ SysCase9_2
 	banksel	SysTemp1
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	HANDLED
 	movf	SysTemp2_H,W
@@ -1018,11 +992,10 @@ SysCase9_3
 	movf	TICKS,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	HANDLED
 	movf	SysTemp2_H,W
