@@ -52,6 +52,9 @@ struct CompilerState {
   TextGrid<3> SourceFiles;
   int SourceFileCount = 0;
   std::vector<LineOrigin> IncludedAt;  // per row of SourceFiles: the #INCLUDE that names it
+  // Per row of SourceFiles: 1 when the file lies in the library folder, 0 when not, -1
+  // not yet worked out (IsLibraryFile reads the paths once per file, not once per line).
+  mutable std::vector<signed char> LibraryFileRows;
   // Each DIM of arrays written inside a SUB: its line and the SUB's row of SubroutineTable.
   std::vector<std::pair<LineOrigin, int>> SubroutineArrayDims;
   TextList StringTable;

@@ -34,6 +34,7 @@ bool IsListed(const CompilerState& s, const std::string& path) {
 void AddSourceFile(CompilerState& s, const std::string& path, const std::string& written) {
   s.SourceFileCount++;
   s.SourceFiles(s.SourceFileCount, 1) = path;
+  if (s.LibraryFileRows.size() > static_cast<size_t>(s.SourceFileCount)) s.LibraryFileRows[s.SourceFileCount] = -1;
   s.SourceFiles(s.SourceFileCount, 3) = written;
   s.IncludedAt.resize(s.SourceFileCount + 1);
   s.IncludedAt[s.SourceFileCount] = s.CurrentOrigin;
@@ -159,10 +160,15 @@ std::vector<std::string> ReadSourceLines(const CompilerState& s, int row) {
 
 bool IsLibraryFile(const CompilerState& s, int row) {
   if (row < 1 || row > s.SourceFileCount) return false;
-  const std::string folder = PathKey(IncludeDir(s));
-  const std::string file = PathKey(SourceFileOpenPath(s, row));
-  return file.size() > folder.size() && file.compare(0, folder.size(), folder) == 0 &&
-         (file[folder.size()] == '/' || file[folder.size()] == '\\');
+  if (s.LibraryFileRows.size() <= static_cast<size_t>(row)) s.LibraryFileRows.resize(row + 1, -1);
+  signed char& known = s.LibraryFileRows[row];
+  if (known < 0) {
+    const std::string folder = PathKey(IncludeDir(s));
+    const std::string file = PathKey(SourceFileOpenPath(s, row));
+    known = file.size() > folder.size() && file.compare(0, folder.size(), folder) == 0 &&
+            (file[folder.size()] == '/' || file[folder.size()] == '\\');
+  }
+  return known == 1;
 }
 
 std::string LibraryDataDir(const CompilerState& s) {
@@ -173,6 +179,7 @@ void FindSourceFiles(CompilerState& s) {
   VerboseHeading(s, "Finding source files:");
   s.SourceFileCount = 1;
   s.SourceFiles(1, 1) = s.SourceFile;
+  s.LibraryFileRows.clear();
   s.SourceFiles(1, 3) = s.SourcePath.empty() ? s.SourceFile : s.SourcePath;
   // Breadth first: each sweep scans the rows the previous sweep added. Every row is a
   // new file, so the sweeps end once no file names one that is not yet listed.
