@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "compiler/driver/text.h"
+#include "compiler/driver/namedrows.h"
 
 namespace kestrel {
 
@@ -27,17 +27,9 @@ int ArrayTable::AddParameter(std::string name, VarType element) {
   return Count();
 }
 
-int ArrayTable::Find(const std::string& name) const {
-  for (size_t i = 0; i < rows_.size(); i++)
-    if (rows_[i].name == name) return static_cast<int>(i) + 1;
-  return 0;
-}
+int ArrayTable::Find(const std::string& name) const { return FirstRowNamed(rows_, name, false); }
 
-int ArrayTable::FindNoCase(const std::string& name) const {
-  for (size_t i = 0; i < rows_.size(); i++)
-    if (EqualsNoCase(rows_[i].name, name)) return static_cast<int>(i) + 1;
-  return 0;
-}
+int ArrayTable::FindNoCase(const std::string& name) const { return FirstRowNamed(rows_, name, true); }
 
 void ArrayTable::SortBySize() {
   std::stable_sort(rows_.begin(), rows_.end(),
