@@ -241,7 +241,7 @@ TEST(VariableTableModel, MixedEditsLookupsAndSortsMatchAPlainTable) {
   };
   VariableTable table;
   Model model;
-  for (int step = 0; step < 6000; step++) {
+  for (int step = 0; step < 12000; step++) {
     const unsigned op = next(20);
     const int count = static_cast<int>(model.rows.size());
     const int row = count > 0 ? 1 + static_cast<int>(next(count)) : 0;
@@ -283,7 +283,10 @@ TEST(VariableTableModel, MixedEditsLookupsAndSortsMatchAPlainTable) {
       ASSERT_TRUE(table.IsSorted()) << "step " << step;
     }
     ASSERT_EQ(table.Count(), static_cast<int>(model.rows.size())) << "step " << step;
-    for (int k = 0; k < 3; k++) {
+    // Looked up at some steps only, so that rows appended in between are edited and
+    // removed before any look-up has indexed them.
+    const int probes = next(3) == 0 ? 3 : 0;
+    for (int k = 0; k < probes; k++) {
       const std::string probe = randomName();
       ASSERT_EQ(table.Find(probe), model.Find(probe, false)) << "step " << step << " " << probe;
       ASSERT_EQ(table.FindNoCase(probe), model.Find(probe, true)) << "step " << step << " " << probe;
