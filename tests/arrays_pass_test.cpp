@@ -7,6 +7,7 @@
 
 #include "compiler/chip/chipmodel.h"
 #include "compiler/driver/state.h"
+#include "compiler/driver/text.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -43,11 +44,8 @@ std::vector<int> FreeRam(const CompilerState& s) {
 
 void AddArray(CompilerState& s, const std::string& name, const std::string& address, int size,
               const std::string& marker = "DIM") {
-  s.ArrayCount++;
-  s.ArrayTable(s.ArrayCount, 1) = name;
-  s.ArrayTable(s.ArrayCount, 2) = address;
-  s.ArrayTable(s.ArrayCount, 3) = std::to_string(size);
-  s.ArrayTable(s.ArrayCount, 4) = marker;
+  const int row = marker == "SUB" ? s.Arrays.AddParameter(name, {}) : s.Arrays.AddDeclared(name, size, {});
+  s.Arrays.Edit(row).address = ValInt(address);
 }
 
 bool HasVariable(const CompilerState& s, const std::string& name) {
@@ -64,11 +62,11 @@ TEST(CreateArrays, PlacesArrayAtHighestFreeRunAndRemovesDim) {
   AddFreeRam(s, 32, 111);
   CreateArrays(s);
   EXPECT_EQ(Program(s), (Lines{"X = 1"}));
-  ASSERT_EQ(s.ArrayCount, 1);
-  EXPECT_EQ(s.ArrayTable(1, 1), "BUF");
-  EXPECT_EQ(s.ArrayTable(1, 2), "101");
-  EXPECT_EQ(s.ArrayTable(1, 3), "10");
-  EXPECT_EQ(s.ArrayTable(1, 4), "DIM");
+  ASSERT_EQ(s.Arrays.Count(), 1);
+  EXPECT_EQ(s.Arrays.At(1).name, "BUF");
+  EXPECT_EQ(s.Arrays.At(1).address, 101);
+  EXPECT_EQ(s.Arrays.At(1).bytes, 10);
+  EXPECT_EQ(s.Arrays.At(1).parameter, false);
   // 101..110 taken, 111 still free, everything below untouched.
   std::vector<int> expected;
   for (int a = 32; a <= 100; a++) expected.push_back(a);
@@ -82,14 +80,14 @@ TEST(CreateArrays, LargestFirstEachInHighestRunThatFits) {
   SetProgram(s, {"DIM A(5)", "DIM B(20)", "DIM C(5)"});
   AddFreeRam(s, 32, 111);
   CreateArrays(s);
-  ASSERT_EQ(s.ArrayCount, 3);
+  ASSERT_EQ(s.Arrays.Count(), 3);
   // Sorted by size, equal sizes in declaration order.
-  EXPECT_EQ(s.ArrayTable(1, 1), "B");
-  EXPECT_EQ(s.ArrayTable(2, 1), "A");
-  EXPECT_EQ(s.ArrayTable(3, 1), "C");
-  EXPECT_EQ(s.ArrayTable(1, 2), "91");  // 91..110
-  EXPECT_EQ(s.ArrayTable(2, 2), "85");  // 85..89: the run must be followed by a free byte
-  EXPECT_EQ(s.ArrayTable(3, 2), "79");  // 79..83
+  EXPECT_EQ(s.Arrays.At(1).name, "B");
+  EXPECT_EQ(s.Arrays.At(2).name, "A");
+  EXPECT_EQ(s.Arrays.At(3).name, "C");
+  EXPECT_EQ(s.Arrays.At(1).address, 91);  // 91..110
+  EXPECT_EQ(s.Arrays.At(2).address, 85);  // 85..89: the run must be followed by a free byte
+  EXPECT_EQ(s.Arrays.At(3).address, 79);  // 79..83
   EXPECT_EQ(s.FreeRamCount, 80 - 30);
   EXPECT_TRUE(Program(s).empty());
 }
@@ -100,13 +98,13 @@ TEST(CreateArrays, RepeatedDeclarationKeepsLargestSize) {
   AddFreeRam(s, 32, 111);
   CreateArrays(s);
   EXPECT_EQ(Program(s), (Lines{"Y = 2"}));
-  ASSERT_EQ(s.ArrayCount, 3);
-  EXPECT_EQ(s.ArrayTable(1, 1), "Z");
-  EXPECT_EQ(s.ArrayTable(1, 3), "20");
-  EXPECT_EQ(s.ArrayTable(2, 1), "X");
-  EXPECT_EQ(s.ArrayTable(2, 3), "10");
-  EXPECT_EQ(s.ArrayTable(3, 1), "W");
-  EXPECT_EQ(s.ArrayTable(3, 3), "8");
+  ASSERT_EQ(s.Arrays.Count(), 3);
+  EXPECT_EQ(s.Arrays.At(1).name, "Z");
+  EXPECT_EQ(s.Arrays.At(1).bytes, 20);
+  EXPECT_EQ(s.Arrays.At(2).name, "X");
+  EXPECT_EQ(s.Arrays.At(2).bytes, 10);
+  EXPECT_EQ(s.Arrays.At(3).name, "W");
+  EXPECT_EQ(s.Arrays.At(3).bytes, 8);
 }
 
 TEST(CreateArrays, DeclarationsWithAsAreLeftForVariables) {
@@ -115,7 +113,7 @@ TEST(CreateArrays, DeclarationsWithAsAreLeftForVariables) {
   AddFreeRam(s, 32, 47);
   CreateArrays(s);
   EXPECT_EQ(Program(s), (Lines{"DIM N AS WORD"}));
-  EXPECT_EQ(s.ArrayCount, 1);
+  EXPECT_EQ(s.Arrays.Count(), 1);
 }
 
 TEST(CreateArrays, WordArrayTakesTwoBytesPerElement) {
@@ -126,17 +124,17 @@ TEST(CreateArrays, WordArrayTakesTwoBytesPerElement) {
   CreateArrays(s);
   EXPECT_EQ(Program(s), (Lines{"X = 1"}));
   EXPECT_EQ(s.ErrorCount, 0);
-  ASSERT_EQ(s.ArrayCount, 3);
+  ASSERT_EQ(s.Arrays.Count(), 3);
   // Largest first, by bytes: W (20), B (12), V (6).
-  EXPECT_EQ(s.ArrayTable(1, 1), "W");
-  EXPECT_EQ(s.ArrayTable(1, 2), "91");
-  EXPECT_EQ(s.ArrayTable(1, 3), "20");
-  EXPECT_EQ(s.ArrayTable(1, 5), "WORD");
-  EXPECT_EQ(s.ArrayTable(2, 1), "B");
-  EXPECT_EQ(s.ArrayTable(2, 3), "12");
-  EXPECT_EQ(s.ArrayTable(2, 5), "");
-  EXPECT_EQ(s.ArrayTable(3, 1), "V");
-  EXPECT_EQ(s.ArrayTable(3, 3), "6");
+  EXPECT_EQ(s.Arrays.At(1).name, "W");
+  EXPECT_EQ(s.Arrays.At(1).address, 91);
+  EXPECT_EQ(s.Arrays.At(1).bytes, 20);
+  EXPECT_EQ(s.Arrays.At(1).element.Text(), "WORD");
+  EXPECT_EQ(s.Arrays.At(2).name, "B");
+  EXPECT_EQ(s.Arrays.At(2).bytes, 12);
+  EXPECT_EQ(s.Arrays.At(2).element.Text(), "");
+  EXPECT_EQ(s.Arrays.At(3).name, "V");
+  EXPECT_EQ(s.Arrays.At(3).bytes, 6);
   EXPECT_EQ(FreeRam(s).size(), 80u - 38u);
 }
 
@@ -167,7 +165,7 @@ TEST(CreateArrays, EnhancedCoreSpansBanksThroughLinearMemoryOnlyWhenNoBankHoldsT
   SetProgram(fits, {"DIM SMALL(90)"});
   CreateArrays(fits);
   EXPECT_EQ(fits.ErrorCount, 0);
-  EXPECT_EQ(fits.ArrayTable(1, 2), "37");  // in bank 0 and the common RAM after it
+  EXPECT_EQ(fits.Arrays.At(1).address, 37);  // in bank 0 and the common RAM after it
 
   CompilerState spans;
   enhanced(spans);
@@ -175,7 +173,7 @@ TEST(CreateArrays, EnhancedCoreSpansBanksThroughLinearMemoryOnlyWhenNoBankHoldsT
   CreateArrays(spans);
   EXPECT_EQ(spans.ErrorCount, 0);
   // 112 linear bytes H'2000'-H'206F'; the highest run of 101 begins at H'200B'.
-  EXPECT_EQ(spans.ArrayTable(1, 2), std::to_string(0x200B));
+  EXPECT_EQ(spans.Arrays.At(1).address, 0x200B);
   // Left free: H'20'-H'2A' of bank 0, the common RAM and H'BF' (the linear H'206F').
   std::vector<int> left;
   for (int a = 0x20; a <= 0x2A; a++) left.push_back(a);
@@ -200,7 +198,7 @@ TEST(CreateArrays, LinearArrayStaysWithinOne256BytePage) {
   SetProgram(s, {"DIM BIG(200)"});
   CreateArrays(s);
   ASSERT_EQ(s.ErrorCount, 0);
-  const int start = std::stoi(s.ArrayTable(1, 2));
+  const int start = s.Arrays.At(1).address;
   EXPECT_EQ(start >> 8, (start + 199) >> 8);
   EXPECT_EQ(start, 0x2200 - 200);
 }
@@ -221,7 +219,7 @@ TEST(CreateArrays, AStringLivesInItsArrayWithoutVariableEntries) {
   Lines left;
   for (int i = 1; i <= s.Variables.Count(); i++) left.push_back(s.Variables.NameAt(i) + ":" + s.Variables.TypeAt(i).Text());
   EXPECT_EQ(left, (Lines{"TEXT_H:", "N:WORD", "N_H:", "T:"}));
-  EXPECT_EQ(s.ArrayCount, 2);
+  EXPECT_EQ(s.Arrays.Count(), 2);
   EXPECT_EQ(s.FreeRamCount, 32 - 20 - 4);
 }
 
@@ -231,9 +229,9 @@ TEST(CreateArrays, RunsNeverSpanGapsBetweenBanks) {
   struct Case {
     bool optimise;
     int bankOneFirst;
-    const char* small;
+    int small;
   };
-  for (const Case& c : {Case{false, 0, "277"}, Case{true, 0, "277"}, Case{true, 0xA0, "165"}}) {
+  for (const Case& c : {Case{false, 0, 277}, Case{true, 0, 277}, Case{true, 0xA0, 165}}) {
     SCOPED_TRACE(std::to_string(c.optimise) + " " + std::to_string(c.bankOneFirst));
     CompilerState s;
     s.Optimise = c.optimise;
@@ -242,11 +240,11 @@ TEST(CreateArrays, RunsNeverSpanGapsBetweenBanks) {
     if (c.bankOneFirst > 0) AddFreeRam(s, c.bankOneFirst, c.bankOneFirst + 15);  // 16 bytes in bank 1
     AddFreeRam(s, 272, 287);  // 16 bytes in bank 2
     CreateArrays(s);
-    ASSERT_EQ(s.ArrayCount, 2);
-    EXPECT_EQ(s.ArrayTable(1, 1), "BIG");
-    EXPECT_EQ(s.ArrayTable(1, 2), "");
-    EXPECT_EQ(s.ArrayTable(2, 1), "SMALL");
-    EXPECT_EQ(s.ArrayTable(2, 2), c.small);
+    ASSERT_EQ(s.Arrays.Count(), 2);
+    EXPECT_EQ(s.Arrays.At(1).name, "BIG");
+    EXPECT_EQ(s.Arrays.At(1).address, 0);
+    EXPECT_EQ(s.Arrays.At(2).name, "SMALL");
+    EXPECT_EQ(s.Arrays.At(2).address, c.small);
     EXPECT_EQ(Errors(s), (Lines{"The array BIG is too large to fit in the available memory of the PIC. "
                                 "Please reduce the size of this array, or any arrays that are larger."}));
     EXPECT_EQ(s.FreeRamCount, c.bankOneFirst > 0 ? 38 : 22);
@@ -263,7 +261,7 @@ TEST(CreateArrays, LateRamTakesAnArrayOnlyWhenNothingElseFits) {
   AddFreeRam(s, 0x110, 0x11F);
   s.LateRamCount = 16;
   CreateArrays(s);
-  EXPECT_EQ(s.ArrayTable(1, 2), std::to_string(0x165));
+  EXPECT_EQ(s.Arrays.At(1).address, 0x165);
   EXPECT_EQ(s.LateRamCount, 16);
   EXPECT_EQ(FreeRam(s).back(), 0x11F);
 
@@ -274,8 +272,8 @@ TEST(CreateArrays, LateRamTakesAnArrayOnlyWhenNothingElseFits) {
   large.LateRamCount = 16;
   CreateArrays(large);
   EXPECT_EQ(Errors(large), Lines{});
-  EXPECT_EQ(large.ArrayTable(1, 2), std::to_string(0x115));  // H'115'-H'16E'
-  EXPECT_EQ(large.ArrayTable(2, 2), std::to_string(0x111));  // H'111'-H'113'
+  EXPECT_EQ(large.Arrays.At(1).address, 0x115);  // H'115'-H'16E'
+  EXPECT_EQ(large.Arrays.At(2).address, 0x111);  // H'111'-H'113'
   EXPECT_EQ(large.LateRamCount, 0);
   EXPECT_EQ(FreeRam(large), (std::vector<int>{0x110, 0x114, 0x16F}));
 }
@@ -286,10 +284,10 @@ TEST(CreateArrays, StringConstantOutsideAssignmentCreatesSystemArray) {
   s.StringTable[++s.StringCount] = "Hello";
   AddFreeRam(s, 32, 111);
   CreateArrays(s);
-  ASSERT_EQ(s.ArrayCount, 1);
-  EXPECT_EQ(s.ArrayTable(1, 1), "SYSTEMPARRAY");
-  EXPECT_EQ(s.ArrayTable(1, 3), "20");
-  EXPECT_EQ(s.ArrayTable(1, 2), "91");
+  ASSERT_EQ(s.Arrays.Count(), 1);
+  EXPECT_EQ(s.Arrays.At(1).name, "SYSTEMPARRAY");
+  EXPECT_EQ(s.Arrays.At(1).bytes, 20);
+  EXPECT_EQ(s.Arrays.At(1).address, 91);
   EXPECT_EQ(Program(s), (Lines{" call SHOWTEXT %STRING1%"}));
 }
 
@@ -300,8 +298,8 @@ TEST(CreateArrays, SystemArrayHoldsTheLongestConstantPassed) {
   s.StringTable[++s.StringCount] = std::string(30, 'x');
   AddFreeRam(s, 32, 111);
   CreateArrays(s);
-  ASSERT_EQ(s.ArrayCount, 1);
-  EXPECT_EQ(s.ArrayTable(1, 3), "31");  // length byte + 30 characters
+  ASSERT_EQ(s.Arrays.Count(), 1);
+  EXPECT_EQ(s.Arrays.At(1).bytes, 31);  // length byte + 30 characters
 }
 
 TEST(CreateArrays, StringAssignmentNeedsNoSystemArray) {
@@ -310,8 +308,8 @@ TEST(CreateArrays, StringAssignmentNeedsNoSystemArray) {
   s.StringTable[++s.StringCount] = "Hello";
   AddFreeRam(s, 32, 111);
   CreateArrays(s);
-  ASSERT_EQ(s.ArrayCount, 1);
-  EXPECT_EQ(s.ArrayTable(1, 1), "TEXT");
+  ASSERT_EQ(s.Arrays.Count(), 1);
+  EXPECT_EQ(s.Arrays.At(1).name, "TEXT");
 }
 
 TEST(CreateArrays, SizeMayBeAConstantExpression) {
@@ -319,12 +317,12 @@ TEST(CreateArrays, SizeMayBeAConstantExpression) {
   SetProgram(s, {"DIM A(0x10)", "DIM B(4*5)", "DIM C(3 )"});
   AddFreeRam(s, 32, 111);
   CreateArrays(s);
-  ASSERT_EQ(s.ArrayCount, 3);
-  EXPECT_EQ(s.ArrayTable(1, 1), "B");
-  EXPECT_EQ(s.ArrayTable(1, 3), "20");
-  EXPECT_EQ(s.ArrayTable(2, 1), "A");
-  EXPECT_EQ(s.ArrayTable(2, 3), "16");
-  EXPECT_EQ(s.ArrayTable(3, 3), "3");
+  ASSERT_EQ(s.Arrays.Count(), 3);
+  EXPECT_EQ(s.Arrays.At(1).name, "B");
+  EXPECT_EQ(s.Arrays.At(1).bytes, 20);
+  EXPECT_EQ(s.Arrays.At(2).name, "A");
+  EXPECT_EQ(s.Arrays.At(2).bytes, 16);
+  EXPECT_EQ(s.Arrays.At(3).bytes, 3);
   EXPECT_EQ(s.ErrorCount, 0);
 }
 
@@ -336,8 +334,8 @@ TEST(CreateArrays, ReportsDeclarationsWithoutUsableSize) {
   EXPECT_EQ(Errors(s), (Lines{"Invalid array declaration: DIM A(0). The size must be a number of at least 1",
                               "Invalid array declaration: DIM B(N). The size must be a number of at least 1",
                               "Invalid array declaration: DIM (5). The size must be a number of at least 1"}));
-  ASSERT_EQ(s.ArrayCount, 1);
-  EXPECT_EQ(s.ArrayTable(1, 1), "C");
+  ASSERT_EQ(s.Arrays.Count(), 1);
+  EXPECT_EQ(s.Arrays.At(1).name, "C");
   EXPECT_TRUE(Program(s).empty());
 }
 
@@ -376,7 +374,7 @@ TEST_F(References, WriteAndReadOfDimArray) {
 
 TEST_F(References, WordElementMovesBothBytesLowFirst) {
   AddArray(s, "WT", "40", 8);
-  s.ArrayTable(s.ArrayCount, 5) = "WORD";
+  s.Arrays.Edit(s.Arrays.Count()).element = VariableKind::Word;
   // A constant index is scaled while compiling; a computed one is doubled at run time.
   EXPECT_EQ(Run({"X = WT(3)"}),
             (Lines{"FSR = 40+6", " bcf STATUS, IRP", " movf INDF,W", " movwf SYSARRAYWORD1", " incf FSR, F",
@@ -393,7 +391,7 @@ TEST_F(References, WordElementMovesBothBytesLowFirst) {
 TEST_F(References, EnhancedCoreMovesWordBytesWithMoviwAndMovwi) {
   s.Chip.core = ChipCore::Enhanced;
   AddArray(s, "WT", std::to_string(0x2010), 8);
-  s.ArrayTable(s.ArrayCount, 5) = "WORD";
+  s.Arrays.Edit(s.Arrays.Count()).element = VariableKind::Word;
   EXPECT_EQ(Run({"X = WT(I)"}),
             (Lines{"FSR0L = I", " lslf FSR0L, F", " movlw 16", " addwf FSR0L, F", " movlw 32", " movwf FSR0H",
                    " moviw 0[FSR0]", " movwf SYSARRAYWORD1", " moviw 1[FSR0]", " movwf SYSARRAYWORD1_H",
@@ -405,7 +403,7 @@ TEST_F(References, EnhancedCoreMovesWordBytesWithMoviwAndMovwi) {
 
 TEST_F(References, WordArrayConstantIndexCountsElements) {
   AddArray(s, "WT", "40", 8);
-  s.ArrayTable(s.ArrayCount, 5) = "WORD";
+  s.Arrays.Edit(s.Arrays.Count()).element = VariableKind::Word;
   Run({"WT(3) = 1"});
   EXPECT_EQ(s.ErrorCount, 0);
   Run({"WT(4) = 1"});
@@ -599,9 +597,9 @@ class OptimisedReferences : public ::testing::Test {
     AddArray(s, "BUF", "101", 10);
     AddArray(s, "P", "", 0, "SUB");
     AddArray(s, "WT", "40", 8);
-    s.ArrayTable(s.ArrayCount, 5) = "WORD";
+    s.Arrays.Edit(s.Arrays.Count()).element = VariableKind::Word;
     AddArray(s, "LT", "60", 16);
-    s.ArrayTable(s.ArrayCount, 5) = "LONG";
+    s.Arrays.Edit(s.Arrays.Count()).element = VariableKind::Long;
   }
   Lines Run(const Lines& lines) {
     SetProgram(s, lines);

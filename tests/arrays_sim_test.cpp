@@ -78,10 +78,10 @@ TEST(ArraysInGpsim, ElementsSubroutineArraysAndCopyBackAbove255) {
   ProcessArrayReferences(s);
   ASSERT_EQ(s.ErrorCount, 0) << s.ErrorMessages[1];
   // B (20) fits only in bank 0, A (8) goes to the top of bank 2.
-  ASSERT_EQ(s.ArrayTable(1, 1), "B");
-  ASSERT_EQ(s.ArrayTable(1, 2), "59");  // 0x3B
-  ASSERT_EQ(s.ArrayTable(2, 1), "A");
-  ASSERT_EQ(s.ArrayTable(2, 2), "279");  // 0x117
+  ASSERT_EQ(s.Arrays.At(1).name, "B");
+  ASSERT_EQ(s.Arrays.At(1).address, 59);  // 0x3B
+  ASSERT_EQ(s.Arrays.At(2).name, "A");
+  ASSERT_EQ(s.Arrays.At(2).address, 279);  // 0x117
 
   // Variables take the free bytes left below the arrays, all in bank 0.
   std::vector<std::string> variables = {"I", "X", "Y", "Z1", "N", "V", "V1"};

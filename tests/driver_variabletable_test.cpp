@@ -4,21 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "compiler/driver/text.h"
 #include "compiler/driver/variabletable.h"
 
 namespace kestrel {
 namespace {
-
-std::string Upper(std::string text) {
-  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return text;
-}
 
 TEST(VariableTableTypes, ReadAndWrittenAsDeclarationsWriteThem) {
   struct Case {
@@ -202,7 +197,7 @@ struct Model {
 
   int Find(const std::string& name, bool anyCase) const {
     for (size_t i = 0; i < rows.size(); i++)
-      if (anyCase ? Upper(rows[i].name) == Upper(name) : rows[i].name == name) return static_cast<int>(i) + 1;
+      if (anyCase ? UCase(rows[i].name) == UCase(name) : rows[i].name == name) return static_cast<int>(i) + 1;
     return 0;
   }
   std::unordered_map<std::string, VariableKind> Typed() const {
@@ -210,16 +205,16 @@ struct Model {
     for (const Variable& v : rows) {
       const VariableKind k = v.type.kind;
       if (k == VariableKind::Word || k == VariableKind::Integer || k == VariableKind::Long || k == VariableKind::Bit)
-        typed.emplace(Upper(v.name), k);
+        typed.emplace(UCase(v.name), k);
     }
     return typed;
   }
   void Sort() {
     std::stable_sort(rows.begin(), rows.end(),
-                     [](const Variable& a, const Variable& b) { return Upper(a.name) < Upper(b.name); });
+                     [](const Variable& a, const Variable& b) { return UCase(a.name) < UCase(b.name); });
     std::vector<Variable> merged;
     for (const Variable& v : rows) {
-      if (!merged.empty() && Upper(merged.back().name) == Upper(v.name)) {
+      if (!merged.empty() && UCase(merged.back().name) == UCase(v.name)) {
         merged.back() = {v.name, v.type.kind == VariableKind::Untyped ? merged.back().type : v.type};
       } else {
         merged.push_back(v);
@@ -246,7 +241,7 @@ TEST(VariableTableModel, MixedEditsLookupsAndSortsMatchAPlainTable) {
   };
   VariableTable table;
   Model model;
-  for (int step = 0; step < 6000; step++) {
+  for (int step = 0; step < 12000; step++) {
     const unsigned op = next(20);
     const int count = static_cast<int>(model.rows.size());
     const int row = count > 0 ? 1 + static_cast<int>(next(count)) : 0;
@@ -274,8 +269,8 @@ TEST(VariableTableModel, MixedEditsLookupsAndSortsMatchAPlainTable) {
       table.RemoveLast();
       model.rows.pop_back();
     } else if (op == 14 && row && next(4) == 0) {
-      const std::string drop = Upper(model.rows[row - 1].name);
-      const auto picks = [&](const Variable& v) { return Upper(v.name) == drop; };
+      const std::string drop = UCase(model.rows[row - 1].name);
+      const auto picks = [&](const Variable& v) { return UCase(v.name) == drop; };
       table.RemoveIf(picks);
       model.rows.erase(std::remove_if(model.rows.begin(), model.rows.end(), picks), model.rows.end());
     } else if (op == 15) {
@@ -288,7 +283,10 @@ TEST(VariableTableModel, MixedEditsLookupsAndSortsMatchAPlainTable) {
       ASSERT_TRUE(table.IsSorted()) << "step " << step;
     }
     ASSERT_EQ(table.Count(), static_cast<int>(model.rows.size())) << "step " << step;
-    for (int k = 0; k < 3; k++) {
+    // Looked up at some steps only, so that rows appended in between are edited and
+    // removed before any look-up has indexed them.
+    const int probes = next(3) == 0 ? 3 : 0;
+    for (int k = 0; k < probes; k++) {
       const std::string probe = randomName();
       ASSERT_EQ(table.Find(probe), model.Find(probe, false)) << "step " << step << " " << probe;
       ASSERT_EQ(table.FindNoCase(probe), model.Find(probe, true)) << "step " << step << " " << probe;

@@ -195,11 +195,7 @@ TEST(StringCopy, DimArray) {
     s.Optimise = optimise;
     s.StringTable[1] = "HELLO";
     s.StringCount = 1;
-    s.ArrayCount = 1;
-    s.ArrayTable(1, 1) = "A";
-    s.ArrayTable(1, 2) = "45";
-    s.ArrayTable(1, 3) = "20";
-    s.ArrayTable(1, 4) = "DIM";
+    s.Arrays.Edit(s.Arrays.AddDeclared("A", 20, {})).address = 45;
     Lines out = Assign(s, {"A() = %STRING1%", "B = 1"});
     Lines expected = {" movlw 45",           " movwf FSR",        " clrf StringPointer",
                       "SysReadString1",   " call StringLookup1", " movwf INDF",       " incf StringPointer, F",
@@ -217,11 +213,7 @@ TEST(StringCopy, StringVariableWithoutBrackets) {
   s.Optimise = false;  // the lines as /O0 writes them, IRP cleared first
   s.StringTable[1] = "HI";
   s.StringCount = 1;
-  s.ArrayCount = 1;
-  s.ArrayTable(1, 1) = "S";
-  s.ArrayTable(1, 2) = "40";
-  s.ArrayTable(1, 3) = "8";
-  s.ArrayTable(1, 4) = "DIM";
+  s.Arrays.Edit(s.Arrays.AddDeclared("S", 8, {})).address = 40;
   Lines out = Assign(s, {"S = %STRING1%"});
   ASSERT_GE(out.size(), 4u);
   EXPECT_EQ(out[1], " movlw 40");
@@ -234,12 +226,8 @@ TEST(StringCopy, HighArrayAndSubArray) {
   s.StringTable[1] = "HI";
   s.StringTable[2] = "YO";
   s.StringCount = 2;
-  s.ArrayCount = 2;
-  s.ArrayTable(1, 1) = "HIGH";
-  s.ArrayTable(1, 2) = "300";
-  s.ArrayTable(1, 4) = "DIM";
-  s.ArrayTable(2, 1) = "A";
-  s.ArrayTable(2, 4) = "SUB";
+  s.Arrays.Edit(s.Arrays.AddDeclared("HIGH", 0, {})).address = 300;
+  s.Arrays.AddParameter("A", {});
   Lines out = Assign(s, {"HIGH() = %STRING1%", "A() = %STRING2%"});
   ASSERT_GE(out.size(), 20u);
   EXPECT_EQ(out[0], " bsf STATUS, IRP");
@@ -268,11 +256,7 @@ TEST(StringCopy, Errors) {
   CompilerState t;
   t.StringTable[1] = "TOO LONG FOR IT";
   t.StringCount = 1;
-  t.ArrayCount = 1;
-  t.ArrayTable(1, 1) = "S";
-  t.ArrayTable(1, 2) = "40";
-  t.ArrayTable(1, 3) = "8";
-  t.ArrayTable(1, 4) = "DIM";
+  t.Arrays.Edit(t.Arrays.AddDeclared("S", 8, {})).address = 40;
   Assign(t, {"S() = %STRING1%"});
   ASSERT_EQ(t.ErrorCount, 1);
   EXPECT_EQ(t.ErrorMessages[1], "String \"TOO LONG FOR IT\" is too long for S (at most 7 characters)");

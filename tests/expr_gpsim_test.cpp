@@ -201,11 +201,7 @@ TEST(ExprSimulation, StringCopyFillsTheArray) {
   CompilerState s;
   s.StringTable[1] = "A=B";
   s.StringCount = 1;
-  s.ArrayCount = 1;
-  s.ArrayTable(1, 1) = "TEXT";
-  s.ArrayTable(1, 2) = "64";  // 0x40..0x43, above the frame's variables
-  s.ArrayTable(1, 3) = "10";
-  s.ArrayTable(1, 4) = "DIM";
+  s.Arrays.Edit(s.Arrays.AddDeclared("TEXT", 10, {})).address = 64;  // 0x40..0x43, above the frame's variables
   AddLines(s, {"TEXT() = %STRING1%"});
   AppendProgramEnd(s);
   AddStringLookupTables(s);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compiler/driver/state.h"
+#include "compiler/driver/text.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -18,11 +19,8 @@ class SubCalls : public ::testing::Test {
     s.SubroutineTable(++s.SubroutineCount, 1) = sub;
   }
   void AddArray(const std::string& name, const std::string& address, const std::string& marker = "DIM") {
-    s.ArrayCount++;
-    s.ArrayTable(s.ArrayCount, 1) = name;
-    s.ArrayTable(s.ArrayCount, 2) = address;
-    s.ArrayTable(s.ArrayCount, 3) = "10";
-    s.ArrayTable(s.ArrayCount, 4) = marker;
+    const int row = marker == "SUB" ? s.Arrays.AddParameter(name, {}) : s.Arrays.AddDeclared(name, 10, {});
+    s.Arrays.Edit(row).address = kestrel::ValInt(address);
   }
   void AddVariable(const std::string& name, const std::string& type) {
     s.Variables.Append(name, kestrel::VarType::Parse(type));
@@ -105,9 +103,9 @@ TEST_F(SubCalls, ArrayParameterLoadsHandler) {
   AddArray("DATA", "32");
   EXPECT_EQ(Run({" call FILL DATA(), 10"}),
             (Lines{" movlw 32", " movwf SysBUFHandler", " bcf SysBUFHandler_H,0", "N = 10", " call FILL "}));
-  ASSERT_EQ(s.ArrayCount, 2);
-  EXPECT_EQ(s.ArrayTable(2, 1), "BUF");
-  EXPECT_EQ(s.ArrayTable(2, 4), "SUB");
+  ASSERT_EQ(s.Arrays.Count(), 2);
+  EXPECT_EQ(s.Arrays.At(2).name, "BUF");
+  EXPECT_EQ(s.Arrays.At(2).parameter, true);
   EXPECT_EQ(Occurrences("SysBUFHandler"), 1);
   EXPECT_EQ(Occurrences("SysBUFHandler_H"), 1);
 
@@ -115,7 +113,7 @@ TEST_F(SubCalls, ArrayParameterLoadsHandler) {
   AddArray("HIGHDATA", "300");
   EXPECT_EQ(Run({" call FILL HIGHDATA(), 3"}),
             (Lines{" movlw 44", " movwf SysBUFHandler", " bsf SysBUFHandler_H,0", "N = 3", " call FILL "}));
-  EXPECT_EQ(s.ArrayCount, 3);
+  EXPECT_EQ(s.Arrays.Count(), 3);
 }
 
 TEST_F(SubCalls, ArrayParameterHandedOnFromAnotherParameter) {

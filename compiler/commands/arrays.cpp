@@ -18,11 +18,7 @@
 
 namespace kestrel {
 
-int FindArray(const CompilerState& s, const std::string& name) {
-  for (int r = 1; r <= s.ArrayCount; r++)
-    if (s.ArrayTable(r, 1) == name) return r;
-  return 0;
-}
+int FindArray(const CompilerState& s, const std::string& name) { return s.Arrays.Find(name); }
 
 int ElementTypeWidth(const std::string& type) {
   if (type.empty() || type == "BYTE") return 1;
@@ -31,7 +27,7 @@ int ElementTypeWidth(const std::string& type) {
   return 0;
 }
 
-int ElementWidth(const CompilerState& s, int row) { return std::max(1, ElementTypeWidth(s.ArrayTable(row, 5))); }
+int ElementWidth(const CompilerState& s, int row) { return ElementBytes(s.Arrays.At(row).element); }
 
 std::vector<std::string> ElementByteNames(const std::string& name, int width) {
   std::vector<std::string> names = {name};
@@ -62,8 +58,8 @@ std::vector<std::string> WordArraysDeclaredInLines(const CompilerState& s) {
 
 bool NamesWordArray(const CompilerState& s, const std::string& expression) {
   const std::string upper = UCase(expression);
-  for (int r = 1; r <= s.ArrayCount; r++)
-    if (ElementWidth(s, r) > 1 && StandsAloneInExpression(upper, UCase(s.ArrayTable(r, 1)))) return true;
+  for (const ArrayRecord& array : s.Arrays)
+    if (ElementBytes(array.element) > 1 && StandsAloneInExpression(upper, UCase(array.name))) return true;
   for (const std::string& name : WordArraysDeclaredInLines(s))
     if (StandsAloneInExpression(upper, UCase(name))) return true;
   return false;
@@ -160,16 +156,12 @@ void RecordArray(CompilerState& s, const std::string& declaration, const std::st
   const int bytes = size * ElementTypeWidth(type);
   const int row = FindArray(s, name);
   if (row > 0) {
-    if (s.ArrayTable(row, 5) != type) AddError(s, "Duplicate definition for " + name);
-    if (bytes > ValInt(s.ArrayTable(row, 3))) s.ArrayTable(row, 3) = IntText(bytes);
+    ArrayRecord& array = s.Arrays.Edit(row);
+    if (array.element != VarType::Parse(type)) AddError(s, "Duplicate definition for " + name);
+    array.bytes = std::max(array.bytes, bytes);
     return;
   }
-  s.ArrayCount++;
-  s.ArrayTable(s.ArrayCount, 1) = name;
-  s.ArrayTable(s.ArrayCount, 2) = "";
-  s.ArrayTable(s.ArrayCount, 3) = IntText(bytes);
-  s.ArrayTable(s.ArrayCount, 4) = "DIM";
-  s.ArrayTable(s.ArrayCount, 5) = type;
+  s.Arrays.AddDeclared(name, bytes, VarType::Parse(type));
 }
 
 // A string variable lives in its array: the name that its declaration listed (for the
@@ -183,23 +175,8 @@ void DropStringVariableEntries(CompilerState& s, const std::string& name) {
   }
 }
 
-void SwapArrayRows(CompilerState& s, int a, int b) {
-  for (int c = 1; c <= 5; c++) std::swap(s.ArrayTable(a, c), s.ArrayTable(b, c));
-}
-
 // Largest first; equal sizes keep their order.
-void SortArraysBySize(CompilerState& s) {
-  for (int pass = 1; pass <= s.ArrayCount; pass++) {
-    bool swapped = false;
-    for (int r = 1; r < s.ArrayCount; r++) {
-      if (ValInt(s.ArrayTable(r, 3)) < ValInt(s.ArrayTable(r + 1, 3))) {
-        SwapArrayRows(s, r, r + 1);
-        swapped = true;
-      }
-    }
-    if (!swapped) break;
-  }
-}
+void SortArraysBySize(CompilerState& s) { s.Arrays.SortBySize(); }
 
 // Whether the entries first .. first + length - 1 of the free list are consecutive
 // addresses.
@@ -264,7 +241,7 @@ bool PlaceInLinearMemory(CompilerState& s, int row, int size) {
   }
   const int start = HighestLinearRunFor(linear, size);
   if (start < 0) return false;
-  s.ArrayTable(row, 2) = IntText(start);
+  s.Arrays.Edit(row).address = start;
   int kept = 0;
   for (int k = 1; k <= s.FreeRamCount; k++) {
     const int at = LinearAddress(s.Chip, s.VariableAddresses[k]);
@@ -281,7 +258,7 @@ bool PlaceInLinearMemory(CompilerState& s, int row, int size) {
 // the other RAM fits it, and then the list is sorted, so that the late RAM joins the
 // runs it borders.
 void PlaceArray(CompilerState& s, int row) {
-  const int size = ValInt(s.ArrayTable(row, 3));
+  const int size = s.Arrays.At(row).bytes;
   const int count = s.FreeRamCount;
   // When optimising, an array goes to bank 1 where it fits, so that the upper part of
   // the indirect address can stay zero.
@@ -293,13 +270,13 @@ void PlaceArray(CompilerState& s, int row) {
   }
   if (first == 0 && PlaceInLinearMemory(s, row, size)) return;
   if (first == 0) {
-    AddError(s, "The array " + s.ArrayTable(row, 1) +
+    AddError(s, "The array " + s.Arrays.At(row).name +
                     " is too large to fit in the available memory of the PIC. Please reduce the "
                     "size of this array, or any arrays that are larger.");
     return;
   }
   IntList& free = s.VariableAddresses;
-  s.ArrayTable(row, 2) = IntText(free[first]);
+  s.Arrays.Edit(row).address = free[first];
   for (int k = first; k <= count - size; k++) free[k] = free[k + size];
   for (int k = count - size + 1; k <= count; k++) free[k] = 0;
   s.FreeRamCount -= size;
@@ -370,12 +347,12 @@ bool IsStringCopyInto(const std::string& text, const std::string& name) {
 
 // The first array (in table order) with a reference in text[1..limit].
 bool FindReference(const CompilerState& s, const std::string& text, int limit, Reference& ref) {
-  for (int r = 1; r <= s.ArrayCount; r++) {
-    const std::string& name = s.ArrayTable(r, 1);
+  for (int r = 1; r <= s.Arrays.Count(); r++) {
+    const std::string& name = s.Arrays.At(r).name;
     if (name.empty() || IsStringCopyInto(text, name)) continue;
     // An array parameter has no storage of its own, so its name may also be a plain
     // variable elsewhere; only a DIM'd array used without an index is a fault.
-    const int at = FindBoundedName(text, name, limit, s.ArrayTable(r, 4) == "SUB");
+    const int at = FindBoundedName(text, name, limit, s.Arrays.At(r).parameter);
     if (at > 0) {
       ref = Reference{};
       ref.row = r;
@@ -697,8 +674,8 @@ bool MaySetIrp(const std::string& line, const std::string& previous) {
 
 bool IndirectHighStaysZero(const CompilerState& s) {
   if (!s.Optimise) return false;
-  for (int r = 1; r <= s.ArrayCount; r++)
-    if (s.ArrayTable(r, 4) == "DIM" && ValInt(s.ArrayTable(r, 2)) + ValInt(s.ArrayTable(r, 3)) > 0x100) return false;
+  for (const ArrayRecord& array : s.Arrays)
+    if (!array.parameter && array.address + array.bytes > 0x100) return false;
   const bool enhanced = IsEnhancedCore(s.Chip);
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     const std::string& line = s.ProgramLines[i];
@@ -718,18 +695,18 @@ namespace {
 AccessLines LinesFor(CompilerState& s, int row, const std::string& index, const std::string& temp,
                      bool indirectHighFixed) {
   const int width = ElementWidth(s, row);
-  const bool parameter = s.ArrayTable(row, 4) == "SUB";
+  const bool parameter = s.Arrays.At(row).parameter;
   std::vector<std::string> bank;
   std::string base;
   if (parameter) {
-    base = ArrayHandlerName(s.ArrayTable(row, 1));
+    base = ArrayHandlerName(s.Arrays.At(row).name);
     AddVariableOnce(s, base);
     if (!indirectHighFixed) {
       AddVariableOnce(s, base + "_H");
       bank = IndirectBankLinesFrom(s.Chip, base + "_H");
     }
   } else {
-    const int address = ValInt(s.ArrayTable(row, 2));
+    const int address = s.Arrays.At(row).address;
     base = IntText(address & 255);
     if (!indirectHighFixed) bank = IndirectBankLines(s.Chip, address);
   }
@@ -768,7 +745,7 @@ int BracketDepth(const std::string& line, int at) {
 // Locates the brackets of a reference; reports what is wrong with it. May append
 // missing brackets to the line. False when the reference cannot be compiled.
 bool ResolveExtent(CompilerState& s, std::string& line, int& limit, Reference& ref) {
-  const std::string& name = s.ArrayTable(ref.row, 1);
+  const std::string& name = s.Arrays.At(ref.row).name;
   ref.open = OpeningBracket(line, ref, name, limit);
   if (ref.open == 0) {
     AddError(s, "Array " + name + " is used without an index: " + line);
@@ -827,11 +804,11 @@ int RereadInLoopHead(CompilerState& s, int L, const std::vector<std::string>& re
 // A DIM'd array of S elements holds the elements 0 to S - 1: a constant index outside them
 // would reach another variable's byte.
 void CheckConstantIndex(CompilerState& s, int row, const std::string& index, const std::string& line) {
-  if (s.ArrayTable(row, 4) != "DIM" || !IsConstant(Trim(index))) return;
-  const int size = ValInt(s.ArrayTable(row, 3)) / ElementWidth(s, row);
+  if (s.Arrays.At(row).parameter || !IsConstant(Trim(index))) return;
+  const int size = s.Arrays.At(row).bytes / ElementWidth(s, row);
   const double value = ConstantValue(Trim(index));
   if (value >= 0 && value < size) return;
-  AddError(s, "Index " + Trim(index) + " is outside the array " + s.ArrayTable(row, 1) + " (elements 0 to " +
+  AddError(s, "Index " + Trim(index) + " is outside the array " + s.Arrays.At(row).name + " (elements 0 to " +
                   IntText(size - 1) + "): " + line);
 }
 
@@ -845,10 +822,12 @@ std::string ElementTemporary(CompilerState& s, int row, int n) {
   }
   // In capitals: conditions look their names up in capitals, and a word found under
   // another spelling would be taken for a byte.
-  const std::string& type = s.ArrayTable(row, 5);
-  const std::string temp = (type == "WORD" ? "SYSARRAYWORD" : type == "INTEGER" ? "SYSARRAYINT" : "SYSARRAYLONG") +
+  const VariableKind kind = s.Arrays.At(row).element.kind;
+  const std::string temp = (kind == VariableKind::Word      ? "SYSARRAYWORD"
+                            : kind == VariableKind::Integer ? "SYSARRAYINT"
+                                                            : "SYSARRAYLONG") +
                            IntText(n);
-  DeclareLateVariable(s, temp, type);
+  DeclareLateVariable(s, temp, s.Arrays.At(row).element.Text());
   return temp;
 }
 
@@ -1055,11 +1034,12 @@ void CreateArrays(CompilerState& s) {
     L++;
   }
   SortArraysBySize(s);
-  for (int r = 1; r <= s.ArrayCount; r++) {
-    if (s.ArrayTable(r, 4) != "DIM") continue;
-    auto declared = declaredAt.find(s.ArrayTable(r, 1));
+  for (int r = 1; r <= s.Arrays.Count(); r++) {
+    if (s.Arrays.At(r).parameter) continue;
+    const std::string name = s.Arrays.At(r).name;
+    auto declared = declaredAt.find(name);
     s.CurrentOrigin = declared == declaredAt.end() ? LineOrigin{} : declared->second;
-    DropStringVariableEntries(s, s.ArrayTable(r, 1));
+    DropStringVariableEntries(s, name);
     PlaceArray(s, r);
   }
   s.CurrentOrigin = {};

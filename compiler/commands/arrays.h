@@ -13,13 +13,13 @@ namespace kestrel {
 inline constexpr int kSystemParameterArraySize = 20;
 inline constexpr const char* kSystemParameterArray = "SYSTEMPARRAY";
 
-// Row of ArrayTable whose name is exactly name, 0 when there is none.
+// Row of the array table whose name is exactly name, 0 when there is none.
 int FindArray(const CompilerState& s, const std::string& name);
 
 // The bytes of one element of an array of the element type: 1 for bytes ("" or BYTE),
 // 2 for WORD (low byte first); 0 for a type arrays cannot hold.
 int ElementTypeWidth(const std::string& type);
-// The bytes of one element of the array in row r of ArrayTable.
+// The bytes of one element of the array in row r of the array table.
 int ElementWidth(const CompilerState& s, int row);
 // The names of the bytes of a variable of width bytes, lowest first: NAME, NAME_H.
 std::vector<std::string> ElementByteNames(const std::string& name, int width);

@@ -195,7 +195,7 @@ bool ElementTypesAgree(CompilerState& s, const std::string& argument, const std:
     AddError(s, "Invalid parameter " + declaration + " of " + routine + ". The elements of an array are BYTE, WORD, INTEGER or LONG");
     return false;
   }
-  const std::string callerType = s.ArrayTable(callerRow, 5);
+  const std::string callerType = s.Arrays.At(callerRow).element.Text();
   if (callerType == parameterType) return true;
   auto named = [](const std::string& type) { return type.empty() ? std::string("BYTE") : type; };
   AddError(s, "The array " + TextBeforeBracket(argument) + " holds " + named(callerType) +
@@ -211,10 +211,7 @@ void PassArray(CompilerState& s, CallSite& call, const std::string& argument,
   const std::string parameter = TextBeforeBracket(declaration);
   const int callerRow = FindArray(s, callerArray);
   if (FindArray(s, parameter) == 0) {
-    s.ArrayCount++;
-    s.ArrayTable(s.ArrayCount, 1) = parameter;
-    s.ArrayTable(s.ArrayCount, 4) = "SUB";
-    s.ArrayTable(s.ArrayCount, 5) = ParameterElementType(declaration);
+    s.Arrays.AddParameter(parameter, VarType::Parse(ParameterElementType(declaration)));
   }
   const std::string handler = ArrayHandlerName(parameter);
   AddVariableOnce(s, handler);
@@ -224,7 +221,7 @@ void PassArray(CompilerState& s, CallSite& call, const std::string& argument,
                     " has not been declared. Please use DIM to declare the size of this array before using it!");
     return;
   }
-  if (s.ArrayTable(callerRow, 4) == "SUB") {
+  if (s.Arrays.At(callerRow).parameter) {
     // The caller's array is itself a parameter: hand its address on.
     if (callerArray == parameter) return;
     const std::string callerHandler = ArrayHandlerName(callerArray);
@@ -234,7 +231,7 @@ void PassArray(CompilerState& s, CallSite& call, const std::string& argument,
     InsertBefore(s, call, " movwf " + handler + "_H");
     return;
   }
-  const int address = ValInt(s.ArrayTable(callerRow, 2));
+  const int address = s.Arrays.At(callerRow).address;
   InsertBefore(s, call, " movlw " + IntText(address & 255));
   InsertBefore(s, call, " movwf " + handler);
   if (IsEnhancedCore(s.Chip)) {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "compiler/driver/text.h"
+#include "compiler/driver/namedrows.h"
 
 namespace kestrel {
 
@@ -45,17 +45,9 @@ void ConstantTable::Define(const std::string& name, std::string value) {
   }
 }
 
-int ConstantTable::Find(const std::string& name) const {
-  for (size_t i = 0; i < rows_.size(); i++)
-    if (rows_[i].name == name) return static_cast<int>(i) + 1;
-  return 0;
-}
+int ConstantTable::Find(const std::string& name) const { return FirstRowNamed(rows_, name, false); }
 
-int ConstantTable::FindNoCase(const std::string& name) const {
-  for (size_t i = 0; i < rows_.size(); i++)
-    if (EqualsNoCase(rows_[i].name, name)) return static_cast<int>(i) + 1;
-  return 0;
-}
+int ConstantTable::FindNoCase(const std::string& name) const { return FirstRowNamed(rows_, name, true); }
 
 void ConstantTable::KeepFirst(int count) {
   if (count >= 0 && count < Count()) rows_.resize(count);

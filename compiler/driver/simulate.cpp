@@ -118,8 +118,8 @@ int ElementByteAddress(int address) { return address >= kLinearMemoryBase ? Bank
 // The addresses of the elements shown of every array.
 std::vector<int> ArrayElementAddresses(const CompilerState& s) {
   std::vector<int> addresses;
-  for (int r = 1; r <= s.ArrayCount; r++) {
-    const int first = ValInt(s.ArrayTable(r, 2)), size = ValInt(s.ArrayTable(r, 3));
+  for (int r = 1; r <= s.Arrays.Count(); r++) {
+    const int first = s.Arrays.At(r).address, size = s.Arrays.At(r).bytes;
     const int shownBytes = std::min(size, kArrayElementsShown * ElementWidth(s, r));
     for (int k = 0; k < shownBytes; k++) addresses.push_back(ElementByteAddress(first + k));
   }
@@ -258,18 +258,19 @@ void PrintVariablesAndPins(CompilerState& s, const Stop& stop) {
     const std::optional<long long> value = ShownValue(s, stop, i, name);
     c.PrintLine("     " + name + " = " + (value ? IntText(*value) : std::string("?")));
   }
-  for (int r = 1; r <= s.ArrayCount; r++) {
+  for (int r = 1; r <= s.Arrays.Count(); r++) {
+    const ArrayRecord& array = s.Arrays.At(r);
     const int width = ElementWidth(s, r);
-    const int first = ValInt(s.ArrayTable(r, 2)), size = ValInt(s.ArrayTable(r, 3)) / width;
+    const int first = array.address, size = array.bytes / width;
     std::string elements;
     for (int k = 0; k < size && k < kArrayElementsShown; k++) {
       long long value = ElementValueAt(stop, first + k * width, width);
       const bool unknown = value < 0;
-      if (s.ArrayTable(r, 5) == "INTEGER" && value >= 32768) value -= 65536;
+      if (array.element.kind == VariableKind::Integer && value >= 32768) value -= 65536;
       elements += (k ? ", " : "") + (unknown ? std::string("?") : std::to_string(value));
     }
     if (size > kArrayElementsShown) elements += ", ...";
-    c.PrintLine("     " + s.ArrayTable(r, 1) + "() = " + elements);
+    c.PrintLine("     " + array.name + "() = " + elements);
   }
   c.PrintLine("Pins:");
   for (const std::string& port : Ports(s)) {

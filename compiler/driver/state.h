@@ -14,6 +14,7 @@
 #include "compiler/backend/instructions.h"
 #include "compiler/chip/chipmodel.h"
 #include "compiler/driver/console.h"
+#include "compiler/driver/arraytable.h"
 #include "compiler/driver/constanttable.h"
 #include "compiler/driver/tables.h"
 #include "compiler/driver/variabletable.h"
@@ -81,10 +82,7 @@ struct CompilerState {
   IntList VariableAddresses;  // the free RAM addresses, ascending, then the late ones ascending
   int FreeRamCount = 0;
   int LateRamCount = 0;       // the last entries of VariableAddresses: RAM used after all other
-  // 1 name, 2 address, 3 size in bytes, 4 "DIM" or "SUB" (a parameter), 5 the type of
-  // the elements ("" for bytes, "WORD")
-  TextGrid<5> ArrayTable;
-  int ArrayCount = 0;
+  ArrayTable Arrays;
   ChipModel Chip;  // the facts of the chip, read from its include file and linker script
   // 1 name, 2 address
   TextGrid<2> ChipRegisters;

@@ -63,34 +63,67 @@ void VariableTable::Changed(int row, bool typed) {
   }
 }
 
+void VariableTable::RowList::Add(int row) {
+  if (first == 0) {
+    first = row;
+  } else if (row < first) {
+    more.insert(more.begin(), first);
+    first = row;
+  } else {
+    more.insert(std::lower_bound(more.begin(), more.end(), row), row);
+  }
+}
+
+void VariableTable::RowList::Remove(int row) {
+  if (row != first) {
+    more.erase(std::remove(more.begin(), more.end(), row), more.end());
+  } else if (more.empty()) {
+    first = 0;
+  } else {
+    first = more.front();
+    more.erase(more.begin());
+  }
+}
+
+size_t VariableTable::NoCaseHash::operator()(const std::string& name) const {
+  size_t hash = 14695981039346656037ull;  // FNV-1a over the upper-case letters
+  for (char c : name) {
+    hash ^= static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    hash *= 1099511628211ull;
+  }
+  return hash;
+}
+
+bool VariableTable::NoCaseEqual::operator()(const std::string& a, const std::string& b) const {
+  return EqualsNoCase(a, b);
+}
+
 void VariableTable::IndexRow(int row) {
-  if (tailStale_ || row <= sorted_) return;
-  std::vector<int>& list = tail_[UCase(rows_[row - 1].name)];
-  list.insert(std::lower_bound(list.begin(), list.end(), row), row);
+  if (tailStale_ || row <= sorted_ || row > indexed_) return;
+  tail_[rows_[row - 1].name].Add(row);
 }
 
 void VariableTable::UnindexRow(int row) {
-  if (tailStale_ || row <= sorted_) return;
-  auto found = tail_.find(UCase(rows_[row - 1].name));
+  if (tailStale_ || row <= sorted_ || row > indexed_) return;
+  auto found = tail_.find(rows_[row - 1].name);
   if (found == tail_.end()) return;
-  std::vector<int>& list = found->second;
-  list.erase(std::remove(list.begin(), list.end(), row), list.end());
-  if (list.empty()) tail_.erase(found);
+  found->second.Remove(row);
+  if (found->second.Empty()) tail_.erase(found);
 }
 
-const std::unordered_map<std::string, std::vector<int>>& VariableTable::Tail() const {
+const VariableTable::TailIndex& VariableTable::Tail() const {
   if (tailStale_) {
     tail_.clear();
-    for (int row = sorted_ + 1; row <= Count(); row++) tail_[UCase(rows_[row - 1].name)].push_back(row);
+    indexed_ = sorted_;
     tailStale_ = false;
   }
+  for (; indexed_ < Count(); indexed_++) tail_[rows_[indexed_].name].Add(indexed_ + 1);
   return tail_;
 }
 
 int VariableTable::Append(std::string name, VarType type) {
   if (Typed(type)) typedStale_ = true;
-  rows_.push_back({std::move(name), type});
-  IndexRow(Count());
+  rows_.push_back({std::move(name), type});  // indexed at the next look-up
   return Count();
 }
 
@@ -146,6 +179,7 @@ void VariableTable::ReplaceWithLast(int row) {
   Changed(row, Typed(rows_[row - 1].type) || Typed(rows_[last - 1].type));
   rows_[row - 1] = std::move(rows_[last - 1]);
   rows_.pop_back();
+  indexed_ = std::min(indexed_, Count());
   IndexRow(row);
 }
 
@@ -154,6 +188,7 @@ void VariableTable::RemoveLast() {
   UnindexRow(Count());
   Changed(Count(), Typed(rows_.back().type));
   rows_.pop_back();
+  indexed_ = std::min(indexed_, Count());
 }
 
 void VariableTable::RemoveIf(const std::function<bool(const Variable&)>& drop) {
@@ -169,6 +204,7 @@ void VariableTable::RemoveIf(const std::function<bool(const Variable&)>& drop) {
 void VariableTable::Clear() {
   rows_.clear();
   sorted_ = 0;
+  indexed_ = 0;
   tail_.clear();
   tailStale_ = false;
   typed_.clear();
@@ -190,17 +226,19 @@ int VariableTable::FindNoCase(const std::string& name) const {
   }
   if (at <= sorted_ && EqualsNoCase(rows_[at - 1].name, name)) return at;
   const auto& tail = Tail();
-  const auto found = tail.find(UCase(name));
-  return found == tail.end() ? 0 : found->second.front();
+  const auto found = tail.find(name);
+  return found == tail.end() ? 0 : found->second.first;
 }
 
 int VariableTable::Find(const std::string& name) const {
   const int first = FindNoCase(name);
   if (first == 0 || rows_[first - 1].name == name) return first;
   const auto& tail = Tail();
-  const auto found = tail.find(UCase(name));
+  const auto found = tail.find(name);
   if (found == tail.end()) return 0;
-  for (int row : found->second)
+  const RowList& rows = found->second;
+  if (rows_[rows.first - 1].name == name) return rows.first;
+  for (int row : rows.more)
     if (rows_[row - 1].name == name) return row;
   return 0;
 }
@@ -342,6 +380,7 @@ void VariableTable::Sort() {
     SortAllRows();
   }
   sorted_ = Count();
+  indexed_ = Count();
   tail_.clear();
   tailStale_ = false;
 }

@@ -113,7 +113,24 @@ class VariableTable {
   void Changed(int row, bool typed);
   void IndexRow(int row);
   void UnindexRow(int row);
-  const std::unordered_map<std::string, std::vector<int>>& Tail() const;
+  // The rows of one name apart from case, ascending; most names have one, held without
+  // a vector of its own.
+  struct RowList {
+    int first = 0;
+    std::vector<int> more;
+    void Add(int row);
+    void Remove(int row);
+    bool Empty() const { return first == 0; }
+  };
+  // Names compared and hashed apart from case, so that a look-up makes no upper-case copy.
+  struct NoCaseHash {
+    size_t operator()(const std::string& name) const;
+  };
+  struct NoCaseEqual {
+    bool operator()(const std::string& a, const std::string& b) const;
+  };
+  using TailIndex = std::unordered_map<std::string, RowList, NoCaseHash, NoCaseEqual>;
+  const TailIndex& Tail() const;
   int SortedRows(int from) const;
   void PlaceAppendedRows(int sorted);
   void SortAllRows();
@@ -123,8 +140,11 @@ class VariableTable {
   Rows rows_;
   // Rows 1..sorted_ are as Sort left them: ascending apart from case, one per name.
   int sorted_ = 0;
-  // The rows after sorted_ by upper-case name, ascending; rebuilt when stale.
-  mutable std::unordered_map<std::string, std::vector<int>> tail_;
+  // Rows sorted_ + 1 to indexed_ by name apart from case; the rows after indexed_ join
+  // it at the next look-up (most rows a pass appends are sorted before anyone asks for
+  // them), and all rows after sorted_ when it is stale.
+  mutable TailIndex tail_;
+  mutable int indexed_ = 0;
   mutable bool tailStale_ = false;
   mutable std::unordered_map<std::string, VariableKind> typed_;
   mutable bool typedStale_ = false;

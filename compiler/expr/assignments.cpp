@@ -70,10 +70,7 @@ std::vector<std::string> WordStepLines(CompilerState& s, const std::string& word
 
 // The row of the array named name in any letter case, 0 when there is none.
 int FindArrayAnyCase(const CompilerState& s, const std::string& name) {
-  std::string upper = UCase(name);
-  for (int r = 1; r <= s.ArrayCount; r++)
-    if (UCase(s.ArrayTable(r, 1)) == upper) return r;
-  return 0;
+  return s.Arrays.FindNoCase(name);
 }
 
 // "NAME() = %STRINGn%", or "NAME = %STRINGn%" for an array or string variable NAME.
@@ -109,15 +106,16 @@ int CompileStringCopy(CompilerState& s, int L) {
   std::string target;
   // Optimised, the upper part of the address may stay as it is (always zero).
   const bool setHigh = !IndirectHighStaysZero(s);
-  if (UCase(s.ArrayTable(row, 4)) == "SUB") {
-    target = "Sys" + s.ArrayTable(row, 1) + "Handler";
+  const ArrayRecord& array = s.Arrays.At(row);
+  if (array.parameter) {
+    target = "Sys" + array.name + "Handler";
     Register(s, target);
     if (setHigh) before = IndirectBankLinesFrom(s.Chip, target + "_H");
   } else {
-    int address = ValInt(s.ArrayTable(row, 2));
+    int address = array.address;
     target = IntText(address & 255);
     if (setHigh) before = IndirectBankLines(s.Chip, address);
-    int size = ValInt(s.ArrayTable(row, 3));
+    int size = array.bytes;
     // The length byte and the characters must fit the array, or the copy would run over
     // the bytes that follow it.
     if (size > 0 && length + 1 > size)

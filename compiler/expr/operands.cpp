@@ -119,10 +119,7 @@ NameFacts NameFactsOf(const CompilerState& s) {
   // The table keeps its typed names until a declaration or a change of type alters them.
   facts.typeOf = [&s](const std::string& name) { return OperandType(s, name); };
   facts.isArray = [&s](const std::string& name) {
-    const std::string upper = UCase(name);
-    for (int r = 1; r <= s.ArrayCount; r++)
-      if (UCase(s.ArrayTable(r, 1)) == upper) return true;
-    return false;
+    return s.Arrays.FindNoCase(name) != 0;
   };
   return facts;
 }

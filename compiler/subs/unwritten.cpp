@@ -38,9 +38,7 @@ std::string OwnerOf(const std::string& upper, const std::set<std::string>& varia
 
 bool IsCompilersOwn(const CompilerState& s, const std::string& upper) {
   if (Left(upper, 3) == "SYS" || upper == "DELAYTEMP" || upper == "STRINGPOINTER") return true;
-  for (int r = 1; r <= s.ArrayCount; r++)
-    if (UCase(s.ArrayTable(r, 1)) == upper) return true;
-  return false;
+  return s.Arrays.FindNoCase(upper) != 0;
 }
 
 }  // namespace
