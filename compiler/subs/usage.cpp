@@ -22,6 +22,7 @@
 #include "compiler/expr/operands.h"
 #include "compiler/expr/widecalc.h"
 #include "compiler/frontend/ifdefs.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 #include "compiler/subs/hardware.h"
 
@@ -121,17 +122,22 @@ bool PassesWordTest(const CompilerState& s, const std::string& line) {
   return false;
 }
 
-// A condition with a constant above 255 is compiled in 16 bits, as one with a word
-// variable is.
-bool IsConditionLine(const std::string& line) {
-  const std::string upper = UCase(line);
-  for (const char* start : {"IF ", "DO ", "LOOP ", "WAIT WHILE ", "WAIT UNTIL "})
-    if (Left(upper, static_cast<int>(std::strlen(start))) == start) return true;
-  return false;
+// A line with a condition: IF, DO or LOOP with more after the keyword, WAIT WHILE or WAIT
+// UNTIL.
+bool IsConditionLine(const Statement& line) {
+  if (line.kind == StatementKind::If) return true;
+  if (line.kind == StatementKind::Do || line.kind == StatementKind::Loop) return !line.rest.Empty();
+  return line.IsCall("WAIT") && IsTopTestedLoopHead(line);
 }
 
-bool IsWordLine(const CompilerState& s, const std::string& line) {
-  return PassesWordTest(s, line) || (IsConditionLine(line) && HasWideConstant(line));
+// A condition with a constant above 255 is compiled in 16 bits, as one with a word
+// variable is. condition tells whether the line is a condition line.
+bool IsWordLine(const CompilerState& s, const std::string& line, bool condition) {
+  return PassesWordTest(s, line) || (condition && HasWideConstant(line));
+}
+
+bool IsWordLine(const CompilerState& s, const std::string& line, const Statement& record) {
+  return IsWordLine(s, line, IsConditionLine(record));
 }
 
 // The start-up routine of a source file is needed: its ";" goes.
@@ -166,7 +172,7 @@ bool HasBracketGroup(const std::string& line) {
 }
 
 // Comparison rule: each comparison operator of the line requires its routine once.
-void ApplyComparisonRule(CompilerState& s, const std::string& line) {
+void ApplyComparisonRule(CompilerState& s, const std::string& line, const Statement& record) {
   // A statement with an INTEGER or LONG is compiled inline and calls no routine.
   if (NamesWideVariable(s, line)) return;
   static const char kOperators[] = "=~<>{}";
@@ -177,17 +183,18 @@ void ApplyComparisonRule(CompilerState& s, const std::string& line) {
   if (IsIfdefLine(line)) return;
   // A FOR line compares at NEXT, as the IF line the FOR pass makes of it: its
   // assignments of the loop variable compare nothing.
-  if (Left(UCase(line), 4) == "FOR ") {
-    const std::string test = ForLoopTest(line);
-    if (!test.empty()) ApplyComparisonRule(s, test);
+  if (record.kind == StatementKind::For) {
+    const std::string test = ForLoopTest(record);
+    if (!test.empty()) ApplyComparisonRule(s, test, ReadStatement(test));
     return;
   }
   // A condition compiled straight to branches calls no comparison routine.
-  if (LineComparesByBranches(s, line)) return;
+  if (LineComparesByBranches(s, record)) return;
   std::string copy = line;
+  const bool condition = IsConditionLine(record);
   // An assignment's "=" is no comparison. A removed operator leaves a blank, so the
   // names on both sides of it stay whole words for the word test.
-  if (Left(copy, 5) != "WAIT " && !IsConditionLine(copy)) {
+  if (!record.IsCall("WAIT") && !condition) {
     size_t assign = copy.find('=');
     if (assign != std::string::npos) copy[assign] = ' ';
   }
@@ -197,7 +204,7 @@ void ApplyComparisonRule(CompilerState& s, const std::string& line) {
   TranslateWordOperators(counted);
   bool compares = line.find_first_of(kOperators) != std::string::npos;
   bool qualifies = (compares && (OperatorCount(counted) >= 2 || HasBracketGroup(counted))) ||
-                   IsWordLine(s, line);
+                   IsWordLine(s, line, condition);
   if (!qualifies) return;
   auto require = [&](int k, bool wide) {
     const std::string name = UCase(CoreRoutine(s, std::string(kRoutines[k]) + (wide ? "16" : "")));
@@ -212,10 +219,10 @@ void ApplyComparisonRule(CompilerState& s, const std::string& line) {
     const size_t first = copy.find(kOperators[k]);
     if (first == std::string::npos) continue;
     const size_t last = copy.rfind(kOperators[k]);
-    const bool wideAtFirst = IsWordLine(s, copy);
+    const bool wideAtFirst = IsWordLine(s, copy, condition);
     if (!wideAtFirst) require(k, false);
     for (size_t at = first; at < last; at = copy.find(kOperators[k], at + 1)) copy[at] = ' ';
-    if (last == first ? wideAtFirst : IsWordLine(s, copy)) require(k, true);
+    if (last == first ? wideAtFirst : IsWordLine(s, copy, condition)) require(k, true);
     copy[last] = ' ';
   }
 }
@@ -237,17 +244,17 @@ const DelayUnit kDelayUnits[] = {
 // unit is read as the WAIT pass reads it: the word after the last blank, with "second"
 // standing for "s". A conditional wait (WAIT WHILE, WAIT UNTIL) calls no delay routine.
 // Returns true when the line is a wait or a pulse.
-bool ApplyDelayRule(CompilerState& s, const std::string& line) {
+bool ApplyDelayRule(CompilerState& s, const std::string& text, const Statement& record) {
+  const bool wait = record.IsCall("WAIT");
+  if (record.arguments.Empty() || !(wait || record.IsCall("PULSEOUT"))) return false;
+  const std::string line = UCase(text);
   std::string amount;
-  if (Left(line, 5) == "WAIT ") {
+  if (wait) {
     amount = Mid(line, 6);
-    std::string upper = UCase(LTrim(amount));
-    if (Left(upper, 6) == "WHILE " || Left(upper, 6) == "UNTIL ") return true;
-  } else if (Left(line, 9) == "PULSEOUT ") {
+    if (IsTopTestedLoopHead(record)) return true;
+  } else {
     size_t comma = line.find(',');
     amount = comma == std::string::npos ? std::string() : LTrim(line.substr(comma + 1));
-  } else {
-    return false;
   }
   amount = Trim(amount);
   size_t blank = amount.rfind(' ');
@@ -267,8 +274,8 @@ bool ApplyDelayRule(CompilerState& s, const std::string& line) {
 }
 
 // POT rule: the first POT command of the program requires the delays it uses.
-void ApplyPotRule(CompilerState& s, const std::string& line) {
-  if (s.PotSeen != 0 || Left(line, 4) != "POT ") return;
+void ApplyPotRule(CompilerState& s, const Statement& line) {
+  if (s.PotSeen != 0 || !line.IsCall("POT") || line.arguments.Empty()) return;
   s.PotSeen = 1;
   Require(s, "Delay_MS", FindRoutineNoCase(s, "Delay_MS"));
   // Its 100 us steps lie in place when the clock is known (see the delay rule).
@@ -313,8 +320,8 @@ std::string OperandBefore(const std::string& line, size_t before) {
 // the calculation works out inline, so that the routine is not called. A word line is
 // calculated in 16 bits (the rule below picks the 16-bit routine for it); any other
 // line may be either, and what is inline in 8 bits is so in 16.
-bool EveryUseInline(const CompilerState& s, const std::string& line, char op) {
-  const int width = IsWordLine(s, line) ? 16 : 8;
+bool EveryUseInline(const CompilerState& s, const std::string& line, const Statement& record, char op) {
+  const int width = IsWordLine(s, line, record) ? 16 : 8;
   for (size_t at = line.find(op); at != std::string::npos; at = line.find(op, at + 1))
     if (!IsReducedArithmetic(s, op, OperandBefore(line, at), OperandAfter(line, at + 1), width)) return false;
   if (op != '/') return true;
@@ -335,12 +342,13 @@ void RequireWideArithmetic(CompilerState& s, const std::string& line, char op, b
 // Arithmetic rule for "*" or "/" (MOD takes the division's remainder). A main-program
 // line requires the routine only when the store has it; a subroutine line requires it in
 // any case. A line whose every use of the operator is worked out inline needs none.
-void ApplyArithmeticRule(CompilerState& s, const std::string& line, char op, bool inSubroutine) {
+void ApplyArithmeticRule(CompilerState& s, const std::string& line, const Statement& record, char op,
+                         bool inSubroutine) {
   if (line.find(op) == std::string::npos && !(op == '/' && FindWord(line, "MOD") > 0)) return;
   if (NamesWideVariable(s, line)) return RequireWideArithmetic(s, line, op, inSubroutine);
-  if (EveryUseInline(s, line, op)) return;
+  if (EveryUseInline(s, line, record, op)) return;
   std::string name = op == '*' ? "SYSMULTSUB" : "SYSDIVSUB";
-  if (IsWordLine(s, line)) name += "16";
+  if (IsWordLine(s, line, record)) name += "16";
   name = CoreRoutine(s, name);
   int row = FindRoutineExact(s, name);
   if (row == 0 && !inSubroutine) return;
@@ -383,13 +391,14 @@ void AnalyseMainProgram(CompilerState& s, const RoutineIndex& routines) {
     linesByWord.erase(found);
   }
 
-  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyComparisonRule(s, s.ProgramLines[i]);
+  const TextList& program = s.ProgramLines;
+  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyComparisonRule(s, program[i], program.StatementAt(i));
   for (int i = 1; i <= s.ProgramLineCount; i++) {
-    ApplyPotRule(s, s.ProgramLines[i]);
-    ApplyDelayRule(s, s.ProgramLines[i]);
+    ApplyPotRule(s, program.StatementAt(i));
+    ApplyDelayRule(s, program[i], program.StatementAt(i));
   }
-  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyArithmeticRule(s, s.ProgramLines[i], '*', false);
-  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyArithmeticRule(s, s.ProgramLines[i], '/', false);
+  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyArithmeticRule(s, program[i], program.StatementAt(i), '*', false);
+  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyArithmeticRule(s, program[i], program.StatementAt(i), '/', false);
 }
 
 void AnalyseBody(CompilerState& s, const RoutineIndex& routines, int row) {
@@ -398,11 +407,12 @@ void AnalyseBody(CompilerState& s, const RoutineIndex& routines, int row) {
   for (int j = first; j <= last; j++) {
     std::string& line = s.SubroutineLines[j];
     ApplyStartupMarkers(s, line);
-    ApplyPotRule(s, UCase(line));
-    ApplyDelayRule(s, UCase(line));
-    ApplyComparisonRule(s, line);
-    ApplyArithmeticRule(s, line, '*', true);
-    ApplyArithmeticRule(s, line, '/', true);
+    const Statement& record = s.SubroutineLines.StatementAt(j);
+    ApplyPotRule(s, record);
+    ApplyDelayRule(s, line, record);
+    ApplyComparisonRule(s, line, record);
+    ApplyArithmeticRule(s, line, record, '*', true);
+    ApplyArithmeticRule(s, line, record, '/', true);
     if (ApplyCallRule(s, routines, line)) line = " call " + line;
   }
 }
