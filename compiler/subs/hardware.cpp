@@ -10,6 +10,7 @@
 #include "compiler/driver/text.h"
 #include "compiler/expr/operands.h"
 #include "compiler/frontend/sourcefiles.h"
+#include "compiler/frontend/statements.h"
 
 namespace kestrel {
 
@@ -74,7 +75,12 @@ std::string SerialStartCall(CompilerState& s, const std::string& line) {
   return "SYSSERIALSTART " + IntText(setting.spbrg) + ", " + IntText(txsta);
 }
 
-bool IsSerialStart(const std::string& line) { return StartsWithWord(UCase(line), "SERIALSTART"); }
+// A SerialStart call, with its arguments written with or without brackets; an
+// assignment to a variable of that name is none.
+bool IsSerialStart(const Statement& line) {
+  return line.kind == StatementKind::Call && line.tokens[0].kind == TokenKind::Name &&
+         EqualsNoCase(line.tokens[0].text, "SERIALSTART");
+}
 
 // ---- peripherals of the library routines --------------------------------------------------
 
@@ -385,12 +391,12 @@ BaudSetting ChooseBaud(double clockMHz, double baud) {
 
 void CompileSerialStarts(CompilerState& s) {
   for (int i = 1; i <= s.ProgramLineCount; i++) {
-    if (!IsSerialStart(s.ProgramLines.Get(i))) continue;
+    if (!IsSerialStart(s.ProgramLines.StatementAt(i))) continue;
     SetCurrentLine(s, i);
     s.ProgramLines[i] = SerialStartCall(s, s.ProgramLines.Get(i));
   }
   for (int i = 1; i <= s.SubroutineLineCount; i++) {
-    if (!IsSerialStart(s.SubroutineLines.Get(i))) continue;
+    if (!IsSerialStart(s.SubroutineLines.StatementAt(i))) continue;
     SetCurrentSubroutineLine(s, i);
     s.SubroutineLines[i] = SerialStartCall(s, s.SubroutineLines.Get(i));
   }
