@@ -22,7 +22,7 @@ std::string Shown(const Statement& st) {
   part("finish", st.finish);
   part("step", st.step);
   part("target", st.target);
-  if (!st.op.empty()) out += " op=" + st.op;
+  if (!st.op.empty()) out += " op=" + std::string(st.op);
   part("expression", st.expression);
   part("name", st.name);
   part("arguments", st.arguments);

@@ -24,9 +24,9 @@ namespace {
 // ";" comment): it has no tokens, so no line needs one of its own.
 const std::shared_ptr<const Statement>& PlainRecord(StatementKind kind) {
   static const std::shared_ptr<const Statement> records[] = {
-      std::make_shared<const Statement>(Statement{StatementKind::Empty}),
-      std::make_shared<const Statement>(Statement{StatementKind::Comment}),
-      std::make_shared<const Statement>(Statement{StatementKind::Assembler}),
+      std::make_shared<const Statement>(ReadStatement("")),
+      std::make_shared<const Statement>(ReadStatement(";")),
+      std::make_shared<const Statement>(ReadStatement(" ")),
   };
   return records[kind == StatementKind::Empty ? 0 : kind == StatementKind::Comment ? 1 : 2];
 }

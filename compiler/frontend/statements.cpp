@@ -201,7 +201,8 @@ class Reader {
 
   void AssignmentParts() {
     const int at = AssignmentAt();
-    st_.op = st_.tokens[at].text;
+    const std::string& op = st_.tokens[at].text;
+    st_.op = op == "+=" ? "+=" : op == "-=" ? "-=" : "=";
     st_.target = Span(0, at);
     st_.expression = ToEnd(at + 1);
   }

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler/frontend/lexer.h"
@@ -78,7 +79,7 @@ struct Statement {
   //   Call: name (the first token), arguments (the rest).
   TokenSpan condition, rest, variable, start, finish, step, target, expression, name, arguments;
   bool until = false;
-  std::string op;
+  std::string_view op;  // "=", "+=", "-=" or empty
 
   // The text of a part as it stands in the line, from its first token to its last (the
   // blanks between them as in the line).
