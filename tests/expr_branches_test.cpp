@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compiler/expr/condition.h"
+#include "compiler/frontend/statements.h"
 #include "tests/expr_fixture.h"
 
 namespace kestrel {
@@ -138,14 +139,14 @@ TEST(BranchConditions, ConditionJumpBranchesOnlyWhenOptimising) {
 TEST(BranchConditions, UsageLeavesOutTheRoutinesOnlyForBranchLines) {
   CompilerState s;
   DeclareNames(s);
-  EXPECT_TRUE(LineComparesByBranches(s, "IF W < 1000 AND A = B THEN"));
-  EXPECT_TRUE(LineComparesByBranches(s, "DO WHILE A <> 1"));
-  EXPECT_TRUE(LineComparesByBranches(s, "LOOP UNTIL W = V"));
-  EXPECT_FALSE(LineComparesByBranches(s, "WAIT UNTIL A = 1"));
-  EXPECT_FALSE(LineComparesByBranches(s, "IF A + 1 = B THEN"));
-  EXPECT_FALSE(LineComparesByBranches(s, "X = A = B"));
+  EXPECT_TRUE(LineComparesByBranches(s, ReadStatement("IF W < 1000 AND A = B THEN")));
+  EXPECT_TRUE(LineComparesByBranches(s, ReadStatement("DO WHILE A <> 1")));
+  EXPECT_TRUE(LineComparesByBranches(s, ReadStatement("LOOP UNTIL W = V")));
+  EXPECT_FALSE(LineComparesByBranches(s, ReadStatement("WAIT UNTIL A = 1")));
+  EXPECT_FALSE(LineComparesByBranches(s, ReadStatement("IF A + 1 = B THEN")));
+  EXPECT_FALSE(LineComparesByBranches(s, ReadStatement("X = A = B")));
   s.Optimise = false;
-  EXPECT_FALSE(LineComparesByBranches(s, "IF W < 1000 AND A = B THEN"));
+  EXPECT_FALSE(LineComparesByBranches(s, ReadStatement("IF W < 1000 AND A = B THEN")));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ std::string Shown(const Statement& st) {
   part("finish", st.finish);
   part("step", st.step);
   part("target", st.target);
-  if (!st.op.empty()) out += " op=" + st.op;
+  if (!st.op.empty()) out += " op=" + std::string(st.op);
   part("expression", st.expression);
   part("name", st.name);
   part("arguments", st.arguments);
@@ -149,6 +149,34 @@ TEST(StatementRecords, TellCommandsByTheirWholeName) {
   EXPECT_FALSE(ReadStatement("CASE ELSEWHERE").PartBeginsWith(ReadStatement("CASE ELSEWHERE").expression, "ELSE"));
 }
 
+// A record matches the very characters it was read from; the lines without tokens match
+// any line of their kind.
+TEST(StatementRecords, MatchOnlyTheLineTheyWereReadFrom) {
+  struct MatchCase {
+    const char* read;
+    const char* other;
+    bool matches;
+  };
+  const MatchCase cases[] = {
+      {"FOR I = 1 TO 3", "FOR I = 1 TO 3", true},
+      {"FOR I = 1 TO 3", "FOR J = 1 TO 3", false},
+      {"FOR I = 1 TO 3", "FOR I =  1 TO 3", false},
+      {"FOR I = 1 TO 3", "FOR I = 1 TO 3 ", false},
+      {"FOR I = 1 TO 3", "FOR\tI = 1 TO 3", false},
+      {"MAIN:", "MAIN:", true},
+      {"MAIN:", "MAIN;", false},
+      {"X = 1 ' note", "X = 1 ' note", true},
+      {"X = 1 ' note", "X = 1 ' nope", false},
+      {" movlw 5", " goto SysIfEnd1", true},
+      {" movlw 5", "MOVLW 5", false},
+      {"; one", "; two", true},
+      {"; one", "", false},
+      {"", "", true},
+  };
+  for (const MatchCase& c : cases)
+    EXPECT_EQ(ReadStatement(c.read).Matches(c.other), c.matches) << c.read << " / " << c.other;
+}
+
 // A line's record is read when first asked for and kept while its text stays; writing
 // the text gives the new text's record, also for a line moved by an insert or an erase.
 TEST(StatementRecords, LineStoreKeepsEachRecordUntilItsTextChanges) {
@@ -162,6 +190,10 @@ TEST(StatementRecords, LineStoreKeepsEachRecordUntilItsTextChanges) {
   EXPECT_EQ(&lines.StatementAt(1), first);
   lines[1] = "FORMAT = 1";
   EXPECT_EQ(lines.StatementAt(1).kind, StatementKind::Assignment);
+  lines[1] = "IFFY_X = 1";  // as long as FORMAT = 1: read again all the same
+  EXPECT_EQ(lines.StatementAt(1).kind, StatementKind::Assignment);
+  EXPECT_EQ(lines.StatementAt(1).Text(lines.StatementAt(1).target), "IFFY_X");
+  lines[1] = "FORMAT = 1";
   lines.InsertAt(1, "DO");
   EXPECT_EQ(lines.StatementAt(1).kind, StatementKind::Do);
   EXPECT_EQ(lines.StatementAt(2).kind, StatementKind::Assignment);

@@ -14,6 +14,7 @@
 #include "compiler/expr/constant.h"
 #include "compiler/expr/operands.h"
 #include "compiler/frontend/blocks.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -42,10 +43,11 @@ namespace {
 std::vector<std::string> WordArraysDeclaredInLines(const CompilerState& s) {
   std::vector<std::string> names;
   for (int i = 1; i <= s.ProgramLineCount; i++) {
+    const Statement& record = s.ProgramLines.StatementAt(i);
+    if (record.kind != StatementKind::Dim || !record.HasWord("AS")) continue;
     const std::string& line = s.ProgramLines[i];
-    if (Left(line, 4) != "DIM " || !Contains(line, " AS ")) continue;
     const int as = InStr(line, " AS ");
-    if (Trim(Mid(line, as + 4)) != "WORD") continue;
+    if (as == 0 || Trim(Mid(line, as + 4)) != "WORD") continue;
     std::vector<std::string> entries;
     if (!SplitDimList(Mid(line, 5, as - 5), entries)) continue;
     for (const std::string& entry : entries)
@@ -416,17 +418,14 @@ void ReportUndeclaredArray(CompilerState& s, const std::string& line, int limit)
 
 enum class Access { Read, Write, ReadWrite };
 
-bool StartsWith(const std::string& line, const std::string& word) { return Left(line, static_cast<int>(word.size())) == word; }
-
-// How the line uses the element at ref.start.
-Access DirectionOf(const std::string& line, const Reference& ref) {
+// How the line (with its record) uses the element at ref.start.
+Access DirectionOf(const std::string& line, const Statement& record, const Reference& ref) {
   if (ref.nested) return Access::Read;  // an index is only ever read
   // Conditions only read, the one at the foot of a loop too.
-  if (StartsWith(line, "IF ") || StartsWith(line, "DO ") || StartsWith(line, "WAIT ") ||
-      StartsWith(line, "LOOP "))
-    return Access::Read;
+  const bool loopCondition = (record.kind == StatementKind::Do || record.kind == StatementKind::Loop) && !record.rest.Empty();
+  if (record.kind == StatementKind::If || loopCondition || record.IsCall("WAIT")) return Access::Read;
   // Commands that change part of the element (a bit, a rotation, += and -=) read it first.
-  if (StartsWith(line, "SET ") || StartsWith(line, "ROTATE ")) return Access::ReadWrite;
+  if (record.IsCall("SET") || record.IsCall("ROTATE")) return Access::ReadWrite;
   const int equals = InStr(line, "=");
   if (equals > 0 && ref.start < equals) {
     const char before = equals > 1 ? line[equals - 2] : ' ';
@@ -435,7 +434,7 @@ Access DirectionOf(const std::string& line, const Reference& ref) {
   const size_t first = line.find_first_not_of(' ');
   if (first != std::string::npos && LCase(line.substr(first, 6)) == "movwf ") return Access::Write;
   // POT pin, variable: the measurement is stored in the variable.
-  if (StartsWith(line, "POT ")) {
+  if (record.IsCall("POT")) {
     const int comma = InStr(line, ",");
     if (comma > 0 && ref.start > comma) return Access::Write;
   }
@@ -783,8 +782,10 @@ bool InnermostReference(CompilerState& s, std::string& line, int& limit, Referen
 // after the head line.
 int RereadInLoopHead(CompilerState& s, int L, const std::vector<std::string>& reads) {
   if (reads.empty()) return 0;
+  const Statement& record = s.ProgramLines.StatementAt(L);
+  if (!IsTopTestedLoopHead(record)) return 0;
   std::string& head = s.ProgramLines[L];
-  if (StartsWith(head, "WAIT WHILE ") || StartsWith(head, "WAIT UNTIL ")) {
+  if (record.IsCall("WAIT")) {
     // A conditional wait is a DO loop with an empty body.
     head = "DO " + Mid(head, 6);
     int at = L + 1;
@@ -792,7 +793,6 @@ int RereadInLoopHead(CompilerState& s, int L, const std::vector<std::string>& re
     InsertLine(s, "LOOP", at);
     return static_cast<int>(reads.size()) + 1;
   }
-  if (!StartsWith(head, "DO WHILE ") && !StartsWith(head, "DO UNTIL ")) return 0;
   const int loop = BlockEnd(s.ProgramLines, L, s.ProgramLineCount, BlockKind::Do);
   // LOOP WHILE/UNTIL takes the place of the head's condition.
   if (loop == 0 || s.ProgramLines[loop] != "LOOP") return 0;
@@ -936,7 +936,9 @@ int StoreWithoutTemporary(CompilerState& s, int L, const std::vector<Replaced>& 
 // Returns the lines removed (0 or 1).
 int CompareWithoutTemporary(CompilerState& s, int L, const std::vector<Replaced>& replaced) {
   const std::string line = s.ProgramLines[L];
-  if (!s.Optimise || replaced.empty() || !StartsWith(line, "IF ") || Right(line, 5) != " THEN") return 0;
+  if (!s.Optimise || replaced.empty() || s.ProgramLines.StatementAt(L).kind != StatementKind::If ||
+      Right(line, 5) != " THEN")
+    return 0;
   const bool writes = std::any_of(replaced.begin(), replaced.end(),
                                   [](const Replaced& r) { return r.access != Access::Read; });
   std::string condition = Mid(line, 4, static_cast<int>(line.size()) - 8);
@@ -970,7 +972,7 @@ int ProcessReferencesInLine(CompilerState& s, int L, bool indirectHighFixed) {
     s.ProgramLines[L] = line;
     if (!ok) break;
 
-    const Access access = DirectionOf(line, ref);
+    const Access access = DirectionOf(line, s.ProgramLines.StatementAt(L), ref);
     s.ArrayTempCount++;
     const std::string temp = ElementTemporary(s, ref.row, s.ArrayTempCount);
     const std::string index = Mid(line, ref.open + 1, ref.close - ref.open - 1);
@@ -1001,8 +1003,8 @@ namespace {
 
 // A DIM line this pass declares: "DIM list" (arrays and bytes), or "DIM list AS type"
 // that holds arrays alone (the variable declarations left the other lines).
-bool IsArrayDim(const std::string& line) {
-  if (Left(line, 4) != "DIM ") return false;
+bool IsArrayDim(const std::string& line, const Statement& record) {
+  if (record.kind != StatementKind::Dim) return false;
   const int as = InStr(line, " AS ");
   if (as == 0) return true;
   std::vector<std::string> entries;
@@ -1018,7 +1020,7 @@ void CreateArrays(CompilerState& s) {
   int L = 1;
   while (L <= s.ProgramLineCount) {
     const std::string line = s.ProgramLines[L];
-    if (IsArrayDim(line)) {
+    if (IsArrayDim(line, s.ProgramLines.StatementAt(L))) {
       SetCurrentLine(s, L);
       std::vector<std::string> entries;
       std::string type;

@@ -39,6 +39,7 @@
 #include "compiler/expr/condition.h"
 #include "compiler/expr/operands.h"
 #include "compiler/frontend/blocks.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -50,6 +51,9 @@ class Store {
  public:
   Store(CompilerState& s, bool subroutines) : s_(s), subroutines_(subroutines) {}
   std::string& At(int i) { return subroutines_ ? s_.SubroutineLines[i] : s_.ProgramLines[i]; }
+  const Statement& StatementAt(int i) const {
+    return subroutines_ ? s_.SubroutineLines.StatementAt(i) : s_.ProgramLines.StatementAt(i);
+  }
   LineOrigin OriginAt(int i) const {
     return subroutines_ ? s_.SubroutineLines.OriginAt(i) : s_.ProgramLines.OriginAt(i);
   }
@@ -94,7 +98,9 @@ struct Numbers {
 
 std::string Upper(const std::string& line) { return UCase(Trim(line)); }
 
-bool IsExit(const std::string& line, const char* kind) { return Upper(line) == std::string("EXIT ") + kind; }
+bool IsExit(const Statement& line, const char* kind) {
+  return line.kind == StatementKind::Exit && UCase(line.Text(line.rest)) == kind;
+}
 
 // True when name is a FUNCTION of the program: written alone, it calls the function.
 bool IsFunctionName(const CompilerState& s, const std::string& name) {
@@ -168,28 +174,29 @@ class Lowering {
  private:
   // Lowers the line at i; returns how many lines it became (0: it went).
   int Lower(int i) {
+    const Statement& record = store_.StatementAt(i);
     const std::string line = store_.At(i);
     if (line.empty() || line[0] == ' ' || line[0] == ';') return 1;
     store_.Focus(i);
-    switch (BlockRoleOf(line, BlockKind::If)) {
+    switch (BlockRoleOf(record, BlockKind::If)) {
       case BlockRole::Opens: return Push(BlockKind::If, i);
       case BlockRole::Middle: return Else(i, line);
       case BlockRole::Closes: return EndIf(i);
       case BlockRole::None: break;
     }
-    switch (BlockRoleOf(line, BlockKind::Select)) {
+    switch (BlockRoleOf(record, BlockKind::Select)) {
       case BlockRole::Opens: return Select(i, line);
       case BlockRole::Middle: return Case(i, line);
       case BlockRole::Closes: return EndSelect(i);
       case BlockRole::None: break;
     }
     for (BlockKind kind : {BlockKind::Do, BlockKind::For}) {
-      const BlockRole role = BlockRoleOf(line, kind);
+      const BlockRole role = BlockRoleOf(record, kind);
       if (role == BlockRole::Opens) return Push(kind, i);
       if (role == BlockRole::Closes) return CloseLoop(i, kind);
     }
-    if (IsExit(line, "DO")) return Exit(i, BlockKind::Do);
-    if (IsExit(line, "FOR")) return Exit(i, BlockKind::For);
+    if (IsExit(record, "DO")) return Exit(i, BlockKind::Do);
+    if (IsExit(record, "FOR")) return Exit(i, BlockKind::For);
     if (!open_.empty() && open_.back().kind == BlockKind::Select && !open_.back().sawCase)
       AddError(s_, "Statement between SELECT CASE and its first CASE! Command:" + line);
     return 1;

@@ -22,19 +22,19 @@ namespace {
 
 // The condition of an IF line: its record's part up to the first THEN (a whole word:
 // THENCE is a name).
-std::string IfCondition(CompilerState& s, const Statement& line) {
-  if (FindName(line.tokens, "THEN") < 0) {
+std::string IfCondition(CompilerState& s, const std::string& line, const Statement& record) {
+  if (FindName(record.tokens, "THEN") < 0) {
     // A block IF without THEN: take the rest of the line, so the block still pairs
     // with its END IF.
-    AddError(s, "Missing THEN in IF command! Command:" + line.text);
+    AddError(s, "Missing THEN in IF command! Command:" + line);
   }
-  return line.Text(line.condition);
+  return record.Text(record.condition);
 }
 
 // The code that replaces the IF line at L: its condition and the jump to its label.
 std::vector<std::string> CompileIfLine(CompilerState& s, int L, std::vector<std::string>& ifLines) {
   ifLines.push_back(s.ProgramLines[L]);
-  std::string condition = IfCondition(s, s.ProgramLines.StatementAt(L));
+  std::string condition = IfCondition(s, s.ProgramLines[L], s.ProgramLines.StatementAt(L));
   s.IfCount++;
   return ConditionJump(s, condition, "FALSE", "ENDIF" + IntText(s.IfCount));
 }
@@ -93,9 +93,10 @@ void ReportUnbalancedBlocks(CompilerState& s, const std::vector<std::string>& if
     }
   for (int L = 1; L <= s.ProgramLineCount; L++) {
     SetCurrentLine(s, L);
-    const Statement& line = s.ProgramLines.StatementAt(L);
-    if (IsEndIfLine(line)) AddError(s, "END IF without IF! Command:" + line.text);
-    if (IsIfLine(line)) AddError(s, "IF not compiled, an END IF before it has no IF! Command:" + line.text);
+    const Statement& record = s.ProgramLines.StatementAt(L);
+    const std::string& line = s.ProgramLines[L];
+    if (IsEndIfLine(record)) AddError(s, "END IF without IF! Command:" + line);
+    if (IsIfLine(record)) AddError(s, "IF not compiled, an END IF before it has no IF! Command:" + line);
   }
 }
 

@@ -293,8 +293,8 @@ void CompileDoLine(CompilerState& s, int j, int loop, ShiftedLines& shifts, std:
 
 }  // namespace
 
-std::string ForLoopTest(const std::string& forLine) {
-  ForParts p = SplitForLine(ReadStatement(forLine));
+std::string ForLoopTest(const Statement& forLine) {
+  ForParts p = SplitForLine(forLine);
   if (!p.hasEquals || !p.hasTo) return std::string();
   MakeStepDownward(p);
   return TestAtNext(p);

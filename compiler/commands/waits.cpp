@@ -237,7 +237,7 @@ void CompileWaits(CompilerState& s) {
     SetCurrentLine(s, L);
     const Statement& line = s.ProgramLines.StatementAt(L);
     if (!line.IsCall("WAIT")) continue;
-    std::string upper = UCase(line.text);
+    std::string upper = UCase(s.ProgramLines[L]);
     if (line.arguments.Empty()) {
       AddError(s, "WAIT needs a length and a unit, or WHILE or UNTIL and a condition! Command:" + upper);
       s.ProgramLines[L] = ";" + s.ProgramLines[L];

@@ -18,13 +18,30 @@ std::string& TextList::operator[](int index) {
   return entry.text;
 }
 
+namespace {
+
+// The record that every line of a plain kind shares (an empty line, an assembler line, a
+// ";" comment): it has no tokens, so no line needs one of its own.
+const std::shared_ptr<const Statement>& PlainRecord(StatementKind kind) {
+  static const std::shared_ptr<const Statement> records[] = {
+      std::make_shared<const Statement>(ReadStatement("")),
+      std::make_shared<const Statement>(ReadStatement(";")),
+      std::make_shared<const Statement>(ReadStatement(" ")),
+  };
+  return records[kind == StatementKind::Empty ? 0 : kind == StatementKind::Comment ? 1 : 2];
+}
+
+}  // namespace
+
 const Statement& TextList::StatementAt(int index) const {
   static const Statement empty;
   if (index < 0 || index >= StoredSize()) return empty;
   const Entry& entry = items_[Physical(index)];
-  if (entry.record && entry.written && entry.record->text != entry.text) entry.record.reset();
+  if (entry.record && entry.written && !entry.record->Matches(entry.text)) entry.record.reset();
   entry.written = false;
-  if (!entry.record) entry.record = std::make_shared<const Statement>(ReadStatement(entry.text, entry.origin));
+  if (entry.record) return *entry.record;
+  if (IsPlainLine(entry.text)) entry.record = PlainRecord(PlainKindOf(entry.text));
+  else entry.record = std::make_shared<const Statement>(ReadStatement(entry.text, entry.origin));
   return *entry.record;
 }
 

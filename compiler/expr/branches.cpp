@@ -7,6 +7,7 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/operands.h"
 #include "compiler/expr/tree.h"
+#include "compiler/frontend/statements.h"
 
 namespace kestrel {
 
@@ -274,20 +275,15 @@ class BranchWriter {
   int labels_ = 0;
 };
 
-// The condition of an IF, DO or LOOP line as the command compilers take it; empty when
-// the line has none.
-std::string ConditionOfLine(const std::string& line) {
-  const std::string upper = UCase(line);
-  if (Left(upper, 3) == "IF ") {
-    const std::string rest = Mid(line, 4);
-    const int then = FindWord(rest, "THEN");
-    return then > 0 ? Left(rest, then - 1) : std::string();
+// The condition of an IF (with its THEN), DO or LOOP line as the command compilers take
+// it; empty when the line has none.
+std::string ConditionOfLine(const Statement& line) {
+  switch (line.kind) {
+    case StatementKind::If: return FindName(line.tokens, "THEN") < 0 ? std::string() : line.Text(line.condition);
+    case StatementKind::Do:
+    case StatementKind::Loop: return line.Text(line.condition);
+    default: return std::string();
   }
-  for (const char* start : {"DO WHILE ", "DO UNTIL ", "LOOP WHILE ", "LOOP UNTIL "}) {
-    const std::string head = start;
-    if (Left(upper, static_cast<int>(head.size())) == head) return Mid(line, static_cast<int>(head.size()) + 1);
-  }
-  return std::string();
 }
 
 }  // namespace
@@ -305,7 +301,7 @@ std::vector<std::string> BranchCode(CompilerState& s, const std::string& conditi
   return writer.Take();
 }
 
-bool LineComparesByBranches(const CompilerState& s, const std::string& line) {
+bool LineComparesByBranches(const CompilerState& s, const Statement& line) {
   if (!s.Optimise) return false;
   const std::string condition = ConditionOfLine(line);
   return !Trim(condition).empty() && CompilesAsBranches(s, condition);

@@ -195,8 +195,7 @@ void RewriteBlockWords(std::string& statement) {
 
 // SUB, END SUB and #STARTUP lines are bookkeeping: true when the statement was one.
 // The SUB blocks are told as the block matcher tells them.
-bool HandleBookkeeping(CompilerState& s, LoadState& load, const std::string& statement) {
-  const Statement record = ReadStatement(statement);
+bool HandleBookkeeping(CompilerState& s, LoadState& load, const std::string& statement, const Statement& record) {
   const BlockRole role = BlockRoleOf(record, BlockKind::Sub);
   if (role == BlockRole::Opens) {
     if (load.inSub) ReportMissingEndSub(s);
@@ -275,14 +274,20 @@ void RewriteStatements(CompilerState& s, LoadState& load, std::string statement)
   const size_t limit = 4 * statement.size() + 64;
   for (size_t guard = 0; !statement.empty() && guard < limit; guard++) {
     MoveStringLiteral(s, statement);
-    if (BeginsWithWords(LexLine(statement), statement, {"LET"}, true)) statement = Mid(statement, 5);
-    if (IsRemark(LexLine(statement))) return;
+    std::vector<Token> tokens = LexLine(statement);
+    if (BeginsWithWords(tokens, statement, {"LET"}, true)) {
+      statement = Mid(statement, 5);
+      tokens = LexLine(statement);
+    }
+    if (IsRemark(tokens)) return;
     NormaliseIfWords(statement);
     OpenOneLineIf(statement);
     CodeComparisonOperators(statement);
     RewriteBlockWords(statement);
-    if (HandleBookkeeping(s, load, statement)) return;
-    std::vector<Token> tokens = LexLine(statement);
+    Statement record = ReadStatement(statement);
+    if (HandleBookkeeping(s, load, statement, record)) return;
+    // An assembler line's record has no tokens; its colons still split it.
+    tokens = record.tokens.empty() ? LexLine(statement) : std::move(record.tokens);
     const bool define = BeginsWithWords(tokens, statement, {"#DEFINE"}, false);
     if (define) {
       statement += "': " + IntText(load.file);

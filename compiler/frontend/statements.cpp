@@ -24,7 +24,7 @@ int TokensBeforeComment(const std::vector<Token>& tokens) {
 
 class Reader {
  public:
-  explicit Reader(Statement& st) : st_(st), line_(st.text), count_(TokensBeforeComment(st.tokens)) {}
+  Reader(Statement& st, const std::string& line) : st_(st), line_(line), count_(TokensBeforeComment(st.tokens)) {}
 
   void Read() {
     st_.kind = KindOfLine();
@@ -201,7 +201,8 @@ class Reader {
 
   void AssignmentParts() {
     const int at = AssignmentAt();
-    st_.op = st_.tokens[at].text;
+    const std::string& op = st_.tokens[at].text;
+    st_.op = op == "+=" ? "+=" : op == "-=" ? "-=" : "=";
     st_.target = Span(0, at);
     st_.expression = ToEnd(at + 1);
   }
@@ -215,15 +216,35 @@ class Reader {
 
 std::string Statement::Text(TokenSpan span) const {
   if (span.Empty() || span.end > static_cast<int>(tokens.size())) return "";
-  const size_t from = tokens[span.first].offset;
-  return text.substr(from, tokens[span.end - 1].End() - from);
+  std::string out = tokens[span.first].text;
+  for (int k = span.first + 1; k < span.end; k++) {
+    out.append(tokens[k].offset - tokens[k - 1].End(), ' ');
+    out += tokens[k].text;
+  }
+  return out;
+}
+
+bool Statement::Matches(const std::string& line) const {
+  if (tokens.empty()) return IsPlainLine(line) && PlainKindOf(line) == kind;
+  if (line.size() != length) return false;
+  size_t at = 0;
+  for (const Token& t : tokens) {
+    for (; at < t.offset; at++)
+      if (line[at] != ' ') return false;
+    if (line.compare(t.offset, t.text.size(), t.text) != 0) return false;
+    if (t.kind == TokenKind::Label && line[t.offset + t.text.size()] != ':') return false;
+    at = t.End();
+  }
+  for (; at < line.size(); at++)
+    if (line[at] != ' ') return false;
+  return true;
 }
 
 bool Statement::IsCall(const char* word) const {
   if (kind != StatementKind::Call || tokens[0].kind != TokenKind::Name || !EqualsNoCase(tokens[0].text, word))
     return false;
-  const size_t end = tokens[0].End();
-  return end == text.size() || text[end] == ' ';
+  // A blank or the end of the line follows the name.
+  return tokens.size() == 1 || tokens[1].offset > tokens[0].End();
 }
 
 int Statement::WordAt(const char* word) const {
@@ -242,11 +263,24 @@ bool IsTopTestedLoopHead(const Statement& st) {
   return st.PartBeginsWith(st.arguments, "WHILE") || st.PartBeginsWith(st.arguments, "UNTIL");
 }
 
+bool IsPlainLine(const std::string& line) {
+  return line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';';
+}
+
+StatementKind PlainKindOf(const std::string& line) {
+  return line.empty() ? StatementKind::Empty : line[0] == ';' ? StatementKind::Comment : StatementKind::Assembler;
+}
+
 Statement ReadStatement(const std::string& line, LineOrigin origin) {
   Statement st;
-  st.text = line;
+  st.length = line.size();
+  if (IsPlainLine(line)) {
+    st.kind = PlainKindOf(line);
+    return st;
+  }
   st.tokens = LexLine(line, origin);
-  Reader(st).Read();
+  st.tokens.shrink_to_fit();  // the line store keeps the record while the line stays
+  Reader(st, line).Read();
   return st;
 }
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler/frontend/lexer.h"
@@ -61,8 +62,9 @@ struct TokenSpan {
 
 struct Statement {
   StatementKind kind = StatementKind::Empty;
-  std::string text;           // the line the record was read from
-  std::vector<Token> tokens;  // the lexer's tokens of the line
+  std::vector<Token> tokens;  // the lexer's tokens of the line; none for an empty line,
+                              // an assembler line or a line that begins with ";"
+  size_t length = 0;          // characters of the line read
 
   // The parts, by kind:
   //   If, ElseIf: condition (up to THEN), rest (after THEN);
@@ -77,10 +79,14 @@ struct Statement {
   //   Call: name (the first token), arguments (the rest).
   TokenSpan condition, rest, variable, start, finish, step, target, expression, name, arguments;
   bool until = false;
-  std::string op;
+  std::string_view op;  // "=", "+=", "-=" or empty
 
-  // The text of a part as it stands in the line, from its first token to its last.
+  // The text of a part as it stands in the line, from its first token to its last (the
+  // blanks between them as in the line).
   std::string Text(TokenSpan span) const;
+  // True when the record is that of line: the line holds the same characters as the
+  // one it was read from (for the lines read without tokens, the same first character).
+  bool Matches(const std::string& line) const;
   // True for a Call whose name is word (letter case ignored), alone or with a blank
   // after it: IsCall("WAIT") for "WAIT 10 MS" and "WAIT" alone, not for "WAITER = 1",
   // "WAIT = 1" (an assignment) or "WAIT(1)".
@@ -100,6 +106,11 @@ bool IsTopTestedLoopHead(const Statement& statement);
 
 // Reads the record of one line.
 Statement ReadStatement(const std::string& line, LineOrigin origin = {});
+// True when the record of line has no tokens and depends on its first character alone
+// (empty, assembler, ";" comment): such lines share one record of their kind.
+bool IsPlainLine(const std::string& line);
+// The kind of such a line.
+StatementKind PlainKindOf(const std::string& line);
 
 // The name of a kind, as the tests and messages show it ("If", "EndSelect").
 const char* StatementKindName(StatementKind kind);

@@ -11,6 +11,7 @@
 #include "compiler/driver/text.h"
 #include "compiler/expr/operands.h"
 #include "compiler/frontend/sourcefiles.h"
+#include "compiler/frontend/statements.h"
 
 namespace kestrel {
 
@@ -147,7 +148,17 @@ std::vector<std::string> SerialStartCall(CompilerState& s, const std::string& li
   return {"SYSSERIALSTART " + IntText(setting.spbrg) + ", " + IntText(txsta)};
 }
 
-bool IsSerialStart(const std::string& line) { return StartsWithWord(UCase(line), "SERIALSTART"); }
+// A SerialStart call, with its arguments written with or without brackets; an
+// assignment to a variable of that name is none.
+bool IsSerialStart(const Statement& line) {
+  return line.kind == StatementKind::Call && line.tokens[0].kind == TokenKind::Name &&
+         EqualsNoCase(line.tokens[0].text, "SERIALSTART");
+}
+
+// The same for a line's text; only a line that names SerialStart is read into a record.
+bool IsSerialStartLine(const std::string& line) {
+  return Contains(UCase(line), "SERIALSTART") && IsSerialStart(ReadStatement(line));
+}
 
 // A set-up in place costs about ten words, a call five and the routine sixteen: in place
 // is smaller up to three SerialStarts.
@@ -480,9 +491,9 @@ BaudSetting ChooseBaud(double clockMHz, double baud) {
 }
 
 void CompileSerialStarts(CompilerState& s) {
-  const bool inPlace = s.Optimise && CountLines(s, IsSerialStart) <= kMostSerialStartsInPlace;
+  const bool inPlace = s.Optimise && CountLines(s, IsSerialStartLine) <= kMostSerialStartsInPlace;
   ExpandLines(s, false, [&s, inPlace](const std::string& line) {
-    return IsSerialStart(line) ? SerialStartCall(s, line, inPlace) : std::vector<std::string>{};
+    return IsSerialStartLine(line) ? SerialStartCall(s, line, inPlace) : std::vector<std::string>{};
   });
   if (s.Optimise && ChipHasUsart(s)) UseCompactSerialRoutines(s);
 }
