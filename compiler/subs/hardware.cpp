@@ -1,5 +1,6 @@
 #include "compiler/subs/hardware.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -430,6 +431,31 @@ std::string WithFixedAdcReads(const CompilerState& s, const std::string& line) {
   return text;
 }
 
+// A variable's name: a letter or "_" first, then letters, digits and "_".
+bool IsVariableName(const std::string& text) {
+  if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+  for (char c : text)
+    if (!ContinuesWord(c)) return false;
+  return true;
+}
+
+// NAME = SysADCRead8Fixed(ADCON1, ADCON0) as the registers written in place, the
+// conversion and NAME = ADRESH; none for another line.
+std::vector<std::string> AdcReadInPlace(const std::string& line) {
+  const std::string text = Trim(line);
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos || text.back() != ')') return {};
+  const std::string target = Trim(text.substr(0, equals));
+  const std::string value = Trim(text.substr(equals + 1));
+  const std::string call = "SYSADCREAD8FIXED(";
+  if (!IsVariableName(target) || value.compare(0, call.size(), call) != 0) return {};
+  const std::string arguments = value.substr(call.size(), value.size() - call.size() - 1);
+  const size_t comma = arguments.find(',');
+  if (comma == std::string::npos || arguments.find_first_of("()") != std::string::npos) return {};
+  return {"ADCON1 = " + Trim(arguments.substr(0, comma)), "ADCON0 = " + Trim(arguments.substr(comma + 1)), "SYSADCGO",
+          target + " = ADRESH"};
+}
+
 }  // namespace
 
 PwmPeriod ChoosePwmPeriod(long cyclesPerSecond, int frequency) {
@@ -464,7 +490,12 @@ void CompilePwmStarts(CompilerState& s) {
 
 void CompileConstantAdcReads(CompilerState& s) {
   if (!s.Optimise || !HasDefine(s, "SYSADCGROUPS") || !HasDefine(s, "HW_ADC")) return;
-  RewriteLines(s, true, [&s](const std::string& line) { return WithFixedAdcReads(s, line); });
+  ExpandLines(s, true, [&s](const std::string& line) {
+    const std::string fixed = WithFixedAdcReads(s, line);
+    if (fixed == line) return std::vector<std::string>{};
+    std::vector<std::string> inPlace = AdcReadInPlace(fixed);
+    return inPlace.empty() ? std::vector<std::string>{fixed} : inPlace;
+  });
 }
 
 BaudSetting ChooseBaud(double clockMHz, double baud) {
