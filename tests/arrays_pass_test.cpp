@@ -227,19 +227,31 @@ TEST(CreateArrays, AStringLivesInItsArrayWithoutVariableEntries) {
 }
 
 TEST(CreateArrays, RunsNeverSpanGapsBetweenBanks) {
-  CompilerState s;
-  SetProgram(s, {"DIM SMALL(10)", "DIM BIG(20)"});
-  AddFreeRam(s, 32, 47);    // 16 bytes in bank 0
-  AddFreeRam(s, 272, 287);  // 16 bytes in bank 2
-  CreateArrays(s);
-  ASSERT_EQ(s.ArrayCount, 2);
-  EXPECT_EQ(s.ArrayTable(1, 1), "BIG");
-  EXPECT_EQ(s.ArrayTable(1, 2), "");
-  EXPECT_EQ(s.ArrayTable(2, 1), "SMALL");
-  EXPECT_EQ(s.ArrayTable(2, 2), "277");
-  EXPECT_EQ(Errors(s), (Lines{"The array BIG is too large to fit in the available memory of the PIC. "
-                              "Please reduce the size of this array, or any arrays that are larger."}));
-  EXPECT_EQ(s.FreeRamCount, 22);
+  // Optimised or not, a run is 16 bytes at most; SMALL takes the highest (/O0) or the
+  // one in bank 1 (optimised).
+  struct Case {
+    bool optimise;
+    int bankOneFirst;
+    const char* small;
+  };
+  for (const Case& c : {Case{false, 0, "277"}, Case{true, 0, "277"}, Case{true, 0xA0, "165"}}) {
+    SCOPED_TRACE(std::to_string(c.optimise) + " " + std::to_string(c.bankOneFirst));
+    CompilerState s;
+    s.Optimise = c.optimise;
+    SetProgram(s, {"DIM SMALL(10)", "DIM BIG(20)"});
+    AddFreeRam(s, 32, 47);  // 16 bytes in bank 0
+    if (c.bankOneFirst > 0) AddFreeRam(s, c.bankOneFirst, c.bankOneFirst + 15);  // 16 bytes in bank 1
+    AddFreeRam(s, 272, 287);  // 16 bytes in bank 2
+    CreateArrays(s);
+    ASSERT_EQ(s.ArrayCount, 2);
+    EXPECT_EQ(s.ArrayTable(1, 1), "BIG");
+    EXPECT_EQ(s.ArrayTable(1, 2), "");
+    EXPECT_EQ(s.ArrayTable(2, 1), "SMALL");
+    EXPECT_EQ(s.ArrayTable(2, 2), c.small);
+    EXPECT_EQ(Errors(s), (Lines{"The array BIG is too large to fit in the available memory of the PIC. "
+                                "Please reduce the size of this array, or any arrays that are larger."}));
+    EXPECT_EQ(s.FreeRamCount, c.bankOneFirst > 0 ? 38 : 22);
+  }
 }
 
 // The late RAM at the end of the free list (H'110'-H'11F' of a four-bank chip, after
@@ -337,9 +349,11 @@ struct ReferenceCase {
   Lines expected;
 };
 
+// The lines as /O0 writes them; OptimisedReferences below has the optimised ones.
 class References : public ::testing::Test {
  protected:
   void SetUp() override {
+    s.Optimise = false;
     AddArray(s, "BUF", "101", 10);
     AddArray(s, "HIGH", "272", 8);
     AddArray(s, "P", "", 0, "SUB");
@@ -489,6 +503,7 @@ TEST_F(References, ElementInsideAnotherIndexIsReadFirst) {
                          " bcf STATUS, IRP", "FSR = 101+SysArrayTemp1", "INDF = SysArrayTemp2"};
   EXPECT_EQ(Run({"BUF(Y(1)) = 5"}), written);
   CompilerState other;
+  other.Optimise = false;
   AddArray(other, "Y", "60", 4);
   AddArray(other, "BUF", "101", 10);
   SetProgram(other, {"BUF(Y(1)) = 5"});
@@ -567,6 +582,145 @@ TEST_F(References, ArrayTooLargeForRamUsesBaseZero) {
   AddArray(s, "NOROOM", "", 500);
   EXPECT_EQ(Run({"X = NOROOM(3)"}),
             (Lines{"FSR = 0+3", " bcf STATUS, IRP", "SysArrayTemp1 = INDF", "X = SysArrayTemp1"}));
+}
+
+}  // namespace
+}  // namespace kestrel
+
+namespace kestrel {
+namespace {
+
+// The optimised lines: a plain index (a variable plus or minus a constant) is added to the
+// base in W, a line that only moves one byte element needs no temporary, and the upper
+// part of the indirect address is set only while some array lies above H'FF' or a line
+// of the program may set it.
+class OptimisedReferences : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AddArray(s, "BUF", "101", 10);
+    AddArray(s, "P", "", 0, "SUB");
+    AddArray(s, "WT", "40", 8);
+    s.ArrayTable(s.ArrayCount, 5) = "WORD";
+    AddArray(s, "LT", "60", 16);
+    s.ArrayTable(s.ArrayCount, 5) = "LONG";
+  }
+  Lines Run(const Lines& lines) {
+    SetProgram(s, lines);
+    ProcessArrayReferences(s);
+    return Program(s);
+  }
+  void Declare(const std::string& name, const std::string& type) {
+    s.VariableNames[++s.VariableCount] = name;
+    s.VariableTypes[s.VariableCount] = type;
+  }
+  CompilerState s;
+};
+
+TEST_F(OptimisedReferences, PlainIndexesAndMovesWithoutTemporaries) {
+  Declare("FLAG", "BIT");
+  Declare("WV", "WORD");
+  const Lines pointI = {" movf I,W", " addlw 101", " movwf FSR"};
+  auto with = [](Lines lines, std::initializer_list<std::string> more) {
+    lines.insert(lines.end(), more);
+    return lines;
+  };
+  const ReferenceCase cases[] = {
+      {"BUF(I) = 5", with(pointI, {"INDF = 5"})},
+      {"BUF(I) = Y", with(pointI, {"INDF = Y"})},
+      {"X = BUF(I)", with(pointI, {"X = INDF"})},
+      {"WV = BUF(I)", with(pointI, {"WV = INDF"})},
+      {"X = BUF(2)", {"FSR = 101+2", "X = INDF"}},
+      {"BUF(0) = 57", {"FSR = 101+0", "INDF = 57"}},
+      {"X = BUF(I + 1)", {" movf I,W", " addlw 102", " movwf FSR", "X = INDF"}},
+      {"X = BUF(2+I)", {" movf I,W", " addlw 103", " movwf FSR", "X = INDF"}},
+      {"X = BUF(I - 1)", {" movf I,W", " addlw 100", " movwf FSR", "X = INDF"}},
+      {"X = BUF(PORTB)", {" movf PORTB,W", " addlw 101", " movwf FSR", "X = INDF"}},
+      // One element into another: the first waits in a temporary while FSR moves on.
+      {"BUF(I) = BUF(I + 1)",
+       {" movf I,W", " addlw 102", " movwf FSR", "SysArrayTemp2 = INDF", " movf I,W", " addlw 101", " movwf FSR",
+        "INDF = SysArrayTemp2"}},
+      // Anything more than a move keeps the temporary.
+      {"X = BUF(I) + 1", with(pointI, {"SysArrayTemp1 = INDF", "X = SysArrayTemp1 + 1"})},
+      {"BUF(I) = Y + 1", with({"SysArrayTemp1 = Y + 1"}, {" movf I,W", " addlw 101", " movwf FSR",
+                                                          "INDF = SysArrayTemp1"})},
+      {"BUF(I) = WV", {"SysArrayTemp1 = WV", " movf I,W", " addlw 101", " movwf FSR", "INDF = SysArrayTemp1"}},
+      {"FLAG = BUF(I)", with(pointI, {"SysArrayTemp1 = INDF", "FLAG = SysArrayTemp1"})},
+      {"FSR = BUF(I)", with(pointI, {"SysArrayTemp1 = INDF", "FSR = SysArrayTemp1"})},
+      {"BUF(1) += 2", {"FSR = 101+1", "SysArrayTemp1 = INDF", "SysArrayTemp1 += 2", "FSR = 101+1",
+                       "INDF = SysArrayTemp1"}},
+      // An index that is no plain sum, or a bit, is worked out as before.
+      {"X = BUF(I * 2)", {"FSR = 101+I * 2", "X = INDF"}},
+      {"X = BUF(FLAG)", {"FSR = 101+FLAG", "X = INDF"}},
+      {"X = BUF(I + J)", {"FSR = 101+I + J", "X = INDF"}},
+      // An array parameter adds its handler.
+      {"X = P(K)", {" movf K,W", " addwf SysPHandler,W", " movwf FSR", "X = INDF"}},
+      {"P(K + 2) = 7", {" movf K,W", " addwf SysPHandler,W", " addlw 2", " movwf FSR", "INDF = 7"}},
+      // Wider elements: the index doubled in W, the constant scaled with it.
+      {"X = WT(I + 1)", {" bcf STATUS, C", " rlf I,W", " addlw 42", " movwf FSR", " movf INDF,W",
+                         " movwf SYSARRAYWORD1", " incf FSR, F", " movf INDF,W", " movwf SYSARRAYWORD1_H",
+                         "X = SYSARRAYWORD1"}},
+      {"X = LT(I)", {" bcf STATUS, C", " rlf I,W", " movwf FSR", " bcf STATUS, C", " rlf FSR,W", " addlw 60",
+                     " movwf FSR", " movf INDF,W", " movwf SYSARRAYLONG1", " incf FSR, F", " movf INDF,W",
+                     " movwf SYSARRAYLONG1_H", " incf FSR, F", " movf INDF,W", " movwf SYSARRAYLONG1_U",
+                     " incf FSR, F", " movf INDF,W", " movwf SYSARRAYLONG1_E", "X = SYSARRAYLONG1"}},
+  };
+  for (const ReferenceCase& c : cases) EXPECT_EQ(Run({c.line}), c.expected) << c.line;
+  // An element in the index of another is read into a temporary first, which indexes the
+  // outer element as a plain variable.
+  AddArray(s, "NX", "60", 4);
+  EXPECT_EQ(Run({"BUF(NX(1)) = 5"}),
+            (Lines{"FSR = 60+1", "SysArrayTemp1 = INDF", " movf SysArrayTemp1,W", " addlw 101", " movwf FSR",
+                   "INDF = 5"}));
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
+// IRP is set or cleared for every access while an array lies above H'FF' or a line may
+// set IRP itself.
+TEST_F(OptimisedReferences, UpperBankBitOnlyWhenItCanChange) {
+  const Lines cleared = {" movf I,W", " addlw 101", " movwf FSR", " bcf STATUS, IRP", "X = INDF"};
+  const Lines left = {" movf I,W", " addlw 101", " movwf FSR", "X = INDF"};
+  struct Case {
+    std::string other;  // a line before the access
+    bool setsIrp;
+  };
+  const Case cases[] = {
+      {" bsf STATUS, IRP", true},    {" bsf STATUS, 7", true},      {"SET STATUS.IRP ON", true},
+      {"STATUS = 128", true},        {" movwf STATUS", true},       {" comf STATUS, F", true},
+      {"ROTATE STATUS LEFT", true},  {" bcf STATUS, C", false},     {" btfss STATUS, Z", false},
+      {"X = STATUS", false},         {"IF STATUS.Z = 1 THEN", false}, {" movf STATUS, W", false},
+      {" swapf STATUS, W", false},   {" clrf STATUS", false},       {"Y = 1", false},
+  };
+  for (const Case& c : cases) {
+    Lines expected = {c.other};
+    const Lines& access = c.setsIrp ? cleared : left;
+    expected.insert(expected.end(), access.begin(), access.end());
+    EXPECT_EQ(Run({c.other, "X = BUF(I)"}), expected) << c.other;
+  }
+  // The interrupt handler's restore of the saved STATUS leaves IRP as it was.
+  EXPECT_EQ(Run({" swapf SysIntSaveStatus, W", " movwf STATUS", "X = BUF(I)"}),
+            (Lines{" swapf SysIntSaveStatus, W", " movwf STATUS", " movf I,W", " addlw 101", " movwf FSR",
+                   "X = INDF"}));
+  // With an array in bank 2 every access sets the bit; the parameter reads it from its
+  // handler.
+  AddArray(s, "HIGH", "272", 8);
+  EXPECT_EQ(Run({"X = BUF(I)"}), cleared);
+  EXPECT_EQ(Run({"HIGH(J) = X"}), (Lines{" bsf STATUS, IRP", " movf J,W", " addlw 16", " movwf FSR", "INDF = X"}));
+  EXPECT_EQ(Run({"X = P(1)"}), (Lines{"FSR = SysPHandler+1", " bcf STATUS, IRP", " btfsc SysPHandler_H,0",
+                                      " bsf STATUS, IRP", "X = INDF"}));
+}
+
+TEST_F(OptimisedReferences, EnhancedCoreLeavesFsr0hWhileEveryArrayIsBelow256) {
+  s.Chip.core = ChipCore::Enhanced;
+  EXPECT_EQ(Run({"X = BUF(I)"}), (Lines{" movf I,W", " addlw 101", " movwf FSR0L", "X = INDF0"}));
+  EXPECT_EQ(Run({"X = WT(I)"}), (Lines{" lslf I,W", " addlw 40", " movwf FSR0L", " moviw 0[FSR0]",
+                                       " movwf SYSARRAYWORD1", " moviw 1[FSR0]", " movwf SYSARRAYWORD1_H",
+                                       "X = SYSARRAYWORD1"}));
+  EXPECT_EQ(Run({" movwi FSR0++", "X = BUF(I)"}),
+            (Lines{" movwi FSR0++", " movf I,W", " addlw 101", " movwf FSR0L", " clrf FSR0H", "X = INDF0"}));
+  // An array in linear memory sets FSR0H for every access.
+  AddArray(s, "LIN", std::to_string(0x2010), 100);
+  EXPECT_EQ(Run({"LIN(I + 1) = 3"}),
+            (Lines{" movf I,W", " addlw 17", " movwf FSR0L", " movlw 32", " movwf FSR0H", "INDF0 = 3"}));
 }
 
 }  // namespace

@@ -29,18 +29,45 @@ std::vector<int> Ram(const bench::Run& run, int first, int count, const std::str
   return bytes;
 }
 
+// The two builds of a 16F877A program: /O0 puts an array at the top of RAM (bank 3,
+// above 255: IRP set); the optimised build puts it in bank 1 where it fits (the same
+// offsets 0x100 lower, IRP clear).
+struct Build {
+  const char* switches;
+  int shift;  // from the /O0 address of an array to this build's
+};
+constexpr Build kBuilds[] = {{"/O0", 0}, {"", -0x100}};
+
+bench::Run CompileAndRunBuild(const bench::TempDir& dir, const std::string& source,
+                              const std::vector<std::string>& variables, const Build& build) {
+  bench::SimOptions options;
+  options.processor = "p16f877a";
+  bench::Run run = bench::CompileAndSimulate(dir, source, options, build.switches);
+  for (const std::string& v : variables) run.values[v] = run.Variable(v);
+  return run;
+}
+
+// RAM bytes at addresses as the run of the program left them.
+std::vector<int> RamOf(const bench::Run& run, int first, int count) {
+  std::vector<int> bytes;
+  for (int i = 0; i < count; i++) bytes.push_back(run.sim.Ram(first + i));
+  return bytes;
+}
+
 TEST(ArraysRun, ElementsWithConstantAndVariableIndexes) {
   struct Chip {
     const char* name;
-    const char* processor;
+    const char* switches;
     int base;  // BUF takes the 10 bytes below the top free byte
   };
-  // PIC16F84: free RAM 0x0C..0x4F. PIC16F877A: the top is bank 3 (0x190..0x1EF), above 255.
-  const Chip chips[] = {{"16F84", "", 0x45}, {"16F877A", "p16f877a", 0x1E5}};
+  // PIC16F84: free RAM 0x0C..0x4F. PIC16F877A: the top is bank 3 (0x190..0x1EF), above
+  // 255; optimised, bank 1 (0xA0..0xEF).
+  const Chip chips[] = {{"16F84", "", 0x45}, {"16F877A", "/O0", 0x1E5}, {"16F877A", "", 0xE5}};
   for (const Chip& chip : chips) {
-    SCOPED_TRACE(chip.name);
+    SCOPED_TRACE(std::string(chip.name) + " " + chip.switches);
     bench::TempDir dir;
-    bench::Run run = bench::CompileAndRun(dir,
+    bench::SimOptions options;
+    bench::Run run = bench::CompileAndSimulate(dir,
                                           std::string("#chip ") + chip.name + ", 4\n"
                                           "dim BUF(10)\n"
                                           "I = 3\n"
@@ -50,11 +77,11 @@ TEST(ArraysRun, ElementsWithConstantAndVariableIndexes) {
                                           "X = BUF(3)\n"
                                           "Y = BUF(I + 1)\n"
                                           "BUF(BUF(0)) = 42\n",
-                                          {"X", "Y"}, 2000000, chip.processor);
+                                          options, chip.switches);
     REQUIRE_RUN(run);
-    EXPECT_EQ(run.values["X"], 9);
-    EXPECT_EQ(run.values["Y"], 16);
-    std::vector<int> buf = Ram(run, chip.base, 10, chip.processor);
+    EXPECT_EQ(run.Variable("X"), 9);
+    EXPECT_EQ(run.Variable("Y"), 16);
+    std::vector<int> buf = RamOf(run, chip.base, 10);
     EXPECT_EQ(buf, (std::vector<int>{7, 0, 0, 9, 16, 0, 0, 42, 0, 0}));
   }
 }
@@ -117,30 +144,32 @@ const char* const kMixProgram =
     "end sub\n";
 
 TEST(ArraysRun, SubWithByteWordAndArrayParametersCalledTwice) {
-  bench::TempDir dir;
-  bench::Run run = bench::CompileAndRun(dir, kMixProgram,
-                                 {"PX", "TOTAL", "TOTAL_H", "V", "WV", "WV_H", "LASTLEN", "LASTCH"},
-                                 2000000, "p16f877a");
-  REQUIRE_RUN(run);
-  // First call: PX and TOTAL copied in, changed, copied back; DATA(2) written.
-  EXPECT_EQ(run.values["PX"], 3);
-  EXPECT_EQ(run.values["TOTAL"] + 256 * run.values["TOTAL_H"], 1001);
-  // Second call with constants: the parameters change, nothing is copied back.
-  EXPECT_EQ(run.values["V"], 5);
-  EXPECT_EQ(run.values["WV"] + 256 * run.values["WV_H"], 301);
-  // The string constant reaches SHOWTEXT through the system array.
-  EXPECT_EQ(run.values["LASTLEN"], 3);
-  EXPECT_EQ(run.values["LASTCH"], 'e');
-  // Placement, largest first from the top: SYSTEMPARRAY 0x1DB, TEXT 0x1C6, DATA 0x1BF.
-  std::vector<int> data = Ram(run, 0x1BF, 6, "p16f877a");
-  EXPECT_EQ(data[2], 2);
-  std::vector<int> text = Ram(run, 0x1C6, 5, "p16f877a");
-  EXPECT_EQ(text, (std::vector<int>{3, 'H', 'i', '!', 4}));  // TEXT(4) = 4 by the second call
-  std::vector<int> passed = Ram(run, 0x1DB, 4, "p16f877a");
-  EXPECT_EQ(passed, (std::vector<int>{3, 'B', 'y', 'e'}));
-  // Nothing was written to the same offsets with IRP clear.
-  std::vector<int> low = Ram(run, 0xBF, 12, "p16f877a");
-  for (int byte : low) EXPECT_EQ(byte, 0);
+  for (const Build& build : kBuilds) {
+    SCOPED_TRACE(build.switches);
+    bench::TempDir dir;
+    bench::Run run = CompileAndRunBuild(dir, kMixProgram,
+                                        {"PX", "TOTAL", "TOTAL_H", "V", "WV", "WV_H", "LASTLEN", "LASTCH"}, build);
+    REQUIRE_RUN(run);
+    // First call: PX and TOTAL copied in, changed, copied back; DATA(2) written.
+    EXPECT_EQ(run.values["PX"], 3);
+    EXPECT_EQ(run.values["TOTAL"] + 256 * run.values["TOTAL_H"], 1001);
+    // Second call with constants: the parameters change, nothing is copied back.
+    EXPECT_EQ(run.values["V"], 5);
+    EXPECT_EQ(run.values["WV"] + 256 * run.values["WV_H"], 301);
+    // The string constant reaches SHOWTEXT through the system array.
+    EXPECT_EQ(run.values["LASTLEN"], 3);
+    EXPECT_EQ(run.values["LASTCH"], 'e');
+    // Placement, largest first from the top (/O0): SYSTEMPARRAY 0x1DB, TEXT 0x1C6, DATA 0x1BF.
+    std::vector<int> data = RamOf(run, 0x1BF + build.shift, 6);
+    EXPECT_EQ(data[2], 2);
+    std::vector<int> text = RamOf(run, 0x1C6 + build.shift, 5);
+    EXPECT_EQ(text, (std::vector<int>{3, 'H', 'i', '!', 4}));  // TEXT(4) = 4 by the second call
+    std::vector<int> passed = RamOf(run, 0x1DB + build.shift, 4);
+    EXPECT_EQ(passed, (std::vector<int>{3, 'B', 'y', 'e'}));
+    // Nothing was written to the same offsets with IRP the other way.
+    std::vector<int> other = RamOf(run, (0x1BF + build.shift) ^ 0x100, 12);
+    for (int byte : other) EXPECT_EQ(byte, 0);
+  }
 }
 
 TEST(ArraysRun, NoCopyBackWithNr) {
@@ -185,35 +214,38 @@ namespace {
 // An element as argument is copied in and back; an array parameter handed on to another
 // SUB keeps pointing at the caller's array; function arguments go the same way.
 TEST(ArraysRun, ElementArgumentForwardedArrayAndFunctionArguments) {
-  bench::TempDir dir;
-  bench::Run run = bench::CompileAndRun(dir,
-                                        "#chip 16F877A, 4\n"
-                                        "dim BUF(5)\n"
-                                        "dim OTHER(4)\n"
-                                        "BUF(2) = 20\n"
-                                        "DOUBLE BUF(2)\n"
-                                        "OUTER OTHER()\n"
-                                        "XV = 4\n"
-                                        "YV = ADD(XV, 2)\n"
-                                        "sub DOUBLE(N)\n"
-                                        " N = N + N\n"
-                                        "end sub\n"
-                                        "sub OUTER(A())\n"
-                                        " A(1) = 11\n"
-                                        " INNER A()\n"
-                                        "end sub\n"
-                                        "sub INNER(Q())\n"
-                                        " Q(2) = Q(1) + 1\n"
-                                        "end sub\n"
-                                        "function ADD(AA, BB)\n"
-                                        " ADD = AA + BB\n"
-                                        "end function\n",
-                                        {"YV"}, 2000000, "p16f877a");
-  REQUIRE_RUN(run);
-  EXPECT_EQ(run.values["YV"], 6);
-  // BUF (5) at 0x1EA..0x1EE, OTHER (4) at 0x1E5..0x1E8, both in bank 3.
-  EXPECT_EQ(Ram(run, 0x1EA, 5, "p16f877a"), (std::vector<int>{0, 0, 40, 0, 0}));
-  EXPECT_EQ(Ram(run, 0x1E5, 4, "p16f877a"), (std::vector<int>{0, 11, 12, 0}));
+  for (const Build& build : kBuilds) {
+    SCOPED_TRACE(build.switches);
+    bench::TempDir dir;
+    bench::Run run = CompileAndRunBuild(dir,
+                                          "#chip 16F877A, 4\n"
+                                          "dim BUF(5)\n"
+                                          "dim OTHER(4)\n"
+                                          "BUF(2) = 20\n"
+                                          "DOUBLE BUF(2)\n"
+                                          "OUTER OTHER()\n"
+                                          "XV = 4\n"
+                                          "YV = ADD(XV, 2)\n"
+                                          "sub DOUBLE(N)\n"
+                                          " N = N + N\n"
+                                          "end sub\n"
+                                          "sub OUTER(A())\n"
+                                          " A(1) = 11\n"
+                                          " INNER A()\n"
+                                          "end sub\n"
+                                          "sub INNER(Q())\n"
+                                          " Q(2) = Q(1) + 1\n"
+                                          "end sub\n"
+                                          "function ADD(AA, BB)\n"
+                                          " ADD = AA + BB\n"
+                                          "end function\n",
+                                          {"YV"}, build);
+    REQUIRE_RUN(run);
+    EXPECT_EQ(run.values["YV"], 6);
+    // BUF (5) at 0x1EA..0x1EE, OTHER (4) at 0x1E5..0x1E8, both in bank 3 (/O0).
+    EXPECT_EQ(RamOf(run, 0x1EA + build.shift, 5), (std::vector<int>{0, 0, 40, 0, 0}));
+    EXPECT_EQ(RamOf(run, 0x1E5 + build.shift, 4), (std::vector<int>{0, 11, 12, 0}));
+  }
 }
 
 }  // namespace
@@ -276,34 +308,37 @@ namespace {
 
 // A SUB sorts the caller's array in place through its array parameter.
 TEST(ArraysRun, SubSortsCallersArrayInPlace) {
-  bench::TempDir dir;
-  bench::Run run = bench::CompileAndRun(dir,
-                                        "#chip 16F877A, 4\n"
-                                        "dim VALUES(8)\n"
-                                        "VALUES(0) = 50\n"
-                                        "VALUES(1) = 3\n"
-                                        "VALUES(2) = 200\n"
-                                        "VALUES(3) = 7\n"
-                                        "VALUES(4) = 7\n"
-                                        "VALUES(5) = 99\n"
-                                        "VALUES(6) = 1\n"
-                                        "VALUES(7) = 120\n"
-                                        "SORT VALUES()\n"
-                                        "sub SORT(ITEMS())\n"
-                                        " for PASS = 1 to 8\n"
-                                        "  for J = 1 to 7\n"
-                                        "   if ITEMS(J - 1) > ITEMS(J) then\n"
-                                        "    TMP = ITEMS(J)\n"
-                                        "    ITEMS(J) = ITEMS(J - 1)\n"
-                                        "    ITEMS(J - 1) = TMP\n"
-                                        "   end if\n"
-                                        "  next\n"
-                                        " next\n"
-                                        "end sub\n",
-                                        {}, 2000000, "p16f877a");
-  REQUIRE_RUN(run);
-  // VALUES at 0x1E7..0x1EE, the top of bank 3.
-  EXPECT_EQ(Ram(run, 0x1E7, 8, "p16f877a"), (std::vector<int>{1, 3, 7, 7, 50, 99, 120, 200}));
+  for (const Build& build : kBuilds) {
+    SCOPED_TRACE(build.switches);
+    bench::TempDir dir;
+    bench::Run run = CompileAndRunBuild(dir,
+                                          "#chip 16F877A, 4\n"
+                                          "dim VALUES(8)\n"
+                                          "VALUES(0) = 50\n"
+                                          "VALUES(1) = 3\n"
+                                          "VALUES(2) = 200\n"
+                                          "VALUES(3) = 7\n"
+                                          "VALUES(4) = 7\n"
+                                          "VALUES(5) = 99\n"
+                                          "VALUES(6) = 1\n"
+                                          "VALUES(7) = 120\n"
+                                          "SORT VALUES()\n"
+                                          "sub SORT(ITEMS())\n"
+                                          " for PASS = 1 to 8\n"
+                                          "  for J = 1 to 7\n"
+                                          "   if ITEMS(J - 1) > ITEMS(J) then\n"
+                                          "    TMP = ITEMS(J)\n"
+                                          "    ITEMS(J) = ITEMS(J - 1)\n"
+                                          "    ITEMS(J - 1) = TMP\n"
+                                          "   end if\n"
+                                          "  next\n"
+                                          " next\n"
+                                          "end sub\n",
+                                          {}, build);
+    REQUIRE_RUN(run);
+    // VALUES at 0x1E7..0x1EE, the top of bank 3 (/O0).
+    EXPECT_EQ(RamOf(run, 0x1E7 + build.shift, 8), (std::vector<int>{1, 3, 7, 7, 50, 99, 120, 200}));
+  }
 }
 
 }  // namespace

@@ -54,6 +54,9 @@ Lines TranslateAssignment(const std::string& line) {
 
 TEST(ArraysInGpsim, ElementsSubroutineArraysAndCopyBackAbove255) {
   CompilerState s;
+  // The lines as /O0 writes them: assignments that TranslateAssignment reads, IRP set
+  // before every access.
+  s.Optimise = false;
   const Lines program = {
       "DIM A(8)", "DIM B(20)",
       "I = 3", "A(0) = 7", "A(I) = 9", "B(I) = 11",

@@ -144,8 +144,9 @@ std::vector<int> Pattern(int size, int start, int step) {
 }
 
 // The case of two arrays of 95 and 80 bytes on a 16F877A (too large for banks 0 and 1
-// alone) with a third of 60 bytes: two of them lie in banks 2 and 3. Every element is
-// written and read back through FSR/INDF, and the bytes lie in RAM at distinct places.
+// alone) with a third of 60 bytes: two of them lie in banks 2 and 3 (/O0), or the third
+// in bank 1 (optimised, where IRP is still set for the others). Every element is written
+// and read back through FSR/INDF, and the bytes lie in RAM at distinct places.
 TEST(RamFillArrays, LargeArraysInBanksTwoAndThreeReadBackThroughIndf) {
   std::ifstream file(std::string(KESTREL_SOURCE_DIR) + "/tests/cases/chip/pic16f877a_large_arrays.bas");
   std::stringstream twoArrays;
@@ -156,20 +157,27 @@ TEST(RamFillArrays, LargeArraysInBanksTwoAndThreeReadBackThroughIndf) {
                              "FOR I = 0 TO 59\n  ARR2(I) = I * 7 + 5\nNEXT\n"
                              "FOR I = 0 TO 59\n  IF ARR2(I) <> I * 7 + 5 THEN BAD = BAD + 1\nNEXT\n"
                              "LAST2 = ARR2(59)\n";
-  bench::TempDir dir;
-  bench::Run run = bench::CompileAndRun(dir, source, {"BAD", "LAST2"});
-  ASSERT_TRUE(run.Built() && run.CompiledCleanly()) << run.Diagnosis();
-  ASSERT_TRUE(run.sim.reachedEnd) << run.Diagnosis();
-  EXPECT_EQ(run.Variable("BAD"), 0);
-  EXPECT_EQ(run.Variable("LAST2"), (59 * 7 + 5) & 0xFF);
-  const int arr0 = FindBytes(run.sim, Pattern(95, 1, 3));
-  const int arr1 = FindBytes(run.sim, Pattern(80, 250, -1));
-  const int arr2 = FindBytes(run.sim, Pattern(60, 5, 7));
-  ASSERT_GE(arr0, 0);
-  ASSERT_GE(arr1, 0);
-  ASSERT_GE(arr2, 0);
-  std::set<int> banks = {arr0 & 0x180, arr1 & 0x180, arr2 & 0x180};
-  EXPECT_TRUE(banks.count(0x100) && banks.count(0x180)) << arr0 << " " << arr1 << " " << arr2;
+  struct Build {
+    const char* switches;
+    std::set<int> banks;  // of the three arrays
+  };
+  for (const Build& build : {Build{"/O0", {0, 0x100, 0x180}}, Build{"", {0, 0x80, 0x180}}}) {
+    SCOPED_TRACE(build.switches);
+    bench::TempDir dir;
+    bench::Run run = bench::CompileAndSimulate(dir, source, {}, build.switches);
+    ASSERT_TRUE(run.Built() && run.CompiledCleanly()) << run.Diagnosis();
+    ASSERT_TRUE(run.sim.reachedEnd) << run.Diagnosis();
+    EXPECT_EQ(run.Variable("BAD"), 0);
+    EXPECT_EQ(run.Variable("LAST2"), (59 * 7 + 5) & 0xFF);
+    const int arr0 = FindBytes(run.sim, Pattern(95, 1, 3));
+    const int arr1 = FindBytes(run.sim, Pattern(80, 250, -1));
+    const int arr2 = FindBytes(run.sim, Pattern(60, 5, 7));
+    ASSERT_GE(arr0, 0);
+    ASSERT_GE(arr1, 0);
+    ASSERT_GE(arr2, 0);
+    std::set<int> banks = {arr0 & 0x180, arr1 & 0x180, arr2 & 0x180};
+    EXPECT_EQ(banks, build.banks) << arr0 << " " << arr1 << " " << arr2;
+  }
 }
 
 }  // namespace

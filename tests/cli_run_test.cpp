@@ -81,6 +81,22 @@ TEST(RunInSimulator, WordArrayElementsArePrintedAsWords) {
   EXPECT_TRUE(Has(r.out, "\n     W() = 1000, 21000, 41000, 61000\n")) << r.out;
 }
 
+// A chip whose start-up loads the factory oscillator calibration runs as a chip from the
+// factory would: the calibration word is programmed for the run (not in the .hex), the
+// program ends and its assertions are checked; OSCCAL holds the word's value.
+TEST(RunInSimulator, ChipsWithACalibrationWordRunToTheirEnd) {
+  for (const char* chip : {"12F675", "12F629", "16F630"}) {
+    TempDir dir;
+    dir.Write("cal.bas", std::string("#chip ") + chip + ", 4\nX = 5\nY = X + 2\nASSERT Y = 7\nZ = OSCCAL\n");
+    Streams r = RunKestrel("--run cal.bas", dir);
+    EXPECT_EQ(r.status, 0) << chip << r.out << r.err;
+    EXPECT_TRUE(Has(r.out, "\nThe program ended after ")) << chip << r.out;
+    EXPECT_TRUE(Has(r.out, "\n     Y = 7\n")) << chip << r.out;
+    EXPECT_TRUE(Has(r.out, "\n     Z = 128\n")) << chip << r.out;
+    EXPECT_FALSE(Has(dir.Read("cal.hex"), ":0207FE00")) << chip << ": the .hex carries no calibration word";
+  }
+}
+
 // For the chip an ASSERT is nothing: the instructions are those of the program without it.
 TEST(RunInSimulator, AssertCompilesToNothingForTheChip) {
   TempDir dir;

@@ -216,6 +216,14 @@ TEST(CompileDoLoops, ConditionWithoutKeywordSplitIsReported) {
   EXPECT_EQ(testing::ErrorsOf(s),
             (Lines{"DO condition not understood, expected WHILE or UNTIL and a condition! Command:DO FOREVER",
                    "LOOP condition not understood, expected WHILE or UNTIL and a condition! Command:LOOP WHILE"}));
+  // Only WHILE or UNTIL begins a condition: a line with more words after another one is
+  // reported as well, not compiled as a condition.
+  CompilerState t;
+  EXPECT_EQ(RunDo(t, {"DO FOR EVER = 1", "LOOP", "DO", "LOOP WHILST A = 1"}),
+            (Lines{"SysDoLoop_S1", " goto SysDoLoop_S1", "SysDoLoop_S2", " goto SysDoLoop_S2"}));
+  EXPECT_EQ(testing::ErrorsOf(t),
+            (Lines{"DO condition not understood, expected WHILE or UNTIL and a condition! Command:DO FOR EVER = 1",
+                   "LOOP condition not understood, expected WHILE or UNTIL and a condition! Command:LOOP WHILST A = 1"}));
 }
 
 TEST(CompileDoLoops, ConditionsAtBothEndsAreReported) {

@@ -33,9 +33,10 @@ std::string Text(const Lines& lines) {
   return text;
 }
 
-CompilerState WithDelayRoutines(float mhz) {
+CompilerState WithDelayRoutines(float mhz, bool optimise = true) {
   CompilerState s;
   s.ChipMHz = mhz;
+  s.Optimise = optimise;
   AddDelayRoutines(s);
   return s;
 }
@@ -58,7 +59,7 @@ TEST(AddDelayRoutines, SevenRoutinesInOrderWithTheirRanges) {
 // The counted routines at whole-cycle units; seconds, minutes and hours repeat the
 // routine below them.
 TEST(AddDelayRoutines, BodiesAt4MHz) {
-  CompilerState s = WithDelayRoutines(4);
+  CompilerState s = WithDelayRoutines(4, false);
   // A millisecond is 1000 cycles: a turn of 3 cycles of loop and 997 of padding, the
   // last turn 8 cycles shorter (loading, call and return).
   const Lines ms = RoutineBody(s, "Delay_MS");
@@ -66,6 +67,16 @@ TEST(AddDelayRoutines, BodiesAt4MHz) {
   EXPECT_EQ(Lines(ms.begin(), ms.begin() + 3), (Lines{"DMS_TURN", " decfsz SysWaitTempMS, F", " goto DMS_FULL"}));
   EXPECT_EQ(ms.back(), " goto DMS_TURN");
   EXPECT_EQ(std::count(ms.begin(), ms.end(), " return"), 1);
+  // Optimised, the 992 cycles of padding come first and serve every turn; a full turn
+  // adds 3 nops after the test. The two padding loops become one.
+  const Lines shared = RoutineBody(WithDelayRoutines(4), "Delay_MS");
+  ASSERT_GE(shared.size(), 8u);
+  EXPECT_EQ(shared.front(), "DMS_TURN");
+  EXPECT_EQ(Lines(shared.end() - 8, shared.end()),
+            (Lines{" decfsz SysWaitTempMS, F", " goto DMS_FULL", " return", "DMS_FULL", " nop", " nop", " nop",
+                   " goto DMS_TURN"}));
+  EXPECT_EQ(std::count(shared.begin(), shared.end(), "DELAYTEMP2 = 2"), 1) << Text(shared);
+  EXPECT_EQ(std::count(ms.begin(), ms.end(), "DELAYTEMP2 = 2"), 2) << Text(ms);
   // The us routine divides its count by 16 first: a turn is 16 us.
   const Lines us = RoutineBody(s, "Delay_US");
   for (const char* line : {" swapf SysWaitTempUS, F", " movlw 15", " andwf SysWaitTempUS, F", "DUS_ALL",

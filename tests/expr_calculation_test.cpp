@@ -96,6 +96,7 @@ TEST(CalculationGolden, RegistersWorkingRegistersAndOperands) {
 
 TEST(CalculationGolden, WordAddWithConstant) {
   CompilerState s;
+  s.Optimise = false;
   DeclareWord(s, "V");
   Result r = Calculate(s, "V+300", 1);
   Lines expected = {" bcf STATUS, C",  " movlw 44",          " addwf V,W",        " movwf SysTemp1",
@@ -108,6 +109,7 @@ TEST(CalculationGolden, WordAddWithConstant) {
 
 TEST(CalculationGolden, WordSubtractHighBytes) {
   CompilerState s;
+  s.Optimise = false;
   DeclareWord(s, "V");
   DeclareWord(s, "W");
   // The left constant's high byte is added even when it is 0; a right byte variable
@@ -122,6 +124,38 @@ TEST(CalculationGolden, WordSubtractHighBytes) {
               " clrf SysTemp1_H", " btfss STATUS,C",    " decf SysTemp1_H,F", " movf V_H,W",
               " addwf SysTemp1_H,F", " movf W_H,W",     " subwf SysTemp1_H,F"};
   EXPECT_EQ(r.lines, expected);
+}
+
+// Optimised, the classic core adds the low bytes' carry (or borrow) to one high byte as
+// it loads it into W (incf X,W after the test of C) and adds or subtracts the other from W.
+// Without a high register on either side the clrf/incf step stays when it is as short.
+TEST(CalculationGolden, WordAddAndSubtractCarryThroughW) {
+  struct Case {
+    const char* expression;
+    Lines high;  // the lines after the low byte's movwf SysTempN
+  };
+  const Case cases[] = {
+      {"V+W", {" movf W_H,W", " btfsc STATUS,C", " incf W_H,W", " addwf V_H,W", " movwf SysTemp1_H"}},
+      {"V-W", {" movf W_H,W", " btfss STATUS,C", " incf W_H,W", " subwf V_H,W", " movwf SysTemp1_H"}},
+      {"V+300", {" movf V_H,W", " btfsc STATUS,C", " incf V_H,W", " addlw 1", " movwf SysTemp1_H"}},
+      {"V-300", {" movlw 1", " btfss STATUS,C", " movlw 2", " subwf V_H,W", " movwf SysTemp1_H"}},
+      {"V+B", {" movf V_H,W", " btfsc STATUS,C", " incf V_H,W", " movwf SysTemp1_H"}},
+      {"B+V", {" movf V_H,W", " btfsc STATUS,C", " incf V_H,W", " movwf SysTemp1_H"}},
+      {"B-V", {" movf V_H,W", " btfss STATUS,C", " incf V_H,W", " sublw 0", " movwf SysTemp1_H"}},
+      {"B+C", {" clrf SysTemp1_H", " btfsc STATUS,C", " incf SysTemp1_H,F"}},
+      {"B-C", {" clrf SysTemp1_H", " btfss STATUS,C", " decf SysTemp1_H,F"}},
+      {"B+300", {" movlw 1", " btfsc STATUS,C", " movlw 2", " movwf SysTemp1_H"}},
+  };
+  for (const Case& c : cases) {
+    CompilerState s;
+    DeclareWord(s, "V");
+    DeclareWord(s, "W");
+    Result r = Calculate(s, c.expression, 1);
+    auto low = std::find(r.lines.begin(), r.lines.end(), " movwf SysTemp1");
+    ASSERT_NE(low, r.lines.end()) << c.expression;
+    EXPECT_EQ(Lines(low + 1, r.lines.end()), c.high) << c.expression;
+    EXPECT_EQ(r.operand, "SysTemp1") << c.expression;
+  }
 }
 
 TEST(CalculationGolden, WordMultiplyLoadsHighBytes) {
@@ -172,6 +206,7 @@ TEST(CalculationGolden, WordBitwiseHighBytes) {
 TEST(CalculationGolden, TruthValueIsItsOwnHighByte) {
   // (A=B)+V: the comparison's temporary has no _H partner; in 16 bits true is 65535.
   CompilerState s;
+  s.Optimise = false;
   DeclareWord(s, "V");
   Result r = Calculate(s, "(A=B)+V", 1);
   for (const std::string& line : r.lines) EXPECT_EQ(line.find("SysTemp1_H"), std::string::npos) << line;
@@ -290,8 +325,8 @@ TEST(CalculationPowersOfTwo, ShiftsAndMasksInsteadOfTheLibrary) {
       {"V@512", 1, {" movf V,W", " movwf SysTemp1", " movf V_H,W", " andlw 1", " movwf SysTemp1_H"}, "SysTemp1"},
       {"V@256", 1, {" movf V,W", " movwf SysTemp1", " clrf SysTemp1_H"}, "SysTemp1"},
       {"A@8", 1, {" movf A,W", " andlw 7", " movwf SysTemp1", " clrf SysTemp1_H"}, "SysTemp1"},
-      {"(V+1)*0", 1, {" bcf STATUS, C", " movlw 1", " addwf V,W", " movwf SysTemp1", " clrf SysTemp1_H", " btfsc STATUS,C",
-                      " incf SysTemp1_H,F", " movf V_H,W", " addwf SysTemp1_H,F", " clrf SysTemp2", " clrf SysTemp2_H"},
+      {"(V+1)*0", 1, {" bcf STATUS, C", " movlw 1", " addwf V,W", " movwf SysTemp1", " movf V_H,W", " btfsc STATUS,C",
+                      " incf V_H,W", " movwf SysTemp1_H", " clrf SysTemp2", " clrf SysTemp2_H"},
        "SysTemp2"},
       // not powers of two within the width: the library routine
       {"A*256", 0, {" movf A,W", " movwf SysCalcTempA", " movlw 0", " movwf SysCalcTempB", " call SysMultSub",

@@ -40,6 +40,10 @@ const LexCase kCases[] = {
     {"A$ = \"Mixed: Case\"", "N:A O:$ O:= S:\"Mixed: Case\""},
     {"A$ = \"no end", "N:A O:$ O:= S:\"no end"},
     {"A$ = \"cut;here\"", "N:A O:$ O:= S:\"cut C:;here\""},
+    // A directive begins a statement; inside one "#" is the passes' XOR.
+    {"#DEFINE LED PORTB.0", "N:#DEFINE N:LED N:PORTB O:. #:0"},
+    {"X = 1: #DEFINE Y 2", "N:X O:= #:1 O:: N:#DEFINE N:Y #:2"},
+    {"IF L < (1#B'0010') THEN", "N:IF N:L O:< O:( #:1 O:# #:B'0010' O:) N:THEN"},
     {"Main:", "L:Main"},
     {"Main: X = 1", "N:Main O:: N:X O:= #:1"},
     {"X = 1: Again:", "N:X O:= #:1 O:: L:Again"},

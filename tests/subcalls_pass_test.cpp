@@ -212,6 +212,7 @@ TEST_F(SubCalls, ManyParameters) {
 // The passes together, as the driver runs them: arrays, parameters, references.
 TEST(ArraysAndSubCalls, ArrayArgumentAndElementsInsideSubroutine) {
   CompilerState s;
+  s.Optimise = false;  // the lines as /O0 writes them
   const Lines program = {"DIM DATA(8)", " call FILL DATA(), 4", " call SHOWTEXT %STRING1%", "BASPROGRAMEND",
                          "FILL", "BUF(N) = 0", " return", "SHOWTEXT", "X = T(0)", " return"};
   for (const std::string& line : program) s.ProgramLines[++s.ProgramLineCount] = line;

@@ -74,10 +74,9 @@ int CalibrationAddress(const ChipModel& chip) {
 
 // The mid-range chips with an OSCCAL register load it from the calibration word at reset.
 void AddCalibration(const ChipModel& chip, std::vector<std::string>& lines, int& bank) {
-  const ChipRegister* osccal = FindRegister(chip, "OSCCAL");
-  if (chip.core != ChipCore::MidRange || !osccal || osccal->address < 0) return;
-  const int word = CalibrationAddress(chip);
+  const int word = CalibrationWord(chip);
   if (word < 0) return;
+  const ChipRegister* osccal = FindRegister(chip, "OSCCAL");
   char address[16];
   std::snprintf(address, sizeof address, "0x%X", word);
   lines.push_back(std::string(" call ") + address);
@@ -87,6 +86,12 @@ void AddCalibration(const ChipModel& chip, std::vector<std::string>& lines, int&
 }
 
 }  // namespace
+
+int CalibrationWord(const ChipModel& chip) {
+  const ChipRegister* osccal = FindRegister(chip, "OSCCAL");
+  if (chip.core != ChipCore::MidRange || !osccal || osccal->address < 0) return -1;
+  return CalibrationAddress(chip);
+}
 
 std::vector<std::string> StartupLines(const ChipModel& chip) {
   std::vector<std::string> lines;

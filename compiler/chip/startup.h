@@ -14,4 +14,8 @@ namespace kestrel {
 // each; they leave bank 0 selected. Empty for a chip with none of these.
 std::vector<std::string> StartupLines(const ChipModel& chip);
 
+// The address of the word the start-up code calls for the factory calibration of the
+// internal oscillator (a retlw the chip is shipped with), -1 when it loads none.
+int CalibrationWord(const ChipModel& chip);
+
 }  // namespace kestrel

@@ -10,6 +10,8 @@
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/frontend/ifdefs.h"
+#include "compiler/frontend/sourcefiles.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -144,13 +146,16 @@ void FindDeclaredVariables(CompilerState& s) {
     const std::string line = s.ProgramLines.Get(index);
     if (IsIfdefLine(line)) open.push_back((open.empty() || open.back()) && IfdefBlockStays(s, line));
     if (IsEndifLine(line) && !open.empty()) open.pop_back();
-    if (Left(line, 4) != "DIM " || !Contains(line, " AS ")) continue;
+    // A declaration as loading writes it, its words in capitals (DIM X AS WORD).
+    const Statement& record = s.ProgramLines.StatementAt(index);
+    const int as = record.kind == StatementKind::Dim && record.tokens[0].text == "DIM" ? record.WordAt("AS") : -1;
+    if (as < 0 || record.tokens[as].text != "AS") continue;
+    const size_t typeAt = record.tokens[as].End();  // the record goes with its line
     SetCurrentLine(s, index);
     DeleteLine(s, index);
     index--;
     if (!open.empty() && !open.back()) continue;  // the declaration of a removed block
-    const int as = InStr(line, " AS ");
-    const std::string type = UCase(Trim(Mid(line, as + 4)));
+    const std::string type = UCase(Trim(line.substr(typeAt)));
     if (!IsKnownType(type)) {
       AddError(s, "Unknown type " + type + " in DIM statement: " + line +
                       ". The types are BYTE, WORD, INTEGER, LONG and STRING");
@@ -168,6 +173,7 @@ void FindDeclaredVariables(CompilerState& s) {
         index++;  // the inserted line pushed the next line down by one
       }
       Declare(s, name, type);
+      if (IsLibraryFile(s, s.CurrentOrigin.file)) s.LibraryVariables.insert(UCase(name));
     }
   } while (index < s.ProgramLineCount);
 

@@ -240,6 +240,16 @@ int HighestRunFor(const IntList& free, int count, int size) {
   return 0;
 }
 
+// The last entry of the free list at which size + 1 consecutive addresses of bank 1
+// (H'80'-H'FF') begin: RAM that the indirect address reaches with IRP clear (or FSR0H
+// zero) and that leaves bank 0 to the variables; 0 when none does.
+int HighestBankOneRunFor(const IntList& free, int count, int size) {
+  constexpr int kBankOne = 0x80, kBankTwo = 0x100;
+  for (int j = count - size; j >= 1; j--)
+    if (free[j] >= kBankOne && free[j + size] < kBankTwo && IsRun(free, j, size + 1)) return j;
+  return 0;
+}
+
 // Sorts the late RAM at the end of the free list in among the rest.
 void SortFreeList(CompilerState& s) {
   std::vector<int> addresses;
@@ -296,7 +306,10 @@ bool PlaceInLinearMemory(CompilerState& s, int row, int size) {
 void PlaceArray(CompilerState& s, int row) {
   const int size = ValInt(s.ArrayTable(row, 3));
   const int count = s.FreeRamCount;
-  int first = HighestRunFor(s.VariableAddresses, count - s.LateRamCount, size);
+  // When optimising, an array goes to bank 1 where it fits, so that the upper part of
+  // the indirect address can stay zero.
+  int first = s.Optimise ? HighestBankOneRunFor(s.VariableAddresses, count - s.LateRamCount, size) : 0;
+  if (first == 0) first = HighestRunFor(s.VariableAddresses, count - s.LateRamCount, size);
   if (first == 0) {
     SortFreeList(s);
     first = HighestRunFor(s.VariableAddresses, count, size);
@@ -544,7 +557,197 @@ std::vector<std::string> ElementByteLines(const CompilerState& s, const std::str
   return lines;
 }
 
-AccessLines LinesFor(CompilerState& s, int row, const std::string& index, const std::string& temp) {
+// ---- the optimised forms ----------------------------------------------------------------
+
+// An index worked out with one literal: a variable (a byte, or the low byte of a wider
+// one, which is all an 8-bit address takes) plus or minus a constant, "I", "I + 1",
+// "2 + I", "I - 1".
+struct PlainIndex {
+  std::string variable;
+  int offset = 0;
+};
+
+bool IsPlainName(const std::string& text) {
+  return !text.empty() && !std::isdigit(static_cast<unsigned char>(text[0])) &&
+         std::all_of(text.begin(), text.end(), IsNameChar);
+}
+
+bool IsConstantName(const CompilerState& s, const std::string& name) {
+  for (int c = 1; c <= s.ConstantCount; c++)
+    if (EqualsNoCase(s.ConstantTable(c, 1), name)) return true;
+  return false;
+}
+
+// A name an instruction can read the index from: a chip register, a variable of a
+// number type, or a name not declared yet (a byte variable).
+bool IsIndexVariable(const CompilerState& s, const std::string& name) {
+  if (!IsPlainName(name) || IsConstantName(s, name) || FindArray(s, name) > 0) return false;
+  if (FindRegister(s.Chip, name) != nullptr || FindVariableRow(s, name, true) == 0) return true;
+  const std::string type = VariableType(s, s.VariableNames[FindVariableRow(s, name, true)]);
+  return type == "BYTE" || type == "WORD" || type == "INTEGER" || type == "LONG";
+}
+
+// The constant term of a sum, a whole number; false for any other text.
+bool ReadWholeConstant(const std::string& text, int& value) {
+  if (!IsConstant(text)) return false;
+  const double v = ConstantValue(text);
+  if (v != static_cast<double>(static_cast<long long>(v))) return false;
+  value = static_cast<int>(static_cast<long long>(v) & 255);
+  return true;
+}
+
+bool ReadPlainIndex(const CompilerState& s, const std::string& index, PlainIndex& plain) {
+  const std::string text = Trim(index);
+  if (IsIndexVariable(s, text)) {
+    plain = {text, 0};
+    return true;
+  }
+  const size_t op = text.find_first_of("+-");
+  if (op == std::string::npos || op == 0 || text.find_first_of("+-", op + 1) != std::string::npos) return false;
+  const std::string left = Trim(text.substr(0, op));
+  const std::string right = Trim(text.substr(op + 1));
+  int value = 0;
+  if (IsIndexVariable(s, left) && ReadWholeConstant(right, value)) {
+    plain = {left, text[op] == '+' ? value : (256 - value) & 255};
+    return true;
+  }
+  if (text[op] == '+' && IsIndexVariable(s, right) && ReadWholeConstant(left, value)) {
+    plain = {right, value};
+    return true;
+  }
+  return false;
+}
+
+// The lines that leave index * width in W, read from the variable without changing it.
+std::vector<std::string> ScaledIndexLines(const ChipModel& chip, const std::string& variable, int width) {
+  const std::string fsr = IndirectAddressRegister(chip);
+  const bool enhanced = IsEnhancedCore(chip);
+  if (width == 1) return {" movf " + variable + ",W"};
+  std::vector<std::string> lines;
+  std::string from = variable;
+  for (int w = width; w > 1; w /= 2) {
+    if (from == fsr) lines.push_back(" movwf " + fsr);
+    if (enhanced) {
+      lines.push_back(" lslf " + from + ",W");
+    } else {
+      lines.insert(lines.end(), {" bcf STATUS, C", " rlf " + from + ",W"});
+    }
+    from = fsr;
+  }
+  return lines;
+}
+
+// When optimising: the pointer lines of a plain index, W working out the whole address
+// (movf I,W / addlw base / movwf FSR); empty when the index is not plain.
+std::vector<std::string> PlainPointerLines(CompilerState& s, const std::string& base, bool baseIsHandler,
+                                           const std::string& index, int width) {
+  PlainIndex plain;
+  if (!s.Optimise || IsConstant(Trim(index)) || !ReadPlainIndex(s, index, plain)) return {};
+  if (FindRegister(s.Chip, plain.variable) == nullptr) AddVariableOnce(s, plain.variable);
+  std::vector<std::string> lines = ScaledIndexLines(s.Chip, plain.variable, width);
+  const int offset = (plain.offset * width) & 255;
+  if (baseIsHandler) {
+    lines.push_back(" addwf " + base + ",W");
+    if (offset != 0) lines.push_back(" addlw " + IntText(offset));
+  } else {
+    lines.push_back(" addlw " + IntText((ValInt(base) + offset) & 255));
+  }
+  lines.push_back(" movwf " + IndirectAddressRegister(s.Chip));
+  return lines;
+}
+
+// ---- the upper part of the indirect address -------------------------------------------------
+
+// The words of the line in capitals.
+std::vector<std::string> UpperWords(const std::string& line) {
+  std::vector<std::string> words = LineWords(line);
+  for (std::string& word : words) word = UCase(word);
+  return words;
+}
+
+bool HasWord(const std::vector<std::string>& words, const std::string& word) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+std::string WithoutBlanks(const std::string& text) {
+  std::string kept;
+  for (char c : text)
+    if (c != ' ' && c != '\t') kept += c;
+  return kept;
+}
+
+// Whether an instruction writes STATUS whole: its register is STATUS and its result goes
+// there (movwf, or an operation without ",W"). A bit instruction names its bit, and the
+// interrupt handler's movwf after previous restores the STATUS it saved.
+bool InstructionWritesStatus(const std::string& code, const std::string& previous) {
+  const size_t gap = code.find_first_of(" \t");
+  if (gap == std::string::npos) return false;
+  const std::string mnemonic = LCase(code.substr(0, gap));
+  std::string operands = UCase(WithoutBlanks(code.substr(gap)));
+  const int semicolon = InStr(operands, ";");
+  if (semicolon > 0) operands = Left(operands, semicolon - 1);
+  const int comma = InStr(operands, ",");
+  const std::string file = comma > 0 ? Left(operands, comma - 1) : operands;
+  const std::string destination = comma > 0 ? Mid(operands, comma + 1) : "";
+  if (file != "STATUS" || mnemonic == "clrf" || Left(mnemonic, 2) == "bc" || Left(mnemonic, 2) == "bs" ||
+      Left(mnemonic, 2) == "bt")
+    return false;
+  if (mnemonic == "movwf") return !ContainsNoCase(previous, "SysIntSaveStatus");
+  return mnemonic != "movf" && destination != "W" && destination != "0";
+}
+
+// Whether a line may set STATUS IRP: it names IRP or bit 7 of STATUS, or writes STATUS
+// whole. A BASIC line may name STATUS before "." (a bit of it) or read it after the "="
+// of an assignment.
+bool MaySetIrp(const std::string& line, const std::string& previous) {
+  const std::vector<std::string> words = UpperWords(line);
+  if (HasWord(words, "IRP")) return true;
+  if (!HasWord(words, "STATUS")) return false;
+  if (HasWord(words, "7")) return true;
+  const std::string code = Trim(line);
+  if (!line.empty() && line[0] == ' ' && !code.empty() && std::islower(static_cast<unsigned char>(code[0])))
+    return InstructionWritesStatus(code, previous);
+  const std::string upper = UCase(line);
+  const int equals = InStr(upper, "=");
+  for (int at = InStr(upper, "STATUS"); at > 0; at = InStr(upper, "STATUS", at + 6)) {
+    const bool word = (at == 1 || !IsNameChar(upper[at - 2])) &&
+                      (at + 6 > static_cast<int>(upper.size()) || !IsNameChar(upper[at + 5]));
+    if (!word) continue;
+    const bool bit = at + 6 <= static_cast<int>(upper.size()) && upper[at + 5] == '.';
+    const bool read = equals > 0 && at > equals;
+    if (!bit && !read) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+namespace {
+
+// When optimising: true when the upper part of every indirect address is zero all the
+// time, so the accesses need not set it. Every array lies below H'100' (a parameter then
+// points below it too), STATUS IRP is clear from reset on, and no line of the program
+// sets it (on the enhanced core: FSR0H is zero from reset on and no line names it).
+bool IndirectHighStaysZero(const CompilerState& s) {
+  if (!s.Optimise) return false;
+  for (int r = 1; r <= s.ArrayCount; r++)
+    if (s.ArrayTable(r, 4) == "DIM" && ValInt(s.ArrayTable(r, 2)) + ValInt(s.ArrayTable(r, 3)) > 0x100) return false;
+  const bool enhanced = IsEnhancedCore(s.Chip);
+  for (int i = 1; i <= s.ProgramLineCount; i++) {
+    const std::string& line = s.ProgramLines[i];
+    if (Left(line, 1) == ";") continue;
+    if (enhanced) {
+      const std::vector<std::string> words = UpperWords(line);
+      if (HasWord(words, "FSR0H") || HasWord(words, "FSR0") || HasWord(words, "ADDFSR")) return false;
+    } else if (MaySetIrp(line, i > 1 ? s.ProgramLines[i - 1] : "")) {
+      return false;
+    }
+  }
+  return true;
+}
+
+AccessLines LinesFor(CompilerState& s, int row, const std::string& index, const std::string& temp,
+                     bool indirectHighFixed) {
   const int width = ElementWidth(s, row);
   const bool parameter = s.ArrayTable(row, 4) == "SUB";
   std::vector<std::string> bank;
@@ -552,14 +755,17 @@ AccessLines LinesFor(CompilerState& s, int row, const std::string& index, const 
   if (parameter) {
     base = ArrayHandlerName(s.ArrayTable(row, 1));
     AddVariableOnce(s, base);
-    AddVariableOnce(s, base + "_H");
-    bank = IndirectBankLinesFrom(s.Chip, base + "_H");
+    if (!indirectHighFixed) {
+      AddVariableOnce(s, base + "_H");
+      bank = IndirectBankLinesFrom(s.Chip, base + "_H");
+    }
   } else {
     const int address = ValInt(s.ArrayTable(row, 2));
     base = IntText(address & 255);
-    bank = IndirectBankLines(s.Chip, address);
+    if (!indirectHighFixed) bank = IndirectBankLines(s.Chip, address);
   }
-  const std::vector<std::string> pointer = PointerLines(s, base, parameter, index, width);
+  std::vector<std::string> pointer = PlainPointerLines(s, base, parameter, index, width);
+  if (pointer.empty()) pointer = PointerLines(s, base, parameter, index, width);
   std::vector<std::string> setup = pointer;
   setup.insert(setup.end(), bank.begin(), bank.end());
   AccessLines lines;
@@ -568,7 +774,7 @@ AccessLines LinesFor(CompilerState& s, int row, const std::string& index, const 
   lines.read.insert(lines.read.end(), reads.begin(), reads.end());
   // The classic core sets a fixed array's bank bit first; FSR0H follows the address, as
   // an index that reads another array changes it.
-  const bool bankFirst = !parameter && !IsEnhancedCore(s.Chip);
+  const bool bankFirst = !parameter && !IsEnhancedCore(s.Chip) && !bank.empty();
   if (bankFirst) {
     lines.write = {bank.front()};
     lines.write.insert(lines.write.end(), pointer.begin(), pointer.end());
@@ -677,13 +883,84 @@ std::string ElementTemporary(CompilerState& s, int row, int n) {
   return temp;
 }
 
+// A reference that a line's rounds replaced: how it was used, its temporary and the
+// bytes of its element.
+struct Replaced {
+  Access access;
+  std::string temp;
+  int width;
+};
+
+bool IsIndirectRegister(const std::string& name) {
+  const std::string upper = UCase(name);
+  return Contains(upper, "FSR") || Contains(upper, "INDF");
+}
+
+// A value that the element can take straight from its place, without a temporary: a
+// constant or a byte variable (the lines that point FSR at the element change none).
+bool IsDirectSource(const CompilerState& s, const std::string& value) {
+  if (IsConstant(value)) return true;
+  if (!IsPlainName(value) || IsConstantName(s, value) || FindArray(s, value) > 0) return false;
+  if (FindRegister(s.Chip, value) != nullptr) return false;
+  const int row = FindVariableRow(s, value, true);
+  return row == 0 || VariableType(s, s.VariableNames[row]) == "BYTE";
+}
+
+// A name that can take the element straight from INDF: a variable or register other than
+// the indirect ones, of any type but a bit or a string.
+bool IsDirectTarget(const CompilerState& s, const std::string& name) {
+  if (!IsPlainName(name) || IsIndirectRegister(name) || IsConstantName(s, name) || FindArray(s, name) > 0) return false;
+  const int row = FindVariableRow(s, name, true);
+  if (row == 0) return true;
+  const std::string type = UCase(VariableType(s, s.VariableNames[row]));
+  return type != "BIT" && Left(type, 6) != "STRING";
+}
+
+// The two sides of "name = value", false for any other line.
+bool SplitPlainAssignment(const std::string& line, std::string& name, std::string& value) {
+  const int equals = InStr(line, "=");
+  if (equals <= 1 || InStr(line, "=", equals + 1) > 0) return false;
+  name = Trim(Left(line, equals - 1));
+  value = Trim(Mid(line, equals + 1));
+  return IsPlainName(name) && !value.empty();
+}
+
+// When optimising, a line that only moves one byte element needs no temporary: "A(I) = 5"
+// stores 5 through INDF once FSR points at the element, "X = A(I)" loads X from INDF. The
+// line at L goes and the lines round it take its place. Returns the lines removed (0 or 1).
+int StoreWithoutTemporary(CompilerState& s, int L, const std::vector<Replaced>& replaced, int linesAfter) {
+  if (!s.Optimise || replaced.empty()) return 0;
+  std::string name, value;
+  if (!SplitPlainAssignment(s.ProgramLines[L], name, value)) return 0;
+  const std::string indf = IndirectDataRegister(s.Chip);
+  const auto writes = std::count_if(replaced.begin(), replaced.end(),
+                                    [](const Replaced& r) { return r.access != Access::Read; });
+  const auto write = std::find_if(replaced.begin(), replaced.end(),
+                                  [](const Replaced& r) { return r.access == Access::Write; });
+  if (writes == 1 && write != replaced.end() && write->width == 1 && write->temp == name && linesAfter > 0 &&
+      s.ProgramLines[L + linesAfter] == indf + " = " + name && IsDirectSource(s, value)) {
+    s.ProgramLines[L + linesAfter] = indf + " = " + value;
+    DeleteLine(s, L);
+    return 1;
+  }
+  const Replaced& only = replaced.front();
+  if (replaced.size() == 1 && only.access == Access::Read && only.width == 1 && value == only.temp && L > 1 &&
+      s.ProgramLines[L - 1] == only.temp + " = " + indf && IsDirectTarget(s, name)) {
+    s.ProgramLines[L - 1] = name + " = " + indf;
+    DeleteLine(s, L);
+    return 1;
+  }
+  return 0;
+}
+
 // Compiles every reference of the line at L; returns the line to look at next.
-int ProcessReferencesInLine(CompilerState& s, int L) {
+int ProcessReferencesInLine(CompilerState& s, int L, bool indirectHighFixed) {
   SetCurrentLine(s, L);
   if (Left(s.ProgramLines[L], 1) == ";") return L + 1;
   s.ArrayTempCount = 0;
   int linesAfter = 0;
   std::vector<std::string> reads;  // every read set-up line written before the line
+  std::vector<Replaced> replaced;
   const std::string source = s.ProgramLines[L];
   // Each round replaces one reference, so a line has no more rounds than characters.
   const int rounds = static_cast<int>(s.ProgramLines[L].size()) + 1;
@@ -708,7 +985,8 @@ int ProcessReferencesInLine(CompilerState& s, int L) {
     CheckConstantIndex(s, ref.row, index, source);
     s.ProgramLines[L] = Left(line, ref.start - 1) + temp + Mid(line, ref.close + 1);
 
-    const AccessLines lines = LinesFor(s, ref.row, index, temp);
+    const AccessLines lines = LinesFor(s, ref.row, index, temp, indirectHighFixed);
+    replaced.push_back({access, temp, ElementWidth(s, ref.row)});
     if (access != Access::Write) {
       for (const std::string& text : lines.read) InsertLine(s, text, L++);
       reads.insert(reads.end(), lines.read.begin(), lines.read.end());
@@ -719,6 +997,7 @@ int ProcessReferencesInLine(CompilerState& s, int L) {
       linesAfter += static_cast<int>(lines.write.size());
     }
   }
+  if (StoreWithoutTemporary(s, L, replaced, linesAfter) > 0) return L + linesAfter;
   linesAfter += RereadInLoopHead(s, L, reads);
   return L + 1 + linesAfter;
 }
@@ -774,7 +1053,8 @@ void CreateArrays(CompilerState& s) {
 
 void ProcessArrayReferences(CompilerState& s) {
   int L = 1;
-  while (L <= s.ProgramLineCount) L = ProcessReferencesInLine(s, L);
+  const bool indirectHighFixed = IndirectHighStaysZero(s);
+  while (L <= s.ProgramLineCount) L = ProcessReferencesInLine(s, L, indirectHighFixed);
 }
 
 }  // namespace kestrel

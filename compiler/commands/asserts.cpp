@@ -6,6 +6,7 @@
 #include "compiler/commands/statementtext.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -48,7 +49,7 @@ std::string AssertMarkerLabel(int n) { return "SysAssertFailed" + IntText(n); }
 
 void CompileAsserts(CompilerState& s) {
   for (int i = 1; i <= s.ProgramLineCount; i++) {
-    if (!IsCommand(s.ProgramLines[i], "ASSERT")) continue;
+    if (!s.ProgramLines.StatementAt(i).IsCall("ASSERT")) continue;
     SetCurrentLine(s, i);
     const int now = CompileAssert(
         s, s.ProgramLines, i, [&s](const std::string& text, int at) { InsertLine(s, text, at); },
@@ -56,7 +57,7 @@ void CompileAsserts(CompilerState& s) {
     i += now - 1;
   }
   for (int i = 1; i <= s.SubroutineLineCount; i++) {
-    if (!IsCommand(s.SubroutineLines[i], "ASSERT")) continue;
+    if (!s.SubroutineLines.StatementAt(i).IsCall("ASSERT")) continue;
     SetCurrentSubroutineLine(s, i);
     const int now = CompileAssert(
         s, s.SubroutineLines, i, [&s](const std::string& text, int at) { InsertSubroutineLine(s, text, at); },

@@ -23,12 +23,15 @@
 // calls and array reads run only then. EXIT DO and EXIT FOR jump to a label put after the
 // LOOP or NEXT of the innermost loop of their kind.
 #include <cctype>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "compiler/chip/chipmodel.h"
 #include "compiler/chip/variables.h"
 #include "compiler/commands/arrays.h"
+#include "compiler/commands/selecttable.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
@@ -112,25 +115,6 @@ bool IsPlainVariable(const CompilerState& s, const std::string& text) {
   return !HasRegister(s.Chip, text) && !IsFunctionName(s, text);
 }
 
-// The items of a CASE list, split at the commas outside brackets.
-std::vector<std::string> CaseItems(const std::string& list) {
-  std::vector<std::string> items;
-  std::string item;
-  int depth = 0;
-  for (char c : list) {
-    if (c == '(') depth++;
-    if (c == ')') depth--;
-    if (c == ',' && depth == 0) {
-      items.push_back(Trim(item));
-      item.clear();
-    } else {
-      item += c;
-    }
-  }
-  items.push_back(Trim(item));
-  return items;
-}
-
 // The tests one item of a CASE stands for, each a condition of one comparison: "IS op
 // value", "low TO high" (two tests, both must hold) or a value. Empty when the item is
 // none of them.
@@ -172,9 +156,9 @@ class Lowering {
   Lowering(CompilerState& s, Store& store, Numbers& numbers) : s_(s), store_(store), n_(numbers) {}
 
   // Lowers the lines first to last(); last() is read again as lines are inserted.
-  template <typename Last>
-  void Walk(int first, Last last) {
+  void Walk(int first, std::function<int()> last) {
     open_.clear();
+    last_ = last;
     for (int i = first; i <= last(); i += Lower(i)) {}
     while (!open_.empty()) CloseInnermost();
   }
@@ -265,17 +249,55 @@ class Lowering {
     OpenBlock& added = open_.back();
     // A number written alone is read as it is; "1 XOR 0x10" is no number to compare.
     const bool number = IsConstant(expression) && expression.find(' ') == std::string::npos;
-    if ((IsPlainVariable(s_, expression) || number) && tail.empty()) {
+    const bool plain = IsPlainVariable(s_, expression) && tail.empty();
+    if (plain || (number && tail.empty())) {
       added.selector = expression;
+      if (plain && OperandType(s_, expression) == ValueType::Byte) return AsTable(i, {});
       return store_.Replace(i, {});
     }
     // Evaluated once, into a variable of the expression's width: a word when it names a
     // word or an element of a word array, or holds a constant above 255, as its
     // calculation is then 16-bit.
     added.selector = "SYSSELECT" + IntText(block.number);
-    if (ContainsWordVariable(s_, expression) || NamesWordArray(s_, expression) || HasWideConstant(expression))
+    const std::vector<std::string> assignment = {added.selector + " = " + expression + tail};
+    if (ContainsWordVariable(s_, expression) || NamesWordArray(s_, expression) || HasWideConstant(expression)) {
       DeclareLateWord(s_, added.selector);
-    return store_.Replace(i, {added.selector + " = " + expression + tail});
+      return store_.Replace(i, assignment);
+    }
+    if (NamesWideVariable(s_, expression) || IsSixteenBitCalculation(s_, expression))
+      return store_.Replace(i, assignment);
+    return AsTable(i, assignment);
+  }
+
+  // The SELECT opened at i (the innermost block) as a lookup table when optimising and
+  // its CASEs are of that kind: the lines before (the selector's assignment) and the
+  // table replace the SELECT up to its END SELECT. Otherwise the lines before replace
+  // the SELECT line and its CASEs are lowered one by one.
+  int AsTable(int i, std::vector<std::string> lines) {
+    const int end = s_.Optimise ? EndSelectOf(i) : 0;
+    std::optional<std::vector<std::string>> table;
+    if (end > 0) {
+      std::vector<std::string> body;
+      for (int k = i + 1; k < end; k++)
+        if (!Trim(store_.At(k)).empty()) body.push_back(store_.At(k));
+      table = SelectAsTable(s_, open_.back().selector, body, open_.back().number);
+    }
+    if (!table) return store_.Replace(i, lines);
+    lines.insert(lines.end(), table->begin(), table->end());
+    for (int k = end; k > i; k--) store_.Replace(k, {});
+    open_.pop_back();
+    return store_.Replace(i, lines);
+  }
+
+  // The END SELECT that closes the SELECT at i, 0 when there is none before the range ends.
+  int EndSelectOf(int i) {
+    int depth = 0;
+    for (int k = i + 1; k <= last_(); k++) {
+      const BlockRole role = BlockRoleOf(store_.At(k), BlockKind::Select);
+      if (role == BlockRole::Opens) depth++;
+      if (role == BlockRole::Closes && depth-- == 0) return k;
+    }
+    return 0;
   }
 
   // The end of the CASE that is open: a jump past the rest of the SELECT, and the end
@@ -303,7 +325,7 @@ class Lowering {
     if (block->sawElse) return Refuse(s_, store_, i, otherwise ? "Second CASE ELSE in one SELECT CASE! Command:" : "CASE after CASE ELSE! Command:");
     std::vector<std::vector<std::string>> items;
     if (!otherwise) {
-      for (const std::string& item : CaseItems(list)) {
+      for (const std::string& item : SplitCaseItems(list)) {
         items.push_back(CaseItemTests(block->selector, item));
         if (items.back().empty()) return Refuse(s_, store_, i, "CASE item not understood, expected a value, a TO b or IS and a comparison! Command:");
       }
@@ -375,6 +397,7 @@ class Lowering {
   Store& store_;
   Numbers& n_;
   std::vector<OpenBlock> open_;
+  std::function<int()> last_;
 };
 
 }  // namespace

@@ -163,6 +163,25 @@ std::vector<std::string> CountedRoutine(const std::string& counter, const std::s
   return lines;
 }
 
+// The same turns in fewer words, for a plan without shift or fraction: the padding of the
+// last turn stands before the count's test and so is shared by every turn, and a full
+// turn adds its 3 cycles more after the test. Full turn: padding, decfsz (1), goto (2),
+// 3 nops and goto back (2); last turn: the caller's load and call (4), padding, decfsz
+// skipping (2), return (2). Both are the turn's length, as in CountedRoutine.
+std::vector<std::string> SharedPaddingRoutine(const std::string& counter, const std::string& prefix,
+                                              const DelayRoutinePlan& p) {
+  const RoutineCycles c = CyclesOf(p);
+  int labels = 0;
+  const std::string turn = prefix + "_TURN", full = prefix + "_FULL";
+  std::vector<std::string> lines = {turn};
+  AppendExactDelay(lines, LastTurnPadding(c, 0), kLevels, prefix + "_PAD", labels);
+  for (const std::string& line : {" decfsz " + counter + ", F", " goto " + full, std::string(" return"), full})
+    lines.push_back(line);
+  AppendNops(lines, FullTurnPadding(c) - LastTurnPadding(c, 0));
+  lines.push_back(" goto " + turn);
+  return lines;
+}
+
 void AddRoutine(CompilerState& s, const std::string& name, const std::vector<std::string>& body) {
   int first = s.SubroutineLineCount + 1;
   for (const std::string& line : body) {
@@ -248,9 +267,13 @@ void AddDelayRoutines(CompilerState& s) {
                   {"Delay_10US", "SysWaitTemp10US", "D10US"},
                   {"Delay_MS", "SysWaitTempMS", "DMS"},
                   {"Delay_10MS", "SysWaitTemp10MS", "D10MS"}};
-  for (const auto& routine : kCounted)
+  for (const auto& routine : kCounted) {
+    const DelayRoutinePlan plan = PlanDelayRoutine(UnitCycles(routine.name, mhz));
+    const bool shared = s.Optimise && plan.shift == 0 && plan.fraction == 0;
     AddRoutine(s, routine.name,
-               CountedRoutine(routine.counter, routine.prefix, PlanDelayRoutine(UnitCycles(routine.name, mhz))));
+               shared ? SharedPaddingRoutine(routine.counter, routine.prefix, plan)
+                      : CountedRoutine(routine.counter, routine.prefix, plan));
+  }
   // A second is ten times 100 ms, exact to the cycle: its own loop adds 34 cycles
   // (7 ppm at 20 MHz, 0.014 % at 1 MHz); minutes and hours repeat seconds likewise.
   AddRoutine(s, "Delay_S",

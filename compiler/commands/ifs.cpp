@@ -13,37 +13,35 @@
 #include "compiler/driver/text.h"
 #include "compiler/expr/condition.h"
 #include "compiler/frontend/blocks.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
 
 namespace {
 
-// The condition of an IF line: the text after "IF " up to the first THEN (a whole
-// word: THENCE is a name).
-std::string IfCondition(CompilerState& s, const std::string& line) {
-  std::string rest = Mid(line, 4);
-  int then = FindWord(rest, "THEN");
-  if (then == 0) {
+// The condition of an IF line: its record's part up to the first THEN (a whole word:
+// THENCE is a name).
+std::string IfCondition(CompilerState& s, const Statement& line) {
+  if (FindName(line.tokens, "THEN") < 0) {
     // A block IF without THEN: take the rest of the line, so the block still pairs
     // with its END IF.
-    AddError(s, "Missing THEN in IF command! Command:" + line);
-    return rest;
+    AddError(s, "Missing THEN in IF command! Command:" + line.text);
   }
-  return Left(rest, then - 1);
+  return line.Text(line.condition);
 }
 
 // The code that replaces the IF line at L: its condition and the jump to its label.
 std::vector<std::string> CompileIfLine(CompilerState& s, int L, std::vector<std::string>& ifLines) {
   ifLines.push_back(s.ProgramLines[L]);
-  std::string condition = IfCondition(s, s.ProgramLines[L]);
+  std::string condition = IfCondition(s, s.ProgramLines.StatementAt(L));
   s.IfCount++;
   return ConditionJump(s, condition, "FALSE", "ENDIF" + IntText(s.IfCount));
 }
 
-bool IsIfLine(const std::string& line) { return BlockRoleOf(line, BlockKind::If) == BlockRole::Opens; }
+bool IsIfLine(const Statement& line) { return line.kind == StatementKind::If; }
 
-bool IsEndIfLine(const std::string& line) { return BlockRoleOf(line, BlockKind::If) == BlockRole::Closes; }
+bool IsEndIfLine(const Statement& line) { return line.kind == StatementKind::EndIf; }
 
 // Which IF lines are converted, in which order, and which END IF lines become which
 // labels. Each scan of the program converts the outermost blocks it meets: an IF that
@@ -66,7 +64,7 @@ IfConversion PlanIfConversion(const CompilerState& s) {
   size_t strayAbove = 0;                              // END IF lines without an IF above the line
   for (int L = 1; L <= s.ProgramLineCount; L++) {
     while (strayAbove < blocks.unmatchedClosers.size() && blocks.unmatchedClosers[strayAbove] < L) strayAbove++;
-    if (!IsIfLine(s.ProgramLines[L])) continue;
+    if (!IsIfLine(s.ProgramLines.StatementAt(L))) continue;
     const int scan = blocks.depthOf[L] + 1 - static_cast<int>(strayAbove);
     if (scan < 1) continue;
     if (static_cast<int>(convertedByScan.size()) <= scan) convertedByScan.resize(scan + 1);
@@ -95,9 +93,9 @@ void ReportUnbalancedBlocks(CompilerState& s, const std::vector<std::string>& if
     }
   for (int L = 1; L <= s.ProgramLineCount; L++) {
     SetCurrentLine(s, L);
-    const std::string& line = s.ProgramLines[L];
-    if (IsEndIfLine(line)) AddError(s, "END IF without IF! Command:" + line);
-    if (IsIfLine(line)) AddError(s, "IF not compiled, an END IF before it has no IF! Command:" + line);
+    const Statement& line = s.ProgramLines.StatementAt(L);
+    if (IsEndIfLine(line)) AddError(s, "END IF without IF! Command:" + line.text);
+    if (IsIfLine(line)) AddError(s, "IF not compiled, an END IF before it has no IF! Command:" + line.text);
   }
 }
 

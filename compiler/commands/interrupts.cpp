@@ -11,6 +11,7 @@
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/passes.h"
+#include "compiler/subs/usage.h"
 
 namespace kestrel {
 
@@ -416,8 +417,7 @@ std::set<std::string> LibraryRoutines(const CompilerState& s) {
 
 // A variable of the compiler or the library, not one the program means to share.
 bool IsWorkingVariable(const std::string& upper, const std::set<std::string>& libraryVariables) {
-  return Left(upper, 3) == "SYS" || Left(upper, 9) == "DELAYTEMP" || upper == "STRINGPOINTER" ||
-         libraryVariables.count(upper) > 0;
+  return IsCompilerVariableName(upper) || libraryVariables.count(upper) > 0;
 }
 
 // Reports a routine that both sides call, at its SUB line (or its label's line).

@@ -16,6 +16,7 @@
 #include "compiler/expr/condition.h"
 #include "compiler/expr/operands.h"
 #include "compiler/frontend/blocks.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -43,28 +44,17 @@ std::string BoundOperand(std::string text) {
   return AsOneOperand(WithoutSpaces(text), false);
 }
 
-// Splits FOR variable = start TO end [STEP step]. Only the STEP keyword separates the
-// step, so an end value such as N+1 stays whole.
-ForParts SplitForLine(const std::string& line) {
+// The parts of FOR variable = start TO end [STEP step], from the line's record. Only
+// the STEP keyword separates the step, so an end value such as N+1 stays whole.
+ForParts SplitForLine(const Statement& line) {
   ForParts p;
-  std::string head = line;
-  int stepAt = InStrNoCase(head, " STEP ");
-  if (stepAt > 0) {
-    p.step = WithoutSpaces(Mid(head, stepAt + 6));
-    head = Left(head, stepAt - 1);
-  }
-  const int toAt = InStrNoCase(head, " TO ");
-  p.hasTo = toAt > 0;
-  const int equals = InStr(head, "=");
-  p.hasEquals = equals > 0 && (!p.hasTo || equals < toAt);
+  p.hasEquals = line.op == "=";
+  p.hasTo = !line.finish.Empty();
+  if (!line.step.Empty()) p.step = WithoutSpaces(line.Text(line.step));
   if (!p.hasEquals) return p;
-  p.variable = WithoutSpaces(Mid(head, 4, equals - 4));
-  if (!p.hasTo) {
-    p.start = BoundOperand(Mid(head, equals + 1));
-    return p;
-  }
-  p.start = BoundOperand(Mid(head, equals + 1, toAt - equals - 1));
-  p.end = BoundOperand(Mid(head, toAt + 4));
+  p.variable = WithoutSpaces(line.Text(line.variable));
+  p.start = BoundOperand(line.Text(line.start));
+  if (p.hasTo) p.end = BoundOperand(line.Text(line.finish));
   return p;
 }
 
@@ -81,7 +71,7 @@ std::string TestAtNext(const ForParts& p) {
   return "IF " + p.variable + test + p.end + " THEN";
 }
 
-bool IsForLine(const std::string& line) { return BlockRoleOf(line, BlockKind::For) == BlockRole::Opens; }
+bool IsForLine(const Statement& line) { return line.kind == StatementKind::For; }
 
 // For each program line that opens a FOR loop, the line of the NEXT that closes it
 // (0 when none).
@@ -156,7 +146,7 @@ bool CountsDownWithDecfsz(const CompilerState& s, const ForParts& p, int L, int 
 void CompileForLine(CompilerState& s, int L, int j, int next, std::vector<NextEdit>& atNext) {
   SetCurrentLine(s, L);
   const std::string original = s.ProgramLines[L];
-  ForParts p = SplitForLine(original);
+  ForParts p = SplitForLine(s.ProgramLines.StatementAt(L));
   if (!p.hasEquals) {
     AddError(s, "Missing = in FOR command! Command:" + original);
     s.ProgramLines[L] = ";" + original;
@@ -188,7 +178,7 @@ void CompileForLine(CompilerState& s, int L, int j, int next, std::vector<NextEd
 
 // ---- DO ----------------------------------------------------------------------------------
 
-bool IsDoLine(const std::string& line) { return BlockRoleOf(line, BlockKind::Do) == BlockRole::Opens; }
+bool IsDoLine(const Statement& line) { return line.kind == StatementKind::Do; }
 
 // For each DO line, the LOOP line that closes it (0 when none).
 std::vector<int> MatchLoops(const CompilerState& s) {
@@ -215,15 +205,13 @@ class ShiftedLines {
   std::vector<int> tree_;
 };
 
-// The keyword (upper case) and condition (lower case) of "WHILE cond" / "UNTIL cond";
-// false when the text has no blank to split at.
-bool SplitLoopCondition(const std::string& text, std::string& keyword, std::string& condition) {
-  std::string rest = LTrim(text);
-  int blank = InStr(rest, " ");
-  if (blank == 0) return false;
-  keyword = UCase(Left(rest, blank - 1));
-  condition = LCase(Mid(rest, blank + 1));
-  return !Trim(condition).empty();
+// The keyword (upper case) and condition (lower case) of a DO or LOOP line's record
+// with "WHILE cond" or "UNTIL cond"; false when it has neither or no condition.
+bool SplitLoopCondition(const Statement& line, std::string& keyword, std::string& condition) {
+  if (line.condition.Empty()) return false;
+  keyword = line.until ? "UNTIL" : "WHILE";
+  condition = LCase(line.Text(line.condition));
+  return true;
 }
 
 void InsertLines(CompilerState& s, const std::vector<std::string>& lines, int position) {
@@ -265,20 +253,21 @@ void CompileDoLine(CompilerState& s, int j, int loop, ShiftedLines& shifts, std:
     return;
   }
   const std::string loopLine = s.ProgramLines[M];
+  const Statement doRecord = s.ProgramLines.StatementAt(L), loopRecord = s.ProgramLines.StatementAt(M);
   const std::string n = IntText(s.DoLoopCount);
-  bool atTop = Left(UCase(doLine), 3) == "DO ";
-  bool atBottom = Left(UCase(loopLine), 5) == "LOOP ";
+  bool atTop = !doRecord.rest.Empty();
+  bool atBottom = !loopRecord.rest.Empty();
   std::string keyword, condition;
   if (atTop && atBottom)
     AddError(s, "DO loop with conditions at both ends, only the LOOP condition is used! Command:" + doLine);
-  if (atBottom && !SplitLoopCondition(Mid(UCase(loopLine), 6), keyword, condition)) {
+  if (atBottom && !SplitLoopCondition(loopRecord, keyword, condition)) {
     SetCurrentLine(s, M);
     AddError(s, "LOOP condition not understood, expected WHILE or UNTIL and a condition! Command:" + loopLine);
     SetCurrentLine(s, L);
     atBottom = false;
   }
   if (atBottom) atTop = false;
-  if (atTop && !SplitLoopCondition(Mid(UCase(doLine), 4), keyword, condition)) {
+  if (atTop && !SplitLoopCondition(doRecord, keyword, condition)) {
     AddError(s, "DO condition not understood, expected WHILE or UNTIL and a condition! Command:" + doLine);
     atTop = false;
   }
@@ -305,7 +294,7 @@ void CompileDoLine(CompilerState& s, int j, int loop, ShiftedLines& shifts, std:
 }  // namespace
 
 std::string ForLoopTest(const std::string& forLine) {
-  ForParts p = SplitForLine(forLine);
+  ForParts p = SplitForLine(ReadStatement(forLine));
   if (!p.hasEquals || !p.hasTo) return std::string();
   MakeStepDownward(p);
   return TestAtNext(p);
@@ -318,7 +307,7 @@ void CompileForLoops(CompilerState& s) {
   // j numbers the lines as they were before the pass; L is where line j stands now.
   for (int j = 1, L = 1; j <= lines; j++, L++) {
     const int before = s.ProgramLineCount;
-    if (IsForLine(s.ProgramLines[L])) CompileForLine(s, L, j, nextOf[j], atNext);
+    if (IsForLine(s.ProgramLines.StatementAt(L))) CompileForLine(s, L, j, nextOf[j], atNext);
     else if (atNext[j].kind != NextEdit::kNone) EditNext(s, L, atNext[j]);
     L += s.ProgramLineCount - before;
   }
@@ -334,7 +323,7 @@ void CompileDoLoops(CompilerState& s) {
   const int lines = s.ProgramLineCount;
   std::vector<LoopEdit> atLoop(static_cast<size_t>(lines) + 1);
   for (int j = 1; j <= lines; j++) {
-    if (IsDoLine(s.ProgramLines[shifts.Position(j)])) CompileDoLine(s, j, loopOf[j], shifts, atLoop);
+    if (IsDoLine(s.ProgramLines.StatementAt(shifts.Position(j)))) CompileDoLine(s, j, loopOf[j], shifts, atLoop);
     else if (atLoop[j].pending) EditLoop(s, j, atLoop[j], shifts);
   }
   s.FoundCount = s.DoLoopCount;

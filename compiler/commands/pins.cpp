@@ -10,6 +10,7 @@
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/operands.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -258,19 +259,19 @@ int CompileRotateLine(CompilerState& s, int L) {
 void CompilePots(CompilerState& s) {
   s.FoundCount = 0;
   for (int L = 1; L <= s.ProgramLineCount; L++)
-    if (IsCommand(s.ProgramLines[L], "POT")) L = CompilePotLine(s, L);
+    if (s.ProgramLines.StatementAt(L).IsCall("POT")) L = CompilePotLine(s, L);
 }
 
 void CompilePulseOuts(CompilerState& s) {
   s.FoundCount = 0;
   for (int L = 1; L <= s.ProgramLineCount; L++)
-    if (IsCommand(s.ProgramLines[L], "PULSEOUT")) L = CompilePulseOutLine(s, L);
+    if (s.ProgramLines.StatementAt(L).IsCall("PULSEOUT")) L = CompilePulseOutLine(s, L);
 }
 
 void CompileDirs(CompilerState& s) {
   s.FoundCount = 0;
   for (int L = 1; L <= s.ProgramLineCount; L++) {
-    if (!IsCommand(s.ProgramLines[L], "DIR")) continue;
+    if (!s.ProgramLines.StatementAt(L).IsCall("DIR")) continue;
     s.FoundCount++;
     std::string upper = UCase(s.ProgramLines[L]);
     if (Contains(upper, "IN") || Contains(upper, "OUT"))
@@ -284,13 +285,13 @@ void CompileSets(CompilerState& s) {
   s.FoundCount = 0;
   const int lineCount = s.ProgramLineCount;
   for (int L = 1; L <= lineCount; L++)
-    if (IsCommand(s.ProgramLines[L], "SET")) CompileSetLine(s, L);
+    if (s.ProgramLines.StatementAt(L).IsCall("SET")) CompileSetLine(s, L);
 }
 
 void CompileRotates(CompilerState& s) {
   s.FoundCount = 0;
   for (int L = 1; L <= s.ProgramLineCount; L++)
-    if (IsCommand(s.ProgramLines[L], "ROTATE")) L = CompileRotateLine(s, L);
+    if (s.ProgramLines.StatementAt(L).IsCall("ROTATE")) L = CompileRotateLine(s, L);
 }
 
 }  // namespace kestrel

@@ -5,14 +5,6 @@
 
 namespace kestrel {
 
-bool BeginsWith(const std::string& line, const std::string& keyword) {
-  return UCase(Left(line, static_cast<int>(keyword.size()))) == keyword;
-}
-
-bool IsCommand(const std::string& line, const std::string& keyword) {
-  return BeginsWith(line, keyword + " ") || UCase(Trim(line)) == keyword;
-}
-
 void AddVariableName(CompilerState& s, const std::string& name) {
   s.VariableCount++;
   s.VariableNames[s.VariableCount] = name;

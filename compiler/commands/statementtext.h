@@ -1,4 +1,5 @@
-// Small helpers shared by the statement passes (IF, loops, WAIT, pin commands).
+// Small helpers shared by the statement passes (IF, loops, WAIT, pin commands); what a
+// line is, they ask its statement record (compiler/frontend/statements.h).
 #pragma once
 
 #include <string>
@@ -7,14 +8,6 @@
 #include "compiler/driver/state.h"
 
 namespace kestrel {
-
-// True when the line, upper-cased, begins with keyword (which carries its own
-// trailing blank where one is needed, as in "FOR ").
-bool BeginsWith(const std::string& line, const std::string& keyword);
-
-// True for a line that begins with the keyword and a blank, or is the keyword alone
-// (which the pass then reports as incomplete).
-bool IsCommand(const std::string& line, const std::string& keyword);
 
 // Appends a name with an empty (byte) type to the variable list; SortVariables merges
 // repeats later.

@@ -11,6 +11,7 @@
 #include "compiler/driver/text.h"
 #include "compiler/expr/operands.h"
 #include "compiler/frontend/blocks.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -277,12 +278,6 @@ void PassParameter(CompilerState& s, CallSite& call, const std::string& name, co
 
 // ---- functions in the head of a loop tested at the top ------------------------------------
 
-bool IsTopTestedLoopHead(const std::string& line) {
-  const std::string u = UCase(line);
-  return Left(u, 9) == "DO WHILE " || Left(u, 9) == "DO UNTIL " || Left(u, 11) == "WAIT WHILE " ||
-         Left(u, 11) == "WAIT UNTIL ";
-}
-
 // The call line of a function without arguments, as the functions pass wrote it (the
 // line of the previous statement that stands above a loop head's calls is never one).
 bool IsCallWithoutArguments(const std::string& line) {
@@ -299,8 +294,8 @@ bool IsCallWithoutArguments(const std::string& line) {
 int LoopBackThroughFunctionCall(CompilerState& s, int first, int after) {
   int head = after;
   while (head <= s.ProgramLineCount && Left(s.ProgramLines[head], 9) == " call FN_") head++;
-  if (head > s.ProgramLineCount || !IsTopTestedLoopHead(s.ProgramLines[head])) return 0;
-  if (Left(UCase(s.ProgramLines[head]), 5) == "WAIT ") {
+  if (head > s.ProgramLineCount || !IsTopTestedLoopHead(s.ProgramLines.StatementAt(head))) return 0;
+  if (s.ProgramLines.StatementAt(head).IsCall("WAIT")) {
     s.ProgramLines[head] = "DO " + Trim(Mid(s.ProgramLines[head], 6));
     InsertLine(s, "LOOP", head + 1);
   }

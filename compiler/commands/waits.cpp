@@ -13,6 +13,7 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/condition.h"
 #include "compiler/expr/operands.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/expr/widecalc.h"
 #include "compiler/passes.h"
 
@@ -213,17 +214,17 @@ void CompileWaits(CompilerState& s) {
   s.FoundCount = 0;
   for (int L = 1; L <= s.ProgramLineCount; L++) {
     SetCurrentLine(s, L);
-    std::string upper = UCase(s.ProgramLines[L]);
-    if (Trim(upper) == "WAIT") {
+    const Statement& line = s.ProgramLines.StatementAt(L);
+    if (!line.IsCall("WAIT")) continue;
+    std::string upper = UCase(line.text);
+    if (line.arguments.Empty()) {
       AddError(s, "WAIT needs a length and a unit, or WHILE or UNTIL and a condition! Command:" + upper);
       s.ProgramLines[L] = ";" + s.ProgramLines[L];
       continue;
     }
-    if (Left(upper, 5) != "WAIT ") continue;
     std::string argument = Mid(upper, 6);
     // "WAIT WHILE" alone is a conditional wait that lacks its condition.
-    bool conditional = Left(argument, 6) == "WHILE " || Left(argument, 6) == "UNTIL " ||
-                       argument == "WHILE" || argument == "UNTIL";
+    bool conditional = line.PartBeginsWith(line.arguments, "WHILE") || line.PartBeginsWith(line.arguments, "UNTIL");
     bool counted = false;
     if (conditional)
       L = CompileConditionalWait(s, L, upper, argument, counted);

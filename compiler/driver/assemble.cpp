@@ -28,14 +28,14 @@ std::string HexFilePath(const std::string& asmPath) {
   return asmPath.substr(0, dot) + ".hex";
 }
 
-namespace {
-
 // gpasm as KESTREL_GPASM names it, else as found on PATH.
 std::string GpasmProgram() {
   const char* named = std::getenv("KESTREL_GPASM");
   if (named && *named) return named;
   return FindProgram("gpasm");
 }
+
+namespace {
 
 // gpasm's errors and warnings as the compiler's own, at their statements; its notes
 // ("Message[302]", on bank bits the compiler sets itself) are left out.

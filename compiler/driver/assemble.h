@@ -18,6 +18,9 @@ struct AssemblerMessage {
 // The messages in gpasm's output; lines of another form are left out.
 std::vector<AssemblerMessage> ReadAssemblerMessages(const std::string& output);
 
+// gpasm as KESTREL_GPASM names it, else as found on PATH; empty when there is none.
+std::string GpasmProgram();
+
 // The .hex file beside the assembler file: its name with .hex for its extension.
 std::string HexFilePath(const std::string& asmPath);
 

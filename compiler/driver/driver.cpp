@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compiler/backend/banks.h"
+#include "compiler/backend/interruptcontext.h"
 #include "compiler/backend/pages.h"
 #include "compiler/backend/peephole.h"
 #include "compiler/chip/memorymap.h"
@@ -29,7 +30,9 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/widecalc.h"
 #include "compiler/frontend/ifdefs.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
+#include "compiler/subs/usage.h"
 #include "compiler/subs/hardware.h"
 #include "compiler/subs/libraryarrays.h"
 #include "compiler/subs/unwritten.h"
@@ -105,6 +108,7 @@ void RunCommandPasses(CompilerState& s) {
   Run(s, CheckUnknownCommands);
   Run(s, AddRoutinesCalledLate);
   CountedStep(s, "GOTO ...", CompileGotosAndLabels);
+  Run(s, DropUncalledRoutines);
 }
 
 }  // namespace
@@ -186,6 +190,7 @@ void CompileProgram(CompilerState& s) {
   Run(s, OptimiseVariableClears);
   VerboseStep(s, "Optimising instructions ...");
   Run(s, OptimisePeephole);
+  Run(s, TrimInterruptContext);
   VerboseStep(s, "Adding page selection ...");
   Run(s, AddPageSelection);
   Run(s, CheckProgramSize);
@@ -373,11 +378,12 @@ void ExpandPlusMinusEquals(CompilerState& s) {
 void CompileExitSubAndEnd(CompilerState& s) {
   s.FoundCount = 0;
   for (int i = 1; i <= s.ProgramLineCount; i++) {
-    std::string upper = UCase(s.ProgramLines[i]);
-    if (upper == "EXIT SUB" || upper == "EXIT FUNCTION") {
+    const Statement& line = s.ProgramLines.StatementAt(i);
+    const std::string exited = line.kind == StatementKind::Exit ? UCase(line.Text(line.rest)) : "";
+    if (exited == "SUB" || exited == "FUNCTION") {
       s.ProgramLines[i] = " return";
       s.FoundCount++;
-    } else if (upper == "END") {
+    } else if (line.kind == StatementKind::End) {
       s.ProgramLines[i] = " goto BASPROGRAMEND";
       s.FoundCount++;
     }
@@ -386,9 +392,9 @@ void CompileExitSubAndEnd(CompilerState& s) {
 
 namespace {
 
-bool IsGotoLine(const std::string& line) { return StartsWithWord(line, "GOTO"); }
-
-bool IsGosubLine(const std::string& line) { return StartsWithWord(line, "GOSUB"); }
+bool IsJumpLine(const Statement& line) {
+  return line.kind == StatementKind::Goto || line.kind == StatementKind::Gosub;
+}
 
 // The labels a GOTO or GOSUB can reach, upper-cased: the first word of every line that
 // is no instruction, comment or jump (the user's labels, the routines and the
@@ -398,7 +404,7 @@ std::set<std::string> ProgramLabels(const CompilerState& s) {
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     const std::string& line = s.ProgramLines[i];
     if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';') continue;
-    if (IsGotoLine(line) || IsGosubLine(line)) continue;
+    if (IsJumpLine(s.ProgramLines.StatementAt(i))) continue;
     size_t end = 0;
     while (end < line.size() && ContinuesWord(line[end])) end++;
     if (end > 0) labels.insert(UCase(line.substr(0, end)));
@@ -428,12 +434,12 @@ void CompileGosubReturn(CompilerState& s) {
   const std::set<std::string> labels = ProgramLabels(s);
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     SetCurrentLine(s, i);
-    std::string upper = UCase(s.ProgramLines[i]);
-    if (Left(upper, 6) == "GOSUB ") {
+    const Statement& line = s.ProgramLines.StatementAt(i);
+    if (line.kind == StatementKind::Gosub && !line.target.Empty()) {
       CheckJumpTarget(s, "GOSUB", s.ProgramLines[i], labels);
       Replace(s.ProgramLines[i], "GOSUB", " call");
       s.FoundCount++;
-    } else if (upper == "RETURN") {
+    } else if (line.kind == StatementKind::Return) {
       s.ProgramLines[i] = " return";
       s.FoundCount++;
     }
@@ -446,9 +452,9 @@ void CompileGotosAndLabels(CompilerState& s) {
   s.FoundCount = 0;
   const std::set<std::string> labels = ProgramLabels(s);
   for (int i = 1; i <= s.ProgramLineCount; i++) {
-    std::string& line = s.ProgramLines[i];
     SetCurrentLine(s, i);
-    if (IsGotoLine(line)) {
+    if (s.ProgramLines.StatementAt(i).kind == StatementKind::Goto) {
+      std::string& line = s.ProgramLines[i];
       CheckJumpTarget(s, "GOTO", line, labels);
       line = " goto" + line.substr(4);
       s.FoundCount++;
@@ -550,7 +556,7 @@ void CheckUnknownCommands(CompilerState& s) {
     const std::string& line = s.ProgramLines[i];
     SetCurrentLine(s, i);
     if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';') continue;
-    if (IsGotoLine(line) || line.back() == ':') continue;
+    if (s.ProgramLines.StatementAt(i).kind == StatementKind::Goto || line.back() == ':') continue;
     if (line.find_first_of(" \t") == std::string::npos && !IsUnknownWord(s, line, counts)) continue;
     AddError(s, "Unknown command: " + line);
   }

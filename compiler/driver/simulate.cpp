@@ -13,10 +13,12 @@
 #include <sstream>
 
 #include "compiler/chip/indirect.h"
+#include "compiler/chip/startup.h"
 #include "compiler/commands/arrays.h"
 #include "compiler/driver/assemble.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/report.h"
+#include "compiler/driver/writer.h"
 #include "compiler/driver/text.h"
 #include "compiler/driver/usernames.h"
 #include "compiler/frontend/sourcefiles.h"
@@ -321,6 +323,52 @@ std::string RunGpsim(const std::string& gpsim, const std::string& script) {
   return output;
 }
 
+// The program as gpsim runs it: the assembled output, or, on a chip whose start-up calls
+// the factory calibration word, a copy assembled in a folder of its own with that word
+// programmed as the factory would (retlw with the middle value). gpsim's program memory is
+// blank there, so the call would run on into the reset vector and start the program again.
+class SimulatedCode {
+ public:
+  explicit SimulatedCode(const CompilerState& s) : cod_(WithExtension(s.HexPath, ".cod")) {
+    const int word = CalibrationWord(s.Chip);
+    if (word >= 0) AssembleWithCalibration(OutputFilePath(s), word);
+    cod_ = std::filesystem::absolute(cod_).string();
+  }
+  ~SimulatedCode() {
+    if (!folder_.empty()) std::filesystem::remove_all(folder_);
+  }
+  SimulatedCode(const SimulatedCode&) = delete;
+  SimulatedCode& operator=(const SimulatedCode&) = delete;
+
+  const std::string& Cod() const { return cod_; }
+  std::string Listing() const { return WithExtension(cod_, ".lst"); }
+
+ private:
+  void AssembleWithCalibration(const std::string& asmPath, int word) {
+    std::vector<std::string> lines;
+    const std::string gpasm = GpasmProgram();
+    if (gpasm.empty() || !ReadTextLines(asmPath, lines)) return;
+    auto end = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) { return UCase(Trim(l)) == "END"; });
+    if (end == lines.rend()) return;
+    char folder[] = "/tmp/kestrel-run-XXXXXX";
+    if (!mkdtemp(folder)) return;
+    folder_ = folder;
+    // gpasm warns of code in the word kept for the calibration; here it stands for the chip.
+    lines.insert(end.base() - 1, {"\terrorlevel\t-220", "\tORG\t" + Hex(word), "\tretlw\t0x80", "\terrorlevel\t+220"});
+    const std::string copy = folder_ + "/" + std::filesystem::path(asmPath).filename().string();
+    std::ofstream out(copy);
+    for (const std::string& line : lines) out << line << "\n";
+    out.close();
+    std::string output;
+    if (RunCapturingOutput(ShellQuoted(gpasm) + " -o " + ShellQuoted(WithExtension(copy, ".hex")) + " " + ShellQuoted(copy),
+                           output) == 0)
+      cod_ = WithExtension(copy, ".cod");
+  }
+
+  std::string cod_;
+  std::string folder_;
+};
+
 }  // namespace
 
 namespace {
@@ -370,11 +418,11 @@ int RunProgramInSimulator(CompilerState& s) {
     return 1;
   }
   const RunSettings settings = MainFileRunSettings(s);
-  const std::map<std::string, int> labels = ListedLabels(WithExtension(s.HexPath, ".lst"));
-  const std::string cod = std::filesystem::absolute(WithExtension(s.HexPath, ".cod")).string();
+  const SimulatedCode code(s);
+  const std::map<std::string, int> labels = ListedLabels(code.Listing());
   s.console.PrintLine();
   s.console.PrintLine("Running " + s.SourceFile + " in gpsim ...");
-  const Stop stop = ReadStop(RunGpsim(gpsim, RunScript(s, cod, settings, labels)));
+  const Stop stop = ReadStop(RunGpsim(gpsim, RunScript(s, code.Cod(), settings, labels)));
   if (!stop.ran) {
     s.diagnostics.PrintLine(
         DiagnosticLine(s, "", "error", "gpsim did not run the program: " + Left(Trim(stop.output), 400)));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,9 @@ struct CompilerState {
   // The INTEGER and LONG variables by upper-case name, with their type, as declared: the
   // desktop run reads them once the table rows have been moved about.
   std::map<std::string, std::string> WideVariableTypes;
+  // The variables (upper case) that DIM lines of the library's files declare: like the
+  // compiler's working variables, they keep their RAM only when a line of the output names them.
+  std::set<std::string> LibraryVariables;
   IntList VariableAddresses;  // the free RAM addresses, ascending, then the late ones ascending
   int FreeRamCount = 0;
   int LateRamCount = 0;       // the last entries of VariableAddresses: RAM used after all other

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "compiler/frontend/statements.h"
+
 namespace kestrel {
 
 std::string& TextList::operator[](int index) {
@@ -11,7 +13,19 @@ std::string& TextList::operator[](int index) {
   }
   Changed(index);
   while (index >= StoredSize()) InsertAt(StoredSize(), std::string());
-  return items_[Physical(index)].text;
+  Entry& entry = items_[Physical(index)];
+  entry.written = true;
+  return entry.text;
+}
+
+const Statement& TextList::StatementAt(int index) const {
+  static const Statement empty;
+  if (index < 0 || index >= StoredSize()) return empty;
+  const Entry& entry = items_[Physical(index)];
+  if (entry.record && entry.written && entry.record->text != entry.text) entry.record.reset();
+  entry.written = false;
+  if (!entry.record) entry.record = std::make_shared<const Statement>(ReadStatement(entry.text, entry.origin));
+  return *entry.record;
 }
 
 const std::string& TextList::operator[](int index) const {
@@ -30,6 +44,7 @@ void TextList::SetOrigin(int index, LineOrigin origin) {
   if (index < 0) return;
   (*this)[index];  // grows the list to hold the entry
   items_[Physical(index)].origin = origin;
+  items_[Physical(index)].record.reset();  // its tokens carry the origin
 }
 
 void TextList::MoveGapTo(size_t position) {
@@ -63,7 +78,7 @@ void TextList::InsertAt(int index, std::string text, LineOrigin origin) {
   while (index > StoredSize()) InsertAt(StoredSize(), std::string());
   MoveGapTo(static_cast<size_t>(index));
   if (gapLength_ == 0) WidenGap();
-  items_[gapStart_] = Entry{std::move(text), origin};
+  items_[gapStart_] = Entry{std::move(text), origin, nullptr, false};
   gapStart_++;
   gapLength_--;
 }
@@ -75,6 +90,7 @@ void TextList::EraseAt(int index) {
   // The entry joins the gap: its text is released, not just emptied.
   std::string().swap(items_[gapStart_ + gapLength_].text);
   items_[gapStart_ + gapLength_].origin = {};
+  items_[gapStart_ + gapLength_].record.reset();
   gapLength_++;
 }
 

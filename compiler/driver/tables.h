@@ -8,10 +8,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace kestrel {
+
+struct Statement;  // compiler/frontend/statements.h
 
 // Where a line comes from: the row of the source file in SourceFiles and the line in
 // that file, counted from 1. File 0 is no file: code the compiler generates itself.
@@ -35,6 +38,11 @@ class TextList {
   // its text is rewritten and while entries are inserted or erased before it.
   const LineOrigin& OriginAt(int index) const;
   void SetOrigin(int index, LineOrigin origin);
+
+  // The statement record of an entry (compiler/frontend/statements.h), read from its
+  // text when first asked and kept until the entry is written again: an entry handed
+  // out for writing is read again only when its text has changed.
+  const Statement& StatementAt(int index) const;
 
   // Inserts before index, moving later entries down; EraseAt moves them up. The
   // entries are kept in a gap buffer, so a pass that inserts or deletes as it walks
@@ -66,6 +74,10 @@ class TextList {
   struct Entry {
     std::string text;
     LineOrigin origin;
+    // The record of the text, and whether the text was handed out for writing since it
+    // was read (then the record holds only while the text is what it was read from).
+    mutable std::shared_ptr<const Statement> record;
+    mutable bool written = false;
   };
   std::vector<Entry> items_;
   size_t gapStart_ = 0;   // logical position of the gap

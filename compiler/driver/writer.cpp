@@ -11,6 +11,7 @@
 #include "compiler/driver/files.h"
 #include "compiler/driver/text.h"
 #include "compiler/frontend/sourcefiles.h"
+#include "compiler/frontend/statements.h"
 
 namespace kestrel {
 
@@ -114,6 +115,11 @@ std::string Unadorned(const std::string& line) {
   return out;
 }
 
+// A SUB or FUNCTION line, whose origin the return that ends the routine takes.
+bool OpensRoutine(const Statement& line) {
+  return line.kind == StatementKind::Sub || line.kind == StatementKind::Function;
+}
+
 // The comment that opens the code of a statement: ";prog.bas:12: WAIT 1 s". Written
 // before the first entry of each run of entries from one source line (not between a
 // skip and the instruction it skips, where it would read as the skipped statement, nor
@@ -130,7 +136,7 @@ void WriteSourceComment(const CompilerState& s, const Instruction& entry, const 
   // nor the return that ends a routine (it takes the origin of the SUB line).
   const std::string line = Unadorned(entry.text);
   if (!text.empty() && Unadorned(text) == line) return;
-  if (line == "RETURN" && (StartsWithWord(UCase(text), "SUB") || StartsWithWord(UCase(text), "FUNCTION"))) return;
+  if (line == "RETURN" && OpensRoutine(ReadStatement(text))) return;
   shown = origin;
   out(";" + OriginText(s, origin) + (text.empty() ? "" : ": " + text), origin);
 }

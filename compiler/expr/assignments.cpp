@@ -373,6 +373,10 @@ int CompileBitAssignment(CompilerState& s, int L, const std::string& destination
     lines.push_back(" iorwf " + expression + "_H,W");
     Register(s, expression + "_H");
   }
+  if (IsZeroFlagTarget(target)) {
+    for (const std::string& line : ZeroFlagFromTest(" btfss STATUS, Z")) lines.push_back(line);
+    return PutLines(s, L, lines);
+  }
   lines.insert(lines.end(), {" btfsc STATUS, Z", " bcf " + target, " btfss STATUS, Z", " bsf " + target});
   return PutLines(s, L, lines);
 }

@@ -245,6 +245,66 @@ void HighBytesWithCarry(Calc& c, bool add, const std::string& left, const std::s
   Emit(c, mnemonic + th + ",F");
 }
 
+// The classic core's high-byte step, optimised: the carry (or borrow) of the low bytes is
+// added to one high byte while it is loaded into W (incf X,W after a btfsc/btfss of C; a
+// high byte of 255 and a carry give 0, the same result modulo 65536), and the other high
+// byte is added or subtracted from W. 4 or 5 words instead of 5 to 8.
+void ClassicHighBytesWithCarry(Calc& c, bool add, const std::string& left, const std::string& right,
+                               const std::string& th) {
+  const std::string leftHigh = IsConstant(left) ? "" : HighRegister(c, left);
+  const std::string rightHigh = IsConstant(right) ? "" : HighRegister(c, right);
+  const int leftConstant = IsConstant(left) ? ValInt(OperandByte(left, 1)) & 0xFF : 0;
+  const int rightConstant = IsConstant(right) ? ValInt(OperandByte(right, 1)) & 0xFF : 0;
+  const std::string carryTest = add ? " btfsc STATUS,C" : " btfss STATUS,C";
+  // W = one high byte plus the carry: a register's by incf, a constant's by a second movlw.
+  auto loadWithCarry = [&](const std::string& reg, int constant) {
+    if (!reg.empty()) {
+      Register(c.s, reg);
+      for (const std::string& line : {" movf " + reg + ",W", carryTest, " incf " + reg + ",W"}) Emit(c, line);
+    } else {
+      for (const std::string& line : {" movlw " + IntText(constant), carryTest, " movlw " + IntText((constant + 1) & 0xFF)})
+        Emit(c, line);
+    }
+  };
+  if (add) {
+    // The sum is the same either way round: the carry goes with the right high byte, or
+    // with the left one when only that is a register.
+    const bool carryOnRight = !rightHigh.empty() || leftHigh.empty();
+    loadWithCarry(carryOnRight ? rightHigh : leftHigh,
+                  carryOnRight ? (rightHigh.empty() ? (leftConstant + rightConstant) & 0xFF : 0) : 0);
+    const std::string otherHigh = carryOnRight ? leftHigh : "";
+    const int otherConstant = carryOnRight ? (rightHigh.empty() ? 0 : leftConstant) : rightConstant;
+    if (!otherHigh.empty()) {
+      Register(c.s, otherHigh);
+      Emit(c, " addwf " + otherHigh + ",W");
+    } else if (otherConstant != 0) {
+      Emit(c, " addlw " + IntText(otherConstant));
+    }
+  } else {
+    // left high - (right high + borrow).
+    loadWithCarry(rightHigh, rightConstant);
+    if (!leftHigh.empty()) {
+      Register(c.s, leftHigh);
+      Emit(c, " subwf " + leftHigh + ",W");
+    } else {
+      Emit(c, " sublw " + IntText(leftConstant));
+    }
+  }
+  Emit(c, " movwf " + th);
+}
+
+// Without a high register on either side the clrf/incf (decf) step is as short or
+// shorter unless the constants' high bytes need adding in: then it takes two words more
+// for each.
+bool CarryThroughWIsShorter(Calc& c, bool add, const std::string& left, const std::string& right) {
+  const bool leftHigh = !IsConstant(left) && !HighRegister(c, left).empty();
+  const bool rightHigh = !IsConstant(right) && !HighRegister(c, right).empty();
+  if (leftHigh || rightHigh) return true;
+  const int leftConstant = IsConstant(left) ? ValInt(OperandByte(left, 1)) & 0xFF : 0;
+  const int rightConstant = IsConstant(right) ? ValInt(OperandByte(right, 1)) & 0xFF : 0;
+  return add ? ((leftConstant + rightConstant) & 0xFF) != 0 : leftConstant != 0 && rightConstant != 0;
+}
+
 std::string CompileAddSubtract(Calc& c, char op, const std::string& left, const std::string& right) {
   bool add = op == '+';
   std::string low = left, rlow = right;
@@ -279,6 +339,10 @@ std::string CompileAddSubtract(Calc& c, char op, const std::string& left, const 
   Register(c.s, th);
   if (IsEnhancedCore(c.s.Chip)) {
     HighBytesWithCarry(c, add, left, right, th);
+    return t;
+  }
+  if (c.s.Optimise && CarryThroughWIsShorter(c, add, left, right)) {
+    ClassicHighBytesWithCarry(c, add, left, right, th);
     return t;
   }
   Emit(c, " clrf " + th);

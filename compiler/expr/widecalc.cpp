@@ -631,12 +631,29 @@ std::vector<std::string> CompileWideCondition(CompilerState& s, const std::strin
   return lines;
 }
 
+bool IsZeroFlagTarget(const std::string& target) {
+  std::string upper = UCase(target);
+  Replace(upper, " ", "");
+  return upper == "STATUS,2" || upper == "STATUS,Z";
+}
+
+// W is 0 for false and 1 for true, then xorlw 1 makes it 0, and so sets Z, for true;
+// movlw leaves the flags of the test as they are.
+std::vector<std::string> ZeroFlagFromTest(const std::string& skipIfFalse) {
+  return {" movlw 0", skipIfFalse, " movlw 1", " xorlw 1"};
+}
+
 // The skip after the value's test and its opposite each guard one write of the bit:
 // bsf and bcf leave the flags as they are.
 std::vector<std::string> CompileWideBitAssignment(CompilerState& s, const std::string& target,
                                                   const std::string& expression) {
   std::vector<std::string> lines = CompileWideCondition(s, expression, true);
   const std::string skip = lines.back();
+  if (IsZeroFlagTarget(target)) {
+    lines.pop_back();
+    for (const std::string& line : ZeroFlagFromTest(skip)) lines.push_back(line);
+    return lines;
+  }
   lines.insert(lines.end(), {" bsf " + target, InvertedSkip(skip), " bcf " + target});
   return lines;
 }

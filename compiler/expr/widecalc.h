@@ -41,6 +41,13 @@ std::vector<std::string> CompileWideCondition(CompilerState& s, const std::strin
 
 // "REG.n = value" with an INTEGER or LONG value (target is "REG,n" of the byte that
 // holds the bit): the bit is set when the value is not 0, else cleared, and written once.
+// A bit target ("REG,bit") that is STATUS's zero flag. Setting it from a test of that same
+// flag by two guarded bsf/bcf would read the flag the first write has changed.
+bool IsZeroFlagTarget(const std::string& target);
+// The lines that leave the zero flag set when the value tested is true: after the value's
+// test, skipIfFalse skips the next line when it is false. W is changed.
+std::vector<std::string> ZeroFlagFromTest(const std::string& skipIfFalse);
+
 std::vector<std::string> CompileWideBitAssignment(CompilerState& s, const std::string& target,
                                                   const std::string& expression);
 

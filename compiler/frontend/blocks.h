@@ -12,18 +12,23 @@
 
 namespace kestrel {
 
+struct Statement;  // compiler/frontend/statements.h
+
 enum class BlockKind { If, Select, Do, For, Sub, Function };
 
-// What a line is to blocks of one kind, told by its leading keyword as a whole word
-// in any letter case: "NEXT" and "NEXT I" close a FOR, NEXTVAL = 1 does not. FOR, IF,
-// SUB, FUNCTION, SELECT CASE and CASE open a block (or go on with one) only with something
-// after a blank; DO, LOOP and NEXT also alone. ELSE (and so ELSE IF), END IF and END SELECT
-// end at any character that cannot continue a name (END IF: ...).
-// Loading takes the SUB and END SUB lines out as it reads the source (FUNCTION blocks
-// become SUB blocks there), so the passes meet no SUB blocks; the Sub and Function
-// kinds pair them in lists that still hold them.
+// What a line is to blocks of one kind, told by its statement record
+// (compiler/frontend/statements.h), whose kinds follow the leading keyword as a whole
+// word in any letter case: "NEXT" and "NEXT I" close a FOR, NEXTVAL = 1 does not. FOR,
+// IF, SUB, FUNCTION, SELECT CASE and CASE open a block (or go on with one) only with
+// something after a blank; DO, LOOP and NEXT also alone. ELSE (and so ELSE IF), END IF
+// and END SELECT end at any character that cannot continue a name (END IF: ...).
+// Loading pairs the SUB and END SUB lines as it reads the source and takes them out
+// (FUNCTION blocks become SUB blocks there), so the passes meet no SUB blocks; the Sub
+// and Function kinds pair them in lists that still hold them. The walks below read each
+// line's record from the line store, which keeps it while the line stays as it is.
 enum class BlockRole { None, Opens, Middle, Closes };
 BlockRole BlockRoleOf(const std::string& line, BlockKind kind);
+BlockRole BlockRoleOf(const Statement& statement, BlockKind kind);
 
 // The blocks of one kind among lines first to last of a list, paired by one walk down
 // them: a closing line closes the innermost block still open. Indexed by line number.

@@ -11,6 +11,7 @@
 #include "compiler/driver/text.h"
 #include "compiler/expr/operands.h"
 #include "compiler/frontend/scripts.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -22,8 +23,8 @@ namespace {
 std::set<std::string> DeclaredArrays(const CompilerState& s) {
   std::set<std::string> arrays;
   for (int i = 1; i <= s.ProgramLineCount; i++) {
+    if (s.ProgramLines.StatementAt(i).kind != StatementKind::Dim) continue;
     const std::string& line = s.ProgramLines[i];
-    if (!StartsWithWord(line, "DIM")) continue;
     // The declarations left hold arrays ("DIM BUF(4)", "DIM BUF(4) AS WORD").
     const int as = InStr(UCase(line), " AS ");
     std::vector<std::string> entries;
@@ -38,14 +39,17 @@ std::set<std::string> DeclaredArrays(const CompilerState& s) {
 
 // True when the line reads its literals as numbers: a condition (IF, DO, LOOP, WAIT
 // WHILE/UNTIL, FOR bounds), or an assignment to a byte, a word, a bit or an element.
-bool ReadsNumbers(const CompilerState& s, const std::set<std::string>& arrays, const std::string& line) {
-  for (const char* word : {"IF", "DO", "LOOP", "FOR"})
-    if (StartsWithWord(line, word)) return true;
-  const std::string upper = UCase(line);
-  if (Left(upper, 11) == "WAIT WHILE " || Left(upper, 11) == "WAIT UNTIL ") return true;
-  const int equals = InStr(line, "=");
-  if (equals <= 1) return false;
-  const std::string target = Trim(Left(line, equals - 1));
+bool ReadsNumbers(const CompilerState& s, const std::set<std::string>& arrays, const Statement& line) {
+  switch (line.kind) {
+    case StatementKind::If:
+    case StatementKind::Do:
+    case StatementKind::Loop:
+    case StatementKind::For: return true;
+    default: break;
+  }
+  if (IsTopTestedLoopHead(line)) return true;  // WAIT WHILE, WAIT UNTIL
+  if (line.kind != StatementKind::Assignment || line.op != "=") return false;
+  const std::string target = line.Text(line.target);
   for (char c : target)
     if (!ContinuesWord(c) && c != '(' && c != ')' && c != '.') return false;
   if (Contains(target, "()")) return false;  // NAME() = "text" copies the text
@@ -86,7 +90,7 @@ void ReplaceInLines(const CompilerState& s, const std::set<std::string>& arrays,
   for (int i = 1; i <= count; i++) {
     std::string& line = lines[i];
     const bool literal = Contains(line, "%STRING") || Contains(line, "\"");
-    if (literal && ReadsNumbers(s, arrays, line)) ReplaceInLine(s, line, replaced);
+    if (literal && ReadsNumbers(s, arrays, lines.StatementAt(i))) ReplaceInLine(s, line, replaced);
   }
 }
 

@@ -124,8 +124,9 @@ size_t BinaryConstantAt(const std::string& line, size_t at) {
 namespace {
 
 // The tokens of a line. With statements, a name that begins a statement may be a label,
-// REM or an instruction, "#NAME" is a directive and "&H3C" a number; without, "&" and
-// "#" are the operators the passes write for AND and XOR.
+// REM or an instruction, "#NAME" there is a directive and "&H3C" a number; without, "&"
+// and "#" are the operators the passes write for AND and XOR. Inside a statement "#" is
+// always that operator (a FOR bound A XOR B'0110' becomes A#B'0110').
 std::vector<Token> Lex(const std::string& line, LineOrigin origin, bool statements) {
   std::vector<Token> tokens;
   bool statementStart = statements;
@@ -142,7 +143,7 @@ std::vector<Token> Lex(const std::string& line, LineOrigin origin, bool statemen
     } else if (c == '"') {
       t.kind = TokenKind::String;
       t.length = StringAt(line, i);
-    } else if (StartsName(c) || (statements && c == '#' && i + 1 < line.size() && StartsName(line[i + 1]))) {
+    } else if (StartsName(c) || (statementStart && c == '#' && i + 1 < line.size() && StartsName(line[i + 1]))) {
       size_t length = 1;
       while (i + length < line.size() && ContinuesWord(line[i + length])) length++;
       if (statementStart) {

@@ -1,6 +1,7 @@
 // The lexer: one source line becomes tokens, each with its kind, its text as written,
 // its place in the line and the origin (source file row and line) of the line.
 //
+// A directive ("#DEFINE") begins a statement; elsewhere "#" is an operator.
 // Comments: ";" or "'" anywhere (the quotes of a binary number b'0101' excepted, and a
 // comment mark inside a string literal cuts the literal too), and REM as the first word
 // of a statement (at the start of the line or after ":"). A name that stands first in a

@@ -4,9 +4,11 @@
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/instructions.h"
+#include "compiler/frontend/blocks.h"
 #include "compiler/frontend/ifdefs.h"
 #include "compiler/frontend/lexer.h"
 #include "compiler/frontend/sourcefiles.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -192,9 +194,11 @@ void RewriteBlockWords(std::string& statement) {
 }
 
 // SUB, END SUB and #STARTUP lines are bookkeeping: true when the statement was one.
+// The SUB blocks are told as the block matcher tells them.
 bool HandleBookkeeping(CompilerState& s, LoadState& load, const std::string& statement) {
-  const std::vector<Token> tokens = LexLine(statement);
-  if (BeginsWithWords(tokens, statement, {"SUB"}, true)) {
+  const Statement record = ReadStatement(statement);
+  const BlockRole role = BlockRoleOf(record, BlockKind::Sub);
+  if (role == BlockRole::Opens) {
     if (load.inSub) ReportMissingEndSub(s);
     CloseMirroredIfdefs(s, load);
     load.inSub = true;
@@ -207,13 +211,13 @@ bool HandleBookkeeping(CompilerState& s, LoadState& load, const std::string& sta
     s.SubroutineOrigins[s.SubroutineCount] = s.CurrentOrigin;
     return true;
   }
-  if (BeginsWithWords(tokens, statement, {"END", "SUB"}, false)) {
+  if (role == BlockRole::Closes) {
     CloseMirroredIfdefs(s, load);
     load.inSub = false;
     s.SubroutineTable(s.SubroutineCount, 3) = IntText(s.SubroutineLineCount);
     return true;
   }
-  if (BeginsWithWords(tokens, statement, {"#STARTUP"}, false)) {
+  if (BeginsWithWords(record.tokens, statement, {"#STARTUP"}, false)) {
     s.SourceFiles(load.file, 2) = ";" + Trim(Mid(statement, 9));
     return true;
   }

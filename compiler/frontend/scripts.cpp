@@ -11,6 +11,7 @@
 #include "compiler/driver/text.h"
 #include "compiler/expr/constant.h"
 #include "compiler/frontend/blocks.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/frontend/defines.h"
 #include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
@@ -235,6 +236,7 @@ void RunScript(CompilerState& s, int lineCount) {
   int j = 1;
   while (j <= lineCount) {
     s.CurrentOrigin = s.ScratchLines.OriginAt(j);
+    const bool isIf = s.ScratchLines.StatementAt(j).kind == StatementKind::If;
     std::string line = s.ScratchLines[j];
     int semi = InStr(line, ";");
     if (semi) line = Left(line, semi - 1);
@@ -246,7 +248,7 @@ void RunScript(CompilerState& s, int lineCount) {
     size_t marker = t.find(";STARTUP");
     if (marker != std::string::npos) t.erase(marker);
 
-    if (Left(line, 3) == "IF ") {
+    if (isIf) {
       int holds = ConditionHolds(s, t);
       if (holds < 0) AddError(s, "Script condition without =, !, < or >: " + Trim(line));
       if (holds != 1) {
@@ -260,7 +262,7 @@ void RunScript(CompilerState& s, int lineCount) {
       }
     }
     if (Left(line, 6) == "ERROR ") AddError(s, Mid(t, 7));
-    if (Contains(line, "=") && Left(line, 3) != "IF ") AssignDefine(s, line, t);
+    if (Contains(line, "=") && !isIf) AssignDefine(s, line, t);
     j++;
   }
 }

@@ -29,6 +29,7 @@
 #include "compiler/chip/variables.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -285,19 +286,12 @@ void PassParametersByValue(CompilerState& s, const Function& f) {
   declaration.insert(paren + 1, "#NR ");
 }
 
-bool IsTopTestedLoopHead(const std::string& line) {
-  const std::string u = UCase(Trim(line));
-  return Left(u, 9) == "DO WHILE " || Left(u, 9) == "DO UNTIL " || Left(u, 11) == "WAIT WHILE " ||
-         Left(u, 11) == "WAIT UNTIL ";
-}
-
 // True for a use at position in a FOR line's end value or step. The loop tests its end
 // and adds its step at every turn, after the body, whose calls may have changed the
 // function's result variable: the value the FOR line computed is kept in a copy.
-bool IsForLoopBound(const std::string& line, size_t position) {
-  const std::string u = UCase(line);
-  size_t to = u.find(" TO ");
-  return Left(u, 4) == "FOR " && to != std::string::npos && position > to;
+bool IsForLoopBound(const Statement& line, size_t position) {
+  return line.kind == StatementKind::For && !line.finish.Empty() &&
+         position >= line.tokens[line.finish.first - 1].offset;
 }
 
 // A use whose result has to be kept: the call at callLine, read by the line consumer.
@@ -330,10 +324,10 @@ std::vector<KeptResult> ResultsToKeep(CompilerState& s, const TextList& lines, i
       int call = k - 1;
       while (call >= 1 && CallLineUse(lines[call]) >= 0 && CallLineUse(lines[call]) != mark.id) call--;
       if (call < 1 || CallLineUse(lines[call]) != mark.id) continue;
-      if (k - call == 1 && !IsForLoopBound(lines[k], mark.start)) continue;
+      if (k - call == 1 && !IsForLoopBound(lines.StatementAt(k), mark.start)) continue;
       int head = k;
       while (head < count && CallLineUse(lines[head]) >= 0) head++;
-      if (!IsTopTestedLoopHead(lines[head])) {
+      if (!IsTopTestedLoopHead(lines.StatementAt(head))) {
         kept.push_back({call, k, mark.row, mark.id});
         continue;
       }

@@ -6,6 +6,7 @@
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/frontend/sourcefiles.h"
+#include "compiler/frontend/statements.h"
 
 namespace kestrel {
 
@@ -34,8 +35,8 @@ void DropArraysOfUnusedLibraryRoutines(CompilerState& s) {
   int L = 1;
   while (L <= s.ProgramLineCount) {
     const LineOrigin& origin = s.ProgramLines.OriginAt(L);
-    const std::string& line = s.ProgramLines.Get(L);
-    if (Left(line, 4) == "DIM " && !Contains(line, " AS ") && unused.count({origin.file, origin.line})) {
+    const Statement& line = s.ProgramLines.StatementAt(L);
+    if (line.kind == StatementKind::Dim && !line.HasWord("AS") && unused.count({origin.file, origin.line})) {
       DeleteLine(s, L);
       continue;
     }

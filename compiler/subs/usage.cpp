@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <map>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -360,6 +361,23 @@ bool ApplyCallRule(CompilerState& s, const RoutineIndex& routines, const std::st
   return !rows.empty();
 }
 
+std::string CallTarget(const std::string& line);
+bool IsAssemblyRoutine(const CompilerState& s, int row);
+
+// Instruction call rule: an instruction line that calls or jumps to a store routine
+// (" call NAME", the program's own assembler) requires it, as a call statement does. A
+// routine written in assembly is left to the late addition (AddRoutinesCalledLate),
+// which adds it when the generated code calls it.
+void ApplyInstructionCallRule(CompilerState& s, const RoutineIndex& routines, const std::string& line) {
+  const std::string target = CallTarget(line);
+  if (target.empty()) return;
+  for (int row : routines.RowsNoCase(UCase(target))) {
+    if (IsAssemblyRoutine(s, row)) continue;
+    Require(s, routines.Base(row), row);
+    ActivateStartup(s, ValInt(s.SubroutineTable(row, 4)));
+  }
+}
+
 void AnalyseMainProgram(CompilerState& s, const RoutineIndex& routines) {
   for (int i = 1; i <= s.ProgramLineCount; i++) ApplyStartupMarkers(s, s.ProgramLines[i]);
 
@@ -382,6 +400,7 @@ void AnalyseMainProgram(CompilerState& s, const RoutineIndex& routines) {
     }
     linesByWord.erase(found);
   }
+  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyInstructionCallRule(s, routines, s.ProgramLines[i]);
 
   for (int i = 1; i <= s.ProgramLineCount; i++) ApplyComparisonRule(s, s.ProgramLines[i]);
   for (int i = 1; i <= s.ProgramLineCount; i++) {
@@ -403,6 +422,7 @@ void AnalyseBody(CompilerState& s, const RoutineIndex& routines, int row) {
     ApplyComparisonRule(s, line);
     ApplyArithmeticRule(s, line, '*', true);
     ApplyArithmeticRule(s, line, '/', true);
+    ApplyInstructionCallRule(s, routines, line);
     if (ApplyCallRule(s, routines, line)) line = " call " + line;
   }
 }
@@ -565,6 +585,16 @@ bool IsAssemblyLine(const CompilerState& s, const std::string& line) {
   return IsPlainName(label) && FindRoutineNoCase(s, label) == 0;
 }
 
+// A routine without parameters whose lines are all assembly.
+bool IsAssemblyRoutine(const CompilerState& s, int row) {
+  if (Contains(s.SubroutineTable(row, 1), "(") || BaseName(s, row).empty()) return false;
+  int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
+  int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
+  for (int j = first; j <= last; j++)
+    if (!IsAssemblyLine(s, s.SubroutineLines[j])) return false;
+  return true;
+}
+
 std::set<int> RequiredRows(const CompilerState& s) {
   std::set<int> rows;
   for (int r = 1; r <= s.RequiredSubroutineCount; r++) rows.insert(ValInt(s.RequiredSubroutines(r, 2)));
@@ -647,20 +677,13 @@ void KeepSpareRoutines(CompilerState& s) {
   const UseRoutineIndex routines(s);
   const std::set<int> required = RequiredRows(s);
   for (int row = 1; row <= s.SubroutineCount; row++) {
-    const std::string& declaration = s.SubroutineTable(row, 1);
-    if (required.count(row) || Contains(declaration, "(")) continue;
-    const std::string name = routines.index().Base(row);
+    if (required.count(row) || !IsAssemblyRoutine(s, row)) continue;
     int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
     int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
     std::string body;
-    bool assembly = !name.empty();
-    for (int j = first; j <= last && assembly; j++) {
-      assembly = IsAssemblyLine(s, s.SubroutineLines[j]);
-      body += s.SubroutineLines[j] + "\n";
-    }
-    if (!assembly) continue;
+    for (int j = first; j <= last; j++) body += s.SubroutineLines[j] + "\n";
     s.SpareRoutineCount++;
-    s.SpareRoutines(s.SpareRoutineCount, 1) = name;
+    s.SpareRoutines(s.SpareRoutineCount, 1) = routines.index().Base(row);
     s.SpareRoutines(s.SpareRoutineCount, 2) = body;
   }
 }
@@ -722,6 +745,220 @@ void AnalyseSubroutineUsage(CompilerState& s) {
   // Before the routines' registers become variables: a routine left out names none.
   CheckHardwareRoutines(s);
   RegisterRoutineVariables(s);
+}
+
+}  // namespace kestrel
+
+// ---- the usage the generated code shows ---------------------------------------------------
+
+namespace kestrel {
+
+namespace {
+
+const char kIncludedRoutinesHeading[] = ";Subroutines included in program";
+
+bool ContinuesCodeName(char c) { return ContinuesWord(c) || c == '?'; }
+
+// The names a line of generated code mentions, upper case: every word before its comment
+// (the label of a label line too, which names nothing that matters here).
+void AddCodeNames(const std::string& line, std::set<std::string>& names) {
+  const size_t end = line.find(';');
+  const std::string code = UCase(line.substr(0, end));
+  for (size_t at = 0; at < code.size();) {
+    if (!ContinuesCodeName(code[at])) {
+      at++;
+      continue;
+    }
+    size_t stop = at;
+    while (stop < code.size() && ContinuesCodeName(code[stop])) stop++;
+    if (!std::isdigit(static_cast<unsigned char>(code[at]))) names.insert(code.substr(at, stop - at));
+    at = stop;
+  }
+}
+
+bool IsCodeInstruction(const std::string& line) {
+  const size_t at = line.find_first_not_of(" \t");
+  return !line.empty() && (line[0] == ' ' || line[0] == '\t') && at != std::string::npos && line[at] != ';';
+}
+
+// The label a line of generated code defines, upper case; empty for other lines.
+std::string CodeLabel(const std::string& line) {
+  if (line.empty() || !ContinuesCodeName(line[0])) return "";
+  size_t end = 0;
+  while (end < line.size() && ContinuesCodeName(line[end])) end++;
+  return UCase(line.substr(0, end));
+}
+
+std::string Mnemonic(const std::string& line) {
+  std::string body = Trim(line);
+  std::replace(body.begin(), body.end(), '\t', ' ');
+  return LCase(body.substr(0, body.find(' ')));
+}
+
+bool IsSkip(const std::string& mnemonic) {
+  return mnemonic == "btfsc" || mnemonic == "btfss" || mnemonic == "decfsz" || mnemonic == "incfsz";
+}
+
+// The lines of one included routine: from the line after a star line to the line before
+// the next (or the program's end).
+struct RoutineBlock {
+  int first = 0, last = 0;
+  std::set<std::string> labels;  // upper case
+  bool fallsThrough = false;     // its last instruction can run on into the next block
+};
+
+int IncludedRoutinesHeadingLine(const CompilerState& s) {
+  for (int i = 1; i <= s.ProgramLineCount; i++)
+    if (s.ProgramLines[i] == kIncludedRoutinesHeading) return i;
+  return 0;
+}
+
+bool FallsThrough(const CompilerState& s, int first, int last) {
+  std::string lastMnemonic, before;
+  for (int i = first; i <= last; i++) {
+    if (!IsCodeInstruction(s.ProgramLines[i])) continue;
+    before = lastMnemonic;
+    lastMnemonic = Mnemonic(s.ProgramLines[i]);
+  }
+  const bool ends = lastMnemonic == "return" || lastMnemonic == "retlw" || lastMnemonic == "retfie" ||
+                    lastMnemonic == "goto";
+  return !ends || IsSkip(before);
+}
+
+std::vector<RoutineBlock> IncludedRoutineBlocks(const CompilerState& s, int heading) {
+  std::vector<RoutineBlock> blocks;
+  int first = heading + 2;  // past the heading's star line
+  for (int i = first; i <= s.ProgramLineCount + 1; i++) {
+    if (i <= s.ProgramLineCount && s.ProgramLines[i] != s.StarLine) continue;
+    RoutineBlock block{first, i - 1, {}, false};
+    for (int j = first; j < i; j++)
+      if (!CodeLabel(s.ProgramLines[j]).empty()) block.labels.insert(CodeLabel(s.ProgramLines[j]));
+    block.fallsThrough = FallsThrough(s, first, i - 1);
+    if (first <= i - 1) blocks.push_back(std::move(block));
+    first = i + 1;
+  }
+  return blocks;
+}
+
+// The names the code outside the included routines mentions, and the start-up routines,
+// which the initialisation code calls.
+std::set<std::string> RootNames(const CompilerState& s, int heading) {
+  std::set<std::string> names;
+  for (int i = 1; i < heading - 1; i++)
+    if (IsCodeInstruction(s.ProgramLines[i])) AddCodeNames(s.ProgramLines[i], names);
+  for (int file = 1; file <= s.SourceFileCount; file++) {
+    const std::string routine = Trim(s.SourceFiles(file, 2));
+    if (!routine.empty() && !Contains(routine, ";")) names.insert(UCase(routine));
+  }
+  return names;
+}
+
+// Which blocks the code reaches: a block is reached when reached code names one of its
+// labels, or when the block before it is reached and runs on into it.
+std::vector<char> ReachedBlocks(const CompilerState& s, const std::vector<RoutineBlock>& blocks,
+                                std::set<std::string> names) {
+  std::map<std::string, size_t> blockOf;
+  for (size_t b = 0; b < blocks.size(); b++)
+    for (const std::string& label : blocks[b].labels) blockOf.emplace(label, b);
+  std::vector<char> reached(blocks.size(), 0);
+  std::vector<size_t> work;
+  auto reach = [&](size_t b) {
+    if (b < blocks.size() && !reached[b]) {
+      reached[b] = 1;
+      work.push_back(b);
+    }
+  };
+  for (const std::string& name : names)
+    if (blockOf.count(name)) reach(blockOf[name]);
+  while (!work.empty()) {
+    const size_t b = work.back();
+    work.pop_back();
+    std::set<std::string> mentioned;
+    for (int i = blocks[b].first; i <= blocks[b].last; i++)
+      if (IsCodeInstruction(s.ProgramLines[i])) AddCodeNames(s.ProgramLines[i], mentioned);
+    for (const std::string& name : mentioned)
+      if (blockOf.count(name)) reach(blockOf[name]);
+    if (blocks[b].fallsThrough) reach(b + 1);
+  }
+  return reached;
+}
+
+// Removes the blocks not reached (each with the star line after it), last first; the
+// heading goes too when no block stays. Returns the names the removed blocks mentioned.
+std::set<std::string> RemoveBlocks(CompilerState& s, int heading, const std::vector<RoutineBlock>& blocks,
+                                   const std::vector<char>& reached) {
+  std::set<std::string> mentioned;
+  bool anyKept = false;
+  for (size_t b = blocks.size(); b-- > 0;) {
+    if (reached[b]) {
+      anyKept = true;
+      continue;
+    }
+    for (int i = blocks[b].first; i <= blocks[b].last; i++) AddCodeNames(s.ProgramLines[i], mentioned);
+    const int end = std::min(s.ProgramLineCount, blocks[b].last + 1);  // its star line
+    for (int i = end; i >= blocks[b].first; i--) DeleteLine(s, i);
+  }
+  if (!anyKept && heading >= 2 && s.ProgramLines[heading - 1] == s.StarLine) {
+    while (s.ProgramLineCount >= heading - 1) DeleteLine(s, s.ProgramLineCount);
+  }
+  return mentioned;
+}
+
+// A variable of the compiler or of the library, as opposed to one the program declares.
+bool IsWorkingVariable(const CompilerState& s, const std::string& upper) {
+  return IsCompilerVariableName(upper) || s.LibraryVariables.count(upper) > 0;
+}
+
+// Removes the working variables that no line names: the compiler's, those the library
+// declares and those only the removed routines named. A word and its higher bytes go together.
+void DropUnnamedWorkingVariables(CompilerState& s, const std::set<std::string>& removedNames) {
+  std::set<std::string> named;
+  for (int i = 1; i <= s.ProgramLineCount; i++) AddCodeNames(s.ProgramLines[i], named);
+  std::set<std::string> higherBytes;
+  for (int i = 1; i <= s.VariableCount; i++)
+    for (const std::string& suffix : HigherByteSuffixes(s.VariableTypes[i]))
+      higherBytes.insert(UCase(s.VariableNames[i]) + suffix);
+  std::set<std::string> dropped;
+  for (int i = 1; i <= s.VariableCount; i++) {
+    const std::string upper = UCase(s.VariableNames[i]);
+    if (higherBytes.count(upper)) continue;  // decided with its word
+    if (!IsWorkingVariable(s, upper) && !removedNames.count(upper)) continue;
+    std::vector<std::string> group = {upper};
+    for (const std::string& suffix : HigherByteSuffixes(s.VariableTypes[i])) group.push_back(upper + suffix);
+    if (std::none_of(group.begin(), group.end(), [&](const std::string& n) { return named.count(n) > 0; }))
+      dropped.insert(group.begin(), group.end());
+  }
+  if (dropped.empty()) return;
+  int kept = 0;
+  for (int i = 1; i <= s.VariableCount; i++) {
+    if (dropped.count(UCase(s.VariableNames[i]))) continue;
+    kept++;
+    if (kept == i) continue;
+    s.VariableNames[kept] = s.VariableNames[i];
+    s.VariableTypes[kept] = s.VariableTypes[i];
+  }
+  for (int i = kept + 1; i <= s.VariableCount; i++) {
+    s.VariableNames[i].clear();
+    s.VariableTypes[i].clear();
+  }
+  s.VariableCount = kept;
+}
+
+}  // namespace
+
+bool IsCompilerVariableName(const std::string& upper) {
+  return Left(upper, 3) == "SYS" || Left(upper, 9) == "DELAYTEMP" || upper == "STRINGPOINTER";
+}
+
+void DropUncalledRoutines(CompilerState& s) {
+  const int heading = IncludedRoutinesHeadingLine(s);
+  std::set<std::string> removedNames;
+  if (heading > 0) {
+    const std::vector<RoutineBlock> blocks = IncludedRoutineBlocks(s, heading);
+    const std::vector<char> reached = ReachedBlocks(s, blocks, RootNames(s, heading));
+    removedNames = RemoveBlocks(s, heading, blocks, reached);
+  }
+  DropUnnamedWorkingVariables(s, removedNames);
 }
 
 }  // namespace kestrel

@@ -41,6 +41,7 @@ const std::vector<FeatureInfo>& AllFeatures() {
       {"interrupt", false, "a Timer0 handler firing at random points, with its own variables and library calls"},
       {"elseif", false, "ELSE IF / ELSEIF chains, ELSE, the one-line IF ... ELSE, ENDIF"},
       {"select", false, "SELECT CASE with values, lists, ranges, IS comparisons and CASE ELSE"},
+      {"selecttable", false, "SELECT CASE whose CASEs give one byte a constant (a table when optimising)"},
       {"exit", false, "EXIT DO and EXIT FOR"},
       {"modshift", false, "MOD, << and >>"},
       {"wordarrays", false, "a word array (DIM AW1(4) AS WORD) in expressions, conditions and as destination"},
@@ -1013,7 +1014,44 @@ class Generator {
     return item;
   }
 
+  // CASEs of byte constants near each other (values, lists, short ranges, a value named
+  // twice now and then), each giving the same byte a constant, CASE ELSE too if any.
+  Stmt TableSelect() {
+    return Filtered([&] {
+      Stmt sel;
+      sel.kind = Stmt::kSelect;
+      sel.value = Chance(0.5) ? VarRef(Pick(Readable(false))) : Expression(Ctx{false, false}, 1);
+      const Expr target = VarRef(Pick(bytes_));
+      const int base = Chance(0.4) ? 0 : Between(0, 240);
+      const int top = std::min(255, base + Between(3, 14));
+      auto constant = [&] { return Number(Between(base, top)); };
+      for (int k = Between(2, 6); k > 0; --k) {
+        Stmt arm;
+        arm.kind = Stmt::kCase;
+        for (int n = Chance(0.6) ? 1 : Between(2, 3); n > 0; --n) {
+          CaseItem item;
+          item.low = constant();
+          if (Chance(0.3)) {
+            item.form = CaseItem::kRange;
+            const int low = Between(base, top);
+            item.low = Number(low);
+            item.high = Number(std::min(top, low + Between(0, 4)));
+          }
+          arm.items.push_back(item);
+        }
+        arm.body = {AssignStmt(target, Number(Between(0, 255)))};
+        sel.arms.push_back(arm);
+      }
+      if (Chance(0.6)) {
+        sel.hasElse = true;
+        sel.elseBody = {AssignStmt(target, Number(Between(0, 255)))};
+      }
+      return sel;
+    });
+  }
+
   Stmt Select(int depth) {
+    if (On("selecttable") && Chance(0.4)) return TableSelect();
     Stmt s = Filtered([&] {
       Stmt sel;
       sel.kind = Stmt::kSelect;
@@ -1249,7 +1287,23 @@ void AddTypedBlock(Program& p, uint64_t seed) {
   p.typed = MakeTypedBlock(seed ^ 0x7479706573ULL, bytes, words);
 }
 
-Program Generate(uint64_t seed, const Features& features, const std::string& chip) {
+// The 16F84 has 68 bytes of RAM and 1K words: with every feature on, nearly no program
+// fits it. Each of its programs keeps the language features and draws which of the ones
+// that take the most RAM or code it carries, so that most programs run on it.
+Features FittedToChip(const Features& features, const std::string& chip, uint64_t seed) {
+  if (chip != "16F84" && chip != "16F84A") return features;
+  std::mt19937_64 coin(seed ^ 0x536d616c6cULL);
+  Features fitted = features;
+  const char* const heavy[] = {"strings", "wordarrays", "types", "interrupt", "arrays", "subs", "functions", "words"};
+  int kept = 0;
+  for (const char* name : heavy)
+    if (fitted.count(name) && (kept >= 2 || coin() % 2 == 0)) fitted.erase(name);
+    else if (fitted.count(name)) kept++;
+  return fitted;
+}
+
+Program Generate(uint64_t seed, const Features& requested, const std::string& chip) {
+  const Features features = FittedToChip(requested, chip, seed);
   for (uint64_t attempt = 0;; ++attempt) {
     Program p = Generator(seed * 1000003u + attempt, features, chip).Make();
     AddReadBack(p);

@@ -28,6 +28,7 @@ struct Options {
   int jobs = 1;
   bool print = false;
   std::string switches;  // added to kestrel's command line ("/O0")
+  int leastRunPercent = 0;  // the run fails when fewer programs than this ran (not skipped)
 };
 
 std::vector<std::string> Split(const std::string& text) {
@@ -53,6 +54,7 @@ bool ReadOptions(int argc, char** argv, Options& o) {
     else if (a == "--jobs") o.jobs = std::max(1, std::atoi(value().c_str()));
     else if (a == "--print") o.print = true;
     else if (a == "--switches") o.switches = value();
+    else if (a == "--least-run") o.leastRunPercent = std::atoi(value().c_str());
     else if (a == "--help") return false;
     else {
       std::cerr << "unknown option " << a << "\n";
@@ -123,7 +125,7 @@ int main(int argc, char** argv) {
   if (!ReadOptions(argc, argv, o)) {
     std::cerr << "usage: kestrel_difftest [--seed N] [--first I] [--count N] [--chips 16F84,16F628A,16F877A]\n"
                  "       [--features passing|all|name,-name,...] [--save DIR] [--shrink-trials N] [--jobs N] [--print]\n"
-                 "       [--switches /O0]\n";
+                 "       [--switches /O0] [--least-run PERCENT]\n";
     ListFeatures();
     return 2;
   }
@@ -147,5 +149,11 @@ int main(int argc, char** argv) {
   for (const auto& [name, n] : tally.byName) std::cout << "  " << n << " x " << name << "\n";
   if (tally.skipped) std::cout << "  " << tally.skipped << " skipped (not enough RAM or program memory, or code beyond what gpsim reaches)\n";
   std::cout << tally.passed << " passed, " << tally.failed << " failed\n";
+  const int ran = tally.passed + tally.failed;
+  if (ran * 100 < o.leastRunPercent * o.count) {
+    std::cout << "Only " << ran << " of " << o.count << " programs ran (--least-run " << o.leastRunPercent
+              << "): the batch proves too little\n";
+    return 1;
+  }
   return tally.failed == 0 ? 0 : 1;
 }

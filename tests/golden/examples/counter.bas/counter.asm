@@ -16,9 +16,8 @@ DELAYTEMP	equ	12
 DELAYTEMP2	equ	13
 I	equ	14
 SysIFTemp	equ	15
-SysTemp1	equ	16
-SysWaitTempMS	equ	17
-TOTAL	equ	18
+SysWaitTempMS	equ	16
+TOTAL	equ	17
 
 ;********************************************************************************
 

@@ -35,34 +35,27 @@ SYSCALCTEMPB_H	equ	51
 SYSCALCTEMPX	equ	52
 SYSCALCTEMPX_H	equ	53
 SysDivLoop	equ	54
-SYSDIVMULTA	equ	55
-SYSDIVMULTA_H	equ	56
-SYSDIVMULTB	equ	57
-SYSDIVMULTB_H	equ	58
-SYSDIVMULTX	equ	59
-SYSDIVMULTX_H	equ	60
-SysIFTemp	equ	61
-SYSNUMBERCHAR	equ	62
-SYSNUMBERDIGIT	equ	63
-SYSNUMBERLENGTH	equ	64
-SYSNUMBERPOWER	equ	65
-SYSNUMBERPOWER_H	equ	66
-SYSNUMBERVALUE	equ	67
-SYSNUMBERVALUE_H	equ	68
-SYSSERIALBYTE	equ	69
-SYSSERIALINDEX	equ	70
-SYSSERIALLENGTH	equ	71
-SYSSERIALMODE	equ	72
-SYSSERIALRATE	equ	73
-SYSSERIALVALUE	equ	74
-SYSSERIALVALUE_H	equ	75
-SysSYSSERIALTEXTHandler	equ	76
-SysSYSSERIALTEXTHandler_H	equ	77
-SysTemp1	equ	78
-SysTemp1_H	equ	79
-SysTemp2	equ	80
-SysWaitTempMS	equ	81
-SysWaitTempS	equ	82
+SysIFTemp	equ	55
+SYSNUMBERCHAR	equ	56
+SYSNUMBERDIGIT	equ	57
+SYSNUMBERLENGTH	equ	58
+SYSNUMBERPOWER	equ	59
+SYSNUMBERPOWER_H	equ	60
+SYSNUMBERVALUE	equ	61
+SYSNUMBERVALUE_H	equ	62
+SYSSERIALBYTE	equ	63
+SYSSERIALINDEX	equ	64
+SYSSERIALLENGTH	equ	65
+SYSSERIALMODE	equ	66
+SYSSERIALRATE	equ	67
+SYSSERIALVALUE	equ	68
+SYSSERIALVALUE_H	equ	69
+SysSYSSERIALTEXTHandler	equ	70
+SysSYSSERIALTEXTHandler_H	equ	71
+SysTemp1	equ	72
+SysTemp1_H	equ	73
+SysWaitTempMS	equ	74
+SysWaitTempS	equ	75
 
 ;********************************************************************************
 
@@ -435,12 +428,6 @@ SYSSERIALSENDWAIT
 		
 ;********************************************************************************
 		
-;adc.h:133: SUB SysADCAnalog
-SYSADCANALOG		
-	return	
-		
-;********************************************************************************
-		
 ;adc.h:76: SUB SysADCConvert(#NR SysADCInput, SysADCRight)
 SYSADCCONVERT		
 ;adc.h:81: SysADCSelect = SysADCInput + SysADCInput
@@ -524,12 +511,6 @@ SYSADCCONVERTING
 ;adc.h:119: btfsc ADCON0,SysADCGoBit
 	btfsc	ADCON0,2
 	goto	SYSADCCONVERTING
-	return	
-		
-;********************************************************************************
-		
-;adc.h:123: SUB SysADCHighPins
-SYSADCHIGHPINS		
 	return	
 		
 ;********************************************************************************

@@ -29,20 +29,14 @@ SYSCALCTEMPB_H	equ	45
 SYSCALCTEMPX	equ	46
 SYSCALCTEMPX_H	equ	47
 SysDivLoop	equ	48
-SYSDIVMULTA	equ	49
-SYSDIVMULTA_H	equ	50
-SYSDIVMULTB	equ	51
-SYSDIVMULTB_H	equ	52
-SYSDIVMULTX	equ	53
-SYSDIVMULTX_H	equ	54
-SysIFTemp	equ	55
-SysTemp1	equ	56
-SysTemp1_H	equ	57
-SysTemp2	equ	58
-SysTemp2_H	equ	59
-SysWaitTempMS	equ	60
-TOTAL	equ	61
-TOTAL_H	equ	62
+SysIFTemp	equ	49
+SysTemp1	equ	50
+SysTemp1_H	equ	51
+SysTemp2	equ	52
+SysTemp2_H	equ	53
+SysWaitTempMS	equ	54
+TOTAL	equ	55
+TOTAL_H	equ	56
 
 ;********************************************************************************
 

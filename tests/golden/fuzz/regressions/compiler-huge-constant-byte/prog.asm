@@ -23,20 +23,13 @@ SYSCALCTEMPB	equ	19
 SYSCALCTEMPB_H	equ	20
 SYSCALCTEMPX	equ	21
 SYSCALCTEMPX_H	equ	22
-SYSDIVMULTA	equ	23
-SYSDIVMULTA_H	equ	24
-SYSDIVMULTB	equ	25
-SYSDIVMULTB_H	equ	26
-SYSDIVMULTX	equ	27
-SYSDIVMULTX_H	equ	28
-SysIFTemp	equ	29
-SysTemp1	equ	30
-SysTemp2	equ	31
-SysTemp3	equ	32
-SysTemp4	equ	33
-V	equ	34
-X	equ	35
-X_H	equ	36
+SysIFTemp	equ	23
+SysTemp1	equ	24
+SysTemp2	equ	25
+SysTemp3	equ	26
+V	equ	27
+X	equ	28
+X_H	equ	29
 
 ;********************************************************************************
 
@@ -241,30 +234,6 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;compare.h:18: SUB SysCompEqual
-SYSCOMPEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:58: SUB SysCompLessOrEqual
-SYSCOMPLESSOREQUAL		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	movlw	0
-	btfsc	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
 ;compare.h:136: SUB SysCompLessOrEqual16
 SYSCOMPLESSOREQUAL16		
 	movf	SYSCALCTEMPA,0
@@ -276,47 +245,6 @@ SYSCOMPLESSOREQUAL16
 SYSCOMPLE16DONE		
 	movlw	0
 	btfsc	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:38: SUB SysCompLessThan
-SYSCOMPLESSTHAN		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:68: SUB SysCompMoreOrEqual
-SYSCOMPMOREOREQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfsc	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:121: SUB SysCompMoreThan16
-SYSCOMPMORETHAN16		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	btfss	STATUS,2
-	goto	SYSCOMPGT16DONE
-	movf	SYSCALCTEMPA_H,0
-	subwf	SYSCALCTEMPB_H,0
-SYSCOMPGT16DONE		
-	movlw	0
-	btfss	STATUS,0
 	movlw	255
 	movwf	SYSCALCTEMPX
 	return	

@@ -27,7 +27,7 @@ LCDNUMBER_H	equ	43
 LCDOUT	equ	44
 LCDROW	equ	45
 StringPointer	equ	46
-SysArrayTemp1	equ	47
+SYSARRAYTEMP1	equ	47
 SYSCALCTEMPA	equ	48
 SYSCALCTEMPA_H	equ	49
 SYSCALCTEMPB	equ	50
@@ -35,24 +35,17 @@ SYSCALCTEMPB_H	equ	51
 SYSCALCTEMPX	equ	52
 SYSCALCTEMPX_H	equ	53
 SysDivLoop	equ	54
-SYSDIVMULTA	equ	55
-SYSDIVMULTA_H	equ	56
-SYSDIVMULTB	equ	57
-SYSDIVMULTB_H	equ	58
-SYSDIVMULTX	equ	59
-SYSDIVMULTX_H	equ	60
-SysLCDTEXTHandler	equ	61
-SysLCDTEXTHandler_H	equ	62
-SYSNUMBERCHAR	equ	63
-SYSNUMBERDIGIT	equ	64
-SYSNUMBERLENGTH	equ	65
-SYSNUMBERPOWER	equ	66
-SYSNUMBERPOWER_H	equ	67
-SYSNUMBERVALUE	equ	68
-SYSNUMBERVALUE_H	equ	69
-SysTemp1	equ	70
-SysTemp2	equ	71
-SysWaitTempMS	equ	72
+SysLCDTEXTHandler	equ	55
+SysLCDTEXTHandler_H	equ	56
+SYSNUMBERCHAR	equ	57
+SYSNUMBERDIGIT	equ	58
+SYSNUMBERLENGTH	equ	59
+SYSNUMBERPOWER	equ	60
+SYSNUMBERPOWER_H	equ	61
+SYSNUMBERVALUE	equ	62
+SYSNUMBERVALUE_H	equ	63
+SysTemp1	equ	64
+SysWaitTempMS	equ	65
 
 ;********************************************************************************
 
@@ -81,8 +74,8 @@ SystemInitialise
 ;lcd_counter.bas:7: LCDInit
 	call	LCDINIT
 ;lcd_counter.bas:8: LCDPrint "Count:"
-	bsf	STATUS, IRP
-	movlw	59
+	bcf	STATUS, IRP
+	movlw	219
 	movwf	FSR
 	clrf	StringPointer
 SysReadString1		
@@ -94,9 +87,9 @@ SysReadString1
 	sublw	7
 	btfss	STATUS, Z
 	goto	SysReadString1
-	movlw	59
+	movlw	219
 	movwf	SysLCDTEXTHandler
-	bsf	SysLCDTEXTHandler_H,0
+	bcf	SysLCDTEXTHandler_H,0
 	call	LCDPRINT 
 ;lcd_counter.bas:9: LCDLocate 1, 0
 	movlw	1
@@ -104,8 +97,8 @@ SysReadString1
 	clrf	LCDCOLUMN
 	call	LCDLOCATE 
 ;lcd_counter.bas:10: LCDPrint "Seconds:"
-	bsf	STATUS, IRP
-	movlw	59
+	bcf	STATUS, IRP
+	movlw	219
 	movwf	FSR
 	clrf	StringPointer
 SysReadString2		
@@ -117,9 +110,9 @@ SysReadString2
 	sublw	9
 	btfss	STATUS, Z
 	goto	SysReadString2
-	movlw	59
+	movlw	219
 	movwf	SysLCDTEXTHandler
-	bsf	SysLCDTEXTHandler_H,0
+	bcf	SysLCDTEXTHandler_H,0
 	call	LCDPRINT 
 ;lcd_counter.bas:11: COUNT = 0
 	clrf	COUNT_H
@@ -218,8 +211,6 @@ SysStringTable2
 		
 Delay_MS		
 DMS_TURN		
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	2
 	movwf	DELAYTEMP2
 DMS_PAD2		
@@ -233,19 +224,13 @@ DMS_PAD1
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
 DMS_FULL		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	164
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
 	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
+	nop	
+	nop	
 	goto	DMS_TURN
 	return	
 		
@@ -452,24 +437,16 @@ SysForLoop1
 	movf	LCDINDEX,W
 	addwf	SysLCDTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysLCDTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	LCDBYTE
 	call	LCDWRITE 
 ;lcd.h:76: NEXT
 	movlw	0
 	addwf	SysLCDTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysLCDTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
+	movwf	SYSARRAYTEMP1
+	movf	SYSARRAYTEMP1,W
 	subwf	LCDINDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop1
@@ -486,9 +463,9 @@ LCDPRINTNUMBER
 	movwf	SYSNUMBERVALUE_H
 	call	NUMBERTOTEXT 
 ;lcd.h:81: LCDPrint NumberText()
-	movlw	52
+	movlw	212
 	movwf	SysLCDTEXTHandler
-	bsf	SysLCDTEXTHandler_H,0
+	bcf	SysLCDTEXTHandler_H,0
 	call	LCDPRINT 
 	return	
 		
@@ -562,12 +539,9 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	52
+	movlw	212
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -668,15 +642,10 @@ ENDIF6
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	52
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	212
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
 	return	
 		

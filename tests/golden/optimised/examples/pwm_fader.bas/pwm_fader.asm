@@ -20,8 +20,7 @@ PWMMODE	equ	36
 PWMONTIME	equ	37
 PWMONTIME_H	equ	38
 PWMSTEPS	equ	39
-SysTemp1	equ	40
-SysWaitTempMS	equ	41
+SysWaitTempMS	equ	40
 
 ;********************************************************************************
 
@@ -108,8 +107,6 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	2
 	movwf	DELAYTEMP2
 DMS_PAD2		
@@ -123,19 +120,13 @@ DMS_PAD1
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
 DMS_FULL		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	164
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
 	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
+	nop	
+	nop	
 	goto	DMS_TURN
 	return	
 		

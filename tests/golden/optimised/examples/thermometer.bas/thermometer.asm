@@ -27,36 +27,28 @@ SYSADCRESULT	equ	43
 SYSADCRESULT_H	equ	44
 SYSADCRIGHT	equ	45
 SYSADCSELECT	equ	46
-SysArrayTemp1	equ	47
-SYSCALCTEMPA	equ	48
-SYSCALCTEMPA_H	equ	49
-SYSCALCTEMPB	equ	50
-SYSCALCTEMPB_H	equ	51
-SYSCALCTEMPX	equ	52
-SYSCALCTEMPX_H	equ	53
-SysDivLoop	equ	54
-SYSDIVMULTA	equ	55
-SYSDIVMULTA_H	equ	56
-SYSDIVMULTB	equ	57
-SYSDIVMULTB_H	equ	58
-SYSDIVMULTX	equ	59
-SYSDIVMULTX_H	equ	60
-SYSSERIALBYTE	equ	61
-SYSSERIALDIGIT	equ	62
-SYSSERIALINDEX	equ	63
-SYSSERIALLENGTH	equ	64
-SYSSERIALPOWER	equ	65
-SYSSERIALPOWER_H	equ	66
-SYSSERIALSTARTED	equ	67
-SYSSERIALVALUE	equ	68
-SYSSERIALVALUE_H	equ	69
-SysSYSSERIALTEXTHandler	equ	70
-SysSYSSERIALTEXTHandler_H	equ	71
-SysTemp1	equ	72
-SysTemp1_H	equ	73
-SysTemp2	equ	74
-SysWaitTempMS	equ	75
-SysWaitTempS	equ	76
+SYSCALCTEMPA	equ	47
+SYSCALCTEMPA_H	equ	48
+SYSCALCTEMPB	equ	49
+SYSCALCTEMPB_H	equ	50
+SYSCALCTEMPX	equ	51
+SYSCALCTEMPX_H	equ	52
+SysDivLoop	equ	53
+SYSSERIALBYTE	equ	54
+SYSSERIALDIGIT	equ	55
+SYSSERIALINDEX	equ	56
+SYSSERIALLENGTH	equ	57
+SYSSERIALPOWER	equ	58
+SYSSERIALPOWER_H	equ	59
+SYSSERIALSTARTED	equ	60
+SYSSERIALVALUE	equ	61
+SYSSERIALVALUE_H	equ	62
+SysSYSSERIALTEXTHandler	equ	63
+SysSYSSERIALTEXTHandler_H	equ	64
+SysTemp1	equ	65
+SysTemp1_H	equ	66
+SysWaitTempMS	equ	67
+SysWaitTempS	equ	68
 
 ;********************************************************************************
 
@@ -133,7 +125,7 @@ SysDoLoop_S1
 	movf	SYSCALCTEMPA,W
 	movwf	CELSIUS
 ;thermometer.bas:13: SerialPrint "Temperature: "
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -148,7 +140,7 @@ SysReadString1
 	goto	SysReadString1
 	movlw	219
 	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
+	bcf	SysSYSSERIALTEXTHandler_H,0
 	call	SERIALPRINT 
 ;thermometer.bas:14: SerialPrintNumber CELSIUS
 	movf	CELSIUS,W
@@ -157,7 +149,7 @@ SysReadString1
 	movwf	SYSSERIALVALUE_H
 	call	SYSSERIALPRINTWORD 
 ;thermometer.bas:15: SerialPrint " C"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -172,7 +164,7 @@ SysReadString2
 	goto	SysReadString2
 	movlw	219
 	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
+	bcf	SysSYSSERIALTEXTHandler_H,0
 	call	SERIALPRINT 
 ;thermometer.bas:16: SerialNewLine
 	call	SYSSERIALNEWLINE
@@ -256,8 +248,6 @@ ADCREAD10
 		
 Delay_MS		
 DMS_TURN		
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	2
 	movwf	DELAYTEMP2
 DMS_PAD2		
@@ -271,19 +261,13 @@ DMS_PAD1
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
 DMS_FULL		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	164
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
 	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
+	nop	
+	nop	
 	goto	DMS_TURN
 	return	
 		
@@ -311,12 +295,7 @@ SERIALPRINT
 	movlw	0
 	addwf	SysSYSSERIALTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSERIALTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSERIALLENGTH
 ;serial.h:88: SysSerialIndex = 0
 	clrf	SYSSERIALINDEX
@@ -332,12 +311,7 @@ SysDoLoop_S2
 	movf	SYSSERIALINDEX,W
 	addwf	SysSYSSERIALTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSERIALTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSERIALBYTE
 	call	SERIALSEND 
 ;serial.h:92: LOOP
@@ -354,12 +328,6 @@ SYSSERIALSENDWAIT
 	goto	SYSSERIALSENDWAIT
 	movf	SYSSERIALBYTE,0
 	movwf	TXREG
-	return	
-		
-;********************************************************************************
-		
-;adc.h:133: SUB SysADCAnalog
-SYSADCANALOG		
 	return	
 		
 ;********************************************************************************
@@ -446,12 +414,6 @@ SYSADCCONVERTING
 ;adc.h:119: btfsc ADCON0,SysADCGoBit
 	btfsc	ADCON0,2
 	goto	SYSADCCONVERTING
-	return	
-		
-;********************************************************************************
-		
-;adc.h:123: SUB SysADCHighPins
-SYSADCHIGHPINS		
 	return	
 		
 ;********************************************************************************

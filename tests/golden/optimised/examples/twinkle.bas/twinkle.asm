@@ -149,8 +149,6 @@ BASPROGRAMEND
 		
 Delay_10MS		
 D10MS_TURN		
-	decfsz	SysWaitTemp10MS, F
-	goto	D10MS_FULL
 	movlw	13
 	movwf	DELAYTEMP2
 D10MS_PAD2		
@@ -168,25 +166,13 @@ D10MS_PAD1
 D10MS_PAD3		
 	decfsz	DELAYTEMP, F
 	goto	D10MS_PAD3
+	decfsz	SysWaitTemp10MS, F
+	goto	D10MS_FULL
 	return	
 D10MS_FULL		
-	movlw	13
-	movwf	DELAYTEMP2
-D10MS_PAD5		
-	movlw	254
-	movwf	DELAYTEMP
-D10MS_PAD4		
-	decfsz	DELAYTEMP, F
-	goto	D10MS_PAD4
 	nop	
 	nop	
-	decfsz	DELAYTEMP2, F
-	goto	D10MS_PAD5
-	movlw	3
-	movwf	DELAYTEMP
-D10MS_PAD6		
-	decfsz	DELAYTEMP, F
-	goto	D10MS_PAD6
+	nop	
 	goto	D10MS_TURN
 	return	
 		

@@ -16,12 +16,11 @@ I	equ	12
 SysArrayTemp1	equ	13
 SysArrayTemp2	equ	14
 SysTemp1	equ	15
-SysTemp2	equ	16
-V	equ	17
-V1	equ	18
-X	equ	19
-Y	equ	20
-Z1	equ	21
+V	equ	16
+V1	equ	17
+X	equ	18
+Y	equ	19
+Z1	equ	20
 
 ;********************************************************************************
 

@@ -13,11 +13,6 @@
 
 ;Set aside memory locations for variables
 F2	equ	0
-STATUS	equ	0
-SYSCALCTEMPA	equ	0
-SYSCALCTEMPB	equ	0
-SYSCALCTEMPX	equ	0
-SYSDIVLOOP	equ	0
 X	equ	0
 
 ;********************************************************************************
@@ -50,27 +45,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;math.h:77: SUB SysDivSub
-SYSDIVSUB		
-	clrf	SYSCALCTEMPX
-	movlw	8
-	movwf	SYSDIVLOOP
-SYSDIV8STEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPX,1
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-	btfsc	STATUS,0
-	movwf	SYSCALCTEMPX
-	decfsz	SYSDIVLOOP,1
-	goto	SYSDIV8STEP
-	rlf	SYSCALCTEMPA,1
-	return	
-		
-;********************************************************************************
 
  END

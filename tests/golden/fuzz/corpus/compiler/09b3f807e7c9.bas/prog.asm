@@ -13,8 +13,7 @@
 
 ;Set aside memory locations for variables
 A	equ	12
-SysTemp1	equ	13
-X	equ	14
+X	equ	13
 
 ;********************************************************************************
 

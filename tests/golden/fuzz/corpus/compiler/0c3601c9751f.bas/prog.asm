@@ -13,12 +13,8 @@
 
 ;Set aside memory locations for variables
 COUNT	equ	12
-SYSCALCTEMPA	equ	13
-SYSCALCTEMPB	equ	14
-SYSCALCTEMPX	equ	15
-SysTemp1	equ	16
-X	equ	17
-Y	equ	18
+X	equ	13
+Y	equ	14
 
 ;********************************************************************************
 
@@ -54,20 +50,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:18: SUB SysCompEqual
-SYSCOMPEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 
  END

@@ -14,7 +14,6 @@
 ;Set aside memory locations for variables
 I	equ	12
 SysIFTemp	equ	13
-SysTemp1	equ	14
 
 ;********************************************************************************
 

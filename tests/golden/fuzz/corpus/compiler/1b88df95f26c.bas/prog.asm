@@ -13,11 +13,7 @@
 
 ;Set aside memory locations for variables
 F2	equ	12
-SYSCALCTEMPA	equ	13
-SYSCALCTEMPB	equ	14
-SYSCALCTEMPX	equ	15
-SYSDIVLOOP	equ	16
-X	equ	17
+X	equ	13
 
 ;********************************************************************************
 
@@ -49,27 +45,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;math.h:77: SUB SysDivSub
-SYSDIVSUB		
-	clrf	SYSCALCTEMPX
-	movlw	8
-	movwf	SYSDIVLOOP
-SYSDIV8STEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPX,1
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-	btfsc	STATUS,0
-	movwf	SYSCALCTEMPX
-	decfsz	SYSDIVLOOP,1
-	goto	SYSDIV8STEP
-	rlf	SYSCALCTEMPA,1
-	return	
-		
-;********************************************************************************
 
  END

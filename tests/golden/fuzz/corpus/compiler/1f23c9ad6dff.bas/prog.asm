@@ -12,20 +12,8 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-SYSCALCTEMPA	equ	12
-SYSCALCTEMPA_H	equ	13
-SYSCALCTEMPB	equ	14
-SYSCALCTEMPB_H	equ	15
-SYSCALCTEMPX	equ	16
-SYSCALCTEMPX_H	equ	17
-SYSDIVMULTA	equ	18
-SYSDIVMULTA_H	equ	19
-SYSDIVMULTB	equ	20
-SYSDIVMULTB_H	equ	21
-SYSDIVMULTX	equ	22
-SYSDIVMULTX_H	equ	23
-X	equ	24
-X_H	equ	25
+X	equ	12
+X_H	equ	13
 
 ;********************************************************************************
 

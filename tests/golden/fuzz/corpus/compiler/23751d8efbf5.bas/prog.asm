@@ -14,18 +14,6 @@
 ;Set aside memory locations for variables
 N	equ	12
 N_H	equ	13
-SYSCALCTEMPA	equ	14
-SYSCALCTEMPA_H	equ	15
-SYSCALCTEMPB	equ	16
-SYSCALCTEMPB_H	equ	17
-SYSCALCTEMPX	equ	18
-SYSCALCTEMPX_H	equ	19
-SYSDIVMULTA	equ	20
-SYSDIVMULTA_H	equ	21
-SYSDIVMULTB	equ	22
-SYSDIVMULTB_H	equ	23
-SYSDIVMULTX	equ	24
-SYSDIVMULTX_H	equ	25
 
 ;********************************************************************************
 

@@ -14,9 +14,7 @@
 ;Set aside memory locations for variables
 DELAYTEMP	equ	0
 DELAYTEMP2	equ	0
-DELAYTEMP4	equ	0
 SysWaitTempMS	equ	0
-SysWaitTempS	equ	0
 
 ;********************************************************************************
 
@@ -83,22 +81,6 @@ DMS_PAD3
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD4
 	goto	DMS_TURN
-	return	
-		
-;********************************************************************************
-		
-Delay_S		
-DS_START		
-	movlw	10
-	movwf	DELAYTEMP4
-DS_OUTER		
-	movlw	100
-	movwf	SysWaitTempMS
-	call	Delay_MS
-	decfsz	DELAYTEMP4, F
-	goto	DS_OUTER
-	decfsz	SysWaitTempS, F
-	goto	DS_START
 	return	
 		
 ;********************************************************************************

@@ -14,7 +14,6 @@
 ;Set aside memory locations for variables
 B?	equ	12
 I	equ	13
-SysTemp1	equ	14
 
 ;********************************************************************************
 

@@ -20,7 +20,6 @@ SysCalcTempB	equ	0
 SysCalcTempX	equ	0
 SysIFTemp	equ	0
 SysTemp1	equ	0
-SysTemp2	equ	0
 
 ;********************************************************************************
 

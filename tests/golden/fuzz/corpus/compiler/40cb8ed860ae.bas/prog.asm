@@ -21,7 +21,6 @@ SYSARRAYTEMP1	equ	0
 SYSARRAYTEMP2	equ	0
 SYSARRAYTEMP3	equ	0
 SysTemp1	equ	0
-SysTemp2	equ	0
 
 ;********************************************************************************
 

@@ -14,7 +14,6 @@
 ;Set aside memory locations for variables
 J	equ	12
 N	equ	13
-SysTemp1	equ	14
 
 ;********************************************************************************
 

@@ -14,7 +14,6 @@
 ;Set aside memory locations for variables
 DELAYTEMP	equ	0
 DELAYTEMP2	equ	0
-SysTemp1	equ	0
 SysWaitTempMS	equ	0
 SysWaitTempWord	equ	0
 SysWaitTempWord_H	equ	0

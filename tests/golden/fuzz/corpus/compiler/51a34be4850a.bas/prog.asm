@@ -12,18 +12,6 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-SYSCALCTEMPA	equ	0
-SYSCALCTEMPA_H	equ	0
-SYSCALCTEMPB	equ	0
-SYSCALCTEMPB_H	equ	0
-SYSCALCTEMPX	equ	0
-SYSCALCTEMPX_H	equ	0
-SYSDIVMULTA	equ	0
-SYSDIVMULTA_H	equ	0
-SYSDIVMULTB	equ	0
-SYSDIVMULTB_H	equ	0
-SYSDIVMULTX	equ	0
-SYSDIVMULTX_H	equ	0
 X	equ	0
 X_H	equ	0
 

@@ -22,7 +22,6 @@ SysCalcTempX	equ	0
 SysIFTemp	equ	0
 SysTemp1	equ	0
 SysTemp2	equ	0
-SysTemp3	equ	0
 X	equ	0
 
 ;********************************************************************************

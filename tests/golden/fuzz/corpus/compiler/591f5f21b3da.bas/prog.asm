@@ -14,7 +14,6 @@
 ;Set aside memory locations for variables
 J	equ	0
 N	equ	0
-SysTemp1	equ	0
 
 ;********************************************************************************
 

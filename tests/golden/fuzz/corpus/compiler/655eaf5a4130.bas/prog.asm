@@ -14,11 +14,10 @@
 ;Set aside memory locations for variables
 DELAYTEMP	equ	12
 DELAYTEMP2	equ	13
-SysTemp1	equ	14
-SysWaitTempMS	equ	15
-SysWaitTempWord	equ	16
-SysWaitTempWord_H	equ	17
-X	equ	18
+SysWaitTempMS	equ	14
+SysWaitTempWord	equ	15
+SysWaitTempWord_H	equ	16
+X	equ	17
 
 ;********************************************************************************
 

@@ -21,9 +21,8 @@ N	equ	17
 NEST	equ	18
 ODD	equ	19
 SysIFTemp	equ	20
-SysTemp1	equ	21
-UP	equ	22
-VAR	equ	23
+UP	equ	21
+VAR	equ	22
 
 ;********************************************************************************
 

@@ -21,8 +21,7 @@ SysCalcTempX	equ	17
 SysIFTemp	equ	18
 SysTemp1	equ	19
 SysTemp2	equ	20
-SysTemp3	equ	21
-X	equ	22
+X	equ	21
 
 ;********************************************************************************
 

@@ -19,7 +19,6 @@ SYSARRAYTEMP1	equ	15
 SYSARRAYTEMP2	equ	16
 SYSARRAYTEMP3	equ	17
 SysTemp1	equ	18
-SysTemp2	equ	19
 
 ;********************************************************************************
 

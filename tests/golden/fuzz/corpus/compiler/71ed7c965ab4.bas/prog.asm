@@ -17,7 +17,6 @@ I	equ	0
 INDF	equ	0
 SYSARRAYTEMP1	equ	0
 SysTemp1	equ	0
-SysTemp2	equ	0
 
 ;********************************************************************************
 

@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 DELAYTEMP	equ	12
-SYSWAITTEMPUS	equ	13
+SysWaitTempUS	equ	13
 
 ;********************************************************************************
 
@@ -45,11 +45,54 @@ SysDelay1
 	goto	SysDelay1
 ;prog.bas:3: SysWaitTempUS=7
 	movlw	7
-	movwf	SYSWAITTEMPUS
-	call	DELAY_US
+	movwf	SysWaitTempUS
+	call	Delay_US
 BASPROGRAMEND		
 	sleep	
 	goto	$
 		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_US		
+	movf	SysWaitTempUS, F
+	btfsc	STATUS, Z
+	goto	DUS_ALL
+	swapf	SysWaitTempUS, F
+	movlw	15
+	andwf	SysWaitTempUS, F
+	movf	SysWaitTempUS, F
+	btfsc	STATUS, Z
+	return	
+DUS_TURN		
+	decfsz	SysWaitTempUS, F
+	goto	DUS_FULL
+	movlw	2
+	movwf	DELAYTEMP
+DUS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DUS_PAD1
+	return	
+DUS_FULL		
+	movlw	3
+	movwf	DELAYTEMP
+DUS_PAD2		
+	decfsz	DELAYTEMP, F
+	goto	DUS_PAD2
+	nop	
+	goto	DUS_TURN
+DUS_ALL		
+	movlw	15
+	movwf	SysWaitTempUS
+	movlw	2
+	movwf	DELAYTEMP
+DUS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DUS_PAD3
+	goto	DUS_TURN
+	return	
+		
+;********************************************************************************
 
  END

@@ -11,9 +11,6 @@
 
 ;********************************************************************************
 
-;Set aside memory locations for variables
-StringPointer	equ	0
-
 ;********************************************************************************
 
 ;Jump to initialisation code when PIC is reset

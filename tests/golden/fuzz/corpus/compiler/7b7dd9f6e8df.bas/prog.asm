@@ -12,11 +12,10 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-SYSCALCTEMPA	equ	12
-SYSCALCTEMPB	equ	13
-SYSCALCTEMPX	equ	14
-SYSWAITTEMP	equ	15
-SYSWAITTEMPMS	equ	16
+DELAYTEMP	equ	12
+DELAYTEMP2	equ	13
+SYSWAITTEMP	equ	14
+SysWaitTempMS	equ	15
 
 ;********************************************************************************
 
@@ -42,8 +41,8 @@ SystemInitialise
 ;Start of the main program
 ;prog.bas:2: SysWaitTempMS=1
 	movlw	1
-	movwf	SYSWAITTEMPMS
-	call	DELAY_MS
+	movwf	SysWaitTempMS
+	call	Delay_MS
 ;prog.bas:4: SysWaitTemp=5
 	movlw	5
 	movwf	SYSWAITTEMP
@@ -66,14 +65,37 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;compare.h:18: SUB SysCompEqual
-SYSCOMPEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
+Delay_MS		
+DMS_TURN		
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
 	return	
 		
 ;********************************************************************************

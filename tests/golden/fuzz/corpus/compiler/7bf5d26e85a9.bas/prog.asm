@@ -14,11 +14,6 @@
 ;Set aside memory locations for variables
 A	equ	0
 COUNT	equ	0
-STATUS	equ	0
-SYSCALCTEMPA	equ	0
-SYSCALCTEMPB	equ	0
-SYSCALCTEMPX	equ	0
-SysTemp1	equ	0
 X	equ	0
 Y	equ	0
 
@@ -56,20 +51,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:18: SUB SysCompEqual
-SYSCOMPEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 
  END

@@ -14,7 +14,6 @@
 ;Set aside memory locations for variables
 I	equ	0
 SysIFTemp	equ	0
-SysTemp1	equ	0
 
 ;********************************************************************************
 

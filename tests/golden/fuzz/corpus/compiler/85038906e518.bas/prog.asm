@@ -14,7 +14,6 @@
 ;Set aside memory locations for variables
 B?	equ	0
 I	equ	0
-SysTemp1	equ	0
 
 ;********************************************************************************
 

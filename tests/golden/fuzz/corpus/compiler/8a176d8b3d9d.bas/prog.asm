@@ -13,7 +13,6 @@
 
 ;Set aside memory locations for variables
 SYSIFTEMP	equ	0
-SysTemp1	equ	0
 X	equ	0
 
 ;********************************************************************************

@@ -11,9 +11,6 @@
 
 ;********************************************************************************
 
-;Set aside memory locations for variables
-StringPointer	equ	12
-
 ;********************************************************************************
 
 ;Jump to initialisation code when PIC is reset

@@ -12,7 +12,9 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-SYSWAITTEMPMS	equ	0
+DELAYTEMP	equ	0
+DELAYTEMP2	equ	0
+SysWaitTempMS	equ	0
 
 ;********************************************************************************
 
@@ -39,11 +41,49 @@ SystemInitialise
 	goto	SYSWAITLOOP2
 ;prog.bas:2: SysWaitTempMS=1
 	movlw	1
-	movwf	SYSWAITTEMPMS
-	call	DELAY_MS
+	movwf	SysWaitTempMS
+	call	Delay_MS
 BASPROGRAMEND		
 	sleep	
 	goto	$
 		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_MS		
+DMS_TURN		
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	163
+	movwf	DELAYTEMP
+DMS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	nop	
+	return	
+DMS_FULL		
+	movlw	2
+	movwf	DELAYTEMP2
+DMS_PAD4		
+	movlw	164
+	movwf	DELAYTEMP
+DMS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD3
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD4
+	goto	DMS_TURN
+	return	
+		
+;********************************************************************************
 
  END

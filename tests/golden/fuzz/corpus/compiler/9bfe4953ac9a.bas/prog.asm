@@ -13,7 +13,7 @@
 
 ;Set aside memory locations for variables
 DELAYTEMP	equ	12
-SYSWAITTEMP10US	equ	13
+SysWaitTemp10US	equ	13
 
 ;********************************************************************************
 
@@ -45,11 +45,33 @@ SysDelay1
 	goto	SysDelay1
 ;prog.bas:3: SysWaitTemp10US=10
 	movlw	10
-	movwf	SYSWAITTEMP10US
-	call	DELAY_10US
+	movwf	SysWaitTemp10US
+	call	Delay_10US
 BASPROGRAMEND		
 	sleep	
 	goto	$
 		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_10US		
+D10US_TURN		
+	decfsz	SysWaitTemp10US, F
+	goto	D10US_FULL
+	nop	
+	nop	
+	return	
+D10US_FULL		
+	movlw	1
+	movwf	DELAYTEMP
+D10US_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	D10US_PAD1
+	nop	
+	goto	D10US_TURN
+	return	
+		
+;********************************************************************************
 
  END

@@ -11,13 +11,6 @@
 
 ;********************************************************************************
 
-;Set aside memory locations for variables
-STATUS	equ	0
-SYSCALCTEMPA	equ	0
-SYSCALCTEMPB	equ	0
-SYSCALCTEMPX	equ	0
-SYSDIVLOOP	equ	0
-
 ;********************************************************************************
 
 ;Jump to initialisation code when PIC is reset
@@ -64,77 +57,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:18: SUB SysCompEqual
-SYSCOMPEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;math.h:77: SUB SysDivSub
-SYSDIVSUB		
-	clrf	SYSCALCTEMPX
-	movlw	8
-	movwf	SYSDIVLOOP
-SYSDIV8STEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPX,1
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-	btfsc	STATUS,0
-	movwf	SYSCALCTEMPX
-	decfsz	SYSDIVLOOP,1
-	goto	SYSDIV8STEP
-	rlf	SYSCALCTEMPA,1
-	return	
-		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
-	return	
-		
-;********************************************************************************
 
  END

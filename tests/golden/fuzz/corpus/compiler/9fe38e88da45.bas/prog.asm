@@ -12,7 +12,6 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-SysTemp1	equ	0
 X	equ	0
 Y	equ	0
 Z	equ	0

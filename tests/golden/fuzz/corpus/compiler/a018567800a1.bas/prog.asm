@@ -16,7 +16,6 @@ FSR	equ	0
 INDF	equ	0
 SYSARRAYTEMP1	equ	0
 SYSPHANDLER	equ	0
-SysTemp1	equ	0
 X	equ	0
 
 ;********************************************************************************

@@ -13,7 +13,6 @@
 
 ;Set aside memory locations for variables
 I	equ	0
-SysTemp1	equ	0
 
 ;********************************************************************************
 

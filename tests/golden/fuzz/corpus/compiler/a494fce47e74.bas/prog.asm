@@ -17,10 +17,8 @@ G2	equ	13
 SysCalcTempA	equ	14
 SysCalcTempB	equ	15
 SysCalcTempX	equ	16
-SYSDIVLOOP	equ	17
-SysTemp1	equ	18
-SysTemp2	equ	19
-X	equ	20
+SysTemp1	equ	17
+X	equ	18
 
 ;********************************************************************************
 
@@ -62,25 +60,6 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Subroutines included in program
-;********************************************************************************
-		
-;math.h:77: SUB SysDivSub
-SYSDIVSUB		
-	clrf	SysCalcTempX
-	movlw	8
-	movwf	SYSDIVLOOP
-SYSDIV8STEP		
-	rlf	SysCalcTempA,1
-	rlf	SysCalcTempX,1
-	movf	SysCalcTempB,0
-	subwf	SysCalcTempX,0
-	btfsc	STATUS,0
-	movwf	SysCalcTempX
-	decfsz	SYSDIVLOOP,1
-	goto	SYSDIV8STEP
-	rlf	SysCalcTempA,1
-	return	
-		
 ;********************************************************************************
 		
 ;math.h:16: SUB SysMultSub

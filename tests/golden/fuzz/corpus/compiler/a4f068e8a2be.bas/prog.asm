@@ -19,7 +19,6 @@ SysCalcTempB	equ	15
 SysCalcTempX	equ	16
 SysIFTemp	equ	17
 SysTemp1	equ	18
-SysTemp2	equ	19
 
 ;********************************************************************************
 

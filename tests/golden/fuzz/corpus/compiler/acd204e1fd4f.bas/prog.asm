@@ -18,9 +18,7 @@ STATUS	equ	0
 SysCalcTempA	equ	0
 SysCalcTempB	equ	0
 SysCalcTempX	equ	0
-SYSDIVLOOP	equ	0
 SysTemp1	equ	0
-SysTemp2	equ	0
 X	equ	0
 
 ;********************************************************************************
@@ -63,25 +61,6 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Subroutines included in program
-;********************************************************************************
-		
-;math.h:77: SUB SysDivSub
-SYSDIVSUB		
-	clrf	SysCalcTempX
-	movlw	8
-	movwf	SYSDIVLOOP
-SYSDIV8STEP		
-	rlf	SysCalcTempA,1
-	rlf	SysCalcTempX,1
-	movf	SysCalcTempB,0
-	subwf	SysCalcTempX,0
-	btfsc	STATUS,0
-	movwf	SysCalcTempX
-	decfsz	SYSDIVLOOP,1
-	goto	SYSDIV8STEP
-	rlf	SysCalcTempA,1
-	return	
-		
 ;********************************************************************************
 		
 ;math.h:16: SUB SysMultSub

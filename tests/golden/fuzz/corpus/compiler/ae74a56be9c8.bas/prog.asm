@@ -14,7 +14,6 @@
 ;Set aside memory locations for variables
 A	equ	12
 SYSIFTEMP	equ	13
-SysTemp1	equ	14
 
 ;********************************************************************************
 

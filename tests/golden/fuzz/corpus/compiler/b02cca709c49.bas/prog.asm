@@ -15,8 +15,7 @@
 SYSARRAYTEMP1	equ	12
 SYSARRAYTEMP2	equ	13
 SysTemp1	equ	14
-SysTemp2	equ	15
-X	equ	16
+X	equ	15
 
 ;********************************************************************************
 

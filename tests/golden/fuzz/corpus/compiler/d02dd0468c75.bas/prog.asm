@@ -14,7 +14,6 @@
 ;Set aside memory locations for variables
 A	equ	0
 SYSIFTEMP	equ	0
-SysTemp1	equ	0
 
 ;********************************************************************************
 

@@ -18,7 +18,6 @@ INDF	equ	0
 SysArrayTemp1	equ	0
 SysArrayTemp2	equ	0
 SysTemp1	equ	0
-SysTemp2	equ	0
 V	equ	0
 V1	equ	0
 X	equ	0

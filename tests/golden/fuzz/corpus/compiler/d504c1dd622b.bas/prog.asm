@@ -17,7 +17,6 @@ INDF	equ	0
 N	equ	0
 SYSARRAYTEMP1	equ	0
 SYSBUFHANDLER	equ	0
-SysTemp1	equ	0
 SYSTHANDLER	equ	0
 X	equ	0
 

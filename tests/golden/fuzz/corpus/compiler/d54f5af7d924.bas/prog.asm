@@ -13,7 +13,6 @@
 
 ;Set aside memory locations for variables
 I	equ	0
-SysIFTemp	equ	0
 
 ;********************************************************************************
 

@@ -15,7 +15,6 @@
 SYSARRAYTEMP1	equ	12
 SYSARRAYTEMP2	equ	13
 SysTemp1	equ	14
-SysTemp2	equ	15
 
 ;********************************************************************************
 

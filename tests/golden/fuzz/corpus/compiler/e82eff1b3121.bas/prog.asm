@@ -14,12 +14,8 @@
 ;Set aside memory locations for variables
 A	equ	12
 COUNT	equ	13
-SYSCALCTEMPA	equ	14
-SYSCALCTEMPB	equ	15
-SYSCALCTEMPX	equ	16
-SysTemp1	equ	17
-X	equ	18
-Y	equ	19
+X	equ	14
+Y	equ	15
 
 ;********************************************************************************
 
@@ -55,20 +51,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:18: SUB SysCompEqual
-SYSCOMPEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 
  END

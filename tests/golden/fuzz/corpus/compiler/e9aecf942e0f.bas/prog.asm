@@ -11,9 +11,6 @@
 
 ;********************************************************************************
 
-;Set aside memory locations for variables
-SysIFTemp	equ	12
-
 ;********************************************************************************
 
 ;Jump to initialisation code when PIC is reset
@@ -38,19 +35,10 @@ SystemInitialise
 ;Start of the main program
 ;prog.bas:2: DO condition not understood, expected WHILE or UNTIL and a condition! Command:DO FOREVER
 SysDoLoop_S1		
-	clrf	SysIFTemp
-	movf	SysIFTemp,F
-	btfss	STATUS, Z
-	goto	SysDoLoop_E1
 SysDoLoop_S2		
 ;prog.bas:3: LOOP condition not understood, expected WHILE or UNTIL and a condition! Command:LOOP WHILE
-	clrf	SysIFTemp
-	movf	SysIFTemp,F
-	btfss	STATUS, Z
 	goto	SysDoLoop_S2
-SysDoLoop_E2		
 	goto	SysDoLoop_S1
-SysDoLoop_E1		
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -12,22 +12,10 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-SYSCALCTEMPA	equ	12
-SYSCALCTEMPA_H	equ	13
-SYSCALCTEMPB	equ	14
-SYSCALCTEMPB_H	equ	15
-SYSCALCTEMPX	equ	16
-SYSCALCTEMPX_H	equ	17
-SYSDIVMULTA	equ	18
-SYSDIVMULTA_H	equ	19
-SYSDIVMULTB	equ	20
-SYSDIVMULTB_H	equ	21
-SYSDIVMULTX	equ	22
-SYSDIVMULTX_H	equ	23
-Y	equ	24
-Y_E	equ	25
-Y_H	equ	26
-Y_U	equ	27
+Y	equ	12
+Y_E	equ	13
+Y_H	equ	14
+Y_U	equ	15
 
 ;********************************************************************************
 

@@ -14,8 +14,7 @@
 ;Set aside memory locations for variables
 SYSARRAYTEMP1	equ	12
 SYSPHANDLER	equ	13
-SysTemp1	equ	14
-X	equ	15
+X	equ	14
 
 ;********************************************************************************
 

@@ -15,9 +15,8 @@
 DELAYTEMP	equ	12
 DELAYTEMP2	equ	13
 DELAYTEMP4	equ	14
-StringPointer	equ	15
-SysWaitTempMS	equ	16
-SysWaitTempS	equ	17
+SysWaitTempMS	equ	15
+SysWaitTempS	equ	16
 
 ;********************************************************************************
 

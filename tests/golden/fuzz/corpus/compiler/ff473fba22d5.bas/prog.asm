@@ -15,9 +15,8 @@
 N	equ	12
 SYSARRAYTEMP1	equ	13
 SYSBUFHANDLER	equ	14
-SysTemp1	equ	15
-SYSTHANDLER	equ	16
-X	equ	17
+SYSTHANDLER	equ	15
+X	equ	16
 
 ;********************************************************************************
 

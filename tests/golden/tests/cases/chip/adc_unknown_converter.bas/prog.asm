@@ -22,20 +22,7 @@ SYSADCRESULT	equ	38
 SYSADCRESULT_H	equ	39
 SYSADCRIGHT	equ	40
 SYSADCSELECT	equ	41
-SYSCALCTEMPA	equ	42
-SYSCALCTEMPA_H	equ	43
-SYSCALCTEMPB	equ	44
-SYSCALCTEMPB_H	equ	45
-SYSCALCTEMPX	equ	46
-SYSCALCTEMPX_H	equ	47
-SYSDIVMULTA	equ	48
-SYSDIVMULTA_H	equ	49
-SYSDIVMULTB	equ	50
-SYSDIVMULTB_H	equ	51
-SYSDIVMULTX	equ	52
-SYSDIVMULTX_H	equ	53
-SysTemp1	equ	54
-X	equ	55
+X	equ	42
 
 ;********************************************************************************
 
@@ -125,12 +112,6 @@ FN_ADCREAD8
 		
 ;********************************************************************************
 		
-;adc.h:133: SUB SysADCAnalog
-SYSADCANALOG		
-	return	
-		
-;********************************************************************************
-		
 ;adc.h:76: SUB SysADCConvert(#NR SysADCInput, SysADCRight)
 SYSADCCONVERT		
 ;adc.h:81: SysADCSelect = SysADCInput + SysADCInput
@@ -151,12 +132,6 @@ SysDelay1
 SYSADCCONVERTING		
 	btfsc	ADCON0,SYSADCGOBIT
 	goto	SYSADCCONVERTING
-	return	
-		
-;********************************************************************************
-		
-;adc.h:123: SUB SysADCHighPins
-SYSADCHIGHPINS		
 	return	
 		
 ;********************************************************************************

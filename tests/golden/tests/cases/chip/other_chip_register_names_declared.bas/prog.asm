@@ -20,8 +20,7 @@ RESULT	equ	36
 SysCalcTempA	equ	37
 SysCalcTempB	equ	38
 SysCalcTempX	equ	39
-SysTemp1	equ	40
-TEMP	equ	41
+TEMP	equ	40
 
 ;********************************************************************************
 

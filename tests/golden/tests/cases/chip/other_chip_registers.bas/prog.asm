@@ -14,14 +14,12 @@
 ;Set aside memory locations for variables
 ADCON0	equ	32
 DELAYTEMP	equ	33
-DELAYTEMP2	equ	34
-GPIO	equ	35
-PIR2	equ	36
-PORTC	equ	37
-PORTD	equ	38
-SysWaitTempMS	equ	39
-TRISIO	equ	40
-X	equ	41
+GPIO	equ	34
+PIR2	equ	35
+PORTC	equ	36
+PORTD	equ	37
+TRISIO	equ	38
+X	equ	39
 
 ;********************************************************************************
 
@@ -87,44 +85,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-Delay_MS		
-DMS_TURN		
-	banksel	SysWaitTempMS
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
-	movwf	DELAYTEMP
-DMS_PAD1		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
-	nop	
-	return	
-DMS_FULL		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	164
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
-	goto	DMS_TURN
-	return	
-		
-;********************************************************************************
 
  END

@@ -21,27 +21,18 @@ SYSADCINPUT	equ	37
 SYSADCMASK	equ	38
 SYSADCRIGHT	equ	39
 SYSADCSELECT	equ	40
-SysArrayTemp1	equ	41
-SYSEEPROMADDRESS	equ	42
-SYSEEPROMINTCON	equ	43
-SYSEEPROMVALUE	equ	44
-SysIFTemp	equ	45
-SYSNUMBERCHAR	equ	46
-SYSNUMBERDIGIT	equ	47
-SYSNUMBERLENGTH	equ	48
-SYSNUMBERPOWER	equ	49
-SYSNUMBERPOWER_H	equ	50
-SYSNUMBERVALUE	equ	51
-SYSNUMBERVALUE_H	equ	52
-SYSSERIALVALUE	equ	53
-SYSSERIALVALUE_H	equ	54
-SysTemp1	equ	55
-SysTemp2	equ	56
-SysTemp3	equ	57
-SysTemp4	equ	58
-SysTemp5	equ	59
-X	equ	60
-Y	equ	61
+SYSEEPROMADDRESS	equ	41
+SYSEEPROMINTCON	equ	42
+SYSEEPROMVALUE	equ	43
+SysIFTemp	equ	44
+SYSSERIALVALUE	equ	45
+SYSSERIALVALUE_H	equ	46
+SysTemp1	equ	47
+SysTemp2	equ	48
+SysTemp3	equ	49
+SysTemp4	equ	50
+X	equ	51
+Y	equ	52
 
 ;********************************************************************************
 
@@ -160,59 +151,7 @@ FN_SERIALRECEIVE
 		
 ;********************************************************************************
 		
-;digits.h:32: SUB NumberToText(#NR SysNumberValue AS WORD)
-NUMBERTOTEXT		
-;digits.h:35: SysNumberLength = 0
-	clrf	SYSNUMBERLENGTH
-;digits.h:36: SysNumberDigitOf 10000
-	movlw	39
-	movwf	SYSNUMBERPOWER_H
-	movlw	16
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:37: SysNumberDigitOf 1000
-	movlw	3
-	movwf	SYSNUMBERPOWER_H
-	movlw	232
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:38: SysNumberDigitOf 100
-	clrf	SYSNUMBERPOWER_H
-	movlw	100
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:39: SysNumberDigitOf 10
-	clrf	SYSNUMBERPOWER_H
-	movlw	10
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:40: SysNumberPut SysNumberValue
-	movf	SYSNUMBERVALUE,W
-	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bcf	STATUS, IRP
-	movlw	89
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
-	return	
-		
-;********************************************************************************
-		
-SERIALPRINT		
-	return	
-		
-;********************************************************************************
-		
 SERIALPRINTNUMBER		
-	return	
-		
-;********************************************************************************
-		
-SERIALSEND		
 	return	
 		
 ;********************************************************************************
@@ -296,94 +235,6 @@ SYSADCCONVERTING
 ;adc.h:119: btfsc ADCON0,SysADCGoBit
 	btfsc	ADCON0,1
 	goto	SYSADCCONVERTING
-	return	
-		
-;********************************************************************************
-		
-;adc.h:123: SUB SysADCHighPins
-SYSADCHIGHPINS		
-	return	
-		
-;********************************************************************************
-		
-;digits.h:44: SUB SysNumberDigitOf(#NR SysNumberPower AS WORD)
-SYSNUMBERDIGITOF		
-;digits.h:47: SysNumberDigit = 0
-	clrf	SYSNUMBERDIGIT
-SYSNUMBERDIGITTRY		
-	movf	SYSNUMBERPOWER_H,0
-	subwf	SYSNUMBERVALUE_H,0
-	btfss	STATUS,0
-	goto	SYSNUMBERDIGITFOUND
-	btfss	STATUS,2
-	goto	SYSNUMBERDIGITTAKE
-	movf	SYSNUMBERPOWER,0
-	subwf	SYSNUMBERVALUE,0
-	btfss	STATUS,0
-	goto	SYSNUMBERDIGITFOUND
-SYSNUMBERDIGITTAKE		
-	movf	SYSNUMBERPOWER,0
-	subwf	SYSNUMBERVALUE,1
-	btfss	STATUS,0
-	decf	SYSNUMBERVALUE_H,1
-	movf	SYSNUMBERPOWER_H,0
-	subwf	SYSNUMBERVALUE_H,1
-	incf	SYSNUMBERDIGIT,1
-	goto	SYSNUMBERDIGITTRY
-SYSNUMBERDIGITFOUND		
-;digits.h:69: IF SysNumberDigit = 0 THEN
-	movlw	0
-	subwf	SYSNUMBERDIGIT,W
-	btfss	STATUS, Z
-	goto	ENDIF1
-;digits.h:70: IF SysNumberLength = 0 THEN EXIT SUB
-	movlw	0
-	subwf	SYSNUMBERLENGTH,W
-	btfsc	STATUS, Z
-	return	
-;digits.h:71: END IF
-ENDIF1		
-;digits.h:72: SysNumberPut SysNumberDigit
-	movf	SYSNUMBERDIGIT,W
-	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-	return	
-		
-;********************************************************************************
-		
-;digits.h:113: SUB SysNumberPut(#NR SysNumberChar)
-SYSNUMBERPUT		
-;digits.h:119: SysNumberChar = SysNumberChar + 48
-	movlw	48
-	addwf	SYSNUMBERCHAR,F
-;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
-	movlw	57
-	movwf	SysIFTemp
-	movf	SYSNUMBERCHAR,W
-	subwf	SysIFTemp,W
-	btfsc	STATUS, C
-	goto	ENDIF2
-	movlw	7
-	addwf	SYSNUMBERCHAR,F
-ENDIF2		
-;digits.h:121: SysNumberLength = SysNumberLength + 1
-	incf	SYSNUMBERLENGTH,F
-;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bcf	STATUS, IRP
-	movlw	89
-	movwf	SysTemp1
-	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
-	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
-	return	
-		
-;********************************************************************************
-		
-SYSSERIALRESTART		
 	return	
 		
 ;********************************************************************************

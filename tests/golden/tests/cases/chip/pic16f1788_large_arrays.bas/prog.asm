@@ -30,10 +30,9 @@ SysCalcTempX	equ	45
 SysIFTemp	equ	46
 SysTemp1	equ	47
 SysTemp2	equ	48
-SysTemp3	equ	49
-SysVALUESHandler	equ	50
-SysVALUESHandler_H	equ	51
-TOTAL	equ	52
+SysVALUESHandler	equ	49
+SysVALUESHandler_H	equ	50
+TOTAL	equ	51
 
 ;********************************************************************************
 

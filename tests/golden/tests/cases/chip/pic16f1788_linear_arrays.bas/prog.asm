@@ -26,22 +26,15 @@ SYSCALCTEMPB	equ	41
 SYSCALCTEMPB_H	equ	42
 SYSCALCTEMPX	equ	43
 SYSCALCTEMPX_H	equ	44
-SYSDIVMULTA	equ	45
-SYSDIVMULTA_H	equ	46
-SYSDIVMULTB	equ	47
-SYSDIVMULTB_H	equ	48
-SYSDIVMULTX	equ	49
-SYSDIVMULTX_H	equ	50
-SysIFTemp	equ	51
-SysTemp1	equ	52
-SysTemp1_H	equ	53
-SysTemp2	equ	54
-V	equ	55
-V_H	equ	56
-WFIRST	equ	57
-WFIRST_H	equ	58
-WLAST	equ	59
-WLAST_H	equ	60
+SysIFTemp	equ	45
+SysTemp1	equ	46
+SysTemp1_H	equ	47
+V	equ	48
+V_H	equ	49
+WFIRST	equ	50
+WFIRST_H	equ	51
+WLAST	equ	52
+WLAST_H	equ	53
 
 ;********************************************************************************
 

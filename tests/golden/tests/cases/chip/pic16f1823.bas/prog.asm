@@ -39,26 +39,19 @@ SYSCALCTEMPB_H	equ	54
 SYSCALCTEMPX	equ	55
 SYSCALCTEMPX_H	equ	56
 SysDivLoop	equ	57
-SYSDIVMULTA	equ	58
-SYSDIVMULTA_H	equ	59
-SYSDIVMULTB	equ	60
-SYSDIVMULTB_H	equ	61
-SYSDIVMULTX	equ	62
-SYSDIVMULTX_H	equ	63
-SysTemp1	equ	64
-SysTemp10	equ	65
-SysTemp11	equ	66
-SysTemp1_H	equ	67
-SysTemp2	equ	68
-SysTemp3	equ	69
-SysTemp4	equ	70
-SysTemp5	equ	71
-SysTemp6	equ	72
-SysTemp7	equ	73
-SysTemp8	equ	74
-SysTemp9	equ	75
-TOTAL	equ	76
-TOTAL_H	equ	127
+SysTemp1	equ	58
+SysTemp10	equ	59
+SysTemp1_H	equ	60
+SysTemp2	equ	61
+SysTemp3	equ	62
+SysTemp4	equ	63
+SysTemp5	equ	64
+SysTemp6	equ	65
+SysTemp7	equ	66
+SysTemp8	equ	67
+SysTemp9	equ	68
+TOTAL	equ	69
+TOTAL_H	equ	70
 
 ;********************************************************************************
 

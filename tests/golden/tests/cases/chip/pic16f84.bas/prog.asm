@@ -15,19 +15,7 @@
 COUNTER	equ	12
 COUNTER_H	equ	13
 LOOPS	equ	14
-SYSCALCTEMPA	equ	15
-SYSCALCTEMPA_H	equ	16
-SYSCALCTEMPB	equ	17
-SYSCALCTEMPB_H	equ	18
-SYSCALCTEMPX	equ	19
-SYSCALCTEMPX_H	equ	20
-SYSDIVMULTA	equ	21
-SYSDIVMULTA_H	equ	22
-SYSDIVMULTB	equ	23
-SYSDIVMULTB_H	equ	24
-SYSDIVMULTX	equ	25
-SYSDIVMULTX_H	equ	26
-TALLY	equ	27
+TALLY	equ	15
 
 ;********************************************************************************
 

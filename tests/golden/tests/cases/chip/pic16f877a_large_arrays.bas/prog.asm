@@ -25,7 +25,6 @@ SysCalcTempX	equ	168
 SysIFTemp	equ	169
 SysTemp1	equ	170
 SysTemp2	equ	171
-SysTemp3	equ	172
 
 ;********************************************************************************
 

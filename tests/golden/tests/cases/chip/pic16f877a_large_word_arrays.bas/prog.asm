@@ -30,17 +30,11 @@ SYSCALCTEMPB	equ	172
 SYSCALCTEMPB_H	equ	173
 SYSCALCTEMPX	equ	174
 SYSCALCTEMPX_H	equ	175
-SYSDIVMULTA	equ	176
-SYSDIVMULTA_H	equ	177
-SYSDIVMULTB	equ	178
-SYSDIVMULTB_H	equ	179
-SYSDIVMULTX	equ	180
-SYSDIVMULTX_H	equ	181
-SysIFTemp	equ	182
-SysTemp1	equ	183
-SysTemp1_H	equ	184
-V	equ	185
-V_H	equ	186
+SysIFTemp	equ	176
+SysTemp1	equ	177
+SysTemp1_H	equ	178
+V	equ	179
+V_H	equ	180
 
 ;********************************************************************************
 

@@ -15,19 +15,7 @@
 COUNTER	equ	32
 COUNTER_H	equ	33
 LOOPS	equ	34
-SYSCALCTEMPA	equ	35
-SYSCALCTEMPA_H	equ	36
-SYSCALCTEMPB	equ	37
-SYSCALCTEMPB_H	equ	38
-SYSCALCTEMPX	equ	39
-SYSCALCTEMPX_H	equ	40
-SYSDIVMULTA	equ	41
-SYSDIVMULTA_H	equ	42
-SYSDIVMULTB	equ	43
-SYSDIVMULTB_H	equ	44
-SYSDIVMULTX	equ	45
-SYSDIVMULTX_H	equ	46
-TALLY	equ	47
+TALLY	equ	35
 
 ;********************************************************************************
 

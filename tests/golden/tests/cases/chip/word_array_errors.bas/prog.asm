@@ -18,21 +18,8 @@ SysArrayTemp1	equ	14
 SysArrayTemp2	equ	15
 SYSARRAYWORD1	equ	16
 SYSARRAYWORD1_H	equ	17
-SYSCALCTEMPA	equ	18
-SYSCALCTEMPA_H	equ	19
-SYSCALCTEMPB	equ	20
-SYSCALCTEMPB_H	equ	21
-SYSCALCTEMPX	equ	22
-SYSCALCTEMPX_H	equ	23
-SYSDIVMULTA	equ	24
-SYSDIVMULTA_H	equ	25
-SYSDIVMULTB	equ	26
-SYSDIVMULTB_H	equ	27
-SYSDIVMULTX	equ	28
-SYSDIVMULTX_H	equ	29
-SysTemp1	equ	30
-SysWHandler	equ	31
-SysWHandler_H	equ	32
+SysWHandler	equ	18
+SysWHandler_H	equ	19
 
 ;********************************************************************************
 

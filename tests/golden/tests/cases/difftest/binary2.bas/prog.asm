@@ -20,7 +20,6 @@ SysCalcTempB	equ	36
 SysCalcTempX	equ	37
 SysTemp1	equ	38
 SysTemp2	equ	39
-SysTemp3	equ	40
 
 ;********************************************************************************
 

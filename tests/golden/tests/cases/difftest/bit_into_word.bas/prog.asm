@@ -28,29 +28,23 @@ SYSCALCTEMPB	equ	24
 SYSCALCTEMPB_H	equ	25
 SYSCALCTEMPX	equ	26
 SYSCALCTEMPX_H	equ	27
-SYSDIVMULTA	equ	28
-SYSDIVMULTA_H	equ	29
-SYSDIVMULTB	equ	30
-SYSDIVMULTB_H	equ	31
-SYSDIVMULTX	equ	32
-SYSDIVMULTX_H	equ	33
-SysTemp1	equ	34
-W1	equ	35
-W1_H	equ	36
-W2	equ	37
-W2_H	equ	38
-W3	equ	39
-W3_H	equ	40
-W4	equ	41
-W4_H	equ	42
-W5	equ	43
-W5_H	equ	44
-W6	equ	45
-W6_H	equ	46
-W7	equ	47
-W7_H	equ	48
-W8	equ	49
-W8_H	equ	50
+SysTemp1	equ	28
+W1	equ	29
+W1_H	equ	30
+W2	equ	31
+W2_H	equ	32
+W3	equ	33
+W3_H	equ	34
+W4	equ	35
+W4_H	equ	36
+W5	equ	37
+W5_H	equ	38
+W6	equ	39
+W6_H	equ	40
+W7	equ	41
+W7_H	equ	42
+W8	equ	43
+W8_H	equ	44
 
 ;********************************************************************************
 

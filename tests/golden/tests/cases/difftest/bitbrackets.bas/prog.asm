@@ -30,19 +30,12 @@ SYSCALCTEMPB	equ	46
 SYSCALCTEMPB_H	equ	47
 SYSCALCTEMPX	equ	48
 SYSCALCTEMPX_H	equ	49
-SYSDIVMULTA	equ	50
-SYSDIVMULTA_H	equ	51
-SYSDIVMULTB	equ	52
-SYSDIVMULTB_H	equ	53
-SYSDIVMULTX	equ	54
-SYSDIVMULTX_H	equ	55
-SysIFTemp	equ	56
-SysTemp1	equ	57
-SysTemp2	equ	58
-WV1	equ	59
-WV1_H	equ	60
-WV2	equ	61
-WV2_H	equ	62
+SysIFTemp	equ	50
+SysTemp1	equ	51
+WV1	equ	52
+WV1_H	equ	53
+WV2	equ	54
+WV2_H	equ	55
 
 ;********************************************************************************
 

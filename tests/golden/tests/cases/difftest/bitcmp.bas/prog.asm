@@ -21,21 +21,9 @@ IX2	equ	17
 RBAR1_1	equ	18
 RBAR1_3	equ	19
 SysArrayTemp1	equ	20
-SYSCALCTEMPA	equ	21
-SYSCALCTEMPA_H	equ	22
-SYSCALCTEMPB	equ	23
-SYSCALCTEMPB_H	equ	24
-SYSCALCTEMPX	equ	25
-SYSCALCTEMPX_H	equ	26
-SYSDIVMULTA	equ	27
-SYSDIVMULTA_H	equ	28
-SYSDIVMULTB	equ	29
-SYSDIVMULTB_H	equ	30
-SYSDIVMULTX	equ	31
-SYSDIVMULTX_H	equ	32
-SysTemp1	equ	33
-WV3	equ	34
-WV3_H	equ	35
+SysTemp1	equ	21
+WV3	equ	22
+WV3_H	equ	23
 
 ;********************************************************************************
 
@@ -125,24 +113,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:78: SUB SysCompEqual16
-SYSCOMPEQUAL16		
-	movf	SYSCALCTEMPA,0
-	xorwf	SYSCALCTEMPB,0
-	movwf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA_H,0
-	xorwf	SYSCALCTEMPB_H,0
-	iorwf	SYSCALCTEMPX,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 
  END

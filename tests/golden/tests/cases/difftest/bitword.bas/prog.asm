@@ -16,20 +16,8 @@ BV1	equ	32
 BV2	equ	33
 IX1	equ	34
 IX2	equ	35
-SYSCALCTEMPA	equ	36
-SYSCALCTEMPA_H	equ	37
-SYSCALCTEMPB	equ	38
-SYSCALCTEMPB_H	equ	39
-SYSCALCTEMPX	equ	40
-SYSCALCTEMPX_H	equ	41
-SYSDIVMULTA	equ	42
-SYSDIVMULTA_H	equ	43
-SYSDIVMULTB	equ	44
-SYSDIVMULTB_H	equ	45
-SYSDIVMULTX	equ	46
-SYSDIVMULTX_H	equ	47
-WV1	equ	48
-WV1_H	equ	49
+WV1	equ	36
+WV1_H	equ	37
 
 ;********************************************************************************
 

@@ -14,20 +14,8 @@
 ;Set aside memory locations for variables
 SUBR1P1	equ	12
 SUBR1P1_H	equ	13
-SYSCALCTEMPA	equ	14
-SYSCALCTEMPA_H	equ	15
-SYSCALCTEMPB	equ	16
-SYSCALCTEMPB_H	equ	17
-SYSCALCTEMPX	equ	18
-SYSCALCTEMPX_H	equ	19
-SYSDIVMULTA	equ	20
-SYSDIVMULTA_H	equ	21
-SYSDIVMULTB	equ	22
-SYSDIVMULTB_H	equ	23
-SYSDIVMULTX	equ	24
-SYSDIVMULTX_H	equ	25
-WV3	equ	26
-WV3_H	equ	27
+WV3	equ	14
+WV3_H	equ	15
 
 ;********************************************************************************
 

@@ -29,24 +29,12 @@ SUBR1P1	equ	45
 SUBR1P2	equ	46
 SUBR1P2_H	equ	47
 SysArrayTemp1	equ	48
-SYSCALCTEMPA	equ	49
-SYSCALCTEMPA_H	equ	50
-SYSCALCTEMPB	equ	51
-SYSCALCTEMPB_H	equ	52
-SYSCALCTEMPX	equ	53
-SYSCALCTEMPX_H	equ	54
-SYSDIVMULTA	equ	55
-SYSDIVMULTA_H	equ	56
-SYSDIVMULTB	equ	57
-SYSDIVMULTB_H	equ	58
-SYSDIVMULTX	equ	59
-SYSDIVMULTX_H	equ	60
-SYSFNRESULT1	equ	61
-SysTemp1	equ	62
-WV1	equ	63
-WV1_H	equ	64
-WV2	equ	65
-WV2_H	equ	66
+SYSFNRESULT1	equ	49
+SysTemp1	equ	50
+WV1	equ	51
+WV1_H	equ	52
+WV2	equ	53
+WV2_H	equ	54
 
 ;********************************************************************************
 

@@ -18,18 +18,6 @@ FNR1P1_H	equ	34
 FNR1_H	equ	35
 SUBR1P1	equ	36
 SUBR1P1_H	equ	37
-SYSCALCTEMPA	equ	38
-SYSCALCTEMPA_H	equ	39
-SYSCALCTEMPB	equ	40
-SYSCALCTEMPB_H	equ	41
-SYSCALCTEMPX	equ	42
-SYSCALCTEMPX_H	equ	43
-SYSDIVMULTA	equ	44
-SYSDIVMULTA_H	equ	45
-SYSDIVMULTB	equ	46
-SYSDIVMULTB_H	equ	47
-SYSDIVMULTX	equ	48
-SYSDIVMULTX_H	equ	49
 
 ;********************************************************************************
 

@@ -21,7 +21,6 @@ SysCalcTempA	equ	17
 SysCalcTempB	equ	18
 SysCalcTempX	equ	19
 SysTemp1	equ	20
-SysTemp2	equ	21
 
 ;********************************************************************************
 

@@ -15,21 +15,9 @@
 BV1	equ	12
 BV3	equ	13
 IX1	equ	14
-SYSCALCTEMPA	equ	15
-SYSCALCTEMPA_H	equ	16
-SYSCALCTEMPB	equ	17
-SYSCALCTEMPB_H	equ	18
-SYSCALCTEMPX	equ	19
-SYSCALCTEMPX_H	equ	20
-SYSDIVMULTA	equ	21
-SYSDIVMULTA_H	equ	22
-SYSDIVMULTB	equ	23
-SYSDIVMULTB_H	equ	24
-SYSDIVMULTX	equ	25
-SYSDIVMULTX_H	equ	26
-SysIFTemp	equ	27
-WV1	equ	28
-WV1_H	equ	29
+SysIFTemp	equ	15
+WV1	equ	16
+WV1_H	equ	17
 
 ;********************************************************************************
 

@@ -15,21 +15,8 @@
 BV3	equ	32
 FCNT	equ	33
 IX2	equ	34
-SYSCALCTEMPA	equ	35
-SYSCALCTEMPA_H	equ	36
-SYSCALCTEMPB	equ	37
-SYSCALCTEMPB_H	equ	38
-SYSCALCTEMPX	equ	39
-SYSCALCTEMPX_H	equ	40
-SYSDIVLOOP	equ	41
-SYSDIVMULTA	equ	42
-SYSDIVMULTA_H	equ	43
-SYSDIVMULTB	equ	44
-SYSDIVMULTB_H	equ	45
-SYSDIVMULTX	equ	46
-SYSDIVMULTX_H	equ	47
-WV2	equ	48
-WV2_H	equ	49
+WV2	equ	35
+WV2_H	equ	36
 
 ;********************************************************************************
 
@@ -74,35 +61,5 @@ BASPROGRAMEND
 	sleep	
 	goto	$
 		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;math.h:52: SUB SysMultSub16
-SYSMULTSUB16		
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SYSDIVLOOP
-SYSMULT16STEP		
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
-	rlf	SYSCALCTEMPB_H,1
-	btfss	STATUS,0
-	goto	SYSMULT16COUNT
-	movf	SYSCALCTEMPA,0
-	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
-	decfsz	SYSDIVLOOP,1
-	goto	SYSMULT16STEP
-	return	
-		
-;********************************************************************************
 
  END

@@ -31,17 +31,11 @@ SYSCALCTEMPB	equ	47
 SYSCALCTEMPB_H	equ	48
 SYSCALCTEMPX	equ	49
 SYSCALCTEMPX_H	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SysTemp1	equ	57
-V5	equ	58
-VV	equ	59
-WA	equ	60
-WA_H	equ	61
+SysTemp1	equ	51
+V5	equ	52
+VV	equ	53
+WA	equ	54
+WA_H	equ	55
 
 ;********************************************************************************
 

@@ -43,19 +43,12 @@ SYSCALCTEMPB	equ	39
 SYSCALCTEMPB_H	equ	40
 SYSCALCTEMPX	equ	41
 SYSCALCTEMPX_H	equ	42
-SYSDIVMULTA	equ	43
-SYSDIVMULTA_H	equ	44
-SYSDIVMULTB	equ	45
-SYSDIVMULTB_H	equ	46
-SYSDIVMULTX	equ	47
-SYSDIVMULTX_H	equ	48
-SysIFTemp	equ	49
-SysTemp1	equ	50
-SysTemp1_H	equ	51
-SysTemp2	equ	52
-SysTemp2_H	equ	53
-SysTemp3	equ	54
-SysTemp4	equ	55
+SysIFTemp	equ	43
+SysTemp1	equ	44
+SysTemp1_H	equ	45
+SysTemp2	equ	46
+SysTemp2_H	equ	47
+SysTemp3	equ	48
 
 ;********************************************************************************
 

@@ -22,16 +22,10 @@ SYSCALCTEMPB	equ	38
 SYSCALCTEMPB_H	equ	39
 SYSCALCTEMPX	equ	40
 SYSCALCTEMPX_H	equ	41
-SYSDIVMULTA	equ	42
-SYSDIVMULTA_H	equ	43
-SYSDIVMULTB	equ	44
-SYSDIVMULTB_H	equ	45
-SYSDIVMULTX	equ	46
-SYSDIVMULTX_H	equ	47
-SYSFNRESULT1	equ	48
-SysIFTemp	equ	49
-SysTemp1	equ	50
-SysTemp1_H	equ	51
+SYSFNRESULT1	equ	42
+SysIFTemp	equ	43
+SysTemp1	equ	44
+SysTemp1_H	equ	45
 
 ;********************************************************************************
 

@@ -27,16 +27,9 @@ SYSCALCTEMPB	equ	43
 SYSCALCTEMPB_H	equ	44
 SYSCALCTEMPX	equ	45
 SYSCALCTEMPX_H	equ	46
-SYSDIVMULTA	equ	47
-SYSDIVMULTA_H	equ	48
-SYSDIVMULTB	equ	49
-SYSDIVMULTB_H	equ	50
-SYSDIVMULTX	equ	51
-SYSDIVMULTX_H	equ	52
-SysTemp1	equ	53
-SysTemp2	equ	54
-WV3	equ	55
-WV3_H	equ	56
+SysTemp1	equ	47
+WV3	equ	48
+WV3_H	equ	49
 
 ;********************************************************************************
 

@@ -18,7 +18,6 @@ SysCalcTempA	equ	34
 SysCalcTempB	equ	35
 SysCalcTempX	equ	36
 SysIFTemp	equ	37
-SysTemp1	equ	38
 
 ;********************************************************************************
 

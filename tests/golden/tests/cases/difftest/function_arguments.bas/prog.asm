@@ -20,30 +20,17 @@ P1	equ	16
 P2	equ	17
 R	equ	18
 SEVEN	equ	19
-SYSCALCTEMPA	equ	20
-SYSCALCTEMPA_H	equ	21
-SYSCALCTEMPB	equ	22
-SYSCALCTEMPB_H	equ	23
-SYSCALCTEMPX	equ	24
-SYSCALCTEMPX_H	equ	25
-SYSDIVMULTA	equ	26
-SYSDIVMULTA_H	equ	27
-SYSDIVMULTB	equ	28
-SYSDIVMULTB_H	equ	29
-SYSDIVMULTX	equ	30
-SYSDIVMULTX_H	equ	31
-SysTemp1	equ	32
-V	equ	33
-V2	equ	34
-W1	equ	35
-W1_H	equ	36
-W2	equ	37
-WADD	equ	38
-WADD_H	equ	39
-WP	equ	40
-WP_H	equ	41
-X1	equ	42
-X2	equ	43
+V	equ	20
+V2	equ	21
+W1	equ	22
+W1_H	equ	23
+W2	equ	24
+WADD	equ	25
+WADD_H	equ	26
+WP	equ	27
+WP_H	equ	28
+X1	equ	29
+X2	equ	30
 
 ;********************************************************************************
 

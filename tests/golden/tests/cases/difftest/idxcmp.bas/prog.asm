@@ -25,7 +25,6 @@ SysTemp2	equ	21
 SysTemp3	equ	22
 SysTemp4	equ	23
 SysTemp5	equ	24
-SysTemp6	equ	25
 
 ;********************************************************************************
 

@@ -25,8 +25,7 @@ SysIFTemp	equ	41
 SysTemp1	equ	42
 SysTemp2	equ	43
 SysTemp3	equ	44
-SysTemp4	equ	45
-TWICE	equ	46
+TWICE	equ	45
 
 ;********************************************************************************
 

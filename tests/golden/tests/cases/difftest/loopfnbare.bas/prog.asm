@@ -31,17 +31,11 @@ SYSCALCTEMPB	equ	47
 SYSCALCTEMPB_H	equ	48
 SYSCALCTEMPX	equ	49
 SYSCALCTEMPX_H	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SysIFTemp	equ	57
-SysTemp1	equ	58
-SysTemp2	equ	59
-SysTemp3	equ	60
-SysTemp3_H	equ	61
+SysIFTemp	equ	51
+SysTemp1	equ	52
+SysTemp2	equ	53
+SysTemp3	equ	54
+SysTemp3_H	equ	55
 
 ;********************************************************************************
 

@@ -21,7 +21,6 @@ SysCalcTempX	equ	37
 SysDivLoop	equ	38
 SysTemp1	equ	39
 SysTemp2	equ	40
-SysTemp3	equ	41
 
 ;********************************************************************************
 

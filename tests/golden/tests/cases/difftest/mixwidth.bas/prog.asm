@@ -27,17 +27,11 @@ SYSCALCTEMPB_H	equ	43
 SYSCALCTEMPX	equ	44
 SYSCALCTEMPX_H	equ	45
 SysDivLoop	equ	46
-SYSDIVMULTA	equ	47
-SYSDIVMULTA_H	equ	48
-SYSDIVMULTB	equ	49
-SYSDIVMULTB_H	equ	50
-SYSDIVMULTX	equ	51
-SYSDIVMULTX_H	equ	52
-SysTemp1	equ	53
-SysTemp2	equ	54
-SysTemp2_H	equ	55
-WV1	equ	56
-WV1_H	equ	57
+SysTemp1	equ	47
+SysTemp2	equ	48
+SysTemp2_H	equ	49
+WV1	equ	50
+WV1_H	equ	51
 
 ;********************************************************************************
 
@@ -153,63 +147,6 @@ SUBR2
 	movwf	SUBR2P1_H
 	movf	SYSCALCTEMPA,W
 	movwf	SUBR2P1
-	return	
-		
-;********************************************************************************
-		
-;math.h:77: SUB SysDivSub
-SYSDIVSUB		
-	clrf	SYSCALCTEMPX
-	movlw	8
-	movwf	SysDivLoop
-SYSDIV8STEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPX,1
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-	btfsc	STATUS,0
-	movwf	SYSCALCTEMPX
-	decfsz	SysDivLoop,1
-	goto	SYSDIV8STEP
-	rlf	SYSCALCTEMPA,1
-	return	
-		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
 	return	
 		
 ;********************************************************************************

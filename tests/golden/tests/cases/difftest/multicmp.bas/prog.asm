@@ -23,7 +23,6 @@ SysCalcTempA	equ	19
 SysCalcTempB	equ	20
 SysCalcTempX	equ	21
 SysTemp1	equ	22
-SysTemp2	equ	23
 
 ;********************************************************************************
 

@@ -30,21 +30,14 @@ SYSCALCTEMPB_H	equ	26
 SYSCALCTEMPX	equ	27
 SYSCALCTEMPX_H	equ	28
 SysDivLoop	equ	29
-SYSDIVMULTA	equ	30
-SYSDIVMULTA_H	equ	31
-SYSDIVMULTB	equ	32
-SYSDIVMULTB_H	equ	33
-SYSDIVMULTX	equ	34
-SYSDIVMULTX_H	equ	35
-SysTemp1	equ	36
-SysTemp1_H	equ	37
-SysTemp2	equ	38
-SysTemp3	equ	39
-SysTemp4	equ	40
-W1	equ	41
-W1_H	equ	42
-W2	equ	43
-W2_H	equ	44
+SysTemp1	equ	30
+SysTemp1_H	equ	31
+SysTemp2	equ	32
+SysTemp3	equ	33
+W1	equ	34
+W1_H	equ	35
+W2	equ	36
+W2_H	equ	37
 
 ;********************************************************************************
 

@@ -22,18 +22,11 @@ SYSCALCTEMPB	equ	38
 SYSCALCTEMPB_H	equ	39
 SYSCALCTEMPX	equ	40
 SYSCALCTEMPX_H	equ	41
-SYSDIVMULTA	equ	42
-SYSDIVMULTA_H	equ	43
-SYSDIVMULTB	equ	44
-SYSDIVMULTB_H	equ	45
-SYSDIVMULTX	equ	46
-SYSDIVMULTX_H	equ	47
-SysIFTemp	equ	48
-SysTemp1	equ	49
-SysTemp2	equ	50
-SysTemp3	equ	51
-WV2	equ	52
-WV2_H	equ	53
+SysIFTemp	equ	42
+SysTemp1	equ	43
+SysTemp2	equ	44
+WV2	equ	45
+WV2_H	equ	46
 
 ;********************************************************************************
 

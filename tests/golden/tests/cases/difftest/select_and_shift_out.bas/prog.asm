@@ -21,24 +21,18 @@ SYSCALCTEMPB_H	equ	37
 SYSCALCTEMPX	equ	38
 SYSCALCTEMPX_H	equ	39
 SysDivLoop	equ	40
-SYSDIVMULTA	equ	41
-SYSDIVMULTA_H	equ	42
-SYSDIVMULTB	equ	43
-SYSDIVMULTB_H	equ	44
-SYSDIVMULTX	equ	45
-SYSDIVMULTX_H	equ	46
-SysIFTemp	equ	47
-SYSSELECT1	equ	48
-SYSSELECT1_H	equ	49
-SYSSELECT2	equ	50
-SysTemp1	equ	51
-SysTemp1_H	equ	52
-SysTemp2	equ	53
-WQ	equ	54
-WQ_H	equ	55
-X	equ	56
-Y	equ	57
-ZQ	equ	58
+SysIFTemp	equ	41
+SYSSELECT1	equ	42
+SYSSELECT1_H	equ	43
+SYSSELECT2	equ	44
+SysTemp1	equ	45
+SysTemp1_H	equ	46
+SysTemp2	equ	47
+WQ	equ	48
+WQ_H	equ	49
+X	equ	50
+Y	equ	51
+ZQ	equ	52
 
 ;********************************************************************************
 

@@ -22,16 +22,10 @@ SYSCALCTEMPB_H	equ	38
 SYSCALCTEMPX	equ	39
 SYSCALCTEMPX_H	equ	40
 SysDivLoop	equ	41
-SYSDIVMULTA	equ	42
-SYSDIVMULTA_H	equ	43
-SYSDIVMULTB	equ	44
-SYSDIVMULTB_H	equ	45
-SYSDIVMULTX	equ	46
-SYSDIVMULTX_H	equ	47
-SysTemp1	equ	48
-SysTemp1_H	equ	49
-WV1	equ	50
-WV1_H	equ	51
+SysTemp1	equ	42
+SysTemp1_H	equ	43
+WV1	equ	44
+WV1_H	equ	45
 
 ;********************************************************************************
 
@@ -88,25 +82,6 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Subroutines included in program
-;********************************************************************************
-		
-;math.h:77: SUB SysDivSub
-SYSDIVSUB		
-	clrf	SYSCALCTEMPX
-	movlw	8
-	movwf	SysDivLoop
-SYSDIV8STEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPX,1
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-	btfsc	STATUS,0
-	movwf	SYSCALCTEMPX
-	decfsz	SysDivLoop,1
-	goto	SYSDIV8STEP
-	rlf	SYSCALCTEMPA,1
-	return	
-		
 ;********************************************************************************
 		
 SYSDIVSUB16		

@@ -33,27 +33,21 @@ SYSCALCTEMPB_H	equ	29
 SYSCALCTEMPX	equ	30
 SYSCALCTEMPX_H	equ	31
 SysDivLoop	equ	32
-SYSDIVMULTA	equ	33
-SYSDIVMULTA_H	equ	34
-SYSDIVMULTB	equ	35
-SYSDIVMULTB_H	equ	36
-SYSDIVMULTX	equ	37
-SYSDIVMULTX_H	equ	38
-SysIFTemp	equ	39
-SysTemp1	equ	40
-SysTemp2	equ	41
-SysTemp3	equ	42
-SysTemp3_H	equ	43
-SysTemp4	equ	44
-SysTemp4_H	equ	45
-SysTemp5	equ	46
-SysTemp5_H	equ	47
-W1	equ	48
-W1_H	equ	49
-WV	equ	50
-WV_H	equ	51
-X	equ	52
-XV	equ	53
+SysIFTemp	equ	33
+SysTemp1	equ	34
+SysTemp2	equ	35
+SysTemp3	equ	36
+SysTemp3_H	equ	37
+SysTemp4	equ	38
+SysTemp4_H	equ	39
+SysTemp5	equ	40
+SysTemp5_H	equ	41
+W1	equ	42
+W1_H	equ	43
+WV	equ	44
+WV_H	equ	45
+X	equ	46
+XV	equ	47
 
 ;********************************************************************************
 

@@ -23,16 +23,10 @@ SYSCALCTEMPB	equ	39
 SYSCALCTEMPB_H	equ	40
 SYSCALCTEMPX	equ	41
 SYSCALCTEMPX_H	equ	42
-SYSDIVMULTA	equ	43
-SYSDIVMULTA_H	equ	44
-SYSDIVMULTB	equ	45
-SYSDIVMULTB_H	equ	46
-SYSDIVMULTX	equ	47
-SYSDIVMULTX_H	equ	48
-SysIFTemp	equ	49
-SysTemp1	equ	50
-WV3	equ	51
-WV3_H	equ	52
+SysIFTemp	equ	43
+SysTemp1	equ	44
+WV3	equ	45
+WV3_H	equ	46
 
 ;********************************************************************************
 

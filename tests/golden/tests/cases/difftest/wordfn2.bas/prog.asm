@@ -20,20 +20,13 @@ SYSCALCTEMPB	equ	36
 SYSCALCTEMPB_H	equ	37
 SYSCALCTEMPX	equ	38
 SYSCALCTEMPX_H	equ	39
-SYSDIVMULTA	equ	40
-SYSDIVMULTA_H	equ	41
-SYSDIVMULTB	equ	42
-SYSDIVMULTB_H	equ	43
-SYSDIVMULTX	equ	44
-SYSDIVMULTX_H	equ	45
-SYSFNRESULT1	equ	46
-SYSFNRESULT1_H	equ	47
-SysIFTemp	equ	48
-SysTemp1	equ	49
-SysTemp1_H	equ	50
-SysTemp2	equ	51
-WV2	equ	52
-WV2_H	equ	53
+SYSFNRESULT1	equ	40
+SYSFNRESULT1_H	equ	41
+SysIFTemp	equ	42
+SysTemp1	equ	43
+SysTemp1_H	equ	44
+WV2	equ	45
+WV2_H	equ	46
 
 ;********************************************************************************
 

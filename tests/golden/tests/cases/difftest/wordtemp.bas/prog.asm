@@ -30,16 +30,10 @@ SYSCALCTEMPB	equ	46
 SYSCALCTEMPB_H	equ	47
 SYSCALCTEMPX	equ	48
 SYSCALCTEMPX_H	equ	49
-SYSDIVMULTA	equ	50
-SYSDIVMULTA_H	equ	51
-SYSDIVMULTB	equ	52
-SYSDIVMULTB_H	equ	53
-SYSDIVMULTX	equ	54
-SYSDIVMULTX_H	equ	55
-SysTemp1	equ	56
-SysTemp1_H	equ	57
-WV1	equ	58
-WV1_H	equ	59
+SysTemp1	equ	50
+SysTemp1_H	equ	51
+WV1	equ	52
+WV1_H	equ	53
 
 ;********************************************************************************
 

@@ -36,22 +36,15 @@ SYSCALCTEMPB_H	equ	32
 SYSCALCTEMPX	equ	33
 SYSCALCTEMPX_H	equ	34
 SysDivLoop	equ	35
-SYSDIVMULTA	equ	36
-SYSDIVMULTA_H	equ	37
-SYSDIVMULTB	equ	38
-SYSDIVMULTB_H	equ	39
-SYSDIVMULTX	equ	40
-SYSDIVMULTX_H	equ	41
-SysIFTemp	equ	42
-SysTemp1	equ	43
-SysTemp1_H	equ	44
-SysTemp2	equ	45
-SysTemp2_H	equ	46
-SysTemp3	equ	47
-SysTemp3_H	equ	48
-SysTemp4	equ	49
-T	equ	50
-T_H	equ	51
+SysIFTemp	equ	36
+SysTemp1	equ	37
+SysTemp1_H	equ	38
+SysTemp2	equ	39
+SysTemp2_H	equ	40
+SysTemp3	equ	41
+SysTemp3_H	equ	42
+T	equ	43
+T_H	equ	44
 
 ;********************************************************************************
 

@@ -18,23 +18,10 @@ MINE	equ	34
 OWN	equ	35
 PROTB	equ	36
 SysArrayTemp1	equ	37
-SYSCALCTEMPA	equ	38
-SYSCALCTEMPA_H	equ	39
-SYSCALCTEMPB	equ	40
-SYSCALCTEMPB_H	equ	41
-SYSCALCTEMPX	equ	42
-SYSCALCTEMPX_H	equ	43
-SYSDIVMULTA	equ	44
-SYSDIVMULTA_H	equ	45
-SYSDIVMULTB	equ	46
-SYSDIVMULTB_H	equ	47
-SYSDIVMULTX	equ	48
-SYSDIVMULTX_H	equ	49
-SysTemp1	equ	50
-TOTAL	equ	51
-TOTAL_H	equ	52
-X	equ	53
-Y	equ	54
+TOTAL	equ	38
+TOTAL_H	equ	39
+X	equ	40
+Y	equ	41
 
 ;********************************************************************************
 

@@ -17,21 +17,8 @@ L	equ	13
 L_E	equ	14
 L_H	equ	15
 L_U	equ	16
-SYSCALCTEMPA	equ	17
-SYSCALCTEMPA_H	equ	18
-SYSCALCTEMPB	equ	19
-SYSCALCTEMPB_H	equ	20
-SYSCALCTEMPX	equ	21
-SYSCALCTEMPX_H	equ	22
-SYSDIVMULTA	equ	23
-SYSDIVMULTA_H	equ	24
-SYSDIVMULTB	equ	25
-SYSDIVMULTB_H	equ	26
-SYSDIVMULTX	equ	27
-SYSDIVMULTX_H	equ	28
-SysIFTemp	equ	29
-T	equ	30
-T_H	equ	31
+T	equ	17
+T_H	equ	18
 
 ;********************************************************************************
 

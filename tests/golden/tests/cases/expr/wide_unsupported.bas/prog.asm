@@ -17,20 +17,8 @@ L_E	equ	13
 L_H	equ	14
 L_U	equ	15
 N	equ	16
-SYSCALCTEMPA	equ	17
-SYSCALCTEMPA_H	equ	18
-SYSCALCTEMPB	equ	19
-SYSCALCTEMPB_H	equ	20
-SYSCALCTEMPX	equ	21
-SYSCALCTEMPX_H	equ	22
-SYSDIVMULTA	equ	23
-SYSDIVMULTA_H	equ	24
-SYSDIVMULTB	equ	25
-SYSDIVMULTB_H	equ	26
-SYSDIVMULTX	equ	27
-SYSDIVMULTX_H	equ	28
-T	equ	29
-T_H	equ	30
+T	equ	17
+T_H	equ	18
 
 ;********************************************************************************
 

@@ -28,23 +28,11 @@ R5	equ	24
 R5_H	equ	25
 SUM	equ	26
 SUM_H	equ	27
-SYSCALCTEMPA	equ	28
-SYSCALCTEMPA_H	equ	29
-SYSCALCTEMPB	equ	30
-SYSCALCTEMPB_H	equ	31
-SYSCALCTEMPX	equ	32
-SYSCALCTEMPX_H	equ	33
-SYSDIVMULTA	equ	34
-SYSDIVMULTA_H	equ	35
-SYSDIVMULTB	equ	36
-SYSDIVMULTB_H	equ	37
-SYSDIVMULTX	equ	38
-SYSDIVMULTX_H	equ	39
-SysIFTemp	equ	40
-SysTemp1	equ	41
-SysTemp1_H	equ	42
-V	equ	43
-V_H	equ	44
+SysIFTemp	equ	28
+SysTemp1	equ	29
+SysTemp1_H	equ	30
+V	equ	31
+V_H	equ	32
 
 ;********************************************************************************
 

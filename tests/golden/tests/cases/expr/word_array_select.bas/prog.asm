@@ -25,17 +25,11 @@ SYSCALCTEMPB	equ	41
 SYSCALCTEMPB_H	equ	42
 SYSCALCTEMPX	equ	43
 SYSCALCTEMPX_H	equ	44
-SYSDIVMULTA	equ	45
-SYSDIVMULTA_H	equ	46
-SYSDIVMULTB	equ	47
-SYSDIVMULTB_H	equ	48
-SYSDIVMULTX	equ	49
-SYSDIVMULTX_H	equ	50
-SysIFTemp	equ	51
-SYSSELECT1	equ	52
-SYSSELECT1_H	equ	53
-SysTemp1	equ	54
-SysTemp1_H	equ	55
+SysIFTemp	equ	45
+SYSSELECT1	equ	46
+SYSSELECT1_H	equ	47
+SysTemp1	equ	48
+SysTemp1_H	equ	49
 
 ;********************************************************************************
 

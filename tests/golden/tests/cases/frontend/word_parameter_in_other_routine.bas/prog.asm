@@ -15,20 +15,8 @@
 KEPT	equ	32
 KEPT_H	equ	33
 LOWBYTE	equ	34
-SYSCALCTEMPA	equ	35
-SYSCALCTEMPA_H	equ	36
-SYSCALCTEMPB	equ	37
-SYSCALCTEMPB_H	equ	38
-SYSCALCTEMPX	equ	39
-SYSCALCTEMPX_H	equ	40
-SYSDIVMULTA	equ	41
-SYSDIVMULTA_H	equ	42
-SYSDIVMULTB	equ	43
-SYSDIVMULTB_H	equ	44
-SYSDIVMULTX	equ	45
-SYSDIVMULTX_H	equ	46
-TAKEN	equ	47
-TAKEN_H	equ	48
+TAKEN	equ	35
+TAKEN_H	equ	36
 
 ;********************************************************************************
 

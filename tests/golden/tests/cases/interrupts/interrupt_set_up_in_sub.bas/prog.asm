@@ -16,21 +16,9 @@ COPY	equ	32
 COPY_H	equ	33
 COUNT	equ	34
 COUNT_H	equ	35
-SYSCALCTEMPA	equ	36
-SYSCALCTEMPA_H	equ	37
-SYSCALCTEMPB	equ	38
-SYSCALCTEMPB_H	equ	39
-SYSCALCTEMPX	equ	40
-SYSCALCTEMPX_H	equ	41
-SYSDIVMULTA	equ	42
-SYSDIVMULTA_H	equ	43
-SYSDIVMULTB	equ	44
-SYSDIVMULTB_H	equ	45
-SYSDIVMULTX	equ	46
-SYSDIVMULTX_H	equ	47
-SysTemp1	equ	48
-SysTemp1_H	equ	49
-TICKS	equ	50
+SysTemp1	equ	36
+SysTemp1_H	equ	37
+TICKS	equ	38
 
 ;********************************************************************************
 

@@ -18,9 +18,8 @@ SysCalcTempX	equ	34
 SysIntSave1	equ	35
 SysIntSave2	equ	36
 SysIntSave3	equ	37
-SysTemp1	equ	38
-X	equ	39
-Y	equ	40
+X	equ	38
+Y	equ	39
 
 ;********************************************************************************
 

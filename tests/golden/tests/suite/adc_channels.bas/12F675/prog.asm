@@ -28,24 +28,11 @@ SYSADCRESULT	equ	44
 SYSADCRESULT_H	equ	45
 SYSADCRIGHT	equ	46
 SYSADCSELECT	equ	47
-SYSCALCTEMPA	equ	48
-SYSCALCTEMPA_H	equ	49
-SYSCALCTEMPB	equ	50
-SYSCALCTEMPB_H	equ	51
-SYSCALCTEMPX	equ	52
-SYSCALCTEMPX_H	equ	53
-SYSDIVMULTA	equ	54
-SYSDIVMULTA_H	equ	55
-SYSDIVMULTB	equ	56
-SYSDIVMULTB_H	equ	57
-SYSDIVMULTX	equ	58
-SYSDIVMULTX_H	equ	59
-SysIFTemp	equ	60
-SysTemp1	equ	61
-SysTemp2	equ	62
-SysTemp3	equ	63
-SysTemp4	equ	64
-SysTemp5	equ	65
+SysIFTemp	equ	48
+SysTemp1	equ	49
+SysTemp2	equ	50
+SysTemp3	equ	51
+SysTemp4	equ	52
 
 ;********************************************************************************
 
@@ -235,12 +222,6 @@ SYSADCCONVERTING
 ;adc.h:119: btfsc ADCON0,SysADCGoBit
 	btfsc	ADCON0,1
 	goto	SYSADCCONVERTING
-	return	
-		
-;********************************************************************************
-		
-;adc.h:123: SUB SysADCHighPins
-SYSADCHIGHPINS		
 	return	
 		
 ;********************************************************************************

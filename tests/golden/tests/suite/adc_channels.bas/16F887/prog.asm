@@ -28,21 +28,8 @@ SYSADCRESULT	equ	44
 SYSADCRESULT_H	equ	45
 SYSADCRIGHT	equ	46
 SYSADCSELECT	equ	47
-SYSCALCTEMPA	equ	48
-SYSCALCTEMPA_H	equ	49
-SYSCALCTEMPB	equ	50
-SYSCALCTEMPB_H	equ	51
-SYSCALCTEMPX	equ	52
-SYSCALCTEMPX_H	equ	53
-SYSDIVMULTA	equ	54
-SYSDIVMULTA_H	equ	55
-SYSDIVMULTB	equ	56
-SYSDIVMULTB_H	equ	57
-SYSDIVMULTX	equ	58
-SYSDIVMULTX_H	equ	59
-SysIFTemp	equ	60
-SysTemp1	equ	61
-SysTemp2	equ	62
+SysIFTemp	equ	48
+SysTemp1	equ	49
 
 ;********************************************************************************
 

@@ -27,22 +27,9 @@ SYSADCRESULT	equ	43
 SYSADCRESULT_H	equ	44
 SYSADCRIGHT	equ	45
 SYSADCSELECT	equ	46
-SYSCALCTEMPA	equ	47
-SYSCALCTEMPA_H	equ	48
-SYSCALCTEMPB	equ	49
-SYSCALCTEMPB_H	equ	50
-SYSCALCTEMPX	equ	51
-SYSCALCTEMPX_H	equ	52
-SYSDIVMULTA	equ	53
-SYSDIVMULTA_H	equ	54
-SYSDIVMULTB	equ	55
-SYSDIVMULTB_H	equ	56
-SYSDIVMULTX	equ	57
-SYSDIVMULTX_H	equ	58
-SysIFTemp	equ	59
-SysTemp1	equ	60
-SysTemp2	equ	61
-SysWaitTempMS	equ	62
+SysIFTemp	equ	47
+SysTemp1	equ	48
+SysWaitTempMS	equ	49
 
 ;********************************************************************************
 
@@ -256,12 +243,6 @@ SYSADCCONVERTING
 ;adc.h:119: btfsc ADCON0,SysADCGoBit
 	btfsc	ADCON0,2
 	goto	SYSADCCONVERTING
-	return	
-		
-;********************************************************************************
-		
-;adc.h:123: SUB SysADCHighPins
-SYSADCHIGHPINS		
 	return	
 		
 ;********************************************************************************

@@ -24,30 +24,18 @@ START	equ	20
 STEPSIZE	equ	21
 SysArrayTemp1	equ	22
 SysArrayTemp2	equ	23
-SYSCALCTEMPA	equ	24
-SYSCALCTEMPA_H	equ	25
-SYSCALCTEMPB	equ	26
-SYSCALCTEMPB_H	equ	27
-SYSCALCTEMPX	equ	28
-SYSCALCTEMPX_H	equ	29
-SYSDIVMULTA	equ	30
-SYSDIVMULTA_H	equ	31
-SYSDIVMULTB	equ	32
-SYSDIVMULTB_H	equ	33
-SYSDIVMULTX	equ	34
-SYSDIVMULTX_H	equ	35
-SysSEARCHHandler	equ	36
-SysSEARCHHandler_H	equ	37
-SysTARGETHandler	equ	38
-SysTARGETHandler_H	equ	39
-SysTemp1	equ	40
-SysTemp1_H	equ	41
-SysTemp2	equ	42
-SysTemp2_H	equ	43
-TOTAL	equ	44
-TOTAL_H	equ	45
-VALUE	equ	46
-WHERE	equ	47
+SysSEARCHHandler	equ	24
+SysSEARCHHandler_H	equ	25
+SysTARGETHandler	equ	26
+SysTARGETHandler_H	equ	27
+SysTemp1	equ	28
+SysTemp1_H	equ	29
+SysTemp2	equ	30
+SysTemp2_H	equ	31
+TOTAL	equ	32
+TOTAL_H	equ	33
+VALUE	equ	34
+WHERE	equ	35
 
 ;********************************************************************************
 

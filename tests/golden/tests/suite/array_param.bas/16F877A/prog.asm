@@ -24,30 +24,18 @@ START	equ	40
 STEPSIZE	equ	41
 SysArrayTemp1	equ	42
 SysArrayTemp2	equ	43
-SYSCALCTEMPA	equ	44
-SYSCALCTEMPA_H	equ	45
-SYSCALCTEMPB	equ	46
-SYSCALCTEMPB_H	equ	47
-SYSCALCTEMPX	equ	48
-SYSCALCTEMPX_H	equ	49
-SYSDIVMULTA	equ	50
-SYSDIVMULTA_H	equ	51
-SYSDIVMULTB	equ	52
-SYSDIVMULTB_H	equ	53
-SYSDIVMULTX	equ	54
-SYSDIVMULTX_H	equ	55
-SysSEARCHHandler	equ	56
-SysSEARCHHandler_H	equ	57
-SysTARGETHandler	equ	58
-SysTARGETHandler_H	equ	59
-SysTemp1	equ	60
-SysTemp1_H	equ	61
-SysTemp2	equ	62
-SysTemp2_H	equ	63
-TOTAL	equ	64
-TOTAL_H	equ	65
-VALUE	equ	66
-WHERE	equ	67
+SysSEARCHHandler	equ	44
+SysSEARCHHandler_H	equ	45
+SysTARGETHandler	equ	46
+SysTARGETHandler_H	equ	47
+SysTemp1	equ	48
+SysTemp1_H	equ	49
+SysTemp2	equ	50
+SysTemp2_H	equ	51
+TOTAL	equ	52
+TOTAL_H	equ	53
+VALUE	equ	54
+WHERE	equ	55
 
 ;********************************************************************************
 

@@ -25,23 +25,10 @@ SUM_H	equ	41
 SWAPS	equ	42
 SysArrayTemp1	equ	43
 SysArrayTemp2	equ	44
-SYSCALCTEMPA	equ	45
-SYSCALCTEMPA_H	equ	46
-SYSCALCTEMPB	equ	47
-SYSCALCTEMPB_H	equ	48
-SYSCALCTEMPX	equ	49
-SYSCALCTEMPX_H	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SysIFTemp	equ	57
-SysTemp1	equ	58
-SysTemp1_H	equ	59
-SysTemp2	equ	60
-TEMP	equ	61
+SysIFTemp	equ	45
+SysTemp1	equ	46
+SysTemp1_H	equ	47
+TEMP	equ	48
 
 ;********************************************************************************
 

@@ -25,23 +25,10 @@ SUM_H	equ	21
 SWAPS	equ	22
 SysArrayTemp1	equ	23
 SysArrayTemp2	equ	24
-SYSCALCTEMPA	equ	25
-SYSCALCTEMPA_H	equ	26
-SYSCALCTEMPB	equ	27
-SYSCALCTEMPB_H	equ	28
-SYSCALCTEMPX	equ	29
-SYSCALCTEMPX_H	equ	30
-SYSDIVMULTA	equ	31
-SYSDIVMULTA_H	equ	32
-SYSDIVMULTB	equ	33
-SYSDIVMULTB_H	equ	34
-SYSDIVMULTX	equ	35
-SYSDIVMULTX_H	equ	36
-SysIFTemp	equ	37
-SysTemp1	equ	38
-SysTemp1_H	equ	39
-SysTemp2	equ	40
-TEMP	equ	41
+SysIFTemp	equ	25
+SysTemp1	equ	26
+SysTemp1_H	equ	27
+TEMP	equ	28
 
 ;********************************************************************************
 

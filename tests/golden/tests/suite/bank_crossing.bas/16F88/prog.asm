@@ -24,21 +24,15 @@ SYSCALCTEMPB	equ	40
 SYSCALCTEMPB_H	equ	41
 SYSCALCTEMPX	equ	42
 SYSCALCTEMPX_H	equ	43
-SYSDIVMULTA	equ	44
-SYSDIVMULTA_H	equ	45
-SYSDIVMULTB	equ	46
-SYSDIVMULTB_H	equ	47
-SYSDIVMULTX	equ	48
-SYSDIVMULTX_H	equ	49
-SysIFTemp	equ	50
-SysTemp1	equ	51
-SysTemp1_H	equ	52
-SysTemp2	equ	53
-SysTemp2_H	equ	54
-TOTAL	equ	55
-TOTAL_H	equ	56
-TWO30	equ	57
-ZERO1	equ	58
+SysIFTemp	equ	44
+SysTemp1	equ	45
+SysTemp1_H	equ	46
+SysTemp2	equ	47
+SysTemp2_H	equ	48
+TOTAL	equ	49
+TOTAL_H	equ	50
+TWO30	equ	51
+ZERO1	equ	52
 
 ;********************************************************************************
 

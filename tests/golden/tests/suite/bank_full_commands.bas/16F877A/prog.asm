@@ -36,27 +36,20 @@ SYSCALCTEMPB	equ	174
 SYSCALCTEMPB_H	equ	175
 SYSCALCTEMPX	equ	176
 SYSCALCTEMPX_H	equ	177
-SYSDIVMULTA	equ	178
-SYSDIVMULTA_H	equ	179
-SYSDIVMULTB	equ	180
-SYSDIVMULTB_H	equ	181
-SYSDIVMULTX	equ	182
-SYSDIVMULTX_H	equ	183
-SysIFTemp	equ	184
-SysTemp1	equ	185
-SysTemp1_H	equ	186
-SysTemp2	equ	187
-SysTemp3	equ	188
-SysTEXTHandler	equ	189
-SysTEXTHandler_H	equ	190
-SysWaitTempMS	equ	191
-T	equ	192
-WCOUNT	equ	193
-WCOUNT_H	equ	194
-WSTEP	equ	195
-WSTEP_H	equ	196
-X1	equ	197
-X2	equ	198
+SysIFTemp	equ	178
+SysTemp1	equ	179
+SysTemp1_H	equ	180
+SysTemp2	equ	181
+SysTEXTHandler	equ	182
+SysTEXTHandler_H	equ	183
+SysWaitTempMS	equ	184
+T	equ	185
+WCOUNT	equ	186
+WCOUNT_H	equ	187
+WSTEP	equ	188
+WSTEP_H	equ	189
+X1	equ	190
+X2	equ	191
 
 ;********************************************************************************
 

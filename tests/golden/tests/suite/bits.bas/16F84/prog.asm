@@ -22,23 +22,10 @@ MERGED	equ	18
 ONES	equ	19
 SHIFTED	equ	20
 SHIFTED_H	equ	21
-SYSCALCTEMPA	equ	22
-SYSCALCTEMPA_H	equ	23
-SYSCALCTEMPB	equ	24
-SYSCALCTEMPB_H	equ	25
-SYSCALCTEMPX	equ	26
-SYSCALCTEMPX_H	equ	27
-SYSDIVMULTA	equ	28
-SYSDIVMULTA_H	equ	29
-SYSDIVMULTB	equ	30
-SYSDIVMULTB_H	equ	31
-SYSDIVMULTX	equ	32
-SYSDIVMULTX_H	equ	33
-SysTemp1	equ	34
-SysTemp2	equ	35
-TESTS	equ	36
-WALKER	equ	37
-WORK	equ	38
+SysTemp1	equ	22
+TESTS	equ	23
+WALKER	equ	24
+WORK	equ	25
 
 ;********************************************************************************
 

@@ -22,23 +22,10 @@ MERGED	equ	38
 ONES	equ	39
 SHIFTED	equ	40
 SHIFTED_H	equ	41
-SYSCALCTEMPA	equ	42
-SYSCALCTEMPA_H	equ	43
-SYSCALCTEMPB	equ	44
-SYSCALCTEMPB_H	equ	45
-SYSCALCTEMPX	equ	46
-SYSCALCTEMPX_H	equ	47
-SYSDIVMULTA	equ	48
-SYSDIVMULTA_H	equ	49
-SYSDIVMULTB	equ	50
-SYSDIVMULTB_H	equ	51
-SYSDIVMULTX	equ	52
-SYSDIVMULTX_H	equ	53
-SysTemp1	equ	54
-SysTemp2	equ	55
-TESTS	equ	56
-WALKER	equ	57
-WORK	equ	58
+SysTemp1	equ	42
+TESTS	equ	43
+WALKER	equ	44
+WORK	equ	45
 
 ;********************************************************************************
 

@@ -41,23 +41,16 @@ SYSCALCTEMPB_H	equ	56
 SYSCALCTEMPX	equ	57
 SYSCALCTEMPX_H	equ	58
 SysDivLoop	equ	59
-SYSDIVMULTA	equ	60
-SYSDIVMULTA_H	equ	61
-SYSDIVMULTB	equ	62
-SYSDIVMULTB_H	equ	63
-SYSDIVMULTX	equ	64
-SYSDIVMULTX_H	equ	65
-SysTemp1	equ	66
-SysTemp1_H	equ	67
-SysTemp2	equ	68
-SysTemp2_H	equ	69
-SysTemp3	equ	70
-SysTemp3_H	equ	71
-SysTemp4	equ	72
-SysTemp5	equ	73
-TENS	equ	74
-WHOLE	equ	75
-WRAPPED	equ	76
+SysTemp1	equ	60
+SysTemp1_H	equ	61
+SysTemp2	equ	62
+SysTemp2_H	equ	63
+SysTemp3	equ	64
+SysTemp3_H	equ	65
+SysTemp4	equ	66
+TENS	equ	67
+WHOLE	equ	68
+WRAPPED	equ	69
 
 ;********************************************************************************
 

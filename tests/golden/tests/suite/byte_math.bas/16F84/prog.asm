@@ -40,23 +40,16 @@ SYSCALCTEMPB_H	equ	36
 SYSCALCTEMPX	equ	37
 SYSCALCTEMPX_H	equ	38
 SysDivLoop	equ	39
-SYSDIVMULTA	equ	40
-SYSDIVMULTA_H	equ	41
-SYSDIVMULTB	equ	42
-SYSDIVMULTB_H	equ	43
-SYSDIVMULTX	equ	44
-SYSDIVMULTX_H	equ	45
-SysTemp1	equ	46
-SysTemp1_H	equ	47
-SysTemp2	equ	48
-SysTemp2_H	equ	49
-SysTemp3	equ	50
-SysTemp3_H	equ	51
-SysTemp4	equ	52
-SysTemp5	equ	53
-TENS	equ	54
-WHOLE	equ	55
-WRAPPED	equ	56
+SysTemp1	equ	40
+SysTemp1_H	equ	41
+SysTemp2	equ	42
+SysTemp2_H	equ	43
+SysTemp3	equ	44
+SysTemp3_H	equ	45
+SysTemp4	equ	46
+TENS	equ	47
+WHOLE	equ	48
+WRAPPED	equ	49
 
 ;********************************************************************************
 

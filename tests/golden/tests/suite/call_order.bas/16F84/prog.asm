@@ -47,8 +47,7 @@ SYSFNRESULT5	equ	43
 SYSFNRESULT6	equ	44
 SysIFTemp	equ	45
 SysTemp1	equ	46
-SysTemp2	equ	47
-X	equ	48
+X	equ	47
 
 ;********************************************************************************
 

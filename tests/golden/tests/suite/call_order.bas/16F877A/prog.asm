@@ -47,8 +47,7 @@ SYSFNRESULT5	equ	63
 SYSFNRESULT6	equ	64
 SysIFTemp	equ	65
 SysTemp1	equ	66
-SysTemp2	equ	67
-X	equ	68
+X	equ	67
 
 ;********************************************************************************
 

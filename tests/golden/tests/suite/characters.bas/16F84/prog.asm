@@ -32,8 +32,7 @@ SysIFTemp	equ	28
 SYSSELECT2	equ	29
 SysTemp1	equ	30
 SysTemp2	equ	31
-SysTemp3	equ	32
-UPPERS	equ	33
+UPPERS	equ	32
 
 ;********************************************************************************
 

@@ -32,8 +32,7 @@ SysIFTemp	equ	48
 SYSSELECT2	equ	49
 SysTemp1	equ	50
 SysTemp2	equ	51
-SysTemp3	equ	52
-UPPERS	equ	53
+UPPERS	equ	52
 
 ;********************************************************************************
 

@@ -21,20 +21,8 @@ QUARTERV	equ	37
 RESTV	equ	38
 SCALEDV	equ	39
 SHIFTEDV	equ	40
-SYSCALCTEMPA	equ	41
-SYSCALCTEMPA_H	equ	42
-SYSCALCTEMPB	equ	43
-SYSCALCTEMPB_H	equ	44
-SYSCALCTEMPX	equ	45
-SYSCALCTEMPX_H	equ	46
-SYSDIVMULTA	equ	47
-SYSDIVMULTA_H	equ	48
-SYSDIVMULTB	equ	49
-SYSDIVMULTB_H	equ	50
-SYSDIVMULTX	equ	51
-SYSDIVMULTX_H	equ	52
-TICKSV	equ	53
-TICKSV_H	equ	54
+TICKSV	equ	41
+TICKSV_H	equ	42
 
 ;********************************************************************************
 

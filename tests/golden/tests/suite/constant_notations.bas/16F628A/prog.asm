@@ -19,10 +19,9 @@ LAST	equ	35
 M	equ	36
 N	equ	37
 SysTemp1	equ	38
-SysTemp2	equ	39
-V	equ	40
-X	equ	41
-Y	equ	42
+V	equ	39
+X	equ	40
+Y	equ	41
 
 ;********************************************************************************
 

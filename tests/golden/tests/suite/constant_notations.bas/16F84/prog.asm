@@ -19,10 +19,9 @@ LAST	equ	15
 M	equ	16
 N	equ	17
 SysTemp1	equ	18
-SysTemp2	equ	19
-V	equ	20
-X	equ	21
-Y	equ	22
+V	equ	19
+X	equ	20
+Y	equ	21
 
 ;********************************************************************************
 

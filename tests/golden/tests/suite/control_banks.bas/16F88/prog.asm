@@ -34,27 +34,21 @@ SYSCALCTEMPB_H	equ	172
 SYSCALCTEMPX	equ	173
 SYSCALCTEMPX_H	equ	174
 SysDivLoop	equ	175
-SYSDIVMULTA	equ	176
-SYSDIVMULTA_H	equ	177
-SYSDIVMULTB	equ	178
-SYSDIVMULTB_H	equ	179
-SYSDIVMULTX	equ	180
-SYSDIVMULTX_H	equ	181
-SysIFTemp	equ	182
-SYSSELECT2	equ	183
-SysTemp1	equ	184
-SysTemp1_H	equ	185
-SysTemp2	equ	186
-SysTemp2_H	equ	187
-SysTemp3	equ	188
-SysTemp3_H	equ	189
-SysTemp4	equ	190
-SysTemp4_H	equ	191
-TENS	equ	192
-TOTAL	equ	193
-TOTAL_H	equ	194
-WORDSTEP	equ	195
-WORDSTEP_H	equ	196
+SysIFTemp	equ	176
+SYSSELECT2	equ	177
+SysTemp1	equ	178
+SysTemp1_H	equ	179
+SysTemp2	equ	180
+SysTemp2_H	equ	181
+SysTemp3	equ	182
+SysTemp3_H	equ	183
+SysTemp4	equ	184
+SysTemp4_H	equ	185
+TENS	equ	186
+TOTAL	equ	187
+TOTAL_H	equ	188
+WORDSTEP	equ	189
+WORDSTEP_H	equ	190
 
 ;********************************************************************************
 

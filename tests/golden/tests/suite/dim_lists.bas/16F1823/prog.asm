@@ -24,25 +24,12 @@ L2	equ	39
 N	equ	40
 StringPointer	equ	41
 SysArrayTemp1	equ	42
-SYSCALCTEMPA	equ	43
-SYSCALCTEMPA_H	equ	44
-SYSCALCTEMPB	equ	45
-SYSCALCTEMPB_H	equ	46
-SYSCALCTEMPX	equ	47
-SYSCALCTEMPX_H	equ	48
-SYSDIVMULTA	equ	49
-SYSDIVMULTA_H	equ	50
-SYSDIVMULTB	equ	51
-SYSDIVMULTB_H	equ	52
-SYSDIVMULTX	equ	53
-SYSDIVMULTX_H	equ	54
-SysTemp1	equ	55
-W1	equ	56
-W1_H	equ	57
-W2	equ	58
-W2_H	equ	59
-WSUM	equ	60
-WSUM_H	equ	61
+W1	equ	43
+W1_H	equ	44
+W2	equ	45
+W2_H	equ	46
+WSUM	equ	47
+WSUM_H	equ	48
 
 ;********************************************************************************
 

@@ -23,25 +23,12 @@ L2	equ	19
 N	equ	20
 StringPointer	equ	21
 SysArrayTemp1	equ	22
-SYSCALCTEMPA	equ	23
-SYSCALCTEMPA_H	equ	24
-SYSCALCTEMPB	equ	25
-SYSCALCTEMPB_H	equ	26
-SYSCALCTEMPX	equ	27
-SYSCALCTEMPX_H	equ	28
-SYSDIVMULTA	equ	29
-SYSDIVMULTA_H	equ	30
-SYSDIVMULTB	equ	31
-SYSDIVMULTB_H	equ	32
-SYSDIVMULTX	equ	33
-SYSDIVMULTX_H	equ	34
-SysTemp1	equ	35
-W1	equ	36
-W1_H	equ	37
-W2	equ	38
-W2_H	equ	39
-WSUM	equ	40
-WSUM_H	equ	41
+W1	equ	23
+W1_H	equ	24
+W2	equ	25
+W2_H	equ	26
+WSUM	equ	27
+WSUM_H	equ	28
 
 ;********************************************************************************
 

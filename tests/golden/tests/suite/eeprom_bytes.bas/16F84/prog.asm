@@ -24,8 +24,7 @@ SYSEEPROMADDRESS	equ	20
 SYSEEPROMINTCON	equ	21
 SYSEEPROMVALUE	equ	22
 SysTemp1	equ	23
-SysTemp2	equ	24
-TOP	equ	25
+TOP	equ	24
 
 ;********************************************************************************
 

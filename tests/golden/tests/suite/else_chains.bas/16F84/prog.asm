@@ -37,16 +37,10 @@ SYSCALCTEMPB	equ	33
 SYSCALCTEMPB_H	equ	34
 SYSCALCTEMPX	equ	35
 SYSCALCTEMPX_H	equ	36
-SYSDIVMULTA	equ	37
-SYSDIVMULTA_H	equ	38
-SYSDIVMULTB	equ	39
-SYSDIVMULTB_H	equ	40
-SYSDIVMULTX	equ	41
-SYSDIVMULTX_H	equ	42
-SysIFTemp	equ	43
-SysTemp1	equ	44
-V	equ	45
-WIDE	equ	46
+SysIFTemp	equ	37
+SysTemp1	equ	38
+V	equ	39
+WIDE	equ	40
 
 ;********************************************************************************
 

@@ -37,16 +37,10 @@ SYSCALCTEMPB	equ	53
 SYSCALCTEMPB_H	equ	54
 SYSCALCTEMPX	equ	55
 SYSCALCTEMPX_H	equ	56
-SYSDIVMULTA	equ	57
-SYSDIVMULTA_H	equ	58
-SYSDIVMULTB	equ	59
-SYSDIVMULTB_H	equ	60
-SYSDIVMULTX	equ	61
-SYSDIVMULTX_H	equ	62
-SysIFTemp	equ	63
-SysTemp1	equ	64
-V	equ	65
-WIDE	equ	66
+SysIFTemp	equ	57
+SysTemp1	equ	58
+V	equ	59
+WIDE	equ	60
 
 ;********************************************************************************
 

@@ -33,21 +33,15 @@ SYSCALCTEMPB	equ	49
 SYSCALCTEMPB_H	equ	50
 SYSCALCTEMPX	equ	51
 SYSCALCTEMPX_H	equ	52
-SYSDIVMULTA	equ	53
-SYSDIVMULTA_H	equ	54
-SYSDIVMULTB	equ	55
-SYSDIVMULTB_H	equ	56
-SYSDIVMULTX	equ	57
-SYSDIVMULTX_H	equ	58
-SysIFTemp	equ	59
-SysTemp1	equ	60
-SysTemp1_H	equ	61
-SysTemp2	equ	62
-SysTemp2_H	equ	63
-SysTemp3	equ	64
-SysTemp3_H	equ	65
-TOPS	equ	66
-WORDSTOP	equ	67
+SysIFTemp	equ	53
+SysTemp1	equ	54
+SysTemp1_H	equ	55
+SysTemp2	equ	56
+SysTemp2_H	equ	57
+SysTemp3	equ	58
+SysTemp3_H	equ	59
+TOPS	equ	60
+WORDSTOP	equ	61
 
 ;********************************************************************************
 

@@ -33,21 +33,15 @@ SYSCALCTEMPB	equ	29
 SYSCALCTEMPB_H	equ	30
 SYSCALCTEMPX	equ	31
 SYSCALCTEMPX_H	equ	32
-SYSDIVMULTA	equ	33
-SYSDIVMULTA_H	equ	34
-SYSDIVMULTB	equ	35
-SYSDIVMULTB_H	equ	36
-SYSDIVMULTX	equ	37
-SYSDIVMULTX_H	equ	38
-SysIFTemp	equ	39
-SysTemp1	equ	40
-SysTemp1_H	equ	41
-SysTemp2	equ	42
-SysTemp2_H	equ	43
-SysTemp3	equ	44
-SysTemp3_H	equ	45
-TOPS	equ	46
-WORDSTOP	equ	47
+SysIFTemp	equ	33
+SysTemp1	equ	34
+SysTemp1_H	equ	35
+SysTemp2	equ	36
+SysTemp2_H	equ	37
+SysTemp3	equ	38
+SysTemp3_H	equ	39
+TOPS	equ	40
+WORDSTOP	equ	41
 
 ;********************************************************************************
 

@@ -27,23 +27,16 @@ SYSCALCTEMPB	equ	42
 SYSCALCTEMPB_H	equ	43
 SYSCALCTEMPX	equ	44
 SYSCALCTEMPX_H	equ	45
-SYSDIVMULTA	equ	46
-SYSDIVMULTA_H	equ	47
-SYSDIVMULTB	equ	48
-SYSDIVMULTB_H	equ	49
-SYSDIVMULTX	equ	50
-SYSDIVMULTX_H	equ	51
-SysIFTemp	equ	52
-SysTemp1	equ	53
-SysTemp2	equ	54
-SysTemp3	equ	55
-SysTemp4	equ	56
-SysTemp5	equ	57
-TWOCHAR	equ	58
-WORDBIT	equ	59
-WV	equ	60
-WV_H	equ	61
-Z0	equ	62
+SysIFTemp	equ	46
+SysTemp1	equ	47
+SysTemp2	equ	48
+SysTemp3	equ	49
+SysTemp4	equ	50
+TWOCHAR	equ	51
+WORDBIT	equ	52
+WV	equ	53
+WV_H	equ	54
+Z0	equ	55
 
 ;********************************************************************************
 
@@ -602,22 +595,6 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;compare.h:78: SUB SysCompEqual16
-SYSCOMPEQUAL16		
-	movf	SYSCALCTEMPA,0
-	xorwf	SYSCALCTEMPB,0
-	movwf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA_H,0
-	xorwf	SYSCALCTEMPB_H,0
-	iorwf	SYSCALCTEMPX,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
 ;compare.h:58: SUB SysCompLessOrEqual
 SYSCOMPLESSOREQUAL		
 	movf	SYSCALCTEMPA,0
@@ -664,37 +641,6 @@ SYSCOMPNOTEQUAL
 	btfss	STATUS,2
 	movlw	255
 	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;math.h:135: SUB SysMultSubEnh
-SYSMULTSUBENH		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	lslf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	lslf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	lslf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	lslf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	lslf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	lslf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	lslf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
 	return	
 		
 ;********************************************************************************

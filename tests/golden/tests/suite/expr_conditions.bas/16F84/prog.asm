@@ -26,23 +26,16 @@ SYSCALCTEMPB	equ	22
 SYSCALCTEMPB_H	equ	23
 SYSCALCTEMPX	equ	24
 SYSCALCTEMPX_H	equ	25
-SYSDIVMULTA	equ	26
-SYSDIVMULTA_H	equ	27
-SYSDIVMULTB	equ	28
-SYSDIVMULTB_H	equ	29
-SYSDIVMULTX	equ	30
-SYSDIVMULTX_H	equ	31
-SysIFTemp	equ	32
-SysTemp1	equ	33
-SysTemp2	equ	34
-SysTemp3	equ	35
-SysTemp4	equ	36
-SysTemp5	equ	37
-TWOCHAR	equ	38
-WORDBIT	equ	39
-WV	equ	40
-WV_H	equ	41
-Z0	equ	42
+SysIFTemp	equ	26
+SysTemp1	equ	27
+SysTemp2	equ	28
+SysTemp3	equ	29
+SysTemp4	equ	30
+TWOCHAR	equ	31
+WORDBIT	equ	32
+WV	equ	33
+WV_H	equ	34
+Z0	equ	35
 
 ;********************************************************************************
 
@@ -596,22 +589,6 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;compare.h:78: SUB SysCompEqual16
-SYSCOMPEQUAL16		
-	movf	SYSCALCTEMPA,0
-	xorwf	SYSCALCTEMPB,0
-	movwf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA_H,0
-	xorwf	SYSCALCTEMPB_H,0
-	iorwf	SYSCALCTEMPX,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
 ;compare.h:58: SUB SysCompLessOrEqual
 SYSCOMPLESSOREQUAL		
 	movf	SYSCALCTEMPA,0
@@ -661,44 +638,6 @@ SYSCOMPNOTEQUAL
 	btfss	STATUS,2
 	movlw	255
 	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
 	return	
 		
 ;********************************************************************************

@@ -29,27 +29,21 @@ SYSCALCTEMPB_H	equ	25
 SYSCALCTEMPX	equ	26
 SYSCALCTEMPX_H	equ	27
 SysDivLoop	equ	28
-SYSDIVMULTA	equ	29
-SYSDIVMULTA_H	equ	30
-SYSDIVMULTB	equ	31
-SYSDIVMULTB_H	equ	32
-SYSDIVMULTX	equ	33
-SYSDIVMULTX_H	equ	34
-SysTemp1	equ	35
-SysTemp1_H	equ	36
-SysTemp2	equ	37
-SysTemp3	equ	38
-TWENTY	equ	39
-W4097	equ	40
-W4097_H	equ	41
-WDIV	equ	42
-WDIV_H	equ	43
-WFOLD	equ	44
-WFOLD_H	equ	45
-WNOT	equ	46
-WNOT_H	equ	47
-WRUN	equ	48
-WRUN_H	equ	49
+SysTemp1	equ	29
+SysTemp1_H	equ	30
+SysTemp2	equ	31
+SysTemp3	equ	32
+TWENTY	equ	33
+W4097	equ	34
+W4097_H	equ	35
+WDIV	equ	36
+WDIV_H	equ	37
+WFOLD	equ	38
+WFOLD_H	equ	39
+WNOT	equ	40
+WNOT_H	equ	41
+WRUN	equ	42
+WRUN_H	equ	43
 
 ;********************************************************************************
 
@@ -269,42 +263,6 @@ SYSDIV8STEP
 	decfsz	SysDivLoop,1
 	goto	SYSDIV8STEP
 	rlf	SYSCALCTEMPA,1
-	return	
-		
-;********************************************************************************
-		
-;math.h:98: SUB SysDivSub16
-SYSDIVSUB16		
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SysDivLoop
-SYSDIV16STEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,0
-	btfss	STATUS,2
-	goto	SYSDIV16FITS
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-SYSDIV16FITS		
-	btfss	STATUS,0
-	goto	SYSDIV16COUNT
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,1
-	btfss	STATUS,0
-	decf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,1
-	bsf	STATUS,0
-SYSDIV16COUNT		
-	decfsz	SysDivLoop,1
-	goto	SYSDIV16STEP
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
 	return	
 		
 ;********************************************************************************

@@ -29,27 +29,21 @@ SYSCALCTEMPB_H	equ	45
 SYSCALCTEMPX	equ	46
 SYSCALCTEMPX_H	equ	47
 SysDivLoop	equ	48
-SYSDIVMULTA	equ	49
-SYSDIVMULTA_H	equ	50
-SYSDIVMULTB	equ	51
-SYSDIVMULTB_H	equ	52
-SYSDIVMULTX	equ	53
-SYSDIVMULTX_H	equ	54
-SysTemp1	equ	55
-SysTemp1_H	equ	56
-SysTemp2	equ	57
-SysTemp3	equ	58
-TWENTY	equ	59
-W4097	equ	60
-W4097_H	equ	61
-WDIV	equ	62
-WDIV_H	equ	63
-WFOLD	equ	64
-WFOLD_H	equ	65
-WNOT	equ	66
-WNOT_H	equ	67
-WRUN	equ	68
-WRUN_H	equ	69
+SysTemp1	equ	49
+SysTemp1_H	equ	50
+SysTemp2	equ	51
+SysTemp3	equ	52
+TWENTY	equ	53
+W4097	equ	54
+W4097_H	equ	55
+WDIV	equ	56
+WDIV_H	equ	57
+WFOLD	equ	58
+WFOLD_H	equ	59
+WNOT	equ	60
+WNOT_H	equ	61
+WRUN	equ	62
+WRUN_H	equ	63
 
 ;********************************************************************************
 
@@ -275,42 +269,6 @@ SYSDIV8STEP
 	decfsz	SysDivLoop,1
 	goto	SYSDIV8STEP
 	rlf	SYSCALCTEMPA,1
-	return	
-		
-;********************************************************************************
-		
-;math.h:98: SUB SysDivSub16
-SYSDIVSUB16		
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SysDivLoop
-SYSDIV16STEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,0
-	btfss	STATUS,2
-	goto	SYSDIV16FITS
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-SYSDIV16FITS		
-	btfss	STATUS,0
-	goto	SYSDIV16COUNT
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,1
-	btfss	STATUS,0
-	decf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,1
-	bsf	STATUS,0
-SYSDIV16COUNT		
-	decfsz	SysDivLoop,1
-	goto	SYSDIV16STEP
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
 	return	
 		
 ;********************************************************************************

@@ -32,26 +32,19 @@ SYSCALCTEMPB_H	equ	47
 SYSCALCTEMPX	equ	48
 SYSCALCTEMPX_H	equ	49
 SYSDIVLOOP	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SYSFNRESULT1	equ	57
-SYSFNRESULT2	equ	58
-SYSFNRESULT2_H	equ	59
-SYSFNRESULT3	equ	60
-SYSFNRESULT4	equ	61
-SysIFTemp	equ	62
-SysTemp1	equ	63
-SysTemp1_H	equ	64
-SysTemp2	equ	65
-WI	equ	66
-WI_H	equ	67
-WRUNS	equ	68
-WRUNS_H	equ	69
-WV	equ	70
+SYSFNRESULT1	equ	51
+SYSFNRESULT2	equ	52
+SYSFNRESULT2_H	equ	53
+SYSFNRESULT3	equ	54
+SYSFNRESULT4	equ	55
+SysIFTemp	equ	56
+SysTemp1	equ	57
+SysTemp1_H	equ	58
+WI	equ	59
+WI_H	equ	60
+WRUNS	equ	61
+WRUNS_H	equ	62
+WV	equ	63
 
 ;********************************************************************************
 

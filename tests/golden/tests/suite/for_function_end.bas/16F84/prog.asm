@@ -31,26 +31,19 @@ SYSCALCTEMPB_H	equ	27
 SYSCALCTEMPX	equ	28
 SYSCALCTEMPX_H	equ	29
 SYSDIVLOOP	equ	30
-SYSDIVMULTA	equ	31
-SYSDIVMULTA_H	equ	32
-SYSDIVMULTB	equ	33
-SYSDIVMULTB_H	equ	34
-SYSDIVMULTX	equ	35
-SYSDIVMULTX_H	equ	36
-SYSFNRESULT1	equ	37
-SYSFNRESULT2	equ	38
-SYSFNRESULT2_H	equ	39
-SYSFNRESULT3	equ	40
-SYSFNRESULT4	equ	41
-SysIFTemp	equ	42
-SysTemp1	equ	43
-SysTemp1_H	equ	44
-SysTemp2	equ	45
-WI	equ	46
-WI_H	equ	47
-WRUNS	equ	48
-WRUNS_H	equ	49
-WV	equ	50
+SYSFNRESULT1	equ	31
+SYSFNRESULT2	equ	32
+SYSFNRESULT2_H	equ	33
+SYSFNRESULT3	equ	34
+SYSFNRESULT4	equ	35
+SysIFTemp	equ	36
+SysTemp1	equ	37
+SysTemp1_H	equ	38
+WI	equ	39
+WI_H	equ	40
+WRUNS	equ	41
+WRUNS_H	equ	42
+WV	equ	43
 
 ;********************************************************************************
 

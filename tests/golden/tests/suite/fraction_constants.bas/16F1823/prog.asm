@@ -23,21 +23,14 @@ SYSCALCTEMPB	equ	38
 SYSCALCTEMPB_H	equ	39
 SYSCALCTEMPX	equ	40
 SYSCALCTEMPX_H	equ	41
-SYSDIVMULTA	equ	42
-SYSDIVMULTA_H	equ	43
-SYSDIVMULTB	equ	44
-SYSDIVMULTB_H	equ	45
-SYSDIVMULTX	equ	46
-SYSDIVMULTX_H	equ	47
-SysIFTemp	equ	48
-SysTemp1	equ	49
-SysTemp2	equ	50
-WV	equ	51
-WV_H	equ	52
-X1	equ	53
-X2	equ	54
-X3	equ	55
-X4	equ	56
+SysIFTemp	equ	42
+SysTemp1	equ	43
+WV	equ	44
+WV_H	equ	45
+X1	equ	46
+X2	equ	47
+X3	equ	48
+X4	equ	49
 
 ;********************************************************************************
 

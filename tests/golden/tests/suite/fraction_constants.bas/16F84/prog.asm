@@ -22,21 +22,14 @@ SYSCALCTEMPB	equ	18
 SYSCALCTEMPB_H	equ	19
 SYSCALCTEMPX	equ	20
 SYSCALCTEMPX_H	equ	21
-SYSDIVMULTA	equ	22
-SYSDIVMULTA_H	equ	23
-SYSDIVMULTB	equ	24
-SYSDIVMULTB_H	equ	25
-SYSDIVMULTX	equ	26
-SYSDIVMULTX_H	equ	27
-SysIFTemp	equ	28
-SysTemp1	equ	29
-SysTemp2	equ	30
-WV	equ	31
-WV_H	equ	32
-X1	equ	33
-X2	equ	34
-X3	equ	35
-X4	equ	36
+SysIFTemp	equ	22
+SysTemp1	equ	23
+WV	equ	24
+WV_H	equ	25
+X1	equ	26
+X2	equ	27
+X3	equ	28
+X4	equ	29
 
 ;********************************************************************************
 

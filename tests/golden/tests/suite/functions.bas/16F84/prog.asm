@@ -34,12 +34,11 @@ SysDivLoop	equ	30
 SYSFNRESULT1	equ	31
 SysIFTemp	equ	32
 SysTemp1	equ	33
-SysTemp2	equ	34
-T	equ	35
-TICK	equ	36
-VALUE	equ	37
-X1	equ	38
-X2	equ	39
+T	equ	34
+TICK	equ	35
+VALUE	equ	36
+X1	equ	37
+X2	equ	38
 
 ;********************************************************************************
 

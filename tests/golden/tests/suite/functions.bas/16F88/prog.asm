@@ -34,12 +34,11 @@ SysDivLoop	equ	50
 SYSFNRESULT1	equ	51
 SysIFTemp	equ	52
 SysTemp1	equ	53
-SysTemp2	equ	54
-T	equ	55
-TICK	equ	56
-VALUE	equ	57
-X1	equ	58
-X2	equ	59
+T	equ	54
+TICK	equ	55
+VALUE	equ	56
+X1	equ	57
+X2	equ	58
 
 ;********************************************************************************
 

@@ -31,20 +31,14 @@ SYSCALCTEMPB_H	equ	47
 SYSCALCTEMPX	equ	48
 SYSCALCTEMPX_H	equ	49
 SysDivLoop	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SysTemp1	equ	57
-SysTemp1_H	equ	58
-V1	equ	59
-V2	equ	60
-V3	equ	61
-V4	equ	62
-V5	equ	63
-V6	equ	64
+SysTemp1	equ	51
+SysTemp1_H	equ	52
+V1	equ	53
+V2	equ	54
+V3	equ	55
+V4	equ	56
+V5	equ	57
+V6	equ	58
 
 ;********************************************************************************
 

@@ -31,20 +31,14 @@ SYSCALCTEMPB_H	equ	27
 SYSCALCTEMPX	equ	28
 SYSCALCTEMPX_H	equ	29
 SysDivLoop	equ	30
-SYSDIVMULTA	equ	31
-SYSDIVMULTA_H	equ	32
-SYSDIVMULTB	equ	33
-SYSDIVMULTB_H	equ	34
-SYSDIVMULTX	equ	35
-SYSDIVMULTX_H	equ	36
-SysTemp1	equ	37
-SysTemp1_H	equ	38
-V1	equ	39
-V2	equ	40
-V3	equ	41
-V4	equ	42
-V5	equ	43
-V6	equ	44
+SysTemp1	equ	31
+SysTemp1_H	equ	32
+V1	equ	33
+V2	equ	34
+V3	equ	35
+V4	equ	36
+V5	equ	37
+V6	equ	38
 
 ;********************************************************************************
 

@@ -16,8 +16,7 @@ FIRSTSEEN	equ	32
 I	equ	33
 LAPS	equ	34
 LIMITSEEN	equ	35
-SysTemp1	equ	36
-TICKS	equ	37
+TICKS	equ	36
 
 ;********************************************************************************
 

@@ -16,8 +16,7 @@ FIRSTSEEN	equ	12
 I	equ	13
 LAPS	equ	14
 LIMITSEEN	equ	15
-SysTemp1	equ	16
-TICKS	equ	17
+TICKS	equ	16
 
 ;********************************************************************************
 

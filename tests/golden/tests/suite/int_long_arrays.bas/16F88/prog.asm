@@ -53,21 +53,14 @@ SysCalcTempX_E	equ	69
 SysCalcTempX_H	equ	70
 SysCalcTempX_U	equ	71
 SYSDIVLOOP	equ	72
-SYSDIVMULTA	equ	73
-SYSDIVMULTA_H	equ	74
-SYSDIVMULTB	equ	75
-SYSDIVMULTB_H	equ	76
-SYSDIVMULTX	equ	77
-SYSDIVMULTX_H	equ	78
-SysTemp1	equ	79
-SysVALUESHandler	equ	80
-SysVALUESHandler_H	equ	81
-SysWideTemp1	equ	82
-SysWideTemp1_E	equ	83
-SysWideTemp1_H	equ	84
-SysWideTemp1_U	equ	85
-SysWideTemp2	equ	86
-SysWideTemp2_H	equ	87
+SysVALUESHandler	equ	73
+SysVALUESHandler_H	equ	74
+SysWideTemp1	equ	75
+SysWideTemp1_E	equ	76
+SysWideTemp1_H	equ	77
+SysWideTemp1_U	equ	78
+SysWideTemp2	equ	79
+SysWideTemp2_H	equ	80
 
 ;********************************************************************************
 
@@ -553,61 +546,6 @@ ENDIF8
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop6
-	return	
-		
-;********************************************************************************
-		
-;compare.h:121: SUB SysCompMoreThan16
-SYSCOMPMORETHAN16		
-	movf	SysCalcTempA,0
-	subwf	SysCalcTempB,0
-	btfss	STATUS,2
-	goto	SYSCOMPGT16DONE
-	movf	SysCalcTempA_H,0
-	subwf	SysCalcTempB_H,0
-SYSCOMPGT16DONE		
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SysCalcTempX
-	return	
-		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SysCalcTempX
-	movf	SysCalcTempA,0
-	btfsc	SysCalcTempB,7
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,6
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,5
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,4
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,3
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,2
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,1
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,0
-	addwf	SysCalcTempX,1
 	return	
 		
 ;********************************************************************************

@@ -25,18 +25,12 @@ SYSCALCTEMPB	equ	40
 SYSCALCTEMPB_H	equ	41
 SYSCALCTEMPX	equ	42
 SYSCALCTEMPX_H	equ	43
-SYSDIVMULTA	equ	44
-SYSDIVMULTA_H	equ	45
-SYSDIVMULTB	equ	46
-SYSDIVMULTB_H	equ	47
-SYSDIVMULTX	equ	48
-SYSDIVMULTX_H	equ	49
-SysIFTemp	equ	50
-SysTemp1	equ	51
-SysTemp1_H	equ	52
-TOTAL	equ	53
-TOTAL_H	equ	54
-ZCLEAR	equ	55
+SysIFTemp	equ	44
+SysTemp1	equ	45
+SysTemp1_H	equ	46
+TOTAL	equ	47
+TOTAL_H	equ	48
+ZCLEAR	equ	49
 
 ;********************************************************************************
 

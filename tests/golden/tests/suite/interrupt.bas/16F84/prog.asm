@@ -24,18 +24,12 @@ SYSCALCTEMPB	equ	20
 SYSCALCTEMPB_H	equ	21
 SYSCALCTEMPX	equ	22
 SYSCALCTEMPX_H	equ	23
-SYSDIVMULTA	equ	24
-SYSDIVMULTA_H	equ	25
-SYSDIVMULTB	equ	26
-SYSDIVMULTB_H	equ	27
-SYSDIVMULTX	equ	28
-SYSDIVMULTX_H	equ	29
-SysIFTemp	equ	30
-SysTemp1	equ	31
-SysTemp1_H	equ	32
-TOTAL	equ	33
-TOTAL_H	equ	34
-ZCLEAR	equ	35
+SysIFTemp	equ	24
+SysTemp1	equ	25
+SysTemp1_H	equ	26
+TOTAL	equ	27
+TOTAL_H	equ	28
+ZCLEAR	equ	29
 
 ;********************************************************************************
 

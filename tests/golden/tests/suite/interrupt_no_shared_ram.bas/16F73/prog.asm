@@ -26,20 +26,13 @@ SYSCALCTEMPB_H	equ	42
 SYSCALCTEMPX	equ	123
 SYSCALCTEMPX_H	equ	160
 SysDivLoop	equ	161
-SYSDIVMULTA	equ	162
-SYSDIVMULTA_H	equ	163
-SYSDIVMULTB	equ	164
-SYSDIVMULTB_H	equ	165
-SYSDIVMULTX	equ	166
-SYSDIVMULTX_H	equ	167
-SysIFTemp	equ	168
-SysIntSave1	equ	169
-SysIntSave2	equ	170
-SysIntSave3	equ	171
-SysTemp1	equ	172
-SysTemp2	equ	173
-TICKS	equ	174
-WRONG	equ	175
+SysIFTemp	equ	162
+SysIntSave1	equ	163
+SysIntSave2	equ	164
+SysIntSave3	equ	165
+SysTemp1	equ	166
+TICKS	equ	167
+WRONG	equ	168
 
 ;********************************************************************************
 

@@ -25,7 +25,6 @@ SysIntSave2	equ	41
 SysIntSave3	equ	42
 SysTemp1	equ	43
 SysTemp2	equ	44
-SysTemp3	equ	45
 
 ;********************************************************************************
 

@@ -38,11 +38,10 @@ SETTING	equ	53
 SKIPPED	equ	54
 STRENGTHEN	equ	55
 SUBTOTAL	equ	56
-SysTemp1	equ	57
-THENCE	equ	58
-WAITER	equ	59
-WENDY	equ	60
-WHILEX	equ	61
+THENCE	equ	57
+WAITER	equ	58
+WENDY	equ	59
+WHILEX	equ	60
 
 ;********************************************************************************
 

@@ -37,11 +37,10 @@ SETTING	equ	33
 SKIPPED	equ	34
 STRENGTHEN	equ	35
 SUBTOTAL	equ	36
-SysTemp1	equ	37
-THENCE	equ	38
-WAITER	equ	39
-WENDY	equ	40
-WHILEX	equ	41
+THENCE	equ	37
+WAITER	equ	38
+WENDY	equ	39
+WHILEX	equ	40
 
 ;********************************************************************************
 

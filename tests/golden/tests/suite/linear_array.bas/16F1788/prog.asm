@@ -28,20 +28,13 @@ SYSCALCTEMPB	equ	43
 SYSCALCTEMPB_H	equ	44
 SYSCALCTEMPX	equ	45
 SYSCALCTEMPX_H	equ	46
-SYSDIVMULTA	equ	47
-SYSDIVMULTA_H	equ	48
-SYSDIVMULTB	equ	49
-SYSDIVMULTB_H	equ	50
-SYSDIVMULTX	equ	51
-SYSDIVMULTX_H	equ	52
-SysIFTemp	equ	53
-SysTemp1	equ	54
-SysTemp1_H	equ	55
-SysTemp2	equ	56
-SysTemp3	equ	57
-TOTAL	equ	58
-TOTAL_H	equ	59
-VALUE	equ	60
+SysIFTemp	equ	47
+SysTemp1	equ	48
+SysTemp1_H	equ	49
+SysTemp2	equ	50
+TOTAL	equ	51
+TOTAL_H	equ	52
+VALUE	equ	53
 
 ;********************************************************************************
 

@@ -28,20 +28,13 @@ SYSCALCTEMPB	equ	43
 SYSCALCTEMPB_H	equ	44
 SYSCALCTEMPX	equ	45
 SYSCALCTEMPX_H	equ	46
-SYSDIVMULTA	equ	112
-SYSDIVMULTA_H	equ	113
-SYSDIVMULTB	equ	114
-SYSDIVMULTB_H	equ	115
-SYSDIVMULTX	equ	116
-SYSDIVMULTX_H	equ	117
-SysIFTemp	equ	118
-SysTemp1	equ	119
-SysTemp1_H	equ	120
-SysTemp2	equ	121
-SysTemp3	equ	122
-TOTAL	equ	123
-TOTAL_H	equ	124
-VALUE	equ	125
+SysIFTemp	equ	112
+SysTemp1	equ	113
+SysTemp1_H	equ	114
+SysTemp2	equ	115
+TOTAL	equ	116
+TOTAL_H	equ	117
+VALUE	equ	118
 
 ;********************************************************************************
 

@@ -25,23 +25,11 @@ PASSED	equ	41
 SECONDWORD	equ	42
 STEPMS	equ	43
 STEPMS_H	equ	44
-SYSCALCTEMPA	equ	45
-SYSCALCTEMPA_H	equ	46
-SYSCALCTEMPB	equ	47
-SYSCALCTEMPB_H	equ	48
-SYSCALCTEMPX	equ	49
-SYSCALCTEMPX_H	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SysWideTemp1	equ	57
-SysWideTemp1_E	equ	58
-SysWideTemp1_H	equ	59
-SysWideTemp1_U	equ	60
-TICKS	equ	61
+SysWideTemp1	equ	45
+SysWideTemp1_E	equ	46
+SysWideTemp1_H	equ	47
+SysWideTemp1_U	equ	48
+TICKS	equ	49
 
 ;********************************************************************************
 

@@ -25,23 +25,11 @@ PASSED	equ	21
 SECONDWORD	equ	22
 STEPMS	equ	23
 STEPMS_H	equ	24
-SYSCALCTEMPA	equ	25
-SYSCALCTEMPA_H	equ	26
-SYSCALCTEMPB	equ	27
-SYSCALCTEMPB_H	equ	28
-SYSCALCTEMPX	equ	29
-SYSCALCTEMPX_H	equ	30
-SYSDIVMULTA	equ	31
-SYSDIVMULTA_H	equ	32
-SYSDIVMULTB	equ	33
-SYSDIVMULTB_H	equ	34
-SYSDIVMULTX	equ	35
-SYSDIVMULTX_H	equ	36
-SysWideTemp1	equ	37
-SysWideTemp1_E	equ	38
-SysWideTemp1_H	equ	39
-SysWideTemp1_U	equ	40
-TICKS	equ	41
+SysWideTemp1	equ	25
+SysWideTemp1_E	equ	26
+SysWideTemp1_H	equ	27
+SysWideTemp1_U	equ	28
+TICKS	equ	29
 
 ;********************************************************************************
 

@@ -14,117 +14,116 @@
 ;Set aside memory locations for variables
 CHECK	equ	32
 CHECK2	equ	33
-SysTemp1	equ	34
-V1	equ	35
-V10	equ	36
-V100	equ	37
-V101	equ	38
-V102	equ	39
-V103	equ	40
-V104	equ	41
-V105	equ	42
-V106	equ	43
-V107	equ	44
-V108	equ	45
-V109	equ	46
-V11	equ	47
-V110	equ	48
-V12	equ	49
-V13	equ	50
-V14	equ	51
-V15	equ	52
-V16	equ	53
-V17	equ	54
-V18	equ	55
-V19	equ	56
-V2	equ	57
-V20	equ	58
-V21	equ	59
-V22	equ	60
-V23	equ	61
-V24	equ	62
-V25	equ	63
-V26	equ	64
-V27	equ	65
-V28	equ	66
-V29	equ	67
-V3	equ	68
-V30	equ	69
-V31	equ	70
-V32	equ	71
-V33	equ	72
-V34	equ	73
-V35	equ	74
-V36	equ	75
-V37	equ	76
-V38	equ	77
-V39	equ	78
-V4	equ	79
-V40	equ	80
-V41	equ	81
-V42	equ	82
-V43	equ	83
-V44	equ	84
-V45	equ	85
-V46	equ	86
-V47	equ	87
-V48	equ	88
-V49	equ	89
-V5	equ	90
-V50	equ	91
-V51	equ	92
-V52	equ	93
-V53	equ	94
-V54	equ	95
-V55	equ	96
-V56	equ	97
-V57	equ	98
-V58	equ	99
-V59	equ	100
-V6	equ	101
-V60	equ	102
-V61	equ	103
-V62	equ	104
-V63	equ	105
-V64	equ	106
-V65	equ	107
-V66	equ	108
-V67	equ	109
-V68	equ	110
-V69	equ	111
-V7	equ	112
-V70	equ	113
-V71	equ	114
-V72	equ	115
-V73	equ	116
-V74	equ	117
-V75	equ	118
-V76	equ	119
-V77	equ	120
-V78	equ	121
-V79	equ	122
-V8	equ	123
-V80	equ	124
-V81	equ	125
-V82	equ	126
-V83	equ	127
-V84	equ	160
-V85	equ	161
-V86	equ	162
-V87	equ	163
-V88	equ	164
-V89	equ	165
-V9	equ	166
-V90	equ	167
-V91	equ	168
-V92	equ	169
-V93	equ	170
-V94	equ	171
-V95	equ	172
-V96	equ	173
-V97	equ	174
-V98	equ	175
-V99	equ	176
+V1	equ	34
+V10	equ	35
+V100	equ	36
+V101	equ	37
+V102	equ	38
+V103	equ	39
+V104	equ	40
+V105	equ	41
+V106	equ	42
+V107	equ	43
+V108	equ	44
+V109	equ	45
+V11	equ	46
+V110	equ	47
+V12	equ	48
+V13	equ	49
+V14	equ	50
+V15	equ	51
+V16	equ	52
+V17	equ	53
+V18	equ	54
+V19	equ	55
+V2	equ	56
+V20	equ	57
+V21	equ	58
+V22	equ	59
+V23	equ	60
+V24	equ	61
+V25	equ	62
+V26	equ	63
+V27	equ	64
+V28	equ	65
+V29	equ	66
+V3	equ	67
+V30	equ	68
+V31	equ	69
+V32	equ	70
+V33	equ	71
+V34	equ	72
+V35	equ	73
+V36	equ	74
+V37	equ	75
+V38	equ	76
+V39	equ	77
+V4	equ	78
+V40	equ	79
+V41	equ	80
+V42	equ	81
+V43	equ	82
+V44	equ	83
+V45	equ	84
+V46	equ	85
+V47	equ	86
+V48	equ	87
+V49	equ	88
+V5	equ	89
+V50	equ	90
+V51	equ	91
+V52	equ	92
+V53	equ	93
+V54	equ	94
+V55	equ	95
+V56	equ	96
+V57	equ	97
+V58	equ	98
+V59	equ	99
+V6	equ	100
+V60	equ	101
+V61	equ	102
+V62	equ	103
+V63	equ	104
+V64	equ	105
+V65	equ	106
+V66	equ	107
+V67	equ	108
+V68	equ	109
+V69	equ	110
+V7	equ	111
+V70	equ	112
+V71	equ	113
+V72	equ	114
+V73	equ	115
+V74	equ	116
+V75	equ	117
+V76	equ	118
+V77	equ	119
+V78	equ	120
+V79	equ	121
+V8	equ	122
+V80	equ	123
+V81	equ	124
+V82	equ	125
+V83	equ	126
+V84	equ	127
+V85	equ	160
+V86	equ	161
+V87	equ	162
+V88	equ	163
+V89	equ	164
+V9	equ	165
+V90	equ	166
+V91	equ	167
+V92	equ	168
+V93	equ	169
+V94	equ	170
+V95	equ	171
+V96	equ	172
+V97	equ	173
+V98	equ	174
+V99	equ	175
 
 ;********************************************************************************
 
@@ -407,10 +406,10 @@ SystemInitialise
 	movwf	V83
 ;prog.bas:98: V84 = 79
 	movlw	79
-	banksel	V84
 	movwf	V84
 ;prog.bas:99: V85 = 86
 	movlw	86
+	banksel	V85
 	movwf	V85
 ;prog.bas:100: V86 = 93
 	movlw	93
@@ -742,9 +741,7 @@ SystemInitialise
 	movf	V83,W
 	addwf	CHECK,F
 ;prog.bas:209: CHECK = CHECK + V84
-	banksel	V84
 	movf	V84,W
-	banksel	CHECK
 	addwf	CHECK,F
 ;prog.bas:210: CHECK = CHECK + V85
 	banksel	V85
@@ -992,9 +989,7 @@ SystemInitialise
 	movwf	CHECK2
 ;prog.bas:264: CHECK2 = CHECK2 XOR V84
 	movf	CHECK2,W
-	banksel	V84
 	xorwf	V84,W
-	banksel	CHECK2
 	movwf	CHECK2
 ;prog.bas:265: CHECK2 = CHECK2 XOR V83
 	movf	CHECK2,W

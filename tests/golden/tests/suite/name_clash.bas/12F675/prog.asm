@@ -26,24 +26,11 @@ R	equ	42
 RD?	equ	43
 SKIPPED	equ	44
 SysArrayTemp1	equ	45
-SYSCALCTEMPA	equ	46
-SYSCALCTEMPA_H	equ	47
-SYSCALCTEMPB	equ	48
-SYSCALCTEMPB_H	equ	49
-SYSCALCTEMPX	equ	50
-SYSCALCTEMPX_H	equ	51
-SYSDIVMULTA	equ	52
-SYSDIVMULTA_H	equ	53
-SYSDIVMULTB	equ	54
-SYSDIVMULTB_H	equ	55
-SYSDIVMULTX	equ	56
-SYSDIVMULTX_H	equ	57
-SysTemp1	equ	58
-SysTemp1_H	equ	59
-SysTemp2	equ	60
-TWICE	equ	61
-W?	equ	62
-Z?	equ	63
+SysTemp1	equ	46
+SysTemp1_H	equ	47
+TWICE	equ	48
+W?	equ	49
+Z?	equ	50
 
 ;********************************************************************************
 

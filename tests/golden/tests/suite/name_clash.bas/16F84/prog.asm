@@ -26,24 +26,11 @@ R	equ	22
 RD?	equ	23
 SKIPPED	equ	24
 SysArrayTemp1	equ	25
-SYSCALCTEMPA	equ	26
-SYSCALCTEMPA_H	equ	27
-SYSCALCTEMPB	equ	28
-SYSCALCTEMPB_H	equ	29
-SYSCALCTEMPX	equ	30
-SYSCALCTEMPX_H	equ	31
-SYSDIVMULTA	equ	32
-SYSDIVMULTA_H	equ	33
-SYSDIVMULTB	equ	34
-SYSDIVMULTB_H	equ	35
-SYSDIVMULTX	equ	36
-SYSDIVMULTX_H	equ	37
-SysTemp1	equ	38
-SysTemp1_H	equ	39
-SysTemp2	equ	40
-TWICE	equ	41
-W?	equ	42
-Z?	equ	43
+SysTemp1	equ	26
+SysTemp1_H	equ	27
+TWICE	equ	28
+W?	equ	29
+Z?	equ	30
 
 ;********************************************************************************
 

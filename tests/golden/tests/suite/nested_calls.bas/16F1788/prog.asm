@@ -33,17 +33,11 @@ SYSCALCTEMPB	equ	48
 SYSCALCTEMPB_H	equ	49
 SYSCALCTEMPX	equ	50
 SYSCALCTEMPX_H	equ	51
-SYSDIVMULTA	equ	52
-SYSDIVMULTA_H	equ	53
-SYSDIVMULTB	equ	54
-SYSDIVMULTB_H	equ	55
-SYSDIVMULTX	equ	56
-SYSDIVMULTX_H	equ	57
-SysTemp1	equ	58
-SysTemp1_H	equ	59
-SysWaitTempMS	equ	60
-TIMESTEN	equ	61
-TVALUE	equ	62
+SysTemp1	equ	52
+SysTemp1_H	equ	53
+SysWaitTempMS	equ	54
+TIMESTEN	equ	55
+TVALUE	equ	56
 
 ;********************************************************************************
 

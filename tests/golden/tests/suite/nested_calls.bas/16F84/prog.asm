@@ -32,17 +32,11 @@ SYSCALCTEMPB	equ	28
 SYSCALCTEMPB_H	equ	29
 SYSCALCTEMPX	equ	30
 SYSCALCTEMPX_H	equ	31
-SYSDIVMULTA	equ	32
-SYSDIVMULTA_H	equ	33
-SYSDIVMULTB	equ	34
-SYSDIVMULTB_H	equ	35
-SYSDIVMULTX	equ	36
-SYSDIVMULTX_H	equ	37
-SysTemp1	equ	38
-SysTemp1_H	equ	39
-SysWaitTempMS	equ	40
-TIMESTEN	equ	41
-TVALUE	equ	42
+SysTemp1	equ	32
+SysTemp1_H	equ	33
+SysWaitTempMS	equ	34
+TIMESTEN	equ	35
+TVALUE	equ	36
 
 ;********************************************************************************
 

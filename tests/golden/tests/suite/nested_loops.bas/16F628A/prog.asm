@@ -24,21 +24,9 @@ LASTI	equ	40
 PRODUCTS	equ	41
 PRODUCTS_H	equ	42
 SAME	equ	43
-SYSCALCTEMPA	equ	44
-SYSCALCTEMPA_H	equ	45
-SYSCALCTEMPB	equ	46
-SYSCALCTEMPB_H	equ	47
-SYSCALCTEMPX	equ	48
-SYSCALCTEMPX_H	equ	49
-SYSDIVMULTA	equ	50
-SYSDIVMULTA_H	equ	51
-SYSDIVMULTB	equ	52
-SYSDIVMULTB_H	equ	53
-SYSDIVMULTX	equ	54
-SYSDIVMULTX_H	equ	55
-SysIFTemp	equ	56
-SysTemp1	equ	57
-SysTemp1_H	equ	58
+SysIFTemp	equ	44
+SysTemp1	equ	45
+SysTemp1_H	equ	46
 
 ;********************************************************************************
 

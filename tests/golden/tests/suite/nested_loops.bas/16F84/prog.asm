@@ -24,21 +24,9 @@ LASTI	equ	20
 PRODUCTS	equ	21
 PRODUCTS_H	equ	22
 SAME	equ	23
-SYSCALCTEMPA	equ	24
-SYSCALCTEMPA_H	equ	25
-SYSCALCTEMPB	equ	26
-SYSCALCTEMPB_H	equ	27
-SYSCALCTEMPX	equ	28
-SYSCALCTEMPX_H	equ	29
-SYSDIVMULTA	equ	30
-SYSDIVMULTA_H	equ	31
-SYSDIVMULTB	equ	32
-SYSDIVMULTB_H	equ	33
-SYSDIVMULTX	equ	34
-SYSDIVMULTX_H	equ	35
-SysIFTemp	equ	36
-SysTemp1	equ	37
-SysTemp1_H	equ	38
+SysIFTemp	equ	24
+SysTemp1	equ	25
+SysTemp1_H	equ	26
 
 ;********************************************************************************
 

@@ -28,14 +28,7 @@ SYSCALCTEMPB	equ	24
 SYSCALCTEMPB_H	equ	25
 SYSCALCTEMPX	equ	26
 SYSCALCTEMPX_H	equ	27
-SYSDIVMULTA	equ	28
-SYSDIVMULTA_H	equ	29
-SYSDIVMULTB	equ	30
-SYSDIVMULTB_H	equ	31
-SYSDIVMULTX	equ	32
-SYSDIVMULTX_H	equ	33
-SysIFTemp	equ	34
-SysTemp1	equ	35
+SysIFTemp	equ	28
 
 ;********************************************************************************
 

@@ -28,14 +28,7 @@ SYSCALCTEMPB	equ	44
 SYSCALCTEMPB_H	equ	45
 SYSCALCTEMPX	equ	46
 SYSCALCTEMPX_H	equ	47
-SYSDIVMULTA	equ	48
-SYSDIVMULTA_H	equ	49
-SYSDIVMULTB	equ	50
-SYSDIVMULTB_H	equ	51
-SYSDIVMULTX	equ	52
-SYSDIVMULTX_H	equ	53
-SysIFTemp	equ	54
-SysTemp1	equ	55
+SysIFTemp	equ	48
 
 ;********************************************************************************
 

@@ -33,24 +33,17 @@ SYSCALCTEMPB_H	equ	29
 SYSCALCTEMPX	equ	30
 SYSCALCTEMPX_H	equ	31
 SYSDIVLOOP	equ	32
-SYSDIVMULTA	equ	33
-SYSDIVMULTA_H	equ	34
-SYSDIVMULTB	equ	35
-SYSDIVMULTB_H	equ	36
-SYSDIVMULTX	equ	37
-SYSDIVMULTX_H	equ	38
-SysIFTemp	equ	39
-SYSSELECT2	equ	40
-SYSSELECT4	equ	41
-SYSSELECT5	equ	42
-SYSSELECT7	equ	43
-SysTemp1	equ	44
-SysTemp1_H	equ	45
-SysTemp2	equ	46
-WIDE	equ	47
-WV	equ	48
-WV_H	equ	49
-ZERO	equ	50
+SysIFTemp	equ	33
+SYSSELECT2	equ	34
+SYSSELECT4	equ	35
+SYSSELECT5	equ	36
+SYSSELECT7	equ	37
+SysTemp1	equ	38
+SysTemp1_H	equ	39
+WIDE	equ	40
+WV	equ	41
+WV_H	equ	42
+ZERO	equ	43
 
 ;********************************************************************************
 
@@ -571,44 +564,6 @@ SYSCOMPGE16DONE
 	btfsc	STATUS,0
 	movlw	255
 	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
 	return	
 		
 ;********************************************************************************

@@ -33,24 +33,17 @@ SYSCALCTEMPB_H	equ	49
 SYSCALCTEMPX	equ	50
 SYSCALCTEMPX_H	equ	51
 SYSDIVLOOP	equ	52
-SYSDIVMULTA	equ	53
-SYSDIVMULTA_H	equ	54
-SYSDIVMULTB	equ	55
-SYSDIVMULTB_H	equ	56
-SYSDIVMULTX	equ	57
-SYSDIVMULTX_H	equ	58
-SysIFTemp	equ	59
-SYSSELECT2	equ	60
-SYSSELECT4	equ	61
-SYSSELECT5	equ	62
-SYSSELECT7	equ	63
-SysTemp1	equ	64
-SysTemp1_H	equ	65
-SysTemp2	equ	66
-WIDE	equ	67
-WV	equ	68
-WV_H	equ	69
-ZERO	equ	70
+SysIFTemp	equ	53
+SYSSELECT2	equ	54
+SYSSELECT4	equ	55
+SYSSELECT5	equ	56
+SYSSELECT7	equ	57
+SysTemp1	equ	58
+SysTemp1_H	equ	59
+WIDE	equ	60
+WV	equ	61
+WV_H	equ	62
+ZERO	equ	63
 
 ;********************************************************************************
 
@@ -577,44 +570,6 @@ SYSCOMPGE16DONE
 	btfsc	STATUS,0
 	movlw	255
 	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
 	return	
 		
 ;********************************************************************************

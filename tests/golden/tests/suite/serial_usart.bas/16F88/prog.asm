@@ -49,8 +49,7 @@ SYSSERIALWIDTH	equ	65
 SysSYSSERIALTEXTHandler	equ	66
 SysSYSSERIALTEXTHandler_H	equ	67
 SysTemp1	equ	68
-SysTemp2	equ	69
-SysWaitTempMS	equ	70
+SysWaitTempMS	equ	69
 
 ;********************************************************************************
 

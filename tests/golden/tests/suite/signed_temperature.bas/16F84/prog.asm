@@ -25,26 +25,14 @@ SPREAD_H	equ	21
 SUM	equ	22
 SUM_H	equ	23
 SysArrayTemp1	equ	24
-SYSCALCTEMPA	equ	25
-SYSCALCTEMPA_H	equ	26
-SYSCALCTEMPB	equ	27
-SYSCALCTEMPB_H	equ	28
-SYSCALCTEMPX	equ	29
-SYSCALCTEMPX_H	equ	30
-SYSDIVMULTA	equ	31
-SYSDIVMULTA_H	equ	32
-SYSDIVMULTB	equ	33
-SYSDIVMULTB_H	equ	34
-SYSDIVMULTX	equ	35
-SYSDIVMULTX_H	equ	36
-SysWideTemp1	equ	37
-SysWideTemp1_H	equ	38
-SysWideTemp2	equ	39
-SysWideTemp2_H	equ	40
-T	equ	41
-T_H	equ	42
-WARMEST	equ	43
-WARMEST_H	equ	44
+SysWideTemp1	equ	25
+SysWideTemp1_H	equ	26
+SysWideTemp2	equ	27
+SysWideTemp2_H	equ	28
+T	equ	29
+T_H	equ	30
+WARMEST	equ	31
+WARMEST_H	equ	32
 
 ;********************************************************************************
 

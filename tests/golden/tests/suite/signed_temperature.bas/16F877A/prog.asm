@@ -25,26 +25,14 @@ SPREAD_H	equ	41
 SUM	equ	42
 SUM_H	equ	43
 SysArrayTemp1	equ	44
-SYSCALCTEMPA	equ	45
-SYSCALCTEMPA_H	equ	46
-SYSCALCTEMPB	equ	47
-SYSCALCTEMPB_H	equ	48
-SYSCALCTEMPX	equ	49
-SYSCALCTEMPX_H	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SysWideTemp1	equ	57
-SysWideTemp1_H	equ	58
-SysWideTemp2	equ	59
-SysWideTemp2_H	equ	60
-T	equ	61
-T_H	equ	62
-WARMEST	equ	63
-WARMEST_H	equ	64
+SysWideTemp1	equ	45
+SysWideTemp1_H	equ	46
+SysWideTemp2	equ	47
+SysWideTemp2_H	equ	48
+T	equ	49
+T_H	equ	50
+WARMEST	equ	51
+WARMEST_H	equ	52
 
 ;********************************************************************************
 

@@ -42,7 +42,6 @@ SYSSOFTWIDTH	equ	58
 SysSYSSOFTTEXTHandler	equ	59
 SysSYSSOFTTEXTHandler_H	equ	60
 SysTemp1	equ	61
-SysTemp2	equ	62
 
 ;********************************************************************************
 

@@ -21,21 +21,8 @@ LENGTH	equ	37
 PAD	equ	38
 StringPointer	equ	39
 SysArrayTemp1	equ	40
-SYSCALCTEMPA	equ	41
-SYSCALCTEMPA_H	equ	42
-SYSCALCTEMPB	equ	43
-SYSCALCTEMPB_H	equ	44
-SYSCALCTEMPX	equ	45
-SYSCALCTEMPX_H	equ	46
-SYSDIVMULTA	equ	47
-SYSDIVMULTA_H	equ	48
-SYSDIVMULTB	equ	49
-SYSDIVMULTB_H	equ	50
-SYSDIVMULTX	equ	51
-SYSDIVMULTX_H	equ	52
-SysTemp1	equ	53
-SysTemp1_H	equ	54
-SysTemp2	equ	55
+SysTemp1	equ	41
+SysTemp1_H	equ	42
 
 ;********************************************************************************
 

@@ -21,21 +21,8 @@ LENGTH	equ	17
 PAD	equ	18
 StringPointer	equ	19
 SysArrayTemp1	equ	20
-SYSCALCTEMPA	equ	21
-SYSCALCTEMPA_H	equ	22
-SYSCALCTEMPB	equ	23
-SYSCALCTEMPB_H	equ	24
-SYSCALCTEMPX	equ	25
-SYSCALCTEMPX_H	equ	26
-SYSDIVMULTA	equ	27
-SYSDIVMULTA_H	equ	28
-SYSDIVMULTB	equ	29
-SYSDIVMULTB_H	equ	30
-SYSDIVMULTX	equ	31
-SYSDIVMULTX_H	equ	32
-SysTemp1	equ	33
-SysTemp1_H	equ	34
-SysTemp2	equ	35
+SysTemp1	equ	21
+SysTemp1_H	equ	22
 
 ;********************************************************************************
 

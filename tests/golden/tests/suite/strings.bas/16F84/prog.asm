@@ -28,8 +28,7 @@ SysIFTemp	equ	24
 SysMESSAGEHandler	equ	25
 SysMESSAGEHandler_H	equ	26
 SysTemp1	equ	27
-SysTemp2	equ	28
-UPPERS	equ	29
+UPPERS	equ	28
 
 ;********************************************************************************
 

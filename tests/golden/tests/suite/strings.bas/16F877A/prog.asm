@@ -28,8 +28,7 @@ SysIFTemp	equ	44
 SysMESSAGEHandler	equ	45
 SysMESSAGEHandler_H	equ	46
 SysTemp1	equ	47
-SysTemp2	equ	48
-UPPERS	equ	49
+UPPERS	equ	48
 
 ;********************************************************************************
 

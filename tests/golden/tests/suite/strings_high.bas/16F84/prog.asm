@@ -19,27 +19,14 @@ PAD	equ	15
 PAD2	equ	16
 StringPointer	equ	17
 SysArrayTemp1	equ	18
-SYSCALCTEMPA	equ	19
-SYSCALCTEMPA_H	equ	20
-SYSCALCTEMPB	equ	21
-SYSCALCTEMPB_H	equ	22
-SYSCALCTEMPX	equ	23
-SYSCALCTEMPX_H	equ	24
-SYSDIVMULTA	equ	25
-SYSDIVMULTA_H	equ	26
-SYSDIVMULTB	equ	27
-SYSDIVMULTB_H	equ	28
-SYSDIVMULTX	equ	29
-SYSDIVMULTX_H	equ	30
-SysTemp1	equ	31
-SysTemp1_H	equ	32
-SysTemp2	equ	33
-T1	equ	34
-T11	equ	35
-T5	equ	36
-TLEN	equ	37
-U3	equ	38
-ULEN	equ	39
+SysTemp1	equ	19
+SysTemp1_H	equ	20
+T1	equ	21
+T11	equ	22
+T5	equ	23
+TLEN	equ	24
+U3	equ	25
+ULEN	equ	26
 
 ;********************************************************************************
 

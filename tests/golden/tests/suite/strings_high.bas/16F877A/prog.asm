@@ -19,27 +19,14 @@ PAD	equ	35
 PAD2	equ	36
 StringPointer	equ	37
 SysArrayTemp1	equ	38
-SYSCALCTEMPA	equ	39
-SYSCALCTEMPA_H	equ	40
-SYSCALCTEMPB	equ	41
-SYSCALCTEMPB_H	equ	42
-SYSCALCTEMPX	equ	43
-SYSCALCTEMPX_H	equ	44
-SYSDIVMULTA	equ	45
-SYSDIVMULTA_H	equ	46
-SYSDIVMULTB	equ	47
-SYSDIVMULTB_H	equ	48
-SYSDIVMULTX	equ	49
-SYSDIVMULTX_H	equ	50
-SysTemp1	equ	51
-SysTemp1_H	equ	52
-SysTemp2	equ	53
-T1	equ	54
-T11	equ	55
-T5	equ	56
-TLEN	equ	57
-U3	equ	58
-ULEN	equ	59
+SysTemp1	equ	39
+SysTemp1_H	equ	40
+T1	equ	41
+T11	equ	42
+T5	equ	43
+TLEN	equ	44
+U3	equ	45
+ULEN	equ	46
 
 ;********************************************************************************
 

@@ -29,7 +29,6 @@ SysCalcTempA	equ	44
 SysCalcTempB	equ	45
 SysCalcTempX	equ	46
 SysTemp1	equ	47
-SysTemp2	equ	48
 
 ;********************************************************************************
 

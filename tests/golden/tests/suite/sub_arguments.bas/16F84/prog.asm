@@ -28,7 +28,6 @@ SysCalcTempA	equ	24
 SysCalcTempB	equ	25
 SysCalcTempX	equ	26
 SysTemp1	equ	27
-SysTemp2	equ	28
 
 ;********************************************************************************
 

@@ -23,24 +23,12 @@ LEFTOVER	equ	38
 LIMIT	equ	39
 SHOWN	equ	40
 SMALL	equ	41
-SYSCALCTEMPA	equ	42
-SYSCALCTEMPA_H	equ	43
-SYSCALCTEMPB	equ	44
-SYSCALCTEMPB_H	equ	45
-SYSCALCTEMPX	equ	46
-SYSCALCTEMPX_H	equ	47
-SYSDIVMULTA	equ	48
-SYSDIVMULTA_H	equ	49
-SYSDIVMULTB	equ	50
-SYSDIVMULTB_H	equ	51
-SYSDIVMULTX	equ	52
-SYSDIVMULTX_H	equ	53
-SysTemp1	equ	54
-SysTemp1_H	equ	55
-TIMES	equ	56
-TOTAL	equ	57
-TOTAL_H	equ	58
-VALUE	equ	59
+SysTemp1	equ	42
+SysTemp1_H	equ	43
+TIMES	equ	44
+TOTAL	equ	45
+TOTAL_H	equ	46
+VALUE	equ	47
 
 ;********************************************************************************
 

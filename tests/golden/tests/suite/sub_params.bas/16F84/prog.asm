@@ -22,24 +22,12 @@ LEFTOVER	equ	18
 LIMIT	equ	19
 SHOWN	equ	20
 SMALL	equ	21
-SYSCALCTEMPA	equ	22
-SYSCALCTEMPA_H	equ	23
-SYSCALCTEMPB	equ	24
-SYSCALCTEMPB_H	equ	25
-SYSCALCTEMPX	equ	26
-SYSCALCTEMPX_H	equ	27
-SYSDIVMULTA	equ	28
-SYSDIVMULTA_H	equ	29
-SYSDIVMULTB	equ	30
-SYSDIVMULTB_H	equ	31
-SYSDIVMULTX	equ	32
-SYSDIVMULTX_H	equ	33
-SysTemp1	equ	34
-SysTemp1_H	equ	35
-TIMES	equ	36
-TOTAL	equ	37
-TOTAL_H	equ	38
-VALUE	equ	39
+SysTemp1	equ	22
+SysTemp1_H	equ	23
+TIMES	equ	24
+TOTAL	equ	25
+TOTAL_H	equ	26
+VALUE	equ	27
 
 ;********************************************************************************
 

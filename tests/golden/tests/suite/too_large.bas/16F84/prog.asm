@@ -16,23 +16,11 @@ DELAYTEMP	equ	12
 DELAYTEMP2	equ	13
 I	equ	14
 STEPS	equ	15
-SYSCALCTEMPA	equ	16
-SYSCALCTEMPA_H	equ	17
-SYSCALCTEMPB	equ	18
-SYSCALCTEMPB_H	equ	19
-SYSCALCTEMPX	equ	20
-SYSCALCTEMPX_H	equ	21
-SYSDIVMULTA	equ	22
-SYSDIVMULTA_H	equ	23
-SYSDIVMULTB	equ	24
-SYSDIVMULTB_H	equ	25
-SYSDIVMULTX	equ	26
-SYSDIVMULTX_H	equ	27
-SysTemp1	equ	28
-SysTemp1_H	equ	29
-SysWaitTempMS	equ	30
-TOTAL	equ	31
-TOTAL_H	equ	32
+SysTemp1	equ	16
+SysTemp1_H	equ	17
+SysWaitTempMS	equ	18
+TOTAL	equ	19
+TOTAL_H	equ	20
 
 ;********************************************************************************
 

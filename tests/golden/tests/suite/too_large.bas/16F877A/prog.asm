@@ -16,23 +16,11 @@ DELAYTEMP	equ	32
 DELAYTEMP2	equ	33
 I	equ	34
 STEPS	equ	35
-SYSCALCTEMPA	equ	36
-SYSCALCTEMPA_H	equ	37
-SYSCALCTEMPB	equ	38
-SYSCALCTEMPB_H	equ	39
-SYSCALCTEMPX	equ	40
-SYSCALCTEMPX_H	equ	41
-SYSDIVMULTA	equ	42
-SYSDIVMULTA_H	equ	43
-SYSDIVMULTB	equ	44
-SYSDIVMULTB_H	equ	45
-SYSDIVMULTX	equ	46
-SYSDIVMULTX_H	equ	47
-SysTemp1	equ	48
-SysTemp1_H	equ	49
-SysWaitTempMS	equ	50
-TOTAL	equ	51
-TOTAL_H	equ	52
+SysTemp1	equ	36
+SysTemp1_H	equ	37
+SysWaitTempMS	equ	38
+TOTAL	equ	39
+TOTAL_H	equ	40
 
 ;********************************************************************************
 

@@ -17,25 +17,24 @@ DELAYTEMP2	equ	33
 I	equ	34
 NOTES	equ	35
 PITCH	equ	36
-SysTemp1	equ	37
-SysWaitTemp10MS	equ	38
-TONEBITS	equ	39
-TONEH	equ	40
-TONEH_H	equ	41
-TONEH_U	equ	42
-TONELENGTH	equ	43
-TONELENGTH_H	equ	44
-TONEPHASE	equ	45
-TONEQ	equ	46
-TONEQ0	equ	47
-TONEQ0_H	equ	48
-TONEQ_H	equ	49
-TONER	equ	50
-TONER_H	equ	51
-TONER_U	equ	52
-TONER_X	equ	53
-TONEVALUE	equ	54
-TONEVALUE_H	equ	55
+SysWaitTemp10MS	equ	37
+TONEBITS	equ	38
+TONEH	equ	39
+TONEH_H	equ	40
+TONEH_U	equ	41
+TONELENGTH	equ	42
+TONELENGTH_H	equ	43
+TONEPHASE	equ	44
+TONEQ	equ	45
+TONEQ0	equ	46
+TONEQ0_H	equ	47
+TONEQ_H	equ	48
+TONER	equ	49
+TONER_H	equ	50
+TONER_U	equ	51
+TONER_X	equ	52
+TONEVALUE	equ	53
+TONEVALUE_H	equ	54
 
 ;********************************************************************************
 

@@ -17,25 +17,24 @@ DELAYTEMP2	equ	13
 I	equ	14
 NOTES	equ	15
 PITCH	equ	16
-SysTemp1	equ	17
-SysWaitTemp10MS	equ	18
-TONEBITS	equ	19
-TONEH	equ	20
-TONEH_H	equ	21
-TONEH_U	equ	22
-TONELENGTH	equ	23
-TONELENGTH_H	equ	24
-TONEPHASE	equ	25
-TONEQ	equ	26
-TONEQ0	equ	27
-TONEQ0_H	equ	28
-TONEQ_H	equ	29
-TONER	equ	30
-TONER_H	equ	31
-TONER_U	equ	32
-TONER_X	equ	33
-TONEVALUE	equ	34
-TONEVALUE_H	equ	35
+SysWaitTemp10MS	equ	17
+TONEBITS	equ	18
+TONEH	equ	19
+TONEH_H	equ	20
+TONEH_U	equ	21
+TONELENGTH	equ	22
+TONELENGTH_H	equ	23
+TONEPHASE	equ	24
+TONEQ	equ	25
+TONEQ0	equ	26
+TONEQ0_H	equ	27
+TONEQ_H	equ	28
+TONER	equ	29
+TONER_H	equ	30
+TONER_U	equ	31
+TONER_X	equ	32
+TONEVALUE	equ	33
+TONEVALUE_H	equ	34
 
 ;********************************************************************************
 

@@ -59,20 +59,8 @@ R8	equ	74
 R9	equ	75
 SUMUP	equ	76
 SUMUP_H	equ	77
-SYSCALCTEMPA	equ	78
-SYSCALCTEMPA_H	equ	79
-SYSCALCTEMPB	equ	80
-SYSCALCTEMPB_H	equ	81
-SYSCALCTEMPX	equ	82
-SYSCALCTEMPX_H	equ	83
-SYSDIVMULTA	equ	84
-SYSDIVMULTA_H	equ	85
-SYSDIVMULTB	equ	86
-SYSDIVMULTB_H	equ	87
-SYSDIVMULTX	equ	88
-SYSDIVMULTX_H	equ	89
-SysTemp1	equ	90
-SysTemp1_H	equ	91
+SysTemp1	equ	78
+SysTemp1_H	equ	79
 
 ;********************************************************************************
 

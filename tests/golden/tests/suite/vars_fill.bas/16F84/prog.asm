@@ -58,20 +58,8 @@ R8	equ	54
 R9	equ	55
 SUMUP	equ	56
 SUMUP_H	equ	57
-SYSCALCTEMPA	equ	58
-SYSCALCTEMPA_H	equ	59
-SYSCALCTEMPB	equ	60
-SYSCALCTEMPB_H	equ	61
-SYSCALCTEMPX	equ	62
-SYSCALCTEMPX_H	equ	63
-SYSDIVMULTA	equ	64
-SYSDIVMULTA_H	equ	65
-SYSDIVMULTB	equ	66
-SYSDIVMULTB_H	equ	67
-SYSDIVMULTX	equ	68
-SYSDIVMULTX_H	equ	69
-SysTemp1	equ	70
-SysTemp1_H	equ	71
+SysTemp1	equ	58
+SysTemp1_H	equ	59
 
 ;********************************************************************************
 

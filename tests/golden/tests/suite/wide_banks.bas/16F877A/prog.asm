@@ -92,26 +92,14 @@ DIFF_H	equ	108
 DIFF_U	equ	109
 SMALLER	equ	110
 SMALLER_H	equ	111
-SYSCALCTEMPA	equ	112
-SYSCALCTEMPA_H	equ	113
-SYSCALCTEMPB	equ	114
-SYSCALCTEMPB_H	equ	115
-SYSCALCTEMPX	equ	116
-SYSCALCTEMPX_H	equ	117
-SYSDIVMULTA	equ	118
-SYSDIVMULTA_H	equ	119
-SYSDIVMULTB	equ	120
-SYSDIVMULTB_H	equ	121
-SYSDIVMULTX	equ	122
-SYSDIVMULTX_H	equ	123
-SysWideTemp1	equ	124
-SysWideTemp1_E	equ	125
-SysWideTemp1_H	equ	126
-SysWideTemp1_U	equ	127
-ZZ	equ	160
-ZZ_E	equ	161
-ZZ_H	equ	162
-ZZ_U	equ	163
+SysWideTemp1	equ	112
+SysWideTemp1_E	equ	113
+SysWideTemp1_H	equ	114
+SysWideTemp1_U	equ	115
+ZZ	equ	116
+ZZ_E	equ	117
+ZZ_H	equ	118
+ZZ_U	equ	119
 
 ;********************************************************************************
 
@@ -325,7 +313,6 @@ SystemInitialise
 	clrf	AA_E
 ;prog.bas:84: ZZ = 4294967295
 	movlw	255
-	banksel	ZZ
 	movwf	ZZ
 	movlw	255
 	movwf	ZZ_H
@@ -334,34 +321,25 @@ SystemInitialise
 	movlw	255
 	movwf	ZZ_E
 ;prog.bas:85: ZZ = ZZ + AA
-	banksel	AA
 	movf	AA,W
-	banksel	ZZ
 	addwf	ZZ,F
-	banksel	AA_H
 	movf	AA_H,W
 	btfsc	STATUS, C
 	addlw	1
-	banksel	ZZ_H
 	btfss	STATUS, Z
 	addwf	ZZ_H,F
-	banksel	AA_U
 	movf	AA_U,W
 	btfsc	STATUS, C
 	addlw	1
-	banksel	ZZ_U
 	btfss	STATUS, Z
 	addwf	ZZ_U,F
-	banksel	AA_E
 	movf	AA_E,W
 	btfsc	STATUS, C
 	addlw	1
-	banksel	ZZ_E
 	btfss	STATUS, Z
 	addwf	ZZ_E,F
 ;prog.bas:86: AA = 16
 	movlw	16
-	banksel	AA
 	movwf	AA
 	clrf	AA_H
 	clrf	AA_U
@@ -375,27 +353,19 @@ SystemInitialise
 	movwf	SysWideTemp1_U
 	movf	AA_E,W
 	movwf	SysWideTemp1_E
-	banksel	ZZ
 	movf	ZZ,W
-	banksel	SysWideTemp1
 	subwf	SysWideTemp1,F
-	banksel	ZZ_H
 	comf	ZZ_H,W
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
-	banksel	ZZ_U
 	comf	ZZ_U,W
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_U,F
-	banksel	ZZ_E
 	comf	ZZ_E,W
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	btfss	STATUS, Z
@@ -420,27 +390,19 @@ SystemInitialise
 	movwf	SysWideTemp1_U
 	movf	AA_E,W
 	movwf	SysWideTemp1_E
-	banksel	ZZ
 	movf	ZZ,W
-	banksel	SysWideTemp1
 	subwf	SysWideTemp1,F
-	banksel	ZZ_H
 	comf	ZZ_H,W
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
-	banksel	ZZ_U
 	comf	ZZ_U,W
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_U,F
-	banksel	ZZ_E
 	comf	ZZ_E,W
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	btfss	STATUS, Z

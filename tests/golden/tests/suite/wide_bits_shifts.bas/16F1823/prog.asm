@@ -78,50 +78,38 @@ SHORT	equ	93
 SHORT_H	equ	94
 SIGNED	equ	95
 SIGNED_H	equ	96
-SYSCALCTEMPA	equ	97
-SYSCALCTEMPA_H	equ	98
-SYSCALCTEMPB	equ	99
-SYSCALCTEMPB_H	equ	100
-SYSCALCTEMPX	equ	101
-SYSCALCTEMPX_H	equ	102
-SYSDIVMULTA	equ	103
-SYSDIVMULTA_H	equ	104
-SYSDIVMULTB	equ	105
-SYSDIVMULTB_H	equ	106
-SYSDIVMULTX	equ	107
-SYSDIVMULTX_H	equ	108
-SysTemp1	equ	109
-SysTemp2	equ	110
-SysTemp2_H	equ	111
-SysTemp3	equ	112
-SysTemp4	equ	113
-SysTemp4_H	equ	114
-SysTemp5	equ	115
-SysTemp5_H	equ	116
-SYSWAITREPEAT	equ	117
-SysWaitTemp10US	equ	118
-SysWaitTempLong	equ	119
-SysWaitTempLong_E	equ	120
-SysWaitTempLong_H	equ	121
-SysWaitTempLong_U	equ	122
-SysWaitTempMS	equ	123
-SysWaitTempWord	equ	124
-SysWaitTempWord_H	equ	125
-SysWideShiftCount	equ	126
-SysWideTemp1	equ	127
-SysWideTemp1_E	equ	160
-SysWideTemp1_H	equ	161
-SysWideTemp1_U	equ	162
-SysWideTemp2	equ	163
-SysWideTemp2_E	equ	164
-SysWideTemp2_H	equ	165
-SysWideTemp2_U	equ	166
-SysWideTemp3	equ	167
-SysWideTemp3_H	equ	168
-SysWideTemp4	equ	169
-SysWideTemp4_H	equ	170
-TOP	equ	171
-UPPER?	equ	172
+SysTemp1	equ	97
+SysTemp2	equ	98
+SysTemp2_H	equ	99
+SysTemp3	equ	100
+SysTemp4	equ	101
+SysTemp4_H	equ	102
+SysTemp5	equ	103
+SysTemp5_H	equ	104
+SYSWAITREPEAT	equ	105
+SysWaitTemp10US	equ	106
+SysWaitTempLong	equ	107
+SysWaitTempLong_E	equ	108
+SysWaitTempLong_H	equ	109
+SysWaitTempLong_U	equ	110
+SysWaitTempMS	equ	111
+SysWaitTempWord	equ	112
+SysWaitTempWord_H	equ	113
+SysWideShiftCount	equ	114
+SysWideTemp1	equ	115
+SysWideTemp1_E	equ	116
+SysWideTemp1_H	equ	117
+SysWideTemp1_U	equ	118
+SysWideTemp2	equ	119
+SysWideTemp2_E	equ	120
+SysWideTemp2_H	equ	121
+SysWideTemp2_U	equ	122
+SysWideTemp3	equ	123
+SysWideTemp3_H	equ	124
+SysWideTemp4	equ	125
+SysWideTemp4_H	equ	126
+TOP	equ	127
+UPPER?	equ	160
 
 ;********************************************************************************
 
@@ -186,10 +174,8 @@ SystemInitialise
 	btfsc	BITS_E,7
 	incf	SysTemp1,F
 	movf	SysTemp1,W
-	banksel	TOP
 	movwf	TOP
 ;prog.bas:45: BIT20 = 0
-	banksel	BIT20
 	clrf	BIT20
 ;prog.bas:46: BIT21 = 0
 	clrf	BIT21
@@ -211,7 +197,6 @@ ENDIF2
 	movf	SIGNED,W
 	movwf	SysWideTemp1
 	movf	SIGNED_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
 	movlw	128
 	xorwf	SysWideTemp1_H,F
@@ -230,14 +215,9 @@ ENDIF2
 	movwf	SysWideTemp2_H
 	clrf	SysWideTemp3
 	clrf	SysWideTemp3_H
-	banksel	SIGNED_H
-	btfss	SIGNED_H,7
-	goto	SysBankSkip1
-	banksel	SysWideTemp3
+	btfsc	SIGNED_H,7
 	incf	SysWideTemp3,F
-SysBankSkip1		
 	movlw	1
-	banksel	SysWideTemp3
 	xorwf	SysWideTemp3,F
 	movf	SysWideTemp3,W
 	iorwf	SysWideTemp3_H,W
@@ -255,11 +235,9 @@ SysBankSkip1
 	btfsc	STATUS, Z
 	goto	ENDIF3
 	movlw	1
-	banksel	NEGATIVE
 	movwf	NEGATIVE
 ENDIF3		
 ;prog.bas:51: FROMBITS = BITS.31 + BITS.20 + BITS.21
-	banksel	SysTemp1
 	clrf	SysTemp1
 	btfsc	BITS_E,7
 	incf	SysTemp1,F
@@ -285,11 +263,9 @@ ENDIF3
 	movwf	FROMBITS
 ;prog.bas:52: PLUSBIT = BITS.31 + 1
 	clrf	SysWideTemp1
-	banksel	SysWideTemp1_H
 	clrf	SysWideTemp1_H
 	clrf	SysWideTemp1_U
 	clrf	SysWideTemp1_E
-	banksel	BITS_E
 	btfsc	BITS_E,7
 	incf	SysWideTemp1,F
 	movlw	1
@@ -298,7 +274,6 @@ ENDIF3
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_H
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movlw	0
@@ -314,19 +289,12 @@ ENDIF3
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_E,F
 	movf	SysWideTemp1,W
-	banksel	PLUSBIT
 	movwf	PLUSBIT
-	banksel	SysWideTemp1_H
 	movf	SysWideTemp1_H,W
-	banksel	PLUSBIT_H
 	movwf	PLUSBIT_H
-	banksel	SysWideTemp1_U
 	movf	SysWideTemp1_U,W
-	banksel	PLUSBIT_U
 	movwf	PLUSBIT_U
-	banksel	SysWideTemp1_E
 	movf	SysWideTemp1_E,W
-	banksel	PLUSBIT_E
 	movwf	PLUSBIT_E
 ;prog.bas:54: N = 20
 	movlw	20
@@ -341,17 +309,11 @@ ENDIF3
 	movf	SHIFTED,W
 	movwf	SysWideTemp1
 	movf	SHIFTED_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
-	banksel	SHIFTED_U
 	movf	SHIFTED_U,W
-	banksel	SysWideTemp1_U
 	movwf	SysWideTemp1_U
-	banksel	SHIFTED_E
 	movf	SHIFTED_E,W
-	banksel	SysWideTemp1_E
 	movwf	SysWideTemp1_E
-	banksel	N
 	movf	N,W
 	movwf	SysWideShiftCount
 	incf	SysWideShiftCount,F
@@ -359,7 +321,6 @@ ENDIF3
 SysShiftStep2		
 	bcf	STATUS, C
 	rlf	SysWideTemp1,F
-	banksel	SysWideTemp1_H
 	rlf	SysWideTemp1_H,F
 	rlf	SysWideTemp1_U,F
 	rlf	SysWideTemp1_E,F
@@ -367,37 +328,23 @@ SysShiftTest2
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep2
 	movf	SysWideTemp1,W
-	banksel	SHIFTED
 	movwf	SHIFTED
-	banksel	SysWideTemp1_H
 	movf	SysWideTemp1_H,W
-	banksel	SHIFTED_H
 	movwf	SHIFTED_H
-	banksel	SysWideTemp1_U
 	movf	SysWideTemp1_U,W
-	banksel	SHIFTED_U
 	movwf	SHIFTED_U
-	banksel	SysWideTemp1_E
 	movf	SysWideTemp1_E,W
-	banksel	SHIFTED_E
 	movwf	SHIFTED_E
 ;prog.bas:57: BACK = SHIFTED >> (N - 4)
 	movf	SHIFTED,W
 	movwf	SysWideTemp1
 	movf	SHIFTED_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
-	banksel	SHIFTED_U
 	movf	SHIFTED_U,W
-	banksel	SysWideTemp1_U
 	movwf	SysWideTemp1_U
-	banksel	SHIFTED_E
 	movf	SHIFTED_E,W
-	banksel	SysWideTemp1_E
 	movwf	SysWideTemp1_E
-	banksel	N
 	movf	N,W
-	banksel	SysWideTemp2
 	movwf	SysWideTemp2
 	clrf	SysWideTemp2_H
 	clrf	SysWideTemp2_U
@@ -441,19 +388,12 @@ SysShiftTest3
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep3
 	movf	SysWideTemp1,W
-	banksel	BACK
 	movwf	BACK
-	banksel	SysWideTemp1_H
 	movf	SysWideTemp1_H,W
-	banksel	BACK_H
 	movwf	BACK_H
-	banksel	SysWideTemp1_U
 	movf	SysWideTemp1_U,W
-	banksel	BACK_U
 	movwf	BACK_U
-	banksel	SysWideTemp1_E
 	movf	SysWideTemp1_E,W
-	banksel	BACK_E
 	movwf	BACK_E
 ;prog.bas:58: BIGCOUNT = 300
 	movlw	1
@@ -464,11 +404,9 @@ SysShiftTest3
 	movlw	57
 	movwf	SysWideTemp1
 	movlw	48
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
 	clrf	SysWideTemp1_U
 	clrf	SysWideTemp1_E
-	banksel	BIGCOUNT_H
 	movf	BIGCOUNT_H,W
 	movlw	255
 	btfsc	STATUS, Z
@@ -479,7 +417,6 @@ SysShiftTest3
 SysShiftStep4		
 	bcf	STATUS, C
 	rlf	SysWideTemp1,F
-	banksel	SysWideTemp1_H
 	rlf	SysWideTemp1_H,F
 	rlf	SysWideTemp1_U,F
 	rlf	SysWideTemp1_E,F
@@ -487,19 +424,12 @@ SysShiftTest4
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep4
 	movf	SysWideTemp1,W
-	banksel	GONE
 	movwf	GONE
-	banksel	SysWideTemp1_H
 	movf	SysWideTemp1_H,W
-	banksel	GONE_H
 	movwf	GONE_H
-	banksel	SysWideTemp1_U
 	movf	SysWideTemp1_U,W
-	banksel	GONE_U
 	movwf	GONE_U
-	banksel	SysWideTemp1_E
 	movf	SysWideTemp1_E,W
-	banksel	GONE_E
 	movwf	GONE_E
 ;prog.bas:60: ARITH = -1000
 	movlw	24
@@ -513,15 +443,12 @@ SysShiftTest4
 	movf	ARITH,W
 	movwf	SysWideTemp1
 	movf	ARITH_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
-	banksel	N
 	movf	N,W
 	movwf	SysWideShiftCount
 	incf	SysWideShiftCount,F
 	goto	SysShiftTest5
 SysShiftStep5		
-	banksel	SysWideTemp1_H
 	rlf	SysWideTemp1_H,W
 	rrf	SysWideTemp1_H,F
 	rrf	SysWideTemp1,F
@@ -529,11 +456,8 @@ SysShiftTest5
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep5
 	movf	SysWideTemp1,W
-	banksel	ARITH
 	movwf	ARITH
-	banksel	SysWideTemp1_H
 	movf	SysWideTemp1_H,W
-	banksel	ARITH_H
 	movwf	ARITH_H
 ;prog.bas:63: LEFTBY = 5
 	movlw	5
@@ -543,9 +467,7 @@ SysShiftTest5
 	movf	LEFTBY,W
 	movwf	SysWideTemp1
 	movf	LEFTBY_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
-	banksel	LEFTBY_H
 	movf	LEFTBY_H,W
 	movlw	255
 	btfsc	STATUS, Z
@@ -556,17 +478,13 @@ SysShiftTest5
 SysShiftStep6		
 	bcf	STATUS, C
 	rlf	SysWideTemp1,F
-	banksel	SysWideTemp1_H
 	rlf	SysWideTemp1_H,F
 SysShiftTest6		
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep6
 	movf	SysWideTemp1,W
-	banksel	LEFTBY
 	movwf	LEFTBY
-	banksel	SysWideTemp1_H
 	movf	SysWideTemp1_H,W
-	banksel	LEFTBY_H
 	movwf	LEFTBY_H
 ;prog.bas:65: HUGECOUNT = -2
 	movlw	254
@@ -577,9 +495,7 @@ SysShiftTest6
 	movf	HUGECOUNT,W
 	movwf	SysWideTemp1
 	movf	HUGECOUNT_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
-	banksel	BIGCOUNT_H
 	movf	BIGCOUNT_H,W
 	movlw	255
 	btfsc	STATUS, Z
@@ -588,7 +504,6 @@ SysShiftTest6
 	incf	SysWideShiftCount,F
 	goto	SysShiftTest7
 SysShiftStep7		
-	banksel	SysWideTemp1_H
 	rlf	SysWideTemp1_H,W
 	rrf	SysWideTemp1_H,F
 	rrf	SysWideTemp1,F
@@ -596,11 +511,8 @@ SysShiftTest7
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep7
 	movf	SysWideTemp1,W
-	banksel	HUGECOUNT
 	movwf	HUGECOUNT
-	banksel	SysWideTemp1_H
 	movf	SysWideTemp1_H,W
-	banksel	HUGECOUNT_H
 	movwf	HUGECOUNT_H
 ;prog.bas:67: UPPER = 0
 	banksel	UPPER?
@@ -613,24 +525,17 @@ SysShiftTest7
 	movf	BITS,W
 	movwf	SysWideTemp1
 	movf	BITS_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
-	banksel	BITS_U
 	movf	BITS_U,W
-	banksel	SysWideTemp1_U
 	movwf	SysWideTemp1_U
-	banksel	BITS_E
 	movf	BITS_E,W
-	banksel	SysWideTemp1_E
 	movwf	SysWideTemp1_E
-	banksel	N
 	movf	N,W
 	movwf	SysWideShiftCount
 	incf	SysWideShiftCount,F
 	goto	SysShiftTest1
 SysShiftStep1		
 	bcf	STATUS, C
-	banksel	SysWideTemp1_E
 	rrf	SysWideTemp1_E,F
 	rrf	SysWideTemp1_U,F
 	rrf	SysWideTemp1_H,F
@@ -641,13 +546,13 @@ SysShiftTest1
 	movlw	1
 	xorwf	SysWideTemp1,F
 	movf	SysWideTemp1,W
-	banksel	SysWideTemp1_H
 	iorwf	SysWideTemp1_H,W
 	iorwf	SysWideTemp1_U,W
 	iorwf	SysWideTemp1_E,W
 	btfss	STATUS, Z
 	goto	ENDIF4
 	movlw	1
+	banksel	UPPER?
 	movwf	UPPER?
 ENDIF4		
 ;prog.bas:71: FROMWIDE = 255
@@ -687,14 +592,12 @@ ENDIF4
 	movf	HUNDREDS,W
 	movwf	SysWideTemp1
 	movf	HUNDREDS_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
 	clrf	SysWideTemp1
 	movlw	1
 	andwf	SysWideTemp1_H,F
 	movf	SysWideTemp1,W
 	iorwf	SysWideTemp1_H,W
-	banksel	FROMWIDE_E
 	btfss	STATUS, Z
 	bsf	FROMWIDE_E,7
 	btfsc	STATUS, Z
@@ -703,7 +606,6 @@ ENDIF4
 	movf	HUNDREDS,W
 	movwf	SysWideTemp1
 	movf	HUNDREDS_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
 	movlw	0
 	subwf	SysWideTemp1,F
@@ -715,7 +617,6 @@ ENDIF4
 	addwf	SysWideTemp1_H,F
 	movf	SysWideTemp1,W
 	iorwf	SysWideTemp1_H,W
-	banksel	FROMWIDE
 	btfss	STATUS, Z
 	bsf	FROMWIDE,0
 	btfsc	STATUS, Z
@@ -724,15 +625,10 @@ ENDIF4
 	movf	BIGBIT,W
 	movwf	SysWideTemp1
 	movf	BIGBIT_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
-	banksel	BIGBIT_U
 	movf	BIGBIT_U,W
-	banksel	SysWideTemp1_U
 	movwf	SysWideTemp1_U
-	banksel	BIGBIT_E
 	movf	BIGBIT_E,W
-	banksel	SysWideTemp1_E
 	movwf	SysWideTemp1_E
 	movlw	0
 	subwf	SysWideTemp1,F
@@ -754,7 +650,6 @@ ENDIF4
 	iorlw	0
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_E,F
-	banksel	FROMWIDE
 	btfss	STATUS, C
 	bsf	FROMWIDE,1
 	btfsc	STATUS, C
@@ -903,7 +798,6 @@ SysWaitDone3
 	movf	SHORT,W
 	movwf	SysWideTemp1
 	movf	SHORT_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
 	movlw	1
 	addwf	SysWideTemp1,F
@@ -924,7 +818,6 @@ SysWaitDone3
 	goto	SysWaitLow4
 SysWaitHigh4		
 	clrf	SysWaitTemp10US
-	banksel	STATUS
 	call	Delay_10US
 	decfsz	SysWaitTempWord_H, F
 	goto	SysWaitHigh4
@@ -933,12 +826,10 @@ SysWaitLow4
 	btfsc	STATUS, Z
 	goto	SysWaitDone4
 	movwf	SysWaitTemp10US
-	banksel	STATUS
 	call	Delay_10US
 SysWaitDone4		
 ;prog.bas:100: DONE = 1
 	movlw	1
-	banksel	DONE
 	movwf	DONE
 BASPROGRAMEND		
 	sleep	

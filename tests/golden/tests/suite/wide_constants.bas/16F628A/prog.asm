@@ -32,23 +32,17 @@ SYSCALCTEMPB_H	equ	48
 SYSCALCTEMPX	equ	49
 SYSCALCTEMPX_H	equ	50
 SysDivLoop	equ	51
-SYSDIVMULTA	equ	52
-SYSDIVMULTA_H	equ	53
-SYSDIVMULTB	equ	54
-SYSDIVMULTB_H	equ	55
-SYSDIVMULTX	equ	56
-SYSDIVMULTX_H	equ	57
-SysIFTemp	equ	58
-SysTemp1	equ	59
-SysTemp1_H	equ	60
-SysTemp2	equ	61
-SysTemp2_H	equ	62
-WP	equ	63
-WP_H	equ	64
-X	equ	65
-Y	equ	66
-Y2	equ	67
-ZZ	equ	68
+SysIFTemp	equ	52
+SysTemp1	equ	53
+SysTemp1_H	equ	54
+SysTemp2	equ	55
+SysTemp2_H	equ	56
+WP	equ	57
+WP_H	equ	58
+X	equ	59
+Y	equ	60
+Y2	equ	61
+ZZ	equ	62
 
 ;********************************************************************************
 
@@ -354,18 +348,6 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:38: SUB SysCompLessThan
-SYSCOMPLESSTHAN		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
 ;********************************************************************************
 		
 ;compare.h:48: SUB SysCompMoreThan

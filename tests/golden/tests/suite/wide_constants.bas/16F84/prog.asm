@@ -32,23 +32,17 @@ SYSCALCTEMPB_H	equ	28
 SYSCALCTEMPX	equ	29
 SYSCALCTEMPX_H	equ	30
 SysDivLoop	equ	31
-SYSDIVMULTA	equ	32
-SYSDIVMULTA_H	equ	33
-SYSDIVMULTB	equ	34
-SYSDIVMULTB_H	equ	35
-SYSDIVMULTX	equ	36
-SYSDIVMULTX_H	equ	37
-SysIFTemp	equ	38
-SysTemp1	equ	39
-SysTemp1_H	equ	40
-SysTemp2	equ	41
-SysTemp2_H	equ	42
-WP	equ	43
-WP_H	equ	44
-X	equ	45
-Y	equ	46
-Y2	equ	47
-ZZ	equ	48
+SysIFTemp	equ	32
+SysTemp1	equ	33
+SysTemp1_H	equ	34
+SysTemp2	equ	35
+SysTemp2_H	equ	36
+WP	equ	37
+WP_H	equ	38
+X	equ	39
+Y	equ	40
+Y2	equ	41
+ZZ	equ	42
 
 ;********************************************************************************
 
@@ -352,18 +346,6 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:38: SUB SysCompLessThan
-SYSCOMPLESSTHAN		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
 ;********************************************************************************
 		
 ;compare.h:48: SUB SysCompMoreThan

@@ -89,17 +89,11 @@ SysCalcTempX_E	equ	105
 SysCalcTempX_H	equ	106
 SysCalcTempX_U	equ	107
 SYSDIVLOOP	equ	108
-SYSDIVMULTA	equ	109
-SYSDIVMULTA_H	equ	110
-SYSDIVMULTB	equ	111
-SYSDIVMULTB_H	equ	112
-SYSDIVMULTX	equ	113
-SYSDIVMULTX_H	equ	114
-SYSINTSIGN	equ	115
-SysWideTemp1	equ	116
-SysWideTemp1_E	equ	117
-SysWideTemp1_H	equ	118
-SysWideTemp1_U	equ	119
+SYSINTSIGN	equ	109
+SysWideTemp1	equ	110
+SysWideTemp1_E	equ	111
+SysWideTemp1_H	equ	112
+SysWideTemp1_U	equ	113
 
 ;********************************************************************************
 

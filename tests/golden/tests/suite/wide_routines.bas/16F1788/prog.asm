@@ -49,34 +49,19 @@ SCALED_H	equ	64
 SCALED_U	equ	65
 SMALL	equ	66
 SMALL_H	equ	67
-SYSCALCTEMPA	equ	68
-SYSCALCTEMPA_H	equ	69
-SYSCALCTEMPB	equ	70
-SYSCALCTEMPB_H	equ	71
-SYSCALCTEMPX	equ	72
-SYSCALCTEMPX_H	equ	73
-SYSDIVMULTA	equ	74
-SYSDIVMULTA_H	equ	75
-SYSDIVMULTB	equ	76
-SYSDIVMULTB_H	equ	77
-SYSDIVMULTX	equ	78
-SYSDIVMULTX_H	equ	79
-SysWideTemp1	equ	80
-SysWideTemp1_E	equ	81
-SysWideTemp1_H	equ	82
-SysWideTemp1_U	equ	83
-SysWideTemp2	equ	84
-SysWideTemp2_E	equ	85
-SysWideTemp2_H	equ	86
-SysWideTemp2_U	equ	87
-TOTAL	equ	88
-TOTAL_E	equ	89
-TOTAL_H	equ	90
-TOTAL_U	equ	91
-WIDEABS	equ	92
-WIDEABS_E	equ	93
-WIDEABS_H	equ	94
-WIDEABS_U	equ	95
+SysWideTemp1	equ	68
+SysWideTemp1_E	equ	69
+SysWideTemp1_H	equ	70
+SysWideTemp1_U	equ	71
+SysWideTemp2	equ	72
+TOTAL	equ	73
+TOTAL_E	equ	74
+TOTAL_H	equ	75
+TOTAL_U	equ	76
+WIDEABS	equ	77
+WIDEABS_E	equ	78
+WIDEABS_H	equ	79
+WIDEABS_U	equ	80
 
 ;********************************************************************************
 

@@ -48,34 +48,19 @@ SCALED_H	equ	44
 SCALED_U	equ	45
 SMALL	equ	46
 SMALL_H	equ	47
-SYSCALCTEMPA	equ	48
-SYSCALCTEMPA_H	equ	49
-SYSCALCTEMPB	equ	50
-SYSCALCTEMPB_H	equ	51
-SYSCALCTEMPX	equ	52
-SYSCALCTEMPX_H	equ	53
-SYSDIVMULTA	equ	54
-SYSDIVMULTA_H	equ	55
-SYSDIVMULTB	equ	56
-SYSDIVMULTB_H	equ	57
-SYSDIVMULTX	equ	58
-SYSDIVMULTX_H	equ	59
-SysWideTemp1	equ	60
-SysWideTemp1_E	equ	61
-SysWideTemp1_H	equ	62
-SysWideTemp1_U	equ	63
-SysWideTemp2	equ	64
-SysWideTemp2_E	equ	65
-SysWideTemp2_H	equ	66
-SysWideTemp2_U	equ	67
-TOTAL	equ	68
-TOTAL_E	equ	69
-TOTAL_H	equ	70
-TOTAL_U	equ	71
-WIDEABS	equ	72
-WIDEABS_E	equ	73
-WIDEABS_H	equ	74
-WIDEABS_U	equ	75
+SysWideTemp1	equ	48
+SysWideTemp1_E	equ	49
+SysWideTemp1_H	equ	50
+SysWideTemp1_U	equ	51
+SysWideTemp2	equ	52
+TOTAL	equ	53
+TOTAL_E	equ	54
+TOTAL_H	equ	55
+TOTAL_U	equ	56
+WIDEABS	equ	57
+WIDEABS_E	equ	58
+WIDEABS_H	equ	59
+WIDEABS_U	equ	60
 
 ;********************************************************************************
 

@@ -35,17 +35,10 @@ SYSCALCTEMPB	equ	51
 SYSCALCTEMPB_H	equ	52
 SYSCALCTEMPX	equ	53
 SYSCALCTEMPX_H	equ	54
-SYSDIVMULTA	equ	55
-SYSDIVMULTA_H	equ	56
-SYSDIVMULTB	equ	57
-SYSDIVMULTB_H	equ	58
-SYSDIVMULTX	equ	59
-SYSDIVMULTX_H	equ	60
-SysIFTemp	equ	61
-SysTemp1	equ	62
-SysTemp1_H	equ	63
-SysTemp2	equ	64
-TIMES	equ	65
+SysIFTemp	equ	55
+SysTemp1	equ	56
+SysTemp1_H	equ	57
+TIMES	equ	58
 
 ;********************************************************************************
 

@@ -35,17 +35,10 @@ SYSCALCTEMPB	equ	31
 SYSCALCTEMPB_H	equ	32
 SYSCALCTEMPX	equ	33
 SYSCALCTEMPX_H	equ	34
-SYSDIVMULTA	equ	35
-SYSDIVMULTA_H	equ	36
-SYSDIVMULTB	equ	37
-SYSDIVMULTB_H	equ	38
-SYSDIVMULTX	equ	39
-SYSDIVMULTX_H	equ	40
-SysIFTemp	equ	41
-SysTemp1	equ	42
-SysTemp1_H	equ	43
-SysTemp2	equ	44
-TIMES	equ	45
+SysIFTemp	equ	35
+SysTemp1	equ	36
+SysTemp1_H	equ	37
+TIMES	equ	38
 
 ;********************************************************************************
 

@@ -24,19 +24,13 @@ SYSCALCTEMPB	equ	39
 SYSCALCTEMPB_H	equ	40
 SYSCALCTEMPX	equ	41
 SYSCALCTEMPX_H	equ	42
-SYSDIVMULTA	equ	43
-SYSDIVMULTA_H	equ	44
-SYSDIVMULTB	equ	45
-SYSDIVMULTB_H	equ	46
-SYSDIVMULTX	equ	47
-SYSDIVMULTX_H	equ	48
-SysIFTemp	equ	49
-SysTemp1	equ	50
-SysTemp1_H	equ	51
-TV	equ	52
-TV_H	equ	53
-TWICE	equ	54
-TWICE_H	equ	55
+SysIFTemp	equ	43
+SysTemp1	equ	44
+SysTemp1_H	equ	45
+TV	equ	46
+TV_H	equ	47
+TWICE	equ	48
+TWICE_H	equ	49
 
 ;********************************************************************************
 

@@ -23,19 +23,13 @@ SYSCALCTEMPB	equ	19
 SYSCALCTEMPB_H	equ	20
 SYSCALCTEMPX	equ	21
 SYSCALCTEMPX_H	equ	22
-SYSDIVMULTA	equ	23
-SYSDIVMULTA_H	equ	24
-SYSDIVMULTB	equ	25
-SYSDIVMULTB_H	equ	26
-SYSDIVMULTX	equ	27
-SYSDIVMULTX_H	equ	28
-SysIFTemp	equ	29
-SysTemp1	equ	30
-SysTemp1_H	equ	31
-TV	equ	32
-TV_H	equ	33
-TWICE	equ	34
-TWICE_H	equ	35
+SysIFTemp	equ	23
+SysTemp1	equ	24
+SysTemp1_H	equ	25
+TV	equ	26
+TV_H	equ	27
+TWICE	equ	28
+TWICE_H	equ	29
 
 ;********************************************************************************
 

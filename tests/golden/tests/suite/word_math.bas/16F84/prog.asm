@@ -36,18 +36,12 @@ SYSCALCTEMPB_H	equ	32
 SYSCALCTEMPX	equ	33
 SYSCALCTEMPX_H	equ	34
 SysDivLoop	equ	35
-SYSDIVMULTA	equ	36
-SYSDIVMULTA_H	equ	37
-SYSDIVMULTB	equ	38
-SYSDIVMULTB_H	equ	39
-SYSDIVMULTX	equ	40
-SYSDIVMULTX_H	equ	41
-SysTemp1	equ	42
-SysTemp1_H	equ	43
-TALL	equ	44
-TALL_H	equ	45
-WIDE	equ	46
-WIDE_H	equ	47
+SysTemp1	equ	36
+SysTemp1_H	equ	37
+TALL	equ	38
+TALL_H	equ	39
+WIDE	equ	40
+WIDE_H	equ	41
 
 ;********************************************************************************
 

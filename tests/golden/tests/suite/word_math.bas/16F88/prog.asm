@@ -36,18 +36,12 @@ SYSCALCTEMPB_H	equ	52
 SYSCALCTEMPX	equ	53
 SYSCALCTEMPX_H	equ	54
 SysDivLoop	equ	55
-SYSDIVMULTA	equ	56
-SYSDIVMULTA_H	equ	57
-SYSDIVMULTB	equ	58
-SYSDIVMULTB_H	equ	59
-SYSDIVMULTX	equ	60
-SYSDIVMULTX_H	equ	61
-SysTemp1	equ	62
-SysTemp1_H	equ	63
-TALL	equ	64
-TALL_H	equ	65
-WIDE	equ	66
-WIDE_H	equ	67
+SysTemp1	equ	56
+SysTemp1_H	equ	57
+TALL	equ	58
+TALL_H	equ	59
+WIDE	equ	60
+WIDE_H	equ	61
 
 ;********************************************************************************
 

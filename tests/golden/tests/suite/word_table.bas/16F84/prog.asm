@@ -41,21 +41,14 @@ SYSCALCTEMPB_H	equ	37
 SYSCALCTEMPX	equ	38
 SYSCALCTEMPX_H	equ	39
 SYSDIVLOOP	equ	40
-SYSDIVMULTA	equ	41
-SYSDIVMULTA_H	equ	42
-SYSDIVMULTB	equ	43
-SYSDIVMULTB_H	equ	44
-SYSDIVMULTX	equ	45
-SYSDIVMULTX_H	equ	46
-SysIFTemp	equ	47
-SysTemp1	equ	48
-SysTemp1_H	equ	49
-SysTemp2	equ	50
-SysVALUESHandler	equ	51
-SysVALUESHandler_H	equ	52
-TOTAL	equ	53
-TOTAL_H	equ	54
-WHERE	equ	55
+SysIFTemp	equ	41
+SysTemp1	equ	42
+SysTemp1_H	equ	43
+SysVALUESHandler	equ	44
+SysVALUESHandler_H	equ	45
+TOTAL	equ	46
+TOTAL_H	equ	47
+WHERE	equ	48
 
 ;********************************************************************************
 

@@ -41,21 +41,14 @@ SYSCALCTEMPB_H	equ	57
 SYSCALCTEMPX	equ	58
 SYSCALCTEMPX_H	equ	59
 SYSDIVLOOP	equ	60
-SYSDIVMULTA	equ	61
-SYSDIVMULTA_H	equ	62
-SYSDIVMULTB	equ	63
-SYSDIVMULTB_H	equ	64
-SYSDIVMULTX	equ	65
-SYSDIVMULTX_H	equ	66
-SysIFTemp	equ	67
-SysTemp1	equ	68
-SysTemp1_H	equ	69
-SysTemp2	equ	70
-SysVALUESHandler	equ	71
-SysVALUESHandler_H	equ	72
-TOTAL	equ	73
-TOTAL_H	equ	74
-WHERE	equ	75
+SysIFTemp	equ	61
+SysTemp1	equ	62
+SysTemp1_H	equ	63
+SysVALUESHandler	equ	64
+SysVALUESHandler_H	equ	65
+TOTAL	equ	66
+TOTAL_H	equ	67
+WHERE	equ	68
 
 ;********************************************************************************
 

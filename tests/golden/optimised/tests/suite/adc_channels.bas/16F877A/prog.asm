@@ -26,20 +26,7 @@ SYSADCRESULT	equ	42
 SYSADCRESULT_H	equ	43
 SYSADCRIGHT	equ	44
 SYSADCSELECT	equ	45
-SYSCALCTEMPA	equ	46
-SYSCALCTEMPA_H	equ	47
-SYSCALCTEMPB	equ	48
-SYSCALCTEMPB_H	equ	49
-SYSCALCTEMPX	equ	50
-SYSCALCTEMPX_H	equ	51
-SYSDIVMULTA	equ	52
-SYSDIVMULTA_H	equ	53
-SYSDIVMULTB	equ	54
-SYSDIVMULTB_H	equ	55
-SYSDIVMULTX	equ	56
-SYSDIVMULTX_H	equ	57
-SysTemp1	equ	58
-SysTemp2	equ	59
+SysTemp1	equ	46
 
 ;********************************************************************************
 
@@ -138,12 +125,6 @@ ADCREAD10
 ;adc.h:73: SysADCResult_H = ADRESH
 	movf	ADRESH,W
 	movwf	SYSADCRESULT_H
-	return	
-		
-;********************************************************************************
-		
-;adc.h:133: SUB SysADCAnalog
-SYSADCANALOG		
 	return	
 		
 ;********************************************************************************
@@ -249,12 +230,6 @@ SYSADCGOCONVERTING
 ;adc.h:167: btfsc ADCON0,SysADCGoBit
 	btfsc	ADCON0,2
 	goto	SYSADCGOCONVERTING
-	return	
-		
-;********************************************************************************
-		
-;adc.h:123: SUB SysADCHighPins
-SYSADCHIGHPINS		
 	return	
 		
 ;********************************************************************************

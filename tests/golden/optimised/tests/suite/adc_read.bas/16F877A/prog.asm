@@ -25,21 +25,8 @@ SYSADCRESULT	equ	41
 SYSADCRESULT_H	equ	42
 SYSADCRIGHT	equ	43
 SYSADCSELECT	equ	44
-SYSCALCTEMPA	equ	45
-SYSCALCTEMPA_H	equ	46
-SYSCALCTEMPB	equ	47
-SYSCALCTEMPB_H	equ	48
-SYSCALCTEMPX	equ	49
-SYSCALCTEMPX_H	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SysTemp1	equ	57
-SysTemp2	equ	58
-SysWaitTempMS	equ	59
+SysTemp1	equ	45
+SysWaitTempMS	equ	46
 
 ;********************************************************************************
 
@@ -134,8 +121,6 @@ ADCREAD10
 		
 Delay_MS		
 DMS_TURN		
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	7
 	movwf	DELAYTEMP2
 DMS_PAD2		
@@ -147,29 +132,14 @@ DMS_PAD1
 	nop	
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
 DMS_FULL		
-	movlw	7
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	236
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
 	nop	
 	nop	
 	nop	
 	goto	DMS_TURN
-	return	
-		
-;********************************************************************************
-		
-;adc.h:133: SUB SysADCAnalog
-SYSADCANALOG		
 	return	
 		
 ;********************************************************************************
@@ -273,12 +243,6 @@ SYSADCGOCONVERTING
 ;adc.h:167: btfsc ADCON0,SysADCGoBit
 	btfsc	ADCON0,2
 	goto	SYSADCGOCONVERTING
-	return	
-		
-;********************************************************************************
-		
-;adc.h:123: SUB SysADCHighPins
-SYSADCHIGHPINS		
 	return	
 		
 ;********************************************************************************

@@ -24,30 +24,18 @@ START	equ	40
 STEPSIZE	equ	41
 SysArrayTemp1	equ	42
 SysArrayTemp2	equ	43
-SYSCALCTEMPA	equ	44
-SYSCALCTEMPA_H	equ	45
-SYSCALCTEMPB	equ	46
-SYSCALCTEMPB_H	equ	47
-SYSCALCTEMPX	equ	48
-SYSCALCTEMPX_H	equ	49
-SYSDIVMULTA	equ	50
-SYSDIVMULTA_H	equ	51
-SYSDIVMULTB	equ	52
-SYSDIVMULTB_H	equ	53
-SYSDIVMULTX	equ	54
-SYSDIVMULTX_H	equ	55
-SysSEARCHHandler	equ	56
-SysSEARCHHandler_H	equ	57
-SysTARGETHandler	equ	58
-SysTARGETHandler_H	equ	59
-SysTemp1	equ	60
-SysTemp1_H	equ	61
-SysTemp2	equ	62
-SysTemp2_H	equ	63
-TOTAL	equ	64
-TOTAL_H	equ	65
-VALUE	equ	66
-WHERE	equ	67
+SysSEARCHHandler	equ	44
+SysSEARCHHandler_H	equ	45
+SysTARGETHandler	equ	46
+SysTARGETHandler_H	equ	47
+SysTemp1	equ	48
+SysTemp1_H	equ	49
+SysTemp2	equ	50
+SysTemp2_H	equ	51
+TOTAL	equ	52
+TOTAL_H	equ	53
+VALUE	equ	54
+WHERE	equ	55
 
 ;********************************************************************************
 
@@ -78,57 +66,39 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:35: READINGS(1) = 12
-	movlw	12
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	12
 	movwf	INDF
 ;prog.bas:36: READINGS(2) = 30
-	movlw	30
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	234
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	30
 	movwf	INDF
 ;prog.bas:37: READINGS(3) = 7
-	movlw	7
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	235
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	7
 	movwf	INDF
 ;prog.bas:38: READINGS(4) = 45
-	movlw	45
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	236
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	45
 	movwf	INDF
 ;prog.bas:39: READINGS(5) = 44
-	movlw	44
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	237
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	44
 	movwf	INDF
 ;prog.bas:40: READINGS(6) = 3
-	movlw	3
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	238
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	3
 	movwf	INDF
 ;prog.bas:41: LARGEST READINGS, BIGA, PLACEA
 	movlw	232
 	movwf	SysSEARCHHandler
-	bsf	SysSEARCHHandler_H,0
+	bcf	SysSEARCHHandler_H,0
 	movf	BIGA,W
 	movwf	BEST
 	movf	PLACEA,W
@@ -141,7 +111,7 @@ SystemInitialise
 ;prog.bas:42: FILLUP OTHERS, 10, 10
 	movlw	224
 	movwf	SysTARGETHandler
-	bsf	SysTARGETHandler_H,0
+	bcf	SysTARGETHandler_H,0
 	movlw	10
 	movwf	START
 	movwf	STEPSIZE
@@ -149,14 +119,12 @@ SystemInitialise
 ;prog.bas:43: FIRSTB = OTHERS(1)
 	movlw	225
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	FIRSTB
 ;prog.bas:44: LARGEST OTHERS, BIGB, PLACEB
 	movlw	224
 	movwf	SysSEARCHHandler
-	bsf	SysSEARCHHandler_H,0
+	bcf	SysSEARCHHandler_H,0
 	movf	BIGB,W
 	movwf	BEST
 	movf	PLACEB,W
@@ -174,38 +142,30 @@ SystemInitialise
 SysForLoop1		
 	incf	J,F
 ;prog.bas:47: TOTAL = TOTAL + READINGS(J) + OTHERS(J)
-	movlw	232
-	movwf	SysTemp1
 	movf	J,W
-	addwf	SysTemp1,W
+	addlw	232
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
-	movlw	224
-	movwf	SysTemp1
 	movf	J,W
-	addwf	SysTemp1,W
+	addlw	224
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp2
 	movf	SysArrayTemp1,W
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysArrayTemp2,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	TOTAL
 	movf	SysTemp2_H,W
@@ -233,15 +193,10 @@ FILLUP
 SysForLoop2		
 	incf	K,F
 ;prog.bas:19: TARGET(K) = VALUE
-	movf	VALUE,W
-	movwf	SysArrayTemp1
 	movf	K,W
 	addwf	SysTARGETHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysTARGETHandler_H,0
-	bsf	STATUS, IRP
-	movf	SysArrayTemp1,W
+	movf	VALUE,W
 	movwf	INDF
 ;prog.bas:20: VALUE = VALUE + STEPSIZE
 	movf	STEPSIZE,W
@@ -269,9 +224,6 @@ SysForLoop3
 	movf	K,W
 	addwf	SysSEARCHHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSEARCHHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	subwf	BEST,W
@@ -281,11 +233,7 @@ SysForLoop3
 	movf	K,W
 	addwf	SysSEARCHHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSEARCHHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	BEST
 ;prog.bas:30: WHERE = K
 	movf	K,W

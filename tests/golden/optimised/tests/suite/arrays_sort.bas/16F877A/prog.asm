@@ -25,22 +25,9 @@ SUM_H	equ	41
 SWAPS	equ	42
 SysArrayTemp1	equ	43
 SysArrayTemp2	equ	44
-SYSCALCTEMPA	equ	45
-SYSCALCTEMPA_H	equ	46
-SYSCALCTEMPB	equ	47
-SYSCALCTEMPB_H	equ	48
-SYSCALCTEMPX	equ	49
-SYSCALCTEMPX_H	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SysTemp1	equ	57
-SysTemp1_H	equ	58
-SysTemp2	equ	59
-TEMP	equ	60
+SysTemp1	equ	45
+SysTemp1_H	equ	46
+TEMP	equ	47
 
 ;********************************************************************************
 
@@ -89,15 +76,10 @@ SysForLoop1
 	subwf	SEED,F
 ENDIF1		
 ;prog.bas:18: VALUES(K) = SEED
-	movf	SEED,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	229
-	movwf	SysTemp1
 	movf	K,W
-	addwf	SysTemp1,W
+	addlw	229
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SEED,W
 	movwf	INDF
 ;prog.bas:19: NEXT
 	movlw	8
@@ -119,20 +101,14 @@ SysForLoop3
 	addwf	K,W
 	movwf	NEXTK
 ;prog.bas:24: IF VALUES(K) > VALUES(NEXTK) THEN
-	movlw	229
-	movwf	SysTemp1
 	movf	K,W
-	addwf	SysTemp1,W
+	addlw	229
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
-	movlw	229
-	movwf	SysTemp1
 	movf	NEXTK,W
-	addwf	SysTemp1,W
+	addlw	229
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp2
 	movf	SysArrayTemp1,W
@@ -140,43 +116,27 @@ SysForLoop3
 	btfsc	STATUS, C
 	goto	ENDIF3
 ;prog.bas:25: TEMP = VALUES(K)
-	movlw	229
-	movwf	SysTemp1
 	movf	K,W
-	addwf	SysTemp1,W
+	addlw	229
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	TEMP
 ;prog.bas:26: VALUES(K) = VALUES(NEXTK)
-	movlw	229
-	movwf	SysTemp1
 	movf	NEXTK,W
-	addwf	SysTemp1,W
+	addlw	229
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp2
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	229
-	movwf	SysTemp1
 	movf	K,W
-	addwf	SysTemp1,W
+	addlw	229
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SysArrayTemp2,W
 	movwf	INDF
 ;prog.bas:27: VALUES(NEXTK) = TEMP
-	movf	TEMP,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	229
-	movwf	SysTemp1
 	movf	NEXTK,W
-	addwf	SysTemp1,W
+	addlw	229
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	TEMP,W
 	movwf	INDF
 ;prog.bas:28: SWAPS = SWAPS + 1
 	incf	SWAPS,F
@@ -195,23 +155,17 @@ ENDIF3
 ;prog.bas:32: FIRST = VALUES(1)
 	movlw	230
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	FIRST
 ;prog.bas:33: SECOND = VALUES(2)
 	movlw	231
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	SECOND
 ;prog.bas:34: LAST = VALUES(8)
 	movlw	237
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	LAST
 ;prog.bas:35: FOUNDAT = 0
 	clrf	FOUNDAT
@@ -220,12 +174,9 @@ ENDIF3
 SysForLoop4		
 	incf	K,F
 ;prog.bas:37: IF VALUES(K) = 55 THEN FOUNDAT = K
-	movlw	229
-	movwf	SysTemp1
 	movf	K,W
-	addwf	SysTemp1,W
+	addlw	229
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	55
@@ -248,21 +199,17 @@ ENDIF6
 SysForLoop5		
 	incf	K,F
 ;prog.bas:41: SUM = SUM + VALUES(K)
-	movlw	229
-	movwf	SysTemp1
 	movf	K,W
-	addwf	SysTemp1,W
+	addlw	229
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	addwf	SUM,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUM_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUM_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUM
 	movf	SysTemp1_H,W

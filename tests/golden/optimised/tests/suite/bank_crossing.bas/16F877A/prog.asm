@@ -18,26 +18,14 @@ I	equ	34
 ONE40	equ	35
 SysArrayTemp1	equ	36
 SysArrayTemp2	equ	37
-SYSCALCTEMPA	equ	38
-SYSCALCTEMPA_H	equ	39
-SYSCALCTEMPB	equ	40
-SYSCALCTEMPB_H	equ	41
-SYSCALCTEMPX	equ	42
-SYSCALCTEMPX_H	equ	43
-SYSDIVMULTA	equ	44
-SYSDIVMULTA_H	equ	45
-SYSDIVMULTB	equ	46
-SYSDIVMULTB_H	equ	47
-SYSDIVMULTX	equ	48
-SYSDIVMULTX_H	equ	49
-SysTemp1	equ	50
-SysTemp1_H	equ	51
-SysTemp2	equ	52
-SysTemp2_H	equ	53
-TOTAL	equ	54
-TOTAL_H	equ	55
-TWO30	equ	56
-ZERO1	equ	57
+SysTemp1	equ	38
+SysTemp1_H	equ	39
+SysTemp2	equ	40
+SysTemp2_H	equ	41
+TOTAL	equ	42
+TOTAL_H	equ	43
+TWO30	equ	44
+ZERO1	equ	45
 
 ;********************************************************************************
 
@@ -76,11 +64,9 @@ SysForLoop1
 	movlw	3
 	addwf	I,W
 	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	179
-	movwf	SysTemp1
+	bcf	STATUS, IRP
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	179
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
@@ -89,10 +75,8 @@ SysForLoop1
 	addwf	I,W
 	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
-	movlw	51
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	179
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
@@ -114,11 +98,9 @@ SysForLoop2
 	movlw	2
 	addwf	SysTemp1,W
 	movwf	SysArrayTemp1
-	bcf	STATUS, IRP
-	movlw	199
-	movwf	SysTemp1
+	bsf	STATUS, IRP
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	71
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
@@ -145,18 +127,14 @@ SysForLoop2
 SysForLoop3		
 	incf	I,F
 ;prog.bas:34: TOTAL = TOTAL + FIRST(I) + SECOND(I)
-	movlw	179
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	179
 	movwf	FSR
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
-	movlw	51
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	179
 	movwf	FSR
 	bsf	STATUS, IRP
 	movf	INDF,W
@@ -164,19 +142,17 @@ SysForLoop3
 	movf	SysArrayTemp1,W
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysArrayTemp2,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	TOTAL
 	movf	SysTemp2_H,W
@@ -187,21 +163,18 @@ SysForLoop3
 	btfsc	STATUS, C
 	goto	ENDIF3
 ;prog.bas:36: TOTAL = TOTAL + THIRD(I)
-	movlw	199
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	71
 	movwf	FSR
-	bcf	STATUS, IRP
+	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -232,10 +205,10 @@ ENDIF4
 	banksel	PR2
 	addwf	PR2,F
 ;prog.bas:44: EEADR = THIRD(9) + 1
-	movlw	208
+	movlw	80
 	banksel	FSR
 	movwf	FSR
-	bcf	STATUS, IRP
+	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	1
@@ -249,24 +222,20 @@ ENDIF4
 ;prog.bas:46: ZERO1 = FIRST(0)
 	movlw	179
 	movwf	FSR
-	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
-	movwf	ZERO1
-;prog.bas:47: ONE40 = SECOND(40)
-	movlw	91
-	movwf	FSR
-	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
-	movwf	ONE40
-;prog.bas:48: TWO30 = THIRD(30)
-	movlw	229
-	movwf	FSR
 	bcf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
+	movwf	ZERO1
+;prog.bas:47: ONE40 = SECOND(40)
+	movlw	219
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	ONE40
+;prog.bas:48: TWO30 = THIRD(30)
+	movlw	101
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
 	movwf	TWO30
 BASPROGRAMEND		
 	sleep	

@@ -42,31 +42,24 @@ SYSCALCTEMPB_H	equ	180
 SYSCALCTEMPX	equ	181
 SYSCALCTEMPX_H	equ	182
 SysDivLoop	equ	183
-SYSDIVMULTA	equ	184
-SYSDIVMULTA_H	equ	185
-SYSDIVMULTB	equ	186
-SYSDIVMULTB_H	equ	187
-SYSDIVMULTX	equ	188
-SYSDIVMULTX_H	equ	189
-SysIFTemp	equ	190
-SysTemp1	equ	191
-SysTemp1_H	equ	192
-SysTemp2	equ	193
-TOTAL	equ	194
-TOTAL_H	equ	195
-TV	equ	196
-TV_H	equ	197
-TWICE	equ	198
-TWICE_H	equ	199
-VP	equ	200
-VP_H	equ	201
-VQ	equ	202
-VQ_H	equ	203
-VR	equ	204
-VR_H	equ	205
-WLESS	equ	206
-WSHOWN	equ	207
-WSHOWN_H	equ	208
+SysIFTemp	equ	184
+SysTemp1	equ	185
+SysTemp1_H	equ	186
+TOTAL	equ	187
+TOTAL_H	equ	188
+TV	equ	189
+TV_H	equ	190
+TWICE	equ	191
+TWICE_H	equ	192
+VP	equ	193
+VP_H	equ	194
+VQ	equ	195
+VQ_H	equ	196
+VR	equ	197
+VR_H	equ	198
+WLESS	equ	199
+WSHOWN	equ	200
+WSHOWN_H	equ	201
 
 ;********************************************************************************
 
@@ -97,28 +90,14 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:47: BIG(0) = 1
-	movlw	1
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	banksel	STATUS
-	bcf	STATUS, IRP
 	movlw	37
 	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
-	banksel	INDF
+	movlw	1
 	movwf	INDF
 ;prog.bas:48: BIG(89) = 77
-	movlw	77
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	banksel	STATUS
-	bcf	STATUS, IRP
 	movlw	126
 	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
-	banksel	INDF
+	movlw	77
 	movwf	INDF
 ;prog.bas:49: TOTAL = 1000
 	movlw	3
@@ -161,11 +140,10 @@ SystemInitialise
 	banksel	TOTAL
 	addwf	TOTAL,W
 	movwf	VR
-	clrf	VR_H
-	btfsc	STATUS,C
-	incf	VR_H,F
 	movf	TOTAL_H,W
-	addwf	VR_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	VR_H
 ;prog.bas:53: BA = 100
 	movlw	100
 	banksel	BA
@@ -345,10 +323,8 @@ ENDIF4
 ;prog.bas:69: ELEMENT = BIG(89)
 	movlw	126
 	movwf	FSR
-	bcf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
+	banksel	ELEMENT
 	movwf	ELEMENT
 ;prog.bas:70: SUMMED = 0
 	clrf	SUMMED_H
@@ -363,11 +339,10 @@ SysForLoop1
 	movf	I,W
 	addwf	SUMMED,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMMED_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMMED_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMMED
 	movf	SysTemp1_H,W
@@ -397,13 +372,8 @@ SysForLoop2
 	banksel	SYSCALCTEMPX
 	movf	SYSCALCTEMPX,W
 	movwf	SysArrayTemp1
-	banksel	STATUS
-	bsf	STATUS, IRP
-	movlw	227
-	banksel	SysTemp1
-	movwf	SysTemp1
 	movf	K,W
-	addwf	SysTemp1,W
+	addlw	227
 	banksel	FSR
 	movwf	FSR
 	banksel	SysArrayTemp1
@@ -425,13 +395,10 @@ SysForLoop3
 	banksel	K
 	incf	K,F
 ;prog.bas:79: IF SMALL(K) > 5 THEN
-	movlw	227
-	movwf	SysTemp1
 	movf	K,W
-	addwf	SysTemp1,W
+	addlw	227
 	banksel	FSR
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
@@ -443,14 +410,11 @@ SysForLoop3
 	btfsc	STATUS, C
 	goto	ENDIF7
 ;prog.bas:80: IF SMALL(K) < 36 THEN COUNTED = COUNTED + 1
-	movlw	227
-	banksel	SysTemp1
-	movwf	SysTemp1
+	banksel	K
 	movf	K,W
-	addwf	SysTemp1,W
+	addlw	227
 	banksel	FSR
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1

@@ -30,30 +30,18 @@ StringPointer	equ	168
 SysArrayTemp1	equ	169
 SysARRHandler	equ	170
 SysARRHandler_H	equ	171
-SYSCALCTEMPA	equ	172
-SYSCALCTEMPA_H	equ	173
-SYSCALCTEMPB	equ	174
-SYSCALCTEMPB_H	equ	175
-SYSCALCTEMPX	equ	176
-SYSCALCTEMPX_H	equ	177
-SYSDIVMULTA	equ	178
-SYSDIVMULTA_H	equ	179
-SYSDIVMULTB	equ	180
-SYSDIVMULTB_H	equ	181
-SYSDIVMULTX	equ	182
-SYSDIVMULTX_H	equ	183
-SysTemp1	equ	184
-SysTemp1_H	equ	185
-SysTEXTHandler	equ	186
-SysTEXTHandler_H	equ	187
-SysWaitTempMS	equ	188
-T	equ	189
-WCOUNT	equ	190
-WCOUNT_H	equ	191
-WSTEP	equ	192
-WSTEP_H	equ	193
-X1	equ	194
-X2	equ	195
+SysTemp1	equ	172
+SysTemp1_H	equ	173
+SysTEXTHandler	equ	174
+SysTEXTHandler_H	equ	175
+SysWaitTempMS	equ	176
+T	equ	177
+WCOUNT	equ	178
+WCOUNT_H	equ	179
+WSTEP	equ	180
+WSTEP_H	equ	181
+X1	equ	182
+X2	equ	183
 
 ;********************************************************************************
 
@@ -84,22 +72,15 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:35: BIG(0) = 1
-	movlw	1
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	banksel	STATUS
-	bcf	STATUS, IRP
 	movlw	37
 	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
-	banksel	INDF
+	movlw	1
 	movwf	INDF
 ;prog.bas:36: FILLBUF VALS(), 3
 	movlw	203
 	banksel	SysARRHandler
 	movwf	SysARRHandler
-	bsf	SysARRHandler_H,0
+	bcf	SysARRHandler_H,0
 	movlw	3
 	banksel	COUNT
 	movwf	COUNT
@@ -107,23 +88,15 @@ SystemInitialise
 ;prog.bas:37: D1 = VALS(1)
 	movlw	204
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	banksel	D1
 	movwf	D1
 ;prog.bas:38: D2 = VALS(2)
 	movlw	205
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	banksel	D2
 	movwf	D2
 ;prog.bas:39: SAY "Hi"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	banksel	StringPointer
@@ -145,11 +118,11 @@ SysReadString1
 	movlw	219
 	banksel	SysTEXTHandler
 	movwf	SysTEXTHandler
-	bsf	SysTEXTHandler_H,0
+	bcf	SysTEXTHandler_H,0
 	banksel	STATUS
 	call	SAY 
 ;prog.bas:40: NAME = "Bye"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	210
 	movwf	FSR
 	banksel	StringPointer
@@ -171,20 +144,15 @@ SysReadString2
 ;prog.bas:41: N0 = NAME(0)
 	movlw	210
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
+	banksel	N0
 	movwf	N0
 ;prog.bas:42: N1 = NAME(1)
 	movlw	211
 	banksel	FSR
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
+	banksel	N1
 	movwf	N1
 ;prog.bas:43: WAIT 2 ms
 	movlw	2
@@ -225,11 +193,10 @@ SysCondSysDoLoop_E1_1
 	banksel	WCOUNT
 	addwf	WCOUNT,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	WCOUNT_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	WCOUNT_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WCOUNT
 	movf	SysTemp1_H,W
@@ -356,10 +323,8 @@ SysStringTable2
 		
 Delay_MS		
 DMS_TURN		
-	banksel	SysWaitTempMS
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	2
+	banksel	DELAYTEMP2
 	movwf	DELAYTEMP2
 DMS_PAD2		
 	movlw	163
@@ -374,22 +339,14 @@ DMS_PAD1
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	banksel	STATUS
 	return	
 DMS_FULL		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	164
-	banksel	DELAYTEMP
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
 	nop	
-	banksel	DELAYTEMP2
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
+	nop	
+	nop	
 	goto	DMS_TURN
 	banksel	STATUS
 	return	
@@ -399,19 +356,12 @@ DMS_PAD3
 ;prog.bas:24: SUB FILLBUF(ARR(), COUNT)
 FILLBUF		
 ;prog.bas:25: ARR(1) = COUNT
-	movf	COUNT,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
 	movlw	1
+	banksel	SysARRHandler
 	addwf	SysARRHandler,W
 	banksel	FSR
 	movwf	FSR
-	bcf	STATUS, IRP
-	banksel	SysARRHandler_H
-	btfsc	SysARRHandler_H,0
-	bsf	STATUS, IRP
-	movf	SysArrayTemp1,W
-	banksel	INDF
+	movf	COUNT,W
 	movwf	INDF
 ;prog.bas:26: ARR(2) = COUNT + 1
 	movlw	1
@@ -422,10 +372,7 @@ FILLBUF
 	addwf	SysARRHandler,W
 	banksel	FSR
 	movwf	FSR
-	bcf	STATUS, IRP
-	banksel	SysARRHandler_H
-	btfsc	SysARRHandler_H,0
-	bsf	STATUS, IRP
+	banksel	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	banksel	INDF
 	movwf	INDF
@@ -453,29 +400,16 @@ SAY
 	addwf	SysTEXTHandler,W
 	banksel	FSR
 	movwf	FSR
-	bcf	STATUS, IRP
-	banksel	SysTEXTHandler_H
-	btfsc	SysTEXTHandler_H,0
-	bsf	STATUS, IRP
-	banksel	INDF
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
+	banksel	SLEN
 	movwf	SLEN
 ;prog.bas:30: FIRST = TEXT(1)
 	movlw	1
 	addwf	SysTEXTHandler,W
 	banksel	FSR
 	movwf	FSR
-	bcf	STATUS, IRP
-	banksel	SysTEXTHandler_H
-	btfsc	SysTEXTHandler_H,0
-	bsf	STATUS, IRP
-	banksel	INDF
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
+	banksel	FIRST
 	movwf	FIRST
 ;prog.bas:28: SUB SAY(TEXT())
 	banksel	STATUS

@@ -117,33 +117,26 @@ SYSCALCTEMPB	equ	303
 SYSCALCTEMPB_H	equ	304
 SYSCALCTEMPX	equ	305
 SYSCALCTEMPX_H	equ	306
-SYSDIVMULTA	equ	307
-SYSDIVMULTA_H	equ	308
-SYSDIVMULTB	equ	309
-SYSDIVMULTB_H	equ	310
-SYSDIVMULTX	equ	311
-SYSDIVMULTX_H	equ	312
-SysTemp1	equ	313
-SysTemp1_H	equ	314
-SysTemp2	equ	315
-V1	equ	316
-V2	equ	317
-W1	equ	318
-W1_H	equ	319
-W2	equ	320
-W2_H	equ	321
-WA	equ	322
-WA_H	equ	323
-WB	equ	324
-WB_H	equ	325
-WC	equ	326
-WC_H	equ	327
-WD	equ	328
-WD_H	equ	329
-WE	equ	330
-WE_H	equ	331
-WI	equ	332
-WI_H	equ	333
+SysTemp1	equ	307
+SysTemp1_H	equ	308
+V1	equ	309
+V2	equ	310
+W1	equ	311
+W1_H	equ	312
+W2	equ	313
+W2_H	equ	314
+WA	equ	315
+WA_H	equ	316
+WB	equ	317
+WB_H	equ	318
+WC	equ	319
+WC_H	equ	320
+WD	equ	321
+WD_H	equ	322
+WE	equ	323
+WE_H	equ	324
+WI	equ	325
+WI_H	equ	326
 
 ;********************************************************************************
 
@@ -1000,11 +993,13 @@ SysDoLoop_S1
 	banksel	W1
 	subwf	W1,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
+	movlw	0
+	banksel	STATUS
 	btfss	STATUS,C
-	decf	SysTemp1_H,F
-	movf	W1_H,W
-	addwf	SysTemp1_H,F
+	movlw	1
+	banksel	W1_H
+	subwf	W1_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	W1
 	movf	SysTemp1_H,W
@@ -1089,11 +1084,10 @@ SysDoLoop_S4
 	banksel	W2
 	addwf	W2,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	W2_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	W2_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	W2
 	movf	SysTemp1_H,W

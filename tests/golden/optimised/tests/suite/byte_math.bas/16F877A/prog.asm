@@ -40,23 +40,16 @@ SYSCALCTEMPB_H	equ	56
 SYSCALCTEMPX	equ	57
 SYSCALCTEMPX_H	equ	58
 SysDivLoop	equ	59
-SYSDIVMULTA	equ	60
-SYSDIVMULTA_H	equ	61
-SYSDIVMULTB	equ	62
-SYSDIVMULTB_H	equ	63
-SYSDIVMULTX	equ	64
-SYSDIVMULTX_H	equ	65
-SysTemp1	equ	66
-SysTemp1_H	equ	67
-SysTemp2	equ	68
-SysTemp2_H	equ	69
-SysTemp3	equ	70
-SysTemp3_H	equ	71
-SysTemp4	equ	72
-SysTemp5	equ	73
-TENS	equ	74
-WHOLE	equ	75
-WRAPPED	equ	76
+SysTemp1	equ	60
+SysTemp1_H	equ	61
+SysTemp2	equ	62
+SysTemp2_H	equ	63
+SysTemp3	equ	64
+SysTemp3_H	equ	65
+SysTemp4	equ	66
+TENS	equ	67
+WHOLE	equ	68
+WRAPPED	equ	69
 
 ;********************************************************************************
 
@@ -286,21 +279,18 @@ SystemInitialise
 	movf	SysTemp2,W
 	addwf	SysTemp1,W
 	movwf	SysTemp3
-	clrf	SysTemp3_H
-	btfsc	STATUS,C
-	incf	SysTemp3_H,F
-	movf	SysTemp1_H,W
-	addwf	SysTemp3_H,F
 	movf	SysTemp2_H,W
-	addwf	SysTemp3_H,F
+	btfsc	STATUS,C
+	incf	SysTemp2_H,W
+	addwf	SysTemp1_H,W
+	movwf	SysTemp3_H
 	movf	ONES,W
 	addwf	SysTemp3,W
 	movwf	DIGITS
-	clrf	DIGITS_H
-	btfsc	STATUS,C
-	incf	DIGITS_H,F
 	movf	SysTemp3_H,W
-	addwf	DIGITS_H,F
+	btfsc	STATUS,C
+	incf	SysTemp3_H,W
+	movwf	DIGITS_H
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -66,32 +66,26 @@ SYSCALCTEMPB_H	equ	82
 SYSCALCTEMPX	equ	83
 SYSCALCTEMPX_H	equ	84
 SysDivLoop	equ	85
-SYSDIVMULTA	equ	86
-SYSDIVMULTA_H	equ	87
-SYSDIVMULTB	equ	88
-SYSDIVMULTB_H	equ	89
-SYSDIVMULTX	equ	90
-SYSDIVMULTX_H	equ	91
-SysTemp1	equ	92
-SysTemp1_H	equ	93
-SysTemp2	equ	94
-SysTemp2_H	equ	95
-WITHTRUTH	equ	96
-WITHTRUTH_H	equ	97
-WSHL3	equ	98
-WSHL3_H	equ	99
-WSHL9	equ	100
-WSHL9_H	equ	101
-WSHLN	equ	102
-WSHLN_H	equ	103
-WSHR1	equ	104
-WSHR1_H	equ	105
-WSHR2	equ	106
-WSHR2_H	equ	107
-WSHRN	equ	108
-WSHRN_H	equ	109
-XB	equ	110
-YB	equ	111
+SysTemp1	equ	86
+SysTemp1_H	equ	87
+SysTemp2	equ	88
+SysTemp2_H	equ	89
+WITHTRUTH	equ	90
+WITHTRUTH_H	equ	91
+WSHL3	equ	92
+WSHL3_H	equ	93
+WSHL9	equ	94
+WSHL9_H	equ	95
+WSHLN	equ	96
+WSHLN_H	equ	97
+WSHR1	equ	98
+WSHR1_H	equ	99
+WSHR2	equ	100
+WSHR2_H	equ	101
+WSHRN	equ	102
+WSHRN_H	equ	103
+XB	equ	104
+YB	equ	105
 
 ;********************************************************************************
 
@@ -148,100 +142,85 @@ SystemInitialise
 	movf	BW,W
 	addwf	AW,W
 	movwf	SUMAB
-	clrf	SUMAB_H
-	btfsc	STATUS,C
-	incf	SUMAB_H,F
-	movf	AW_H,W
-	addwf	SUMAB_H,F
 	movf	BW_H,W
-	addwf	SUMAB_H,F
+	btfsc	STATUS,C
+	incf	BW_H,W
+	addwf	AW_H,W
+	movwf	SUMAB_H
 ;prog.bas:51: DIFFAB = AW - BW
 	movf	BW,W
 	subwf	AW,W
 	movwf	DIFFAB
-	clrf	DIFFAB_H
-	btfss	STATUS,C
-	decf	DIFFAB_H,F
-	movf	AW_H,W
-	addwf	DIFFAB_H,F
 	movf	BW_H,W
-	subwf	DIFFAB_H,F
+	btfss	STATUS,C
+	incf	BW_H,W
+	subwf	AW_H,W
+	movwf	DIFFAB_H
 ;prog.bas:52: DIFFBA = BW - AW
 	movf	AW,W
 	subwf	BW,W
 	movwf	DIFFBA
-	clrf	DIFFBA_H
-	btfss	STATUS,C
-	decf	DIFFBA_H,F
-	movf	BW_H,W
-	addwf	DIFFBA_H,F
 	movf	AW_H,W
-	subwf	DIFFBA_H,F
+	btfss	STATUS,C
+	incf	AW_H,W
+	subwf	BW_H,W
+	movwf	DIFFBA_H
 ;prog.bas:53: SUMAX = AW + XB
 	movf	XB,W
 	addwf	AW,W
 	movwf	SUMAX
-	clrf	SUMAX_H
-	btfsc	STATUS,C
-	incf	SUMAX_H,F
 	movf	AW_H,W
-	addwf	SUMAX_H,F
+	btfsc	STATUS,C
+	incf	AW_H,W
+	movwf	SUMAX_H
 ;prog.bas:54: DIFFXA = XB - AW
 	movf	AW,W
 	subwf	XB,W
 	movwf	DIFFXA
-	clrf	DIFFXA_H
-	btfss	STATUS,C
-	decf	DIFFXA_H,F
 	movf	AW_H,W
-	subwf	DIFFXA_H,F
+	btfss	STATUS,C
+	incf	AW_H,W
+	sublw	0
+	movwf	DIFFXA_H
 ;prog.bas:55: FROMCONST = 1000 - AW
 	movlw	232
 	movwf	SysTemp1
 	movf	AW,W
 	subwf	SysTemp1,W
 	movwf	FROMCONST
-	clrf	FROMCONST_H
-	btfss	STATUS,C
-	decf	FROMCONST_H,F
-	movlw	3
-	addwf	FROMCONST_H,F
 	movf	AW_H,W
-	subwf	FROMCONST_H,F
+	btfss	STATUS,C
+	incf	AW_H,W
+	sublw	3
+	movwf	FROMCONST_H
 ;prog.bas:56: CONSTPLUS = 300 + XB
 	movlw	44
 	movwf	SysTemp1
 	movf	XB,W
 	addwf	SysTemp1,W
 	movwf	CONSTPLUS
-	clrf	CONSTPLUS_H
-	btfsc	STATUS,C
-	incf	CONSTPLUS_H,F
 	movlw	1
-	addwf	CONSTPLUS_H,F
+	btfsc	STATUS,C
+	movlw	2
+	movwf	CONSTPLUS_H
 ;prog.bas:57: PLUSTOP = AW + 65535
 	movlw	255
 	addwf	AW,W
 	movwf	PLUSTOP
-	clrf	PLUSTOP_H
-	btfsc	STATUS,C
-	incf	PLUSTOP_H,F
 	movf	AW_H,W
-	addwf	PLUSTOP_H,F
-	movf	PLUSTOP_H, W
+	btfsc	STATUS,C
+	incf	AW_H,W
 	addlw	255
 	movwf	PLUSTOP_H
 ;prog.bas:58: MINUSTOP = AW - 65535
 	movlw	255
 	subwf	AW,W
 	movwf	MINUSTOP
-	clrf	MINUSTOP_H
-	btfss	STATUS,C
-	decf	MINUSTOP_H,F
-	movf	AW_H,W
-	addwf	MINUSTOP_H,F
 	movlw	255
-	subwf	MINUSTOP_H,F
+	btfss	STATUS,C
+	movlw	0
+	subwf	AW_H,W
+	movwf	MINUSTOP_H
 ;prog.bas:59: BYTESUM = XB + YB
 	movf	YB,W
 	addwf	XB,W
@@ -270,41 +249,34 @@ SystemInitialise
 	movwf	SysTemp1
 	addwf	AW,W
 	movwf	WITHTRUTH
-	clrf	WITHTRUTH_H
-	btfsc	STATUS,C
-	incf	WITHTRUTH_H,F
-	movf	AW_H,W
-	addwf	WITHTRUTH_H,F
 	movf	SysTemp1,W
-	addwf	WITHTRUTH_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1,W
+	addwf	AW_H,W
+	movwf	WITHTRUTH_H
 ;prog.bas:62: CHAIN = AW + BW - XB + 1000
 	movf	BW,W
 	addwf	AW,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	AW_H,W
-	addwf	SysTemp1_H,F
 	movf	BW_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	BW_H,W
+	addwf	AW_H,W
+	movwf	SysTemp1_H
 	movf	XB,W
 	subwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
+	movlw	0
 	btfss	STATUS,C
-	decf	SysTemp2_H,F
-	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	movlw	1
+	subwf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movlw	232
 	addwf	SysTemp2,W
 	movwf	CHAIN
-	clrf	CHAIN_H
-	btfsc	STATUS,C
-	incf	CHAIN_H,F
 	movf	SysTemp2_H,W
-	addwf	CHAIN_H,F
-	movf	CHAIN_H, W
+	btfsc	STATUS,C
+	incf	SysTemp2_H,W
 	addlw	3
 	movwf	CHAIN_H
 ;prog.bas:63: INPLACE = 768
@@ -315,13 +287,11 @@ SystemInitialise
 	movf	AW,W
 	addwf	INPLACE,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	INPLACE_H,W
-	addwf	SysTemp1_H,F
 	movf	AW_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	AW_H,W
+	addwf	INPLACE_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	INPLACE
 	movf	SysTemp1_H,W
@@ -330,13 +300,11 @@ SystemInitialise
 	movf	BW,W
 	addwf	AW,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	AW_H,W
-	addwf	SysTemp1_H,F
 	movf	BW_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	BW_H,W
+	addwf	AW_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	LOWONLY
 ;prog.bas:66: SHL1 = XB << 1

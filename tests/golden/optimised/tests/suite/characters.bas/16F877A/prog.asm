@@ -24,11 +24,8 @@ LOWER	equ	40
 OTHERS	equ	41
 SECOND	equ	42
 StringPointer	equ	43
-SysArrayTemp1	equ	44
-SYSSELECT2	equ	45
-SysTemp1	equ	46
-SysTemp2	equ	47
-UPPERS	equ	48
+SYSSELECT2	equ	44
+UPPERS	equ	45
 
 ;********************************************************************************
 
@@ -147,7 +144,7 @@ SysCase1_2Next
 ;prog.bas:35: END SELECT
 SysSelectEnd1		
 ;prog.bas:36: TEXT() = "K2 a9B7-x1Q0"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	226
 	movwf	FSR
 	clrf	StringPointer
@@ -163,9 +160,7 @@ SysReadString1
 ;prog.bas:37: LENGTH = TEXT(0)
 	movlw	226
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	LENGTH
 ;prog.bas:38: DIGITS = 0: UPPERS = 0: OTHERS = 0
 	clrf	DIGITS
@@ -176,14 +171,10 @@ SysReadString1
 SysForLoop1		
 	incf	I,F
 ;prog.bas:40: SELECT CASE TEXT(I)
-	movlw	226
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	226
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	SYSSELECT2
 ;prog.bas:41: CASE "0" TO "9"
 	movlw	48

@@ -21,20 +21,8 @@ QUARTERV	equ	17
 RESTV	equ	18
 SCALEDV	equ	19
 SHIFTEDV	equ	20
-SYSCALCTEMPA	equ	21
-SYSCALCTEMPA_H	equ	22
-SYSCALCTEMPB	equ	23
-SYSCALCTEMPB_H	equ	24
-SYSCALCTEMPX	equ	25
-SYSCALCTEMPX_H	equ	26
-SYSDIVMULTA	equ	27
-SYSDIVMULTA_H	equ	28
-SYSDIVMULTB	equ	29
-SYSDIVMULTB_H	equ	30
-SYSDIVMULTX	equ	31
-SYSDIVMULTX_H	equ	32
-TICKSV	equ	33
-TICKSV_H	equ	34
+TICKSV	equ	21
+TICKSV_H	equ	22
 
 ;********************************************************************************
 

@@ -34,27 +34,21 @@ SYSCALCTEMPB_H	equ	172
 SYSCALCTEMPX	equ	173
 SYSCALCTEMPX_H	equ	174
 SysDivLoop	equ	175
-SYSDIVMULTA	equ	176
-SYSDIVMULTA_H	equ	177
-SYSDIVMULTB	equ	178
-SYSDIVMULTB_H	equ	179
-SYSDIVMULTX	equ	180
-SYSDIVMULTX_H	equ	181
-SysIFTemp	equ	182
-SYSSELECT2	equ	183
-SysTemp1	equ	184
-SysTemp1_H	equ	185
-SysTemp2	equ	186
-SysTemp2_H	equ	187
-SysTemp3	equ	188
-SysTemp3_H	equ	189
-SysTemp4	equ	190
-SysTemp4_H	equ	191
-TENS	equ	192
-TOTAL	equ	193
-TOTAL_H	equ	194
-WORDSTEP	equ	195
-WORDSTEP_H	equ	196
+SysIFTemp	equ	176
+SYSSELECT2	equ	177
+SysTemp1	equ	178
+SysTemp1_H	equ	179
+SysTemp2	equ	180
+SysTemp2_H	equ	181
+SysTemp3	equ	182
+SysTemp3_H	equ	183
+SysTemp4	equ	184
+SysTemp4_H	equ	185
+TENS	equ	186
+TOTAL	equ	187
+TOTAL_H	equ	188
+WORDSTEP	equ	189
+WORDSTEP_H	equ	190
 
 ;********************************************************************************
 
@@ -118,16 +112,9 @@ SysForLoop1
 	banksel	SYSCALCTEMPX
 	movf	SYSCALCTEMPX,W
 	movwf	SysArrayTemp1
-	banksel	STATUS
-	bcf	STATUS, IRP
-	movlw	37
-	banksel	SysTemp1
-	movwf	SysTemp1
 	banksel	I
 	movf	I,W
-	banksel	SysTemp1
-	addwf	SysTemp1,W
-	banksel	FSR
+	addlw	37
 	movwf	FSR
 	banksel	SysArrayTemp1
 	movf	SysArrayTemp1,W
@@ -142,15 +129,10 @@ SysForLoop1
 	banksel	SMALLS
 	incf	SMALLS,F
 ;prog.bas:34: IF FILL(I) = 0 THEN
-	movlw	37
-	movwf	SysTemp1
 	banksel	I
 	movf	I,W
-	banksel	SysTemp1
-	addwf	SysTemp1,W
-	banksel	FSR
+	addlw	37
 	movwf	FSR
-	bcf	STATUS, IRP
 	movf	INDF,W
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
@@ -165,16 +147,9 @@ SysForLoop1
 ;prog.bas:36: ELSE IF FILL(I) > 5 THEN
 	goto	SysSelectEnd1
 ENDIF14		
-	movlw	37
-	banksel	SysTemp1
-	movwf	SysTemp1
-	banksel	I
 	movf	I,W
-	banksel	SysTemp1
-	addwf	SysTemp1,W
-	banksel	FSR
+	addlw	37
 	movwf	FSR
-	bcf	STATUS, IRP
 	movf	INDF,W
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
@@ -257,16 +232,9 @@ SysSelectEnd1
 	banksel	FILLS
 	incf	FILLS,F
 ;prog.bas:51: TOTAL = TOTAL + (I << 3) >> 1 + FILL(I)
-	movlw	37
-	banksel	SysTemp1
-	movwf	SysTemp1
-	banksel	I
 	movf	I,W
-	banksel	SysTemp1
-	addwf	SysTemp1,W
-	banksel	FSR
+	addlw	37
 	movwf	FSR
-	bcf	STATUS, IRP
 	movf	INDF,W
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
@@ -302,21 +270,18 @@ SysSelectEnd1
 	movf	SysTemp2,W
 	addwf	TOTAL,W
 	movwf	SysTemp3
-	clrf	SysTemp3_H
-	btfsc	STATUS,C
-	incf	SysTemp3_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp3_H,F
 	movf	SysTemp2_H,W
-	addwf	SysTemp3_H,F
+	btfsc	STATUS,C
+	incf	SysTemp2_H,W
+	addwf	TOTAL_H,W
+	movwf	SysTemp3_H
 	movf	SysArrayTemp1,W
 	addwf	SysTemp3,W
 	movwf	SysTemp4
-	clrf	SysTemp4_H
-	btfsc	STATUS,C
-	incf	SysTemp4_H,F
 	movf	SysTemp3_H,W
-	addwf	SysTemp4_H,F
+	btfsc	STATUS,C
+	incf	SysTemp3_H,W
+	movwf	SysTemp4_H
 	movf	SysTemp4,W
 	movwf	TOTAL
 	movf	SysTemp4_H,W
@@ -375,7 +340,6 @@ ENDIF6
 	movlw	40
 	banksel	FSR
 	movwf	FSR
-	bcf	STATUS, IRP
 	movf	INDF,W
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
@@ -393,7 +357,6 @@ SysSelectEnd2
 	movlw	38
 	banksel	FSR
 	movwf	FSR
-	bcf	STATUS, IRP
 	movf	INDF,W
 	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1

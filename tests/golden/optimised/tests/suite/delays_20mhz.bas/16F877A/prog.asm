@@ -101,8 +101,6 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	7
 	movwf	DELAYTEMP2
 DMS_PAD2		
@@ -114,19 +112,10 @@ DMS_PAD1
 	nop	
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
 DMS_FULL		
-	movlw	7
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	236
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
 	nop	
 	nop	
 	nop	

@@ -22,26 +22,12 @@ L1	equ	38
 L2	equ	39
 N	equ	40
 StringPointer	equ	41
-SysArrayTemp1	equ	42
-SYSCALCTEMPA	equ	43
-SYSCALCTEMPA_H	equ	44
-SYSCALCTEMPB	equ	45
-SYSCALCTEMPB_H	equ	46
-SYSCALCTEMPX	equ	47
-SYSCALCTEMPX_H	equ	48
-SYSDIVMULTA	equ	49
-SYSDIVMULTA_H	equ	50
-SYSDIVMULTB	equ	51
-SYSDIVMULTB_H	equ	52
-SYSDIVMULTX	equ	53
-SYSDIVMULTX_H	equ	54
-SysTemp1	equ	55
-W1	equ	56
-W1_H	equ	57
-W2	equ	58
-W2_H	equ	59
-WSUM	equ	60
-WSUM_H	equ	61
+W1	equ	42
+W1_H	equ	43
+W2	equ	44
+W2_H	equ	45
+WSUM	equ	46
+WSUM_H	equ	47
 
 ;********************************************************************************
 
@@ -84,15 +70,13 @@ SystemInitialise
 ;prog.bas:23: WSUM = W1 + W2
 	addwf	W1,W
 	movwf	WSUM
-	clrf	WSUM_H
-	btfsc	STATUS,C
-	incf	WSUM_H,F
-	movf	W1_H,W
-	addwf	WSUM_H,F
 	movf	W2_H,W
-	addwf	WSUM_H,F
+	btfsc	STATUS,C
+	incf	W2_H,W
+	addwf	W1_H,W
+	movwf	WSUM_H
 ;prog.bas:24: S1 = "ab"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	230
 	movwf	FSR
 	clrf	StringPointer
@@ -106,7 +90,7 @@ SysReadString1
 	btfss	STATUS, Z
 	goto	SysReadString1
 ;prog.bas:25: S2 = "xyz"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	235
 	movwf	FSR
 	clrf	StringPointer
@@ -122,23 +106,17 @@ SysReadString2
 ;prog.bas:26: L1 = S1(0)
 	movlw	230
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	L1
 ;prog.bas:27: L2 = S2(0)
 	movlw	235
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	L2
 ;prog.bas:28: C2 = S2(3)
 	movlw	238
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	C2
 ;prog.bas:29: B1 = 4
 	movlw	4
@@ -150,35 +128,24 @@ SysReadString2
 	addwf	B1,W
 	movwf	BYTES
 ;prog.bas:32: BUF(2) = 7
-	movlw	7
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	228
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	7
 	movwf	INDF
 ;prog.bas:33: BUF2(1) = 8
-	movlw	8
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	224
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	8
 	movwf	INDF
 ;prog.bas:34: E2 = BUF(2)
 	movlw	228
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	E2
 ;prog.bas:35: F1 = BUF2(1)
 	movlw	224
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	F1
 ;prog.bas:36: N = 4
 	movlw	4

@@ -24,8 +24,7 @@ SYSEEPROMADDRESS	equ	40
 SYSEEPROMINTCON	equ	41
 SYSEEPROMVALUE	equ	42
 SysTemp1	equ	43
-SysTemp2	equ	44
-TOP	equ	45
+TOP	equ	44
 
 ;********************************************************************************
 

@@ -30,23 +30,11 @@ ONE2	equ	46
 ONE3	equ	47
 ONE4	equ	48
 ONE5	equ	49
-SysArrayTemp1	equ	50
-SYSCALCTEMPA	equ	51
-SYSCALCTEMPA_H	equ	52
-SYSCALCTEMPB	equ	53
-SYSCALCTEMPB_H	equ	54
-SYSCALCTEMPX	equ	55
-SYSCALCTEMPX_H	equ	56
-SYSDIVMULTA	equ	57
-SYSDIVMULTA_H	equ	58
-SYSDIVMULTB	equ	59
-SYSDIVMULTB_H	equ	60
-SYSDIVMULTX	equ	61
-SYSDIVMULTX_H	equ	62
-SysIFTemp	equ	63
-SysTemp1	equ	64
-V	equ	65
-WIDE	equ	66
+SYSARRAYTEMP1	equ	50
+SysIFTemp	equ	51
+SysTemp1	equ	52
+V	equ	53
+WIDE	equ	54
 
 ;********************************************************************************
 
@@ -77,20 +65,14 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:29: LIST(0) = 7
-	movlw	7
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	235
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	7
 	movwf	INDF
 ;prog.bas:30: LIST(1) = 50
-	movlw	50
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	236
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	50
 	movwf	INDF
 ;prog.bas:31: CALLS = 0
 	clrf	CALLS
@@ -117,9 +99,8 @@ SysForLoop1
 ENDIF1		
 	movlw	236
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
+	movwf	SYSARRAYTEMP1
 	subwf	K,W
 	btfsc	STATUS, C
 	goto	ENDIF2

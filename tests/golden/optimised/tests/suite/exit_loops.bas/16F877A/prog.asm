@@ -33,20 +33,14 @@ SYSCALCTEMPB	equ	49
 SYSCALCTEMPB_H	equ	50
 SYSCALCTEMPX	equ	51
 SYSCALCTEMPX_H	equ	52
-SYSDIVMULTA	equ	53
-SYSDIVMULTA_H	equ	54
-SYSDIVMULTB	equ	55
-SYSDIVMULTB_H	equ	56
-SYSDIVMULTX	equ	57
-SYSDIVMULTX_H	equ	58
-SysTemp1	equ	59
-SysTemp1_H	equ	60
-SysTemp2	equ	61
-SysTemp2_H	equ	62
-SysTemp3	equ	63
-SysTemp3_H	equ	64
-TOPS	equ	65
-WORDSTOP	equ	66
+SysTemp1	equ	53
+SysTemp1_H	equ	54
+SysTemp2	equ	55
+SysTemp2_H	equ	56
+SysTemp3	equ	57
+SysTemp3_H	equ	58
+TOPS	equ	59
+WORDSTOP	equ	60
 
 ;********************************************************************************
 
@@ -151,11 +145,8 @@ SysForLoop1
 	call	SYSMULTSUB
 	movf	SYSCALCTEMPX,W
 	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	229
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	229
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
@@ -172,12 +163,9 @@ SysForLoop1
 SysForLoop2		
 	incf	I,F
 ;prog.bas:46: IF NUMS(I) = 21 THEN
-	movlw	229
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	229
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	21
@@ -312,13 +300,11 @@ SysForLoop7
 	movf	BIGI,W
 	addwf	BIGSUM,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	BIGSUM_H,W
-	addwf	SysTemp1_H,F
 	movf	BIGI_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	BIGI_H,W
+	addwf	BIGSUM_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	BIGSUM
 	movf	SysTemp1_H,W
@@ -349,21 +335,18 @@ SysForExit4
 	movf	BIGI,W
 	subwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfss	STATUS,C
-	decf	SysTemp2_H,F
-	movlw	3
-	addwf	SysTemp2_H,F
 	movf	BIGI_H,W
-	subwf	SysTemp2_H,F
+	btfss	STATUS,C
+	incf	BIGI_H,W
+	sublw	3
+	movwf	SysTemp2_H
 	movlw	1
 	addwf	SysTemp2,W
 	movwf	SysTemp3
-	clrf	SysTemp3_H
-	btfsc	STATUS,C
-	incf	SysTemp3_H,F
 	movf	SysTemp2_H,W
-	addwf	SysTemp3_H,F
+	btfsc	STATUS,C
+	incf	SysTemp2_H,W
+	movwf	SysTemp3_H
 	movf	SysTemp3,W
 	movwf	WORDSTOP
 BASPROGRAMEND		

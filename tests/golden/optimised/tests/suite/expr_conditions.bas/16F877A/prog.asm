@@ -26,20 +26,13 @@ SYSCALCTEMPB	equ	42
 SYSCALCTEMPB_H	equ	43
 SYSCALCTEMPX	equ	44
 SYSCALCTEMPX_H	equ	45
-SYSDIVMULTA	equ	46
-SYSDIVMULTA_H	equ	47
-SYSDIVMULTB	equ	48
-SYSDIVMULTB_H	equ	49
-SYSDIVMULTX	equ	50
-SYSDIVMULTX_H	equ	51
-SysIFTemp	equ	52
-SysTemp1	equ	53
-SysTemp2	equ	54
-TWOCHAR	equ	55
-WORDBIT	equ	56
-WV	equ	57
-WV_H	equ	58
-Z0	equ	59
+SysIFTemp	equ	46
+SysTemp1	equ	47
+TWOCHAR	equ	48
+WORDBIT	equ	49
+WV	equ	50
+WV_H	equ	51
+Z0	equ	52
 
 ;********************************************************************************
 
@@ -490,22 +483,6 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;compare.h:78: SUB SysCompEqual16
-SYSCOMPEQUAL16		
-	movf	SYSCALCTEMPA,0
-	xorwf	SYSCALCTEMPB,0
-	movwf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA_H,0
-	xorwf	SYSCALCTEMPB_H,0
-	iorwf	SYSCALCTEMPX,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
 ;compare.h:121: SUB SysCompMoreThan16
 SYSCOMPMORETHAN16		
 	movf	SYSCALCTEMPA,0
@@ -519,44 +496,6 @@ SYSCOMPGT16DONE
 	btfss	STATUS,0
 	movlw	255
 	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
 	return	
 		
 ;********************************************************************************

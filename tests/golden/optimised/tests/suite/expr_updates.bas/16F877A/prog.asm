@@ -31,34 +31,27 @@ SYSCALCTEMPB	equ	47
 SYSCALCTEMPB_H	equ	48
 SYSCALCTEMPX	equ	49
 SYSCALCTEMPX_H	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SysTemp1	equ	57
-SysTemp1_H	equ	58
-SysTemp2	equ	59
-SysTemp2_H	equ	60
-SysTemp3	equ	61
-SysTemp3_H	equ	62
-SysTemp4	equ	63
-SysTemp4_H	equ	64
-SysTemp5	equ	65
-WBITS	equ	66
-WBITS_H	equ	67
-WBYTE	equ	68
-WBYTE_H	equ	69
-WCOPY	equ	70
-WCOPY_H	equ	71
-WMINUS	equ	72
-WMINUS_H	equ	73
-WORDBITS	equ	74
-WPLUS	equ	75
-WPLUS_H	equ	76
-WSRC	equ	77
-WSRC_H	equ	78
+SysTemp1	equ	51
+SysTemp1_H	equ	52
+SysTemp2	equ	53
+SysTemp2_H	equ	54
+SysTemp3	equ	55
+SysTemp3_H	equ	56
+SysTemp4	equ	57
+SysTemp4_H	equ	58
+WBITS	equ	59
+WBITS_H	equ	60
+WBYTE	equ	61
+WBYTE_H	equ	62
+WCOPY	equ	63
+WCOPY_H	equ	64
+WMINUS	equ	65
+WMINUS_H	equ	66
+WORDBITS	equ	67
+WPLUS	equ	68
+WPLUS_H	equ	69
+WSRC	equ	70
+WSRC_H	equ	71
 
 ;********************************************************************************
 
@@ -116,11 +109,11 @@ SystemInitialise
 	movlw	5
 	subwf	WMINUS,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
+	movlw	0
 	btfss	STATUS,C
-	decf	SysTemp1_H,F
-	movf	WMINUS_H,W
-	addwf	SysTemp1_H,F
+	movlw	1
+	subwf	WMINUS_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WMINUS
 	movf	SysTemp1_H,W
@@ -152,13 +145,11 @@ SystemInitialise
 	movf	SysTemp3,W
 	addwf	WPLUS,W
 	movwf	SysTemp4
-	clrf	SysTemp4_H
-	btfsc	STATUS,C
-	incf	SysTemp4_H,F
-	movf	WPLUS_H,W
-	addwf	SysTemp4_H,F
 	movf	SysTemp3_H,W
-	addwf	SysTemp4_H,F
+	btfsc	STATUS,C
+	incf	SysTemp3_H,W
+	addwf	WPLUS_H,W
+	movwf	SysTemp4_H
 	movf	SysTemp4,W
 	movwf	WPLUS
 	movf	SysTemp4_H,W
@@ -181,24 +172,16 @@ SystemInitialise
 SysForLoop1		
 	incf	I,F
 ;prog.bas:39: BUF(I) = 0
-	clrf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	231
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	231
 	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	clrf	INDF
 ;prog.bas:40: NEXT
 	movlw	7
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
 ;prog.bas:41: BUF(A AND 3) = 1
-	movlw	1
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	3
 	movwf	SysTemp1
 	movf	A,W
@@ -209,12 +192,9 @@ SysForLoop1
 	movf	SysTemp2,W
 	addwf	SysTemp3,W
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	1
 	movwf	INDF
 ;prog.bas:42: BUF(BB = 2 AND 2) = 2
-	movlw	2
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movf	BB,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -232,12 +212,9 @@ SysForLoop1
 	movf	SysTemp3,W
 	addwf	SysTemp4,W
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	2
 	movwf	INDF
 ;prog.bas:43: BUF(NOT 254) = 4
-	movlw	4
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	254
 	movwf	SysTemp1
 	comf	SysTemp1,W
@@ -247,22 +224,19 @@ SysForLoop1
 	movf	SysTemp2,W
 	addwf	SysTemp3,W
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	4
 	movwf	INDF
 ;prog.bas:44: ELEM = BUF(3) OR BUF(2) OR BUF(1)
 	movlw	234
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp2
 	movlw	232
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp3
 	movf	SysArrayTemp1,W

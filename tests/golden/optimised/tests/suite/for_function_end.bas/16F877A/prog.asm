@@ -31,25 +31,18 @@ SYSCALCTEMPB_H	equ	47
 SYSCALCTEMPX	equ	48
 SYSCALCTEMPX_H	equ	49
 SYSDIVLOOP	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SYSFNRESULT1	equ	57
-SYSFNRESULT2	equ	58
-SYSFNRESULT2_H	equ	59
-SYSFNRESULT3	equ	60
-SYSFNRESULT4	equ	61
-SysTemp1	equ	62
-SysTemp1_H	equ	63
-SysTemp2	equ	64
-WI	equ	65
-WI_H	equ	66
-WRUNS	equ	67
-WRUNS_H	equ	68
-WV	equ	69
+SYSFNRESULT1	equ	51
+SYSFNRESULT2	equ	52
+SYSFNRESULT2_H	equ	53
+SYSFNRESULT3	equ	54
+SYSFNRESULT4	equ	55
+SysTemp1	equ	56
+SysTemp1_H	equ	57
+WI	equ	58
+WI_H	equ	59
+WRUNS	equ	60
+WRUNS_H	equ	61
+WV	equ	62
 
 ;********************************************************************************
 
@@ -120,11 +113,10 @@ SysForLoop2
 	movlw	100
 	addwf	WI,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	WI_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	WI_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WI
 	movf	SysTemp1_H,W

@@ -30,26 +30,19 @@ SYSCALCTEMPB_H	equ	46
 SYSCALCTEMPX	equ	47
 SYSCALCTEMPX_H	equ	48
 SYSDIVLOOP	equ	49
-SYSDIVMULTA	equ	50
-SYSDIVMULTA_H	equ	51
-SYSDIVMULTB	equ	52
-SYSDIVMULTB_H	equ	53
-SYSDIVMULTX	equ	54
-SYSDIVMULTX_H	equ	55
-SYSFNRESULT1	equ	56
-SYSFNRESULT1_H	equ	57
-SYSFNRESULT2	equ	58
-SYSFNRESULT2_H	equ	59
-SYSFNRESULT3	equ	60
-SYSFNRESULT3_H	equ	61
-SYSFNRESULT4	equ	62
-SYSFNRESULT4_H	equ	63
-SYSFNRESULT5	equ	64
-SYSFNRESULT5_H	equ	65
-SysIFTemp	equ	66
-SysTemp1	equ	67
-SysTemp1_H	equ	68
-SysTemp2	equ	69
+SYSFNRESULT1	equ	50
+SYSFNRESULT1_H	equ	51
+SYSFNRESULT2	equ	52
+SYSFNRESULT2_H	equ	53
+SYSFNRESULT3	equ	54
+SYSFNRESULT3_H	equ	55
+SYSFNRESULT4	equ	56
+SYSFNRESULT4_H	equ	57
+SYSFNRESULT5	equ	58
+SYSFNRESULT5_H	equ	59
+SysIFTemp	equ	60
+SysTemp1	equ	61
+SysTemp1_H	equ	62
 
 ;********************************************************************************
 
@@ -93,13 +86,11 @@ SystemInitialise
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT1,W
 	movwf	SUMMED
-	clrf	SUMMED_H
-	btfsc	STATUS,C
-	incf	SUMMED_H,F
-	movf	SYSFNRESULT1_H,W
-	addwf	SUMMED_H,F
 	movf	HUNDREDS_H,W
-	addwf	SUMMED_H,F
+	btfsc	STATUS,C
+	incf	HUNDREDS_H,W
+	addwf	SYSFNRESULT1_H,W
+	movwf	SUMMED_H
 ;prog.bas:22: ISSIX = 0
 	clrf	ISSIX
 ;prog.bas:23: IF HUNDREDS(3) + HUNDREDS(3) = 600 THEN ISSIX = 1
@@ -116,13 +107,11 @@ SystemInitialise
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT2,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SYSFNRESULT2_H,W
-	addwf	SysTemp1_H,F
 	movf	HUNDREDS_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	HUNDREDS_H,W
+	addwf	SYSFNRESULT2_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
 	movlw	88
@@ -175,11 +164,10 @@ SysDoLoop_S1
 	movlw	100
 	addwf	LOOPED,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	LOOPED_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	LOOPED_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	LOOPED
 	movf	SysTemp1_H,W
@@ -198,13 +186,11 @@ SysDoLoop_S1
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT4,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SYSFNRESULT4_H,W
-	addwf	SysTemp1_H,F
 	movf	HUNDREDS_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	HUNDREDS_H,W
+	addwf	SYSFNRESULT4_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
 	movf	LOOPED,W
@@ -243,13 +229,11 @@ ADDINSUB
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT5,W
 	movwf	INSUB
-	clrf	INSUB_H
-	btfsc	STATUS,C
-	incf	INSUB_H,F
-	movf	SYSFNRESULT5_H,W
-	addwf	INSUB_H,F
 	movf	HUNDREDS_H,W
-	addwf	INSUB_H,F
+	btfsc	STATUS,C
+	incf	HUNDREDS_H,W
+	addwf	SYSFNRESULT5_H,W
+	movwf	INSUB_H
 	return	
 		
 ;********************************************************************************

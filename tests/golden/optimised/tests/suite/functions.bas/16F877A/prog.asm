@@ -33,12 +33,11 @@ SysCalcTempX	equ	49
 SYSFNRESULT1	equ	50
 SysIFTemp	equ	51
 SysTemp1	equ	52
-SysTemp2	equ	53
-T	equ	54
-TICK	equ	55
-VALUE	equ	56
-X1	equ	57
-X2	equ	58
+T	equ	53
+TICK	equ	54
+VALUE	equ	55
+X1	equ	56
+X2	equ	57
 
 ;********************************************************************************
 

@@ -21,8 +21,7 @@ I2CBYTE	equ	37
 I2CGIVEACK	equ	38
 I2CRECEIVE	equ	39
 SECOND	equ	40
-SysTemp1	equ	41
-SysWaitTempMS	equ	42
+SysWaitTempMS	equ	41
 
 ;********************************************************************************
 
@@ -135,8 +134,6 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	2
 	movwf	DELAYTEMP2
 DMS_PAD2		
@@ -150,19 +147,13 @@ DMS_PAD1
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
 DMS_FULL		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	164
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
 	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
+	nop	
+	nop	
 	goto	DMS_TURN
 	return	
 		
@@ -197,30 +188,6 @@ ENDIF1
 ;i2c.h:135: I2CWait
 	banksel	STATUS
 	call	I2CWAIT
-	return	
-		
-;********************************************************************************
-		
-;i2c.h:181: sub I2CBitStart
-I2CBITSTART		
-	return	
-		
-;********************************************************************************
-		
-;i2c.h:203: sub I2CClockHigh
-I2CCLOCKHIGH		
-	return	
-		
-;********************************************************************************
-		
-;i2c.h:211: sub I2CClockLow
-I2CCLOCKLOW		
-	return	
-		
-;********************************************************************************
-		
-;i2c.h:194: sub I2CClockPulse
-I2CCLOCKPULSE		
 	return	
 		
 ;********************************************************************************

@@ -24,26 +24,14 @@ SK	equ	40
 SQ	equ	41
 SSV	equ	42
 SW	equ	43
-SYSCALCTEMPA	equ	44
-SYSCALCTEMPA_H	equ	45
-SYSCALCTEMPB	equ	46
-SYSCALCTEMPB_H	equ	47
-SYSCALCTEMPX	equ	48
-SYSCALCTEMPX_H	equ	49
-SYSDIVMULTA	equ	50
-SYSDIVMULTA_H	equ	51
-SYSDIVMULTB	equ	52
-SYSDIVMULTB_H	equ	53
-SYSDIVMULTX	equ	54
-SYSDIVMULTX_H	equ	55
-SysTemp1	equ	56
-SysTemp1_H	equ	57
-V1	equ	58
-V2	equ	59
-V3	equ	60
-V4	equ	61
-V5	equ	62
-V6	equ	63
+SysTemp1	equ	44
+SysTemp1_H	equ	45
+V1	equ	46
+V2	equ	47
+V3	equ	48
+V4	equ	49
+V5	equ	50
+V6	equ	51
 
 ;********************************************************************************
 

@@ -53,21 +53,14 @@ SysCalcTempX_E	equ	69
 SysCalcTempX_H	equ	70
 SysCalcTempX_U	equ	71
 SYSDIVLOOP	equ	72
-SYSDIVMULTA	equ	73
-SYSDIVMULTA_H	equ	74
-SYSDIVMULTB	equ	75
-SYSDIVMULTB_H	equ	76
-SYSDIVMULTX	equ	77
-SYSDIVMULTX_H	equ	78
-SysTemp1	equ	79
-SysVALUESHandler	equ	80
-SysVALUESHandler_H	equ	81
-SysWideTemp1	equ	82
-SysWideTemp1_E	equ	83
-SysWideTemp1_H	equ	84
-SysWideTemp1_U	equ	85
-SysWideTemp2	equ	86
-SysWideTemp2_H	equ	87
+SysVALUESHandler	equ	73
+SysVALUESHandler_H	equ	74
+SysWideTemp1	equ	75
+SysWideTemp1_E	equ	76
+SysWideTemp1_H	equ	77
+SysWideTemp1_U	equ	78
+SysWideTemp2	equ	79
+SysWideTemp2_H	equ	80
 
 ;********************************************************************************
 
@@ -102,7 +95,6 @@ SystemInitialise
 	movwf	SYSARRAYINT1
 	movlw	254
 	movwf	SYSARRAYINT1_H
-	bsf	STATUS, IRP
 	movlw	212
 	movwf	FSR
 	movf	SYSARRAYINT1,W
@@ -115,14 +107,10 @@ SystemInitialise
 SysForLoop1		
 	incf	I,F
 ;prog.bas:27: S(I) = S(I - 1) + 150
-	movlw	1
-	subwf	I,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	212
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	I,W
+	addlw	210
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYINT2
 	incf	FSR, F
@@ -144,13 +132,10 @@ SysForLoop1
 	movwf	SYSARRAYINT1
 	movf	SysWideTemp1_H,W
 	movwf	SYSARRAYINT1_H
-	bsf	STATUS, IRP
-	movf	I,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	212
-	addwf	FSR, F
+	rlf	I,W
+	addlw	212
+	movwf	FSR
 	movf	SYSARRAYINT1,W
 	movwf	INDF
 	incf	FSR, F
@@ -169,13 +154,10 @@ SysForLoop1
 SysForLoop2		
 	incf	I,F
 ;prog.bas:31: IF S(I) < 0 THEN NEG = NEG + 1
-	movf	I,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	212
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	I,W
+	addlw	212
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYINT1
 	incf	FSR, F
@@ -211,13 +193,10 @@ SysForLoop2
 SysForLoop3		
 	incf	I,F
 ;prog.bas:35: SUMS = SUMS + S(I)
-	movf	I,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	212
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	I,W
+	addlw	212
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYINT1
 	incf	FSR, F
@@ -243,7 +222,6 @@ SysForLoop3
 	movlw	1
 	movwf	SYSARRAYLONG1_U
 	clrf	SYSARRAYLONG1_E
-	bsf	STATUS, IRP
 	movlw	223
 	movwf	FSR
 	movf	SYSARRAYLONG1,W
@@ -262,16 +240,13 @@ SysForLoop3
 SysForLoop4		
 	incf	I,F
 ;prog.bas:39: L(I) = L(I - 1) * 3
-	movlw	1
-	subwf	I,W
+	bcf	STATUS, C
+	rlf	I,W
 	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	223
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	FSR,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYLONG2
 	incf	FSR, F
@@ -313,15 +288,13 @@ SysForLoop4
 	movwf	SYSARRAYLONG1_U
 	movf	SysWideTemp1_E,W
 	movwf	SYSARRAYLONG1_E
-	bsf	STATUS, IRP
-	movf	I,W
+	bcf	STATUS, C
+	rlf	I,W
 	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	223
-	addwf	FSR, F
+	rlf	FSR,W
+	addlw	223
+	movwf	FSR
 	movf	SYSARRAYLONG1,W
 	movwf	INDF
 	incf	FSR, F
@@ -349,15 +322,13 @@ SysForLoop4
 SysForLoop5		
 	incf	I,F
 ;prog.bas:43: SUML = SUML + L(I)
-	movf	I,W
+	bcf	STATUS, C
+	rlf	I,W
 	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	223
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	FSR,W
+	addlw	223
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYLONG1
 	incf	FSR, F
@@ -396,7 +367,6 @@ SysForLoop5
 ;prog.bas:46: IF L(3) > 2000000 THEN BIG = 1
 	movlw	235
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYLONG1
 	incf	FSR, F
@@ -440,7 +410,6 @@ ENDIF7
 ;prog.bas:47: LOWEST = S(0)
 	movlw	212
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYINT1
 	incf	FSR, F
@@ -453,7 +422,7 @@ ENDIF7
 ;prog.bas:48: LOWESTOF S(), FOUNDLOW
 	movlw	212
 	movwf	SysVALUESHandler
-	bsf	SysVALUESHandler_H,0
+	bcf	SysVALUESHandler_H,0
 	movf	FOUNDLOW,W
 	movwf	BEST
 	movf	FOUNDLOW_H,W
@@ -477,9 +446,6 @@ LOWESTOF
 	movlw	8
 	addwf	SysVALUESHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysVALUESHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYINT1
 	incf	FSR, F
@@ -495,15 +461,10 @@ LOWESTOF
 SysForLoop6		
 	incf	K,F
 ;prog.bas:21: IF VALUES(K) < BEST THEN BEST = VALUES(K)
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movf	SysVALUESHandler,W
-	addwf	FSR, F
-	bcf	STATUS, IRP
-	btfsc	SysVALUESHandler_H,0
-	bsf	STATUS, IRP
+	rlf	K,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYINT1
 	incf	FSR, F
@@ -530,15 +491,10 @@ SysForLoop6
 	addwf	SysWideTemp1_H,F
 	btfsc	STATUS, C
 	goto	ENDIF8
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movf	SysVALUESHandler,W
-	addwf	FSR, F
-	bcf	STATUS, IRP
-	btfsc	SysVALUESHandler_H,0
-	bsf	STATUS, IRP
+	rlf	K,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYINT1
 	incf	FSR, F
@@ -554,61 +510,6 @@ ENDIF8
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop6
-	return	
-		
-;********************************************************************************
-		
-;compare.h:121: SUB SysCompMoreThan16
-SYSCOMPMORETHAN16		
-	movf	SysCalcTempA,0
-	subwf	SysCalcTempB,0
-	btfss	STATUS,2
-	goto	SYSCOMPGT16DONE
-	movf	SysCalcTempA_H,0
-	subwf	SysCalcTempB_H,0
-SYSCOMPGT16DONE		
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SysCalcTempX
-	return	
-		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SysCalcTempX
-	movf	SysCalcTempA,0
-	btfsc	SysCalcTempB,7
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,6
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,5
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,4
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,3
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,2
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,1
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,0
-	addwf	SysCalcTempX,1
 	return	
 		
 ;********************************************************************************

@@ -27,23 +27,11 @@ SEEN	equ	32
 ;Save the context, run the handlers in bank 0 and page 0, restore the context
 SysIntSaveW	equ	127
 SysIntSaveStatus	equ	126
-SysIntSavePCLATH	equ	125
-SysIntSaveFSR	equ	124
 	movwf	SysIntSaveW
 	swapf	STATUS, W
 	clrf	STATUS
 	movwf	SysIntSaveStatus
-	movf	PCLATH, W
-	movwf	SysIntSavePCLATH
-	movf	FSR, W
-	movwf	SysIntSaveFSR
-	movlw	high SysInterruptHandler
-	movwf	PCLATH
 	call	SysInterruptHandler
-	movf	SysIntSaveFSR, W
-	movwf	FSR
-	movf	SysIntSavePCLATH, W
-	movwf	PCLATH
 	swapf	SysIntSaveStatus, W
 	movwf	STATUS
 	swapf	SysIntSaveW, F

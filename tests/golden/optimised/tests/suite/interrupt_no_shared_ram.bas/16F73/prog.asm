@@ -18,27 +18,18 @@ HW	equ	34
 K	equ	35
 QQ	equ	36
 QQ_H	equ	37
-SysArrayTemp1	equ	38
-SYSCALCTEMPA	equ	39
-SYSCALCTEMPA_H	equ	40
-SYSCALCTEMPB	equ	41
-SYSCALCTEMPB_H	equ	42
-SYSCALCTEMPX	equ	123
-SYSCALCTEMPX_H	equ	160
-SysDivLoop	equ	161
-SYSDIVMULTA	equ	162
-SYSDIVMULTA_H	equ	163
-SYSDIVMULTB	equ	164
-SYSDIVMULTB_H	equ	165
-SYSDIVMULTX	equ	166
-SYSDIVMULTX_H	equ	167
-SysIntSave1	equ	168
-SysIntSave2	equ	169
-SysIntSave3	equ	170
-SysTemp1	equ	171
-SysTemp2	equ	172
-TICKS	equ	173
-WRONG	equ	174
+SYSCALCTEMPA	equ	38
+SYSCALCTEMPA_H	equ	39
+SYSCALCTEMPB	equ	40
+SYSCALCTEMPB_H	equ	41
+SYSCALCTEMPX	equ	42
+SYSCALCTEMPX_H	equ	123
+SysDivLoop	equ	160
+SysIntSave1	equ	161
+SysIntSave2	equ	162
+SysIntSave3	equ	163
+TICKS	equ	164
+WRONG	equ	165
 
 ;********************************************************************************
 
@@ -53,23 +44,16 @@ WRONG	equ	174
 ;Save the context, run the handlers in bank 0 and page 0, restore the context
 SysIntSaveW	equ	127
 SysIntSaveStatus	equ	126
-SysIntSavePCLATH	equ	125
 SysIntSaveFSR	equ	124
 	movwf	SysIntSaveW
 	swapf	STATUS, W
 	clrf	STATUS
 	movwf	SysIntSaveStatus
-	movf	PCLATH, W
-	movwf	SysIntSavePCLATH
 	movf	FSR, W
 	movwf	SysIntSaveFSR
-	movlw	high SysInterruptHandler
-	movwf	PCLATH
 	call	SysInterruptHandler
 	movf	SysIntSaveFSR, W
 	movwf	FSR
-	movf	SysIntSavePCLATH, W
-	movwf	PCLATH
 	swapf	SysIntSaveStatus, W
 	movwf	STATUS
 	swapf	SysIntSaveW, F
@@ -117,9 +101,7 @@ SysForLoop1
 	movlw	1
 	movwf	SYSCALCTEMPB_H
 	call	SYSMULTSUB16
-	banksel	SYSCALCTEMPX_H
 	movf	SYSCALCTEMPX_H,W
-	banksel	A_H
 	movwf	A_H
 	movf	SYSCALCTEMPX,W
 	movwf	A
@@ -151,18 +133,9 @@ ENDIF1
 ;prog.bas:23: BIG(K) = K
 	banksel	K
 	movf	K,W
-	movwf	SysArrayTemp1
-	bcf	STATUS, IRP
-	movlw	43
-	banksel	SysTemp1
-	movwf	SysTemp1
-	banksel	K
-	movf	K,W
-	banksel	SysTemp1
-	addwf	SysTemp1,W
-	banksel	FSR
+	addlw	43
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	K,W
 	movwf	INDF
 ;prog.bas:24: NEXT
 	movlw	40
@@ -223,10 +196,10 @@ SysIntNext1
 ;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
-;math.h:101: clrf SysCalcTempX_H
-	banksel	SYSCALCTEMPX_H
 	clrf	SYSCALCTEMPX_H
 	movlw	16
+;math.h:103: movwf SysDivLoop
+	banksel	SysDivLoop
 	movwf	SysDivLoop
 SYSDIV16STEP		
 ;math.h:105: rlf SysCalcTempA,1
@@ -234,17 +207,9 @@ SYSDIV16STEP
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
 	rlf	SYSCALCTEMPX,1
-;math.h:108: rlf SysCalcTempX_H,1
-	banksel	SYSCALCTEMPX_H
 	rlf	SYSCALCTEMPX_H,1
-;math.h:109: movf SysCalcTempB_H,0
-	banksel	SYSCALCTEMPB_H
 	movf	SYSCALCTEMPB_H,0
-;math.h:110: subwf SysCalcTempX_H,0
-	banksel	SYSCALCTEMPX_H
 	subwf	SYSCALCTEMPX_H,0
-;math.h:111: btfss STATUS,2
-	banksel	STATUS
 	btfss	STATUS,2
 	goto	SYSDIV16FITS
 	movf	SYSCALCTEMPB,0
@@ -254,18 +219,10 @@ SYSDIV16FITS
 	goto	SYSDIV16COUNT
 	movf	SYSCALCTEMPB,0
 	subwf	SYSCALCTEMPX,1
-;math.h:120: btfss STATUS,0
-	banksel	SYSCALCTEMPX_H
 	btfss	STATUS,0
 	decf	SYSCALCTEMPX_H,1
-;math.h:122: movf SysCalcTempB_H,0
-	banksel	SYSCALCTEMPB_H
 	movf	SYSCALCTEMPB_H,0
-;math.h:123: subwf SysCalcTempX_H,1
-	banksel	SYSCALCTEMPX_H
 	subwf	SYSCALCTEMPX_H,1
-;math.h:124: bsf STATUS,0
-	banksel	STATUS
 	bsf	STATUS,0
 SYSDIV16COUNT		
 ;math.h:126: decfsz SysDivLoop,1
@@ -321,36 +278,26 @@ SYSMULTSUB
 ;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
-;math.h:55: clrf SysCalcTempX_H
-	banksel	SYSCALCTEMPX_H
 	clrf	SYSCALCTEMPX_H
 	movlw	16
+;math.h:57: movwf SysDivLoop
+	banksel	SysDivLoop
 	movwf	SysDivLoop
 SYSMULT16STEP		
 ;math.h:59: bcf STATUS,0
 	banksel	STATUS
 	bcf	STATUS,0
 	rlf	SYSCALCTEMPX,1
-;math.h:61: rlf SysCalcTempX_H,1
-	banksel	SYSCALCTEMPX_H
 	rlf	SYSCALCTEMPX_H,1
-;math.h:62: rlf SysCalcTempB,1
-	banksel	SYSCALCTEMPB
 	rlf	SYSCALCTEMPB,1
 	rlf	SYSCALCTEMPB_H,1
 	btfss	STATUS,0
 	goto	SYSMULT16COUNT
 	movf	SYSCALCTEMPA,0
 	addwf	SYSCALCTEMPX,1
-;math.h:68: btfsc STATUS,0
-	banksel	SYSCALCTEMPX_H
 	btfsc	STATUS,0
 	incf	SYSCALCTEMPX_H,1
-;math.h:70: movf SysCalcTempA_H,0
-	banksel	SYSCALCTEMPA_H
 	movf	SYSCALCTEMPA_H,0
-;math.h:71: addwf SysCalcTempX_H,1
-	banksel	SYSCALCTEMPX_H
 	addwf	SYSCALCTEMPX_H,1
 SYSMULT16COUNT		
 ;math.h:73: decfsz SysDivLoop,1

@@ -35,31 +35,24 @@ SYSCALCTEMPB_H	equ	51
 SYSCALCTEMPX	equ	52
 SYSCALCTEMPX_H	equ	53
 SysDivLoop	equ	54
-SYSDIVMULTA	equ	55
-SYSDIVMULTA_H	equ	56
-SYSDIVMULTB	equ	57
-SYSDIVMULTB_H	equ	58
-SYSDIVMULTX	equ	59
-SYSDIVMULTX_H	equ	60
-SysIFTemp	equ	61
-SysIntSave1	equ	62
-SysIntSave10	equ	63
-SysIntSave2	equ	64
-SysIntSave3	equ	65
-SysIntSave4	equ	66
-SysIntSave5	equ	67
-SysIntSave6	equ	68
-SysIntSave7	equ	69
-SysIntSave8	equ	70
-SysIntSave9	equ	71
-SysTemp1	equ	72
-SysTemp1_H	equ	73
-SysTemp2	equ	74
-SysTemp2_H	equ	75
-SysTemp3	equ	76
-TICKS	equ	77
-WRONG	equ	78
-WRONG_H	equ	79
+SysIFTemp	equ	55
+SysIntSave1	equ	56
+SysIntSave10	equ	57
+SysIntSave2	equ	58
+SysIntSave3	equ	59
+SysIntSave4	equ	60
+SysIntSave5	equ	61
+SysIntSave6	equ	62
+SysIntSave7	equ	63
+SysIntSave8	equ	64
+SysIntSave9	equ	65
+SysTemp1	equ	66
+SysTemp1_H	equ	67
+SysTemp2	equ	68
+SysTemp2_H	equ	69
+TICKS	equ	70
+WRONG	equ	71
+WRONG_H	equ	72
 
 ;********************************************************************************
 
@@ -74,23 +67,11 @@ WRONG_H	equ	79
 ;Save the context, run the handlers in bank 0 and page 0, restore the context
 SysIntSaveW	equ	127
 SysIntSaveStatus	equ	126
-SysIntSavePCLATH	equ	125
-SysIntSaveFSR	equ	124
 	movwf	SysIntSaveW
 	swapf	STATUS, W
 	clrf	STATUS
 	movwf	SysIntSaveStatus
-	movf	PCLATH, W
-	movwf	SysIntSavePCLATH
-	movf	FSR, W
-	movwf	SysIntSaveFSR
-	movlw	high SysInterruptHandler
-	movwf	PCLATH
 	call	SysInterruptHandler
-	movf	SysIntSaveFSR, W
-	movwf	FSR
-	movf	SysIntSavePCLATH, W
-	movwf	PCLATH
 	swapf	SysIntSaveStatus, W
 	movwf	STATUS
 	swapf	SysIntSaveW, F
@@ -153,11 +134,10 @@ SysForLoop1
 	movlw	7
 	addwf	SysTemp1,W
 	movwf	A
-	clrf	A_H
-	btfsc	STATUS,C
-	incf	A_H,F
 	movf	SysTemp1_H,W
-	addwf	A_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	A_H
 ;prog.bas:32: PR = A * 3
 	movf	A,W
 	movwf	SYSCALCTEMPA
@@ -208,13 +188,11 @@ ENDIF1
 	movf	Q,W
 	subwf	PR,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfss	STATUS,C
-	decf	SysTemp2_H,F
-	movf	PR_H,W
-	addwf	SysTemp2_H,F
 	movf	Q_H,W
-	subwf	SysTemp2_H,F
+	btfss	STATUS,C
+	incf	Q_H,W
+	subwf	PR_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	SYSCALCTEMPA
 	movf	SysTemp1,W

@@ -22,10 +22,8 @@ OLD4	equ	38
 SysArrayTemp1	equ	39
 SysIntSave1	equ	40
 SysIntSave2	equ	41
-SysIntSave3	equ	42
-SysTemp1	equ	43
-SysTemp2	equ	44
-SysTemp3	equ	45
+SysTemp1	equ	42
+SysTemp2	equ	43
 
 ;********************************************************************************
 
@@ -40,23 +38,16 @@ SysTemp3	equ	45
 ;Save the context, run the handlers in bank 0 and page 0, restore the context
 SysIntSaveW	equ	127
 SysIntSaveStatus	equ	126
-SysIntSavePCLATH	equ	125
 SysIntSaveFSR	equ	124
 	movwf	SysIntSaveW
 	swapf	STATUS, W
 	clrf	STATUS
 	movwf	SysIntSaveStatus
-	movf	PCLATH, W
-	movwf	SysIntSavePCLATH
 	movf	FSR, W
 	movwf	SysIntSaveFSR
-	movlw	high SysInterruptHandler
-	movwf	PCLATH
 	call	SysInterruptHandler
 	movf	SysIntSaveFSR, W
 	movwf	FSR
-	movf	SysIntSavePCLATH, W
-	movwf	PCLATH
 	swapf	SysIntSaveStatus, W
 	movwf	STATUS
 	swapf	SysIntSaveW, F
@@ -110,14 +101,10 @@ SysIntOff1
 	btfsc	INTCON, GIE
 	goto	SysIntOff1
 ;prog.bas:47: OLD1 = RING(HEAD)
-	movlw	235
-	movwf	SysTemp1
 	movf	HEAD,W
-	addwf	SysTemp1,W
+	addlw	235
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	OLD1
 ;prog.bas:48: HEAD2 = (HEAD + 1) AND 3
 	movlw	1
@@ -129,14 +116,9 @@ SysIntOff1
 	andwf	SysTemp2,W
 	movwf	HEAD2
 ;prog.bas:49: OLD2 = RING(HEAD2)
-	movlw	235
-	movwf	SysTemp1
-	movf	HEAD2,W
-	addwf	SysTemp1,W
+	addlw	235
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	OLD2
 ;prog.bas:50: HEAD2 = (HEAD + 2) AND 3
 	movlw	2
@@ -148,14 +130,9 @@ SysIntOff1
 	andwf	SysTemp2,W
 	movwf	HEAD2
 ;prog.bas:51: OLD3 = RING(HEAD2)
-	movlw	235
-	movwf	SysTemp1
-	movf	HEAD2,W
-	addwf	SysTemp1,W
+	addlw	235
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	OLD3
 ;prog.bas:52: HEAD2 = (HEAD + 3) AND 3
 	movlw	3
@@ -167,15 +144,9 @@ SysIntOff1
 	andwf	SysTemp2,W
 	movwf	HEAD2
 ;prog.bas:53: OLD4 = RING(HEAD2)
-	movlw	235
-	movwf	SysTemp1
-	movf	HEAD2,W
-	addwf	SysTemp1,W
+	addlw	235
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	OLD4
 BASPROGRAMEND		
 	sleep	
@@ -184,13 +155,11 @@ BASPROGRAMEND
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
 SysInterruptHandler		
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1, W
-	movwf	SysIntSave1
+	banksel	SysTemp1
 	movf	SysTemp1, W
-	movwf	SysIntSave2
+	movwf	SysIntSave1
 	movf	SysTemp2, W
-	movwf	SysIntSave3
+	movwf	SysIntSave2
 ;prog.bas:44: ON INTERRUPT UsartRX CALL RECEIVED
 	banksel	PIE1
 	btfss	PIE1, RCIE
@@ -202,10 +171,8 @@ SysInterruptHandler
 SysIntNext1		
 	banksel	SysIntSave1
 	movf	SysIntSave1, W
-	movwf	SysArrayTemp1
-	movf	SysIntSave2, W
 	movwf	SysTemp1
-	movf	SysIntSave3, W
+	movf	SysIntSave2, W
 	movwf	SysTemp2
 	return	
 		
@@ -218,11 +185,8 @@ RECEIVED
 ;prog.bas:57: RING(HEAD) = RCREG
 	movf	RCREG,W
 	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	235
-	movwf	SysTemp1
 	movf	HEAD,W
-	addwf	SysTemp1,W
+	addlw	235
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF

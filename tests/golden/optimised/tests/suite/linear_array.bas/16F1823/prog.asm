@@ -28,20 +28,13 @@ SYSCALCTEMPB	equ	43
 SYSCALCTEMPB_H	equ	44
 SYSCALCTEMPX	equ	45
 SYSCALCTEMPX_H	equ	46
-SYSDIVMULTA	equ	112
-SYSDIVMULTA_H	equ	113
-SYSDIVMULTB	equ	114
-SYSDIVMULTB_H	equ	115
-SYSDIVMULTX	equ	116
-SYSDIVMULTX_H	equ	117
-SysIFTemp	equ	118
-SysTemp1	equ	119
-SysTemp1_H	equ	120
-SysTemp2	equ	121
-SysTemp3	equ	122
-TOTAL	equ	123
-TOTAL_H	equ	124
-VALUE	equ	125
+SysIFTemp	equ	112
+SysTemp1	equ	113
+SysTemp1_H	equ	114
+SysTemp2	equ	115
+TOTAL	equ	116
+TOTAL_H	equ	117
+VALUE	equ	118
 
 ;********************************************************************************
 
@@ -81,10 +74,8 @@ SysForLoop1
 	movlw	7
 	addwf	SysTemp1,W
 	movwf	SysArrayTemp1
-	movlw	15
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	15
 	movwf	FSR0L
 	movlw	32
 	movwf	FSR0H
@@ -106,10 +97,8 @@ SysForLoop1
 SysForLoop2		
 	incf	I,F
 ;prog.bas:27: IF BIG(I) <> I * 2 + 7 THEN BAD = BAD + 1
-	movlw	15
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	15
 	movwf	FSR0L
 	movlw	32
 	movwf	FSR0H
@@ -131,10 +120,8 @@ SysForLoop2
 	btfss	STATUS, Z
 	incf	BAD,F
 ;prog.bas:28: TOTAL = TOTAL + BIG(I)
-	movlw	15
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	15
 	movwf	FSR0L
 	movlw	32
 	movwf	FSR0H
@@ -160,7 +147,6 @@ SysForLoop2
 	movlw	32
 	movwf	FSR0H
 	movf	INDF0,W
-	movwf	SysArrayTemp1
 	movwf	FIRST
 ;prog.bas:31: LAST = BIG(95)
 	movlw	110
@@ -168,7 +154,6 @@ SysForLoop2
 	movlw	32
 	movwf	FSR0H
 	movf	INDF0,W
-	movwf	SysArrayTemp1
 	movwf	LAST
 ;prog.bas:32: SETAT BIG(), 90, 99
 	movlw	15
@@ -186,8 +171,6 @@ SysForLoop2
 	movlw	32
 	movwf	FSR0H
 	movf	INDF0,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	CHANGED
 BASPROGRAMEND		
 	sleep	
@@ -200,14 +183,12 @@ BASPROGRAMEND
 ;prog.bas:17: SUB SETAT(ARR(), AT, VALUE)
 SETAT		
 ;prog.bas:18: ARR(AT) = VALUE
-	movf	VALUE,W
-	movwf	SysArrayTemp1
 	movf	AT,W
 	addwf	SysARRHandler,W
 	movwf	FSR0L
 	movf	SysARRHandler_H,W
 	movwf	FSR0H
-	movf	SysArrayTemp1,W
+	movf	VALUE,W
 	movwf	INDF0
 	return	
 		

@@ -43,39 +43,32 @@ SYSCALCTEMPB_H	equ	59
 SYSCALCTEMPX	equ	60
 SYSCALCTEMPX_H	equ	61
 SysDivLoop	equ	62
-SYSDIVMULTA	equ	63
-SYSDIVMULTA_H	equ	64
-SYSDIVMULTB	equ	65
-SYSDIVMULTB_H	equ	66
-SYSDIVMULTX	equ	67
-SYSDIVMULTX_H	equ	68
-SysIFTemp	equ	69
-SysTemp1	equ	70
-SysTemp1_H	equ	71
-SysTemp2	equ	72
-SysTemp2_H	equ	73
-SysTemp3	equ	74
-SysTemp3_H	equ	75
-SysTemp4	equ	76
-SysTemp4_H	equ	77
-SysTemp5	equ	78
-SysTemp6	equ	79
-W3	equ	80
-WA	equ	81
-WA_H	equ	82
-WB	equ	83
-WC	equ	84
-WC_H	equ	85
-WD	equ	86
-WE	equ	87
-WQ	equ	88
-WS	equ	89
-WS_H	equ	90
-WT	equ	91
-WT_H	equ	92
-WV	equ	93
-WV_H	equ	94
-X	equ	95
+SysIFTemp	equ	63
+SysTemp1	equ	64
+SysTemp1_H	equ	65
+SysTemp2	equ	66
+SysTemp2_H	equ	67
+SysTemp3	equ	68
+SysTemp3_H	equ	69
+SysTemp4	equ	70
+SysTemp4_H	equ	71
+SysTemp5	equ	72
+W3	equ	73
+WA	equ	74
+WA_H	equ	75
+WB	equ	76
+WC	equ	77
+WC_H	equ	78
+WD	equ	79
+WE	equ	80
+WQ	equ	81
+WS	equ	82
+WS_H	equ	83
+WT	equ	84
+WT_H	equ	85
+WV	equ	86
+WV_H	equ	87
+X	equ	88
 
 ;********************************************************************************
 
@@ -304,13 +297,11 @@ SysShiftTest9
 	movf	SysTemp3,W
 	addwf	SysTemp1,W
 	movwf	WC
-	clrf	WC_H
-	btfsc	STATUS,C
-	incf	WC_H,F
-	movf	SysTemp1_H,W
-	addwf	WC_H,F
 	movf	SysTemp3_H,W
-	addwf	WC_H,F
+	btfsc	STATUS,C
+	incf	SysTemp3_H,W
+	addwf	SysTemp1_H,W
+	movwf	WC_H
 ;prog.bas:56: WD = WA >> 4
 	movf	WA,W
 	movwf	SysTemp1
@@ -591,12 +582,9 @@ SysForLoop1
 	movlw	229
 	addwf	WV,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	WV_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1_H, W
+	btfsc	STATUS,C
+	incf	WV_H,W
 	addlw	3
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
@@ -619,11 +607,10 @@ SysForLoop1
 	movlw	3
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	M
 ;prog.bas:82: IF WV MOD M <> WV - WV / M * M THEN BADWORD = BADWORD + 1
@@ -664,13 +651,11 @@ SysForLoop1
 	movwf	SysTemp3
 	subwf	WV,W
 	movwf	SysTemp4
-	clrf	SysTemp4_H
-	btfss	STATUS,C
-	decf	SysTemp4_H,F
-	movf	WV_H,W
-	addwf	SysTemp4_H,F
 	movf	SysTemp3_H,W
-	subwf	SysTemp4_H,F
+	btfss	STATUS,C
+	incf	SysTemp3_H,W
+	subwf	WV_H,W
+	movwf	SysTemp4_H
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
 	movf	SysTemp4,W

@@ -26,24 +26,11 @@ R?	equ	42
 RD?	equ	43
 SKIPPED	equ	44
 SysArrayTemp1	equ	45
-SYSCALCTEMPA	equ	46
-SYSCALCTEMPA_H	equ	47
-SYSCALCTEMPB	equ	48
-SYSCALCTEMPB_H	equ	49
-SYSCALCTEMPX	equ	50
-SYSCALCTEMPX_H	equ	51
-SYSDIVMULTA	equ	52
-SYSDIVMULTA_H	equ	53
-SYSDIVMULTB	equ	54
-SYSDIVMULTB_H	equ	55
-SYSDIVMULTX	equ	56
-SYSDIVMULTX_H	equ	57
-SysTemp1	equ	58
-SysTemp1_H	equ	59
-SysTemp2	equ	60
-TWICE	equ	61
-W?	equ	62
-Z?	equ	63
+SysTemp1	equ	46
+SysTemp1_H	equ	47
+TWICE	equ	48
+W?	equ	49
+Z?	equ	50
 
 ;********************************************************************************
 
@@ -96,11 +83,10 @@ SystemInitialise
 	movf	C?,W
 	addwf	BC?,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	BC_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	BC_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	BC?
 	movf	SysTemp1_H,W
@@ -132,9 +118,7 @@ SystemInitialise
 ;prog.bas:51: ELEMENT = WR(1)
 	movlw	237
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	ELEMENT
 ;prog.bas:52: TWICE = RD(21)
 	movlw	21
@@ -165,11 +149,8 @@ FILL?
 	movf	C?,W
 	addwf	R?,W
 	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	236
-	movwf	SysTemp1
 	movf	R?,W
-	addwf	SysTemp1,W
+	addlw	236
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF

@@ -32,17 +32,11 @@ SYSCALCTEMPB	equ	48
 SYSCALCTEMPB_H	equ	49
 SYSCALCTEMPX	equ	50
 SYSCALCTEMPX_H	equ	51
-SYSDIVMULTA	equ	52
-SYSDIVMULTA_H	equ	53
-SYSDIVMULTB	equ	54
-SYSDIVMULTB_H	equ	55
-SYSDIVMULTX	equ	56
-SYSDIVMULTX_H	equ	57
-SysTemp1	equ	58
-SysTemp1_H	equ	59
-SysWaitTempMS	equ	60
-TIMESTEN	equ	61
-TVALUE	equ	62
+SysTemp1	equ	52
+SysTemp1_H	equ	53
+SysWaitTempMS	equ	54
+TIMESTEN	equ	55
+TVALUE	equ	56
 
 ;********************************************************************************
 
@@ -111,12 +105,9 @@ SysForLoop1
 	movlw	92
 	addwf	GRAND,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	GRAND_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1_H, W
+	btfsc	STATUS,C
+	incf	GRAND_H,W
 	addlw	3
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
@@ -182,11 +173,10 @@ ACCUMULATE
 ;prog.bas:40: GRAND = GRAND + SCALED
 	addwf	GRAND,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	GRAND_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	GRAND_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	GRAND
 	movf	SysTemp1_H,W
@@ -232,8 +222,6 @@ ENDIF3
 		
 Delay_MS		
 DMS_TURN		
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	2
 	movwf	DELAYTEMP2
 DMS_PAD2		
@@ -247,19 +235,13 @@ DMS_PAD1
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
 DMS_FULL		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	164
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
 	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
+	nop	
+	nop	
 	goto	DMS_TURN
 	return	
 		

@@ -24,20 +24,8 @@ LASTI	equ	40
 PRODUCTS	equ	41
 PRODUCTS_H	equ	42
 SAME	equ	43
-SYSCALCTEMPA	equ	44
-SYSCALCTEMPA_H	equ	45
-SYSCALCTEMPB	equ	46
-SYSCALCTEMPB_H	equ	47
-SYSCALCTEMPX	equ	48
-SYSCALCTEMPX_H	equ	49
-SYSDIVMULTA	equ	50
-SYSDIVMULTA_H	equ	51
-SYSDIVMULTB	equ	52
-SYSDIVMULTB_H	equ	53
-SYSDIVMULTX	equ	54
-SYSDIVMULTX_H	equ	55
-SysTemp1	equ	56
-SysTemp1_H	equ	57
+SysTemp1	equ	44
+SysTemp1_H	equ	45
 
 ;********************************************************************************
 
@@ -111,11 +99,10 @@ SysForLoop3
 	movf	I,W
 	addwf	PRODUCTS,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	PRODUCTS_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	PRODUCTS_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	PRODUCTS
 	movf	SysTemp1_H,W

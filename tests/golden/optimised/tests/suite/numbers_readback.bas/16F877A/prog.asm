@@ -30,33 +30,27 @@ SYSCALCTEMPB_H	equ	46
 SYSCALCTEMPX	equ	47
 SYSCALCTEMPX_H	equ	48
 SYSDIVLOOP	equ	49
-SYSDIVMULTA	equ	50
-SYSDIVMULTA_H	equ	51
-SYSDIVMULTB	equ	52
-SYSDIVMULTB_H	equ	53
-SYSDIVMULTX	equ	54
-SYSDIVMULTX_H	equ	55
-SYSHEXDIGIT	equ	56
-SYSHEXSKIP	equ	57
-SYSHEXVALUE	equ	58
-SYSHEXVALUE_H	equ	59
-SYSHEXWIDTH	equ	60
-SysIFTemp	equ	61
-SYSNUMBERCHAR	equ	62
-SYSNUMBERDIGIT	equ	63
-SYSNUMBERLENGTH	equ	64
-SYSNUMBERPOWER	equ	65
-SYSNUMBERPOWER_H	equ	66
-SYSNUMBERVALUE	equ	67
-SYSNUMBERVALUE_H	equ	68
-SysTemp1	equ	69
-SysTemp1_H	equ	70
-SysTemp2	equ	71
-SysTemp2_H	equ	72
-SysTemp3	equ	73
-SysTemp3_H	equ	74
-V	equ	75
-V_H	equ	76
+SYSHEXDIGIT	equ	50
+SYSHEXSKIP	equ	51
+SYSHEXVALUE	equ	52
+SYSHEXVALUE_H	equ	53
+SYSHEXWIDTH	equ	54
+SysIFTemp	equ	55
+SYSNUMBERCHAR	equ	56
+SYSNUMBERDIGIT	equ	57
+SYSNUMBERLENGTH	equ	58
+SYSNUMBERPOWER	equ	59
+SYSNUMBERPOWER_H	equ	60
+SYSNUMBERVALUE	equ	61
+SYSNUMBERVALUE_H	equ	62
+SysTemp1	equ	63
+SysTemp1_H	equ	64
+SysTemp2	equ	65
+SysTemp2_H	equ	66
+SysTemp3	equ	67
+SysTemp3_H	equ	68
+V	equ	69
+V_H	equ	70
 
 ;********************************************************************************
 
@@ -110,12 +104,9 @@ SysDoLoop_S1
 SysForLoop1		
 	incf	K,F
 ;prog.bas:24: BACK = BACK * 10 + NumberText(K) - 48
-	movlw	233
-	movwf	SysTemp1
 	movf	K,W
-	addwf	SysTemp1,W
+	addlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movf	BACK,W
@@ -133,19 +124,18 @@ SysForLoop1
 	movf	SysArrayTemp1,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movlw	48
 	subwf	SysTemp2,W
 	movwf	SysTemp3
-	clrf	SysTemp3_H
+	movlw	0
 	btfss	STATUS,C
-	decf	SysTemp3_H,F
-	movf	SysTemp2_H,W
-	addwf	SysTemp3_H,F
+	movlw	1
+	subwf	SysTemp2_H,W
+	movwf	SysTemp3_H
 	movf	SysTemp3,W
 	movwf	BACK
 	movf	SysTemp3_H,W
@@ -153,7 +143,6 @@ SysForLoop1
 ;prog.bas:25: NEXT
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	subwf	K,W
@@ -174,7 +163,6 @@ ENDIF2
 ;prog.bas:27: IF NumberText(0) > 1 THEN
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	1
@@ -186,7 +174,6 @@ ENDIF2
 ;prog.bas:28: IF NumberText(1) = 48 THEN BADDEC = BADDEC + 1
 	movlw	234
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	48
@@ -203,11 +190,10 @@ ENDIF3
 	movlw	13
 	addwf	V,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	V_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	V_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	V
 	movf	SysTemp1_H,W
@@ -245,7 +231,6 @@ SysDoLoop_S2
 ;prog.bas:40: IF NumberText(0) <> 4 THEN BADHEX = BADHEX + 1
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	4
@@ -260,12 +245,9 @@ SysDoLoop_S2
 SysForLoop2		
 	incf	K,F
 ;prog.bas:43: DG = NumberText(K) - 48
-	movlw	233
-	movwf	SysTemp1
 	movf	K,W
-	addwf	SysTemp1,W
+	addlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	48
@@ -298,11 +280,10 @@ ENDIF5
 	movf	DG,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	btfsc	STATUS,C
-	incf	SysTemp2_H,F
 	movf	SysTemp1_H,W
-	addwf	SysTemp2_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	movf	SysTemp2,W
 	movwf	BACK
 	movf	SysTemp2_H,W
@@ -332,11 +313,10 @@ ENDIF7
 	movlw	7
 	addwf	V,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	V_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	V_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	V
 	movf	SysTemp1_H,W
@@ -403,12 +383,9 @@ SYSHEXNEXTDIGIT
 	decfsz	SYSHEXWIDTH,1
 	goto	SYSHEXNEXTDIGIT
 ;digits.h:97: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -445,12 +422,9 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -557,15 +531,10 @@ ENDIF11
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	233
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
 	return	
 		

@@ -34,37 +34,23 @@ MID2	equ	50
 MID3	equ	51
 MID4	equ	52
 MIDLEN	equ	53
-SysArrayTemp1	equ	54
-SYSCALCTEMPA	equ	55
-SYSCALCTEMPA_H	equ	56
-SYSCALCTEMPB	equ	57
-SYSCALCTEMPB_H	equ	58
-SYSCALCTEMPX	equ	59
-SYSCALCTEMPX_H	equ	60
-SYSDIVMULTA	equ	61
-SYSDIVMULTA_H	equ	62
-SYSDIVMULTB	equ	63
-SYSDIVMULTB_H	equ	64
-SYSDIVMULTX	equ	65
-SYSDIVMULTX_H	equ	66
-SYSHEXDIGIT	equ	67
-SYSHEXSKIP	equ	68
-SYSHEXVALUE	equ	69
-SYSHEXVALUE_H	equ	70
-SYSHEXWIDTH	equ	71
-SYSNUMBERCHAR	equ	72
-SYSNUMBERDIGIT	equ	73
-SYSNUMBERLENGTH	equ	74
-SYSNUMBERPOWER	equ	75
-SYSNUMBERPOWER_H	equ	76
-SYSNUMBERVALUE	equ	77
-SYSNUMBERVALUE_H	equ	78
-SysTemp1	equ	79
-SysTemp2	equ	80
-V	equ	81
-V_H	equ	82
-ZERO1	equ	83
-ZEROLEN	equ	84
+SYSHEXDIGIT	equ	54
+SYSHEXSKIP	equ	55
+SYSHEXVALUE	equ	56
+SYSHEXVALUE_H	equ	57
+SYSHEXWIDTH	equ	58
+SYSNUMBERCHAR	equ	59
+SYSNUMBERDIGIT	equ	60
+SYSNUMBERLENGTH	equ	61
+SYSNUMBERPOWER	equ	62
+SYSNUMBERPOWER_H	equ	63
+SYSNUMBERVALUE	equ	64
+SYSNUMBERVALUE_H	equ	65
+SysTemp1	equ	66
+V	equ	67
+V_H	equ	68
+ZERO1	equ	69
+ZEROLEN	equ	70
 
 ;********************************************************************************
 
@@ -106,23 +92,17 @@ SystemInitialise
 ;prog.bas:33: MAXLEN = NumberText(0)
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	MAXLEN
 ;prog.bas:34: MAX1 = NumberText(1)
 	movlw	234
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	MAX1
 ;prog.bas:35: MAX5 = NumberText(5)
 	movlw	238
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	MAX5
 ;prog.bas:36: NumberToText 0
 	clrf	SYSNUMBERVALUE_H
@@ -131,16 +111,12 @@ SystemInitialise
 ;prog.bas:37: ZEROLEN = NumberText(0)
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	ZEROLEN
 ;prog.bas:38: ZERO1 = NumberText(1)
 	movlw	234
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	ZERO1
 ;prog.bas:39: NumberToText 1005
 	movlw	3
@@ -151,30 +127,22 @@ SystemInitialise
 ;prog.bas:40: MIDLEN = NumberText(0)
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	MIDLEN
 ;prog.bas:41: MID2 = NumberText(2)
 	movlw	235
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	MID2
 ;prog.bas:42: MID3 = NumberText(3)
 	movlw	236
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	MID3
 ;prog.bas:43: MID4 = NumberText(4)
 	movlw	237
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	MID4
 ;prog.bas:44: BV = 200
 	movlw	200
@@ -187,16 +155,12 @@ SystemInitialise
 ;prog.bas:46: BYTELEN = NumberText(0)
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	BYTELEN
 ;prog.bas:47: BYTE1 = NumberText(1)
 	movlw	234
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	BYTE1
 ;prog.bas:49: NumberToHex 0x1A2F, 4
 	movlw	26
@@ -209,37 +173,27 @@ SystemInitialise
 ;prog.bas:50: HEXLEN = NumberText(0)
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	HEXLEN
 ;prog.bas:51: HEX1 = NumberText(1)
 	movlw	234
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	HEX1
 ;prog.bas:52: HEX2 = NumberText(2)
 	movlw	235
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	HEX2
 ;prog.bas:53: HEX3 = NumberText(3)
 	movlw	236
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	HEX3
 ;prog.bas:54: HEX4 = NumberText(4)
 	movlw	237
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	HEX4
 ;prog.bas:55: NumberToHex 0x1A2F, 2
 	movlw	26
@@ -252,23 +206,17 @@ SystemInitialise
 ;prog.bas:56: HEX2LEN = NumberText(0)
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	HEX2LEN
 ;prog.bas:57: HEX21 = NumberText(1)
 	movlw	234
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	HEX21
 ;prog.bas:58: HEX22 = NumberText(2)
 	movlw	235
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	HEX22
 ;prog.bas:59: NumberToHex 0x1A2F, 1
 	movlw	26
@@ -281,16 +229,12 @@ SystemInitialise
 ;prog.bas:60: HEX1LEN = NumberText(0)
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	HEX1LEN
 ;prog.bas:61: HEX11 = NumberText(1)
 	movlw	234
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	HEX11
 ;prog.bas:62: NumberToHex 0x0A2F, 9
 	movlw	10
@@ -303,17 +247,12 @@ SystemInitialise
 ;prog.bas:63: HEXWIDELEN = NumberText(0)
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	HEXWIDELEN
 ;prog.bas:64: HEXWIDE1 = NumberText(1)
 	movlw	234
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	HEXWIDE1
 BASPROGRAMEND		
 	sleep	
@@ -366,12 +305,9 @@ SYSHEXNEXTDIGIT
 	decfsz	SYSHEXWIDTH,1
 	goto	SYSHEXNEXTDIGIT
 ;digits.h:97: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -408,12 +344,9 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -493,15 +426,10 @@ ENDIF4
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	233
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
 	return	
 		

@@ -16,23 +16,11 @@ DELAYTEMP	equ	32
 DELAYTEMP2	equ	33
 I	equ	34
 STEPS	equ	35
-SYSCALCTEMPA	equ	36
-SYSCALCTEMPA_H	equ	37
-SYSCALCTEMPB	equ	38
-SYSCALCTEMPB_H	equ	39
-SYSCALCTEMPX	equ	40
-SYSCALCTEMPX_H	equ	41
-SYSDIVMULTA	equ	42
-SYSDIVMULTA_H	equ	43
-SYSDIVMULTB	equ	44
-SYSDIVMULTB_H	equ	45
-SYSDIVMULTX	equ	46
-SYSDIVMULTX_H	equ	47
-SysTemp1	equ	48
-SysTemp1_H	equ	49
-SysWaitTempMS	equ	50
-TOTAL	equ	51
-TOTAL_H	equ	52
+SysTemp1	equ	36
+SysTemp1_H	equ	37
+SysWaitTempMS	equ	38
+TOTAL	equ	39
+TOTAL_H	equ	40
 
 ;********************************************************************************
 
@@ -81,11 +69,10 @@ SysForLoop1
 	movlw	2
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -96,11 +83,10 @@ SysForLoop1
 	movlw	3
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -111,11 +97,10 @@ SysForLoop1
 	movlw	4
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -126,11 +111,10 @@ SysForLoop1
 	movlw	5
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -141,11 +125,10 @@ SysForLoop1
 	movlw	6
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -156,11 +139,10 @@ SysForLoop1
 	movlw	7
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -171,11 +153,10 @@ SysForLoop1
 	movlw	8
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -186,11 +167,10 @@ SysForLoop1
 	movlw	9
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -201,11 +181,10 @@ SysForLoop1
 	movlw	10
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -216,11 +195,10 @@ SysForLoop1
 	movlw	11
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -231,11 +209,10 @@ SysForLoop1
 	movlw	12
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -246,11 +223,10 @@ SysForLoop1
 	movlw	13
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -261,11 +237,10 @@ SysForLoop1
 	movlw	14
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -276,11 +251,10 @@ SysForLoop1
 	movlw	15
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -291,11 +265,10 @@ SysForLoop1
 	movlw	16
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -306,11 +279,10 @@ SysForLoop1
 	movlw	17
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -321,11 +293,10 @@ SysForLoop1
 	movlw	18
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -336,11 +307,10 @@ SysForLoop1
 	movlw	19
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -351,11 +321,10 @@ SysForLoop1
 	movlw	20
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -366,11 +335,10 @@ SysForLoop1
 	movlw	21
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -381,11 +349,10 @@ SysForLoop1
 	movlw	22
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -396,11 +363,10 @@ SysForLoop1
 	movlw	23
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -411,11 +377,10 @@ SysForLoop1
 	movlw	24
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -426,11 +391,10 @@ SysForLoop1
 	movlw	25
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -441,11 +405,10 @@ SysForLoop1
 	movlw	26
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -456,11 +419,10 @@ SysForLoop1
 	movlw	27
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -471,11 +433,10 @@ SysForLoop1
 	movlw	28
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -486,11 +447,10 @@ SysForLoop1
 	movlw	29
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -501,11 +461,10 @@ SysForLoop1
 	movlw	30
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -516,11 +475,10 @@ SysForLoop1
 	movlw	31
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -531,11 +489,10 @@ SysForLoop1
 	movlw	32
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -546,11 +503,10 @@ SysForLoop1
 	movlw	33
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -561,11 +517,10 @@ SysForLoop1
 	movlw	34
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -576,11 +531,10 @@ SysForLoop1
 	movlw	35
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -591,11 +545,10 @@ SysForLoop1
 	movlw	36
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -606,11 +559,10 @@ SysForLoop1
 	movlw	37
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -621,11 +573,10 @@ SysForLoop1
 	movlw	38
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -636,11 +587,10 @@ SysForLoop1
 	movlw	39
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -651,11 +601,10 @@ SysForLoop1
 	movlw	40
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -666,11 +615,10 @@ SysForLoop1
 	movlw	41
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -681,11 +629,10 @@ SysForLoop1
 	movlw	42
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -696,11 +643,10 @@ SysForLoop1
 	movlw	43
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -711,11 +657,10 @@ SysForLoop1
 	movlw	44
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -726,11 +671,10 @@ SysForLoop1
 	movlw	45
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -741,11 +685,10 @@ SysForLoop1
 	movlw	46
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -756,11 +699,10 @@ SysForLoop1
 	movlw	47
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -771,11 +713,10 @@ SysForLoop1
 	movlw	48
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -786,11 +727,10 @@ SysForLoop1
 	movlw	49
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -801,11 +741,10 @@ SysForLoop1
 	movlw	50
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -816,11 +755,10 @@ SysForLoop1
 	movlw	51
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -831,11 +769,10 @@ SysForLoop1
 	movlw	52
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -846,11 +783,10 @@ SysForLoop1
 	movlw	53
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -861,11 +797,10 @@ SysForLoop1
 	movlw	54
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -876,11 +811,10 @@ SysForLoop1
 	movlw	55
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -891,11 +825,10 @@ SysForLoop1
 	movlw	56
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -906,11 +839,10 @@ SysForLoop1
 	movlw	57
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -921,11 +853,10 @@ SysForLoop1
 	movlw	58
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -936,11 +867,10 @@ SysForLoop1
 	movlw	59
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -951,11 +881,10 @@ SysForLoop1
 	movlw	60
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -966,11 +895,10 @@ SysForLoop1
 	movlw	61
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -981,11 +909,10 @@ SysForLoop1
 	movlw	62
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -996,11 +923,10 @@ SysForLoop1
 	movlw	63
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1011,11 +937,10 @@ SysForLoop1
 	movlw	64
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1026,11 +951,10 @@ SysForLoop1
 	movlw	65
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1041,11 +965,10 @@ SysForLoop1
 	movlw	66
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1056,11 +979,10 @@ SysForLoop1
 	movlw	67
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1071,11 +993,10 @@ SysForLoop1
 	movlw	68
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1086,11 +1007,10 @@ SysForLoop1
 	movlw	69
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1101,11 +1021,10 @@ SysForLoop1
 	movlw	70
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1116,11 +1035,10 @@ SysForLoop1
 	movlw	71
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1131,11 +1049,10 @@ SysForLoop1
 	movlw	72
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1146,11 +1063,10 @@ SysForLoop1
 	movlw	73
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1161,11 +1077,10 @@ SysForLoop1
 	movlw	74
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1176,11 +1091,10 @@ SysForLoop1
 	movlw	75
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1191,11 +1105,10 @@ SysForLoop1
 	movlw	76
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1206,11 +1119,10 @@ SysForLoop1
 	movlw	77
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1221,11 +1133,10 @@ SysForLoop1
 	movlw	78
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1236,11 +1147,10 @@ SysForLoop1
 	movlw	79
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1251,11 +1161,10 @@ SysForLoop1
 	movlw	80
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1266,11 +1175,10 @@ SysForLoop1
 	movlw	81
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1281,11 +1189,10 @@ SysForLoop1
 	movlw	82
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1296,11 +1203,10 @@ SysForLoop1
 	movlw	83
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1311,11 +1217,10 @@ SysForLoop1
 	movlw	84
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1326,11 +1231,10 @@ SysForLoop1
 	movlw	85
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1341,11 +1245,10 @@ SysForLoop1
 	movlw	86
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1356,11 +1259,10 @@ SysForLoop1
 	movlw	87
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1371,11 +1273,10 @@ SysForLoop1
 	movlw	88
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1386,11 +1287,10 @@ SysForLoop1
 	movlw	89
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1401,11 +1301,10 @@ SysForLoop1
 	movlw	90
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1416,11 +1315,10 @@ SysForLoop1
 	movlw	91
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1431,11 +1329,10 @@ SysForLoop1
 	movlw	92
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1446,11 +1343,10 @@ SysForLoop1
 	movlw	93
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1461,11 +1357,10 @@ SysForLoop1
 	movlw	94
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1476,11 +1371,10 @@ SysForLoop1
 	movlw	95
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1491,11 +1385,10 @@ SysForLoop1
 	movlw	96
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1506,11 +1399,10 @@ SysForLoop1
 	movlw	97
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1521,11 +1413,10 @@ SysForLoop1
 	movlw	98
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1536,11 +1427,10 @@ SysForLoop1
 	movlw	99
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1551,11 +1441,10 @@ SysForLoop1
 	movlw	100
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1566,11 +1455,10 @@ SysForLoop1
 	movlw	101
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1581,11 +1469,10 @@ SysForLoop1
 	movlw	102
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1596,11 +1483,10 @@ SysForLoop1
 	movlw	103
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1611,11 +1497,10 @@ SysForLoop1
 	movlw	104
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1626,11 +1511,10 @@ SysForLoop1
 	movlw	105
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1641,11 +1525,10 @@ SysForLoop1
 	movlw	106
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1656,11 +1539,10 @@ SysForLoop1
 	movlw	107
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1671,11 +1553,10 @@ SysForLoop1
 	movlw	108
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1686,11 +1567,10 @@ SysForLoop1
 	movlw	109
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1701,11 +1581,10 @@ SysForLoop1
 	movlw	110
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1716,11 +1595,10 @@ SysForLoop1
 	movlw	111
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1731,11 +1609,10 @@ SysForLoop1
 	movlw	112
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1746,11 +1623,10 @@ SysForLoop1
 	movlw	113
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1761,11 +1637,10 @@ SysForLoop1
 	movlw	114
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1776,11 +1651,10 @@ SysForLoop1
 	movlw	115
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1791,11 +1665,10 @@ SysForLoop1
 	movlw	116
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1806,11 +1679,10 @@ SysForLoop1
 	movlw	117
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1821,11 +1693,10 @@ SysForLoop1
 	movlw	118
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1836,11 +1707,10 @@ SysForLoop1
 	movlw	119
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1851,11 +1721,10 @@ SysForLoop1
 	movlw	120
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1866,11 +1735,10 @@ SysForLoop1
 	movlw	121
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1881,11 +1749,10 @@ SysForLoop1
 	movlw	122
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1896,11 +1763,10 @@ SysForLoop1
 	movlw	123
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1911,11 +1777,10 @@ SysForLoop1
 	movlw	124
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1926,11 +1791,10 @@ SysForLoop1
 	movlw	125
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1941,11 +1805,10 @@ SysForLoop1
 	movlw	126
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1956,11 +1819,10 @@ SysForLoop1
 	movlw	127
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1971,11 +1833,10 @@ SysForLoop1
 	movlw	128
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1986,11 +1847,10 @@ SysForLoop1
 	movlw	129
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2001,11 +1861,10 @@ SysForLoop1
 	movlw	130
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2016,11 +1875,10 @@ SysForLoop1
 	movlw	131
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2031,11 +1889,10 @@ SysForLoop1
 	movlw	132
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2046,11 +1903,10 @@ SysForLoop1
 	movlw	133
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2061,11 +1917,10 @@ SysForLoop1
 	movlw	134
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2076,11 +1931,10 @@ SysForLoop1
 	movlw	135
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2091,11 +1945,10 @@ SysForLoop1
 	movlw	136
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2121,8 +1974,6 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	2
 	movwf	DELAYTEMP2
 DMS_PAD2		
@@ -2136,19 +1987,13 @@ DMS_PAD1
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
 DMS_FULL		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	164
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
 	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
+	nop	
+	nop	
 	goto	DMS_TURN
 	return	
 		

@@ -34,35 +34,29 @@ SYSCALCTEMPB	equ	50
 SYSCALCTEMPB_H	equ	51
 SYSCALCTEMPX	equ	52
 SYSCALCTEMPX_H	equ	53
-SYSDIVMULTA	equ	54
-SYSDIVMULTA_H	equ	55
-SYSDIVMULTB	equ	56
-SYSDIVMULTB_H	equ	57
-SYSDIVMULTX	equ	58
-SYSDIVMULTX_H	equ	59
-SysIFTemp	equ	60
-SysTemp1	equ	61
-SysTemp1_H	equ	62
-SysTemp2	equ	63
-TOTAL	equ	64
-TOTAL_H	equ	65
-WD	equ	66
-WD_H	equ	67
-WM	equ	68
-WM_H	equ	69
-WORDS	equ	70
-WP	equ	71
-WP_H	equ	72
-WQ	equ	73
-WQ_H	equ	74
-WR?	equ	75
-WR_H	equ	76
-WS	equ	77
-WS_H	equ	78
-WV	equ	79
-WV_H	equ	80
-X	equ	81
-ZERO	equ	82
+SysIFTemp	equ	54
+SysTemp1	equ	55
+SysTemp1_H	equ	56
+SysTemp2	equ	57
+TOTAL	equ	58
+TOTAL_H	equ	59
+WD	equ	60
+WD_H	equ	61
+WM	equ	62
+WM_H	equ	63
+WORDS	equ	64
+WP	equ	65
+WP_H	equ	66
+WQ	equ	67
+WQ_H	equ	68
+WR?	equ	69
+WR_H	equ	70
+WS	equ	71
+WS_H	equ	72
+WV	equ	73
+WV_H	equ	74
+X	equ	75
+ZERO	equ	76
 
 ;********************************************************************************
 
@@ -357,13 +351,11 @@ SysForLoop2
 	movf	WV,W
 	addwf	WS,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	WS_H,W
-	addwf	SysTemp1_H,F
 	movf	WV_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	WV_H,W
+	addwf	WS_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WS
 	movf	SysTemp1_H,W
@@ -422,11 +414,11 @@ SysCondSysDoLoop_E5_1
 	movlw	16
 	subwf	WR?,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
+	movlw	0
 	btfss	STATUS,C
-	decf	SysTemp1_H,F
-	movf	WR_H,W
-	addwf	SysTemp1_H,F
+	movlw	1
+	subwf	WR_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WR?
 	movf	SysTemp1_H,W
@@ -487,11 +479,11 @@ SysCondSysDoLoop_E6_1
 	movlw	32
 	subwf	WR?,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
+	movlw	0
 	btfss	STATUS,C
-	decf	SysTemp1_H,F
-	movf	WR_H,W
-	addwf	SysTemp1_H,F
+	movlw	1
+	subwf	WR_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	WR?
 	movf	SysTemp1_H,W
@@ -550,12 +542,9 @@ SysDoLoop_E6
 	movlw	207
 	addwf	WV,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	WV_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1_H, W
+	btfsc	STATUS,C
+	incf	WV_H,W
 	addlw	7
 	movwf	SysTemp1_H
 	movf	SysTemp1,W

@@ -91,8 +91,6 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	2
 	movwf	DELAYTEMP2
 DMS_PAD2		
@@ -106,19 +104,13 @@ DMS_PAD1
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
 DMS_FULL		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	164
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
 	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
+	nop	
+	nop	
 	goto	DMS_TURN
 	return	
 		

@@ -33,24 +33,17 @@ SYSCALCTEMPB_H	equ	49
 SYSCALCTEMPX	equ	50
 SYSCALCTEMPX_H	equ	51
 SYSDIVLOOP	equ	52
-SYSDIVMULTA	equ	53
-SYSDIVMULTA_H	equ	54
-SYSDIVMULTB	equ	55
-SYSDIVMULTB_H	equ	56
-SYSDIVMULTX	equ	57
-SYSDIVMULTX_H	equ	58
-SysIFTemp	equ	59
-SYSSELECT2	equ	60
-SYSSELECT4	equ	61
-SYSSELECT5	equ	62
-SYSSELECT7	equ	63
-SysTemp1	equ	64
-SysTemp1_H	equ	65
-SysTemp2	equ	66
-WIDE	equ	67
-WV	equ	68
-WV_H	equ	69
-ZERO	equ	70
+SysIFTemp	equ	53
+SYSSELECT2	equ	54
+SYSSELECT4	equ	55
+SYSSELECT5	equ	56
+SYSSELECT7	equ	57
+SysTemp1	equ	58
+SysTemp1_H	equ	59
+WIDE	equ	60
+WV	equ	61
+WV_H	equ	62
+ZERO	equ	63
 
 ;********************************************************************************
 
@@ -222,26 +215,17 @@ SysSelectEnd2
 	btfss	STATUS, C
 	goto	SysForLoop2
 ;prog.bas:60: TABLE(0) = 4: TABLE(1) = 9: TABLE(2) = 4
-	movlw	4
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	236
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	4
 	movwf	INDF
-	movlw	9
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	237
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	9
 	movwf	INDF
-	movlw	4
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	238
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	4
 	movwf	INDF
 ;prog.bas:61: WIDE = 0
 	clrf	WIDE
@@ -268,11 +252,10 @@ SysForLoop3
 	movlw	100
 	addwf	SysTemp1,W
 	movwf	WV
-	clrf	WV_H
-	btfsc	STATUS,C
-	incf	WV_H,F
 	movf	SysTemp1_H,W
-	addwf	WV_H,F
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	WV_H
 ;prog.bas:66: CASE 100
 	movf	WV_H,W
 	btfss	STATUS, Z
@@ -284,14 +267,10 @@ SysForLoop3
 ;prog.bas:67: WIDE = WIDE + 1
 	incf	WIDE,F
 ;prog.bas:68: SELECT CASE TABLE(N)
-	movlw	236
-	movwf	SysTemp1
 	movf	N,W
-	addwf	SysTemp1,W
+	addlw	236
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	SYSSELECT4
 ;prog.bas:69: CASE 4
 	movlw	4
@@ -341,12 +320,9 @@ SysCase3_1
 	btfss	STATUS, Z
 	goto	SysSelectEnd3
 ;prog.bas:77: SELECT CASE TABLE(N) + 1
-	movlw	236
-	movwf	SysTemp1
 	movf	N,W
-	addwf	SysTemp1,W
+	addlw	236
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	movlw	1

@@ -22,32 +22,30 @@ READY	equ	38
 SERIALREADY	equ	39
 SERIALRECEIVE	equ	40
 StringPointer	equ	41
-SysArrayTemp1	equ	42
-SYSHEXDIGIT	equ	43
-SYSHEXSKIP	equ	44
-SYSHEXVALUE	equ	45
-SYSHEXVALUE_H	equ	46
-SYSHEXWIDTH	equ	47
-SysIFTemp	equ	48
-SYSNUMBERCHAR	equ	49
-SYSNUMBERLENGTH	equ	50
-SYSSERIALBYTE	equ	51
-SYSSERIALDIGIT	equ	52
-SYSSERIALHEXVALUE	equ	53
-SYSSERIALHEXVALUE_H	equ	54
-SYSSERIALINDEX	equ	55
-SYSSERIALLENGTH	equ	56
-SYSSERIALPOWER	equ	57
-SYSSERIALPOWER_H	equ	58
-SYSSERIALSTARTED	equ	59
-SYSSERIALVALUE	equ	60
-SYSSERIALVALUE_H	equ	61
-SYSSERIALWIDTH	equ	62
-SysSYSSERIALTEXTHandler	equ	63
-SysSYSSERIALTEXTHandler_H	equ	64
-SysTemp1	equ	65
-SysTemp2	equ	66
-SysWaitTempMS	equ	67
+SYSHEXDIGIT	equ	42
+SYSHEXSKIP	equ	43
+SYSHEXVALUE	equ	44
+SYSHEXVALUE_H	equ	45
+SYSHEXWIDTH	equ	46
+SysIFTemp	equ	47
+SYSNUMBERCHAR	equ	48
+SYSNUMBERLENGTH	equ	49
+SYSSERIALBYTE	equ	50
+SYSSERIALDIGIT	equ	51
+SYSSERIALHEXVALUE	equ	52
+SYSSERIALHEXVALUE_H	equ	53
+SYSSERIALINDEX	equ	54
+SYSSERIALLENGTH	equ	55
+SYSSERIALPOWER	equ	56
+SYSSERIALPOWER_H	equ	57
+SYSSERIALSTARTED	equ	58
+SYSSERIALVALUE	equ	59
+SYSSERIALVALUE_H	equ	60
+SYSSERIALWIDTH	equ	61
+SysSYSSERIALTEXTHandler	equ	62
+SysSYSSERIALTEXTHandler_H	equ	63
+SysTemp1	equ	64
+SysWaitTempMS	equ	65
 
 ;********************************************************************************
 
@@ -91,7 +89,7 @@ SystemInitialise
 	movf	SERIALREADY,W
 	movwf	EMPTY
 ;prog.bas:16: SerialPrint "Hi "
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -106,7 +104,7 @@ SysReadString1
 	goto	SysReadString1
 	movlw	219
 	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
+	bcf	SysSYSSERIALTEXTHandler_H,0
 	call	SERIALPRINT 
 ;prog.bas:17: SerialPrintNumber 1234
 	movlw	4
@@ -215,8 +213,6 @@ SysStringTable1
 		
 Delay_MS		
 DMS_TURN		
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	2
 	movwf	DELAYTEMP2
 DMS_PAD2		
@@ -230,19 +226,13 @@ DMS_PAD1
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
 DMS_FULL		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	164
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
 	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
+	nop	
+	nop	
 	goto	DMS_TURN
 	return	
 		
@@ -316,12 +306,9 @@ SYSHEXNEXTDIGIT
 	decfsz	SYSHEXWIDTH,1
 	goto	SYSHEXNEXTDIGIT
 ;digits.h:97: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	212
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -333,12 +320,7 @@ SERIALPRINT
 	movlw	0
 	addwf	SysSYSSERIALTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSERIALTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSERIALLENGTH
 ;serial.h:88: SysSerialIndex = 0
 	clrf	SYSSERIALINDEX
@@ -354,12 +336,7 @@ SysDoLoop_S2
 	movf	SYSSERIALINDEX,W
 	addwf	SysSYSSERIALTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSERIALTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSERIALBYTE
 	call	SERIALSEND 
 ;serial.h:92: LOOP
@@ -382,7 +359,7 @@ SERIALPRINTHEX
 ;serial.h:102: SerialPrint NumberText()
 	movlw	212
 	movwf	SysSYSSERIALTEXTHandler
-	bsf	SysSYSSERIALTEXTHandler_H,0
+	bcf	SysSYSSERIALTEXTHandler_H,0
 	call	SERIALPRINT 
 	return	
 		
@@ -430,15 +407,10 @@ ENDIF4
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	212
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	212
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
 	return	
 		

@@ -24,27 +24,14 @@ SPREAD	equ	40
 SPREAD_H	equ	41
 SUM	equ	42
 SUM_H	equ	43
-SysArrayTemp1	equ	44
-SYSCALCTEMPA	equ	45
-SYSCALCTEMPA_H	equ	46
-SYSCALCTEMPB	equ	47
-SYSCALCTEMPB_H	equ	48
-SYSCALCTEMPX	equ	49
-SYSCALCTEMPX_H	equ	50
-SYSDIVMULTA	equ	51
-SYSDIVMULTA_H	equ	52
-SYSDIVMULTB	equ	53
-SYSDIVMULTB_H	equ	54
-SYSDIVMULTX	equ	55
-SYSDIVMULTX_H	equ	56
-SysWideTemp1	equ	57
-SysWideTemp1_H	equ	58
-SysWideTemp2	equ	59
-SysWideTemp2_H	equ	60
-T	equ	61
-T_H	equ	62
-WARMEST	equ	63
-WARMEST_H	equ	64
+SysWideTemp1	equ	44
+SysWideTemp1_H	equ	45
+SysWideTemp2	equ	46
+SysWideTemp2_H	equ	47
+T	equ	48
+T_H	equ	49
+WARMEST	equ	50
+WARMEST_H	equ	51
 
 ;********************************************************************************
 
@@ -75,12 +62,9 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:13: READING(0) = 0
-	clrf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	235
 	movwf	FSR
-	movf	SysArrayTemp1,W
-	movwf	INDF
+	clrf	INDF
 ;prog.bas:14: SUM = 0
 	clrf	SUM
 	clrf	SUM_H

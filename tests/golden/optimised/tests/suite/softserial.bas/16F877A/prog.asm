@@ -15,33 +15,31 @@
 K	equ	32
 LAST	equ	33
 SOFTSERIALRECEIVE	equ	34
-SysArrayTemp1	equ	35
-SYSHEXDIGIT	equ	36
-SYSHEXSKIP	equ	37
-SYSHEXVALUE	equ	38
-SYSHEXVALUE_H	equ	39
-SYSHEXWIDTH	equ	40
-SYSNUMBERCHAR	equ	41
-SYSNUMBERDIGIT	equ	42
-SYSNUMBERLENGTH	equ	43
-SYSNUMBERPOWER	equ	44
-SYSNUMBERPOWER_H	equ	45
-SYSNUMBERVALUE	equ	46
-SYSNUMBERVALUE_H	equ	47
-SYSSOFTBITS	equ	48
-SYSSOFTBYTE	equ	49
-SYSSOFTCOUNT	equ	50
-SYSSOFTHEXVALUE	equ	51
-SYSSOFTHEXVALUE_H	equ	52
-SYSSOFTINDEX	equ	53
-SYSSOFTLENGTH	equ	54
-SYSSOFTVALUE	equ	55
-SYSSOFTVALUE_H	equ	56
-SYSSOFTWIDTH	equ	57
-SysSYSSOFTTEXTHandler	equ	58
-SysSYSSOFTTEXTHandler_H	equ	59
-SysTemp1	equ	60
-SysTemp2	equ	61
+SYSHEXDIGIT	equ	35
+SYSHEXSKIP	equ	36
+SYSHEXVALUE	equ	37
+SYSHEXVALUE_H	equ	38
+SYSHEXWIDTH	equ	39
+SYSNUMBERCHAR	equ	40
+SYSNUMBERDIGIT	equ	41
+SYSNUMBERLENGTH	equ	42
+SYSNUMBERPOWER	equ	43
+SYSNUMBERPOWER_H	equ	44
+SYSNUMBERVALUE	equ	45
+SYSNUMBERVALUE_H	equ	46
+SYSSOFTBITS	equ	47
+SYSSOFTBYTE	equ	48
+SYSSOFTCOUNT	equ	49
+SYSSOFTHEXVALUE	equ	50
+SYSSOFTHEXVALUE_H	equ	51
+SYSSOFTINDEX	equ	52
+SYSSOFTLENGTH	equ	53
+SYSSOFTVALUE	equ	54
+SYSSOFTVALUE_H	equ	55
+SYSSOFTWIDTH	equ	56
+SysSYSSOFTTEXTHandler	equ	57
+SysSYSSOFTTEXTHandler_H	equ	58
+SysTemp1	equ	59
 
 ;********************************************************************************
 
@@ -218,12 +216,9 @@ SYSHEXNEXTDIGIT
 	decfsz	SYSHEXWIDTH,1
 	goto	SYSHEXNEXTDIGIT
 ;digits.h:97: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -260,12 +255,9 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -291,12 +283,7 @@ SOFTSERIALPRINT
 	movlw	0
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSOFTTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSOFTLENGTH
 ;softserial.h:576: SysSoftIndex = 0
 	clrf	SYSSOFTINDEX
@@ -312,12 +299,7 @@ SysDoLoop_S1
 	movf	SYSSOFTINDEX,W
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSOFTTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSOFTBYTE
 	call	SOFTSERIALSEND 
 ;softserial.h:580: LOOP
@@ -340,7 +322,7 @@ SOFTSERIALPRINTHEX
 ;softserial.h:590: SoftSerialPrint NumberText()
 	movlw	233
 	movwf	SysSYSSOFTTEXTHandler
-	bsf	SysSYSSOFTTEXTHandler_H,0
+	bcf	SysSYSSOFTTEXTHandler_H,0
 	call	SOFTSERIALPRINT 
 	return	
 		
@@ -357,7 +339,7 @@ SOFTSERIALPRINTNUMBER
 ;softserial.h:585: SoftSerialPrint NumberText()
 	movlw	233
 	movwf	SysSYSSOFTTEXTHandler
-	bsf	SysSYSSOFTTEXTHandler_H,0
+	bcf	SysSYSSOFTTEXTHandler_H,0
 	call	SOFTSERIALPRINT 
 	return	
 		
@@ -497,15 +479,10 @@ ENDIF7
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	233
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	233
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
 	return	
 		

@@ -17,37 +17,22 @@ BIG_H	equ	13
 GOT	equ	14
 SOFTSERIALRECEIVE	equ	15
 StringPointer	equ	16
-SysArrayTemp1	equ	17
-SYSCALCTEMPA	equ	18
-SYSCALCTEMPA_H	equ	19
-SYSCALCTEMPB	equ	20
-SYSCALCTEMPB_H	equ	21
-SYSCALCTEMPX	equ	22
-SYSCALCTEMPX_H	equ	23
-SYSDIVMULTA	equ	24
-SYSDIVMULTA_H	equ	25
-SYSDIVMULTB	equ	26
-SYSDIVMULTB_H	equ	27
-SYSDIVMULTX	equ	28
-SYSDIVMULTX_H	equ	29
-SYSNUMBERCHAR	equ	30
-SYSNUMBERDIGIT	equ	31
-SYSNUMBERLENGTH	equ	32
-SYSNUMBERPOWER	equ	33
-SYSNUMBERPOWER_H	equ	34
-SYSNUMBERVALUE	equ	35
-SYSNUMBERVALUE_H	equ	36
-SYSSOFTBITS	equ	37
-SYSSOFTBYTE	equ	38
-SYSSOFTCOUNT	equ	39
-SYSSOFTINDEX	equ	40
-SYSSOFTLENGTH	equ	41
-SYSSOFTVALUE	equ	42
-SYSSOFTVALUE_H	equ	43
-SysSYSSOFTTEXTHandler	equ	44
-SysSYSSOFTTEXTHandler_H	equ	45
-SysTemp1	equ	46
-SysTemp2	equ	47
+SYSNUMBERCHAR	equ	17
+SYSNUMBERDIGIT	equ	18
+SYSNUMBERLENGTH	equ	19
+SYSNUMBERPOWER	equ	20
+SYSNUMBERPOWER_H	equ	21
+SYSNUMBERVALUE	equ	22
+SYSNUMBERVALUE_H	equ	23
+SYSSOFTBITS	equ	24
+SYSSOFTBYTE	equ	25
+SYSSOFTCOUNT	equ	26
+SYSSOFTINDEX	equ	27
+SYSSOFTLENGTH	equ	28
+SYSSOFTVALUE	equ	29
+SYSSOFTVALUE_H	equ	30
+SysSYSSOFTTEXTHandler	equ	31
+SysSYSSOFTTEXTHandler_H	equ	32
 
 ;********************************************************************************
 
@@ -205,12 +190,9 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bcf	STATUS, IRP
 	movlw	52
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -222,12 +204,7 @@ SOFTSERIALPRINT
 	movlw	0
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSOFTTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSOFTLENGTH
 ;softserial.h:576: SysSoftIndex = 0
 	clrf	SYSSOFTINDEX
@@ -243,12 +220,7 @@ SysDoLoop_S1
 	movf	SYSSOFTINDEX,W
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSOFTTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSOFTBYTE
 	call	SOFTSERIALSEND 
 ;softserial.h:580: LOOP
@@ -394,15 +366,10 @@ ENDIF4
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bcf	STATUS, IRP
-	movlw	52
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	52
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
 	return	
 		

@@ -17,37 +17,22 @@ BIG_H	equ	33
 GOT	equ	34
 SOFTSERIALRECEIVE	equ	35
 StringPointer	equ	36
-SysArrayTemp1	equ	37
-SYSCALCTEMPA	equ	38
-SYSCALCTEMPA_H	equ	39
-SYSCALCTEMPB	equ	40
-SYSCALCTEMPB_H	equ	41
-SYSCALCTEMPX	equ	42
-SYSCALCTEMPX_H	equ	43
-SYSDIVMULTA	equ	44
-SYSDIVMULTA_H	equ	45
-SYSDIVMULTB	equ	46
-SYSDIVMULTB_H	equ	47
-SYSDIVMULTX	equ	48
-SYSDIVMULTX_H	equ	49
-SYSNUMBERCHAR	equ	50
-SYSNUMBERDIGIT	equ	51
-SYSNUMBERLENGTH	equ	52
-SYSNUMBERPOWER	equ	53
-SYSNUMBERPOWER_H	equ	54
-SYSNUMBERVALUE	equ	55
-SYSNUMBERVALUE_H	equ	56
-SYSSOFTBITS	equ	57
-SYSSOFTBYTE	equ	58
-SYSSOFTCOUNT	equ	59
-SYSSOFTINDEX	equ	60
-SYSSOFTLENGTH	equ	61
-SYSSOFTVALUE	equ	62
-SYSSOFTVALUE_H	equ	63
-SysSYSSOFTTEXTHandler	equ	64
-SysSYSSOFTTEXTHandler_H	equ	65
-SysTemp1	equ	66
-SysTemp2	equ	67
+SYSNUMBERCHAR	equ	37
+SYSNUMBERDIGIT	equ	38
+SYSNUMBERLENGTH	equ	39
+SYSNUMBERPOWER	equ	40
+SYSNUMBERPOWER_H	equ	41
+SYSNUMBERVALUE	equ	42
+SYSNUMBERVALUE_H	equ	43
+SYSSOFTBITS	equ	44
+SYSSOFTBYTE	equ	45
+SYSSOFTCOUNT	equ	46
+SYSSOFTINDEX	equ	47
+SYSSOFTLENGTH	equ	48
+SYSSOFTVALUE	equ	49
+SYSSOFTVALUE_H	equ	50
+SysSYSSOFTTEXTHandler	equ	51
+SysSYSSOFTTEXTHandler_H	equ	52
 
 ;********************************************************************************
 
@@ -91,7 +76,7 @@ SystemInitialise
 	movwf	SYSSOFTVALUE_H
 	call	SOFTSERIALPRINTNUMBER 
 ;prog.bas:18: SoftSerialPrint " Z="
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -106,7 +91,7 @@ SysReadString1
 	goto	SysReadString1
 	movlw	219
 	movwf	SysSYSSOFTTEXTHandler
-	bsf	SysSYSSOFTTEXTHandler_H,0
+	bcf	SysSYSSOFTTEXTHandler_H,0
 	call	SOFTSERIALPRINT 
 ;prog.bas:19: SoftSerialSend GOT
 	movf	GOT,W
@@ -212,12 +197,9 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	212
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -229,12 +211,7 @@ SOFTSERIALPRINT
 	movlw	0
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSOFTTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSOFTLENGTH
 ;softserial.h:576: SysSoftIndex = 0
 	clrf	SYSSOFTINDEX
@@ -250,12 +227,7 @@ SysDoLoop_S1
 	movf	SYSSOFTINDEX,W
 	addwf	SysSYSSOFTTEXTHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysSYSSOFTTEXTHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSSOFTBYTE
 	call	SOFTSERIALSEND 
 ;softserial.h:580: LOOP
@@ -276,7 +248,7 @@ SOFTSERIALPRINTNUMBER
 ;softserial.h:585: SoftSerialPrint NumberText()
 	movlw	212
 	movwf	SysSYSSOFTTEXTHandler
-	bsf	SysSYSSOFTTEXTHandler_H,0
+	bcf	SysSYSSOFTTEXTHandler_H,0
 	call	SOFTSERIALPRINT 
 	return	
 		
@@ -401,15 +373,10 @@ ENDIF4
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	212
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	212
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
 	return	
 		

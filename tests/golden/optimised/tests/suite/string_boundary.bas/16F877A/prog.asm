@@ -21,21 +21,8 @@ LENGTH	equ	37
 PAD	equ	38
 StringPointer	equ	39
 SysArrayTemp1	equ	40
-SYSCALCTEMPA	equ	41
-SYSCALCTEMPA_H	equ	42
-SYSCALCTEMPB	equ	43
-SYSCALCTEMPB_H	equ	44
-SYSCALCTEMPX	equ	45
-SYSCALCTEMPX_H	equ	46
-SYSDIVMULTA	equ	47
-SYSDIVMULTA_H	equ	48
-SYSDIVMULTB	equ	49
-SYSDIVMULTB_H	equ	50
-SYSDIVMULTX	equ	51
-SYSDIVMULTX_H	equ	52
-SysTemp1	equ	53
-SysTemp1_H	equ	54
-SysTemp2	equ	55
+SysTemp1	equ	41
+SysTemp1_H	equ	42
 
 ;********************************************************************************
 
@@ -227,7 +214,7 @@ SystemInitialise
 ;prog.bas:92: PAD = PAD + 3
 	addwf	PAD,F
 ;prog.bas:93: MSG$ = "The quick brown fox jumps over a log!"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	201
 	movwf	FSR
 	clrf	StringPointer
@@ -243,23 +230,17 @@ SysReadString1
 ;prog.bas:94: LENGTH = MSG(0)
 	movlw	201
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	LENGTH
 ;prog.bas:95: FIRST = MSG(1)
 	movlw	202
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	FIRST
 ;prog.bas:96: LAST = MSG(37)
 	movlw	238
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	LAST
 ;prog.bas:97: CHECKSUM = 0
 	clrf	CHECKSUM_H
@@ -269,21 +250,17 @@ SysReadString1
 SysForLoop1		
 	incf	I,F
 ;prog.bas:99: CHECKSUM = CHECKSUM + MSG(I)
-	movlw	201
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	201
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	addwf	CHECKSUM,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	CHECKSUM_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	CHECKSUM_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	CHECKSUM
 	movf	SysTemp1_H,W
@@ -291,7 +268,6 @@ SysForLoop1
 ;prog.bas:100: NEXT
 	movlw	201
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	subwf	I,W

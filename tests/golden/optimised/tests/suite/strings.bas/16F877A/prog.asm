@@ -22,13 +22,10 @@ LCOUNT	equ	38
 SENTFIRST	equ	39
 SENTLEN	equ	40
 StringPointer	equ	41
-SysArrayTemp1	equ	42
-SysArrayTemp2	equ	43
-SysMESSAGEHandler	equ	44
-SysMESSAGEHandler_H	equ	45
-SysTemp1	equ	46
-SysTemp2	equ	47
-UPPERS	equ	48
+SysArrayTemp2	equ	42
+SysMESSAGEHandler	equ	43
+SysMESSAGEHandler_H	equ	44
+UPPERS	equ	45
 
 ;********************************************************************************
 
@@ -59,7 +56,7 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:22: GREETING$ = "Hi, Bob!"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	199
 	movwf	FSR
 	clrf	StringPointer
@@ -75,9 +72,7 @@ SysReadString1
 ;prog.bas:23: GREETLEN = GREETING(0)
 	movlw	199
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	GREETLEN
 ;prog.bas:24: COMMA = 0
 	clrf	COMMA
@@ -90,14 +85,10 @@ SysReadString1
 SysForLoop1		
 	incf	I,F
 ;prog.bas:28: CH = GREETING(I)
-	movlw	199
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	199
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	CH
 ;prog.bas:29: IF CH = 44 THEN COMMA = I
 	movlw	44
@@ -130,7 +121,7 @@ ENDIF3
 	btfss	STATUS, C
 	goto	SysForLoop1
 ;prog.bas:35: SEND "PING"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -145,37 +136,27 @@ SysReadString2
 	goto	SysReadString2
 	movlw	219
 	movwf	SysMESSAGEHandler
-	bsf	SysMESSAGEHandler_H,0
+	bcf	SysMESSAGEHandler_H,0
 	call	SEND 
 ;prog.bas:36: COPY(0) = GREETLEN
-	movf	GREETLEN,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	209
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	GREETLEN,W
 	movwf	INDF
 ;prog.bas:37: FOR I = 1 TO GREETLEN
 	clrf	I
 SysForLoop2		
 	incf	I,F
 ;prog.bas:38: COPY(I) = GREETING(I)
-	movlw	199
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	199
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp2
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	209
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	209
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SysArrayTemp2,W
 	movwf	INDF
 ;prog.bas:39: NEXT
 	movf	GREETLEN,W
@@ -185,20 +166,12 @@ SysForLoop2
 ;prog.bas:40: COPYLEN = COPY(0)
 	movlw	209
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	COPYLEN
 ;prog.bas:41: COPYLAST = COPY(COPYLEN)
-	movlw	209
-	movwf	SysTemp1
-	movf	COPYLEN,W
-	addwf	SysTemp1,W
+	addlw	209
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	COPYLAST
 BASPROGRAMEND		
 	sleep	
@@ -253,22 +226,13 @@ SEND
 	movlw	0
 	addwf	SysMESSAGEHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysMESSAGEHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	SENTLEN
 ;prog.bas:19: SENTFIRST = MESSAGE(1)
 	movlw	1
 	addwf	SysMESSAGEHandler,W
 	movwf	FSR
-	bcf	STATUS, IRP
-	btfsc	SysMESSAGEHandler_H,0
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SENTFIRST
 	return	
 		

@@ -19,27 +19,14 @@ PAD	equ	35
 PAD2	equ	36
 StringPointer	equ	37
 SysArrayTemp1	equ	38
-SYSCALCTEMPA	equ	39
-SYSCALCTEMPA_H	equ	40
-SYSCALCTEMPB	equ	41
-SYSCALCTEMPB_H	equ	42
-SYSCALCTEMPX	equ	43
-SYSCALCTEMPX_H	equ	44
-SYSDIVMULTA	equ	45
-SYSDIVMULTA_H	equ	46
-SYSDIVMULTB	equ	47
-SYSDIVMULTB_H	equ	48
-SYSDIVMULTX	equ	49
-SYSDIVMULTX_H	equ	50
-SysTemp1	equ	51
-SysTemp1_H	equ	52
-SysTemp2	equ	53
-T1	equ	54
-T11	equ	55
-T5	equ	56
-TLEN	equ	57
-U3	equ	58
-ULEN	equ	59
+SysTemp1	equ	39
+SysTemp1_H	equ	40
+T1	equ	41
+T11	equ	42
+T5	equ	43
+TLEN	equ	44
+U3	equ	45
+ULEN	equ	46
 
 ;********************************************************************************
 
@@ -505,7 +492,7 @@ SystemInitialise
 	incf	PAD,F
 	addwf	PAD2,F
 ;prog.bas:163: TEXT$ = "Hello World"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	227
 	movwf	FSR
 	clrf	StringPointer
@@ -519,7 +506,7 @@ SysReadString1
 	btfss	STATUS, Z
 	goto	SysReadString1
 ;prog.bas:164: OTHER$ = "XYZ"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	222
 	movwf	FSR
 	clrf	StringPointer
@@ -535,44 +522,32 @@ SysReadString2
 ;prog.bas:165: TLEN = TEXT(0)
 	movlw	227
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	TLEN
 ;prog.bas:166: T1 = TEXT(1)
 	movlw	228
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	T1
 ;prog.bas:167: T5 = TEXT(5)
 	movlw	232
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	T5
 ;prog.bas:168: T11 = TEXT(11)
 	movlw	238
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	T11
 ;prog.bas:169: ULEN = OTHER(0)
 	movlw	222
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	ULEN
 ;prog.bas:170: U3 = OTHER(3)
 	movlw	225
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	U3
 ;prog.bas:171: CHECKSUM = 0
 	clrf	CHECKSUM_H
@@ -582,21 +557,17 @@ SysReadString2
 SysForLoop1		
 	incf	I,F
 ;prog.bas:173: CHECKSUM = CHECKSUM + TEXT(I)
-	movlw	227
-	movwf	SysTemp1
 	movf	I,W
-	addwf	SysTemp1,W
+	addlw	227
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
 	addwf	CHECKSUM,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	CHECKSUM_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	CHECKSUM_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	CHECKSUM
 	movf	SysTemp1_H,W

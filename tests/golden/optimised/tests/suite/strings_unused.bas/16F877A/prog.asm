@@ -18,7 +18,6 @@ FIRSTLEN	equ	34
 LASTCH	equ	35
 LASTLEN	equ	36
 StringPointer	equ	37
-SysArrayTemp1	equ	38
 
 ;********************************************************************************
 
@@ -49,7 +48,7 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:22: TEXT = "OK"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	233
 	movwf	FSR
 	clrf	StringPointer
@@ -65,21 +64,17 @@ SysReadString1
 ;prog.bas:23: FIRSTLEN = TEXT(0)
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	FIRSTLEN
 ;prog.bas:24: FIRSTCH = TEXT(1)
 	movlw	234
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	FIRSTCH
 ;prog.bas:28: CALLED
 	call	CALLED
 ;prog.bas:29: TEXT = "BYE"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	233
 	movwf	FSR
 	clrf	StringPointer
@@ -95,17 +90,12 @@ SysReadString2
 ;prog.bas:30: LASTLEN = TEXT(0)
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	LASTLEN
 ;prog.bas:31: LASTCH = TEXT(2)
 	movlw	235
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	LASTCH
 BASPROGRAMEND		
 	sleep	
@@ -166,7 +156,7 @@ SysStringTable5
 ;prog.bas:17: SUB CALLED
 CALLED		
 ;prog.bas:18: TEXT = "CALL"
-	bsf	STATUS, IRP
+	bcf	STATUS, IRP
 	movlw	233
 	movwf	FSR
 	clrf	StringPointer
@@ -182,10 +172,7 @@ SysReadString3
 ;prog.bas:19: CALLEDLEN = TEXT(0)
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	CALLEDLEN
 	return	
 		

@@ -16,23 +16,11 @@ DELAYTEMP	equ	32
 DELAYTEMP2	equ	33
 I	equ	34
 STEPS	equ	35
-SYSCALCTEMPA	equ	36
-SYSCALCTEMPA_H	equ	37
-SYSCALCTEMPB	equ	38
-SYSCALCTEMPB_H	equ	39
-SYSCALCTEMPX	equ	40
-SYSCALCTEMPX_H	equ	41
-SYSDIVMULTA	equ	42
-SYSDIVMULTA_H	equ	43
-SYSDIVMULTB	equ	44
-SYSDIVMULTB_H	equ	45
-SYSDIVMULTX	equ	46
-SYSDIVMULTX_H	equ	47
-SysTemp1	equ	48
-SysTemp1_H	equ	49
-SysWaitTempMS	equ	50
-TOTAL	equ	51
-TOTAL_H	equ	52
+SysTemp1	equ	36
+SysTemp1_H	equ	37
+SysWaitTempMS	equ	38
+TOTAL	equ	39
+TOTAL_H	equ	40
 
 ;********************************************************************************
 
@@ -76,11 +64,10 @@ SysForLoop1
 	movlw	2
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -91,11 +78,10 @@ SysForLoop1
 	movlw	3
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -106,11 +92,10 @@ SysForLoop1
 	movlw	4
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -121,11 +106,10 @@ SysForLoop1
 	movlw	5
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -136,11 +120,10 @@ SysForLoop1
 	movlw	6
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -151,11 +134,10 @@ SysForLoop1
 	movlw	7
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -166,11 +148,10 @@ SysForLoop1
 	movlw	8
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -181,11 +162,10 @@ SysForLoop1
 	movlw	9
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -196,11 +176,10 @@ SysForLoop1
 	movlw	10
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -211,11 +190,10 @@ SysForLoop1
 	movlw	11
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -226,11 +204,10 @@ SysForLoop1
 	movlw	12
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -241,11 +218,10 @@ SysForLoop1
 	movlw	13
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -256,11 +232,10 @@ SysForLoop1
 	movlw	14
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -271,11 +246,10 @@ SysForLoop1
 	movlw	15
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -286,11 +260,10 @@ SysForLoop1
 	movlw	16
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -301,11 +274,10 @@ SysForLoop1
 	movlw	17
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -316,11 +288,10 @@ SysForLoop1
 	movlw	18
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -331,11 +302,10 @@ SysForLoop1
 	movlw	19
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -346,11 +316,10 @@ SysForLoop1
 	movlw	20
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -361,11 +330,10 @@ SysForLoop1
 	movlw	21
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -376,11 +344,10 @@ SysForLoop1
 	movlw	22
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -391,11 +358,10 @@ SysForLoop1
 	movlw	23
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -406,11 +372,10 @@ SysForLoop1
 	movlw	24
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -421,11 +386,10 @@ SysForLoop1
 	movlw	25
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -436,11 +400,10 @@ SysForLoop1
 	movlw	26
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -451,11 +414,10 @@ SysForLoop1
 	movlw	27
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -466,11 +428,10 @@ SysForLoop1
 	movlw	28
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -481,11 +442,10 @@ SysForLoop1
 	movlw	29
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -496,11 +456,10 @@ SysForLoop1
 	movlw	30
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -511,11 +470,10 @@ SysForLoop1
 	movlw	31
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -526,11 +484,10 @@ SysForLoop1
 	movlw	32
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -541,11 +498,10 @@ SysForLoop1
 	movlw	33
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -556,11 +512,10 @@ SysForLoop1
 	movlw	34
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -571,11 +526,10 @@ SysForLoop1
 	movlw	35
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -586,11 +540,10 @@ SysForLoop1
 	movlw	36
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -601,11 +554,10 @@ SysForLoop1
 	movlw	37
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -616,11 +568,10 @@ SysForLoop1
 	movlw	38
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -631,11 +582,10 @@ SysForLoop1
 	movlw	39
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -646,11 +596,10 @@ SysForLoop1
 	movlw	40
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -661,11 +610,10 @@ SysForLoop1
 	movlw	41
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -676,11 +624,10 @@ SysForLoop1
 	movlw	42
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -691,11 +638,10 @@ SysForLoop1
 	movlw	43
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -706,11 +652,10 @@ SysForLoop1
 	movlw	44
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -721,11 +666,10 @@ SysForLoop1
 	movlw	45
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -736,11 +680,10 @@ SysForLoop1
 	movlw	46
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -751,11 +694,10 @@ SysForLoop1
 	movlw	47
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -766,11 +708,10 @@ SysForLoop1
 	movlw	48
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -781,11 +722,10 @@ SysForLoop1
 	movlw	49
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -796,11 +736,10 @@ SysForLoop1
 	movlw	50
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -811,11 +750,10 @@ SysForLoop1
 	movlw	51
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -826,11 +764,10 @@ SysForLoop1
 	movlw	52
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -841,11 +778,10 @@ SysForLoop1
 	movlw	53
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -856,11 +792,10 @@ SysForLoop1
 	movlw	54
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -871,11 +806,10 @@ SysForLoop1
 	movlw	55
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -886,11 +820,10 @@ SysForLoop1
 	movlw	56
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -901,11 +834,10 @@ SysForLoop1
 	movlw	57
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -916,11 +848,10 @@ SysForLoop1
 	movlw	58
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -931,11 +862,10 @@ SysForLoop1
 	movlw	59
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -946,11 +876,10 @@ SysForLoop1
 	movlw	60
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -961,11 +890,10 @@ SysForLoop1
 	movlw	61
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -976,11 +904,10 @@ SysForLoop1
 	movlw	62
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -991,11 +918,10 @@ SysForLoop1
 	movlw	63
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1006,11 +932,10 @@ SysForLoop1
 	movlw	64
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1021,11 +946,10 @@ SysForLoop1
 	movlw	65
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1036,11 +960,10 @@ SysForLoop1
 	movlw	66
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1051,11 +974,10 @@ SysForLoop1
 	movlw	67
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1066,11 +988,10 @@ SysForLoop1
 	movlw	68
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1081,11 +1002,10 @@ SysForLoop1
 	movlw	69
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1096,11 +1016,10 @@ SysForLoop1
 	movlw	70
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1111,11 +1030,10 @@ SysForLoop1
 	movlw	71
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1126,11 +1044,10 @@ SysForLoop1
 	movlw	72
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1141,11 +1058,10 @@ SysForLoop1
 	movlw	73
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1156,11 +1072,10 @@ SysForLoop1
 	movlw	74
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1171,11 +1086,10 @@ SysForLoop1
 	movlw	75
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1186,11 +1100,10 @@ SysForLoop1
 	movlw	76
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1201,11 +1114,10 @@ SysForLoop1
 	movlw	77
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1216,11 +1128,10 @@ SysForLoop1
 	movlw	78
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1231,11 +1142,10 @@ SysForLoop1
 	movlw	79
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1246,11 +1156,10 @@ SysForLoop1
 	movlw	80
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1261,11 +1170,10 @@ SysForLoop1
 	movlw	81
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1276,11 +1184,10 @@ SysForLoop1
 	movlw	82
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1291,11 +1198,10 @@ SysForLoop1
 	movlw	83
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1306,11 +1212,10 @@ SysForLoop1
 	movlw	84
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1321,11 +1226,10 @@ SysForLoop1
 	movlw	85
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1336,11 +1240,10 @@ SysForLoop1
 	movlw	86
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1351,11 +1254,10 @@ SysForLoop1
 	movlw	87
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1366,11 +1268,10 @@ SysForLoop1
 	movlw	88
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1381,11 +1282,10 @@ SysForLoop1
 	movlw	89
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1396,11 +1296,10 @@ SysForLoop1
 	movlw	90
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1411,11 +1310,10 @@ SysForLoop1
 	movlw	91
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1426,11 +1324,10 @@ SysForLoop1
 	movlw	92
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1441,11 +1338,10 @@ SysForLoop1
 	movlw	93
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1456,11 +1352,10 @@ SysForLoop1
 	movlw	94
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1471,11 +1366,10 @@ SysForLoop1
 	movlw	95
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1486,11 +1380,10 @@ SysForLoop1
 	movlw	96
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1501,11 +1394,10 @@ SysForLoop1
 	movlw	97
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1516,11 +1408,10 @@ SysForLoop1
 	movlw	98
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1531,11 +1422,10 @@ SysForLoop1
 	movlw	99
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1546,11 +1436,10 @@ SysForLoop1
 	movlw	100
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1561,11 +1450,10 @@ SysForLoop1
 	movlw	101
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1576,11 +1464,10 @@ SysForLoop1
 	movlw	102
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1591,11 +1478,10 @@ SysForLoop1
 	movlw	103
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1606,11 +1492,10 @@ SysForLoop1
 	movlw	104
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1621,11 +1506,10 @@ SysForLoop1
 	movlw	105
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1636,11 +1520,10 @@ SysForLoop1
 	movlw	106
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1651,11 +1534,10 @@ SysForLoop1
 	movlw	107
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1666,11 +1548,10 @@ SysForLoop1
 	movlw	108
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1681,11 +1562,10 @@ SysForLoop1
 	movlw	109
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1696,11 +1576,10 @@ SysForLoop1
 	movlw	110
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1711,11 +1590,10 @@ SysForLoop1
 	movlw	111
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1726,11 +1604,10 @@ SysForLoop1
 	movlw	112
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1741,11 +1618,10 @@ SysForLoop1
 	movlw	113
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1756,11 +1632,10 @@ SysForLoop1
 	movlw	114
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1771,11 +1646,10 @@ SysForLoop1
 	movlw	115
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1786,11 +1660,10 @@ SysForLoop1
 	movlw	116
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1801,11 +1674,10 @@ SysForLoop1
 	movlw	117
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1816,11 +1688,10 @@ SysForLoop1
 	movlw	118
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1831,11 +1702,10 @@ SysForLoop1
 	movlw	119
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1846,11 +1716,10 @@ SysForLoop1
 	movlw	120
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1861,11 +1730,10 @@ SysForLoop1
 	movlw	121
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1876,11 +1744,10 @@ SysForLoop1
 	movlw	122
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1891,11 +1758,10 @@ SysForLoop1
 	movlw	123
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1906,11 +1772,10 @@ SysForLoop1
 	movlw	124
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1921,11 +1786,10 @@ SysForLoop1
 	movlw	125
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1936,11 +1800,10 @@ SysForLoop1
 	movlw	126
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1951,11 +1814,10 @@ SysForLoop1
 	movlw	127
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1966,11 +1828,10 @@ SysForLoop1
 	movlw	128
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1981,11 +1842,10 @@ SysForLoop1
 	movlw	129
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -1996,11 +1856,10 @@ SysForLoop1
 	movlw	130
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2011,11 +1870,10 @@ SysForLoop1
 	movlw	131
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2026,11 +1884,10 @@ SysForLoop1
 	movlw	132
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2041,11 +1898,10 @@ SysForLoop1
 	movlw	133
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2056,11 +1912,10 @@ SysForLoop1
 	movlw	134
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2071,11 +1926,10 @@ SysForLoop1
 	movlw	135
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2086,11 +1940,10 @@ SysForLoop1
 	movlw	136
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2101,11 +1954,10 @@ SysForLoop1
 	movlw	137
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2116,11 +1968,10 @@ SysForLoop1
 	movlw	138
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2131,11 +1982,10 @@ SysForLoop1
 	movlw	139
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2146,11 +1996,10 @@ SysForLoop1
 	movlw	140
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2161,11 +2010,10 @@ SysForLoop1
 	movlw	141
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2176,11 +2024,10 @@ SysForLoop1
 	movlw	142
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2191,11 +2038,10 @@ SysForLoop1
 	movlw	143
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2206,11 +2052,10 @@ SysForLoop1
 	movlw	144
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2221,11 +2066,10 @@ SysForLoop1
 	movlw	145
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2236,11 +2080,10 @@ SysForLoop1
 	movlw	146
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2251,11 +2094,10 @@ SysForLoop1
 	movlw	147
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2266,11 +2108,10 @@ SysForLoop1
 	movlw	148
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2281,11 +2122,10 @@ SysForLoop1
 	movlw	149
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2296,11 +2136,10 @@ SysForLoop1
 	movlw	150
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2311,11 +2150,10 @@ SysForLoop1
 	movlw	151
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2326,11 +2164,10 @@ SysForLoop1
 	movlw	152
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2341,11 +2178,10 @@ SysForLoop1
 	movlw	153
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2356,11 +2192,10 @@ SysForLoop1
 	movlw	154
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2371,11 +2206,10 @@ SysForLoop1
 	movlw	155
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2386,11 +2220,10 @@ SysForLoop1
 	movlw	156
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2401,11 +2234,10 @@ SysForLoop1
 	movlw	157
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2416,11 +2248,10 @@ SysForLoop1
 	movlw	158
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2431,11 +2262,10 @@ SysForLoop1
 	movlw	159
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2446,11 +2276,10 @@ SysForLoop1
 	movlw	160
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2461,11 +2290,10 @@ SysForLoop1
 	movlw	161
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2476,11 +2304,10 @@ SysForLoop1
 	movlw	162
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2491,11 +2318,10 @@ SysForLoop1
 	movlw	163
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2506,11 +2332,10 @@ SysForLoop1
 	movlw	164
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2521,11 +2346,10 @@ SysForLoop1
 	movlw	165
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2536,11 +2360,10 @@ SysForLoop1
 	movlw	166
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2551,11 +2374,10 @@ SysForLoop1
 	movlw	167
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2566,11 +2388,10 @@ SysForLoop1
 	movlw	168
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2581,11 +2402,10 @@ SysForLoop1
 	movlw	169
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2596,11 +2416,10 @@ SysForLoop1
 	movlw	170
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2611,11 +2430,10 @@ SysForLoop1
 	movlw	171
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2626,11 +2444,10 @@ SysForLoop1
 	movlw	172
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2641,11 +2458,10 @@ SysForLoop1
 	movlw	173
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2656,11 +2472,10 @@ SysForLoop1
 	movlw	174
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2671,11 +2486,10 @@ SysForLoop1
 	movlw	175
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2686,11 +2500,10 @@ SysForLoop1
 	movlw	176
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2701,11 +2514,10 @@ SysForLoop1
 	movlw	177
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2716,11 +2528,10 @@ SysForLoop1
 	movlw	178
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2731,11 +2542,10 @@ SysForLoop1
 	movlw	179
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2746,11 +2556,10 @@ SysForLoop1
 	movlw	180
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2761,11 +2570,10 @@ SysForLoop1
 	movlw	181
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2776,11 +2584,10 @@ SysForLoop1
 	movlw	182
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2791,11 +2598,10 @@ SysForLoop1
 	movlw	183
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2806,11 +2612,10 @@ SysForLoop1
 	movlw	184
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2821,11 +2626,10 @@ SysForLoop1
 	movlw	185
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2836,11 +2640,10 @@ SysForLoop1
 	movlw	186
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2851,11 +2654,10 @@ SysForLoop1
 	movlw	187
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2866,11 +2668,10 @@ SysForLoop1
 	movlw	188
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2881,11 +2682,10 @@ SysForLoop1
 	movlw	189
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2896,11 +2696,10 @@ SysForLoop1
 	movlw	190
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2911,11 +2710,10 @@ SysForLoop1
 	movlw	191
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2926,11 +2724,10 @@ SysForLoop1
 	movlw	192
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2941,11 +2738,10 @@ SysForLoop1
 	movlw	193
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2956,11 +2752,10 @@ SysForLoop1
 	movlw	194
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2971,11 +2766,10 @@ SysForLoop1
 	movlw	195
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -2986,11 +2780,10 @@ SysForLoop1
 	movlw	196
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3001,11 +2794,10 @@ SysForLoop1
 	movlw	197
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3016,11 +2808,10 @@ SysForLoop1
 	movlw	198
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3031,11 +2822,10 @@ SysForLoop1
 	movlw	199
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3046,11 +2836,10 @@ SysForLoop1
 	movlw	200
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3061,11 +2850,10 @@ SysForLoop1
 	movlw	201
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3076,11 +2864,10 @@ SysForLoop1
 	movlw	202
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3091,11 +2878,10 @@ SysForLoop1
 	movlw	203
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3106,11 +2892,10 @@ SysForLoop1
 	movlw	204
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3121,11 +2906,10 @@ SysForLoop1
 	movlw	205
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3136,11 +2920,10 @@ SysForLoop1
 	movlw	206
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3151,11 +2934,10 @@ SysForLoop1
 	movlw	207
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3166,11 +2948,10 @@ SysForLoop1
 	movlw	208
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3181,11 +2962,10 @@ SysForLoop1
 	movlw	209
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3196,11 +2976,10 @@ SysForLoop1
 	movlw	210
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3211,11 +2990,10 @@ SysForLoop1
 	movlw	211
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3226,11 +3004,10 @@ SysForLoop1
 	movlw	212
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3241,11 +3018,10 @@ SysForLoop1
 	movlw	213
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3256,11 +3032,10 @@ SysForLoop1
 	movlw	214
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3271,11 +3046,10 @@ SysForLoop1
 	movlw	215
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3286,11 +3060,10 @@ SysForLoop1
 	movlw	216
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3301,11 +3074,10 @@ SysForLoop1
 	movlw	217
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3316,11 +3088,10 @@ SysForLoop1
 	movlw	218
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3331,11 +3102,10 @@ SysForLoop1
 	movlw	219
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3346,11 +3116,10 @@ SysForLoop1
 	movlw	220
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -3379,8 +3148,6 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	2
 	movwf	DELAYTEMP2
 DMS_PAD2		
@@ -3394,19 +3161,13 @@ DMS_PAD1
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
 DMS_FULL		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	164
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
 	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
+	nop	
+	nop	
 	goto	DMS_TURN
 	return	
 		

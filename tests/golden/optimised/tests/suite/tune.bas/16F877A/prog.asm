@@ -17,25 +17,24 @@ DELAYTEMP2	equ	33
 I	equ	34
 NOTES	equ	35
 PITCH	equ	36
-SysTemp1	equ	37
-SysWaitTemp10MS	equ	38
-TONEBITS	equ	39
-TONEH	equ	40
-TONEH_H	equ	41
-TONEH_U	equ	42
-TONELENGTH	equ	43
-TONELENGTH_H	equ	44
-TONEPHASE	equ	45
-TONEQ	equ	46
-TONEQ0	equ	47
-TONEQ0_H	equ	48
-TONEQ_H	equ	49
-TONER	equ	50
-TONER_H	equ	51
-TONER_U	equ	52
-TONER_X	equ	53
-TONEVALUE	equ	54
-TONEVALUE_H	equ	55
+SysWaitTemp10MS	equ	37
+TONEBITS	equ	38
+TONEH	equ	39
+TONEH_H	equ	40
+TONEH_U	equ	41
+TONELENGTH	equ	42
+TONELENGTH_H	equ	43
+TONEPHASE	equ	44
+TONEQ	equ	45
+TONEQ0	equ	46
+TONEQ0_H	equ	47
+TONEQ_H	equ	48
+TONER	equ	49
+TONER_H	equ	50
+TONER_U	equ	51
+TONER_X	equ	52
+TONEVALUE	equ	53
+TONEVALUE_H	equ	54
 
 ;********************************************************************************
 
@@ -112,8 +111,6 @@ BASPROGRAMEND
 		
 Delay_10MS		
 D10MS_TURN		
-	decfsz	SysWaitTemp10MS, F
-	goto	D10MS_FULL
 	movlw	13
 	movwf	DELAYTEMP2
 D10MS_PAD2		
@@ -131,25 +128,13 @@ D10MS_PAD1
 D10MS_PAD3		
 	decfsz	DELAYTEMP, F
 	goto	D10MS_PAD3
+	decfsz	SysWaitTemp10MS, F
+	goto	D10MS_FULL
 	return	
 D10MS_FULL		
-	movlw	13
-	movwf	DELAYTEMP2
-D10MS_PAD5		
-	movlw	254
-	movwf	DELAYTEMP
-D10MS_PAD4		
-	decfsz	DELAYTEMP, F
-	goto	D10MS_PAD4
 	nop	
 	nop	
-	decfsz	DELAYTEMP2, F
-	goto	D10MS_PAD5
-	movlw	3
-	movwf	DELAYTEMP
-D10MS_PAD6		
-	decfsz	DELAYTEMP, F
-	goto	D10MS_PAD6
+	nop	
 	goto	D10MS_TURN
 	return	
 		

@@ -58,20 +58,8 @@ R8	equ	74
 R9	equ	75
 SUMUP	equ	76
 SUMUP_H	equ	77
-SYSCALCTEMPA	equ	78
-SYSCALCTEMPA_H	equ	79
-SYSCALCTEMPB	equ	80
-SYSCALCTEMPB_H	equ	81
-SYSCALCTEMPX	equ	82
-SYSCALCTEMPX_H	equ	83
-SYSDIVMULTA	equ	84
-SYSDIVMULTA_H	equ	85
-SYSDIVMULTB	equ	86
-SYSDIVMULTB_H	equ	87
-SYSDIVMULTX	equ	88
-SYSDIVMULTX_H	equ	89
-SysTemp1	equ	90
-SysTemp1_H	equ	91
+SysTemp1	equ	78
+SysTemp1_H	equ	79
 
 ;********************************************************************************
 
@@ -240,11 +228,10 @@ SystemInitialise
 	movf	R1,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -253,11 +240,10 @@ SystemInitialise
 	movf	R2,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -266,11 +252,10 @@ SystemInitialise
 	movf	R3,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -279,11 +264,10 @@ SystemInitialise
 	movf	R4,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -292,11 +276,10 @@ SystemInitialise
 	movf	R5,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -305,11 +288,10 @@ SystemInitialise
 	movf	R6,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -318,11 +300,10 @@ SystemInitialise
 	movf	R7,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -331,11 +312,10 @@ SystemInitialise
 	movf	R8,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -344,11 +324,10 @@ SystemInitialise
 	movf	R9,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -357,11 +336,10 @@ SystemInitialise
 	movf	R10,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -370,11 +348,10 @@ SystemInitialise
 	movf	R11,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -383,11 +360,10 @@ SystemInitialise
 	movf	R12,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -396,11 +372,10 @@ SystemInitialise
 	movf	R13,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -409,11 +384,10 @@ SystemInitialise
 	movf	R14,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -422,11 +396,10 @@ SystemInitialise
 	movf	R15,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -435,11 +408,10 @@ SystemInitialise
 	movf	R16,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -448,11 +420,10 @@ SystemInitialise
 	movf	R17,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -461,11 +432,10 @@ SystemInitialise
 	movf	R18,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -474,11 +444,10 @@ SystemInitialise
 	movf	R19,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -487,11 +456,10 @@ SystemInitialise
 	movf	R20,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -500,11 +468,10 @@ SystemInitialise
 	movf	R21,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -513,11 +480,10 @@ SystemInitialise
 	movf	R22,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -526,11 +492,10 @@ SystemInitialise
 	movf	R23,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -539,11 +504,10 @@ SystemInitialise
 	movf	R24,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -552,11 +516,10 @@ SystemInitialise
 	movf	R25,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -565,11 +528,10 @@ SystemInitialise
 	movf	R26,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -578,11 +540,10 @@ SystemInitialise
 	movf	R27,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -591,11 +552,10 @@ SystemInitialise
 	movf	R28,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -604,11 +564,10 @@ SystemInitialise
 	movf	R29,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -617,11 +576,10 @@ SystemInitialise
 	movf	R30,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -630,11 +588,10 @@ SystemInitialise
 	movf	R31,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -643,11 +600,10 @@ SystemInitialise
 	movf	R32,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -656,11 +612,10 @@ SystemInitialise
 	movf	R33,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -669,11 +624,10 @@ SystemInitialise
 	movf	R34,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -682,11 +636,10 @@ SystemInitialise
 	movf	R35,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -695,11 +648,10 @@ SystemInitialise
 	movf	R36,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -708,11 +660,10 @@ SystemInitialise
 	movf	R37,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -721,11 +672,10 @@ SystemInitialise
 	movf	R38,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -734,11 +684,10 @@ SystemInitialise
 	movf	R39,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -747,11 +696,10 @@ SystemInitialise
 	movf	R40,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -760,11 +708,10 @@ SystemInitialise
 	movf	R41,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -773,11 +720,10 @@ SystemInitialise
 	movf	R42,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -786,11 +732,10 @@ SystemInitialise
 	movf	R43,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W
@@ -799,11 +744,10 @@ SystemInitialise
 	movf	R44,W
 	addwf	SUMUP,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUMUP_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUMUP_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUMUP
 	movf	SysTemp1_H,W

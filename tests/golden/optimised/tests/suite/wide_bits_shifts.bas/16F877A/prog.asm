@@ -77,50 +77,38 @@ SHORT	equ	93
 SHORT_H	equ	94
 SIGNED	equ	95
 SIGNED_H	equ	96
-SYSCALCTEMPA	equ	97
-SYSCALCTEMPA_H	equ	98
-SYSCALCTEMPB	equ	99
-SYSCALCTEMPB_H	equ	100
-SYSCALCTEMPX	equ	101
-SYSCALCTEMPX_H	equ	102
-SYSDIVMULTA	equ	103
-SYSDIVMULTA_H	equ	104
-SYSDIVMULTB	equ	105
-SYSDIVMULTB_H	equ	106
-SYSDIVMULTX	equ	107
-SYSDIVMULTX_H	equ	108
-SysTemp1	equ	109
-SysTemp2	equ	110
-SysTemp2_H	equ	111
-SysTemp3	equ	112
-SysTemp4	equ	113
-SysTemp4_H	equ	114
-SysTemp5	equ	115
-SysTemp5_H	equ	116
-SYSWAITREPEAT	equ	117
-SysWaitTemp10US	equ	118
-SysWaitTempLong	equ	119
-SysWaitTempLong_E	equ	120
-SysWaitTempLong_H	equ	121
-SysWaitTempLong_U	equ	122
-SysWaitTempMS	equ	123
-SysWaitTempWord	equ	124
-SysWaitTempWord_H	equ	125
-SysWideShiftCount	equ	126
-SysWideTemp1	equ	127
-SysWideTemp1_E	equ	160
-SysWideTemp1_H	equ	161
-SysWideTemp1_U	equ	162
-SysWideTemp2	equ	163
-SysWideTemp2_E	equ	164
-SysWideTemp2_H	equ	165
-SysWideTemp2_U	equ	166
-SysWideTemp3	equ	167
-SysWideTemp3_H	equ	168
-SysWideTemp4	equ	169
-SysWideTemp4_H	equ	170
-TOP	equ	171
-UPPER?	equ	172
+SysTemp1	equ	97
+SysTemp2	equ	98
+SysTemp2_H	equ	99
+SysTemp3	equ	100
+SysTemp4	equ	101
+SysTemp4_H	equ	102
+SysTemp5	equ	103
+SysTemp5_H	equ	104
+SYSWAITREPEAT	equ	105
+SysWaitTemp10US	equ	106
+SysWaitTempLong	equ	107
+SysWaitTempLong_E	equ	108
+SysWaitTempLong_H	equ	109
+SysWaitTempLong_U	equ	110
+SysWaitTempMS	equ	111
+SysWaitTempWord	equ	112
+SysWaitTempWord_H	equ	113
+SysWideShiftCount	equ	114
+SysWideTemp1	equ	115
+SysWideTemp1_E	equ	116
+SysWideTemp1_H	equ	117
+SysWideTemp1_U	equ	118
+SysWideTemp2	equ	119
+SysWideTemp2_E	equ	120
+SysWideTemp2_H	equ	121
+SysWideTemp2_U	equ	122
+SysWideTemp3	equ	123
+SysWideTemp3_H	equ	124
+SysWideTemp4	equ	125
+SysWideTemp4_H	equ	126
+TOP	equ	127
+UPPER?	equ	160
 
 ;********************************************************************************
 
@@ -187,10 +175,8 @@ SystemInitialise
 	btfsc	BITS_E,7
 	incf	SysTemp1,F
 	movf	SysTemp1,W
-	banksel	TOP
 	movwf	TOP
 ;prog.bas:45: BIT20 = 0
-	banksel	BIT20
 	clrf	BIT20
 ;prog.bas:46: BIT21 = 0
 	clrf	BIT21
@@ -212,45 +198,33 @@ ENDIF2
 	movf	SIGNED,W
 	movwf	SysWideTemp1
 	movf	SIGNED_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
 	movlw	128
 	xorwf	SysWideTemp1_H,F
 	movlw	0
-	banksel	SysWideTemp1
 	subwf	SysWideTemp1,F
 	movlw	127
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_H
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movlw	0
-	banksel	STATUS
 	btfss	STATUS, C
 	movlw	255
-	banksel	SysWideTemp2
 	movwf	SysWideTemp2
 	movwf	SysWideTemp2_H
 	clrf	SysWideTemp3
 	clrf	SysWideTemp3_H
-	banksel	SIGNED_H
-	btfss	SIGNED_H,7
-	goto	SysBankSkip1
-	banksel	SysWideTemp3
+	btfsc	SIGNED_H,7
 	incf	SysWideTemp3,F
-SysBankSkip1		
 	movlw	1
-	banksel	SysWideTemp3
 	xorwf	SysWideTemp3,F
 	movf	SysWideTemp3,W
 	iorwf	SysWideTemp3_H,W
 	movlw	0
-	banksel	STATUS
 	btfsc	STATUS, Z
 	movlw	255
-	banksel	SysWideTemp4
 	movwf	SysWideTemp4
 	movwf	SysWideTemp4_H
 	movf	SysWideTemp4,W
@@ -259,7 +233,6 @@ SysBankSkip1
 	andwf	SysWideTemp2_H,F
 	movf	SysWideTemp2,W
 	iorwf	SysWideTemp2_H,W
-	banksel	STATUS
 	btfsc	STATUS, Z
 	goto	ENDIF3
 	movlw	1
@@ -284,20 +257,17 @@ ENDIF3
 	movf	SysTemp3,W
 	addwf	SysTemp4,W
 	movwf	SysTemp5
-	clrf	SysTemp5_H
-	btfsc	STATUS,C
-	incf	SysTemp5_H,F
 	movf	SysTemp4_H,W
-	addwf	SysTemp5_H,F
+	btfsc	STATUS,C
+	incf	SysTemp4_H,W
+	movwf	SysTemp5_H
 	movf	SysTemp5,W
 	movwf	FROMBITS
 ;prog.bas:52: PLUSBIT = BITS.31 + 1
 	clrf	SysWideTemp1
-	banksel	SysWideTemp1_H
 	clrf	SysWideTemp1_H
 	clrf	SysWideTemp1_U
 	clrf	SysWideTemp1_E
-	banksel	BITS_E
 	btfsc	BITS_E,7
 	incf	SysWideTemp1,F
 	movlw	1
@@ -306,39 +276,27 @@ ENDIF3
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_H
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movlw	0
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_U
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_U,F
 	movlw	0
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_E
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_E,F
-	banksel	SysWideTemp1
 	movf	SysWideTemp1,W
 	movwf	PLUSBIT
-	banksel	SysWideTemp1_H
 	movf	SysWideTemp1_H,W
-	banksel	PLUSBIT_H
 	movwf	PLUSBIT_H
-	banksel	SysWideTemp1_U
 	movf	SysWideTemp1_U,W
-	banksel	PLUSBIT_U
 	movwf	PLUSBIT_U
-	banksel	SysWideTemp1_E
 	movf	SysWideTemp1_E,W
-	banksel	PLUSBIT_E
 	movwf	PLUSBIT_E
 ;prog.bas:54: N = 20
 	movlw	20
@@ -352,17 +310,11 @@ ENDIF3
 ;prog.bas:56: SHIFTED = SHIFTED << N
 	movwf	SysWideTemp1
 	movf	SHIFTED_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
-	banksel	SHIFTED_U
 	movf	SHIFTED_U,W
-	banksel	SysWideTemp1_U
 	movwf	SysWideTemp1_U
-	banksel	SHIFTED_E
 	movf	SHIFTED_E,W
-	banksel	SysWideTemp1_E
 	movwf	SysWideTemp1_E
-	banksel	N
 	movf	N,W
 	movwf	SysWideShiftCount
 	incf	SysWideShiftCount,F
@@ -370,45 +322,30 @@ ENDIF3
 SysShiftStep2		
 	bcf	STATUS, C
 	rlf	SysWideTemp1,F
-	banksel	SysWideTemp1_H
 	rlf	SysWideTemp1_H,F
 	rlf	SysWideTemp1_U,F
 	rlf	SysWideTemp1_E,F
 SysShiftTest2		
-	banksel	SysWideShiftCount
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep2
 	movf	SysWideTemp1,W
 	movwf	SHIFTED
-	banksel	SysWideTemp1_H
 	movf	SysWideTemp1_H,W
-	banksel	SHIFTED_H
 	movwf	SHIFTED_H
-	banksel	SysWideTemp1_U
 	movf	SysWideTemp1_U,W
-	banksel	SHIFTED_U
 	movwf	SHIFTED_U
-	banksel	SysWideTemp1_E
 	movf	SysWideTemp1_E,W
-	banksel	SHIFTED_E
 	movwf	SHIFTED_E
 ;prog.bas:57: BACK = SHIFTED >> (N - 4)
 	movf	SHIFTED,W
 	movwf	SysWideTemp1
 	movf	SHIFTED_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
-	banksel	SHIFTED_U
 	movf	SHIFTED_U,W
-	banksel	SysWideTemp1_U
 	movwf	SysWideTemp1_U
-	banksel	SHIFTED_E
 	movf	SHIFTED_E,W
-	banksel	SysWideTemp1_E
 	movwf	SysWideTemp1_E
-	banksel	N
 	movf	N,W
-	banksel	SysWideTemp2
 	movwf	SysWideTemp2
 	clrf	SysWideTemp2_H
 	clrf	SysWideTemp2_U
@@ -416,27 +353,21 @@ SysShiftTest2
 	movlw	4
 	subwf	SysWideTemp2,F
 	movlw	255
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp2_H
 	btfss	STATUS, Z
 	addwf	SysWideTemp2_H,F
 	movlw	255
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp2_U
 	btfss	STATUS, Z
 	addwf	SysWideTemp2_U,F
 	movlw	255
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp2_E
 	btfss	STATUS, Z
 	addwf	SysWideTemp2_E,F
 	movf	SysWideTemp2_H,W
@@ -445,34 +376,25 @@ SysShiftTest2
 	movlw	255
 	btfsc	STATUS, Z
 	movf	SysWideTemp2,W
-	banksel	SysWideShiftCount
 	movwf	SysWideShiftCount
 	incf	SysWideShiftCount,F
 	goto	SysShiftTest3
 SysShiftStep3		
 	bcf	STATUS, C
-	banksel	SysWideTemp1_E
 	rrf	SysWideTemp1_E,F
 	rrf	SysWideTemp1_U,F
 	rrf	SysWideTemp1_H,F
-	banksel	SysWideTemp1
 	rrf	SysWideTemp1,F
 SysShiftTest3		
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep3
 	movf	SysWideTemp1,W
 	movwf	BACK
-	banksel	SysWideTemp1_H
 	movf	SysWideTemp1_H,W
-	banksel	BACK_H
 	movwf	BACK_H
-	banksel	SysWideTemp1_U
 	movf	SysWideTemp1_U,W
-	banksel	BACK_U
 	movwf	BACK_U
-	banksel	SysWideTemp1_E
 	movf	SysWideTemp1_E,W
-	banksel	BACK_E
 	movwf	BACK_E
 ;prog.bas:58: BIGCOUNT = 300
 	movlw	1
@@ -483,11 +405,9 @@ SysShiftTest3
 	movlw	57
 	movwf	SysWideTemp1
 	movlw	48
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
 	clrf	SysWideTemp1_U
 	clrf	SysWideTemp1_E
-	banksel	BIGCOUNT_H
 	movf	BIGCOUNT_H,W
 	movlw	255
 	btfsc	STATUS, Z
@@ -498,27 +418,19 @@ SysShiftTest3
 SysShiftStep4		
 	bcf	STATUS, C
 	rlf	SysWideTemp1,F
-	banksel	SysWideTemp1_H
 	rlf	SysWideTemp1_H,F
 	rlf	SysWideTemp1_U,F
 	rlf	SysWideTemp1_E,F
 SysShiftTest4		
-	banksel	SysWideShiftCount
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep4
 	movf	SysWideTemp1,W
 	movwf	GONE
-	banksel	SysWideTemp1_H
 	movf	SysWideTemp1_H,W
-	banksel	GONE_H
 	movwf	GONE_H
-	banksel	SysWideTemp1_U
 	movf	SysWideTemp1_U,W
-	banksel	GONE_U
 	movwf	GONE_U
-	banksel	SysWideTemp1_E
 	movf	SysWideTemp1_E,W
-	banksel	GONE_E
 	movwf	GONE_E
 ;prog.bas:60: ARITH = -1000
 	movlw	24
@@ -532,27 +444,21 @@ SysShiftTest4
 	movf	ARITH,W
 	movwf	SysWideTemp1
 	movf	ARITH_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
-	banksel	N
 	movf	N,W
 	movwf	SysWideShiftCount
 	incf	SysWideShiftCount,F
 	goto	SysShiftTest5
 SysShiftStep5		
-	banksel	SysWideTemp1_H
 	rlf	SysWideTemp1_H,W
 	rrf	SysWideTemp1_H,F
-	banksel	SysWideTemp1
 	rrf	SysWideTemp1,F
 SysShiftTest5		
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep5
 	movf	SysWideTemp1,W
 	movwf	ARITH
-	banksel	SysWideTemp1_H
 	movf	SysWideTemp1_H,W
-	banksel	ARITH_H
 	movwf	ARITH_H
 ;prog.bas:63: LEFTBY = 5
 	movlw	5
@@ -561,9 +467,7 @@ SysShiftTest5
 ;prog.bas:64: LEFTBY = LEFTBY << LEFTBY
 	movwf	SysWideTemp1
 	movf	LEFTBY_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
-	banksel	LEFTBY_H
 	movf	LEFTBY_H,W
 	movlw	255
 	btfsc	STATUS, Z
@@ -574,17 +478,13 @@ SysShiftTest5
 SysShiftStep6		
 	bcf	STATUS, C
 	rlf	SysWideTemp1,F
-	banksel	SysWideTemp1_H
 	rlf	SysWideTemp1_H,F
 SysShiftTest6		
-	banksel	SysWideShiftCount
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep6
 	movf	SysWideTemp1,W
 	movwf	LEFTBY
-	banksel	SysWideTemp1_H
 	movf	SysWideTemp1_H,W
-	banksel	LEFTBY_H
 	movwf	LEFTBY_H
 ;prog.bas:65: HUGECOUNT = -2
 	movlw	254
@@ -595,9 +495,7 @@ SysShiftTest6
 	movf	HUGECOUNT,W
 	movwf	SysWideTemp1
 	movf	HUGECOUNT_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
-	banksel	BIGCOUNT_H
 	movf	BIGCOUNT_H,W
 	movlw	255
 	btfsc	STATUS, Z
@@ -606,19 +504,15 @@ SysShiftTest6
 	incf	SysWideShiftCount,F
 	goto	SysShiftTest7
 SysShiftStep7		
-	banksel	SysWideTemp1_H
 	rlf	SysWideTemp1_H,W
 	rrf	SysWideTemp1_H,F
-	banksel	SysWideTemp1
 	rrf	SysWideTemp1,F
 SysShiftTest7		
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep7
 	movf	SysWideTemp1,W
 	movwf	HUGECOUNT
-	banksel	SysWideTemp1_H
 	movf	SysWideTemp1_H,W
-	banksel	HUGECOUNT_H
 	movwf	HUGECOUNT_H
 ;prog.bas:67: UPPER = 0
 	banksel	UPPER?
@@ -631,28 +525,20 @@ SysShiftTest7
 	movf	BITS,W
 	movwf	SysWideTemp1
 	movf	BITS_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
-	banksel	BITS_U
 	movf	BITS_U,W
-	banksel	SysWideTemp1_U
 	movwf	SysWideTemp1_U
-	banksel	BITS_E
 	movf	BITS_E,W
-	banksel	SysWideTemp1_E
 	movwf	SysWideTemp1_E
-	banksel	N
 	movf	N,W
 	movwf	SysWideShiftCount
 	incf	SysWideShiftCount,F
 	goto	SysShiftTest1
 SysShiftStep1		
 	bcf	STATUS, C
-	banksel	SysWideTemp1_E
 	rrf	SysWideTemp1_E,F
 	rrf	SysWideTemp1_U,F
 	rrf	SysWideTemp1_H,F
-	banksel	SysWideTemp1
 	rrf	SysWideTemp1,F
 SysShiftTest1		
 	decfsz	SysWideShiftCount,F
@@ -660,11 +546,9 @@ SysShiftTest1
 	movlw	1
 	xorwf	SysWideTemp1,F
 	movf	SysWideTemp1,W
-	banksel	SysWideTemp1_H
 	iorwf	SysWideTemp1_H,W
 	iorwf	SysWideTemp1_U,W
 	iorwf	SysWideTemp1_E,W
-	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF4
 	movlw	1
@@ -708,18 +592,12 @@ ENDIF4
 	movf	HUNDREDS,W
 	movwf	SysWideTemp1
 	movf	HUNDREDS_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
-	banksel	SysWideTemp1
 	clrf	SysWideTemp1
 	movlw	1
-	banksel	SysWideTemp1_H
 	andwf	SysWideTemp1_H,F
-	banksel	SysWideTemp1
 	movf	SysWideTemp1,W
-	banksel	SysWideTemp1_H
 	iorwf	SysWideTemp1_H,W
-	banksel	STATUS
 	btfss	STATUS, Z
 	bsf	FROMWIDE_E,7
 	btfsc	STATUS, Z
@@ -728,23 +606,17 @@ ENDIF4
 	movf	HUNDREDS,W
 	movwf	SysWideTemp1
 	movf	HUNDREDS_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
 	movlw	0
-	banksel	SysWideTemp1
 	subwf	SysWideTemp1,F
 	movlw	254
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_H
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
-	banksel	SysWideTemp1
 	movf	SysWideTemp1,W
-	banksel	SysWideTemp1_H
 	iorwf	SysWideTemp1_H,W
-	banksel	STATUS
 	btfss	STATUS, Z
 	bsf	FROMWIDE,0
 	btfsc	STATUS, Z
@@ -753,43 +625,31 @@ ENDIF4
 	movf	BIGBIT,W
 	movwf	SysWideTemp1
 	movf	BIGBIT_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
-	banksel	BIGBIT_U
 	movf	BIGBIT_U,W
-	banksel	SysWideTemp1_U
 	movwf	SysWideTemp1_U
-	banksel	BIGBIT_E
 	movf	BIGBIT_E,W
-	banksel	SysWideTemp1_E
 	movwf	SysWideTemp1_E
 	movlw	0
-	banksel	SysWideTemp1
 	subwf	SysWideTemp1,F
 	movlw	255
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_H
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movlw	254
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_U
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_U,F
 	movlw	255
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_E
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_E,F
-	banksel	STATUS
 	btfss	STATUS, C
 	bsf	FROMWIDE,1
 	btfsc	STATUS, C
@@ -937,24 +797,18 @@ SysWaitDone3
 	movf	SHORT,W
 	movwf	SysWideTemp1
 	movf	SHORT_H,W
-	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
 	movlw	1
-	banksel	SysWideTemp1
 	addwf	SysWideTemp1,F
 	movlw	0
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_H
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
-	banksel	SysWideTemp1
 	movf	SysWideTemp1,W
 	movwf	SysWaitTempWord
-	banksel	SysWideTemp1_H
 	movf	SysWideTemp1_H,W
-	banksel	SysWaitTempWord_H
 	movwf	SysWaitTempWord_H
 	btfsc	SysWaitTempWord_H,7
 	goto	SysWaitDone4
@@ -986,17 +840,14 @@ BASPROGRAMEND
 		
 Delay_10US		
 D10US_TURN		
+	nop	
+	nop	
 	decfsz	SysWaitTemp10US, F
 	goto	D10US_FULL
-	nop	
-	nop	
 	return	
 D10US_FULL		
-	movlw	1
-	movwf	DELAYTEMP
-D10US_PAD1		
-	decfsz	DELAYTEMP, F
-	goto	D10US_PAD1
+	nop	
+	nop	
 	nop	
 	goto	D10US_TURN
 	return	
@@ -1005,8 +856,6 @@ D10US_PAD1
 		
 Delay_MS		
 DMS_TURN		
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
 	movlw	2
 	movwf	DELAYTEMP2
 DMS_PAD2		
@@ -1020,19 +869,13 @@ DMS_PAD1
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
 DMS_FULL		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD4		
-	movlw	164
-	movwf	DELAYTEMP
-DMS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD3
 	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD4
+	nop	
+	nop	
 	goto	DMS_TURN
 	return	
 		

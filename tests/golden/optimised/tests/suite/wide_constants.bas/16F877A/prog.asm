@@ -32,23 +32,17 @@ SYSCALCTEMPB_H	equ	48
 SYSCALCTEMPX	equ	49
 SYSCALCTEMPX_H	equ	50
 SysDivLoop	equ	51
-SYSDIVMULTA	equ	52
-SYSDIVMULTA_H	equ	53
-SYSDIVMULTB	equ	54
-SYSDIVMULTB_H	equ	55
-SYSDIVMULTX	equ	56
-SYSDIVMULTX_H	equ	57
-SysIFTemp	equ	58
-SysTemp1	equ	59
-SysTemp1_H	equ	60
-SysTemp2	equ	61
-SysTemp2_H	equ	62
-WP	equ	63
-WP_H	equ	64
-X	equ	65
-Y	equ	66
-Y2	equ	67
-ZZ	equ	68
+SysIFTemp	equ	52
+SysTemp1	equ	53
+SysTemp1_H	equ	54
+SysTemp2	equ	55
+SysTemp2_H	equ	56
+WP	equ	57
+WP_H	equ	58
+X	equ	59
+Y	equ	60
+Y2	equ	61
+ZZ	equ	62
 
 ;********************************************************************************
 
@@ -88,11 +82,9 @@ SystemInitialise
 	movlw	44
 	addwf	BB,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
+	movlw	1
 	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	1
+	movlw	2
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
@@ -211,11 +203,9 @@ SystemInitialise
 	movlw	44
 	addwf	BB,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
+	movlw	1
 	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	1
+	movlw	2
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA_H
@@ -256,11 +246,9 @@ ENDIF2
 	movlw	251
 	addwf	BB,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
+	movlw	1
 	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	1
+	movlw	2
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	iorwf	SysTemp1_H,W
@@ -331,11 +319,9 @@ ENDIF6
 	movlw	251
 	addwf	BB,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
+	movlw	1
 	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	SysTemp1_H, W
-	addlw	1
+	movlw	2
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	iorwf	SysTemp1_H,W
@@ -349,18 +335,6 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Subroutines included in program
-;********************************************************************************
-		
-;compare.h:38: SUB SysCompLessThan
-SYSCOMPLESSTHAN		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
 ;********************************************************************************
 		
 ;compare.h:48: SUB SysCompMoreThan
@@ -388,25 +362,6 @@ SYSCOMPGT16DONE
 	btfss	STATUS,0
 	movlw	255
 	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;math.h:77: SUB SysDivSub
-SYSDIVSUB		
-	clrf	SYSCALCTEMPX
-	movlw	8
-	movwf	SysDivLoop
-SYSDIV8STEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPX,1
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-	btfsc	STATUS,0
-	movwf	SYSCALCTEMPX
-	decfsz	SysDivLoop,1
-	goto	SYSDIV8STEP
-	rlf	SYSCALCTEMPA,1
 	return	
 		
 ;********************************************************************************

@@ -37,36 +37,25 @@ SYSCALCTEMPB	equ	53
 SYSCALCTEMPB_E	equ	54
 SYSCALCTEMPB_H	equ	55
 SYSCALCTEMPB_U	equ	56
-SYSCALCTEMPX	equ	57
-SYSCALCTEMPX_H	equ	58
-SYSDIVMULTA	equ	59
-SYSDIVMULTA_H	equ	60
-SYSDIVMULTB	equ	61
-SYSDIVMULTB_H	equ	62
-SYSDIVMULTX	equ	63
-SYSDIVMULTX_H	equ	64
-SYSINTSIGN	equ	65
-SYSLONGDIGIT	equ	66
-SysLongText	equ	67
-SysLongText_E	equ	68
-SysLongText_H	equ	69
-SysLongText_U	equ	70
-SYSNUMBERCHAR	equ	71
-SYSNUMBERDIGIT	equ	72
-SYSNUMBERLENGTH	equ	73
-SYSNUMBERPOWER	equ	74
-SYSNUMBERPOWER_H	equ	75
-SYSNUMBERVALUE	equ	76
-SYSNUMBERVALUE_H	equ	77
-SysTemp1	equ	78
-SysTemp2	equ	79
-SysTemp3	equ	80
-SysWideTemp1	equ	81
-SysWideTemp1_E	equ	82
-SysWideTemp1_H	equ	83
-SysWideTemp1_U	equ	84
-T	equ	85
-T_H	equ	86
+SYSINTSIGN	equ	57
+SYSLONGDIGIT	equ	58
+SysLongText	equ	59
+SysLongText_E	equ	60
+SysLongText_H	equ	61
+SysLongText_U	equ	62
+SYSNUMBERCHAR	equ	63
+SYSNUMBERDIGIT	equ	64
+SYSNUMBERLENGTH	equ	65
+SYSNUMBERPOWER	equ	66
+SYSNUMBERPOWER_H	equ	67
+SYSNUMBERVALUE	equ	68
+SYSNUMBERVALUE_H	equ	69
+SysWideTemp1	equ	70
+SysWideTemp1_E	equ	71
+SysWideTemp1_H	equ	72
+SysWideTemp1_U	equ	73
+T	equ	74
+T_H	equ	75
 
 ;********************************************************************************
 
@@ -109,30 +98,22 @@ SystemInitialise
 ;prog.bas:21: N0 = NumberText(0)
 	movlw	227
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	N0
 ;prog.bas:22: N1 = NumberText(1)
 	movlw	228
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	N1
 ;prog.bas:23: N2 = NumberText(2)
 	movlw	229
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	N2
 ;prog.bas:24: N6 = NumberText(6)
 	movlw	233
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	N6
 ;prog.bas:25: T = 0
 	clrf	T
@@ -146,16 +127,12 @@ SystemInitialise
 ;prog.bas:27: P0 = NumberText(0)
 	movlw	227
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	P0
 ;prog.bas:28: P1 = NumberText(1)
 	movlw	228
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	P1
 ;prog.bas:29: L = 0xFFFFFFFF
 	movlw	255
@@ -176,23 +153,17 @@ SystemInitialise
 ;prog.bas:31: M0 = NumberText(0)
 	movlw	227
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	M0
 ;prog.bas:32: M1 = NumberText(1)
 	movlw	228
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	M1
 ;prog.bas:33: M10 = NumberText(10)
 	movlw	237
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	M10
 ;prog.bas:34: L = 65535
 	movlw	255
@@ -249,17 +220,12 @@ SystemInitialise
 ;prog.bas:36: K0 = NumberText(0)
 	movlw	227
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	movwf	K0
 ;prog.bas:37: K5 = NumberText(5)
 	movlw	232
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	K5
 BASPROGRAMEND		
 	sleep	
@@ -300,12 +266,9 @@ NUMBERTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;digits.h:41: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	227
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -341,52 +304,34 @@ SYSINTDIGITS
 ;longmath.h:390: SysNumberLength = NumberText(0)
 	movlw	227
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	movwf	SYSNUMBERLENGTH
 ;longmath.h:391: NumberText(0) = SysNumberLength + 1
 	movlw	1
 	addwf	SYSNUMBERLENGTH,W
 	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	227
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	movwf	INDF
 SYSINTMOVEUP		
 ;longmath.h:393: NumberText(SysNumberLength + 1) = NumberText(SysNumberLength)
-	movlw	227
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	227
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp2
-	movf	SysArrayTemp2,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	227
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
-	movwf	SysTemp2
-	movlw	1
-	addwf	SysTemp2,W
+	addlw	228
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SysArrayTemp2,W
 	movwf	INDF
 	decfsz	SYSNUMBERLENGTH,1
 	goto	SYSINTMOVEUP
 ;longmath.h:396: NumberText(1) = 45
-	movlw	45
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	228
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	45
 	movwf	INDF
 	return	
 		
@@ -527,12 +472,9 @@ SYSLONGTOTEXT
 	movwf	SYSNUMBERCHAR
 	call	SYSNUMBERPUT 
 ;longmath.h:459: NumberText(0) = SysNumberLength
-	movf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
 	movlw	227
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 	return	
 		
@@ -597,15 +539,10 @@ ENDIF4
 ;digits.h:121: SysNumberLength = SysNumberLength + 1
 	incf	SYSNUMBERLENGTH,F
 ;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERCHAR,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movlw	227
-	movwf	SysTemp1
 	movf	SYSNUMBERLENGTH,W
-	addwf	SysTemp1,W
+	addlw	227
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SYSNUMBERCHAR,W
 	movwf	INDF
 	return	
 		

@@ -29,22 +29,9 @@ SMALL	equ	45
 SMALL_H	equ	46
 STEPW	equ	47
 STEPW_H	equ	48
-SYSCALCTEMPA	equ	49
-SYSCALCTEMPA_H	equ	50
-SYSCALCTEMPB	equ	51
-SYSCALCTEMPB_H	equ	52
-SYSCALCTEMPX	equ	53
-SYSCALCTEMPX_H	equ	54
-SYSDIVMULTA	equ	55
-SYSDIVMULTA_H	equ	56
-SYSDIVMULTB	equ	57
-SYSDIVMULTB_H	equ	58
-SYSDIVMULTX	equ	59
-SYSDIVMULTX_H	equ	60
-SysTemp1	equ	61
-SysTemp1_H	equ	62
-SysTemp2	equ	63
-TIMES	equ	64
+SysTemp1	equ	49
+SysTemp1_H	equ	50
+TIMES	equ	51
 
 ;********************************************************************************
 
@@ -326,12 +313,9 @@ SysCondSysDoLoop_E1_1
 	movlw	188
 	addwf	STEPW,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	STEPW_H,W
-	addwf	SysTemp1_H,F
-	movf	SysTemp1_H, W
+	btfsc	STATUS,C
+	incf	STEPW_H,W
 	addlw	2
 	movwf	SysTemp1_H
 	movf	SysTemp1,W

@@ -17,24 +17,12 @@ BIGSUM_H	equ	33
 K	equ	34
 START	equ	35
 START_H	equ	36
-SYSCALCTEMPA	equ	37
-SYSCALCTEMPA_H	equ	38
-SYSCALCTEMPB	equ	39
-SYSCALCTEMPB_H	equ	40
-SYSCALCTEMPX	equ	41
-SYSCALCTEMPX_H	equ	42
-SYSDIVMULTA	equ	43
-SYSDIVMULTA_H	equ	44
-SYSDIVMULTB	equ	45
-SYSDIVMULTB_H	equ	46
-SYSDIVMULTX	equ	47
-SYSDIVMULTX_H	equ	48
-SysTemp1	equ	49
-SysTemp1_H	equ	50
-TV	equ	51
-TV_H	equ	52
-TWICE	equ	53
-TWICE_H	equ	54
+SysTemp1	equ	37
+SysTemp1_H	equ	38
+TV	equ	39
+TV_H	equ	40
+TWICE	equ	41
+TWICE_H	equ	42
 
 ;********************************************************************************
 
@@ -77,11 +65,10 @@ SystemInitialise
 	movlw	1
 	addwf	TWICE,W
 	movwf	BIGSUM
-	clrf	BIGSUM_H
-	btfsc	STATUS,C
-	incf	BIGSUM_H,F
 	movf	TWICE_H,W
-	addwf	BIGSUM_H,F
+	btfsc	STATUS,C
+	incf	TWICE_H,W
+	movwf	BIGSUM_H
 ;prog.bas:17: K = 0
 	clrf	K
 ;prog.bas:18: DO WHILE TWICE(START) < 2000
@@ -105,11 +92,10 @@ SysCondSysDoLoop_E1_1
 	movlw	100
 	addwf	START,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	START_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	START_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	START
 	movf	SysTemp1_H,W
@@ -135,12 +121,11 @@ FN_TWICE
 	movf	TV,W
 	addwf	TV,W
 	movwf	TWICE
-	clrf	TWICE_H
-	btfsc	STATUS,C
-	incf	TWICE_H,F
 	movf	TV_H,W
-	addwf	TWICE_H,F
-	addwf	TWICE_H,F
+	btfsc	STATUS,C
+	incf	TV_H,W
+	addwf	TV_H,W
+	movwf	TWICE_H
 	return	
 		
 ;********************************************************************************

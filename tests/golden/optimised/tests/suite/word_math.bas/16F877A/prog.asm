@@ -36,18 +36,12 @@ SYSCALCTEMPB_H	equ	52
 SYSCALCTEMPX	equ	53
 SYSCALCTEMPX_H	equ	54
 SysDivLoop	equ	55
-SYSDIVMULTA	equ	56
-SYSDIVMULTA_H	equ	57
-SYSDIVMULTB	equ	58
-SYSDIVMULTB_H	equ	59
-SYSDIVMULTX	equ	60
-SYSDIVMULTX_H	equ	61
-SysTemp1	equ	62
-SysTemp1_H	equ	63
-TALL	equ	64
-TALL_H	equ	65
-WIDE	equ	66
-WIDE_H	equ	67
+SysTemp1	equ	56
+SysTemp1_H	equ	57
+TALL	equ	58
+TALL_H	equ	59
+WIDE	equ	60
+WIDE_H	equ	61
 
 ;********************************************************************************
 
@@ -91,11 +85,10 @@ SysForLoop1
 	movf	READING,W
 	addwf	SUM,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
 	movf	SUM_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SUM_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	SUM
 	movf	SysTemp1_H,W
@@ -174,11 +167,11 @@ SysForLoop1
 	movlw	8
 	subwf	BACK,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
+	movlw	0
 	btfss	STATUS,C
-	decf	SysTemp1_H,F
-	movf	BACK_H,W
-	addwf	SysTemp1_H,F
+	movlw	1
+	subwf	BACK_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	BACK
 	movf	SysTemp1_H,W
@@ -187,14 +180,13 @@ SysForLoop1
 	movlw	30
 	subwf	SCALED,W
 	movwf	DIFF
-	clrf	DIFF_H
-	btfss	STATUS,C
-	decf	DIFF_H,F
-	movf	SCALED_H,W
-	addwf	DIFF_H,F
 	movlw	6
-	subwf	DIFF_H,F
+	btfss	STATUS,C
+	movlw	7
+	subwf	SCALED_H,W
+	movwf	DIFF_H
 ;prog.bas:38: HIGHBYTE = DIFF_H + 6
+	movlw	6
 	addwf	DIFF_H,W
 	movwf	HIGHBYTE
 BASPROGRAMEND		

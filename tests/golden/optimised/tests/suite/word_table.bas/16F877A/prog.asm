@@ -41,20 +41,13 @@ SYSCALCTEMPB_H	equ	57
 SYSCALCTEMPX	equ	58
 SYSCALCTEMPX_H	equ	59
 SYSDIVLOOP	equ	60
-SYSDIVMULTA	equ	61
-SYSDIVMULTA_H	equ	62
-SYSDIVMULTB	equ	63
-SYSDIVMULTB_H	equ	64
-SYSDIVMULTX	equ	65
-SYSDIVMULTX_H	equ	66
-SysTemp1	equ	67
-SysTemp1_H	equ	68
-SysTemp2	equ	69
-SysVALUESHandler	equ	70
-SysVALUESHandler_H	equ	71
-TOTAL	equ	72
-TOTAL_H	equ	73
-WHERE	equ	74
+SysTemp1	equ	61
+SysTemp1_H	equ	62
+SysVALUESHandler	equ	63
+SysVALUESHandler_H	equ	64
+TOTAL	equ	65
+TOTAL_H	equ	66
+WHERE	equ	67
 
 ;********************************************************************************
 
@@ -106,21 +99,15 @@ SysForLoop1
 	movlw	218
 	addwf	PICK,W
 	movwf	SYSARRAYWORD1
-	clrf	SYSARRAYWORD1_H
-	btfsc	STATUS,C
-	incf	SYSARRAYWORD1_H,F
 	movf	PICK_H,W
-	addwf	SYSARRAYWORD1_H,F
-	movf	SYSARRAYWORD1_H, W
+	btfsc	STATUS,C
+	incf	PICK_H,W
 	addlw	2
 	movwf	SYSARRAYWORD1_H
-	bsf	STATUS, IRP
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -143,13 +130,10 @@ SysForLoop2
 	subwf	SysTemp1,W
 	movwf	J
 ;prog.bas:43: PICK = TABLE(K)
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -160,13 +144,10 @@ SysForLoop2
 	movf	SYSARRAYWORD1_H,W
 	movwf	PICK_H
 ;prog.bas:44: TABLE(K) = TABLE(J)
-	movf	J,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	J,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD2
 	incf	FSR, F
@@ -176,13 +157,10 @@ SysForLoop2
 	movwf	SYSARRAYWORD1
 	movf	SYSARRAYWORD2_H,W
 	movwf	SYSARRAYWORD1_H
-	bsf	STATUS, IRP
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -193,13 +171,10 @@ SysForLoop2
 	movwf	SYSARRAYWORD1
 	movf	PICK_H,W
 	movwf	SYSARRAYWORD1_H
-	bsf	STATUS, IRP
-	movf	J,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
+	rlf	J,W
+	addlw	219
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -213,7 +188,6 @@ SysForLoop2
 ;prog.bas:47: TABLE(3) = TABLE(3) + 1
 	movlw	225
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD2
 	incf	FSR, F
@@ -222,12 +196,10 @@ SysForLoop2
 	movlw	1
 	addwf	SYSARRAYWORD2,W
 	movwf	SYSARRAYWORD1
-	clrf	SYSARRAYWORD1_H
-	btfsc	STATUS,C
-	incf	SYSARRAYWORD1_H,F
 	movf	SYSARRAYWORD2_H,W
-	addwf	SYSARRAYWORD1_H,F
-	bsf	STATUS, IRP
+	btfsc	STATUS,C
+	incf	SYSARRAYWORD2_H,W
+	movwf	SYSARRAYWORD1_H
 	movlw	225
 	movwf	FSR
 	movf	SYSARRAYWORD1,W
@@ -238,7 +210,6 @@ SysForLoop2
 ;prog.bas:48: TABLE(3) = TABLE(3) - 1
 	movlw	225
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD2
 	incf	FSR, F
@@ -247,12 +218,11 @@ SysForLoop2
 	movlw	1
 	subwf	SYSARRAYWORD2,W
 	movwf	SYSARRAYWORD1
-	clrf	SYSARRAYWORD1_H
+	movlw	0
 	btfss	STATUS,C
-	decf	SYSARRAYWORD1_H,F
-	movf	SYSARRAYWORD2_H,W
-	addwf	SYSARRAYWORD1_H,F
-	bsf	STATUS, IRP
+	movlw	1
+	subwf	SYSARRAYWORD2_H,W
+	movwf	SYSARRAYWORD1_H
 	movlw	225
 	movwf	FSR
 	movf	SYSARRAYWORD1,W
@@ -269,13 +239,10 @@ SysForLoop2
 SysForLoop3		
 	incf	K,F
 ;prog.bas:51: TOTAL = TOTAL + TABLE(K)
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -284,13 +251,11 @@ SysForLoop3
 	movf	SYSARRAYWORD1,W
 	addwf	TOTAL,W
 	movwf	SysTemp1
-	clrf	SysTemp1_H
-	btfsc	STATUS,C
-	incf	SysTemp1_H,F
-	movf	TOTAL_H,W
-	addwf	SysTemp1_H,F
 	movf	SYSARRAYWORD1_H,W
-	addwf	SysTemp1_H,F
+	btfsc	STATUS,C
+	incf	SYSARRAYWORD1_H,W
+	addwf	TOTAL_H,W
+	movwf	SysTemp1_H
 	movf	SysTemp1,W
 	movwf	TOTAL
 	movf	SysTemp1_H,W
@@ -316,25 +281,19 @@ SysForLoop5
 	addwf	K,W
 	movwf	J
 ;prog.bas:57: IF TABLE(K) > TABLE(J) THEN
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
 	movf	INDF,W
 	movwf	SYSARRAYWORD1_H
-	movf	J,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	J,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD2
 	incf	FSR, F
@@ -350,13 +309,10 @@ SysCondENDIF4_1
 	btfsc	STATUS, C
 	goto	ENDIF4
 ;prog.bas:58: PICK = TABLE(K)
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -367,13 +323,10 @@ SysCondENDIF4_1
 	movf	SYSARRAYWORD1_H,W
 	movwf	PICK_H
 ;prog.bas:59: TABLE(K) = TABLE(J)
-	movf	J,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	J,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD2
 	incf	FSR, F
@@ -383,13 +336,10 @@ SysCondENDIF4_1
 	movwf	SYSARRAYWORD1
 	movf	SYSARRAYWORD2_H,W
 	movwf	SYSARRAYWORD1_H
-	bsf	STATUS, IRP
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -400,13 +350,10 @@ SysCondENDIF4_1
 	movwf	SYSARRAYWORD1
 	movf	PICK_H,W
 	movwf	SYSARRAYWORD1_H
-	bsf	STATUS, IRP
-	movf	J,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
+	rlf	J,W
+	addlw	219
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -429,7 +376,6 @@ ENDIF4
 ;prog.bas:65: SMALLEST = TABLE(0)
 	movlw	219
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -447,13 +393,10 @@ ENDIF4
 SysForLoop6		
 	incf	K,F
 ;prog.bas:68: IF TABLE(K) > 2500 THEN ABOVE = ABOVE + 1
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movlw	219
-	addwf	FSR, F
-	bsf	STATUS, IRP
+	rlf	K,W
+	addlw	219
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -475,7 +418,7 @@ SysCondENDIF7_1
 ;prog.bas:70: LARGESTOF TABLE(), BIGGEST, BIGAT
 	movlw	219
 	movwf	SysVALUESHandler
-	bsf	SysVALUESHandler_H,0
+	bcf	SysVALUESHandler_H,0
 	movf	BIGGEST,W
 	movwf	BEST
 	movf	BIGGEST_H,W
@@ -492,14 +435,13 @@ SysCondENDIF7_1
 ;prog.bas:71: DOUBLEIT TABLE(), 1
 	movlw	219
 	movwf	SysVALUESHandler
-	bsf	SysVALUESHandler_H,0
+	bcf	SysVALUESHandler_H,0
 	movlw	1
 	movwf	AT
 	call	DOUBLEIT 
 ;prog.bas:72: DOUBLED = TABLE(1)
 	movlw	221
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -512,7 +454,6 @@ SysCondENDIF7_1
 ;prog.bas:73: LOWBYTE = TABLE(9)
 	movlw	237
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -524,7 +465,6 @@ SysCondENDIF7_1
 	clrf	SYSARRAYWORD1_H
 	movlw	7
 	movwf	SYSARRAYWORD1
-	bsf	STATUS, IRP
 	movlw	223
 	movwf	FSR
 	movf	SYSARRAYWORD1,W
@@ -543,7 +483,6 @@ SysForLoop7
 ;prog.bas:79: NEXT
 	movlw	223
 	movwf	FSR
-	bsf	STATUS, IRP
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -568,15 +507,10 @@ BASPROGRAMEND
 ;prog.bas:30: SUB DOUBLEIT(VALUES() AS WORD, AT)
 DOUBLEIT		
 ;prog.bas:31: PICK = VALUES(AT)
-	movf	AT,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movf	SysVALUESHandler,W
-	addwf	FSR, F
-	bcf	STATUS, IRP
-	btfsc	SysVALUESHandler_H,0
-	bsf	STATUS, IRP
+	rlf	AT,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -590,21 +524,15 @@ DOUBLEIT
 	movf	PICK,W
 	addwf	PICK,W
 	movwf	SYSARRAYWORD1
-	clrf	SYSARRAYWORD1_H
-	btfsc	STATUS,C
-	incf	SYSARRAYWORD1_H,F
 	movf	PICK_H,W
-	addwf	SYSARRAYWORD1_H,F
-	addwf	SYSARRAYWORD1_H,F
-	movf	AT,W
-	movwf	FSR
+	btfsc	STATUS,C
+	incf	PICK_H,W
+	addwf	PICK_H,W
+	movwf	SYSARRAYWORD1_H
 	bcf	STATUS, C
-	rlf	FSR, F
-	movf	SysVALUESHandler,W
-	addwf	FSR, F
-	bcf	STATUS, IRP
-	btfsc	SysVALUESHandler_H,0
-	bsf	STATUS, IRP
+	rlf	AT,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -627,15 +555,10 @@ LARGESTOF
 SysForLoop8		
 	incf	K,F
 ;prog.bas:23: IF VALUES(K) > BEST THEN
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movf	SysVALUESHandler,W
-	addwf	FSR, F
-	bcf	STATUS, IRP
-	btfsc	SysVALUESHandler_H,0
-	bsf	STATUS, IRP
+	rlf	K,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -650,15 +573,10 @@ SysCondENDIF10_1
 	btfsc	STATUS, C
 	goto	ENDIF10
 ;prog.bas:24: BEST = VALUES(K)
-	movf	K,W
-	movwf	FSR
 	bcf	STATUS, C
-	rlf	FSR, F
-	movf	SysVALUESHandler,W
-	addwf	FSR, F
-	bcf	STATUS, IRP
-	btfsc	SysVALUESHandler_H,0
-	bsf	STATUS, IRP
+	rlf	K,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F
@@ -678,23 +596,6 @@ ENDIF10
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop8
-	return	
-		
-;********************************************************************************
-		
-;compare.h:121: SUB SysCompMoreThan16
-SYSCOMPMORETHAN16		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	btfss	STATUS,2
-	goto	SYSCOMPGT16DONE
-	movf	SYSCALCTEMPA_H,0
-	subwf	SYSCALCTEMPB_H,0
-SYSCOMPGT16DONE		
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************

@@ -1,0 +1,261 @@
+#include "compiler/frontend/statements.h"
+
+#include <cstring>
+
+#include "compiler/driver/text.h"
+
+namespace kestrel {
+
+namespace {
+
+// How a keyword must end for the statement to count as its kind.
+enum class WordEnd {
+  Blank,        // a blank follows: the statement has more to it (FOR I = ..., IF A THEN)
+  BlankOrLine,  // a blank or the end of the line follows (DO, DO WHILE A)
+  Any,          // anything: the keyword is a whole token already (END IF, END IF:)
+};
+
+// The statement ends at a comment: its parts never take one in.
+int TokensBeforeComment(const std::vector<Token>& tokens) {
+  int count = 0;
+  while (count < static_cast<int>(tokens.size()) && tokens[count].kind != TokenKind::Comment) count++;
+  return count;
+}
+
+class Reader {
+ public:
+  explicit Reader(Statement& st) : st_(st), line_(st.text), count_(TokensBeforeComment(st.tokens)) {}
+
+  void Read() {
+    st_.kind = KindOfLine();
+    FillParts();
+  }
+
+ private:
+  bool IsName(int i, const char* word) const {
+    return i < count_ && st_.tokens[i].kind == TokenKind::Name && EqualsNoCase(st_.tokens[i].text, word);
+  }
+  bool IsOperator(int i, const char* op) const {
+    return i < count_ && st_.tokens[i].Is(TokenKind::Operator, op);
+  }
+
+  // True when the statement begins with the keyword words, each a whole name, one blank
+  // apart, ended as end asks. The first stands at the start of the line.
+  bool Begins(std::initializer_list<const char*> words, WordEnd end) const {
+    int i = 0;
+    for (const char* word : words) {
+      if (!IsName(i, word)) return false;
+      if (i == 0 && st_.tokens[0].offset != 0) return false;
+      if (i > 0 && (st_.tokens[i].offset != st_.tokens[i - 1].End() + 1 || line_[st_.tokens[i].offset - 1] != ' '))
+        return false;
+      i++;
+    }
+    const size_t after = st_.tokens[i - 1].End();
+    if (end == WordEnd::Any) return true;
+    if (after == line_.size()) return end == WordEnd::BlankOrLine;
+    return line_[after] == ' ';
+  }
+
+  StatementKind KindOfLine() const {
+    if (st_.tokens.empty()) return StatementKind::Empty;
+    if (line_[0] == ' ' || line_[0] == '\t') return StatementKind::Assembler;
+    const Token& first = st_.tokens[0];
+    switch (first.kind) {
+      case TokenKind::Comment: return StatementKind::Comment;
+      case TokenKind::Assembler: return StatementKind::Assembler;
+      // "ELSE:" is the ELSE of a one-line IF whose ELSE part is empty, never a label.
+      case TokenKind::Label: return EqualsNoCase(first.text, "ELSE") ? StatementKind::Else : StatementKind::Label;
+      default: break;
+    }
+    if (first.kind == TokenKind::Name && first.text[0] == '#') return StatementKind::Directive;
+    return KeywordKind();
+  }
+
+  struct KeywordRule {
+    StatementKind kind;
+    std::initializer_list<const char*> words;
+    WordEnd end;
+  };
+
+  StatementKind KeywordKind() const {
+    // Longer forms first: ELSE IF before ELSE, END IF before END.
+    static const KeywordRule kRules[] = {
+        {StatementKind::If, {"IF"}, WordEnd::Blank},
+        {StatementKind::ElseIf, {"ELSE", "IF"}, WordEnd::Blank},
+        {StatementKind::Else, {"ELSE"}, WordEnd::Any},
+        {StatementKind::EndIf, {"END", "IF"}, WordEnd::Any},
+        {StatementKind::Select, {"SELECT", "CASE"}, WordEnd::Blank},
+        {StatementKind::Case, {"CASE"}, WordEnd::Blank},
+        {StatementKind::EndSelect, {"END", "SELECT"}, WordEnd::Any},
+        {StatementKind::Do, {"DO"}, WordEnd::BlankOrLine},
+        {StatementKind::Loop, {"LOOP"}, WordEnd::BlankOrLine},
+        {StatementKind::For, {"FOR"}, WordEnd::Blank},
+        {StatementKind::Next, {"NEXT"}, WordEnd::BlankOrLine},
+        {StatementKind::Exit, {"EXIT"}, WordEnd::Blank},
+        {StatementKind::Sub, {"SUB"}, WordEnd::Blank},
+        {StatementKind::EndSub, {"END", "SUB"}, WordEnd::Any},
+        {StatementKind::Function, {"FUNCTION"}, WordEnd::Blank},
+        {StatementKind::EndFunction, {"END", "FUNCTION"}, WordEnd::Any},
+        {StatementKind::Goto, {"GOTO"}, WordEnd::Any},
+        {StatementKind::Gosub, {"GOSUB"}, WordEnd::Any},
+        {StatementKind::Dim, {"DIM"}, WordEnd::Blank},
+    };
+    for (const KeywordRule& rule : kRules)
+      if (Begins(rule.words, rule.end)) return rule.kind;
+    if (count_ == 1 && IsName(0, "RETURN")) return StatementKind::Return;
+    if (count_ == 1 && IsName(0, "END")) return StatementKind::End;
+    return AssignmentAt() > 0 ? StatementKind::Assignment : StatementKind::Call;
+  }
+
+  static bool IsAssignOperator(const Token& t) {
+    return t.kind == TokenKind::Operator && (t.text == "=" || t.text == "+=" || t.text == "-=");
+  }
+
+  // The index of the assignment operator when the statement is "target = expression":
+  // the target is a name, with ".name" or ".bit" parts and one bracketed index at most
+  // (PORTB.0, A(I + 1)); 0 when the statement is no assignment.
+  int AssignmentAt() const {
+    if (st_.tokens[0].kind != TokenKind::Name) return 0;
+    int i = 1;
+    while (IsOperator(i, ".") && i + 1 < count_ &&
+           (st_.tokens[i + 1].kind == TokenKind::Name || st_.tokens[i + 1].kind == TokenKind::Number))
+      i += 2;
+    if (IsOperator(i, "(")) {
+      int depth = 0;
+      for (; i < count_; i++) {
+        if (IsOperator(i, "(")) depth++;
+        else if (IsOperator(i, ")") && --depth == 0) break;
+      }
+      if (i >= count_) return 0;
+      i++;
+    }
+    return i < count_ && IsAssignOperator(st_.tokens[i]) ? i : 0;
+  }
+
+  int FindNameFrom(int from, const char* word) const {
+    for (int i = from; i < count_; i++)
+      if (IsName(i, word)) return i;
+    return -1;
+  }
+
+  TokenSpan Span(int first, int end) const { return {first, end < first ? first : end}; }
+  TokenSpan ToEnd(int first) const { return Span(first, count_); }
+
+  void FillParts() {
+    switch (st_.kind) {
+      case StatementKind::If: return Conditional(1);
+      case StatementKind::ElseIf: return Conditional(2);
+      case StatementKind::Do:
+      case StatementKind::Loop:
+        st_.rest = ToEnd(1);
+        return LoopCondition();
+      case StatementKind::For: return ForParts();
+      case StatementKind::Next: st_.variable = ToEnd(1); return;
+      case StatementKind::Select: st_.expression = ToEnd(2); return;
+      case StatementKind::Case: st_.expression = ToEnd(1); return;
+      case StatementKind::Goto:
+      case StatementKind::Gosub: st_.target = ToEnd(1); return;
+      case StatementKind::Exit:
+      case StatementKind::Sub:
+      case StatementKind::Function:
+      case StatementKind::Dim:
+      case StatementKind::Directive: st_.rest = ToEnd(1); return;
+      case StatementKind::Assignment: return AssignmentParts();
+      case StatementKind::Call:
+        st_.name = Span(0, 1);
+        st_.arguments = ToEnd(1);
+        return;
+      default: return;
+    }
+  }
+
+  void Conditional(int from) {
+    const int then = FindNameFrom(from, "THEN");
+    st_.condition = Span(from, then < 0 ? count_ : then);
+    st_.rest = then < 0 ? Span(count_, count_) : ToEnd(then + 1);
+  }
+
+  void LoopCondition() {
+    if (IsName(1, "WHILE") || IsName(1, "UNTIL")) {
+      st_.until = IsName(1, "UNTIL");
+      st_.condition = ToEnd(2);
+    }
+  }
+
+  // FOR variable = start TO finish STEP step: the variable is what stands before the
+  // first "="; TO and STEP count as whole words after it, so that TOTAL and STEPS are
+  // names.
+  void ForParts() {
+    int equals = 1;
+    while (equals < count_ && !IsOperator(equals, "=")) equals++;
+    if (equals == count_) return;
+    st_.op = "=";
+    st_.variable = Span(1, equals);
+    const int to = FindNameFrom(equals + 1, "TO");
+    const int step = to < 0 ? -1 : FindNameFrom(to + 1, "STEP");
+    st_.start = Span(equals + 1, to < 0 ? count_ : to);
+    if (to < 0) return;
+    st_.finish = Span(to + 1, step < 0 ? count_ : step);
+    if (step >= 0) st_.step = ToEnd(step + 1);
+  }
+
+  void AssignmentParts() {
+    const int at = AssignmentAt();
+    st_.op = st_.tokens[at].text;
+    st_.target = Span(0, at);
+    st_.expression = ToEnd(at + 1);
+  }
+
+  Statement& st_;
+  const std::string& line_;
+  const int count_;
+};
+
+}  // namespace
+
+std::string Statement::Text(TokenSpan span) const {
+  if (span.Empty() || span.end > static_cast<int>(tokens.size())) return "";
+  const size_t from = tokens[span.first].offset;
+  return text.substr(from, tokens[span.end - 1].End() - from);
+}
+
+bool Statement::IsCall(const char* word) const {
+  if (kind != StatementKind::Call || tokens[0].kind != TokenKind::Name || !EqualsNoCase(tokens[0].text, word))
+    return false;
+  const size_t end = tokens[0].End();
+  return end == text.size() || text[end] == ' ';
+}
+
+int Statement::WordAt(const char* word) const {
+  for (size_t i = 0; i < tokens.size() && tokens[i].kind != TokenKind::Comment; i++)
+    if (tokens[i].kind == TokenKind::Name && EqualsNoCase(tokens[i].text, word)) return static_cast<int>(i);
+  return -1;
+}
+
+bool Statement::PartBeginsWith(TokenSpan span, const char* word) const {
+  return !span.Empty() && tokens[span.first].kind == TokenKind::Name && EqualsNoCase(tokens[span.first].text, word);
+}
+
+bool IsTopTestedLoopHead(const Statement& st) {
+  if (st.kind == StatementKind::Do) return !st.condition.Empty();
+  if (!st.IsCall("WAIT") || st.arguments.end - st.arguments.first < 2) return false;
+  return st.PartBeginsWith(st.arguments, "WHILE") || st.PartBeginsWith(st.arguments, "UNTIL");
+}
+
+Statement ReadStatement(const std::string& line, LineOrigin origin) {
+  Statement st;
+  st.text = line;
+  st.tokens = LexLine(line, origin);
+  Reader(st).Read();
+  return st;
+}
+
+const char* StatementKindName(StatementKind kind) {
+  static const char* const kNames[] = {
+      "Empty", "Comment", "Assembler", "Label", "Directive", "Assignment", "If", "ElseIf", "Else", "EndIf",
+      "Select", "Case", "EndSelect", "Do", "Loop", "For", "Next", "Exit", "Sub", "EndSub", "Function",
+      "EndFunction", "Goto", "Gosub", "Return", "End", "Dim", "Call"};
+  return kNames[static_cast<int>(kind)];
+}
+
+}  // namespace kestrel

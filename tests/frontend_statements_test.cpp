@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "compiler/driver/tables.h"
+#include "compiler/frontend/blocks.h"
+#include "compiler/frontend/statements.h"
+
+namespace kestrel {
+namespace {
+
+// The kind and the parts that are not empty, as "Kind part=[text] ...".
+std::string Shown(const Statement& st) {
+  std::string out = StatementKindName(st.kind);
+  auto part = [&](const char* name, TokenSpan span) {
+    if (!span.Empty()) out += std::string(" ") + name + "=[" + st.Text(span) + "]";
+  };
+  part("condition", st.condition);
+  if (st.until) out += " until";
+  part("variable", st.variable);
+  part("start", st.start);
+  part("finish", st.finish);
+  part("step", st.step);
+  part("target", st.target);
+  if (!st.op.empty()) out += " op=" + st.op;
+  part("expression", st.expression);
+  part("name", st.name);
+  part("arguments", st.arguments);
+  part("rest", st.rest);
+  return out;
+}
+
+struct StatementCase {
+  const char* line;
+  const char* shown;
+};
+
+const StatementCase kCases[] = {
+    // Blocks and their parts.
+    {"IF A = 1 THEN", "If condition=[A = 1]"},
+    {"IF A = 1 THEN: B = 2", "If condition=[A = 1] rest=[: B = 2]"},
+    {"IF STRENGTHEN > 2 THEN", "If condition=[STRENGTHEN > 2]"},
+    {"IF THENCE = 5 THEN X = 1", "If condition=[THENCE = 5] rest=[X = 1]"},
+    {"IF A", "If condition=[A]"},
+    {"IF LI1 < (1#B'00100110') THEN", "If condition=[LI1 < (1#B'00100110')]"},
+    {"ELSE IF B ~ 3 THEN", "ElseIf condition=[B ~ 3]"},
+    {"ELSE", "Else"},
+    {"ELSE X = 1", "Else"},
+    {"ELSE:", "Else"},
+    {"END IF", "EndIf"},
+    {"END IF: X = 1", "EndIf"},
+    {"SELECT CASE K + 1", "Select expression=[K + 1]"},
+    {"CASE 1, 2", "Case expression=[1, 2]"},
+    {"CASE ELSE", "Case expression=[ELSE]"},
+    {"END SELECT", "EndSelect"},
+    {"DO", "Do"},
+    {"DO WHILE DONE < 3", "Do condition=[DONE < 3] rest=[WHILE DONE < 3]"},
+    {"DO UNTIL PORTB.0 = 1", "Do condition=[PORTB.0 = 1] until rest=[UNTIL PORTB.0 = 1]"},
+    {"DO FOREVER", "Do rest=[FOREVER]"},
+    {"LOOP", "Loop"},
+    {"LOOP UNTIL UNTILX = 2", "Loop condition=[UNTILX = 2] until rest=[UNTIL UNTILX = 2]"},
+    {"FOR I = 1 TO 10", "For variable=[I] start=[1] finish=[10] op=="},
+    {"FOR STEPS = TOP TO TOTAL STEP STEPSIZE",
+     "For variable=[STEPS] start=[TOP] finish=[TOTAL] step=[STEPSIZE] op=="},
+    {"FOR I = A + 1 TO B - 1 STEP -2", "For variable=[I] start=[A + 1] finish=[B - 1] step=[-2] op=="},
+    {"FOR I = 1", "For variable=[I] start=[1] op=="},
+    {"FOR I 1 TO 3", "For"},
+    {"FOR TBL(2) = 1 TO 3", "For variable=[TBL(2)] start=[1] finish=[3] op=="},
+    {"NEXT", "Next"},
+    {"NEXT I", "Next variable=[I]"},
+    {"EXIT DO", "Exit rest=[DO]"},
+    {"EXIT SUB", "Exit rest=[SUB]"},
+    {"SUB SHOW(A, B)", "Sub rest=[SHOW(A, B)]"},
+    {"END SUB", "EndSub"},
+    {"FUNCTION TWICE(A)", "Function rest=[TWICE(A)]"},
+    {"END FUNCTION", "EndFunction"},
+    {"GOTO GOTOEND", "Goto target=[GOTOEND]"},
+    {"GOSUB RETURNTASK", "Gosub target=[RETURNTASK]"},
+    {"RETURN", "Return"},
+    {"END", "End"},
+    {"DIM ARR(10)", "Dim rest=[ARR(10)]"},
+    {"DIM W AS WORD", "Dim rest=[W AS WORD]"},
+    // Assignments: a name, a bit of a register, an element, += and -=.
+    {"X = Y + 1", "Assignment target=[X] op== expression=[Y + 1]"},
+    {"PORTB.0 = 1", "Assignment target=[PORTB.0] op== expression=[1]"},
+    {"ARR(I + 1) = (A + B) * 2", "Assignment target=[ARR(I + 1)] op== expression=[(A + B) * 2]"},
+    {"COUNT += 2", "Assignment target=[COUNT] op=+= expression=[2]"},
+    {"COUNT -= 1", "Assignment target=[COUNT] op=-= expression=[1]"},
+    // A keyword inside a name is a name.
+    {"FORMAT = 1", "Assignment target=[FORMAT] op== expression=[1]"},
+    {"IFFY = 2", "Assignment target=[IFFY] op== expression=[2]"},
+    {"DONE = 1", "Assignment target=[DONE] op== expression=[1]"},
+    {"NEXTVAL = 3", "Assignment target=[NEXTVAL] op== expression=[3]"},
+    {"SUBTOTAL = 4", "Assignment target=[SUBTOTAL] op== expression=[4]"},
+    {"ENDING = 5", "Assignment target=[ENDING] op== expression=[5]"},
+    {"STRENGTHEN = ELSEWHERE", "Assignment target=[STRENGTHEN] op== expression=[ELSEWHERE]"},
+    {"GOTOCOUNT = 27", "Assignment target=[GOTOCOUNT] op== expression=[27]"},
+    {"END IFFY = 1", "Call name=[END] arguments=[IFFY = 1]"},
+    {"CASEY = 1", "Assignment target=[CASEY] op== expression=[1]"},
+    {"LOOPY = DOWN", "Assignment target=[LOOPY] op== expression=[DOWN]"},
+    // Labels, keyword or not, and keywords that need more after them.
+    {"GOTOEND:", "Label"},
+    {"NEXTONE:", "Label"},
+    {"IF", "Call name=[IF]"},
+    {"FOR", "Call name=[FOR]"},
+    {"IFA = 1", "Assignment target=[IFA] op== expression=[1]"},
+    // Commands and calls.
+    {"WAIT 10 MS", "Call name=[WAIT] arguments=[10 MS]"},
+    {"WAIT UNTIL PORTA.1 = 1", "Call name=[WAIT] arguments=[UNTIL PORTA.1 = 1]"},
+    {"SET PORTB.1 ON", "Call name=[SET] arguments=[PORTB.1 ON]"},
+    {"SHOW X, Y", "Call name=[SHOW] arguments=[X, Y]"},
+    {"SHOW(X)", "Call name=[SHOW] arguments=[(X)]"},
+    {"RETURNED = RETURNED + 1", "Assignment target=[RETURNED] op== expression=[RETURNED + 1]"},
+    // Strings and comments hold no keywords.
+    {"PRINT \"IF A THEN\"", "Call name=[PRINT] arguments=[\"IF A THEN\"]"},
+    {"X = 1 ' GOTO THERE", "Assignment target=[X] op== expression=[1]"},
+    {"GOTO THERE ; GOTO ELSEWHERE", "Goto target=[THERE]"},
+    {"; IF A THEN", "Comment"},
+    {"' FOR I = 1 TO 3", "Comment"},
+    {"REM GOTO X", "Comment"},
+    // Assembler lines, generated or written, and directives.
+    {" movlw 5", "Assembler"},
+    {" goto SysIfEnd1", "Assembler"},
+    {" IF A THEN", "Assembler"},
+    {"MOVLW 5", "Assembler"},
+    {"#DEFINE LED PORTB.0", "Directive rest=[LED PORTB.0]"},
+    {"", "Empty"},
+    // Letter case does not matter.
+    {"for i = 1 to 2", "For variable=[i] start=[1] finish=[2] op=="},
+    {"End If", "EndIf"},
+};
+
+TEST(StatementRecords, ReadKindAndParts) {
+  for (const StatementCase& c : kCases) EXPECT_EQ(Shown(ReadStatement(c.line)), c.shown) << c.line;
+}
+
+TEST(StatementRecords, TellCommandsByTheirWholeName) {
+  EXPECT_TRUE(ReadStatement("WAIT 10 MS").IsCall("WAIT"));
+  EXPECT_TRUE(ReadStatement("WAIT").IsCall("WAIT"));
+  EXPECT_FALSE(ReadStatement("WAITER = 1").IsCall("WAIT"));
+  EXPECT_FALSE(ReadStatement("WAITER").IsCall("WAIT"));
+  EXPECT_FALSE(ReadStatement("SETTING = 1").IsCall("SET"));
+  EXPECT_FALSE(ReadStatement("SET = 1").IsCall("SET"));
+  EXPECT_FALSE(ReadStatement("POT(1)").IsCall("POT"));
+  EXPECT_TRUE(ReadStatement("pot 1, x").IsCall("POT"));
+  const Statement loop = ReadStatement("DO WHILE X");
+  EXPECT_FALSE(loop.IsCall("DO"));
+  EXPECT_TRUE(ReadStatement("CASE ELSE").PartBeginsWith(ReadStatement("CASE ELSE").expression, "ELSE"));
+  EXPECT_FALSE(ReadStatement("CASE ELSEWHERE").PartBeginsWith(ReadStatement("CASE ELSEWHERE").expression, "ELSE"));
+}
+
+// A line's record is read when first asked for and kept while its text stays; writing
+// the text gives the new text's record, also for a line moved by an insert or an erase.
+TEST(StatementRecords, LineStoreKeepsEachRecordUntilItsTextChanges) {
+  TextList lines;
+  lines[1] = "FOR I = 1 TO 3";
+  lines[2] = "NEXT";
+  const Statement* first = &lines.StatementAt(1);
+  EXPECT_EQ(first->kind, StatementKind::For);
+  EXPECT_EQ(&lines.StatementAt(1), first);  // asked again: the same record
+  lines[1];                                  // handed out for writing, not changed
+  EXPECT_EQ(&lines.StatementAt(1), first);
+  lines[1] = "FORMAT = 1";
+  EXPECT_EQ(lines.StatementAt(1).kind, StatementKind::Assignment);
+  lines.InsertAt(1, "DO");
+  EXPECT_EQ(lines.StatementAt(1).kind, StatementKind::Do);
+  EXPECT_EQ(lines.StatementAt(2).kind, StatementKind::Assignment);
+  EXPECT_EQ(lines.StatementAt(3).kind, StatementKind::Next);
+  lines.EraseAt(1);
+  EXPECT_EQ(lines.StatementAt(1).kind, StatementKind::Assignment);
+  EXPECT_EQ(lines.StatementAt(9).kind, StatementKind::Empty);
+  lines.SetOrigin(2, LineOrigin{1, 7});
+  EXPECT_EQ(lines.StatementAt(2).tokens.at(0).origin, (LineOrigin{1, 7}));
+}
+
+}  // namespace
+}  // namespace kestrel

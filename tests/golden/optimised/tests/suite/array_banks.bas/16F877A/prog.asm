@@ -1,0 +1,439 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F877A, r=DEC
+#include <p16f877a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+BAD	equ	127
+FA	equ	160
+FB	equ	161
+I	equ	162
+LA	equ	163
+LC	equ	164
+MIXED	equ	165
+SMALL3	equ	166
+SysArrayTemp1	equ	167
+SysArrayTemp2	equ	168
+SysArrayTemp3	equ	169
+SysArrayTemp4	equ	170
+SysCalcTempA	equ	171
+SysCalcTempB	equ	172
+SysCalcTempX	equ	173
+SysIFTemp	equ	174
+SysTemp1	equ	175
+SysTemp2	equ	176
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	banksel	CMCON
+	movwf	CMCON
+	movlw	6
+	movwf	ADCON1
+	banksel	TMR0
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:19: FOR I = 0 TO 94
+	movlw	255
+	banksel	I
+	movwf	I
+SysForLoop1		
+	banksel	I
+	incf	I,F
+;prog.bas:20: A(I) = I * 2 + 1
+	movf	I,W
+	movwf	SysTemp1
+	banksel	STATUS
+	bcf	STATUS,C
+	banksel	SysTemp1
+	rlf	SysTemp1,F
+	movlw	1
+	addwf	SysTemp1,W
+	movwf	SysArrayTemp1
+	banksel	STATUS
+	bcf	STATUS, IRP
+	banksel	I
+	movf	I,W
+	addlw	32
+	banksel	FSR
+	movwf	FSR
+	banksel	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	banksel	INDF
+	movwf	INDF
+;prog.bas:21: NEXT
+	movlw	94
+	banksel	I
+	subwf	I,W
+	banksel	STATUS
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:22: FOR I = 0 TO 89
+	movlw	255
+	banksel	I
+	movwf	I
+SysForLoop2		
+	banksel	I
+	incf	I,F
+;prog.bas:23: BB(I) = 250 - I
+	movlw	250
+	movwf	SysTemp1
+	movf	I,W
+	subwf	SysTemp1,W
+	movwf	SysArrayTemp1
+	banksel	STATUS
+	bsf	STATUS, IRP
+	banksel	I
+	movf	I,W
+	addlw	144
+	banksel	FSR
+	movwf	FSR
+	banksel	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	banksel	INDF
+	movwf	INDF
+;prog.bas:24: NEXT
+	movlw	89
+	banksel	I
+	subwf	I,W
+	banksel	STATUS
+	btfss	STATUS, C
+	goto	SysForLoop2
+;prog.bas:25: FOR I = 0 TO 89
+	movlw	255
+	banksel	I
+	movwf	I
+SysForLoop3		
+	banksel	I
+	incf	I,F
+;prog.bas:26: C(I) = I + 1
+	movlw	1
+	addwf	I,W
+	movwf	SysArrayTemp1
+	banksel	STATUS
+	bsf	STATUS, IRP
+	banksel	I
+	movf	I,W
+	addlw	21
+	banksel	FSR
+	movwf	FSR
+	banksel	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	banksel	INDF
+	movwf	INDF
+;prog.bas:27: C(I) = C(I) - 1
+	banksel	I
+	movf	I,W
+	addlw	21
+	banksel	FSR
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp2
+	movwf	SysArrayTemp2
+	movlw	1
+	subwf	SysArrayTemp2,W
+	movwf	SysArrayTemp1
+	banksel	STATUS
+	bsf	STATUS, IRP
+	banksel	I
+	movf	I,W
+	addlw	21
+	banksel	FSR
+	movwf	FSR
+	banksel	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	banksel	INDF
+	movwf	INDF
+;prog.bas:28: NEXT
+	movlw	89
+	banksel	I
+	subwf	I,W
+	banksel	STATUS
+	btfss	STATUS, C
+	goto	SysForLoop3
+;prog.bas:29: FOR I = 0 TO 5
+	movlw	255
+	banksel	I
+	movwf	I
+SysForLoop4		
+	banksel	I
+	incf	I,F
+;prog.bas:30: S(I) = A(I + 3) + C(I)
+	movf	I,W
+	addlw	35
+	banksel	FSR
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp1
+	movwf	SysArrayTemp1
+	movf	I,W
+	addlw	21
+	banksel	FSR
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp2
+	movwf	SysArrayTemp2
+	addwf	SysArrayTemp1,W
+	movwf	SysArrayTemp3
+	banksel	STATUS
+	bcf	STATUS, IRP
+	banksel	I
+	movf	I,W
+	addlw	233
+	banksel	FSR
+	movwf	FSR
+	banksel	SysArrayTemp3
+	movf	SysArrayTemp3,W
+	banksel	INDF
+	movwf	INDF
+;prog.bas:31: NEXT
+	movlw	5
+	banksel	I
+	subwf	I,W
+	banksel	STATUS
+	btfss	STATUS, C
+	goto	SysForLoop4
+;prog.bas:32: BAD = 0
+	clrf	BAD
+;prog.bas:33: FOR I = 0 TO 93
+	movlw	255
+	banksel	I
+	movwf	I
+SysForLoop5		
+	banksel	I
+	incf	I,F
+;prog.bas:34: IF A(I + 1) <> A(I) + 2 THEN BAD = BAD + 1
+	movf	I,W
+	addlw	33
+	banksel	FSR
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp1
+	movwf	SysArrayTemp1
+	movf	I,W
+	addlw	32
+	banksel	FSR
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp2
+	movwf	SysArrayTemp2
+	movlw	2
+	addwf	SysArrayTemp2,W
+	movwf	SysTemp1
+	movf	SysArrayTemp1,W
+	movwf	SysCalcTempA
+	movf	SysTemp1,W
+	movwf	SysCalcTempB
+	banksel	STATUS
+	call	SYSCOMPNOTEQUAL
+	banksel	SysCalcTempX
+	movf	SysCalcTempX,W
+	movwf	SysIFTemp
+	banksel	STATUS
+	btfss	STATUS, Z
+	incf	BAD,F
+;prog.bas:35: NEXT
+	movlw	93
+	banksel	I
+	subwf	I,W
+	banksel	STATUS
+	btfss	STATUS, C
+	goto	SysForLoop5
+;prog.bas:36: FOR I = 1 TO 89
+	movlw	0
+	banksel	I
+	movwf	I
+SysForLoop6		
+	banksel	I
+	incf	I,F
+;prog.bas:37: IF BB(I - 1) <> BB(I) + 1 THEN BAD = BAD + 1
+	movf	I,W
+	addlw	143
+	banksel	FSR
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp1
+	movwf	SysArrayTemp1
+	movf	I,W
+	addlw	144
+	banksel	FSR
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp2
+	movwf	SysArrayTemp2
+	movlw	1
+	addwf	SysArrayTemp2,W
+	movwf	SysTemp1
+	movf	SysArrayTemp1,W
+	movwf	SysCalcTempA
+	movf	SysTemp1,W
+	movwf	SysCalcTempB
+	banksel	STATUS
+	call	SYSCOMPNOTEQUAL
+	banksel	SysCalcTempX
+	movf	SysCalcTempX,W
+	movwf	SysIFTemp
+	banksel	STATUS
+	btfss	STATUS, Z
+	incf	BAD,F
+;prog.bas:38: NEXT
+	movlw	89
+	banksel	I
+	subwf	I,W
+	banksel	STATUS
+	btfss	STATUS, C
+	goto	SysForLoop6
+;prog.bas:39: FA = A(0)
+	movlw	32
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	banksel	FA
+	movwf	FA
+;prog.bas:40: LA = A(94)
+	movlw	126
+	banksel	FSR
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	banksel	LA
+	movwf	LA
+;prog.bas:41: FB = BB(0)
+	movlw	144
+	banksel	FSR
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	banksel	FB
+	movwf	FB
+;prog.bas:42: LC = C(47)
+	movlw	68
+	banksel	FSR
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	banksel	LC
+	movwf	LC
+;prog.bas:43: SMALL3 = S(3) + S(0) - 7
+	movlw	236
+	banksel	FSR
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp1
+	movwf	SysArrayTemp1
+	movlw	233
+	banksel	FSR
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp2
+	movwf	SysArrayTemp2
+	addwf	SysArrayTemp1,W
+	movwf	SysTemp1
+	movlw	7
+	subwf	SysTemp1,W
+	movwf	SMALL3
+;prog.bas:44: MIXED = BB(I - 2) - A(I - 40) + S(5) + C(I - 80)
+	movf	I,W
+	addlw	248
+	banksel	FSR
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp1
+	movwf	SysArrayTemp1
+	movf	I,W
+	addlw	142
+	banksel	FSR
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp2
+	movwf	SysArrayTemp2
+	movf	I,W
+	addlw	197
+	banksel	FSR
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp3
+	movwf	SysArrayTemp3
+	movlw	238
+	banksel	FSR
+	movwf	FSR
+	bcf	STATUS, IRP
+	movf	INDF,W
+	banksel	SysArrayTemp4
+	movwf	SysArrayTemp4
+	movf	SysArrayTemp1,W
+	subwf	SysArrayTemp2,W
+	movwf	SysTemp1
+	movf	SysArrayTemp4,W
+	addwf	SysTemp1,W
+	movwf	SysTemp2
+	movf	SysArrayTemp3,W
+	addwf	SysTemp2,W
+	movwf	MIXED
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;compare.h:28: SUB SysCompNotEqual
+SYSCOMPNOTEQUAL		
+;compare.h:30: movf SysCalcTempB,0
+	banksel	SysCalcTempB
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempA,0
+	movlw	0
+;compare.h:33: btfss STATUS,2
+	banksel	STATUS
+	btfss	STATUS,2
+	movlw	255
+;compare.h:35: movwf SysCalcTempX
+	banksel	SysCalcTempX
+	movwf	SysCalcTempX
+;compare.h:28: SUB SysCompNotEqual
+	banksel	STATUS
+	return	
+		
+;********************************************************************************
+
+ END

@@ -1,0 +1,140 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F88, r=DEC
+#include <p16f88.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+FIRST	equ	32
+I	equ	33
+SUM	equ	34
+SysArrayTemp1	equ	35
+SysArrayTemp2	equ	36
+SysArrayTemp3	equ	37
+SysTemp1	equ	38
+SysTemp2	equ	39
+THIRD	equ	40
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	banksel	CMCON
+	movwf	CMCON
+	clrf	ANSEL
+	banksel	TMR0
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:9: T(0) = 10
+	movlw	10
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	236
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+;prog.bas:10: T(1) = 20
+	movlw	20
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	237
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	bsf	STATUS, IRP
+;prog.bas:12: T(2) = 30
+	movlw	30
+	movwf	SysArrayTemp1
+	bsf	STATUS, IRP
+	movlw	238
+	movwf	FSR
+	movf	SysArrayTemp1,W
+	movwf	INDF
+	bsf	STATUS, IRP
+;prog.bas:14: FIRST = T(0)
+	movlw	236
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	FIRST
+;prog.bas:15: I = 1
+	movlw	1
+	movwf	I
+	bsf	STATUS, IRP
+;prog.bas:17: THIRD = T(I + 1)
+	movlw	236
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	SysTemp2
+	movlw	1
+	addwf	SysTemp2,W
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	SysArrayTemp1,W
+	movwf	THIRD
+;prog.bas:18: SUM = T(I - 1) + T(I) + T(2)
+	movlw	236
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	SysTemp2
+	movlw	1
+	subwf	SysTemp2,W
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movlw	236
+	movwf	SysTemp1
+	movf	I,W
+	addwf	SysTemp1,W
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp2
+	movlw	238
+	movwf	FSR
+	bsf	STATUS, IRP
+	movf	INDF,W
+	movwf	SysArrayTemp3
+	movf	SysArrayTemp2,W
+	addwf	SysArrayTemp1,W
+	movwf	SysTemp1
+	movf	SysArrayTemp3,W
+	addwf	SysTemp1,W
+	movwf	SUM
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END

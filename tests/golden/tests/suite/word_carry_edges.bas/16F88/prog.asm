@@ -1,0 +1,238 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F88, r=DEC
+#include <p16f88.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+B1	equ	32
+R1	equ	33
+R10	equ	34
+R10_H	equ	35
+R11	equ	36
+R11_H	equ	37
+R1_H	equ	38
+R2	equ	39
+R2_H	equ	40
+R3	equ	41
+R3_H	equ	42
+R4	equ	43
+R4_H	equ	44
+R5	equ	45
+R5_H	equ	46
+R6	equ	47
+R6_H	equ	48
+R7	equ	49
+R7_H	equ	50
+R8	equ	51
+R8_H	equ	52
+R9	equ	53
+R9_H	equ	54
+SysTemp1	equ	55
+SysTemp1_H	equ	56
+V1	equ	57
+V1_H	equ	58
+V2	equ	59
+V2_H	equ	60
+V3	equ	61
+V3_H	equ	62
+
+;********************************************************************************
+
+;Jump to initialisation code when PIC is reset
+	ORG	0
+	goto	SystemInitialise
+
+;********************************************************************************
+
+;Interrupt routine
+	ORG	4
+INTERRUPT
+;Interrupt code will be inserted here in a later version
+	retfie	
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+	movlw	7
+	banksel	CMCON
+	movwf	CMCON
+	clrf	ANSEL
+	banksel	TMR0
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:30: V1 = 4863
+	movlw	18
+	movwf	V1_H
+	movlw	255
+	movwf	V1
+;prog.bas:31: V2 = 65281
+	movlw	255
+	movwf	V2_H
+	movlw	1
+	movwf	V2
+;prog.bas:32: V3 = 511
+	movlw	1
+	movwf	V3_H
+	movlw	255
+	movwf	V3
+;prog.bas:33: B1 = 200
+	movlw	200
+	movwf	B1
+;prog.bas:34: R1 = V1 + V2
+	bcf	STATUS, C
+	movf	V2,W
+	addwf	V1,W
+	movwf	R1
+	clrf	R1_H
+	btfsc	STATUS,C
+	incf	R1_H,F
+	movf	V1_H,W
+	addwf	R1_H,F
+	movf	V2_H,W
+	addwf	R1_H,F
+;prog.bas:35: R2 = V1 - V2
+	bcf	STATUS, C
+	movf	V2,W
+	subwf	V1,W
+	movwf	R2
+	clrf	R2_H
+	btfss	STATUS,C
+	decf	R2_H,F
+	movf	V1_H,W
+	addwf	R2_H,F
+	movf	V2_H,W
+	subwf	R2_H,F
+;prog.bas:36: R3 = V2 - V1
+	bcf	STATUS, C
+	movf	V1,W
+	subwf	V2,W
+	movwf	R3
+	clrf	R3_H
+	btfss	STATUS,C
+	decf	R3_H,F
+	movf	V2_H,W
+	addwf	R3_H,F
+	movf	V1_H,W
+	subwf	R3_H,F
+;prog.bas:37: R4 = V1 + 65535
+	bcf	STATUS, C
+	movlw	255
+	addwf	V1,W
+	movwf	R4
+	clrf	R4_H
+	btfsc	STATUS,C
+	incf	R4_H,F
+	movf	V1_H,W
+	addwf	R4_H,F
+	movf	R4_H, W
+	addlw	255
+	movwf	R4_H
+;prog.bas:38: R5 = V1 - 65280
+	bcf	STATUS, C
+	movlw	0
+	subwf	V1,W
+	movwf	R5
+	clrf	R5_H
+	btfss	STATUS,C
+	decf	R5_H,F
+	movf	V1_H,W
+	addwf	R5_H,F
+	movlw	255
+	subwf	R5_H,F
+;prog.bas:39: R6 = B1 - V2
+	bcf	STATUS, C
+	movf	V2,W
+	subwf	B1,W
+	movwf	R6
+	clrf	R6_H
+	btfss	STATUS,C
+	decf	R6_H,F
+	movf	V2_H,W
+	subwf	R6_H,F
+;prog.bas:40: R7 = B1 + 300
+	bcf	STATUS, C
+	movlw	44
+	addwf	B1,W
+	movwf	R7
+	clrf	R7_H
+	btfsc	STATUS,C
+	incf	R7_H,F
+	movf	R7_H, W
+	addlw	1
+	movwf	R7_H
+;prog.bas:41: R8 = V3 - 511
+	bcf	STATUS, C
+	movlw	255
+	subwf	V3,W
+	movwf	R8
+	clrf	R8_H
+	btfss	STATUS,C
+	decf	R8_H,F
+	movf	V3_H,W
+	addwf	R8_H,F
+	movlw	1
+	subwf	R8_H,F
+;prog.bas:42: R9 = V3 + V3 - V2
+	bcf	STATUS, C
+	movf	V3,W
+	addwf	V3,W
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	btfsc	STATUS,C
+	incf	SysTemp1_H,F
+	movf	V3_H,W
+	addwf	SysTemp1_H,F
+	movf	V3_H,W
+	addwf	SysTemp1_H,F
+	bcf	STATUS, C
+	movf	V2,W
+	subwf	SysTemp1,W
+	movwf	R9
+	clrf	R9_H
+	btfss	STATUS,C
+	decf	R9_H,F
+	movf	SysTemp1_H,W
+	addwf	R9_H,F
+	movf	V2_H,W
+	subwf	R9_H,F
+;prog.bas:43: R10 = 510 - V3
+	bcf	STATUS, C
+	movlw	254
+	movwf	SysTemp1
+	movf	V3,W
+	subwf	SysTemp1,W
+	movwf	R10
+	clrf	R10_H
+	btfss	STATUS,C
+	decf	R10_H,F
+	movlw	1
+	addwf	R10_H,F
+	movf	V3_H,W
+	subwf	R10_H,F
+;prog.bas:44: R11 = V2 + B1
+	bcf	STATUS, C
+	movf	B1,W
+	addwf	V2,W
+	movwf	R11
+	clrf	R11_H
+	btfsc	STATUS,C
+	incf	R11_H,F
+	movf	V2_H,W
+	addwf	R11_H,F
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+
+ END
