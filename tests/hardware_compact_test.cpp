@@ -65,6 +65,18 @@ TEST(CompactSerial, NumbersAndLineEndsAsTheRunTimeRoutinesSendThem) {
     }
 }
 
+// In a program longer than a page the compact routines lie in page 1 and are called
+// from page 0, and their own calls and jumps (to the digit step and the sender) reach
+// them there.
+TEST(CompactSerial, RoutinesBeyondTheFirstPage) {
+  std::string program = "'@serial portc6 19200\n'@expect serial \"40321\\r\\n9\\r\\n\"\n'@cycles 400000\n"
+                        "'@expect asm call SYSSERIALPRINTWORD\n#chip 16F877A, 8\nSerialStart 19200\n"
+                        "DIM W AS WORD\nW = 40321\nSerialPrintNumber W\nSerialNewLine\n";
+  for (int k = 0; k < 1100; k++) program += "PORTB = " + std::to_string(k % 256) + "\n";
+  program += "SerialPrintNumber 9\nSerialNewLine\nWAIT 5 ms\n";
+  for (const std::string& failure : RunSerialCase("", program)) ADD_FAILURE() << failure;
+}
+
 int Occurrences(const std::string& text, const std::string& part) {
   int count = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) count++;
