@@ -229,4 +229,20 @@ TEST(CompactAdc, ConstantChannelReadsInEveryPlace) {
     }
 }
 
+// ---- the program's own routines -----------------------------------------------------------
+
+// A program that declares SerialPrintNumber or PWMDuty itself has its own routine
+// called, not the compact one; SerialNewLine, which it leaves to the library, still
+// takes the compact form.
+TEST(CompactForms, TheProgramsOwnRoutinesStandInstead) {
+  const std::string program =
+      "'@serial portc6 9600\n'@expect serial \"\\r\\n\"\n'@expect PRINTED = 5\n'@expect DUTY = 9\n"
+      "'@expect asm call SYSSERIALNEWLINE\n'@expect asm call SYSPWMPERIOD\n'@cycles 200000\n"
+      "#chip 16F877A, 4\nSerialStart 9600\nSerialPrintNumber 5\nSerialNewLine\nPWMStart 1, 4000\n"
+      "PWMDuty 1, 9\nWAIT 5 ms\nEND\n"
+      "SUB SerialPrintNumber(V AS WORD)\n  PRINTED = V\nEND SUB\n"
+      "SUB PWMDuty(C, L)\n  DUTY = L\nEND SUB\n";
+  for (const std::string& failure : RunSerialCase("", program)) ADD_FAILURE() << failure;
+}
+
 }  // namespace

@@ -76,6 +76,17 @@ bool AnyOwnLine(const CompilerState& s, const std::function<bool(const std::stri
   return false;
 }
 
+// True when the program declares a SUB or FUNCTION of the name (in capitals) itself,
+// which then stands in place of the library's.
+bool ProgramDeclares(const CompilerState& s, const std::string& name) {
+  for (int row = 1; row <= s.SubroutineCount; row++) {
+    if (IsLibraryFile(s, ValInt(s.SubroutineTable(row, 4)))) continue;
+    const std::string declaration = s.SubroutineTable(row, 1);
+    if (UCase(Trim(declaration.substr(0, declaration.find_first_of("( ")))) == name) return true;
+  }
+  return false;
+}
+
 bool ProgramNames(const CompilerState& s, const std::string& word) {
   return AnyOwnLine(s, [&word](const std::string& line) { return FindWord(line, word) > 0; });
 }
@@ -169,11 +180,12 @@ std::string WithRoutineRenamed(const std::string& line, const std::string& writt
 // SerialPrintNumber leaves NumberText alone, so a program that reads NumberText keeps
 // the routine that fills it.
 void UseCompactSerialRoutines(CompilerState& s) {
-  const bool keepText = ProgramNames(s, "NUMBERTEXT");
-  RewriteLines(s, true, [keepText](const std::string& line) {
+  const bool keepPrint = ProgramNames(s, "NUMBERTEXT") || ProgramDeclares(s, "SERIALPRINTNUMBER");
+  const bool keepNewLine = ProgramDeclares(s, "SERIALNEWLINE");
+  RewriteLines(s, true, [keepPrint, keepNewLine](const std::string& line) {
     for (const auto& [written, used] : {std::pair<const char*, const char*>{"SERIALPRINTNUMBER", "SYSSERIALPRINTWORD"},
                                         {"SERIALNEWLINE", "SYSSERIALNEWLINE"}}) {
-      if (keepText && std::string(written) == "SERIALPRINTNUMBER") continue;
+      if (std::string(written) == "SERIALPRINTNUMBER" ? keepPrint : keepNewLine) continue;
       const std::string renamed = WithRoutineRenamed(line, written, used);
       if (!renamed.empty()) return renamed;
     }
@@ -480,10 +492,12 @@ PwmPeriod ChoosePwmPeriod(long cyclesPerSecond, int frequency) {
 
 void CompilePwmStarts(CompilerState& s) {
   if (!s.Optimise) return;
-  const bool inPlace = CountLines(s, IsPwmStart) <= kMostPwmStartsInPlace;
-  ExpandLines(s, false, [&s, inPlace](const std::string& line) {
+  // A program's own PWMDuty is what PWMStart's duty of 0 calls, through SysPWMPeriod.
+  const bool ownDuty = ProgramDeclares(s, "PWMDUTY");
+  const bool inPlace = CountLines(s, IsPwmStart) <= kMostPwmStartsInPlace && !ownDuty;
+  ExpandLines(s, false, [&s, inPlace, ownDuty](const std::string& line) {
     if (IsPwmStart(line)) return PwmStartCall(s, line, inPlace);
-    const std::string call = IsPwmDuty(line) ? PwmDutyCall(s, line) : "";
+    const std::string call = IsPwmDuty(line) && !ownDuty ? PwmDutyCall(s, line) : "";
     return call.empty() ? std::vector<std::string>{} : std::vector<std::string>{call};
   });
 }
