@@ -51,8 +51,8 @@ void AddArray(CompilerState& s, const std::string& name, const std::string& addr
 }
 
 bool HasVariable(const CompilerState& s, const std::string& name) {
-  for (int i = 1; i <= s.VariableCount; i++)
-    if (s.VariableNames[i] == name) return true;
+  for (int i = 1; i <= s.Variables.Count(); i++)
+    if (s.Variables.NameAt(i) == name) return true;
   return false;
 }
 
@@ -213,14 +213,13 @@ TEST(CreateArrays, AStringLivesInItsArrayWithoutVariableEntries) {
   const Lines names = {"TEXT", "TEXT_H", "N", "N_H", "T"};
   const Lines types = {"STRING", "", "WORD", "", ""};
   for (size_t i = 0; i < names.size(); i++) {
-    s.VariableNames[++s.VariableCount] = names[i];
-    s.VariableTypes[s.VariableCount] = types[i];
+    s.Variables.Append(names[i], kestrel::VarType::Parse(types[i]));
   }
   SetProgram(s, {"DIM TEXT(20)", "DIM T(4)"});
   AddFreeRam(s, 32, 63);
   CreateArrays(s);
   Lines left;
-  for (int i = 1; i <= s.VariableCount; i++) left.push_back(s.VariableNames[i] + ":" + s.VariableTypes[i]);
+  for (int i = 1; i <= s.Variables.Count(); i++) left.push_back(s.Variables.NameAt(i) + ":" + s.Variables.TypeAt(i).Text());
   EXPECT_EQ(left, (Lines{"TEXT_H:", "N:WORD", "N_H:", "T:"}));
   EXPECT_EQ(s.ArrayCount, 2);
   EXPECT_EQ(s.FreeRamCount, 32 - 20 - 4);
@@ -610,8 +609,7 @@ class OptimisedReferences : public ::testing::Test {
     return Program(s);
   }
   void Declare(const std::string& name, const std::string& type) {
-    s.VariableNames[++s.VariableCount] = name;
-    s.VariableTypes[s.VariableCount] = type;
+    s.Variables.Append(name, VarType::Parse(type));
   }
   CompilerState s;
 };

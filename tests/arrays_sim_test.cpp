@@ -85,7 +85,7 @@ TEST(ArraysInGpsim, ElementsSubroutineArraysAndCopyBackAbove255) {
 
   // Variables take the free bytes left below the arrays, all in bank 0.
   std::vector<std::string> variables = {"I", "X", "Y", "Z1", "N", "V", "V1"};
-  for (int i = 1; i <= s.VariableCount; i++) variables.push_back(s.VariableNames[i]);
+  for (int i = 1; i <= s.Variables.Count(); i++) variables.push_back(s.Variables.NameAt(i));
   std::map<std::string, int> address;
   std::string text = "\tlist p=16f877a, r=DEC\n#include <p16f877a.inc>\n";
   int next = 1;

@@ -27,16 +27,12 @@ std::vector<std::string> Program(const CompilerState& s) {
 }
 
 void SetTable(CompilerState& s, const std::vector<Entry>& entries) {
-  for (const Entry& e : entries) {
-    s.VariableCount++;
-    s.VariableNames[s.VariableCount] = e.first;
-    s.VariableTypes[s.VariableCount] = e.second;
-  }
+  for (const Entry& e : entries) s.Variables.Append(e.first, VarType::Parse(e.second));
 }
 
 std::vector<Entry> Table(const CompilerState& s) {
   std::vector<Entry> entries;
-  for (int i = 1; i <= s.VariableCount; i++) entries.push_back({s.VariableNames[i], s.VariableTypes[i]});
+  for (int i = 1; i <= s.Variables.Count(); i++) entries.push_back({s.Variables.NameAt(i), s.Variables.TypeAt(i).Text()});
   return entries;
 }
 
@@ -99,7 +95,7 @@ TEST(FindDeclaredVariables, WorkedExampleWordAndString) {
     expected.push_back({std::string(sys) + "_H", ""});
   }
   EXPECT_EQ(Table(s), expected);
-  EXPECT_EQ(s.VariableCount, 15);
+  EXPECT_EQ(s.Variables.Count(), 15);
   EXPECT_EQ(s.UsesWordVariables, 1);
   EXPECT_TRUE(Errors(s).empty());
 }
@@ -117,9 +113,9 @@ TEST(FindDeclaredVariables, DeclarationsAndWhatTheyLeave) {
       // the same word twice: one pair, no message (the system variables follow)
       {{"DIM X AS WORD", "DIM X AS WORD"}, {}, {{"X", "WORD"}, {"X_H", ""}}, {}},
       {{"DIM X AS WORD", "DIM X AS BYTE"}, {}, {{"X", "WORD"}, {"X_H", ""}}, {"Duplicate definition for X"}},
-      // string lengths: default 20, after "*", and the whole text is the type
+      // string lengths: default 20, after "*"; the table keeps the length as a number
       {{"DIM S AS STRING"}, {"DIM S(20)"}, {{"S", "STRING"}}, {}},
-      {{"DIM S AS STRING*10"}, {"DIM S(10)"}, {{"S", "STRING*10"}}, {}},
+      {{"DIM S AS STRING*10"}, {"DIM S(10)"}, {{"S", "STRING * 10"}}, {}},
       {{"DIM S AS STRING", "DIM S AS STRING*10"}, {"DIM S(10)", "DIM S(20)"}, {{"S", "STRING"}},
        {"Duplicate definition for S"}},
       // several strings go to the top in reverse order; other lines keep their order
@@ -159,16 +155,16 @@ TEST(FindDeclaredVariables, SystemWordVariablesOnlyWithAWord) {
   CompilerState withWord;
   SetProgram(withWord, {"DIM X AS WORD"});
   FindDeclaredVariables(withWord);
-  ASSERT_EQ(withWord.VariableCount, 14);
-  EXPECT_EQ(withWord.VariableNames[3], "SYSCALCTEMPA");
-  EXPECT_EQ(withWord.VariableTypes[3], "WORD");
-  EXPECT_EQ(withWord.VariableNames[14], "SYSDIVMULTX_H");
+  ASSERT_EQ(withWord.Variables.Count(), 14);
+  EXPECT_EQ(withWord.Variables.NameAt(3), "SYSCALCTEMPA");
+  EXPECT_EQ(withWord.Variables.TypeAt(3).Text(), "WORD");
+  EXPECT_EQ(withWord.Variables.NameAt(14), "SYSDIVMULTX_H");
 
   CompilerState withoutWord;
   SetProgram(withoutWord, {"DIM X AS BYTE", "DIM S AS STRING"});
   FindDeclaredVariables(withoutWord);
   EXPECT_EQ(withoutWord.UsesWordVariables, 0);
-  EXPECT_EQ(withoutWord.VariableCount, 2);
+  EXPECT_EQ(withoutWord.Variables.Count(), 2);
 }
 
 TEST(SortVariables, SortsMergesAndKeepsTypes) {
@@ -196,11 +192,11 @@ TEST(SortVariables, SortsMergesAndKeepsTypes) {
     SetTable(s, c.before);
     SortVariables(s);
     EXPECT_EQ(Table(s), c.after) << "first entry: " << (c.before.empty() ? "" : c.before[0].first);
-    EXPECT_EQ(s.VariableCount, static_cast<int>(c.after.size()));
+    EXPECT_EQ(s.Variables.Count(), static_cast<int>(c.after.size()));
     // Entries past the count are empty again.
     for (size_t i = c.after.size() + 1; i <= c.before.size(); i++) {
-      EXPECT_EQ(s.VariableNames[static_cast<int>(i)], "");
-      EXPECT_EQ(s.VariableTypes[static_cast<int>(i)], "");
+      EXPECT_EQ(s.Variables.NameAt(static_cast<int>(i)), "");
+      EXPECT_EQ(s.Variables.TypeAt(static_cast<int>(i)).Text(), "");
     }
   }
 }
@@ -215,16 +211,16 @@ TEST(SortVariables, LargeTableEndsSortedWithoutRepeats) {
     SetTable(s, {{name, n == 7 && k % 3 == 2 ? "WORD" : ""}});
   }
   SortVariables(s);
-  ASSERT_EQ(s.VariableCount, 200);
-  for (int i = 1; i < s.VariableCount; i++) {
-    std::string a = s.VariableNames[i], b = s.VariableNames[i + 1];
+  ASSERT_EQ(s.Variables.Count(), 200);
+  for (int i = 1; i < s.Variables.Count(); i++) {
+    std::string a = s.Variables.NameAt(i), b = s.Variables.NameAt(i + 1);
     for (char& ch : a) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     for (char& ch : b) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     EXPECT_LT(a, b);
   }
   std::vector<std::string> words;
-  for (int i = 1; i <= s.VariableCount; i++)
-    if (s.VariableTypes[i] == "WORD") words.push_back(s.VariableNames[i]);
+  for (int i = 1; i <= s.Variables.Count(); i++)
+    if (s.Variables.TypeAt(i).Text() == "WORD") words.push_back(s.Variables.NameAt(i));
   EXPECT_EQ(words, (std::vector<std::string>{"VAR7"}));
 }
 
@@ -270,22 +266,20 @@ TEST(SortVariables, RepeatedSortsAfterEditsMatchOneSortOfTheWholeTable) {
       if (next(3) == 0) name += std::to_string(next(40));
       SetTable(s, {{name, types[next(types.size())]}});
     }
-    if (s.VariableCount > 2 && next(4) == 0) {  // a row rewritten in place
-      const int row = 1 + static_cast<int>(next(s.VariableCount));
-      s.VariableNames[row] = spellings[next(spellings.size())];
-      s.VariableTypes[row] = types[next(types.size())];
+    if (s.Variables.Count() > 2 && next(4) == 0) {  // a row rewritten in place
+      const int row = 1 + static_cast<int>(next(s.Variables.Count()));
+      s.Variables.Rename(row, spellings[next(spellings.size())]);
+      s.Variables.SetType(row, VarType::Parse(types[next(types.size())]));
     }
-    if (s.VariableCount > 2 && next(5) == 0) {  // the last row removed
-      s.VariableNames[s.VariableCount].clear();
-      s.VariableTypes[s.VariableCount].clear();
-      s.VariableCount--;
+    if (s.Variables.Count() > 2 && next(5) == 0) {  // the last row removed
+      s.Variables.RemoveLast();
     }
     const std::vector<Entry> expected = SortedReference(Table(s));
     for (const std::string& probe : {std::string("count"), std::string("X1"), std::string("SysTemp1")}) {
       int first = 0, any = 0;
-      for (int i = s.VariableCount; i >= 1; i--) {
-        if (s.VariableNames[i] == probe) first = i;
-        std::string a = s.VariableNames[i], b = probe;
+      for (int i = s.Variables.Count(); i >= 1; i--) {
+        if (s.Variables.NameAt(i) == probe) first = i;
+        std::string a = s.Variables.NameAt(i), b = probe;
         for (char& ch : a) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         for (char& ch : b) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         if (a == b) any = i;

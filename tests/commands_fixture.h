@@ -32,7 +32,7 @@ inline Lines ErrorsOf(const CompilerState& s) {
 
 inline Lines VariablesOf(const CompilerState& s) {
   Lines out;
-  for (int i = 1; i <= s.VariableCount; i++) out.push_back(s.VariableNames[i]);
+  for (int i = 1; i <= s.Variables.Count(); i++) out.push_back(s.Variables.NameAt(i));
   return out;
 }
 

@@ -102,8 +102,7 @@ TEST(CompileForLoops, CountsDownWithDecfszWhenOptimising) {
     EXPECT_NE(std::find(out.begin(), out.end(), "I=I-1"), out.end()) << TextOf(out);
   }
   CompilerState word;
-  word.VariableNames[++word.VariableCount] = "I";
-  word.VariableTypes[word.VariableCount] = "WORD";
+  word.Variables.Append("I", kestrel::VariableKind::Word);
   testing::LoadProgram(word, {"FOR I = 10 TO 1", "NEXT"});
   CompileForLoops(word);
   const Lines wordOut = testing::ProgramOf(word);

@@ -168,12 +168,10 @@ TEST(CompileRotates, BytesAndWords) {
   };
   for (const Case& c : cases) {
     CompilerState s;
-    s.VariableCount = 1;
-    s.VariableNames[1] = "W";
-    s.VariableTypes[1] = "WORD";
+    s.Variables.Append("W", VariableKind::Word);
     EXPECT_EQ(RunPass(CompileRotates, s, {c.line, "X = 1"}), testing::Join({c.result, {"X = 1"}})) << c.line;
     EXPECT_EQ(s.FoundCount, 1);
-    EXPECT_EQ(s.VariableCount, 2);
+    EXPECT_EQ(s.Variables.Count(), 2);
   }
 }
 
@@ -271,9 +269,7 @@ TEST(PinCommandsInGpsim, DirAndSetLeaveTrisAndPortBits) {
 
 TEST(PinCommandsInGpsim, RotateGoesThroughCarryOnBytesAndWords) {
   CompilerState s;
-  s.VariableCount = 1;
-  s.VariableNames[1] = "WV";
-  s.VariableTypes[1] = "WORD";
+  s.Variables.Append("WV", VariableKind::Word);
   // CNT = 0x81, WV = 0x8001; carry starts clear.
   testing::LoadProgram(s, {" movlw 0x81", " movwf CNT", " movlw 0x01", " movwf WV", " movlw 0x80", " movwf WV_H",
                            " bcf STATUS,C", "ROTATE CNT LEFT",  // CNT = 0x02, C = 1
@@ -293,9 +289,7 @@ TEST(PinCommandsInGpsim, RotateGoesThroughCarryOnBytesAndWords) {
 
 TEST(PinCommandsInGpsim, WordRotationCarriesBetweenBytes) {
   CompilerState s;
-  s.VariableCount = 1;
-  s.VariableNames[1] = "WV";
-  s.VariableTypes[1] = "WORD";
+  s.Variables.Append("WV", VariableKind::Word);
   // 0x0180 rotated left with carry clear gives 0x0300; rotated right again gives 0x0180.
   testing::LoadProgram(s, {" movlw 0x80", " movwf WV", " movlw 0x01", " movwf WV_H", " bcf STATUS,C",
                            "ROTATE WV LEFT", " movf WV,W", " movwf L1", " movf WV_H,W", " movwf H1",

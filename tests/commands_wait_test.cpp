@@ -202,10 +202,8 @@ TEST(CompileWaits, WordLengthsLoopOverTheHighByte) {
   }
   CompilerState declared;
   testing::LoadProgram(declared, {"WAIT LEN ms"});
-  declared.VariableCount = 2;
-  declared.VariableNames[1] = "LEN";
-  declared.VariableTypes[1] = "WORD";
-  declared.VariableNames[2] = "LEN_H";
+  declared.Variables.Append("LEN", VariableKind::Word);
+  declared.Variables.Append("LEN_H");
   CompileWaits(declared);
   Lines result = testing::ProgramOf(declared);
   ASSERT_EQ(result.size(), 16u);

@@ -36,9 +36,7 @@ TEST(OutputWriter, WorkedExample) {
   CompilerState s;
   s.ChipName = "16F84";
   s.ConfigSetting = "_HS_OSC & _WDT_OFF";
-  s.VariableCount = 1;
-  s.VariableNames[1] = "COUNT";
-  s.VariableAddresses[1] = 12;
+  s.VariableAddresses[s.Variables.Append("COUNT")] = 12;
   for (const char* line : {" movlw 5", " movwf COUNT", "BASPROGRAMEND", " sleep", " goto $", ""}) AppendLine(s, line);
   std::vector<std::string> out = BuildOutputLines(s);
   EXPECT_EQ(out[0], ";Program compiled by KESTREL, which is the best language for PICs, ever!");

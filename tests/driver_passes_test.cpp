@@ -41,9 +41,9 @@ TEST(DriverPasses, StringLookupTableForHi) {
                           " addwf StringPointer, W", " btfsc STATUS, C", " incf PCLATH, F", " movwf PCL",
                           "SysStringTable1", " retlw 2", " retlw 72\t;H",
                           " retlw 105\t;i", " return", ""}));
-  ASSERT_EQ(s.VariableCount, 1);
-  EXPECT_EQ(s.VariableNames[1], "StringPointer");
-  EXPECT_EQ(s.VariableTypes[1], "");
+  ASSERT_EQ(s.Variables.Count(), 1);
+  EXPECT_EQ(s.Variables.NameAt(1), "StringPointer");
+  EXPECT_EQ(s.Variables.TypeAt(1).Text(), "");
 }
 
 TEST(DriverPasses, RequiredSubroutinesAreCopiedAndEmptied) {
@@ -127,9 +127,8 @@ TEST(DriverPasses, GosubToAMissingLabelIsReported) {
 
 TEST(DriverPasses, VariableNameCheck) {
   CompilerState s;
-  s.VariableCount = 2;
-  s.VariableNames[1] = "GOOD";
-  s.VariableNames[2] = "BAD NAME";
+  s.Variables.Append("GOOD");
+  s.Variables.Append("BAD NAME");
   CheckVariableNames(s);
   ASSERT_EQ(s.ErrorCount, 1);
   EXPECT_EQ(s.ErrorMessages[1], "Invalid variable name: BAD NAME");

@@ -11,9 +11,8 @@ TEST(UnifySymbolCase, OperandsTakeTheSpellingOfTheirDefinition) {
   CompilerState s;
   s.ChipRegisterCount = 1;
   s.ChipRegisters(1, 1) = "STATUS";
-  s.VariableCount = 2;
-  s.VariableNames[1] = "SysCalcTempA";
-  s.VariableNames[2] = "C?";  // a variable C in its clash-free form
+  s.Variables.Append("SysCalcTempA");
+  s.Variables.Append("C?");  // a variable C in its clash-free form
   for (const char* line : {" call SysMultSub", " movf sYSCALCTEMPA,W", "SYSMULTSUB", " clrf SYSCALCTEMPA",
                            " bcf status, C", " retlw 72\t;sysmultsub", "SysMultSubX", " goto sysmultsubx+1",
                            " movf c?, W"})

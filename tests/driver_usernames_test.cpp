@@ -17,7 +17,7 @@ CompilerState ProgramWith(const std::vector<std::string>& variables, const std::
   s.ChipName = "16F84";
   s.Chip.headerPath = "/headers/p16f84.inc";
   s.Chip.symbols = {"C", "Z", "W", "F", "RP0", "STATUS", "RD", "_CP_OFF"};
-  for (const std::string& name : variables) s.VariableNames[++s.VariableCount] = name;
+  for (const std::string& name : variables) s.Variables.Append(name);
   for (const std::string& line : lines) AppendLine(s, line);
   return s;
 }
@@ -58,11 +58,11 @@ TEST(GiveClashFreeNames, OperandsNameWhatTheirPositionAllows) {
   GiveClashFreeNames(s);
   for (size_t i = 0; i < std::size(kLines); i++)
     EXPECT_EQ(s.ProgramLines[static_cast<int>(i) + 1], kLines[i].second) << "from: " << kLines[i].first;
-  EXPECT_EQ(s.VariableNames[1], "B?");
-  EXPECT_EQ(s.VariableNames[2], "C?");
-  EXPECT_EQ(s.VariableNames[3], "COUNT");
-  EXPECT_EQ(s.VariableNames[4], "RP0?");
-  EXPECT_EQ(s.VariableNames[5], "W?");
+  EXPECT_EQ(s.Variables.NameAt(1), "B?");
+  EXPECT_EQ(s.Variables.NameAt(2), "C?");
+  EXPECT_EQ(s.Variables.NameAt(3), "COUNT");
+  EXPECT_EQ(s.Variables.NameAt(4), "RP0?");
+  EXPECT_EQ(s.Variables.NameAt(5), "W?");
   EXPECT_EQ(s.ErrorCount, 0);
 }
 
@@ -71,7 +71,7 @@ TEST(GiveClashFreeNames, NamesThatClashWithNothingKeepTheirSpelling) {
   CompilerState s = ProgramWith({"COUNT", "C_H", "WIDTH"}, lines);
   GiveClashFreeNames(s);
   for (size_t i = 0; i < lines.size(); i++) EXPECT_EQ(s.ProgramLines[static_cast<int>(i) + 1], lines[i]);
-  EXPECT_EQ(s.VariableNames[2], "C_H");
+  EXPECT_EQ(s.Variables.NameAt(2), "C_H");
 }
 
 TEST(GiveClashFreeNames, AssemblerWordsClashInAnyCaseChipSymbolsInTheirOwn) {

@@ -30,7 +30,7 @@ Lines Assign(CompilerState& s, const Lines& source) {
 
 int Entries(const CompilerState& s, const std::string& name) {
   int n = 0;
-  for (int i = 1; i <= s.VariableCount; i++) n += s.VariableNames[i] == name;
+  for (int i = 1; i <= s.Variables.Count(); i++) n += s.Variables.NameAt(i) == name;
   return n;
 }
 
@@ -123,7 +123,7 @@ TEST(AssignmentPass, RegistersAndCounts) {
   CompilerState s;
   Assign(s, {"X = 5", "Y = X + Z", "X = X + 1", "LOOP1", " movlw 3"});
   EXPECT_EQ(s.FoundCount, 3);
-  EXPECT_EQ(s.VariableTypes[1], "BYTE");  // X registered as a byte by the constant form
+  EXPECT_EQ(s.Variables.TypeAt(1).Text(), "BYTE");  // X registered as a byte by the constant form
   for (const char* name : {"X", "Y", "Z"}) EXPECT_GE(Entries(s, name), 1) << name;
 }
 

@@ -18,8 +18,8 @@ using Lines = std::vector<std::string>;
 using test::DeclareWord;
 
 bool IsRegistered(const CompilerState& s, const std::string& name) {
-  for (int i = 1; i <= s.VariableCount; i++)
-    if (s.VariableNames[i] == name) return true;
+  for (int i = 1; i <= s.Variables.Count(); i++)
+    if (s.Variables.NameAt(i) == name) return true;
   return false;
 }
 

@@ -113,7 +113,7 @@ TEST(ConditionForms, WordOperatorsAreCompiled) {
   Lines lines = Condition(s, "A = 1 AND B = 2", "TRUE");
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[lines.size() - 3], " andwf SysTemp2,W");
-  for (int i = 1; i <= s.VariableCount; i++) EXPECT_NE(s.VariableNames[i], "BANDC");
+  for (int i = 1; i <= s.Variables.Count(); i++) EXPECT_NE(s.Variables.NameAt(i), "BANDC");
   // NOT alone: a plain condition, compiled later as an assignment
   CompilerState t;
   EXPECT_EQ(Condition(t, "NOT A", "TRUE"), (Lines{"SysIFTemp=! A", " btfss STATUS, Z"}));

@@ -10,10 +10,9 @@ namespace kestrel::test {
 // Adds a variable as the declaration pass would: a WORD gets its _H partner and marks
 // that word variables exist.
 inline void Declare(CompilerState& s, const std::string& name, const std::string& type = "") {
-  s.VariableNames[++s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = type;
+  s.Variables.Append(name, VarType::Parse(type));
   if (type == "WORD") {
-    s.VariableNames[++s.VariableCount] = name + "_H";
+    s.Variables.Append(name + "_H");
     s.UsesWordVariables = 1;
   }
 }

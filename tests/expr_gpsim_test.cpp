@@ -38,7 +38,7 @@ class Frame {
     int next = 0x0C;
     std::set<std::string> spellings;
     std::vector<std::string> names;
-    for (int i = 1; i <= s.VariableCount; i++) names.push_back(s.VariableNames[i]);
+    for (int i = 1; i <= s.Variables.Count(); i++) names.push_back(s.Variables.NameAt(i));
     if (routines)
       for (const char* name : {"SysCalcTempA", "SysCalcTempA_H", "SysCalcTempB", "SysCalcTempB_H", "SysCalcTempX",
                                "SysCalcTempX_H", "SysDivLoop"})

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "compiler/driver/linestore.h"
+#include "compiler/driver/text.h"
 #include "compiler/passes.h"
 #include "tests/frontend_fixture.h"
 
@@ -21,8 +22,8 @@ class Directives : public ::testing::Test {
   };
   std::vector<Define> Defines() const {
     std::vector<Define> rows;
-    for (int r = 1; r <= f.s.ConstantCount; r++)
-      rows.push_back({f.s.ConstantTable(r, 1), f.s.ConstantTable(r, 2), f.s.ConstantTable(r, 3)});
+    for (const kestrel::Constant& c : f.s.Constants)
+      rows.push_back({c.name, c.value, c.file ? IntText(c.file) : std::string()});
     return rows;
   }
   FrontEndFixture f;
@@ -102,8 +103,8 @@ TEST_F(Directives, SettingsApplyOnlyFromBlocksThatStay) {
   EXPECT_EQ(f.s.RAMLimit, 40);
   EXPECT_EQ(f.s.OscillatorDefaulted, 0);
   // The OSC define names the oscillator chosen, also when a kept block chose it.
-  EXPECT_EQ(f.s.ConstantTable(f.s.ConstantCount, 1), "OSC");
-  EXPECT_EQ(f.s.ConstantTable(f.s.ConstantCount, 2), "XT");
+  EXPECT_EQ(f.s.Constants.At(f.s.Constants.Count()).name, "OSC");
+  EXPECT_EQ(f.s.Constants.At(f.s.Constants.Count()).value, "XT");
 
   // Only a removed block names an oscillator: the default stays.
   FrontEndFixture g;
@@ -117,8 +118,8 @@ TEST_F(Directives, SettingsApplyOnlyFromBlocksThatStay) {
 TEST_F(Directives, OscillatorDefault) {
   Read({"#CONFIG XT_OSC, WDT_OFF"});
   EXPECT_EQ(f.s.Oscillator, "");
-  EXPECT_EQ(f.s.ConstantTable(f.s.ConstantCount, 1), "OSC");
-  EXPECT_EQ(f.s.ConstantTable(f.s.ConstantCount, 2), "");
+  EXPECT_EQ(f.s.Constants.At(f.s.Constants.Count()).name, "OSC");
+  EXPECT_EQ(f.s.Constants.At(f.s.Constants.Count()).value, "");
 
   FrontEndFixture g;
   ReadDirectives(g.s);
@@ -138,9 +139,9 @@ TEST_F(Directives, ScriptAndConditionalLinesStay) {
   Read({"#IFDEF DEBUG", "#DEFINE SCRIPTMODE 1': 1", "#ENDIF", "#SCRIPT", "X = 1", "#ENDSCRIPT",
         "#STRANGE", "#DEFINE A 1': 1", "#DEFINE ENDIFLAG 2': 1", "Y = 2"});
   EXPECT_EQ(f.Program(), (Lines{"#IFDEF DEBUG", "#ENDIF", "#SCRIPT", "X = 1", "#ENDSCRIPT", "Y = 2"}));
-  EXPECT_EQ(f.s.ConstantTable(1, 1), "A");
-  EXPECT_EQ(f.s.ConstantTable(2, 1), "ENDIFLAG");
-  EXPECT_EQ(f.s.ConstantTable(3, 1), "CHIPNAME");
+  EXPECT_EQ(f.s.Constants.At(1).name, "A");
+  EXPECT_EQ(f.s.Constants.At(2).name, "ENDIFLAG");
+  EXPECT_EQ(f.s.Constants.At(3).name, "CHIPNAME");
 }
 
 TEST_F(Directives, LinesInTheSubroutineStoreAreNotRead) {
@@ -181,12 +182,12 @@ TEST_F(Directives, WholeFrontEndFromSource) {
   LoadSourceFiles(f.s);
   ReadDirectives(f.s);
   EXPECT_EQ(f.Program(), (Lines{"X = COUNT"}));
-  EXPECT_EQ(f.s.ConstantTable(1, 1), "COUNT");
-  EXPECT_EQ(f.s.ConstantTable(1, 2), "9");
-  EXPECT_EQ(f.s.ConstantTable(1, 3), "1");
-  EXPECT_EQ(f.s.ConstantTable(2, 1), "LIBVALUE");
-  EXPECT_EQ(f.s.ConstantTable(2, 2), "8");
-  EXPECT_EQ(f.s.ConstantTable(2, 3), "2");
+  EXPECT_EQ(f.s.Constants.At(1).name, "COUNT");
+  EXPECT_EQ(f.s.Constants.At(1).value, "9");
+  EXPECT_EQ(f.s.Constants.At(1).file, 1);
+  EXPECT_EQ(f.s.Constants.At(2).name, "LIBVALUE");
+  EXPECT_EQ(f.s.Constants.At(2).value, "8");
+  EXPECT_EQ(f.s.Constants.At(2).file, 2);
   EXPECT_EQ(f.s.ConfigSetting, "WDT_OFF,LVP_OFF");
 }
 

@@ -43,13 +43,9 @@ TEST(OperandTests, OperandByte) {
 
 TEST(OperandTests, VariableType) {
   CompilerState s;
-  s.VariableCount = 3;
-  s.VariableNames[1] = "Total";
-  s.VariableTypes[1] = "WORD";
-  s.VariableNames[2] = "Flag";
-  s.VariableTypes[2] = "";
-  s.VariableNames[3] = "Total";
-  s.VariableTypes[3] = "STRING";
+  s.Variables.Append("Total", VariableKind::Word);
+  s.Variables.Append("Flag");
+  s.Variables.Append("Total", VariableKind::String);
   EXPECT_EQ(VariableType(s, "Total"), "WORD");   // the first entry counts
   EXPECT_EQ(VariableType(s, "TOTAL"), "BYTE");   // letter case counts
   EXPECT_EQ(VariableType(s, "Flag"), "BYTE");
@@ -58,13 +54,10 @@ TEST(OperandTests, VariableType) {
 
 TEST(OperandTests, WidthOfACalculationFromItsTree) {
   CompilerState s;
-  s.VariableNames[++s.VariableCount] = "WV";
-  s.VariableTypes[s.VariableCount] = "WORD";
-  s.VariableNames[++s.VariableCount] = "B";  // a byte row beside a later word row of the name
-  s.VariableNames[++s.VariableCount] = "B";
-  s.VariableTypes[s.VariableCount] = "WORD";
-  s.VariableNames[++s.VariableCount] = "N";
-  s.VariableTypes[s.VariableCount] = "INTEGER";
+  s.Variables.Append("WV", VariableKind::Word);
+  s.Variables.Append("B");  // a byte row beside a later word row of the name
+  s.Variables.Append("B", VariableKind::Word);
+  s.Variables.Append("N", VariableKind::Integer);
   struct Case { const char* text; bool sixteen; };
   const Case cases[] = {
       {"A+1", false},     {"A+300", true},     {"A+0x100", true},  {"A+255", false},

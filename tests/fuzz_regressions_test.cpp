@@ -116,9 +116,7 @@ TEST(FuzzRegressions, ADefineNameOfControlCharactersEnds) {
   // The substitution hides parts of longer words behind a character \x01; a define whose
   // name holds that character found itself in the stand-in again and again.
   CompilerState s;
-  s.ConstantCount = 1;
-  s.ConstantTable(1, 1) = std::string("\x01");
-  s.ConstantTable(1, 2) = "5";
+  s.Constants.Add(std::string("\x01"), "5");
   std::string line = "X = A\x01" "B";
   ReplaceDefinesInLine(s, line);
   EXPECT_EQ(line, "X = A\x01" "B");

@@ -182,14 +182,14 @@ TEST(HostileInput, AScriptLeftOpenDoesNotSwallowTheNextScript) {
   EXPECT_EQ(s.ProgramLines[2], "A = 1");
   EXPECT_EQ(s.ProgramLines[3], "Y = 2");
   bool defined = false;
-  for (int k = 1; k <= s.ConstantCount; k++) defined |= s.ConstantTable(k, 1) == "B" && s.ConstantTable(k, 2) == "2";
+  for (const Constant& c : s.Constants) defined |= c.name == "B" && c.value == "2";
   EXPECT_TRUE(defined);
 }
 
 TEST(HostileInput, AConditionWithUnbalancedBracketsIsReportedNotPassedOn) {
   for (std::string condition : {"(X = 1", "X = 1)", "(X = (1)"}) {
     CompilerState s;
-    s.VariableNames[++s.VariableCount] = "X";
+    s.Variables.Append("X");
     const std::string original = condition;
     CompileCondition(s, condition, "FALSE");
     EXPECT_GE(s.ErrorCount, 1) << original;

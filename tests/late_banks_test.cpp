@@ -502,8 +502,8 @@ class BankChecker {
   int BankOf(const std::string& name) const {
     for (int r = 1; r <= s_.ChipRegisterCount; r++)
       if (s_.ChipRegisters(r, 1) == name) return ValInt("&H" + s_.ChipRegisters(r, 2)) & 0x180;
-    for (int v = 1; v <= s_.VariableCount; v++)
-      if (s_.VariableNames[v] == name) return s_.VariableAddresses[v] & 0x180;
+    for (int v = 1; v <= s_.Variables.Count(); v++)
+      if (s_.Variables.NameAt(v) == name) return s_.VariableAddresses[v] & 0x180;
     return -1;
   }
 

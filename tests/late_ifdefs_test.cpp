@@ -10,9 +10,7 @@ namespace {
 using Lines_ = std::vector<std::string>;
 
 void Define(CompilerState& s, const std::string& name, const std::string& value) {
-  s.ConstantCount++;
-  s.ConstantTable(s.ConstantCount, 1) = name;
-  s.ConstantTable(s.ConstantCount, 2) = value;
+  s.Constants.Add(name, value);
 }
 
 CompilerState WithDefines() {

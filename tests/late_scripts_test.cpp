@@ -10,15 +10,12 @@ namespace {
 using Lines_ = std::vector<std::string>;
 
 void Define(CompilerState& s, const std::string& name, const std::string& value) {
-  s.ConstantCount++;
-  s.ConstantTable(s.ConstantCount, 1) = name;
-  s.ConstantTable(s.ConstantCount, 2) = value;
+  s.Constants.Add(name, value);
 }
 
 std::string DefineValue(const CompilerState& s, const std::string& name) {
-  for (int k = 1; k <= s.ConstantCount; k++)
-    if (s.ConstantTable(k, 1) == name) return s.ConstantTable(k, 2);
-  return "(none)";
+  const int row = s.Constants.Find(name);
+  return row ? s.Constants.At(row).value : "(none)";
 }
 
 Lines_ Errors(const CompilerState& s) {
@@ -56,7 +53,7 @@ TEST(RunScripts, RemovesBlocksFromProgramAndSubroutinesAndRunsThem) {
   EXPECT_EQ(DefineValue(s, "X"), "5");
   EXPECT_EQ(DefineValue(s, "Y"), "4");  // defines are substituted into values
   EXPECT_EQ(DefineValue(s, "Z"), "7");
-  EXPECT_EQ(s.ConstantTable(s.ConstantCount, 3), "");
+  EXPECT_EQ(s.Constants.At(s.Constants.Count()).file, 0);
 }
 
 TEST(RunScripts, UnclosedScriptIsReportedAndNotRun) {
@@ -171,8 +168,7 @@ TEST(RunScript, ADefineFromAnIncludedFileCanBeChanged) {
   // Substituting a define of file 3 marks the line ";STARTUP3"; the value stays clean.
   CompilerState s;
   Define(s, "CHIPNAME", "12F675");
-  Define(s, "SOUNDOUT", "PORTB.1");
-  s.ConstantTable(s.ConstantCount, 3) = "3";
+  s.Constants.Add("SOUNDOUT", "PORTB.1", 3);
   const Lines_ script = {"IF SOUNDOUT = PORTB.1 THEN", "SOUNDOUT = GPIO.2", "END IF"};
   for (size_t i = 0; i < script.size(); i++) s.ScratchLines[static_cast<int>(i) + 1] = script[i];
   RunScript(s, static_cast<int>(script.size()));

@@ -38,12 +38,8 @@ inline void LoadChipRegisters(CompilerState& s, const std::string& chip) {
 }
 
 inline void SetVariables(CompilerState& s, const std::vector<std::pair<std::string, int>>& variables) {
-  s.VariableCount = 0;
-  for (const auto& [name, address] : variables) {
-    s.VariableCount++;
-    s.VariableNames[s.VariableCount] = name;
-    s.VariableAddresses[s.VariableCount] = address;
-  }
+  s.Variables.Clear();
+  for (const auto& [name, address] : variables) s.VariableAddresses[s.Variables.Append(name)] = address;
 }
 
 inline void SetLines(CompilerState& s, const std::vector<std::string>& lines) {

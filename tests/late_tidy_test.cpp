@@ -16,21 +16,21 @@ TEST(TidyVariables, RemovesExactRegisterNamesOnly) {
   SetVariables(s, {{"COUNT", 0}, {"PORTB", 0}, {"PORTBCOPY", 0}, {"STATUS", 0}, {"portb", 0}, {"TRISB", 0},
                    {"TRISB", 0}, {"X", 0}});
   TidyVariables(s);
-  ASSERT_EQ(s.VariableCount, 4);
-  EXPECT_EQ(s.VariableNames[1], "COUNT");
-  EXPECT_EQ(s.VariableNames[2], "PORTBCOPY");
-  EXPECT_EQ(s.VariableNames[3], "portb");  // register names compare with their case
-  EXPECT_EQ(s.VariableNames[4], "X");
-  EXPECT_EQ(s.VariableNames[5], "");
+  ASSERT_EQ(s.Variables.Count(), 4);
+  EXPECT_EQ(s.Variables.NameAt(1), "COUNT");
+  EXPECT_EQ(s.Variables.NameAt(2), "PORTBCOPY");
+  EXPECT_EQ(s.Variables.NameAt(3), "portb");  // register names compare with their case
+  EXPECT_EQ(s.Variables.NameAt(4), "X");
+  EXPECT_EQ(s.Variables.NameAt(5), "");
 }
 
 TEST(TidyVariables, EmptyTableAndNoRegisters) {
   CompilerState s;
   TidyVariables(s);
-  EXPECT_EQ(s.VariableCount, 0);
+  EXPECT_EQ(s.Variables.Count(), 0);
   SetVariables(s, {{"A", 0}});
   TidyVariables(s);
-  EXPECT_EQ(s.VariableCount, 1);
+  EXPECT_EQ(s.Variables.Count(), 1);
 }
 
 Lines_ Optimised(const Lines_& lines) {

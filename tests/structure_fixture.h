@@ -32,10 +32,7 @@ struct Program {
     return row;
   }
   void Define(const std::string& name, const std::string& value, const std::string& file = "") {
-    int row = ++s.ConstantCount;
-    s.ConstantTable(row, 1) = name;
-    s.ConstantTable(row, 2) = value;
-    s.ConstantTable(row, 3) = file;
+    s.Constants.Add(name, value, kestrel::ValInt(file));
   }
   // Source files 1..n with their start-up column.
   void Files(const std::vector<std::string>& startups) {
@@ -46,9 +43,7 @@ struct Program {
     }
   }
   void Variable(const std::string& name, const std::string& type = "") {
-    int row = ++s.VariableCount;
-    s.VariableNames[row] = name;
-    s.VariableTypes[row] = type;
+    s.Variables.Append(name, kestrel::VarType::Parse(type));
   }
 
   std::vector<std::string> ProgramText() const {

@@ -84,17 +84,15 @@ TEST(StructureFunctions, TwoUsesInASubroutineLineKeepTheirResultsApartInsideTheR
 TEST(StructureFunctions, TheCopyOfAWordResultIsAWord) {
   Program p;
   p.Routine("FN_BIG(A)", {"BIG = A * 300"}, 1);
-  p.s.VariableNames[1] = "BIG";
-  p.s.VariableTypes[1] = "WORD";
-  p.s.VariableNames[2] = "BIG_H";
-  p.s.VariableCount = 2;
+  p.s.Variables.Append("BIG", kestrel::VariableKind::Word);
+  p.s.Variables.Append("BIG_H");
   p.Lines({"W = BIG(1) + BIG(2)"});
   kestrel::CompileFunctions(p.s);
   EXPECT_EQ(p.ProgramText(), Lines({"FN_BIG(1)", "SYSFNRESULT1=BIG", "FN_BIG(2)", "W = SYSFNRESULT1 + BIG"}));
-  ASSERT_EQ(p.s.VariableCount, 4);
-  EXPECT_EQ(p.s.VariableNames[3], "SYSFNRESULT1");
-  EXPECT_EQ(p.s.VariableTypes[3], "WORD");
-  EXPECT_EQ(p.s.VariableNames[4], "SYSFNRESULT1_H");
+  ASSERT_EQ(p.s.Variables.Count(), 4);
+  EXPECT_EQ(p.s.Variables.NameAt(3), "SYSFNRESULT1");
+  EXPECT_EQ(p.s.Variables.TypeAt(3).Text(), "WORD");
+  EXPECT_EQ(p.s.Variables.NameAt(4), "SYSFNRESULT1_H");
 }
 
 // The loop jumps back to the first call of its head, so no copy may stand among the calls:

@@ -309,7 +309,7 @@ TEST(StructureUsage, FileRegistersOfIncludedRoutinesBecomeVariables) {
   kestrel::AnalyseSubroutineUsage(p.s);
   ASSERT_EQ(p.RequiredNames(), Lines({"SYSMULTSUB"}));
   std::vector<std::string> names;
-  for (int i = 1; i <= p.s.VariableCount; i++) names.push_back(p.s.VariableNames[i]);
+  for (int i = 1; i <= p.s.Variables.Count(); i++) names.push_back(p.s.Variables.NameAt(i));
   EXPECT_NE(std::find(names.begin(), names.end(), "SYSCALCTEMPA"), names.end());
   EXPECT_NE(std::find(names.begin(), names.end(), "SYSCALCTEMPX"), names.end());
 }
@@ -324,7 +324,7 @@ TEST(StructureUsage, WordParametersNamedInInstructionsAreLeftToTheParameterPass)
   kestrel::AnalyseSubroutineUsage(p.s);
   ASSERT_EQ(p.RequiredNames(), Lines({"SHOW"}));
   std::vector<std::string> names;
-  for (int i = 1; i <= p.s.VariableCount; i++) names.push_back(p.s.VariableNames[i]);
+  for (int i = 1; i <= p.s.Variables.Count(); i++) names.push_back(p.s.Variables.NameAt(i));
   EXPECT_EQ(names, Lines({"PORTB", "VALUE_H", "COUNT"}));
 }
 

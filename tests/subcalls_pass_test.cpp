@@ -25,9 +25,7 @@ class SubCalls : public ::testing::Test {
     s.ArrayTable(s.ArrayCount, 4) = marker;
   }
   void AddVariable(const std::string& name, const std::string& type) {
-    s.VariableCount++;
-    s.VariableNames[s.VariableCount] = name;
-    s.VariableTypes[s.VariableCount] = type;
+    s.Variables.Append(name, kestrel::VarType::Parse(type));
   }
   Lines Run(const Lines& lines) {
     s.ProgramLineCount = 0;
@@ -44,12 +42,12 @@ class SubCalls : public ::testing::Test {
   }
   int Occurrences(const std::string& name) const {
     int n = 0;
-    for (int i = 1; i <= s.VariableCount; i++) n += s.VariableNames[i] == name;
+    for (int i = 1; i <= s.Variables.Count(); i++) n += s.Variables.NameAt(i) == name;
     return n;
   }
   std::string TypeOf(const std::string& name) const {
-    for (int i = 1; i <= s.VariableCount; i++)
-      if (s.VariableNames[i] == name) return s.VariableTypes[i];
+    for (int i = 1; i <= s.Variables.Count(); i++)
+      if (s.Variables.NameAt(i) == name) return s.Variables.TypeAt(i).Text();
     return "(absent)";
   }
   CompilerState s;

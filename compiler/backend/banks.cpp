@@ -142,10 +142,10 @@ class BankSelector {
     }
     registerCount_ = names_.size();
     // The enhanced core's common RAM (H'70'-H'7F') answers in every bank.
-    for (int v = 1; v <= s_.VariableCount; v++) {
+    for (int v = 1; v <= s_.Variables.Count(); v++) {
       const int address = s_.VariableAddresses[v];
-      names_.push_back({s_.VariableNames[v], BankBase(s_.Chip, address), IsCommonRam(s_.Chip, address),
-                        UCase(s_.VariableNames[v])});
+      const std::string& name = s_.Variables.NameAt(v);
+      names_.push_back({name, BankBase(s_.Chip, address), IsCommonRam(s_.Chip, address), UCase(name)});
     }
     statusName_ = static_cast<int32_t>(names_.size());
     names_.push_back({"STATUS", 0, true, "STATUS"});

@@ -491,9 +491,9 @@ void OptimisePeephole(CompilerState& s) {
     names.special.emplace(UCase(r.name), r.address);
     specialAddresses.insert(r.address);
   }
-  for (int i = 1; i <= s.VariableCount; i++) {
+  for (int i = 1; i <= s.Variables.Count(); i++) {
     const int address = s.VariableAddresses[i];
-    if (address > s.SFRTop && !specialAddresses.count(address)) names.ram.emplace(UCase(s.VariableNames[i]), address);
+    if (address > s.SFRTop && !specialAddresses.count(address)) names.ram.emplace(UCase(s.Variables.NameAt(i)), address);
   }
   ApplyPeephole(s.Program, names);
 }

@@ -195,10 +195,9 @@ void RefuseRegistersOfOtherChips(CompilerState& s) {
   const std::set<std::string> own = OwnRegisterNames(s);
   const std::set<std::string>& others = MidRangeRegisterNames(ChipHeaderFolders(s));
   std::set<std::string> refused;
-  for (int i = 1; i <= s.VariableCount; i++) {
-    const std::string& name = s.VariableNames[i];
+  for (const Variable& v : s.Variables) {
     // A declared variable (DIM) is the program's own, whatever its name.
-    if (s.VariableTypes[i].empty() && NamesOtherChipsRegister(own, others, name)) refused.insert(UCase(name));
+    if (!s.Variables.IsDeclared(v.name) && NamesOtherChipsRegister(own, others, v.name)) refused.insert(UCase(v.name));
   }
   if (refused.empty()) return;
   std::map<std::string, LineOrigin> first;

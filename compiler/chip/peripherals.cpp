@@ -25,17 +25,12 @@ const PeripheralRoutine kRoutines[] = {
 
 
 bool IsDefineName(const CompilerState& s, const std::string& name) {
-  for (int k = 1; k <= s.ConstantCount; k++)
-    if (s.ConstantTable(k, 1) == name) return true;
-  return false;
+  return s.Constants.Has(name);
 }
 
 void AddDefine(CompilerState& s, const std::string& name) {
   if (IsDefineName(s, name)) return;
-  s.ConstantCount++;
-  s.ConstantTable(s.ConstantCount, 1) = name;
-  s.ConstantTable(s.ConstantCount, 2) = "1";
-  s.ConstantTable(s.ConstantCount, 3).clear();
+  s.Constants.Add(name, "1");
 }
 
 // The register names of the chip's include file, read as BuildMemoryMap will read them

@@ -17,10 +17,6 @@ bool SplitDimList(const std::string& list, std::vector<std::string>& entries);
 // naming the statement, and gives false.
 bool ReadDimList(CompilerState& s, const std::string& statement, std::vector<std::string>& entries);
 
-// The bytes above the low one that a variable of the type has, low to high: a word's
-// high byte, a LONG's _H, _U and _E. A byte or a string (its array) has none.
-std::vector<std::string> HigherByteSuffixes(const std::string& type);
-
 // Declares a variable of the type (BYTE, WORD, INTEGER, LONG, STRING...) in the table,
 // with the bytes above its own that the type has (_H; _H, _U and _E for a LONG). A name
 // declared before with another type is reported.

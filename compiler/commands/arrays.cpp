@@ -72,10 +72,7 @@ bool NamesWordArray(const CompilerState& s, const std::string& expression) {
 std::string ArrayHandlerName(const std::string& name) { return "Sys" + name + "Handler"; }
 
 void AddVariableOnce(CompilerState& s, const std::string& name) {
-  if (FindVariableRow(s, name, true) > 0) return;
-  s.VariableCount++;
-  s.VariableNames[s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = "";
+  s.Variables.AppendOnce(name);
 }
 
 namespace {
@@ -175,35 +172,15 @@ void RecordArray(CompilerState& s, const std::string& declaration, const std::st
   s.ArrayTable(s.ArrayCount, 5) = type;
 }
 
-// Removes entry i of the variable table; later entries move up one place.
-void RemoveVariableEntry(CompilerState& s, int i) {
-  for (int k = i; k < s.VariableCount; k++) {
-    s.VariableNames[k] = s.VariableNames[k + 1];
-    s.VariableTypes[k] = s.VariableTypes[k + 1];
-  }
-  s.VariableNames[s.VariableCount].clear();
-  s.VariableTypes[s.VariableCount].clear();
-  s.VariableCount--;
-}
-
-// Removes the first entry named exactly name whose type passes the test.
-template <typename TypeTest>
-void RemoveVariableNamed(CompilerState& s, const std::string& name, TypeTest typeTest) {
-  for (int i = 1; i <= s.VariableCount; i++) {
-    if (s.VariableNames[i] != name || !typeTest(s.VariableTypes[i])) continue;
-    RemoveVariableEntry(s, i);
+// A string variable lives in its array: the name that its declaration listed (for the
+// duplicate check) needs no RAM of its own. Its first row of a string type goes.
+void DropStringVariableEntries(CompilerState& s, const std::string& name) {
+  for (int i = 1; i <= s.Variables.Count(); i++) {
+    const Variable& v = s.Variables.At(i);
+    if (v.name != name || v.type.kind != VariableKind::String) continue;
+    s.Variables.RemoveAt(i);
     return;
   }
-}
-
-// A string variable lives in its array: the name that its declaration listed (for the
-// duplicate check) needs no RAM of its own.
-void DropStringVariableEntries(CompilerState& s, const std::string& name) {
-  bool isString = false;
-  for (int i = 1; i <= s.VariableCount && !isString; i++)
-    isString = s.VariableNames[i] == name && Left(s.VariableTypes[i], 6) == "STRING";
-  if (!isString) return;
-  RemoveVariableNamed(s, name, [](const std::string& type) { return Left(type, 6) == "STRING"; });
 }
 
 void SwapArrayRows(CompilerState& s, int a, int b) {
@@ -572,18 +549,14 @@ bool IsPlainName(const std::string& text) {
          std::all_of(text.begin(), text.end(), IsNameChar);
 }
 
-bool IsConstantName(const CompilerState& s, const std::string& name) {
-  for (int c = 1; c <= s.ConstantCount; c++)
-    if (EqualsNoCase(s.ConstantTable(c, 1), name)) return true;
-  return false;
-}
+bool IsConstantName(const CompilerState& s, const std::string& name) { return s.Constants.FindNoCase(name) != 0; }
 
 // A name an instruction can read the index from: a chip register, a variable of a
 // number type, or a name not declared yet (a byte variable).
 bool IsIndexVariable(const CompilerState& s, const std::string& name) {
   if (!IsPlainName(name) || IsConstantName(s, name) || FindArray(s, name) > 0) return false;
   if (FindRegister(s.Chip, name) != nullptr || FindVariableRow(s, name, true) == 0) return true;
-  const std::string type = VariableType(s, s.VariableNames[FindVariableRow(s, name, true)]);
+  const std::string type = VariableType(s, s.Variables.NameAt(FindVariableRow(s, name, true)));
   return type == "BYTE" || type == "WORD" || type == "INTEGER" || type == "LONG";
 }
 
@@ -903,7 +876,7 @@ bool IsDirectSource(const CompilerState& s, const std::string& value) {
   if (!IsPlainName(value) || IsConstantName(s, value) || FindArray(s, value) > 0) return false;
   if (FindRegister(s.Chip, value) != nullptr) return false;
   const int row = FindVariableRow(s, value, true);
-  return row == 0 || VariableType(s, s.VariableNames[row]) == "BYTE";
+  return row == 0 || VariableType(s, s.Variables.NameAt(row)) == "BYTE";
 }
 
 // A name that can take the element straight from INDF: a variable or register other than
@@ -912,7 +885,7 @@ bool IsDirectTarget(const CompilerState& s, const std::string& name) {
   if (!IsPlainName(name) || IsIndirectRegister(name) || IsConstantName(s, name) || FindArray(s, name) > 0) return false;
   const int row = FindVariableRow(s, name, true);
   if (row == 0) return true;
-  const std::string type = UCase(VariableType(s, s.VariableNames[row]));
+  const std::string type = UCase(VariableType(s, s.Variables.NameAt(row)));
   return type != "BIT" && Left(type, 6) != "STRING";
 }
 

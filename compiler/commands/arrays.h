@@ -32,7 +32,7 @@ bool NamesWordArray(const CompilerState& s, const std::string& expression);
 // (its "_H" partner holds the upper-bank bit).
 std::string ArrayHandlerName(const std::string& name);
 
-// Appends a byte variable to VariableNames unless a variable of that name (in any
+// Appends a byte variable to the variable table unless a variable of that name (in any
 // letter case) is already there.
 void AddVariableOnce(CompilerState& s, const std::string& name);
 

@@ -336,7 +336,7 @@ class ProgramWalk {
       const std::string label = LabelOf(s.ProgramLines[i]);
       if (!label.empty() && !labels_.count(label)) labels_[label] = i;
     }
-    for (int i = 1; i <= s.VariableCount; i++) variables_.insert(UCase(s.VariableNames[i]));
+    for (const Variable& v : s.Variables) variables_.insert(UCase(v.name));
   }
 
   int LabelLine(const std::string& label) const {
@@ -466,9 +466,7 @@ void InsertSaving(CompilerState& s, const std::vector<std::string>& saved) {
     InsertLine(s, " movf " + saved[k] + ", W", handler + 1);
   }
   for (size_t k = 0; k < saved.size(); k++) {
-    s.VariableCount++;
-    s.VariableNames[s.VariableCount] = "SysIntSave" + IntText(static_cast<long long>(k) + 1);
-    s.VariableTypes[s.VariableCount] = "";
+    s.Variables.Append("SysIntSave" + IntText(static_cast<long long>(k) + 1));
   }
   SortVariables(s);
 }

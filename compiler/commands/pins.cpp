@@ -247,7 +247,7 @@ int CompileRotateLine(CompilerState& s, int L) {
   const bool left = direction == "LEFT";
   std::vector<std::string> bytes = {variable};
   if (left || direction == "RIGHT")
-    for (const std::string& suffix : HigherByteSuffixes(VariableType(s, variable))) bytes.push_back(variable + suffix);
+    for (const std::string& suffix : HigherByteSuffixes(s.Variables.TypeOf(variable))) bytes.push_back(variable + suffix);
   if (!left) std::reverse(bytes.begin(), bytes.end());
   std::vector<std::string> lines;
   for (const std::string& byte : bytes) lines.push_back((left ? " rlf " : " rrf ") + byte + ",F");

@@ -67,7 +67,8 @@ bool IsByteTarget(const CompilerState& s, const std::string& name) {
   if (HasRegister(s.Chip, name)) return true;
   if (FindArray(s, name) != 0 || FindArray(s, UCase(name)) != 0) return false;
   const int row = FindVariableRow(s, name, true);
-  return row == 0 || s.VariableTypes[row].empty() || UCase(s.VariableTypes[row]) == "BYTE";
+  const VariableKind kind = s.Variables.TypeAt(row).kind;
+  return row == 0 || kind == VariableKind::Untyped || kind == VariableKind::Byte;
 }
 
 struct Assignment {

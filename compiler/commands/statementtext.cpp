@@ -6,9 +6,7 @@
 namespace kestrel {
 
 void AddVariableName(CompilerState& s, const std::string& name) {
-  s.VariableCount++;
-  s.VariableNames[s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = "";
+  s.Variables.Append(name);
 }
 
 int ReplaceLineBy(CompilerState& s, int position, const std::vector<std::string>& lines) {

@@ -136,13 +136,12 @@ ArgumentKind Classify(const CompilerState& s, const std::string& argument, const
 // Registers a WORD, INTEGER or LONG parameter once, with its bytes; reports a clash
 // with a variable of another type.
 void DeclareTypedParameter(CompilerState& s, const std::string& name, const std::string& type) {
-  const std::string upper = UCase(name);
-  for (int i = 1; i <= s.VariableCount; i++) {
-    if (UCase(s.VariableNames[i]) != upper) continue;
-    if (s.VariableTypes[i] != type) AddError(s, "Duplicate definition for " + name);
-    return;
+  const int row = s.Variables.FindNoCase(name);
+  if (row == 0) {
+    DeclareVariable(s, name, type);
+  } else if (s.Variables.TypeAt(row) != VarType::Parse(type)) {
+    AddError(s, "Duplicate definition for " + name);
   }
-  DeclareVariable(s, name, type);
 }
 
 // The lines being written around one call: before it (in order) and after it.

@@ -161,7 +161,7 @@ void CompileProgram(CompilerState& s) {
   SortVariables(s);
   VerboseHeading(s, "Processing array references ...");
   Run(s, ProcessArrayReferences);
-  s.ConstantTable.Clear();
+  s.Constants.Clear();
   Run(s, ExpandPlusMinusEquals);
 
   RunCommandPasses(s);
@@ -239,9 +239,7 @@ void AppendStringTableData(CompilerState& s, const std::string& label, const std
 
 void AddStringLookupTables(CompilerState& s) {
   if (s.StringCount <= 0) return;
-  s.VariableCount++;
-  s.VariableNames[s.VariableCount] = "StringPointer";
-  s.VariableTypes[s.VariableCount] = "";
+  s.Variables.Append("StringPointer");
   AppendLine(s, s.StarLine);
   AppendLine(s, "");
   AppendLine(s, kStringTablesHeading);

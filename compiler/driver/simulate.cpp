@@ -88,17 +88,13 @@ std::map<std::string, int> ListedLabels(const std::string& listingPath) {
 
 // A variable the user wrote: not the compiler's own, not the high byte of a word.
 bool IsUserVariable(const CompilerState& s, int i) {
-  const std::string upper = UCase(s.VariableNames[i]);
+  const std::string upper = UCase(s.Variables.NameAt(i));
   if (upper.empty() || upper.rfind("SYS", 0) == 0 || upper.rfind("DELAYTEMP", 0) == 0 || upper == "STRINGPOINTER")
     return false;
   return !(upper.size() > 2 && upper.compare(upper.size() - 2, 2, "_H") == 0);
 }
 
-int VariableIndex(const CompilerState& s, const std::string& name) {
-  for (int i = 1; i <= s.VariableCount; i++)
-    if (UCase(s.VariableNames[i]) == UCase(name)) return i;
-  return 0;
-}
+int VariableIndex(const CompilerState& s, const std::string& name) { return s.Variables.FindNoCase(name); }
 
 // The chip's ports, in order (PORTA to PORTE, GPIO).
 std::vector<std::string> Ports(const CompilerState& s) {
@@ -164,7 +160,7 @@ std::string RunScript(const CompilerState& s, const std::string& codPath, const 
   for (const auto& [name, address] : labels)
     if (name == "BASPROGRAMEND" || name.rfind("SYSASSERTFAILED", 0) == 0) script << "break e " << Hex(address) << "\n";
   script << "break c " << settings.cycleLimit << "\nrun\necho ==KESTREL STOP\npc\ncycles\n";
-  for (int i = 1; i <= s.VariableCount; i++)
+  for (int i = 1; i <= s.Variables.Count(); i++)
     script << "echo ==R " << s.VariableAddresses[i] << "\nreg(" << Hex(s.VariableAddresses[i]) << ")\n";
   for (int address : ArrayElementAddresses(s))
     script << "echo ==R " << address << "\nreg(" << Hex(address) << ")\n";
@@ -220,8 +216,7 @@ long long ElementValueAt(const Stop& stop, int address, int width) {
 
 // "INTEGER" or "LONG" for a variable declared so, else "".
 std::string DeclaredWideType(const CompilerState& s, const std::string& name) {
-  const auto found = s.WideVariableTypes.find(UCase(name));
-  return found == s.WideVariableTypes.end() ? "" : found->second;
+  return VarType(s.Variables.DeclaredWideKind(name)).Text();
 }
 
 // NAME_U or NAME_E beside a LONG NAME.
@@ -254,11 +249,11 @@ std::optional<long long> ShownValue(const CompilerState& s, const Stop& stop, in
 void PrintVariablesAndPins(CompilerState& s, const Stop& stop) {
   Console& c = s.console;
   c.PrintLine("Variables:");
-  for (int i = 1; i <= s.VariableCount; i++) {
+  for (int i = 1; i <= s.Variables.Count(); i++) {
     if (!IsUserVariable(s, i)) continue;
     // A word is the pair NAME and NAME_H (a clashing NAME? keeps NAME_H), a LONG
     // NAME, NAME_H, NAME_U and NAME_E; an INTEGER is shown with its sign.
-    const std::string name = ProgramName(s.VariableNames[i]);
+    const std::string name = ProgramName(s.Variables.NameAt(i));
     if (IsHigherByteOfLong(s, name)) continue;
     const std::optional<long long> value = ShownValue(s, stop, i, name);
     c.PrintLine("     " + name + " = " + (value ? IntText(*value) : std::string("?")));

@@ -14,7 +14,9 @@
 #include "compiler/backend/instructions.h"
 #include "compiler/chip/chipmodel.h"
 #include "compiler/driver/console.h"
+#include "compiler/driver/constanttable.h"
 #include "compiler/driver/tables.h"
+#include "compiler/driver/variabletable.h"
 
 namespace kestrel {
 
@@ -68,15 +70,8 @@ struct CompilerState {
   LineOrigin CurrentOrigin;
 
   // ---- names ----------------------------------------------------------------------
-  // 1 name, 2 value, 3 source file row
-  TextGrid<3> ConstantTable;
-  int ConstantCount = 0;
-  TextList VariableNames;
-  TextList VariableTypes;
-  int VariableCount = 0;
-  // The INTEGER and LONG variables by upper-case name, with their type, as declared: the
-  // desktop run reads them once the table rows have been moved about.
-  std::map<std::string, std::string> WideVariableTypes;
+  ConstantTable Constants;
+  VariableTable Variables;
   // The variables (upper case) that DIM lines of the library's files declare: like the
   // compiler's working variables, they keep their RAM only when a line of the output names them.
   std::set<std::string> LibraryVariables;

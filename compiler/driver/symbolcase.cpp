@@ -31,7 +31,7 @@ Spellings CollectSpellings(const CompilerState& s) {
   Spellings spellings;
   for (int i = 1; i <= s.ChipRegisterCount; i++) AddSpelling(spellings, Trim(s.ChipRegisters(i, 1)));
   for (int i = 1; i <= s.ProgramLineCount; i++) AddSpelling(spellings, LabelOf(s.ProgramLines[i]));
-  for (int i = 1; i <= s.VariableCount; i++) AddSpelling(spellings, s.VariableNames[i]);
+  for (const Variable& v : s.Variables) AddSpelling(spellings, v.name);
   return spellings;
 }
 

@@ -71,7 +71,7 @@ Renames ClashingNames(const CompilerState& s) {
   auto consider = [&](const std::string& name) {
     if (!name.empty() && ClashesWithAssembler(chipSymbols, name)) renames.emplace(name, ClashFreeName(name));
   };
-  for (int i = 1; i <= s.VariableCount; i++) consider(s.VariableNames[i]);
+  for (const Variable& v : s.Variables) consider(v.name);
   for (int i = 1; i <= s.ProgramLineCount; i++) consider(LabelOf(s.ProgramLines[i]));
   return renames;
 }
@@ -138,8 +138,8 @@ bool ClashesWithAssembler(const std::set<std::string>& chipSymbols, const std::s
 }
 
 void CheckVariableNames(CompilerState& s) {
-  for (int i = 1; i <= s.VariableCount; i++)
-    if (Contains(s.VariableNames[i], " ")) AddError(s, "Invalid variable name: " + s.VariableNames[i]);
+  for (const Variable& v : s.Variables)
+    if (Contains(v.name, " ")) AddError(s, "Invalid variable name: " + v.name);
   // The compiler's own label stands where no source line made it.
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     const std::string label = LabelOf(s.ProgramLines[i]);
@@ -153,9 +153,9 @@ void CheckVariableNames(CompilerState& s) {
 void GiveClashFreeNames(CompilerState& s) {
   const Renames renames = ClashingNames(s);
   if (renames.empty()) return;
-  for (int i = 1; i <= s.VariableCount; i++) {
-    auto found = renames.find(s.VariableNames[i]);
-    if (found != renames.end()) s.VariableNames[i] = found->second;
+  for (int i = 1; i <= s.Variables.Count(); i++) {
+    auto found = renames.find(s.Variables.NameAt(i));
+    if (found != renames.end()) s.Variables.Rename(i, found->second);
   }
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     std::string& line = s.ProgramLines[i];

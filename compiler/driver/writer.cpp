@@ -26,10 +26,10 @@ std::string FormatOutputLine(const std::string& line) {
 namespace {
 
 void AppendVariableBlock(const CompilerState& s, const std::function<void(const std::string&)>& out) {
-  if (s.VariableCount <= 0) return;
+  if (s.Variables.Count() <= 0) return;
   out(";Set aside memory locations for variables");
-  for (int i = 1; i <= s.VariableCount; i++)
-    out(FormatOutputLine(s.VariableNames[i] + " equ " + IntText(s.VariableAddresses[i])));
+  for (int i = 1; i <= s.Variables.Count(); i++)
+    out(FormatOutputLine(s.Variables.NameAt(i) + " equ " + IntText(s.VariableAddresses[i])));
   out("");
 }
 

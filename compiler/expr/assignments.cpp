@@ -195,13 +195,9 @@ void EmitScratch(CompilerState& s, const std::string& line) {
 // the temporaries are shared by every statement, so only an entry made by this
 // statement's calculation may go.
 void Unregister(CompilerState& s, const std::string& name, int after) {
-  for (int i = after + 1; i <= s.VariableCount; i++) {
-    if (s.VariableNames[i] != name) continue;
-    s.VariableNames[i] = s.VariableNames[s.VariableCount];
-    s.VariableTypes[i] = s.VariableTypes[s.VariableCount];
-    s.VariableNames[s.VariableCount].clear();
-    s.VariableTypes[s.VariableCount].clear();
-    s.VariableCount--;
+  for (int i = after + 1; i <= s.Variables.Count(); i++) {
+    if (s.Variables.NameAt(i) != name) continue;
+    s.Variables.ReplaceWithLast(i);
     return;
   }
 }
@@ -270,13 +266,13 @@ int CompileExpressionAssignment(CompilerState& s, int L, const std::string& dest
                                 const std::string& statement) {
   ClearList(s.ScratchLines);
   std::string type = DestinationType(s, destination);
-  if (s.VariableCount > 325) SortVariables(s);
+  if (s.Variables.Count() > 325) SortVariables(s);
   bool wide = type == "WORD";
   s.CalcLineCount = 0;
   s.SysTempCount = 0;
   s.WordCalculation = NeedsWordCalculation(s, wide, expression) ? 1 : 0;
   const std::string copy = expression;
-  const int entriesBefore = s.VariableCount;
+  const int entriesBefore = s.Variables.Count();
   CalculationOutcome outcome;
   CompileCalculation(s, expression, statement, outcome);
   const std::string R = expression;

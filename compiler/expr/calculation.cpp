@@ -869,9 +869,7 @@ bool IsWordChar(char ch) {
 }  // namespace
 
 void RegisterVariable(CompilerState& s, const std::string& name, const std::string& type) {
-  s.VariableCount++;
-  s.VariableNames[s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = type;
+  s.Variables.Append(name, VarType::Parse(type));
 }
 
 void ClearList(TextList& list) {

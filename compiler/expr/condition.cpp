@@ -312,9 +312,9 @@ std::vector<std::string> ConditionJump(CompilerState& s, std::string condition, 
 
 int ContainsWordVariable(const CompilerState& s, const std::string& text) {
   std::string upper = UCase(text);
-  for (int i = 1; i <= s.VariableCount; i++) {
-    if (s.VariableTypes[i] != "WORD") continue;
-    if (StandsAloneInExpression(upper, UCase(s.VariableNames[i]))) return -1;
+  for (const Variable& v : s.Variables) {
+    if (v.type.kind != VariableKind::Word) continue;
+    if (StandsAloneInExpression(upper, UCase(v.name))) return -1;
   }
   return 0;
 }

@@ -94,45 +94,30 @@ std::string ByteLiteral(const std::string& constant) {
 }
 
 std::string VariableType(const CompilerState& s, const std::string& name) {
-  const int row = FindVariableRow(s, name, false);
-  if (row == 0) return "BYTE";
-  const std::string& type = s.VariableTypes[row];
-  return type.empty() ? "BYTE" : type;
+  const VarType type = s.Variables.TypeOf(name);
+  return type.kind == VariableKind::Untyped ? "BYTE" : type.Text();
 }
 
-namespace {
-
-// The names that the variable table gives a type other than BYTE (upper case), with the
+// The type of a name among those the variable table gives a WORD, INTEGER, LONG or BIT
 // type. Any row of a name counts: the table may hold a name twice until its rows are
 // merged, and the DO pass writes its conditions in lower case.
-std::map<std::string, ValueType> TypedNames(const CompilerState& s) {
-  std::map<std::string, ValueType> typed;
-  for (int i = 1; i <= s.VariableCount; i++) {
-    const std::string& type = s.VariableTypes[i];
-    if (type.empty() || type == "BYTE") continue;  // most rows, passed over without a copy
-    const std::optional<ValueType> t = TypeNamed(UCase(type));
-    if (t && *t != ValueType::Byte) typed.emplace(UCase(s.VariableNames[i]), *t);
-  }
-  return typed;
-}
-
-ValueType TypeIn(const std::map<std::string, ValueType>& typed, const std::string& name) {
+ValueType OperandType(const CompilerState& s, const std::string& name) {
+  const auto& typed = s.Variables.TypedNames();
   const auto found = typed.find(UCase(name));
-  return found == typed.end() ? ValueType::Byte : found->second;
+  if (found == typed.end()) return ValueType::Byte;
+  switch (found->second) {
+    case VariableKind::Bit: return ValueType::Bit;
+    case VariableKind::Word: return ValueType::Word;
+    case VariableKind::Integer: return ValueType::Integer;
+    case VariableKind::Long: return ValueType::Long;
+    default: return ValueType::Byte;
+  }
 }
-
-}  // namespace
-
-ValueType OperandType(const CompilerState& s, const std::string& name) { return TypeIn(TypedNames(s), name); }
 
 NameFacts NameFactsOf(const CompilerState& s) {
   NameFacts facts;
-  // The table is read once, when the first name is asked for.
-  auto typed = std::make_shared<std::optional<std::map<std::string, ValueType>>>();
-  facts.typeOf = [&s, typed](const std::string& name) {
-    if (!*typed) *typed = TypedNames(s);
-    return TypeIn(**typed, name);
-  };
+  // The table keeps its typed names until a declaration or a change of type alters them.
+  facts.typeOf = [&s](const std::string& name) { return OperandType(s, name); };
   facts.isArray = [&s](const std::string& name) {
     const std::string upper = UCase(name);
     for (int r = 1; r <= s.ArrayCount; r++)

@@ -193,7 +193,7 @@ class WideCode {
   Operand Stored(const std::string& name) {
     const int row = FindVariableRow(s_, name, true);
     Operand v;
-    v.name = row > 0 ? s_.VariableNames[row] : name;
+    v.name = row > 0 ? s_.Variables.NameAt(row) : name;
     const ValueType type = OperandType(s_, v.name);
     v.bytes = std::min(BytesOf(type), bytes_);
     v.isSigned = type == ValueType::Integer;
@@ -575,8 +575,7 @@ std::optional<Node> ReadTree(CompilerState& s, const std::string& text, const st
 
 ValueType WideLineWidth(const CompilerState& s, const std::string& line) {
   for (const std::string& word : LineWords(line)) {
-    const auto found = s.WideVariableTypes.find(UCase(word));
-    if (found != s.WideVariableTypes.end() && found->second == "LONG") return ValueType::Long;
+    if (s.Variables.DeclaredWideKind(word) == VariableKind::Long) return ValueType::Long;
     if (IsConstant(word) && ConstantValue(word) > 65535) return ValueType::Long;
   }
   return ValueType::Integer;
@@ -693,7 +692,7 @@ std::vector<std::string> WideNumberTextLines(CompilerState& s, const std::string
 }  // namespace
 
 void RouteWideNumberText(CompilerState& s) {
-  if (s.WideVariableTypes.empty()) return;
+  if (!s.Variables.HasWideVariables()) return;
   for (int L = 1; L <= s.ProgramLineCount; L++) {
     SetCurrentLine(s, L);
     const std::vector<std::string> lines = WideNumberTextLines(s, s.ProgramLines[L]);

@@ -47,14 +47,15 @@ bool IsCircularDefine(const CompilerState& s, const std::string& name) {
 // other defines), reports each once and lists them, so that they are left in the
 // program unsubstituted instead of growing the lines for ever.
 void FindCircularDefines(CompilerState& s) {
-  const int count = s.ConstantCount;
+  const ConstantTable& table = s.Constants;
+  const int count = table.Count();
   std::vector<std::vector<int>> uses(count + 1);
   for (int k = 1; k <= count; k++)
     for (int j = 1; j <= count; j++)
-      if (NamesAsWholeWord(s.ConstantTable(k, 2), s.ConstantTable(j, 1))) uses[k].push_back(j);
+      if (NamesAsWholeWord(table.At(k).value, table.At(j).name)) uses[k].push_back(j);
 
   for (int k = 1; k <= count; k++) {
-    const std::string name = s.ConstantTable(k, 1);
+    const std::string name = table.At(k).name;
     if (name.empty() || IsCircularDefine(s, name)) continue;
     // Depth-first walk from k over the defines its value names.
     std::vector<char> seen(count + 1, 0);
@@ -63,7 +64,7 @@ void FindCircularDefines(CompilerState& s) {
     while (!pending.empty() && !circular) {
       int j = pending.back();
       pending.pop_back();
-      if (s.ConstantTable(j, 1) == name) circular = true;
+      if (table.At(j).name == name) circular = true;
       if (seen[j]) continue;
       seen[j] = 1;
       for (int next : uses[j]) pending.push_back(next);
@@ -79,7 +80,7 @@ void FindCircularDefines(CompilerState& s) {
 // stable after at most one round per define (each round resolves one level of defines
 // naming defines), plus the round that finds it stable.
 void ReplaceUntilStable(CompilerState& s, std::string& line) {
-  const int rounds = s.ConstantCount + 2;
+  const int rounds = s.Constants.Count() + 2;
   for (int round = 0; round < rounds; round++) {
     std::string before = UCase(line);
     ReplaceDefinesInLine(s, line);
@@ -114,11 +115,11 @@ bool HoldsSeveralCommands(const std::string& line) {
 }  // namespace
 
 void ReplaceDefinesInLine(CompilerState& s, std::string& line) {
-  for (int k = 1; k <= s.ConstantCount; k++) {
-    const std::string name = s.ConstantTable(k, 1);
+  for (int k = 1; k <= s.Constants.Count(); k++) {
+    const std::string name = s.Constants.At(k).name;
     if (name.empty() || line.find(name) == std::string::npos) continue;
-    const std::string value = s.ConstantTable(k, 2);
-    const std::string file = s.ConstantTable(k, 3);
+    const std::string value = s.Constants.At(k).value;
+    const int file = s.Constants.At(k).file;
     // A value that names the define itself would never give a stable line. A name
     // holding the stand-in character (binary junk in the source) would be found again
     // in its own stand-in for ever.
@@ -129,7 +130,7 @@ void ReplaceDefinesInLine(CompilerState& s, std::string& line) {
     for (size_t pos = line.find(name); pos != std::string::npos; pos = line.find(name)) {
       if (IsWholeWordAt(line, pos, name.size())) {
         line.replace(pos, name.size(), value);
-        if (!file.empty()) line += ";STARTUP" + file;
+        if (file != 0) line += ";STARTUP" + IntText(file);
       } else {
         line.replace(pos, name.size(), 1, kHidden);
         hidden = true;

@@ -7,7 +7,7 @@
 
 namespace kestrel {
 
-// Replaces every whole-word use of each define in ConstantTable (in table order) by its
+// Replaces every whole-word use of each define in the constant table (in table order) by its
 // value, in place. A define from a source file also appends ";STARTUP" + its file
 // number to the line for each use. A define whose value names itself is left alone.
 void ReplaceDefinesInLine(CompilerState& s, std::string& line);

@@ -20,17 +20,12 @@ bool IsDirectiveLine(const std::string& line) {
 }
 
 bool IsDefined(const CompilerState& s, const std::string& name) {
-  for (int row = 1; row <= s.ConstantCount; row++)
-    if (s.ConstantTable(row, 1) == name) return true;
-  return false;
+  return s.Constants.Has(name);
 }
 
 void AddConstant(CompilerState& s, const std::string& name, const std::string& value,
                  const std::string& file) {
-  s.ConstantCount++;
-  s.ConstantTable(s.ConstantCount, 1) = name;
-  s.ConstantTable(s.ConstantCount, 2) = value;
-  s.ConstantTable(s.ConstantCount, 3) = file;
+  s.Constants.Add(name, value, ValInt(file));
 }
 
 // An #IFDEF block met among the directives: its line and the block around it (-1: none).
@@ -101,9 +96,7 @@ void AddBuiltInDefines(CompilerState& s) {
 // lines (the first definition of a name wins), then the built-in ones.
 void BuildDefineTable(CompilerState& s, int base, const std::vector<DefineLine>& defines,
                       const std::vector<char>& chosen) {
-  for (int row = base + 1; row <= s.ConstantCount; row++)
-    for (int column = 1; column <= 3; column++) s.ConstantTable(row, column).clear();
-  s.ConstantCount = base;
+  s.Constants.KeepFirst(base);
   for (size_t i = 0; i < defines.size(); i++)
     if (chosen[i] && !IsDefined(s, defines[i].name))
       AddConstant(s, defines[i].name, defines[i].value, defines[i].file);
@@ -154,7 +147,7 @@ void ReportDefineProblems(CompilerState& s, const std::vector<DefineLine>& defin
 // are reported.
 void ChooseDefines(CompilerState& s, const std::vector<DefineLine>& defines, const std::vector<IfdefBlock>& blocks) {
   constexpr int kMaxRounds = 32;
-  const int base = s.ConstantCount;
+  const int base = s.Constants.Count();
   std::vector<char> chosen(defines.size());
   for (size_t i = 0; i < defines.size(); i++) chosen[i] = defines[i].block < 0;
   BuildDefineTable(s, base, defines, chosen);
@@ -264,11 +257,12 @@ void ApplyChips(CompilerState& s, const Settings& before, const std::vector<Sett
 // The built-in defines (the table's last three rows) name the chip and the oscillator
 // finally chosen.
 void UpdateBuiltInDefines(CompilerState& s) {
-  const int last = s.ConstantCount;
-  if (last < 3 || s.ConstantTable(last - 2, 1) != "CHIPNAME" || s.ConstantTable(last, 1) != "OSC") return;
-  s.ConstantTable(last - 2, 2) = s.ChipName;
-  s.ConstantTable(last - 1, 2) = ChipMHzText(s);
-  s.ConstantTable(last, 2) = s.Oscillator;
+  ConstantTable& table = s.Constants;
+  const int last = table.Count();
+  if (last < 3 || table.At(last - 2).name != "CHIPNAME" || table.At(last).name != "OSC") return;
+  table.SetValue(last - 2, s.ChipName);
+  table.SetValue(last - 1, ChipMHzText(s));
+  table.SetValue(last, s.Oscillator);
 }
 
 void PrintProgress(CompilerState& s, int j) {

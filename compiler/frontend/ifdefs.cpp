@@ -33,9 +33,7 @@ std::string WrittenIfdef(const std::string& line) {
 }
 
 bool IsDefineName(const CompilerState& s, const std::string& name) {
-  for (int k = 1; k <= s.ConstantCount; k++)
-    if (s.ConstantTable(k, 1) == name) return true;
-  return false;
+  return s.Constants.Has(name);
 }
 
 // The list entries of "#IFDEF WORD a, b, c", with entries naming a define replaced
@@ -50,11 +48,7 @@ std::vector<std::string> ListEntries(const CompilerState& s, std::string list) {
   }
   entries.push_back(list);
   for (std::string& entry : entries)
-    for (int k = 1; k <= s.ConstantCount; k++)
-      if (UCase(s.ConstantTable(k, 1)) == UCase(entry)) {
-        entry = s.ConstantTable(k, 2);
-        break;
-      }
+    if (const int row = s.Constants.FindNoCase(entry)) entry = s.Constants.At(row).value;
   return entries;
 }
 
@@ -98,7 +92,7 @@ bool IfdefHolds(CompilerState& s, const std::string& line) {
   std::string substituted = line;
   MarkPlainIfdef(substituted);
   // As the define pass does: round after round until the line no longer changes.
-  for (int round = 0; round < s.ConstantCount + 2; round++) {
+  for (int round = 0; round < s.Constants.Count() + 2; round++) {
     const std::string before = substituted;
     ReplaceDefinesInLine(s, substituted);
     if (substituted == before || substituted.size() > 20000) break;

@@ -16,7 +16,7 @@ bool IsIfdefLine(const std::string& line);
 bool IsEndifLine(const std::string& line);
 
 // Whether the block of an #IFDEF line as loaded (its words not yet substituted) stays
-// under the defines now in ConstantTable: the decision RemoveIfdefs takes later. The
+// under the defines now in the constant table: the decision RemoveIfdefs takes later. The
 // directives use it to leave out the defines of blocks that are removed.
 bool IfdefHolds(CompilerState& s, const std::string& line);
 

@@ -121,15 +121,7 @@ void AssignDefine(CompilerState& s, const std::string& line, const std::string& 
   std::string name = Trim(Left(line, InStr(line, "=") - 1));
   std::string value = Trim(Mid(substituted, InStr(substituted, "=") + 1));
   value = Trim(UCase(ScriptValue(s, value, substituted).text));
-  for (int k = 1; k <= s.ConstantCount; k++)
-    if (s.ConstantTable(k, 1) == name) {
-      s.ConstantTable(k, 2) = value;
-      return;
-    }
-  s.ConstantCount++;
-  s.ConstantTable(s.ConstantCount, 1) = name;
-  s.ConstantTable(s.ConstantCount, 2) = value;
-  s.ConstantTable(s.ConstantCount, 3) = "";
+  s.Constants.Define(name, value);
 }
 
 // The numbers of the "%STRINGn%" markers in a text, in order.

@@ -305,11 +305,10 @@ struct KeptResult {
 // The function's result variable is a WORD, INTEGER or LONG when so declared; its copy
 // must be one too.
 void DeclareResultCopy(CompilerState& s, const std::string& copy, const std::string& function) {
-  for (int i = 1; i <= s.VariableCount; i++) {
-    const std::string& type = s.VariableTypes[i];
-    if (UCase(s.VariableNames[i]) != UCase(function)) continue;
-    if (type != "WORD" && type != "INTEGER" && type != "LONG") continue;
-    DeclareVariable(s, copy, std::string(type));
+  for (const Variable& v : s.Variables) {
+    if (!EqualsNoCase(v.name, function)) continue;
+    if (v.type.kind != VariableKind::Word && !v.type.IsWide()) continue;
+    DeclareVariable(s, copy, v.type.Text());
     return;
   }
 }

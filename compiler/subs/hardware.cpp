@@ -19,9 +19,7 @@ namespace {
 
 // The value of a define (the first definition counts), "" when there is none.
 std::string DefineValue(const CompilerState& s, const std::string& name) {
-  for (int k = 1; k <= s.ConstantCount; k++)
-    if (UCase(s.ConstantTable(k, 1)) == name) return s.ConstantTable(k, 2);
-  return "";
+  return s.Constants.At(s.Constants.FindNoCase(name)).value;
 }
 
 // Puts the lines expand(line) gives in place of each line of the main program and the
@@ -394,9 +392,7 @@ std::string PwmDutyCall(const CompilerState& s, const std::string& line) {
 // ---- ADCRead8 of a constant channel ---------------------------------------------------------
 
 bool HasDefine(const CompilerState& s, const std::string& name) {
-  for (int k = 1; k <= s.ConstantCount; k++)
-    if (UCase(s.ConstantTable(k, 1)) == name) return true;
-  return false;
+  return s.Constants.FindNoCase(name) != 0;
 }
 
 // ADCON1 and ADCON0 for a left-justified read of the channel on the chips whose ADCON1

@@ -15,14 +15,7 @@ namespace kestrel {
 void TidyVariables(CompilerState& s) {
   std::set<std::string> registers;
   for (int r = 1; r <= s.ChipRegisterCount; r++) registers.insert(s.ChipRegisters(r, 1));
-  int kept = 0;
-  for (int i = 1; i <= s.VariableCount; i++) {
-    if (registers.count(s.VariableNames[i])) continue;
-    kept++;
-    if (kept != i) s.VariableNames[kept] = s.VariableNames[i];
-  }
-  for (int i = kept + 1; i <= s.VariableCount; i++) s.VariableNames[i].clear();
-  s.VariableCount = kept;
+  s.Variables.RemoveIf([&](const Variable& v) { return registers.count(v.name) > 0; });
 }
 
 // An IF whose block is one instruction reads: skip, jump to ENDIFn, instruction, ENDIFn.

@@ -48,7 +48,7 @@ bool IsCompilersOwn(const CompilerState& s, const std::string& upper) {
 void WarnUnwrittenVariables(CompilerState& s) {
   if (s.ErrorCount > 0) return;
   std::set<std::string> variables;
-  for (int i = 1; i <= s.VariableCount; i++) variables.insert(UCase(s.VariableNames[i]));
+  for (const Variable& v : s.Variables) variables.insert(UCase(v.name));
   std::set<std::string> written;
   std::map<std::string, int> firstUse;  // program line of the first instruction on it
   for (int i = 1; i <= s.ProgramLineCount; i++) {

@@ -116,9 +116,8 @@ int OperatorCount(const std::string& line) {
 // True when a variable of type WORD stands as a whole word in the line.
 bool PassesWordTest(const CompilerState& s, const std::string& line) {
   const std::string upper = UCase(line);
-  for (int i = 1; i <= s.VariableCount; i++)
-    if (s.VariableTypes[i] == "WORD" && WholeWordMatch(upper, UCase(s.VariableNames[i])) == 2)
-      return true;
+  for (const Variable& v : s.Variables)
+    if (v.type.kind == VariableKind::Word && WholeWordMatch(upper, UCase(v.name)) == 2) return true;
   return false;
 }
 
@@ -565,9 +564,7 @@ void RegisterRoutineVariables(CompilerState& s) {
       const std::string operand = FileRegisterOperand(s.SubroutineLines[j]);
       if (operand.empty()) continue;
       if (wordParameters.count(UCase(operand))) continue;
-      s.VariableCount++;
-      s.VariableNames[s.VariableCount] = operand;
-      s.VariableTypes[s.VariableCount] = "";
+      s.Variables.Append(operand);
     }
   }
 }
@@ -629,11 +626,7 @@ int FindSpareRoutine(const CompilerState& s, const std::string& name) {
 }
 
 void DeclareRoutineVariable(CompilerState& s, const std::string& name) {
-  for (int i = 1; i <= s.VariableCount; i++)
-    if (UCase(s.VariableNames[i]) == UCase(name)) return;
-  s.VariableCount++;
-  s.VariableNames[s.VariableCount] = name;
-  s.VariableTypes[s.VariableCount] = "";
+  s.Variables.AppendOnce(name);
 }
 
 // Appends a spare routine as the included routines stand (the GOTO pass, still to come,
@@ -915,33 +908,20 @@ void DropUnnamedWorkingVariables(CompilerState& s, const std::set<std::string>& 
   std::set<std::string> named;
   for (int i = 1; i <= s.ProgramLineCount; i++) AddCodeNames(s.ProgramLines[i], named);
   std::set<std::string> higherBytes;
-  for (int i = 1; i <= s.VariableCount; i++)
-    for (const std::string& suffix : HigherByteSuffixes(s.VariableTypes[i]))
-      higherBytes.insert(UCase(s.VariableNames[i]) + suffix);
+  for (const Variable& v : s.Variables)
+    for (const std::string& suffix : HigherByteSuffixes(v.type)) higherBytes.insert(UCase(v.name) + suffix);
   std::set<std::string> dropped;
-  for (int i = 1; i <= s.VariableCount; i++) {
-    const std::string upper = UCase(s.VariableNames[i]);
+  for (const Variable& v : s.Variables) {
+    const std::string upper = UCase(v.name);
     if (higherBytes.count(upper)) continue;  // decided with its word
     if (!IsWorkingVariable(s, upper) && !removedNames.count(upper)) continue;
     std::vector<std::string> group = {upper};
-    for (const std::string& suffix : HigherByteSuffixes(s.VariableTypes[i])) group.push_back(upper + suffix);
+    for (const std::string& suffix : HigherByteSuffixes(v.type)) group.push_back(upper + suffix);
     if (std::none_of(group.begin(), group.end(), [&](const std::string& n) { return named.count(n) > 0; }))
       dropped.insert(group.begin(), group.end());
   }
   if (dropped.empty()) return;
-  int kept = 0;
-  for (int i = 1; i <= s.VariableCount; i++) {
-    if (dropped.count(UCase(s.VariableNames[i]))) continue;
-    kept++;
-    if (kept == i) continue;
-    s.VariableNames[kept] = s.VariableNames[i];
-    s.VariableTypes[kept] = s.VariableTypes[i];
-  }
-  for (int i = kept + 1; i <= s.VariableCount; i++) {
-    s.VariableNames[i].clear();
-    s.VariableTypes[i].clear();
-  }
-  s.VariableCount = kept;
+  s.Variables.RemoveIf([&](const Variable& v) { return dropped.count(UCase(v.name)) > 0; });
 }
 
 }  // namespace

@@ -50,103 +50,103 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:24: ANSEL = 0
+;prog.bas:27: ANSEL = 0
 	banksel	ANSEL
 	clrf	ANSEL
-;prog.bas:25: CMCON = 7
+;prog.bas:28: CMCON = 7
 	movlw	7
 	banksel	CMCON
 	movwf	CMCON
-;prog.bas:26: DIR B'00001000'
+;prog.bas:29: DIR B'00001000'
 	movlw	B'00001000'
 	banksel	TRISIO
 	movwf	TRISIO
-;prog.bas:31: LIGHTS = 0
+;prog.bas:37: LIGHTS = 0
 	banksel	GPIO
 	clrf	GPIO
-;prog.bas:32: STATE = 0
+;prog.bas:38: STATE = 0
 	clrf	STATE
-;prog.bas:33: ROUNDS = 0
+;prog.bas:39: ROUNDS = 0
 	clrf	ROUNDS
-;prog.bas:34: DO UNTIL ROUNDS = 2
+;prog.bas:40: DO UNTIL ROUNDS = 2
 SysDoLoop_S1		
 	movlw	2
 	subwf	ROUNDS,W
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
-;prog.bas:35: IF STATE = 0 THEN
+;prog.bas:41: IF STATE = 0 THEN
 	movlw	0
 	subwf	STATE,W
 	btfss	STATUS, Z
 	goto	ENDIF1
-;prog.bas:36: LIGHTS = RED
+;prog.bas:42: LIGHTS = RED
 	movlw	1
 	movwf	GPIO
-;prog.bas:37: SHOWMS = 3
+;prog.bas:43: SHOWMS = 3
 	movlw	3
 	movwf	SHOWMS
-;prog.bas:38: END IF
+;prog.bas:44: END IF
 ENDIF1		
-;prog.bas:39: IF STATE = 1 THEN
+;prog.bas:45: IF STATE = 1 THEN
 	movlw	1
 	subwf	STATE,W
 	btfss	STATUS, Z
 	goto	ENDIF2
-;prog.bas:40: LIGHTS = RED + AMBER
+;prog.bas:46: LIGHTS = RED + AMBER
 	movlw	3
 	movwf	GPIO
-;prog.bas:41: SHOWMS = 1
+;prog.bas:47: SHOWMS = 1
 	movlw	1
 	movwf	SHOWMS
-;prog.bas:42: END IF
+;prog.bas:48: END IF
 ENDIF2		
-;prog.bas:43: IF STATE = 2 THEN
+;prog.bas:49: IF STATE = 2 THEN
 	movlw	2
 	subwf	STATE,W
 	btfss	STATUS, Z
 	goto	ENDIF3
-;prog.bas:44: LIGHTS = GREEN
+;prog.bas:50: LIGHTS = GREEN
 	movlw	4
 	movwf	GPIO
-;prog.bas:45: SHOWMS = 4
+;prog.bas:51: SHOWMS = 4
 	movlw	4
 	movwf	SHOWMS
-;prog.bas:46: END IF
+;prog.bas:52: END IF
 ENDIF3		
-;prog.bas:47: IF STATE = 3 THEN
+;prog.bas:53: IF STATE = 3 THEN
 	movlw	3
 	subwf	STATE,W
 	btfss	STATUS, Z
 	goto	ENDIF4
-;prog.bas:48: LIGHTS = AMBER
+;prog.bas:54: LIGHTS = AMBER
 	movlw	2
 	movwf	GPIO
-;prog.bas:49: SHOWMS = 2
+;prog.bas:55: SHOWMS = 2
 	movlw	2
 	movwf	SHOWMS
-;prog.bas:50: END IF
+;prog.bas:56: END IF
 ENDIF4		
-;prog.bas:51: WAIT SHOWMS ms
+;prog.bas:57: WAIT SHOWMS ms
 	movf	SHOWMS,W
 	movwf	SysWaitTempMS
 	call	Delay_MS
-;prog.bas:52: STATE = STATE + 1
+;prog.bas:58: STATE = STATE + 1
 	incf	STATE,F
-;prog.bas:53: IF STATE = 4 THEN
+;prog.bas:59: IF STATE = 4 THEN
 	movlw	4
 	subwf	STATE,W
 	btfss	STATUS, Z
 	goto	ENDIF5
-;prog.bas:54: STATE = 0
+;prog.bas:60: STATE = 0
 	clrf	STATE
-;prog.bas:55: ROUNDS = ROUNDS + 1
+;prog.bas:61: ROUNDS = ROUNDS + 1
 	incf	ROUNDS,F
-;prog.bas:56: END IF
+;prog.bas:62: END IF
 ENDIF5		
-;prog.bas:57: LOOP
+;prog.bas:63: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
-;prog.bas:58: LIGHTS = 0
+;prog.bas:64: LIGHTS = 0
 	clrf	GPIO
 BASPROGRAMEND		
 	sleep	

@@ -47,96 +47,96 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:28: DIR PORTB 0
+;prog.bas:31: DIR PORTB 0
 	movlw	0
 	banksel	TRISB
 	movwf	TRISB
-;prog.bas:30: LIGHTS = 0
+;prog.bas:36: LIGHTS = 0
 	banksel	PORTB
 	clrf	PORTB
-;prog.bas:31: STATE = 0
+;prog.bas:37: STATE = 0
 	clrf	STATE
-;prog.bas:32: ROUNDS = 0
+;prog.bas:38: ROUNDS = 0
 	clrf	ROUNDS
-;prog.bas:33: DO UNTIL ROUNDS = 2
+;prog.bas:39: DO UNTIL ROUNDS = 2
 SysDoLoop_S1		
 	movlw	2
 	subwf	ROUNDS,W
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
-;prog.bas:34: IF STATE = 0 THEN
+;prog.bas:40: IF STATE = 0 THEN
 	movlw	0
 	subwf	STATE,W
 	btfss	STATUS, Z
 	goto	ENDIF1
-;prog.bas:35: LIGHTS = RED
+;prog.bas:41: LIGHTS = RED
 	movlw	1
 	movwf	PORTB
-;prog.bas:36: SHOWMS = 3
+;prog.bas:42: SHOWMS = 3
 	movlw	3
 	movwf	SHOWMS
-;prog.bas:37: END IF
+;prog.bas:43: END IF
 ENDIF1		
-;prog.bas:38: IF STATE = 1 THEN
+;prog.bas:44: IF STATE = 1 THEN
 	movlw	1
 	subwf	STATE,W
 	btfss	STATUS, Z
 	goto	ENDIF2
-;prog.bas:39: LIGHTS = RED + AMBER
+;prog.bas:45: LIGHTS = RED + AMBER
 	movlw	3
 	movwf	PORTB
-;prog.bas:40: SHOWMS = 1
+;prog.bas:46: SHOWMS = 1
 	movlw	1
 	movwf	SHOWMS
-;prog.bas:41: END IF
+;prog.bas:47: END IF
 ENDIF2		
-;prog.bas:42: IF STATE = 2 THEN
+;prog.bas:48: IF STATE = 2 THEN
 	movlw	2
 	subwf	STATE,W
 	btfss	STATUS, Z
 	goto	ENDIF3
-;prog.bas:43: LIGHTS = GREEN
+;prog.bas:49: LIGHTS = GREEN
 	movlw	4
 	movwf	PORTB
-;prog.bas:44: SHOWMS = 4
+;prog.bas:50: SHOWMS = 4
 	movlw	4
 	movwf	SHOWMS
-;prog.bas:45: END IF
+;prog.bas:51: END IF
 ENDIF3		
-;prog.bas:46: IF STATE = 3 THEN
+;prog.bas:52: IF STATE = 3 THEN
 	movlw	3
 	subwf	STATE,W
 	btfss	STATUS, Z
 	goto	ENDIF4
-;prog.bas:47: LIGHTS = AMBER
+;prog.bas:53: LIGHTS = AMBER
 	movlw	2
 	movwf	PORTB
-;prog.bas:48: SHOWMS = 2
+;prog.bas:54: SHOWMS = 2
 	movlw	2
 	movwf	SHOWMS
-;prog.bas:49: END IF
+;prog.bas:55: END IF
 ENDIF4		
-;prog.bas:50: WAIT SHOWMS ms
+;prog.bas:56: WAIT SHOWMS ms
 	movf	SHOWMS,W
 	movwf	SysWaitTempMS
 	call	Delay_MS
-;prog.bas:51: STATE = STATE + 1
+;prog.bas:57: STATE = STATE + 1
 	incf	STATE,F
-;prog.bas:52: IF STATE = 4 THEN
+;prog.bas:58: IF STATE = 4 THEN
 	movlw	4
 	subwf	STATE,W
 	btfss	STATUS, Z
 	goto	ENDIF5
-;prog.bas:53: STATE = 0
+;prog.bas:59: STATE = 0
 	clrf	STATE
-;prog.bas:54: ROUNDS = ROUNDS + 1
+;prog.bas:60: ROUNDS = ROUNDS + 1
 	incf	ROUNDS,F
-;prog.bas:55: END IF
+;prog.bas:61: END IF
 ENDIF5		
-;prog.bas:56: LOOP
+;prog.bas:62: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
-;prog.bas:57: LIGHTS = 0
+;prog.bas:63: LIGHTS = 0
 	clrf	PORTB
 BASPROGRAMEND		
 	sleep	
