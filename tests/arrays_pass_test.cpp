@@ -637,13 +637,29 @@ TEST_F(OptimisedReferences, PlainIndexesAndMovesWithoutTemporaries) {
       {"BUF(I) = BUF(I + 1)",
        {" movf I,W", " addlw 102", " movwf FSR", "SysArrayTemp2 = INDF", " movf I,W", " addlw 101", " movwf FSR",
         "INDF = SysArrayTemp2"}},
-      // Anything more than a move keeps the temporary.
-      {"X = BUF(I) + 1", with(pointI, {"SysArrayTemp1 = INDF", "X = SysArrayTemp1 + 1"})},
-      {"BUF(I) = Y + 1", with({"SysArrayTemp1 = Y + 1"}, {" movf I,W", " addlw 101", " movwf FSR",
-                                                          "INDF = SysArrayTemp1"})},
-      {"BUF(I) = WV", {"SysArrayTemp1 = WV", " movf I,W", " addlw 101", " movwf FSR", "INDF = SysArrayTemp1"}},
+      // A calculation is worked out into INDF, or reads the element read last from it.
+      {"X = BUF(I) + 1", with(pointI, {"X = INDF + 1"})},
+      {"BUF(I) = Y + 1", with(pointI, {"INDF = Y + 1"})},
+      {"BUF(I) = WV", with(pointI, {"INDF = WV"})},
+      {"BUF(I) = PORTB", with(pointI, {"INDF = PORTB"})},
+      {"X = BUF(I) + BUF(J)", with(pointI, {"SysArrayTemp1 = INDF", " movf J,W", " addlw 101", " movwf FSR",
+                                            "X = SysArrayTemp1 + INDF"})},
+      {"BUF(I) = BUF(J) - 1", {" movf J,W", " addlw 101", " movwf FSR", "SysArrayTemp2 = INDF", " movf I,W",
+                               " addlw 101", " movwf FSR", "INDF = SysArrayTemp2 - 1"}},
+      // A temporary stays where the calculation names FSR or INDF, or where the target
+      // cannot take INDF.
+      {"BUF(I) = FSR + 1", {"SysArrayTemp1 = FSR + 1", " movf I,W", " addlw 101", " movwf FSR",
+                            "INDF = SysArrayTemp1"}},
+      {"X = BUF(I) + INDF", with(pointI, {"SysArrayTemp1 = INDF", "X = SysArrayTemp1 + INDF"})},
       {"FLAG = BUF(I)", with(pointI, {"SysArrayTemp1 = INDF", "FLAG = SysArrayTemp1"})},
       {"FSR = BUF(I)", with(pointI, {"SysArrayTemp1 = INDF", "FSR = SysArrayTemp1"})},
+      // A condition reads the element read last from INDF; a loop head keeps its
+      // temporary, as the element is read again at the foot of the loop.
+      {"IF BUF(I) = 3 THEN", with(pointI, {"IF INDF = 3 THEN"})},
+      {"IF BUF(I) > BUF(I + 1) THEN", with(pointI, {"SysArrayTemp1 = INDF", " movf I,W", " addlw 102",
+                                                    " movwf FSR", "IF SysArrayTemp1 > INDF THEN"})},
+      {"IF BUF(I) = INDF THEN", with(pointI, {"SysArrayTemp1 = INDF", "IF SysArrayTemp1 = INDF THEN"})},
+      {"DO WHILE BUF(I) = 0", with(pointI, {"SysArrayTemp1 = INDF", "DO WHILE SysArrayTemp1 = 0"})},
       {"BUF(1) += 2", {"FSR = 101+1", "SysArrayTemp1 = INDF", "SysArrayTemp1 += 2", "FSR = 101+1",
                        "INDF = SysArrayTemp1"}},
       // An index that is no plain sum, or a bit, is worked out as before.

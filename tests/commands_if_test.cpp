@@ -25,8 +25,8 @@ void RunIfs(IfRun& r, const Lines& program) {
 
 TEST(CompileIfs, NestedBlocksNumberOuterBlocksFirst) {
   IfRun r;
-  RunIfs(r, {"IF A = 1 THEN", "IF B = 2 THEN", "C = 3", "END IF", "END IF", "IF D = 4 THEN", "END IF"});
-  Lines expected = Join({ConditionFor("A = 1 ", "FALSE"), {" goto ENDIF1"},
+  RunIfs(r, {"IF A = 7 THEN", "IF B = 2 THEN", "C = 3", "END IF", "END IF", "IF D = 4 THEN", "END IF"});
+  Lines expected = Join({ConditionFor("A = 7 ", "FALSE"), {" goto ENDIF1"},
                          ConditionFor("B = 2 ", "FALSE"), {" goto ENDIF3", "C = 3", "ENDIF3", "ENDIF1"},
                          ConditionFor("D = 4 ", "FALSE"), {" goto ENDIF2", "ENDIF2"}});
   EXPECT_EQ(r.result, expected);
@@ -37,12 +37,12 @@ TEST(CompileIfs, NestedBlocksNumberOuterBlocksFirst) {
 
 TEST(CompileIfs, ThreeLevelsTakeThreeScans) {
   IfRun r;
-  RunIfs(r, {"IF A = 1 THEN", "IF B = 1 THEN", "IF C = 1 THEN", "X = 1", "END IF", "END IF", "END IF",
-             "IF D = 1 THEN", "END IF"});
-  Lines expected = Join({ConditionFor("A = 1 ", "FALSE"), {" goto ENDIF1"},
-                         ConditionFor("B = 1 ", "FALSE"), {" goto ENDIF3"},
-                         ConditionFor("C = 1 ", "FALSE"), {" goto ENDIF4", "X = 1", "ENDIF4", "ENDIF3", "ENDIF1"},
-                         ConditionFor("D = 1 ", "FALSE"), {" goto ENDIF2", "ENDIF2"}});
+  RunIfs(r, {"IF A = 7 THEN", "IF B = 7 THEN", "IF C = 7 THEN", "X = 1", "END IF", "END IF", "END IF",
+             "IF D = 7 THEN", "END IF"});
+  Lines expected = Join({ConditionFor("A = 7 ", "FALSE"), {" goto ENDIF1"},
+                         ConditionFor("B = 7 ", "FALSE"), {" goto ENDIF3"},
+                         ConditionFor("C = 7 ", "FALSE"), {" goto ENDIF4", "X = 1", "ENDIF4", "ENDIF3", "ENDIF1"},
+                         ConditionFor("D = 7 ", "FALSE"), {" goto ENDIF2", "ENDIF2"}});
   EXPECT_EQ(r.result, expected);
   EXPECT_EQ(r.s.FoundCount, 4);
 }
@@ -64,8 +64,8 @@ TEST(CompileIfs, ForLoopBlockKeepsItsJumpInsideTheBlock) {
 
 TEST(CompileIfs, EndIfIsRecognisedByItsFirstSixCharactersOnly) {
   IfRun r;
-  RunIfs(r, {"IF A = 1 THEN", "ENDIF", "B = 1", "END IF 'done"});
-  EXPECT_EQ(r.result, Join({ConditionFor("A = 1 ", "FALSE"), {" goto ENDIF1", "ENDIF", "B = 1", "ENDIF1"}}));
+  RunIfs(r, {"IF A = 7 THEN", "ENDIF", "B = 1", "END IF 'done"});
+  EXPECT_EQ(r.result, Join({ConditionFor("A = 7 ", "FALSE"), {" goto ENDIF1", "ENDIF", "B = 1", "ENDIF1"}}));
 }
 
 TEST(CompileIfs, ConditionEndsAtTheWordThen) {
@@ -91,20 +91,20 @@ TEST(CompileIfs, StrayEndIfIsReportedWithTheIfItBlocks) {
 
 TEST(CompileIfs, MissingEndIfGetsNoLabel) {
   IfRun r;
-  RunIfs(r, {"IF A = 1 THEN", "B = 1", "IF C = 1 THEN", "D = 1", "END IF"});
+  RunIfs(r, {"IF A = 7 THEN", "B = 1", "IF C = 7 THEN", "D = 1", "END IF"});
   // The second IF is nested under the open first one, so its END IF closes it.
-  EXPECT_EQ(r.result, Join({ConditionFor("A = 1 ", "FALSE"), {" goto ENDIF1", "B = 1"},
-                            ConditionFor("C = 1 ", "FALSE"), {" goto ENDIF2", "D = 1", "ENDIF2"}}));
-  EXPECT_EQ(testing::ErrorsOf(r.s), (Lines{"No corresponding END IF for \"IF A = 1 THEN\""}));
+  EXPECT_EQ(r.result, Join({ConditionFor("A = 7 ", "FALSE"), {" goto ENDIF1", "B = 1"},
+                            ConditionFor("C = 7 ", "FALSE"), {" goto ENDIF2", "D = 1", "ENDIF2"}}));
+  EXPECT_EQ(testing::ErrorsOf(r.s), (Lines{"No corresponding END IF for \"IF A = 7 THEN\""}));
 }
 
 TEST(CompileIfs, IfWithoutThenIsReportedAndStillPairs) {
   IfRun r;
-  RunIfs(r, {"IF A = 1", "B = 1", "END IF", "IF C = 2 THEN", "END IF"});
-  EXPECT_EQ(r.result, Join({ConditionFor("A = 1", "FALSE"), {" goto ENDIF1", "B = 1", "ENDIF1"},
+  RunIfs(r, {"IF A = 7", "B = 1", "END IF", "IF C = 2 THEN", "END IF"});
+  EXPECT_EQ(r.result, Join({ConditionFor("A = 7", "FALSE"), {" goto ENDIF1", "B = 1", "ENDIF1"},
                             ConditionFor("C = 2 ", "FALSE"), {" goto ENDIF2", "ENDIF2"}}));
   ASSERT_EQ(r.s.ErrorCount, 1);
-  EXPECT_EQ(r.s.ErrorMessages[1], "Missing THEN in IF command! Command:IF A = 1");
+  EXPECT_EQ(r.s.ErrorMessages[1], "Missing THEN in IF command! Command:IF A = 7");
 }
 
 TEST(CompileIfs, CountRestartsWithEachRun) {

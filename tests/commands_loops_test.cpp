@@ -169,20 +169,20 @@ TEST(CompileDoLoops, ThreeForms) {
 
 TEST(CompileDoLoops, SenseOfEachKeyword) {
   CompilerState s;
-  Lines result = RunDo(s, {"DO UNTIL X = 1", "LOOP", "DO", "LOOP WHILE X = 2"});
-  EXPECT_EQ(result, Join({{"SysDoLoop_S1"}, ConditionFor("x = 1", "TRUE"),
+  Lines result = RunDo(s, {"DO UNTIL X = 7", "LOOP", "DO", "LOOP WHILE X = 2"});
+  EXPECT_EQ(result, Join({{"SysDoLoop_S1"}, ConditionFor("x = 7", "TRUE"),
                           {" goto SysDoLoop_E1", " goto SysDoLoop_S1", "SysDoLoop_E1", "SysDoLoop_S2"},
                           ConditionFor("x = 2", "TRUE"), {" goto SysDoLoop_S2", "SysDoLoop_E2"}}));
 }
 
 TEST(CompileDoLoops, NestedLoopsInsideBothKinds) {
   CompilerState s;
-  Lines result = RunDo(s, {"DO", "DO WHILE B = 1", "LOOP", "LOOP UNTIL A = 1", "DO WHILE C = 1", "DO", "LOOP",
+  Lines result = RunDo(s, {"DO", "DO WHILE B = 7", "LOOP", "LOOP UNTIL A = 7", "DO WHILE C = 7", "DO", "LOOP",
                            "LOOP"});
-  EXPECT_EQ(result, Join({{"SysDoLoop_S1", "SysDoLoop_S2"}, ConditionFor("b = 1", "FALSE"),
+  EXPECT_EQ(result, Join({{"SysDoLoop_S1", "SysDoLoop_S2"}, ConditionFor("b = 7", "FALSE"),
                           {" goto SysDoLoop_E2", " goto SysDoLoop_S2", "SysDoLoop_E2"},
-                          ConditionFor("a = 1", "FALSE"), {" goto SysDoLoop_S1", "SysDoLoop_E1", "SysDoLoop_S3"},
-                          ConditionFor("c = 1", "FALSE"),
+                          ConditionFor("a = 7", "FALSE"), {" goto SysDoLoop_S1", "SysDoLoop_E1", "SysDoLoop_S3"},
+                          ConditionFor("c = 7", "FALSE"),
                           {" goto SysDoLoop_E3", "SysDoLoop_S4", " goto SysDoLoop_S4", " goto SysDoLoop_S3",
                            "SysDoLoop_E3"}}));
   EXPECT_EQ(s.FoundCount, 4);

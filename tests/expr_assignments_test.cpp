@@ -187,26 +187,34 @@ TEST(AssignmentPass, InvalidExpressionIsReported) {
 }
 
 TEST(StringCopy, DimArray) {
-  CompilerState s;
-  s.StringTable[1] = "HELLO";
-  s.StringCount = 1;
-  s.ArrayCount = 1;
-  s.ArrayTable(1, 1) = "A";
-  s.ArrayTable(1, 2) = "45";
-  s.ArrayTable(1, 3) = "20";
-  s.ArrayTable(1, 4) = "DIM";
-  Lines out = Assign(s, {"A() = %STRING1%", "B = 1"});
-  Lines expected = {" bcf STATUS, IRP", " movlw 45",           " movwf FSR",        " clrf StringPointer",
-                    "SysReadString1",   " call StringLookup1", " movwf INDF",       " incf StringPointer, F",
-                    " incf FSR, F",     " movf StringPointer, W", " sublw 6",       " btfss STATUS, Z",
-                    " goto SysReadString1", " movlw 1",         " movwf B"};
-  EXPECT_EQ(out, expected);
-  EXPECT_EQ(s.StringReadCount, 1);
-  EXPECT_EQ(s.ErrorCount, 0);
+  // /O0 clears IRP first; optimised, IRP stays clear while every array lies below H'100'
+  // and no line sets it.
+  for (const bool optimise : {false, true}) {
+    SCOPED_TRACE(optimise);
+    CompilerState s;
+    s.Optimise = optimise;
+    s.StringTable[1] = "HELLO";
+    s.StringCount = 1;
+    s.ArrayCount = 1;
+    s.ArrayTable(1, 1) = "A";
+    s.ArrayTable(1, 2) = "45";
+    s.ArrayTable(1, 3) = "20";
+    s.ArrayTable(1, 4) = "DIM";
+    Lines out = Assign(s, {"A() = %STRING1%", "B = 1"});
+    Lines expected = {" movlw 45",           " movwf FSR",        " clrf StringPointer",
+                      "SysReadString1",   " call StringLookup1", " movwf INDF",       " incf StringPointer, F",
+                      " incf FSR, F",     " movf StringPointer, W", " sublw 6",       " btfss STATUS, Z",
+                      " goto SysReadString1", " movlw 1",         " movwf B"};
+    if (!optimise) expected.insert(expected.begin(), " bcf STATUS, IRP");
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(s.StringReadCount, 1);
+    EXPECT_EQ(s.ErrorCount, 0);
+  }
 }
 
 TEST(StringCopy, StringVariableWithoutBrackets) {
   CompilerState s;
+  s.Optimise = false;  // the lines as /O0 writes them, IRP cleared first
   s.StringTable[1] = "HI";
   s.StringCount = 1;
   s.ArrayCount = 1;

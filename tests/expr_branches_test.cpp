@@ -62,6 +62,17 @@ TEST(BranchConditions, WorkedExamples) {
       // Orderings against 0 and 1 are tests for zero.
       {"A > 0", false, {" movf A,W", " btfsc STATUS, Z", " goto T"}},
       {"W < 1", false, {" movf W,W", " iorwf W_H,W", " btfss STATUS, Z", " goto T"}},
+      // Equality with 1 or 255 is the byte less or plus one tested for zero, in each byte
+      // of a word; an ordering against 255 still subtracts.
+      {"A = 1", true, {" decf A,W", " btfsc STATUS, Z", " goto T"}},
+      {"1 <> A", true, {" decf A,W", " btfss STATUS, Z", " goto T"}},
+      {"A = 255", false, {" incf A,W", " btfss STATUS, Z", " goto T"}},
+      {"A < 255", true, {" movlw 255", " subwf A,W", " btfss STATUS, C", " goto T"}},
+      {"W = 511",
+       true,
+       {" decf W_H,W", " btfss STATUS, Z", " goto SysCondT_1", " incf W,W", " btfsc STATUS, Z", " goto T",
+        "SysCondT_1"}},
+      {"W <> 256", true, {" decf W_H,W", " btfss STATUS, Z", " goto T", " movf W,W", " btfss STATUS, Z", " goto T"}},
       // A word: the high bytes decide unless they are equal.
       {"W < 1000",
        false,

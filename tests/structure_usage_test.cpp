@@ -1,6 +1,8 @@
 // Subroutine usage analysis over hand-made program text and subroutine store.
 #include <algorithm>
 
+#include "compiler/driver/driver.h"
+#include "compiler/driver/linestore.h"
 #include "compiler/passes.h"
 #include "compiler/subs/usage.h"
 #include "tests/structure_fixture.h"
@@ -56,9 +58,11 @@ TEST(StructureUsage, WorkedExampleGivesTheSortedTableCallsAndStartUp) {
   p.Lines({"STARTDISP", "IF COUNT + 1 > LIMIT THEN", "WAIT 10 MS", "X = A * B"});
   kestrel::AnalyseSubroutineUsage(p.s);
 
-  // Ascending character codes: capitals before "e", so DISPSETUP comes first.
+  // Ascending character codes: capitals before "e", so DISPSETUP comes first. The
+  // comparison and the multiplication are left to the code: their routines, written in
+  // assembly, are put in when the generated code calls them (usage_calls_test.cpp).
   EXPECT_EQ(p.Required(), Lines({Entry(p, "DISPSETUP"), Entry(p, "Delay_10US"), Entry(p, "Delay_MS"),
-                                 Entry(p, "STARTDISP"), Entry(p, "SYSCOMPMORETHAN"), Entry(p, "SYSMULTSUB")}));
+                                 Entry(p, "STARTDISP")}));
   EXPECT_EQ(p.ProgramText(), Lines({" call STARTDISP", "IF COUNT + 1 > LIMIT THEN", "WAIT 10 MS", "X = A * B"}));
   EXPECT_EQ(p.s.SourceFiles(2, 2), "DISPSETUP");
   EXPECT_EQ(p.s.SourceFiles(3, 2), "");
@@ -89,139 +93,47 @@ TEST_P(ImplicitNeeds, RequireTheRoutinesTheCodeWillCall) {
 INSTANTIATE_TEST_SUITE_P(
     Structure, ImplicitNeeds,
     ::testing::Values(
-        NeedCase{{"IF A + 1 > B AND C = D THEN"}, {"SYSCOMPEQUAL", "SYSCOMPMORETHAN"}},
-        NeedCase{{"X = A + B", "X = A + B + C"}, {}},
-        NeedCase{{"X = A = B"}, {"SYSCOMPEQUAL"}},
-        NeedCase{{"X = A ~ B + 1", "X = (A { B) + (C } D) + (A < B)"},
-                 {"SYSCOMPLESSOREQUAL", "SYSCOMPLESSTHAN", "SYSCOMPMOREOREQUAL", "SYSCOMPNOTEQUAL"}},
-        NeedCase{{"IF A > B THEN", "DO WHILE A = 1", "WAIT UNTIL A = 1"}, {}},
-        NeedCase{{"IF W = 5 THEN"}, {"SYSCOMPEQUAL16"}},
-        // Both comparisons of a line with a word variable are word comparisons, also when
-        // the operators stand without blanks.
-        NeedCase{{"IF W<B AND C=D THEN"}, {"SYSCOMPEQUAL16", "SYSCOMPLESSTHAN16"}},
-        NeedCase{{"X = A * 3", "W = W * 3"}, {"SYSMULTSUB", "SYSMULTSUB16"}},
-        NeedCase{{"X = A / 3", "W = W / B"}, {"SYSDIVSUB", "SYSDIVSUB16"}},
-        // MOD is the division's remainder; MODE is a name, and a shift calls nothing.
-        NeedCase{{"X = A MOD 10", "W = W MOD B"}, {"SYSDIVSUB", "SYSDIVSUB16"}},
-        NeedCase{{"MODE = A + 1", "X = A [ 2", "W = W ] B"}, {}},
-        // A condition holding a shift and a comparison is calculated.
-        NeedCase{{"IF A [ 1 = B THEN"}, {"SYSCOMPEQUAL"}},
         NeedCase{{"WAIT 100 MS", "PULSEOUT PORTB.1, 10 10US", "WAIT 5 US"}, {"Delay_10US", "Delay_MS", "Delay_US"}},
         NeedCase{{"WAIT 1 second", "WAIT X + 1 MS", "WAIT 2 min", "WAIT 1 HOUR"},
                  {"Delay_H", "Delay_M", "Delay_MS", "Delay_S"}},
         NeedCase{{"WAIT 10 10ms"}, {"Delay_10MS", "Delay_MS"}},
-        // No unit, an unknown unit and a conditional wait call no delay routine.
-        NeedCase{{"WAIT 100", "WAIT 3 ticks", "WAIT WHILE H", "WAIT UNTIL PORTA.0 = 1"}, {}},
+        // No unit, an unknown unit, a length of 0 and a conditional wait call no delay
+        // routine, as the WAIT pass compiles them.
+        NeedCase{{"WAIT 100", "WAIT 3 ticks", "WAIT 0 S", "WAIT WHILE H", "WAIT UNTIL PORTA.0 = 1"}, {}},
         NeedCase{{"POT PORTB.1, X", "POT PORTB.2, Y"}, {"Delay_10US", "Delay_MS"}},
-        // A FOR loop ends in a comparison of its variable with the end value: a computed
-        // end or a word variable needs the routine; a plain end compiles inline.
-        NeedCase{{"FOR A = 1 TO B + 1", "FOR C = 10 TO D - 1 STEP -1", "FOR X = 1 TO 5"},
-                 {"SYSCOMPLESSTHAN", "SYSCOMPMORETHAN"}},
-        NeedCase{{"FOR W = 1 TO 300"}, {"SYSCOMPLESSTHAN16"}},
-        // A bracketed group or a NOT sends a single comparison to the calculation
-        // compiler, which calls the routine; an array index or a function's brackets
-        // do not.
-        NeedCase{{"IF (A = 5) THEN", "DO WHILE (A < B)", "LOOP UNTIL (A > 5)", "FOR X = 1 TO (B)"},
-                 {"SYSCOMPEQUAL", "SYSCOMPLESSTHAN", "SYSCOMPMORETHAN"}},
-        NeedCase{{"WAIT UNTIL NOT A = 1", "IF NOT A ~ B THEN"}, {"SYSCOMPEQUAL", "SYSCOMPNOTEQUAL"}},
-        NeedCase{{"IF A(2) > 1 THEN", "WAIT WHILE B(X) = 0", "X = (A + B)", "NOTE = 1"}, {}},
-        // The "=" of a LOOP condition is a comparison, not an assignment.
-        NeedCase{{"LOOP UNTIL K + K = 8"}, {"SYSCOMPEQUAL"}},
-        // A constant above 255 makes a condition a 16-bit one.
-        NeedCase{{"IF A < 300 THEN", "DO WHILE A * 3 < 0x1FF"}, {"SYSCOMPLESSTHAN16", "SYSMULTSUB16"}},
+        // Comparisons, multiplications and divisions are left to the code (their
+        // routines are assembly, put in when the code calls them), and so is a WAIT
+        // condition's comparison.
+        NeedCase{{"IF A + 1 > B AND C = D THEN", "X = A * 3", "W = W / B", "WAIT UNTIL NOT A = 1"}, {}},
         // The "~" that marks the name of a plain #IFDEF is no comparison.
         NeedCase{{"#IFDEF ~HW_CLASSIC_CORE", "X = W + 1", "#ENDIF", "#IFDEF ~W"}, {}}));
 
-// With optimisation on, multiplying, dividing and MOD by a power of two, by 1 and by 0
-// are worked out inline: a line needs the routine only for another use of the operator.
-// One word variable W; A, B, X are bytes.
-TEST(StructureUsage, ArithmeticByPowersOfTwoNeedsNoRoutineWhenOptimising) {
-  struct Case {
-    Lines program;
-    Lines optimised;  // sorted names
-    Lines unoptimised;
-  };
-  const Case cases[] = {
-      {{"X = A * 8", "X = 4 * A", "X = A * 1", "X = A * 0", "X = 0 * A", "W = W * 256"}, {}, {"SYSMULTSUB", "SYSMULTSUB16"}},
-      {{"X = A / 16", "X = A / 1", "W = W / 0x100", "X = (A + B) / 2"}, {}, {"SYSDIVSUB", "SYSDIVSUB16"}},
-      {{"X = A MOD 32", "X = A MOD 1", "W = W MOD 512", "X = A MOD b'1000'"}, {}, {"SYSDIVSUB", "SYSDIVSUB16"}},
-      // Every use on the line must be inline; 3, 6, B and a bracket are not.
-      {{"X = A * 8 + B * 3"}, {"SYSMULTSUB"}, {"SYSMULTSUB"}},
-      {{"X = A / 4 MOD 6"}, {"SYSDIVSUB"}, {"SYSDIVSUB"}},
-      {{"X = A * B * 8", "X = A * (B)"}, {"SYSMULTSUB"}, {"SYSMULTSUB"}},
-      // A signed factor is a wrapped constant (-2 is 254); 256 is beyond a byte.
-      {{"X = -2 * A"}, {"SYSMULTSUB"}, {"SYSMULTSUB"}},
-      {{"X = A * -2"}, {"SYSMULTSUB"}, {"SYSMULTSUB"}},
-      {{"X = A * 256"}, {"SYSMULTSUB"}, {"SYSMULTSUB"}},
-      // A power of two on the left divides nothing away.
-      {{"X = 16 / A", "X = 8 MOD A"}, {"SYSDIVSUB"}, {"SYSDIVSUB"}},
-      // After a binary minus the constant is unsigned again.
-      {{"X = B - 2 * A"}, {}, {"SYSMULTSUB"}},
-  };
-  for (const Case& c : cases) {
-    for (bool optimise : {true, false}) {
-      Program p;
-      p.s.Optimise = optimise;
-      p.Files({"", ""});
-      AddLibrary(p, 2);
-      p.Variable("W", "WORD");
-      p.Variable("W_H");
-      p.Lines(c.program);
-      kestrel::AnalyseSubroutineUsage(p.s);
-      EXPECT_EQ(p.RequiredNames(), optimise ? c.optimised : c.unoptimised) << c.program[0] << " optimise " << optimise;
-    }
-  }
-}
-
-// With optimisation on, an IF, DO or LOOP condition made of comparisons of byte and
-// word variables and constants, bits, AND, OR and NOT compiles to branches and calls no
-// comparison routine; any other part (a calculation, a bracketed group still counts as
-// none, an array element, XOR, a NOT of a bit) sends the whole condition to the
-// calculation compiler, whose routines stay. WAIT conditions are never branches.
-TEST(StructureUsage, ConditionsAsBranchesNeedNoComparisonRoutineWhenOptimising) {
-  const struct {
-    Lines program;
-    Lines optimised;  // sorted names
-  } cases[] = {
-      {{"IF W = 5 THEN", "IF W<B AND C=D THEN", "DO WHILE A <> 1 OR NOT W >= 300", "LOOP UNTIL (A > 5)"}, {}},
-      {{"IF A.1 AND NOT (B <= C OR W < 1000) THEN", "FOR W = 1 TO 300", "FOR X = 1 TO B"}, {}},
-      {{"IF A + 1 > B AND C = D THEN"}, {"SYSCOMPEQUAL", "SYSCOMPMORETHAN"}},
-      {{"IF A < 300 THEN"}, {"SYSCOMPLESSTHAN16"}},
-      {{"IF A(2) > 1 AND B = 1 THEN"}, {"SYSCOMPEQUAL", "SYSCOMPMORETHAN"}},
-      {{"IF A = 1 XOR B = 2 THEN"}, {"SYSCOMPEQUAL"}},
-      {{"IF NOT A.1 AND B = 2 THEN"}, {"SYSCOMPEQUAL"}},
-      {{"WAIT UNTIL NOT A = 1"}, {"SYSCOMPEQUAL"}},
-      {{"FOR A = 1 TO B + 1"}, {"SYSCOMPLESSTHAN"}},
-  };
-  for (const auto& c : cases) {
-    Program p;
-    p.Files({"", ""});
-    AddLibrary(p, 2);
-    p.Variable("W", "WORD");
-    p.Variable("W_H");
-    p.Lines(c.program);
-    kestrel::AnalyseSubroutineUsage(p.s);
-    EXPECT_EQ(p.RequiredNames(), c.optimised) << c.program[0];
-  }
-}
-
-TEST(StructureUsage, ArithmeticInTheMainProgramNeedsTheRoutineInTheStore) {
+// A routine of assembly that no statement calls is kept aside; when the generated code
+// calls it, it goes among the included routines in its sorted place, with its SUB
+// line's origin, as if the analysis had required it.
+TEST(StructureUsage, AnAssemblyRoutineCalledByTheCodeGoesInItsSortedPlace) {
   Program p;
-  p.Lines({"X = A * B", "Y = A / B", "IF A + 1 = B THEN"});
+  p.Files({"", ""});
+  p.Routine("AAA", {" nop"}, 1);
+  p.Routine("ZZZ", {" nop"}, 1);
+  p.Routine("SYSMULTSUB", {" movf SYSCALCTEMPA,0", "SYSMULTLOOP", " movwf SYSCALCTEMPX"}, 2);
+  p.Routine("SYSDIVSUB", {" clrf SYSCALCTEMPX"}, 2);
+  p.Lines({"AAA", "ZZZ"});
   kestrel::AnalyseSubroutineUsage(p.s);
-  // A comparison routine is listed even without a body; the driver then writes an
-  // empty one.
-  EXPECT_EQ(p.Required(), Lines({"SYSCOMPEQUAL 0"}));
-}
-
-TEST(StructureUsage, ArithmeticInASubroutineIsRequiredEvenWithoutTheRoutine) {
-  Program p;
-  p.Files({""});
-  int calc = p.Routine("CALC", {"X = A * B", "Y = A / B"}, 1);
-  p.Lines({"CALC"});
-  kestrel::AnalyseSubroutineUsage(p.s);
-  EXPECT_EQ(p.Required(), Lines({"CALC " + kestrel::IntText(calc), "SYSDIVSUB 0", "SYSMULTSUB 0"}));
-  EXPECT_EQ(p.Body(calc), Lines({"X = A * B", "Y = A / B"}));
+  ASSERT_EQ(p.RequiredNames(), Lines({"AAA", "ZZZ"}));
+  kestrel::AddRequiredSubroutines(p.s);
+  kestrel::KeepSpareRoutines(p.s);
+  kestrel::InsertLine(p.s, " call SYSMULTSUB", 2);
+  kestrel::AddRoutinesCalledLate(p.s);
+  const std::string star = p.s.StarLine;
+  EXPECT_EQ(p.ProgramText(),
+            Lines({" call AAA", " call SYSMULTSUB", " call ZZZ", star, ";Subroutines included in program", star,
+                   "", "AAA", " nop", " return", "", star,
+                   "", "SYSMULTSUB", " movf SYSCALCTEMPA,0", "SYSMULTLOOP", " movwf SYSCALCTEMPX", " return", "", star,
+                   "", "ZZZ", " nop", " return", "", star}));
+  std::vector<std::string> names;
+  for (const kestrel::Variable& v : p.s.Variables) names.push_back(v.name);
+  EXPECT_NE(std::find(names.begin(), names.end(), "SYSCALCTEMPX"), names.end());
 }
 
 TEST(StructureUsage, RoutinesReachedThroughOtherRoutinesAreRequiredAndUnreachedOnesAreNot) {
@@ -300,12 +212,12 @@ TEST(StructureUsage, RequireListsANameOnceWhateverItsLetterCase) {
 }
 
 TEST(StructureUsage, FileRegistersOfIncludedRoutinesBecomeVariables) {
-  // A routine that reaches the output without being called (X = 3 * 5 is folded at
-  // compile time) must still assemble: its working variables need addresses.
+  // A routine the analysis includes must assemble until the code shows whether it is
+  // called: its working variables need addresses.
   Program p;
   p.Files({"", ""});
   AddLibrary(p, 2);
-  p.Lines({"X = 3 * 5"});
+  p.Lines({"SYSMULTSUB"});
   kestrel::AnalyseSubroutineUsage(p.s);
   ASSERT_EQ(p.RequiredNames(), Lines({"SYSMULTSUB"}));
   std::vector<std::string> names;

@@ -368,6 +368,58 @@ TEST(UsageFromCode, TheOutputKeepsWhatItsCodeReaches) {
     }
 }
 
+// ---- the routines the code calls, end to end ----------------------------------------------
+
+// The arithmetic and comparison routines of the library (labels, upper case) that the
+// output holds.
+std::set<std::string> ArithmeticRoutines(const std::string& asmText) {
+  static const std::set<std::string> kRoutines = {
+      "SYSCOMPEQUAL",   "SYSCOMPNOTEQUAL",   "SYSCOMPLESSTHAN",   "SYSCOMPMORETHAN",   "SYSCOMPLESSOREQUAL",
+      "SYSCOMPMOREOREQUAL", "SYSCOMPEQUAL16", "SYSCOMPNOTEQUAL16", "SYSCOMPLESSTHAN16", "SYSCOMPMORETHAN16",
+      "SYSCOMPLESSOREQUAL16", "SYSCOMPMOREOREQUAL16", "SYSMULTSUB", "SYSMULTSUB16", "SYSDIVSUB", "SYSDIVSUB16"};
+  std::set<std::string> found;
+  for (const std::string& line : SplitLines(asmText))
+    if (kRoutines.count(LabelOf(line))) found.insert(LabelOf(line));
+  return found;
+}
+
+// Each program runs in gpsim from the same start (A = 1, B = 2, C = 3, D = 4, W = 700)
+// and must hold exactly the routines its code calls: those named, /O0 and optimised
+// (with the optimisation, conditions of plain comparisons become branches and arithmetic
+// by powers of two is worked out inline).
+TEST(UsageFromCode, TheCodeGetsTheRoutinesItCalls) {
+  const struct {
+    const char* body;
+    std::set<std::string> unoptimised, optimised;
+    const char* checked;  // a variable and its value after the run
+    int value;
+  } cases[] = {
+      {"IF A + 1 > B AND C = D THEN X = 1\n", {"SYSCOMPEQUAL", "SYSCOMPMORETHAN"}, {"SYSCOMPEQUAL", "SYSCOMPMORETHAN"}, "X", 0},
+      {"X = A = 1\n", {"SYSCOMPEQUAL"}, {"SYSCOMPEQUAL"}, "X", 255},
+      {"IF W = 700 THEN X = 5\n", {"SYSCOMPEQUAL16"}, {}, "X", 5},
+      {"IF A < 300 THEN X = 6\n", {"SYSCOMPLESSTHAN16"}, {"SYSCOMPLESSTHAN16"}, "X", 6},
+      {"X = A * 3\nW = W * 3\n", {"SYSMULTSUB", "SYSMULTSUB16"}, {"SYSMULTSUB", "SYSMULTSUB16"}, "X", 3},
+      {"X = D / 3\nW = W / B\n", {"SYSDIVSUB", "SYSDIVSUB16"}, {"SYSDIVSUB", "SYSDIVSUB16"}, "X", 1},
+      {"X = C * 8\nY = D / 2\nZ = D MOD 4\n", {"SYSMULTSUB", "SYSDIVSUB"}, {}, "X", 24},
+      {"X = D - 2 * A\n", {"SYSMULTSUB"}, {}, "X", 2},
+      {"X = 0\nFOR K = 1 TO B + 1\n  X = X + 1\nNEXT\n", {"SYSCOMPLESSTHAN"}, {"SYSCOMPLESSTHAN"}, "X", 3},
+      {"WAIT UNTIL NOT A = 2\nX = 7\n", {"SYSCOMPEQUAL"}, {"SYSCOMPEQUAL"}, "X", 7},
+  };
+  for (const auto& c : cases)
+    for (const char* switches : {"/O0", ""}) {
+      SCOPED_TRACE(std::string(c.body) + (*switches ? " (/O0)" : " (optimised)"));
+      const std::string source =
+          std::string("#chip 16F877A, 4\nDIM W AS WORD\nA = 1\nB = 2\nC = 3\nD = 4\nX = 0\nW = 700\n") + c.body;
+      bench::TempDir dir;
+      const bench::Run r = bench::CompileAndSimulate(dir, source, {}, switches);
+      ASSERT_TRUE(r.Built()) << r.Diagnosis();
+      EXPECT_TRUE(r.sim.reachedEnd) << r.Diagnosis();
+      EXPECT_EQ(r.Variable(c.checked), c.value);
+      EXPECT_EQ(ArithmeticRoutines(r.compilation.asmText), *switches ? c.unoptimised : c.optimised);
+      EXPECT_TRUE(FindDrift(r.compilation.asmText).Clean()) << Describe(FindDrift(r.compilation.asmText));
+    }
+}
+
 // ---- the corpus -----------------------------------------------------------------------------
 
 // ERRORS.TXT beside a kept .asm file names an error: the program did not compile, and

@@ -695,12 +695,6 @@ bool MaySetIrp(const std::string& line, const std::string& previous) {
 
 }  // namespace
 
-namespace {
-
-// When optimising: true when the upper part of every indirect address is zero all the
-// time, so the accesses need not set it. Every array lies below H'100' (a parameter then
-// points below it too), STATUS IRP is clear from reset on, and no line of the program
-// sets it (on the enhanced core: FSR0H is zero from reset on and no line names it).
 bool IndirectHighStaysZero(const CompilerState& s) {
   if (!s.Optimise) return false;
   for (int r = 1; r <= s.ArrayCount; r++)
@@ -718,6 +712,8 @@ bool IndirectHighStaysZero(const CompilerState& s) {
   }
   return true;
 }
+
+namespace {
 
 AccessLines LinesFor(CompilerState& s, int row, const std::string& index, const std::string& temp,
                      bool indirectHighFixed) {
@@ -889,6 +885,24 @@ bool IsDirectTarget(const CompilerState& s, const std::string& name) {
   return type != "BIT" && Left(type, 6) != "STRING";
 }
 
+// A calculation that can be worked out while FSR points at an element: it names no
+// indirect register, calls nothing (no "(" right after a name) and holds no string.
+bool LeavesIndirectAlone(const std::string& value) {
+  for (const std::string& word : LineWords(value))
+    if (IsIndirectRegister(word)) return false;
+  if (value.find_first_of("\"%$") != std::string::npos) return false;
+  for (size_t at = 1; at < value.size(); at++)
+    if (value[at] == '(' && IsNameChar(value[at - 1])) return false;
+  return true;
+}
+
+// The number of places where word stands alone in text (no name character touches it).
+int CountWord(const std::string& text, const std::string& word) {
+  int count = 0;
+  for (int at = FindWord(text, word); at > 0; at = FindWord(text, word, at + 1)) count++;
+  return count;
+}
+
 // The two sides of "name = value", false for any other line.
 bool SplitPlainAssignment(const std::string& line, std::string& name, std::string& value) {
   const int equals = InStr(line, "=");
@@ -898,9 +912,24 @@ bool SplitPlainAssignment(const std::string& line, std::string& name, std::strin
   return IsPlainName(name) && !value.empty();
 }
 
-// When optimising, a line that only moves one byte element needs no temporary: "A(I) = 5"
-// stores 5 through INDF once FSR points at the element, "X = A(I)" loads X from INDF. The
-// line at L goes and the lines round it take its place. Returns the lines removed (0 or 1).
+// When the read lines of the byte element last read end just above the line at L, and
+// the text reads its temporary once and leaves FSR and INDF alone: the text reads INDF
+// instead and the line that loaded the temporary goes (the line moves up to L - 1).
+bool ReadLastElementFromIndf(CompilerState& s, int L, const Replaced& last, std::string& text) {
+  const std::string indf = IndirectDataRegister(s.Chip);
+  if (last.width != 1 || L <= 1 || s.ProgramLines[L - 1] != last.temp + " = " + indf ||
+      CountWord(text, last.temp) != 1 || !LeavesIndirectAlone(text))
+    return false;
+  const int at = FindWord(text, last.temp);
+  text.replace(static_cast<size_t>(at - 1), last.temp.size(), indf);
+  DeleteLine(s, L - 1);
+  return true;
+}
+
+// When optimising, a line that moves one byte element needs no temporary for it:
+// "A(I) = 5" or "A(I) = B + C" is worked out into INDF once FSR points at the element, and
+// "X = A(I)" or "X = A(I) + 1" reads the element last read from INDF. The line at L goes
+// and the lines round it take its place. Returns the lines removed (0 or 1).
 int StoreWithoutTemporary(CompilerState& s, int L, const std::vector<Replaced>& replaced, int linesAfter) {
   if (!s.Optimise || replaced.empty()) return 0;
   std::string name, value;
@@ -911,19 +940,30 @@ int StoreWithoutTemporary(CompilerState& s, int L, const std::vector<Replaced>& 
   const auto write = std::find_if(replaced.begin(), replaced.end(),
                                   [](const Replaced& r) { return r.access == Access::Write; });
   if (writes == 1 && write != replaced.end() && write->width == 1 && write->temp == name && linesAfter > 0 &&
-      s.ProgramLines[L + linesAfter] == indf + " = " + name && IsDirectSource(s, value)) {
+      s.ProgramLines[L + linesAfter] == indf + " = " + name &&
+      (IsDirectSource(s, value) || LeavesIndirectAlone(value))) {
     s.ProgramLines[L + linesAfter] = indf + " = " + value;
     DeleteLine(s, L);
     return 1;
   }
-  const Replaced& only = replaced.front();
-  if (replaced.size() == 1 && only.access == Access::Read && only.width == 1 && value == only.temp && L > 1 &&
-      s.ProgramLines[L - 1] == only.temp + " = " + indf && IsDirectTarget(s, name)) {
-    s.ProgramLines[L - 1] = name + " = " + indf;
-    DeleteLine(s, L);
+  if (writes == 0 && IsDirectTarget(s, name) && ReadLastElementFromIndf(s, L, replaced.back(), value)) {
+    s.ProgramLines[L - 1] = name + " = " + value;
     return 1;
   }
   return 0;
+}
+
+// "IF condition THEN" (a FOR loop's test too) reads the element read last from INDF.
+// Returns the lines removed (0 or 1).
+int CompareWithoutTemporary(CompilerState& s, int L, const std::vector<Replaced>& replaced) {
+  const std::string line = s.ProgramLines[L];
+  if (!s.Optimise || replaced.empty() || !StartsWith(line, "IF ") || Right(line, 5) != " THEN") return 0;
+  const bool writes = std::any_of(replaced.begin(), replaced.end(),
+                                  [](const Replaced& r) { return r.access != Access::Read; });
+  std::string condition = Mid(line, 4, static_cast<int>(line.size()) - 8);
+  if (writes || !ReadLastElementFromIndf(s, L, replaced.back(), condition)) return 0;
+  s.ProgramLines[L - 1] = "IF " + condition + " THEN";
+  return 1;
 }
 
 // Compiles every reference of the line at L; returns the line to look at next.
@@ -970,7 +1010,8 @@ int ProcessReferencesInLine(CompilerState& s, int L, bool indirectHighFixed) {
       linesAfter += static_cast<int>(lines.write.size());
     }
   }
-  if (StoreWithoutTemporary(s, L, replaced, linesAfter) > 0) return L + linesAfter;
+  if (StoreWithoutTemporary(s, L, replaced, linesAfter) > 0 || CompareWithoutTemporary(s, L, replaced) > 0)
+    return L + linesAfter;
   linesAfter += RereadInLoopHead(s, L, reads);
   return L + 1 + linesAfter;
 }

@@ -32,6 +32,12 @@ bool NamesWordArray(const CompilerState& s, const std::string& expression);
 // (its "_H" partner holds the upper-bank bit).
 std::string ArrayHandlerName(const std::string& name);
 
+// When optimising: true when the upper part of every indirect address is zero all the
+// time, so that an access need not set it. Every array lies below H'100' (a parameter then
+// points below it too), STATUS IRP is clear from reset on, and no line of the program may
+// set it (on the enhanced core: FSR0H is zero from reset on and no line names it).
+bool IndirectHighStaysZero(const CompilerState& s);
+
 // Appends a byte variable to the variable table unless a variable of that name (in any
 // letter case) is already there.
 void AddVariableOnce(CompilerState& s, const std::string& name);

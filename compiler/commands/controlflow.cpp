@@ -31,6 +31,7 @@
 #include "compiler/chip/chipmodel.h"
 #include "compiler/chip/variables.h"
 #include "compiler/commands/arrays.h"
+#include "compiler/commands/selectchain.h"
 #include "compiler/commands/selecttable.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
@@ -83,6 +84,7 @@ struct OpenBlock {
   std::string caseLabel;  // SELECT: the label of the open CASE's lines, empty for an IF block
   int cases = 0;          // SELECT: CASEs given labels so far
   std::string selector;   // SELECT: the operand the CASEs compare
+  bool chain = false;     // SELECT: tested by one chain at its start; a CASE is a label
 };
 
 // Label numbers, one series for each kind, over the whole program.
@@ -282,10 +284,41 @@ class Lowering {
         if (!Trim(store_.At(k)).empty()) body.push_back(store_.At(k));
       table = SelectAsTable(s_, open_.back().selector, body, open_.back().number);
     }
-    if (!table) return store_.Replace(i, lines);
+    if (!table) return AsChain(i, end, lines);
     lines.insert(lines.end(), table->begin(), table->end());
     for (int k = end; k > i; k--) store_.Replace(k, {});
     open_.pop_back();
+    return store_.Replace(i, lines);
+  }
+
+  // The SELECT opened at i (closed at end, 0 when not optimising) as one chain of tests
+  // on W when its CASEs list only byte constants and that is shorter: the lines before,
+  // then the chain, replace the SELECT line, and each CASE line becomes its label. The
+  // CASE lines' start-up markers go with the chain.
+  int AsChain(int i, int end, std::vector<std::string> lines) {
+    std::vector<std::string> caseLines;
+    std::string markers;
+    int depth = 0;
+    for (int k = i + 1; k < end; k++) {
+      const std::string& line = store_.At(k);
+      const BlockRole role = BlockRoleOf(line, BlockKind::Select);
+      if (role == BlockRole::Opens) depth++;
+      if (role == BlockRole::Closes) depth--;
+      if (depth != 0 || role != BlockRole::Middle) {
+        if (caseLines.empty() && !Trim(line).empty()) return store_.Replace(i, lines);  // reported one by one
+        continue;
+      }
+      caseLines.push_back(line);
+      const size_t marker = line.find(";STARTUP");
+      if (marker != std::string::npos) markers += line.substr(marker);
+    }
+    OpenBlock& block = open_.back();
+    const std::optional<std::vector<std::string>> chain = SelectAsChain(block.selector, caseLines, block.number);
+    if (chain) {
+      block.chain = true;
+      lines.insert(lines.end(), chain->begin(), chain->end());
+      lines[lines.size() - chain->size()] += markers;
+    }
     return store_.Replace(i, lines);
   }
 
@@ -305,7 +338,8 @@ class Lowering {
   static void CloseCase(OpenBlock& block, std::vector<std::string>& lines, bool last) {
     if (!block.caseOpen) return;
     if (!last) lines.push_back(" goto SysSelectEnd" + IntText(block.number));
-    if (block.caseLabel.empty()) lines.push_back("END IF");
+    if (block.chain) {}  // the chain jumps to the CASE's label; nothing ends here
+    else if (block.caseLabel.empty()) lines.push_back("END IF");
     else lines.push_back(block.caseLabel + "Next");
     block.caseOpen = false;
   }
@@ -334,8 +368,14 @@ class Lowering {
     CloseCase(*block, lines, false);
     block->sawCase = true;
     block->sawElse = otherwise;
-    block->caseOpen = !otherwise;
     block->caseLabel.clear();
+    if (block->chain) {
+      // A CASE ELSE's lines end at END SELECT; a CASE's jump past the rest.
+      block->caseOpen = true;
+      lines.push_back("SysCase" + IntText(block->number) + "_" + (otherwise ? "Else" : IntText(++block->cases)));
+      return store_.Replace(i, lines);
+    }
+    block->caseOpen = !otherwise;
     if (!otherwise && items.size() == 1 && items[0].size() == 1) {
       lines.push_back("IF " + items[0][0] + " THEN" + tail);
     } else if (!otherwise) {

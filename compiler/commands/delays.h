@@ -38,6 +38,11 @@ bool IsInlineDelayUnit(const std::string& routine);
 // counter to the return, with the accumulator's share of cycles on average.
 double RoutineCallCycles(const DelayRoutinePlan& plan, int count);
 
+// The delay routine that a timed wait with this argument ("5 ms", "X 10us") calls, as the
+// WAIT pass compiles it; empty when it calls none (a constant us or 10us length lies in
+// place, a length of 0 waits not at all, an unknown unit is refused).
+std::string TimedWaitRoutine(const CompilerState& s, const std::string& argument);
+
 // Adds the routines Delay_US, Delay_10US, Delay_MS, Delay_10MS, Delay_S, Delay_M and
 // Delay_H to the subroutine store, worked out for the #CHIP clock.
 void AddDelayRoutines(CompilerState& s);

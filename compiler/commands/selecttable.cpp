@@ -44,15 +44,6 @@ constexpr int kSpreadCases = 2;
 // Fewer CASE values than this are as short tested one by one.
 constexpr int kLeastCaseValues = 3;
 
-// A whole constant from 0 to 255 written as a number (decimal, 0x or b'...'), or nothing.
-std::optional<int> ByteConstant(const std::string& text) {
-  const std::string t = Trim(text);
-  if (t.empty() || t.find_first_of("-. ") != std::string::npos || !IsConstant(t)) return std::nullopt;
-  const double value = ConstantValue(t);
-  if (value < 0 || value > 255 || value != std::floor(value)) return std::nullopt;
-  return static_cast<int>(value);
-}
-
 bool IsName(const std::string& text) {
   if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) return false;
   for (char c : text)
@@ -194,6 +185,14 @@ void AppendTableRoutine(const CompilerState& s, const TableShape& shape, const s
 }
 
 }  // namespace
+
+std::optional<int> ByteConstant(const std::string& text) {
+  const std::string t = Trim(text);
+  if (t.empty() || t.find_first_of("-. ") != std::string::npos || !IsConstant(t)) return std::nullopt;
+  const double value = ConstantValue(t);
+  if (value < 0 || value > 255 || value != std::floor(value)) return std::nullopt;
+  return static_cast<int>(value);
+}
 
 std::vector<std::string> SplitCaseItems(const std::string& list) {
   std::vector<std::string> items;

@@ -10,6 +10,9 @@
 
 namespace kestrel {
 
+// A whole constant from 0 to 255 written as a number (decimal, 0x or b'...'), or nothing.
+std::optional<int> ByteConstant(const std::string& text);
+
 // The items of a CASE list, split at the commas outside brackets.
 std::vector<std::string> SplitCaseItems(const std::string& list);
 

@@ -151,19 +151,28 @@ int CompileInlineWait(CompilerState& s, int L, const std::string& routine, long 
   return L + ReplaceLineBy(s, L, lines) - 1;
 }
 
+// A timed wait's argument ("5 ms") as its length and its unit (lower case).
+void SplitTimedWait(const std::string& argument, std::string& length, std::string& unit) {
+  std::string text = Trim(argument);
+  int lastBlank = InStrRev(text, " ");
+  unit = lastBlank > 0 ? LCase(Trim(Mid(text, lastBlank + 1))) : "";
+  length = lastBlank > 0 ? Trim(Left(text, lastBlank - 1)) : text;
+}
+
+// A length that waits not at all: the statement goes.
+bool WaitsNotAtAll(const std::string& length) { return Trim(length) == "0" || Val(length) < 0; }
+
 // Rewrites a timed WAIT at L; returns the last line it handled and whether it counts.
 int CompileTimedWait(CompilerState& s, int L, const std::string& upper, const std::string& argument,
                      bool& counted) {
-  std::string text = Trim(argument);
-  int lastBlank = InStrRev(text, " ");
-  std::string unit = lastBlank > 0 ? LCase(Trim(Mid(text, lastBlank + 1))) : "";
-  std::string length = lastBlank > 0 ? Trim(Left(text, lastBlank - 1)) : text;
+  std::string length, unit;
+  SplitTimedWait(argument, length, unit);
 
   std::string routine = DelayRoutineFor(unit);
   if (routine.empty()) AddError(s, "Delay units not defined! Command:" + upper);
   std::string suffix = Mid(routine, 7);
 
-  if (Trim(length) == "0" || Val(length) < 0) {
+  if (WaitsNotAtAll(length)) {
     DeleteLine(s, L);
     counted = false;
     return L - 1;
@@ -209,6 +218,18 @@ int CompileConditionalWait(CompilerState& s, int L, const std::string& upper, co
 }
 
 }  // namespace
+
+std::string TimedWaitRoutine(const CompilerState& s, const std::string& argument) {
+  std::string length, unit;
+  SplitTimedWait(UCase(argument), length, unit);
+  const std::string routine = DelayRoutineFor(unit);
+  if (routine.empty() || WaitsNotAtAll(length)) return "";
+  if (IsConstant(length)) {
+    const long long value = static_cast<long long>(ConstantValue(length));
+    if (value > kLongestConstant || (IsInlineDelayUnit(routine) && s.ChipMHz > 0)) return "";
+  }
+  return routine;
+}
 
 void CompileWaits(CompilerState& s) {
   s.FoundCount = 0;

@@ -173,10 +173,15 @@ struct CompilerState {
   // ---- subroutine analysis ----------------------------------------------------------------
   int PotSeen = 0;  // a POT command has required its delay routines
   int FnResultCount = 0;  // SYSFNRESULT variables: function results kept while other calls run
-  // Library routines of assembly only that the analysis left out: 1 label name, 2 body
-  // lines separated by "\n". Generated code that calls one of them after all gets it.
-  TextGrid<2> SpareRoutines;
-  int SpareRoutineCount = 0;
+  // Routines of assembly only that the analysis left out, with the origins of their SUB
+  // line and of their lines. Generated code that calls one of them gets it, in the place
+  // and form the analysis would have given it.
+  struct SpareRoutine {
+    std::string name;
+    LineOrigin origin;
+    std::vector<std::pair<std::string, LineOrigin>> lines;
+  };
+  std::vector<SpareRoutine> SpareRoutines;
 
   // ---- console --------------------------------------------------------------------------
   Console console;                                   // results: standard output

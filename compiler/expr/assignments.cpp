@@ -6,6 +6,7 @@
 
 #include "compiler/chip/variables.h"
 #include "compiler/chip/indirect.h"
+#include "compiler/commands/arrays.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
@@ -67,7 +68,8 @@ std::vector<std::string> WordStepLines(CompilerState& s, const std::string& word
   return {" movf " + word + ",W", " btfsc STATUS,Z", " decf " + word + "_H,F", " decf " + word + ",F"};
 }
 
-int FindArray(const CompilerState& s, const std::string& name) {
+// The row of the array named name in any letter case, 0 when there is none.
+int FindArrayAnyCase(const CompilerState& s, const std::string& name) {
   std::string upper = UCase(name);
   for (int r = 1; r <= s.ArrayCount; r++)
     if (UCase(s.ArrayTable(r, 1)) == upper) return r;
@@ -79,7 +81,7 @@ bool IsStringCopy(const CompilerState& s, const std::string& line) {
   if (!Contains(line, "%STRING")) return false;
   if (Contains(line, "()")) return true;
   std::string name = RemoveBlanks(Left(line, InStr(line, "=") - 1));
-  return FindArray(s, name) > 0 || Left(UCase(VariableType(s, name)), 6) == "STRING";
+  return FindArrayAnyCase(s, name) > 0 || Left(UCase(VariableType(s, name)), 6) == "STRING";
 }
 
 // "NAME() = %STRINGn%": a loop that copies the length byte and the characters into the
@@ -93,7 +95,7 @@ int CompileStringCopy(CompilerState& s, int L) {
   const std::string& text = s.StringTable.Get(n);
   std::string name = RemoveBlanks(Left(line, InStr(line, "=") - 1));
   if (Contains(name, "(")) name = Left(name, InStr(name, "(") - 1);
-  int row = FindArray(s, name);
+  int row = FindArrayAnyCase(s, name);
   if (row == 0) {
     AddError(s, "Array " + name +
                     " has not been declared. Please use DIM to declare the size of this array before using it!");
@@ -105,14 +107,16 @@ int CompileStringCopy(CompilerState& s, int L) {
   int length = static_cast<int>(text.size());
   std::vector<std::string> before;
   std::string target;
+  // Optimised, the upper part of the address may stay as it is (always zero).
+  const bool setHigh = !IndirectHighStaysZero(s);
   if (UCase(s.ArrayTable(row, 4)) == "SUB") {
     target = "Sys" + s.ArrayTable(row, 1) + "Handler";
     Register(s, target);
-    before = IndirectBankLinesFrom(s.Chip, target + "_H");
+    if (setHigh) before = IndirectBankLinesFrom(s.Chip, target + "_H");
   } else {
     int address = ValInt(s.ArrayTable(row, 2));
     target = IntText(address & 255);
-    before = IndirectBankLines(s.Chip, address);
+    if (setHigh) before = IndirectBankLines(s.Chip, address);
     int size = ValInt(s.ArrayTable(row, 3));
     // The length byte and the characters must fit the array, or the copy would run over
     // the bytes that follow it.

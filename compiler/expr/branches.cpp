@@ -178,7 +178,8 @@ class BranchWriter {
   }
 
   // Sets Z (and, unless zeroOnly, C) as a - b does: Z when equal, C clear when a < b.
-  // a and b are not both constants.
+  // a and b are not both constants. Against 0, 1 or 255 Z alone takes one instruction:
+  // the byte itself, less one or plus one, is zero.
   void Subtract(const ByteOperand& a, const ByteOperand& b, bool zeroOnly) {
     Use(a);
     Use(b);
@@ -186,6 +187,8 @@ class BranchWriter {
       const ByteOperand& named = a.IsConstant() ? b : a;
       const int constant = a.IsConstant() ? a.value : b.value;
       if (constant == 0) return Emit(" movf " + named.name + ",W");
+      if (constant == 1) return Emit(" decf " + named.name + ",W");
+      if (constant == 255) return Emit(" incf " + named.name + ",W");
     }
     if (a.IsConstant()) {
       Emit(" movf " + b.name + ",W");

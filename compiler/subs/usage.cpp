@@ -1,12 +1,14 @@
 // Subroutine usage analysis: decides which routines of the subroutine store reach the
-// output. The main program's calls, the library routines that the code generators will
-// call (comparisons, multiplication, division, delays), the start-up routines of the
-// files in use, and everything those routines need in turn.
+// output. Before code generation it chooses the routines to compile: the main program's
+// calls, the delay routines of timed waits, the wide arithmetic routines, the start-up
+// routines of the files in use, and everything those routines need in turn. The routines
+// written in assembly (byte and word arithmetic and comparison among them) are kept
+// aside and put in when the generated code calls them. After code generation, what the
+// code reaches stays and the rest goes (DropUncalledRoutines).
 #include "compiler/subs/usage.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -15,14 +17,10 @@
 
 #include "compiler/chip/variables.h"
 #include "compiler/commands/delays.h"
-#include "compiler/commands/loops.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
-#include "compiler/expr/branches.h"
-#include "compiler/expr/calculation.h"
 #include "compiler/expr/operands.h"
 #include "compiler/expr/widecalc.h"
-#include "compiler/frontend/ifdefs.h"
 #include "compiler/passes.h"
 #include "compiler/subs/hardware.h"
 
@@ -32,6 +30,9 @@ namespace {
 
 // Guard against a closure that would not end (each round needs a new routine).
 constexpr int kMaxRounds = 10000;
+
+// The line that heads the included routines (AddRequiredSubroutines writes it).
+const char kIncludedRoutinesHeading[] = ";Subroutines included in program";
 
 // The text cut before its first "(" and then before its first blank, trimmed: the base
 // name of a routine declaration, or the first word of a line (empty for an
@@ -105,35 +106,6 @@ int FindRoutineNoCase(const CompilerState& s, const std::string& name) {
   return 0;
 }
 
-// Characters that the condition compiler counts as operators.
-int OperatorCount(const std::string& line) {
-  int count = 0;
-  for (char c : line)
-    if (c != '\0' && std::strchr("=~<>{}+-*/@[]&|#!", c)) count++;
-  return count;
-}
-
-// True when a variable of type WORD stands as a whole word in the line.
-bool PassesWordTest(const CompilerState& s, const std::string& line) {
-  const std::string upper = UCase(line);
-  for (const Variable& v : s.Variables)
-    if (v.type.kind == VariableKind::Word && WholeWordMatch(upper, UCase(v.name)) == 2) return true;
-  return false;
-}
-
-// A condition with a constant above 255 is compiled in 16 bits, as one with a word
-// variable is.
-bool IsConditionLine(const std::string& line) {
-  const std::string upper = UCase(line);
-  for (const char* start : {"IF ", "DO ", "LOOP ", "WAIT WHILE ", "WAIT UNTIL "})
-    if (Left(upper, static_cast<int>(std::strlen(start))) == start) return true;
-  return false;
-}
-
-bool IsWordLine(const CompilerState& s, const std::string& line) {
-  return PassesWordTest(s, line) || (IsConditionLine(line) && HasWideConstant(line));
-}
-
 // The start-up routine of a source file is needed: its ";" goes.
 void ActivateStartup(CompilerState& s, int file) {
   if (file < 1 || file > s.SourceFileCount) return;
@@ -153,117 +125,24 @@ void ApplyStartupMarkers(CompilerState& s, std::string& line) {
   line.erase(first);
 }
 
-// True when the line holds a bracketed group, a "(" that does not follow a name
-// directly (as an array index or a function's parameters do). The condition compiler
-// hands a comparison with a group to the calculation compiler, which calls the routine.
-bool HasBracketGroup(const std::string& line) {
-  for (size_t at = line.find('('); at != std::string::npos; at = line.find('(', at + 1)) {
-    if (at == 0) return true;
-    unsigned char before = static_cast<unsigned char>(line[at - 1]);
-    if (!(std::isalnum(before) || before == '_')) return true;
-  }
-  return false;
-}
-
-// Comparison rule: each comparison operator of the line requires its routine once.
-void ApplyComparisonRule(CompilerState& s, const std::string& line) {
-  // A statement with an INTEGER or LONG is compiled inline and calls no routine.
-  if (NamesWideVariable(s, line)) return;
-  static const char kOperators[] = "=~<>{}";
-  static const char* const kRoutines[] = {"SysCompEqual",    "SysCompNotEqual",
-                                          "SysCompLessThan", "SysCompMoreThan",
-                                          "SysCompLessOrEqual", "SysCompMoreOrEqual"};
-  // An #IFDEF line compares nothing: the "~" that marks its plain name is no "<>".
-  if (IsIfdefLine(line)) return;
-  // A FOR line compares at NEXT, as the IF line the FOR pass makes of it: its
-  // assignments of the loop variable compare nothing.
-  if (Left(UCase(line), 4) == "FOR ") {
-    const std::string test = ForLoopTest(line);
-    if (!test.empty()) ApplyComparisonRule(s, test);
-    return;
-  }
-  // A condition compiled straight to branches calls no comparison routine.
-  if (LineComparesByBranches(s, line)) return;
-  std::string copy = line;
-  // An assignment's "=" is no comparison. A removed operator leaves a blank, so the
-  // names on both sides of it stay whole words for the word test.
-  if (Left(copy, 5) != "WAIT " && !IsConditionLine(copy)) {
-    size_t assign = copy.find('=');
-    if (assign != std::string::npos) copy[assign] = ' ';
-  }
-  // Counted as the condition compiler counts them: NOT, AND, OR and XOR are operators
-  // too, so "IF NOT A = B" is calculated as much as "IF A = B + 1".
-  std::string counted = line;
-  TranslateWordOperators(counted);
-  bool compares = line.find_first_of(kOperators) != std::string::npos;
-  bool qualifies = (compares && (OperatorCount(counted) >= 2 || HasBracketGroup(counted))) ||
-                   IsWordLine(s, line);
-  if (!qualifies) return;
-  auto require = [&](int k, bool wide) {
-    const std::string name = UCase(CoreRoutine(s, std::string(kRoutines[k]) + (wide ? "16" : "")));
-    Require(s, name, FindRoutineExact(s, name));
-  };
-  // Each operator, the last kind first and left to right within a kind, requires the
-  // routine of its kind in 16 bits when the line, with the operators before it blanked,
-  // is a word line. Blanking an operator can turn the line into a word line (a name
-  // followed by "~" becomes a whole word) but never back, so within a kind only the
-  // first and the last operator can require a routine not yet required.
-  for (int k = 5; k >= 0; k--) {
-    const size_t first = copy.find(kOperators[k]);
-    if (first == std::string::npos) continue;
-    const size_t last = copy.rfind(kOperators[k]);
-    const bool wideAtFirst = IsWordLine(s, copy);
-    if (!wideAtFirst) require(k, false);
-    for (size_t at = first; at < last; at = copy.find(kOperators[k], at + 1)) copy[at] = ' ';
-    if (last == first ? wideAtFirst : IsWordLine(s, copy)) require(k, true);
-    copy[last] = ' ';
-  }
-}
-
-struct DelayUnit {
-  const char* words[2];
-  const char* routine;
-};
-
-const DelayUnit kDelayUnits[] = {
-    {{"us", "usec"}, "Delay_US"},   {{"10us", "10usec"}, "Delay_10US"},
-    {{"ms", "msec"}, "Delay_MS"},   {{"10ms", "10msec"}, "Delay_10MS"},
-    {{"s", "sec"}, "Delay_S"},      {{"m", "min"}, "Delay_M"},
-    {{"h", "hour"}, "Delay_H"},
-};
-
-// Delay rule: a timed WAIT (or a PULSEOUT) requires the delay routine of its unit (but
-// for a constant length in us or 10us, which lies in place). The
-// unit is read as the WAIT pass reads it: the word after the last blank, with "second"
-// standing for "s". A conditional wait (WAIT WHILE, WAIT UNTIL) calls no delay routine.
-// Returns true when the line is a wait or a pulse.
-bool ApplyDelayRule(CompilerState& s, const std::string& line) {
-  std::string amount;
+// Delay rule: a timed WAIT (or a PULSEOUT, which the PULSEOUT pass turns into one)
+// requires the delay routine that the WAIT pass will call for it (TimedWaitRoutine). A
+// conditional wait (WAIT WHILE, WAIT UNTIL) calls no delay routine.
+void ApplyDelayRule(CompilerState& s, const std::string& line) {
+  std::string argument;
   if (Left(line, 5) == "WAIT ") {
-    amount = Mid(line, 6);
-    std::string upper = UCase(LTrim(amount));
-    if (Left(upper, 6) == "WHILE " || Left(upper, 6) == "UNTIL ") return true;
+    argument = Mid(line, 6);
+    std::string upper = UCase(LTrim(argument));
+    if (Left(upper, 6) == "WHILE " || Left(upper, 6) == "UNTIL ") return;
   } else if (Left(line, 9) == "PULSEOUT ") {
     size_t comma = line.find(',');
-    amount = comma == std::string::npos ? std::string() : LTrim(line.substr(comma + 1));
+    if (comma == std::string::npos) return;
+    argument = line.substr(comma + 1);
   } else {
-    return false;
+    return;
   }
-  amount = Trim(amount);
-  size_t blank = amount.rfind(' ');
-  if (blank == std::string::npos) return true;
-  std::string unit = LCase(Trim(amount.substr(blank + 1)));
-  size_t second = unit.find("second");
-  if (second != std::string::npos) unit.replace(second, 6, "s");
-  // A constant us or 10us length is compiled in place and calls no routine.
-  const bool constant = IsConstant(Trim(amount.substr(0, blank))) && s.ChipMHz > 0;
-  for (const DelayUnit& d : kDelayUnits) {
-    if (unit == d.words[0] || unit == d.words[1]) {
-      if (!(constant && IsInlineDelayUnit(d.routine))) Require(s, d.routine, FindRoutineNoCase(s, d.routine));
-      break;
-    }
-  }
-  return true;
+  const std::string routine = TimedWaitRoutine(s, argument);
+  if (!routine.empty()) Require(s, routine, FindRoutineNoCase(s, routine));
 }
 
 // POT rule: the first POT command of the program requires the delays it uses.
@@ -275,54 +154,6 @@ void ApplyPotRule(CompilerState& s, const std::string& line) {
   if (!(s.ChipMHz > 0)) Require(s, "Delay_10US", FindRoutineNoCase(s, "Delay_10US"));
 }
 
-// ---- multiplications and divisions the calculation does inline ----
-
-bool IsOperandChar(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '.' || ch == '\'' || ch == '%'; }
-
-// The operand written right after index `after` (blanks skipped); empty when something
-// else (a sign, a bracket) stands there or a bracket follows it.
-std::string OperandAfter(const std::string& line, size_t after) {
-  size_t start = line.find_first_not_of(' ', after);
-  if (start == std::string::npos) return "";
-  size_t end = start;
-  while (end < line.size() && IsOperandChar(line[end])) end++;
-  const size_t next = line.find_first_not_of(' ', end);
-  if (next != std::string::npos && line[next] == '(') return "";
-  return line.substr(start, end - start);
-}
-
-// The operand written right before index `before`; empty when it is not a whole operand
-// or a sign stands in front of it (the calculation takes a signed constant otherwise).
-std::string OperandBefore(const std::string& line, size_t before) {
-  size_t end = before;
-  while (end > 0 && line[end - 1] == ' ') end--;
-  size_t start = end;
-  while (start > 0 && IsOperandChar(line[start - 1])) start--;
-  size_t prior = start;
-  while (prior > 0 && line[prior - 1] == ' ') prior--;
-  if (prior > 0 && (line[prior - 1] == '-' || line[prior - 1] == '+')) {
-    size_t operand = prior - 1;
-    while (operand > 0 && line[operand - 1] == ' ') operand--;
-    const bool binary = operand > 0 && (IsOperandChar(line[operand - 1]) || line[operand - 1] == ')');
-    if (!binary) return "";
-  }
-  return line.substr(start, end - start);
-}
-
-// True when every "*" (op '*') or every "/" and MOD (op '/') of the line is one that
-// the calculation works out inline, so that the routine is not called. A word line is
-// calculated in 16 bits (the rule below picks the 16-bit routine for it); any other
-// line may be either, and what is inline in 8 bits is so in 16.
-bool EveryUseInline(const CompilerState& s, const std::string& line, char op) {
-  const int width = IsWordLine(s, line) ? 16 : 8;
-  for (size_t at = line.find(op); at != std::string::npos; at = line.find(op, at + 1))
-    if (!IsReducedArithmetic(s, op, OperandBefore(line, at), OperandAfter(line, at + 1), width)) return false;
-  if (op != '/') return true;
-  for (int at = FindWord(line, "MOD"); at > 0; at = FindWord(line, "MOD", at + 1))
-    if (!IsReducedArithmetic(s, '@', OperandBefore(line, at - 1), OperandAfter(line, at + 2), width)) return false;
-  return true;
-}
-
 // The arithmetic rule for a line with an INTEGER or LONG: the routine that the
 // calculation calls in the line's width.
 void RequireWideArithmetic(CompilerState& s, const std::string& line, char op, bool inSubroutine) {
@@ -332,19 +163,14 @@ void RequireWideArithmetic(CompilerState& s, const std::string& line, char op, b
   Require(s, name, row);
 }
 
-// Arithmetic rule for "*" or "/" (MOD takes the division's remainder). A main-program
+// Arithmetic rule for "*", "/" or MOD in a line with an INTEGER or LONG: the routine the
+// calculation calls in the line's width, whose lines are not all assembly. A main-program
 // line requires the routine only when the store has it; a subroutine line requires it in
-// any case. A line whose every use of the operator is worked out inline needs none.
-void ApplyArithmeticRule(CompilerState& s, const std::string& line, char op, bool inSubroutine) {
+// any case. The byte and word routines of arithmetic and comparison are assembly: the
+// late addition (AddRoutinesCalledLate) puts them in when the generated code calls them.
+void ApplyWideArithmeticRule(CompilerState& s, const std::string& line, char op, bool inSubroutine) {
   if (line.find(op) == std::string::npos && !(op == '/' && FindWord(line, "MOD") > 0)) return;
-  if (NamesWideVariable(s, line)) return RequireWideArithmetic(s, line, op, inSubroutine);
-  if (EveryUseInline(s, line, op)) return;
-  std::string name = op == '*' ? "SYSMULTSUB" : "SYSDIVSUB";
-  if (IsWordLine(s, line)) name += "16";
-  name = CoreRoutine(s, name);
-  int row = FindRoutineExact(s, name);
-  if (row == 0 && !inSubroutine) return;
-  Require(s, name, row);
+  if (NamesWideVariable(s, line)) RequireWideArithmetic(s, line, op, inSubroutine);
 }
 
 // Call rule: a line whose first word names store routines requires them and activates
@@ -401,13 +227,12 @@ void AnalyseMainProgram(CompilerState& s, const RoutineIndex& routines) {
   }
   for (int i = 1; i <= s.ProgramLineCount; i++) ApplyInstructionCallRule(s, routines, s.ProgramLines[i]);
 
-  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyComparisonRule(s, s.ProgramLines[i]);
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     ApplyPotRule(s, s.ProgramLines[i]);
     ApplyDelayRule(s, s.ProgramLines[i]);
   }
-  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyArithmeticRule(s, s.ProgramLines[i], '*', false);
-  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyArithmeticRule(s, s.ProgramLines[i], '/', false);
+  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyWideArithmeticRule(s, s.ProgramLines[i], '*', false);
+  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyWideArithmeticRule(s, s.ProgramLines[i], '/', false);
 }
 
 void AnalyseBody(CompilerState& s, const RoutineIndex& routines, int row) {
@@ -418,9 +243,8 @@ void AnalyseBody(CompilerState& s, const RoutineIndex& routines, int row) {
     ApplyStartupMarkers(s, line);
     ApplyPotRule(s, UCase(line));
     ApplyDelayRule(s, UCase(line));
-    ApplyComparisonRule(s, line);
-    ApplyArithmeticRule(s, line, '*', true);
-    ApplyArithmeticRule(s, line, '/', true);
+    ApplyWideArithmeticRule(s, line, '*', true);
+    ApplyWideArithmeticRule(s, line, '/', true);
     ApplyInstructionCallRule(s, routines, line);
     if (ApplyCallRule(s, routines, line)) line = " call " + line;
   }
@@ -619,65 +443,77 @@ std::string CallTarget(const std::string& line) {
   return target.substr(0, target.find_first_of(" ;"));
 }
 
-int FindSpareRoutine(const CompilerState& s, const std::string& name) {
-  for (int r = 1; r <= s.SpareRoutineCount; r++)
-    if (UCase(s.SpareRoutines(r, 1)) == UCase(name)) return r;
-  return 0;
+// The spare routine of that name (any case); nullptr when there is none (any more).
+const CompilerState::SpareRoutine* FindSpareRoutine(const CompilerState& s, const std::string& name) {
+  for (const CompilerState::SpareRoutine& spare : s.SpareRoutines)
+    if (!spare.name.empty() && EqualsNoCase(spare.name, name)) return &spare;
+  return nullptr;
 }
 
 void DeclareRoutineVariable(CompilerState& s, const std::string& name) {
   s.Variables.AppendOnce(name);
 }
 
-// Appends a spare routine as the included routines stand (the GOTO pass, still to come,
-// reads its labels and jumps), and declares the variables it works on (the tidying pass
-// removes the chip's registers).
-void AppendSpareRoutine(CompilerState& s, int spare, std::set<std::string>& labels) {
-  bool headed = false;
-  for (int i = 1; i <= s.ProgramLineCount && !headed; i++)
-    headed = s.ProgramLines[i] == ";Subroutines included in program";
-  if (!headed) {
-    AppendLine(s, s.StarLine);
-    AppendLine(s, ";Subroutines included in program");
-    AppendLine(s, s.StarLine);
+int IncludedRoutinesHeadingLine(const CompilerState& s);
+
+// The line before which a routine of that name goes among the included routines, which
+// stand sorted by name: the first line of the first routine whose name comes after it,
+// else the line after the last.
+int SortedRoutinePlace(const CompilerState& s, int heading, const std::string& name) {
+  for (int i = heading + 2; i <= s.ProgramLineCount; i++) {
+    if (s.ProgramLines[i - 1] != s.StarLine) continue;
+    int label = i;
+    while (label <= s.ProgramLineCount && s.ProgramLines[label].empty()) label++;
+    if (label <= s.ProgramLineCount && s.ProgramLines[label] != s.StarLine && name < s.ProgramLines[label]) return i;
   }
-  const std::string name = s.SpareRoutines(spare, 1);
-  AppendLine(s, "");
-  AppendLine(s, name);
-  labels.insert(UCase(name));
-  std::string body = s.SpareRoutines(spare, 2);
-  for (size_t from = 0; from < body.size();) {
-    size_t end = body.find('\n', from);
-    if (end == std::string::npos) end = body.size();
-    std::string line = body.substr(from, end - from);
-    from = end + 1;
+  return s.ProgramLineCount + 1;
+}
+
+// Puts a spare routine among the included routines as the analysis would have put it
+// there (the GOTO pass, still to come, reads its labels and jumps), and declares the
+// variables it works on (the tidying pass removes the chip's registers).
+void InsertSpareRoutine(CompilerState& s, const CompilerState::SpareRoutine& spare, std::set<std::string>& labels) {
+  int heading = IncludedRoutinesHeadingLine(s);
+  if (heading == 0) {
+    AppendLine(s, s.StarLine, {});
+    AppendLine(s, kIncludedRoutinesHeading, {});
+    AppendLine(s, s.StarLine, {});
+    heading = s.ProgramLineCount - 1;
+  }
+  int at = SortedRoutinePlace(s, heading, spare.name);
+  auto insert = [&](const std::string& text, LineOrigin origin) {
+    s.ProgramLines.InsertAt(at++, text, origin);
+    s.ProgramLineCount++;
+  };
+  insert("", {});
+  insert(spare.name, spare.origin);
+  labels.insert(UCase(spare.name));
+  for (const auto& [line, origin] : spare.lines) {
     if (!DefinedLabel(line).empty()) labels.insert(DefinedLabel(line));
     const std::string operand = FileRegisterOperand(line);
     if (!operand.empty()) DeclareRoutineVariable(s, operand);
-    AppendLine(s, line);
+    insert(line, origin);
   }
-  AppendLine(s, " return");
-  AppendLine(s, "");
-  AppendLine(s, s.StarLine);
-  s.SpareRoutines(spare, 1).clear();
+  insert(" return", spare.origin);
+  insert("", {});
+  insert(s.StarLine, {});
 }
 
 }  // namespace
 
 void KeepSpareRoutines(CompilerState& s) {
-  s.SpareRoutines.Clear();
-  s.SpareRoutineCount = 0;
+  s.SpareRoutines.clear();
   const UseRoutineIndex routines(s);
   const std::set<int> required = RequiredRows(s);
   for (int row = 1; row <= s.SubroutineCount; row++) {
     if (required.count(row) || !IsAssemblyRoutine(s, row)) continue;
+    CompilerState::SpareRoutine spare;
+    spare.name = routines.index().Base(row);
+    if (row < static_cast<int>(s.SubroutineOrigins.size())) spare.origin = s.SubroutineOrigins[row];
     int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
     int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
-    std::string body;
-    for (int j = first; j <= last; j++) body += s.SubroutineLines[j] + "\n";
-    s.SpareRoutineCount++;
-    s.SpareRoutines(s.SpareRoutineCount, 1) = routines.index().Base(row);
-    s.SpareRoutines(s.SpareRoutineCount, 2) = body;
+    for (int j = first; j <= last; j++) spare.lines.emplace_back(s.SubroutineLines[j], s.SubroutineLines.OriginAt(j));
+    s.SpareRoutines.push_back(std::move(spare));
   }
 }
 
@@ -685,22 +521,24 @@ void KeepSpareRoutines(CompilerState& s) {
 // that the code generators made and it did not foresee gets its routine here, so that
 // what the output calls is always there.
 void AddRoutinesCalledLate(CompilerState& s) {
-  if (s.SpareRoutineCount == 0) return;
   std::set<std::string> labels;
   for (int i = 1; i <= s.ProgramLineCount; i++)
     if (!DefinedLabel(s.ProgramLines[i]).empty()) labels.insert(DefinedLabel(s.ProgramLines[i]));
-  bool appended = false;
-  for (int i = 1; i <= s.ProgramLineCount; i++) {
-    const std::string target = CallTarget(s.ProgramLines[i]);
-    if (target.empty() || labels.count(UCase(target))) continue;
-    int spare = FindSpareRoutine(s, target);
-    if (spare == 0) continue;
-    AppendSpareRoutine(s, spare, labels);
-    appended = true;
+  bool added = false;
+  // A routine put in moves the lines after it: the search begins again after each.
+  for (bool found = !s.SpareRoutines.empty(); found;) {
+    found = false;
+    for (int i = 1; i <= s.ProgramLineCount && !found; i++) {
+      const std::string target = CallTarget(s.ProgramLines[i]);
+      if (target.empty() || labels.count(UCase(target))) continue;
+      const CompilerState::SpareRoutine* spare = FindSpareRoutine(s, target);
+      if (!spare) continue;
+      InsertSpareRoutine(s, *spare, labels);
+      found = added = true;
+    }
   }
-  if (appended) SortVariables(s);
-  s.SpareRoutines.Clear();
-  s.SpareRoutineCount = 0;
+  if (added) SortVariables(s);
+  s.SpareRoutines.clear();
 }
 
 void Require(CompilerState& s, const std::string& name, int row) {
@@ -747,8 +585,6 @@ void AnalyseSubroutineUsage(CompilerState& s) {
 namespace kestrel {
 
 namespace {
-
-const char kIncludedRoutinesHeading[] = ";Subroutines included in program";
 
 bool ContinuesCodeName(char c) { return ContinuesWord(c) || c == '?'; }
 

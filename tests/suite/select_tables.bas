@@ -74,6 +74,7 @@ SUB TICK
       HV = 8
   END SELECT
   HANDLED = HANDLED + HV
+  IF TICKS = 12 THEN INTCON.5 = 0
 END SUB
 
 DENSE = 0: RANGED = 0: GAPS = 0: NESTED = 0: BANKED = 0: WIDESUM = 0: SIGNEDSUM = 0
@@ -206,7 +207,8 @@ DO
   K = K + 1
 LOOP UNTIL K = 0
 
-' a table SELECT in the interrupt handler while the main program reads one of its own
+' a table SELECT in the interrupt handler while the main program reads one of its own;
+' the handler stops at 12
 OPTION_REG = B'10000000'
 TICKS = 0: HANDLED = 0: BAD = 0: MK = 0
 ON INTERRUPT Timer0Overflow CALL TICK
@@ -231,8 +233,7 @@ DO
   END SELECT
   IF MV <> (MK AND 7) + 1 THEN BAD = BAD + 1
   MK = MK + 1
-LOOP UNTIL TICKS = 12
-INTCON.5 = 0
+LOOP UNTIL TICKS >= 12
 
 ' a table of 128 values that crosses a 256-word boundary (the padding puts it there)
 PAD = 0

@@ -27,25 +27,24 @@ LCDNUMBER_H	equ	43
 LCDOUT	equ	44
 LCDROW	equ	45
 StringPointer	equ	46
-SYSARRAYTEMP1	equ	47
-SYSCALCTEMPA	equ	48
-SYSCALCTEMPA_H	equ	49
-SYSCALCTEMPB	equ	50
-SYSCALCTEMPB_H	equ	51
-SYSCALCTEMPX	equ	52
-SYSCALCTEMPX_H	equ	53
-SysDivLoop	equ	54
-SysLCDTEXTHandler	equ	55
-SysLCDTEXTHandler_H	equ	56
-SYSNUMBERCHAR	equ	57
-SYSNUMBERDIGIT	equ	58
-SYSNUMBERLENGTH	equ	59
-SYSNUMBERPOWER	equ	60
-SYSNUMBERPOWER_H	equ	61
-SYSNUMBERVALUE	equ	62
-SYSNUMBERVALUE_H	equ	63
-SysTemp1	equ	64
-SysWaitTempMS	equ	65
+SYSCALCTEMPA	equ	47
+SYSCALCTEMPA_H	equ	48
+SYSCALCTEMPB	equ	49
+SYSCALCTEMPB_H	equ	50
+SYSCALCTEMPX	equ	51
+SYSCALCTEMPX_H	equ	52
+SysDivLoop	equ	53
+SysLCDTEXTHandler	equ	54
+SysLCDTEXTHandler_H	equ	55
+SYSNUMBERCHAR	equ	56
+SYSNUMBERDIGIT	equ	57
+SYSNUMBERLENGTH	equ	58
+SYSNUMBERPOWER	equ	59
+SYSNUMBERPOWER_H	equ	60
+SYSNUMBERVALUE	equ	61
+SYSNUMBERVALUE_H	equ	62
+SysTemp1	equ	63
+SysWaitTempMS	equ	64
 
 ;********************************************************************************
 
@@ -74,7 +73,6 @@ SystemInitialise
 ;lcd_counter.bas:7: LCDInit
 	call	LCDINIT
 ;lcd_counter.bas:8: LCDPrint "Count:"
-	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -97,7 +95,6 @@ SysReadString1
 	clrf	LCDCOLUMN
 	call	LCDLOCATE 
 ;lcd_counter.bas:10: LCDPrint "Seconds:"
-	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -342,8 +339,7 @@ LCDLOCATE
 	movf	LCDCOLUMN,W
 	movwf	LCDADDRESS
 ;lcd.h:67: IF LCDRow = 1 THEN LCDAddress = LCDColumn + 64
-	movlw	1
-	subwf	LCDROW,W
+	decf	LCDROW,W
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	64
@@ -445,8 +441,6 @@ SysForLoop1
 	addwf	SysLCDTEXTHandler,W
 	movwf	FSR
 	movf	INDF,W
-	movwf	SYSARRAYTEMP1
-	movf	SYSARRAYTEMP1,W
 	subwf	LCDINDEX,W
 	btfss	STATUS, C
 	goto	SysForLoop1

@@ -61,8 +61,7 @@ SysDoLoop_S2
 	btfsc	PORTA,0
 	goto	SysDoLoop_E2
 	incf	LEVEL,F
-	movlw	255
-	subwf	LEVEL,W
+	incf	LEVEL,W
 	btfsc	STATUS, Z
 	goto	ENDPOT1
 	movlw	33

@@ -125,7 +125,6 @@ SysDoLoop_S1
 	movf	SYSCALCTEMPA,W
 	movwf	CELSIUS
 ;thermometer.bas:13: SerialPrint "Temperature: "
-	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -149,7 +148,6 @@ SysReadString1
 	movwf	SYSSERIALVALUE_H
 	call	SYSSERIALPRINTWORD 
 ;thermometer.bas:15: SerialPrint " C"
-	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer
@@ -354,8 +352,7 @@ SYSADCCONVERT
 	movwf	SYSADCPINS
 ENDIF1		
 ;adc.h:87: IF SysADCInput = 1 THEN SysADCPins = 4
-	movlw	1
-	subwf	SYSADCINPUT,W
+	decf	SYSADCINPUT,W
 	btfss	STATUS, Z
 	goto	ENDIF2
 	movlw	4

@@ -12,7 +12,6 @@
 ;********************************************************************************
 
 ;Set aside memory locations for variables
-STATUS	equ	0
 SysIFTemp	equ	0
 TIMERCOUNT	equ	0
 

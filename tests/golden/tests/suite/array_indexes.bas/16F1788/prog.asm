@@ -789,6 +789,7 @@ SysForLoop3
 		
 ;********************************************************************************
 		
+;math.h:163: SUB SysMultSub16Enh
 SYSMULTSUB16ENH		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H

@@ -547,6 +547,7 @@ ENDIF8
 		
 ;********************************************************************************
 		
+;longmath.h:38: SUB SysMultSub32
 SYSMULTSUB32		
 	clrf	SysCalcTempX
 	clrf	SysCalcTempX_H

@@ -551,6 +551,7 @@ ENDIF8
 		
 ;********************************************************************************
 		
+;longmath.h:38: SUB SysMultSub32
 SYSMULTSUB32		
 	clrf	SysCalcTempX
 	clrf	SysCalcTempX_H

@@ -162,6 +162,30 @@ SHOWPAIR
 		
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
+SYSCOMPEQUAL		
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempA,0
+	movlw	0
+	btfsc	STATUS,2
+	movlw	255
+	movwf	SysCalcTempX
+	return	
+		
+;********************************************************************************
+		
+;compare.h:48: SUB SysCompMoreThan
+SYSCOMPMORETHAN		
+	movf	SysCalcTempA,0
+	subwf	SysCalcTempB,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SysCalcTempX
+	return	
+		
+;********************************************************************************
+		
 ;math.h:135: SUB SysMultSubEnh
 SYSMULTSUBENH		
 	clrf	SysCalcTempX
@@ -189,28 +213,6 @@ SYSMULTSUBENH
 	lslf	SysCalcTempX,1
 	btfsc	SysCalcTempB,0
 	addwf	SysCalcTempX,1
-	return	
-		
-;********************************************************************************
-		
-SYSCOMPMORETHAN		
-	movf	SysCalcTempA,0
-	subwf	SysCalcTempB,0
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SysCalcTempX
-	return	
-		
-;********************************************************************************
-		
-SYSCOMPEQUAL		
-	movf	SysCalcTempB,0
-	subwf	SysCalcTempA,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SysCalcTempX
 	return	
 		
 ;********************************************************************************

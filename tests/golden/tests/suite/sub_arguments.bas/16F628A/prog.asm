@@ -159,6 +159,30 @@ SHOWPAIR
 		
 ;********************************************************************************
 		
+;compare.h:18: SUB SysCompEqual
+SYSCOMPEQUAL		
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempA,0
+	movlw	0
+	btfsc	STATUS,2
+	movlw	255
+	movwf	SysCalcTempX
+	return	
+		
+;********************************************************************************
+		
+;compare.h:48: SUB SysCompMoreThan
+SYSCOMPMORETHAN		
+	movf	SysCalcTempA,0
+	subwf	SysCalcTempB,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SysCalcTempX
+	return	
+		
+;********************************************************************************
+		
 ;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SysCalcTempX
@@ -193,28 +217,6 @@ SYSMULTSUB
 	rlf	SysCalcTempX,1
 	btfsc	SysCalcTempB,0
 	addwf	SysCalcTempX,1
-	return	
-		
-;********************************************************************************
-		
-SYSCOMPMORETHAN		
-	movf	SysCalcTempA,0
-	subwf	SysCalcTempB,0
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SysCalcTempX
-	return	
-		
-;********************************************************************************
-		
-SYSCOMPEQUAL		
-	movf	SysCalcTempB,0
-	subwf	SysCalcTempA,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SysCalcTempX
 	return	
 		
 ;********************************************************************************

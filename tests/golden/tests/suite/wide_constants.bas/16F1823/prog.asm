@@ -334,6 +334,20 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+;compare.h:169: SUB SysCompLessThan16Enh
+SYSCOMPLESSTHAN16ENH		
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+	movf	SYSCALCTEMPB,0
+	subwfb	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
 ;compare.h:48: SUB SysCompMoreThan
 SYSCOMPMORETHAN		
 	movf	SYSCALCTEMPA,0
@@ -375,6 +389,40 @@ SYSDIV8STEP
 	decfsz	SysDivLoop,1
 	goto	SYSDIV8STEP
 	rlf	SYSCALCTEMPA,1
+	return	
+		
+;********************************************************************************
+		
+;math.h:184: SUB SysDivSub16Enh
+SYSDIVSUB16ENH		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSDIV16ENHSTEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,0
+	btfss	STATUS,2
+	goto	SYSDIV16ENHFITS
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+SYSDIV16ENHFITS		
+	btfss	STATUS,0
+	goto	SYSDIV16ENHCOUNT
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,1
+	movf	SYSCALCTEMPB_H,0
+	subwfb	SYSCALCTEMPX_H,1
+	bsf	STATUS,0
+SYSDIV16ENHCOUNT		
+	decfsz	SysDivLoop,1
+	goto	SYSDIV16ENHSTEP
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
 	return	
 		
 ;********************************************************************************
@@ -430,52 +478,6 @@ SYSMULTSUBENH
 	lslf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,0
 	addwf	SYSCALCTEMPX,1
-	return	
-		
-;********************************************************************************
-		
-SYSDIVSUB16ENH		
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SysDivLoop
-SYSDIV16ENHSTEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,0
-	btfss	STATUS,2
-	goto	SYSDIV16ENHFITS
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-SYSDIV16ENHFITS		
-	btfss	STATUS,0
-	goto	SYSDIV16ENHCOUNT
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,1
-	movf	SYSCALCTEMPB_H,0
-	subwfb	SYSCALCTEMPX_H,1
-	bsf	STATUS,0
-SYSDIV16ENHCOUNT		
-	decfsz	SysDivLoop,1
-	goto	SYSDIV16ENHSTEP
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
-	return	
-		
-;********************************************************************************
-		
-SYSCOMPLESSTHAN16ENH		
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPA_H,0
-	movf	SYSCALCTEMPB,0
-	subwfb	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************

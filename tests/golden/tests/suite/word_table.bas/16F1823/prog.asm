@@ -630,6 +630,20 @@ ENDIF10
 		
 ;********************************************************************************
 		
+;compare.h:169: SUB SysCompLessThan16Enh
+SYSCOMPLESSTHAN16ENH		
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+	movf	SYSCALCTEMPB,0
+	subwfb	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+	return	
+		
+;********************************************************************************
+		
 ;compare.h:181: SUB SysCompMoreThan16Enh
 SYSCOMPMORETHAN16ENH		
 	movf	SYSCALCTEMPA_H,0
@@ -664,19 +678,6 @@ SYSMULT16ENHSTEP
 SYSMULT16ENHCOUNT		
 	decfsz	SYSDIVLOOP,1
 	goto	SYSMULT16ENHSTEP
-	return	
-		
-;********************************************************************************
-		
-SYSCOMPLESSTHAN16ENH		
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPA_H,0
-	movf	SYSCALCTEMPB,0
-	subwfb	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
 	return	
 		
 ;********************************************************************************

@@ -151,8 +151,7 @@ SYSADCCONVERT
 	movwf	SYSADCPINS
 ENDIF1		
 ;adc.h:87: IF SysADCInput = 1 THEN SysADCPins = 4
-	movlw	1
-	subwf	SYSADCINPUT,W
+	decf	SYSADCINPUT,W
 	btfss	STATUS, Z
 	goto	ENDIF2
 	movlw	4

@@ -166,8 +166,7 @@ SYSADCCONVERT
 	movwf	SYSADCPINS
 ENDIF2		
 ;adc.h:87: IF SysADCInput = 1 THEN SysADCPins = 4
-	movlw	1
-	subwf	SYSADCINPUT,W
+	decf	SYSADCINPUT,W
 	btfss	STATUS, Z
 	goto	ENDIF3
 	movlw	4

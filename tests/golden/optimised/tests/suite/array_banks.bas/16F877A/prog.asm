@@ -23,13 +23,12 @@ SMALL3	equ	166
 SysArrayTemp1	equ	167
 SysArrayTemp2	equ	168
 SysArrayTemp3	equ	169
-SysArrayTemp4	equ	170
-SysCalcTempA	equ	171
-SysCalcTempB	equ	172
-SysCalcTempX	equ	173
-SysIFTemp	equ	174
-SysTemp1	equ	175
-SysTemp2	equ	176
+SysCalcTempA	equ	170
+SysCalcTempB	equ	171
+SysCalcTempX	equ	172
+SysIFTemp	equ	173
+SysTemp1	equ	174
+SysTemp2	equ	175
 
 ;********************************************************************************
 
@@ -67,6 +66,14 @@ SysForLoop1
 	banksel	I
 	incf	I,F
 ;prog.bas:20: A(I) = I * 2 + 1
+	banksel	STATUS
+	bcf	STATUS, IRP
+	banksel	I
+	movf	I,W
+	addlw	32
+	banksel	FSR
+	movwf	FSR
+	banksel	I
 	movf	I,W
 	movwf	SysTemp1
 	banksel	STATUS
@@ -75,16 +82,6 @@ SysForLoop1
 	rlf	SysTemp1,F
 	movlw	1
 	addwf	SysTemp1,W
-	movwf	SysArrayTemp1
-	banksel	STATUS
-	bcf	STATUS, IRP
-	banksel	I
-	movf	I,W
-	addlw	32
-	banksel	FSR
-	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	banksel	INDF
 	movwf	INDF
 ;prog.bas:21: NEXT
@@ -102,11 +99,6 @@ SysForLoop2
 	banksel	I
 	incf	I,F
 ;prog.bas:23: BB(I) = 250 - I
-	movlw	250
-	movwf	SysTemp1
-	movf	I,W
-	subwf	SysTemp1,W
-	movwf	SysArrayTemp1
 	banksel	STATUS
 	bsf	STATUS, IRP
 	banksel	I
@@ -114,8 +106,11 @@ SysForLoop2
 	addlw	144
 	banksel	FSR
 	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
+	movlw	250
+	banksel	SysTemp1
+	movwf	SysTemp1
+	movf	I,W
+	subwf	SysTemp1,W
 	banksel	INDF
 	movwf	INDF
 ;prog.bas:24: NEXT
@@ -133,9 +128,6 @@ SysForLoop3
 	banksel	I
 	incf	I,F
 ;prog.bas:26: C(I) = I + 1
-	movlw	1
-	addwf	I,W
-	movwf	SysArrayTemp1
 	banksel	STATUS
 	bsf	STATUS, IRP
 	banksel	I
@@ -143,8 +135,9 @@ SysForLoop3
 	addlw	21
 	banksel	FSR
 	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
+	movlw	1
+	banksel	I
+	addwf	I,W
 	banksel	INDF
 	movwf	INDF
 ;prog.bas:27: C(I) = C(I) - 1
@@ -157,9 +150,6 @@ SysForLoop3
 	movf	INDF,W
 	banksel	SysArrayTemp2
 	movwf	SysArrayTemp2
-	movlw	1
-	subwf	SysArrayTemp2,W
-	movwf	SysArrayTemp1
 	banksel	STATUS
 	bsf	STATUS, IRP
 	banksel	I
@@ -167,8 +157,9 @@ SysForLoop3
 	addlw	21
 	banksel	FSR
 	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
+	movlw	1
+	banksel	SysArrayTemp2
+	subwf	SysArrayTemp2,W
 	banksel	INDF
 	movwf	INDF
 ;prog.bas:28: NEXT
@@ -202,8 +193,6 @@ SysForLoop4
 	movf	INDF,W
 	banksel	SysArrayTemp2
 	movwf	SysArrayTemp2
-	addwf	SysArrayTemp1,W
-	movwf	SysArrayTemp3
 	banksel	STATUS
 	bcf	STATUS, IRP
 	banksel	I
@@ -211,8 +200,9 @@ SysForLoop4
 	addlw	233
 	banksel	FSR
 	movwf	FSR
-	banksel	SysArrayTemp3
-	movf	SysArrayTemp3,W
+	banksel	SysArrayTemp2
+	movf	SysArrayTemp2,W
+	addwf	SysArrayTemp1,W
 	banksel	INDF
 	movwf	INDF
 ;prog.bas:31: NEXT
@@ -245,11 +235,9 @@ SysForLoop5
 	banksel	FSR
 	movwf	FSR
 	bcf	STATUS, IRP
-	movf	INDF,W
-	banksel	SysArrayTemp2
-	movwf	SysArrayTemp2
 	movlw	2
-	addwf	SysArrayTemp2,W
+	addwf	INDF,W
+	banksel	SysTemp1
 	movwf	SysTemp1
 	movf	SysArrayTemp1,W
 	movwf	SysCalcTempA
@@ -291,11 +279,9 @@ SysForLoop6
 	banksel	FSR
 	movwf	FSR
 	bsf	STATUS, IRP
-	movf	INDF,W
-	banksel	SysArrayTemp2
-	movwf	SysArrayTemp2
 	movlw	1
-	addwf	SysArrayTemp2,W
+	addwf	INDF,W
+	banksel	SysTemp1
 	movwf	SysTemp1
 	movf	SysArrayTemp1,W
 	movwf	SysCalcTempA
@@ -360,8 +346,7 @@ SysForLoop6
 	movwf	FSR
 	bcf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp2
-	movwf	SysArrayTemp2
+	banksel	SysArrayTemp1
 	addwf	SysArrayTemp1,W
 	movwf	SysTemp1
 	movlw	7
@@ -396,13 +381,13 @@ SysForLoop6
 	banksel	FSR
 	movwf	FSR
 	bcf	STATUS, IRP
-	movf	INDF,W
-	banksel	SysArrayTemp4
-	movwf	SysArrayTemp4
+	banksel	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	subwf	SysArrayTemp2,W
 	movwf	SysTemp1
-	movf	SysArrayTemp4,W
+	banksel	INDF
+	movf	INDF,W
+	banksel	SysTemp1
 	addwf	SysTemp1,W
 	movwf	SysTemp2
 	movf	SysArrayTemp3,W

@@ -155,12 +155,11 @@ SysForLoop1
 	movwf	FSR
 	movf	INDF,W
 	movwf	SysArrayTemp3
-	addwf	SysArrayTemp2,W
-	movwf	SysArrayTemp1
 	movf	I,W
 	addlw	225
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	SysArrayTemp3,W
+	addwf	SysArrayTemp2,W
 	movwf	INDF
 ;prog.bas:42: K = B(0)
 	movlw	227
@@ -607,13 +606,11 @@ SysForLoop3
 	movwf	FSR
 	movf	INDF,W
 	movwf	SysArrayTemp2
-	movlw	1
-	addwf	SysArrayTemp2,W
-	movwf	SysArrayTemp1
 	movlw	0
 	addwf	SysARRHandler,W
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	1
+	addwf	SysArrayTemp2,W
 	movwf	INDF
 ;prog.bas:31: LASTP = ARR(2 + N) + ARR(N - 2)
 	movf	N,W
@@ -627,13 +624,13 @@ SysForLoop3
 	addlw	254
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp2
 	addwf	SysArrayTemp1,W
 	movwf	LASTP
 	return	
 		
 ;********************************************************************************
 		
+;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX_H

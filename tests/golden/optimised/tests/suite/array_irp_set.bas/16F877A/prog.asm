@@ -17,9 +17,8 @@ I	equ	33
 SUM	equ	34
 SysArrayTemp1	equ	35
 SysArrayTemp2	equ	36
-SysArrayTemp3	equ	37
-SysTemp1	equ	38
-THIRD	equ	39
+SysTemp1	equ	37
+THIRD	equ	38
 
 ;********************************************************************************
 
@@ -102,12 +101,10 @@ SystemInitialise
 	movlw	238
 	movwf	FSR
 	bcf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp3
 	movf	SysArrayTemp2,W
 	addwf	SysArrayTemp1,W
 	movwf	SysTemp1
-	movf	SysArrayTemp3,W
+	movf	INDF,W
 	addwf	SysTemp1,W
 	movwf	SUM
 BASPROGRAMEND		

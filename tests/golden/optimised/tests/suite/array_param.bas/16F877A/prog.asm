@@ -23,19 +23,18 @@ PLACEB	equ	39
 START	equ	40
 STEPSIZE	equ	41
 SysArrayTemp1	equ	42
-SysArrayTemp2	equ	43
-SysSEARCHHandler	equ	44
-SysSEARCHHandler_H	equ	45
-SysTARGETHandler	equ	46
-SysTARGETHandler_H	equ	47
-SysTemp1	equ	48
-SysTemp1_H	equ	49
-SysTemp2	equ	50
-SysTemp2_H	equ	51
-TOTAL	equ	52
-TOTAL_H	equ	53
-VALUE	equ	54
-WHERE	equ	55
+SysSEARCHHandler	equ	43
+SysSEARCHHandler_H	equ	44
+SysTARGETHandler	equ	45
+SysTARGETHandler_H	equ	46
+SysTemp1	equ	47
+SysTemp1_H	equ	48
+SysTemp2	equ	49
+SysTemp2_H	equ	50
+TOTAL	equ	51
+TOTAL_H	equ	52
+VALUE	equ	53
+WHERE	equ	54
 
 ;********************************************************************************
 
@@ -150,8 +149,6 @@ SysForLoop1
 	movf	J,W
 	addlw	224
 	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp2
 	movf	SysArrayTemp1,W
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -159,7 +156,7 @@ SysForLoop1
 	btfsc	STATUS,C
 	incf	TOTAL_H,W
 	movwf	SysTemp1_H
-	movf	SysArrayTemp2,W
+	movf	INDF,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
 	movf	SysTemp1_H,W
@@ -225,7 +222,6 @@ SysForLoop3
 	addwf	SysSEARCHHandler,W
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	subwf	BEST,W
 	btfsc	STATUS, C
 	goto	ENDIF3

@@ -23,7 +23,7 @@ SEED	equ	39
 SUM	equ	40
 SUM_H	equ	41
 SWAPS	equ	42
-SysArrayTemp1	equ	43
+SYSARRAYTEMP1	equ	43
 SysArrayTemp2	equ	44
 SysTemp1	equ	45
 SysTemp1_H	equ	46
@@ -105,14 +105,12 @@ SysForLoop3
 	addlw	229
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
+	movwf	SYSARRAYTEMP1
 	movf	NEXTK,W
 	addlw	229
 	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp2
-	movf	SysArrayTemp1,W
-	subwf	SysArrayTemp2,W
+	movf	SYSARRAYTEMP1,W
+	subwf	INDF,W
 	btfsc	STATUS, C
 	goto	ENDIF3
 ;prog.bas:25: TEMP = VALUES(K)
@@ -177,10 +175,8 @@ SysForLoop4
 	movf	K,W
 	addlw	229
 	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movlw	55
-	subwf	SysArrayTemp1,W
+	subwf	INDF,W
 	btfss	STATUS, Z
 	goto	ENDIF6
 	movf	K,W
@@ -203,7 +199,6 @@ SysForLoop5
 	addlw	229
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	addwf	SUM,W
 	movwf	SysTemp1
 	movf	SUM_H,W

@@ -17,15 +17,14 @@ COPIED	equ	33
 I	equ	34
 ONE40	equ	35
 SysArrayTemp1	equ	36
-SysArrayTemp2	equ	37
-SysTemp1	equ	38
-SysTemp1_H	equ	39
-SysTemp2	equ	40
-SysTemp2_H	equ	41
-TOTAL	equ	42
-TOTAL_H	equ	43
-TWO30	equ	44
-ZERO1	equ	45
+SysTemp1	equ	37
+SysTemp1_H	equ	38
+SysTemp2	equ	39
+SysTemp2_H	equ	40
+TOTAL	equ	41
+TOTAL_H	equ	42
+TWO30	equ	43
+ZERO1	equ	44
 
 ;********************************************************************************
 
@@ -61,24 +60,20 @@ SystemInitialise
 SysForLoop1		
 	incf	I,F
 ;prog.bas:23: FIRST(I) = I + 3
-	movlw	3
-	addwf	I,W
-	movwf	SysArrayTemp1
 	bcf	STATUS, IRP
 	movf	I,W
 	addlw	179
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	3
+	addwf	I,W
 	movwf	INDF
 ;prog.bas:24: SECOND(I) = I + 83
-	movlw	83
-	addwf	I,W
-	movwf	SysArrayTemp1
 	bsf	STATUS, IRP
 	movf	I,W
 	addlw	179
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	83
+	addwf	I,W
 	movwf	INDF
 ;prog.bas:25: NEXT
 	movlw	59
@@ -91,18 +86,16 @@ SysForLoop1
 SysForLoop2		
 	incf	I,F
 ;prog.bas:27: THIRD(I) = I * 2 + 2
+	bsf	STATUS, IRP
+	movf	I,W
+	addlw	71
+	movwf	FSR
 	movf	I,W
 	movwf	SysTemp1
 	bcf	STATUS,C
 	rlf	SysTemp1,F
 	movlw	2
 	addwf	SysTemp1,W
-	movwf	SysArrayTemp1
-	bsf	STATUS, IRP
-	movf	I,W
-	addlw	71
-	movwf	FSR
-	movf	SysArrayTemp1,W
 	movwf	INDF
 ;prog.bas:28: NEXT
 	movlw	39
@@ -137,8 +130,6 @@ SysForLoop3
 	addlw	179
 	movwf	FSR
 	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp2
 	movf	SysArrayTemp1,W
 	addwf	TOTAL,W
 	movwf	SysTemp1
@@ -146,7 +137,7 @@ SysForLoop3
 	btfsc	STATUS,C
 	incf	TOTAL_H,W
 	movwf	SysTemp1_H
-	movf	SysArrayTemp2,W
+	movf	INDF,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
 	movf	SysTemp1_H,W
@@ -168,7 +159,6 @@ SysForLoop3
 	movwf	FSR
 	bsf	STATUS, IRP
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	addwf	TOTAL,W
 	movwf	SysTemp1
 	movf	TOTAL_H,W
@@ -209,10 +199,8 @@ ENDIF4
 	banksel	FSR
 	movwf	FSR
 	bsf	STATUS, IRP
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movlw	1
-	addwf	SysArrayTemp1,W
+	addwf	INDF,W
 	banksel	EEADR
 	movwf	EEADR
 ;prog.bas:45: COPIED = EEADR

@@ -34,32 +34,31 @@ SUMMED	equ	172
 SUMMED_H	equ	173
 SW	equ	174
 SW_H	equ	175
-SysArrayTemp1	equ	176
-SYSCALCTEMPA	equ	177
-SYSCALCTEMPA_H	equ	178
-SYSCALCTEMPB	equ	179
-SYSCALCTEMPB_H	equ	180
-SYSCALCTEMPX	equ	181
-SYSCALCTEMPX_H	equ	182
-SysDivLoop	equ	183
-SysIFTemp	equ	184
-SysTemp1	equ	185
-SysTemp1_H	equ	186
-TOTAL	equ	187
-TOTAL_H	equ	188
-TV	equ	189
-TV_H	equ	190
-TWICE	equ	191
-TWICE_H	equ	192
-VP	equ	193
-VP_H	equ	194
-VQ	equ	195
-VQ_H	equ	196
-VR	equ	197
-VR_H	equ	198
-WLESS	equ	199
-WSHOWN	equ	200
-WSHOWN_H	equ	201
+SYSCALCTEMPA	equ	176
+SYSCALCTEMPA_H	equ	177
+SYSCALCTEMPB	equ	178
+SYSCALCTEMPB_H	equ	179
+SYSCALCTEMPX	equ	180
+SYSCALCTEMPX_H	equ	181
+SysDivLoop	equ	182
+SysIFTemp	equ	183
+SysTemp1	equ	184
+SysTemp1_H	equ	185
+TOTAL	equ	186
+TOTAL_H	equ	187
+TV	equ	188
+TV_H	equ	189
+TWICE	equ	190
+TWICE_H	equ	191
+VP	equ	192
+VP_H	equ	193
+VQ	equ	194
+VQ_H	equ	195
+VR	equ	196
+VR_H	equ	197
+WLESS	equ	198
+WSHOWN	equ	199
+WSHOWN_H	equ	200
 
 ;********************************************************************************
 
@@ -364,6 +363,11 @@ SysForLoop2
 	incf	K,F
 ;prog.bas:76: SMALL(K) = K * 3
 	movf	K,W
+	addlw	227
+	banksel	FSR
+	movwf	FSR
+	banksel	K
+	movf	K,W
 	movwf	SYSCALCTEMPA
 	movlw	3
 	movwf	SYSCALCTEMPB
@@ -371,13 +375,6 @@ SysForLoop2
 	call	SYSMULTSUB
 	banksel	SYSCALCTEMPX
 	movf	SYSCALCTEMPX,W
-	movwf	SysArrayTemp1
-	movf	K,W
-	addlw	227
-	banksel	FSR
-	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	banksel	INDF
 	movwf	INDF
 ;prog.bas:77: NEXT
@@ -400,13 +397,7 @@ SysForLoop3
 	banksel	FSR
 	movwf	FSR
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	movlw	5
-	movwf	SysIFTemp
-	movf	SysArrayTemp1,W
-	subwf	SysIFTemp,W
-	banksel	STATUS
+	sublw	5
 	btfsc	STATUS, C
 	goto	ENDIF7
 ;prog.bas:80: IF SMALL(K) < 36 THEN COUNTED = COUNTED + 1
@@ -415,12 +406,8 @@ SysForLoop3
 	addlw	227
 	banksel	FSR
 	movwf	FSR
-	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
 	movlw	36
-	subwf	SysArrayTemp1,W
-	banksel	STATUS
+	subwf	INDF,W
 	btfss	STATUS, C
 	incf	COUNTED,F
 ;prog.bas:81: END IF

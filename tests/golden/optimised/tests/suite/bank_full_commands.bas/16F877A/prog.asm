@@ -27,21 +27,20 @@ N1	equ	165
 RR	equ	166
 SLEN	equ	167
 StringPointer	equ	168
-SysArrayTemp1	equ	169
-SysARRHandler	equ	170
-SysARRHandler_H	equ	171
-SysTemp1	equ	172
-SysTemp1_H	equ	173
-SysTEXTHandler	equ	174
-SysTEXTHandler_H	equ	175
-SysWaitTempMS	equ	176
-T	equ	177
-WCOUNT	equ	178
-WCOUNT_H	equ	179
-WSTEP	equ	180
-WSTEP_H	equ	181
-X1	equ	182
-X2	equ	183
+SysARRHandler	equ	169
+SysARRHandler_H	equ	170
+SysTemp1	equ	171
+SysTemp1_H	equ	172
+SysTEXTHandler	equ	173
+SysTEXTHandler_H	equ	174
+SysWaitTempMS	equ	175
+T	equ	176
+WCOUNT	equ	177
+WCOUNT_H	equ	178
+WSTEP	equ	179
+WSTEP_H	equ	180
+X1	equ	181
+X2	equ	182
 
 ;********************************************************************************
 
@@ -96,7 +95,6 @@ SystemInitialise
 	movf	INDF,W
 	movwf	D2
 ;prog.bas:39: SAY "Hi"
-	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	banksel	StringPointer
@@ -122,7 +120,6 @@ SysReadString1
 	banksel	STATUS
 	call	SAY 
 ;prog.bas:40: NAME = "Bye"
-	bcf	STATUS, IRP
 	movlw	210
 	movwf	FSR
 	banksel	StringPointer
@@ -364,17 +361,13 @@ FILLBUF
 	movf	COUNT,W
 	movwf	INDF
 ;prog.bas:26: ARR(2) = COUNT + 1
-	movlw	1
-	addwf	COUNT,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
 	movlw	2
+	banksel	SysARRHandler
 	addwf	SysARRHandler,W
 	banksel	FSR
 	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
-	banksel	INDF
+	movlw	1
+	addwf	COUNT,W
 	movwf	INDF
 	return	
 		

@@ -1105,9 +1105,8 @@ SysCondSysDoLoop_S4_2
 	banksel	STATUS
 	btfsc	STATUS, C
 	goto	SysCondSysDoLoop_S4_1
-	movlw	1
 	banksel	W2_H
-	subwf	W2_H,W
+	decf	W2_H,W
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	SysDoLoop_S4
@@ -1366,8 +1365,7 @@ SysForLoop8
 	banksel	I
 	incf	I,F
 ;prog.bas:332: IF I <> 1 AND I <> 2 THEN CNTA = CNTA + 1
-	movlw	1
-	subwf	I,W
+	decf	I,W
 	banksel	STATUS
 	btfsc	STATUS, Z
 	goto	ENDIF6
@@ -1379,9 +1377,8 @@ SysForLoop8
 	incf	CNTA,F
 ENDIF6		
 ;prog.bas:333: IF I = 1 OR I = 2 THEN CNTO = CNTO + 1
-	movlw	1
 	banksel	I
-	subwf	I,W
+	decf	I,W
 	banksel	STATUS
 	btfsc	STATUS, Z
 	goto	SysCondENDIF7_1
@@ -1411,9 +1408,8 @@ ENDIF7
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	SysCondENDIF8_1
-	movlw	1
 	banksel	W1
-	subwf	W1,W
+	decf	W1,W
 	banksel	STATUS
 	btfsc	STATUS, Z
 	goto	ENDIF8
@@ -1517,8 +1513,7 @@ SysCondENDIF12_2
 	banksel	STATUS
 	btfsc	STATUS, C
 	goto	SysCondENDIF12_1
-	movlw	255
-	subwf	A,W
+	incf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF12
 SysCondENDIF12_1		
@@ -1680,9 +1675,8 @@ CMPBK
 	movwf	R?
 ENDIF20		
 ;prog.bas:135: IF A <> 255 THEN R = R OR 2
-	movlw	255
 	banksel	A
-	subwf	A,W
+	incf	A,W
 	btfsc	STATUS, Z
 	goto	ENDIF21
 	movlw	2
@@ -2157,15 +2151,13 @@ SysCondENDIF41_1
 	movwf	R?
 ENDIF41		
 ;prog.bas:147: IF W1 = 65535 THEN R = R OR 4
-	movlw	255
 	banksel	W1_H
-	subwf	W1_H,W
+	incf	W1_H,W
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF42
-	movlw	255
 	banksel	W1
-	subwf	W1,W
+	incf	W1,W
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF42
@@ -2303,9 +2295,8 @@ LOGIC
 	banksel	R?
 	clrf	R?
 ;prog.bas:158: IF A = 1 AND B = 2 OR C = 3 THEN R = R OR 1
-	movlw	1
 	banksel	A
-	subwf	A,W
+	decf	A,W
 	btfss	STATUS, Z
 	goto	SysCondENDIF48_2
 	movlw	2
@@ -2329,9 +2320,8 @@ SysCondENDIF48_1
 	movwf	R?
 ENDIF48		
 ;prog.bas:159: IF NOT (A = 1 OR B = 2) AND C <> 3 THEN R = R OR 2
-	movlw	1
 	banksel	A
-	subwf	A,W
+	decf	A,W
 	btfsc	STATUS, Z
 	goto	ENDIF49
 	movlw	2
@@ -2440,9 +2430,8 @@ ENDIF52
 	movwf	R?
 ENDIF53		
 ;prog.bas:164: IF NOT (A = 1 AND (B = 2 OR NOT C < 4)) THEN R = R OR 64
-	movlw	1
 	banksel	A
-	subwf	A,W
+	decf	A,W
 	btfss	STATUS, Z
 	goto	SysCondENDIF54_1
 	movlw	2
@@ -2544,9 +2533,8 @@ SysCase1_1
 ;prog.bas:188: CASE 256, 1000
 	goto	SysSelectEnd1
 SysCase1_1Next		
-	movlw	1
 	banksel	W1_H
-	subwf	W1_H,W
+	decf	W1_H,W
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF58

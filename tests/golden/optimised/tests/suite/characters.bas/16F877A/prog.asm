@@ -144,7 +144,6 @@ SysCase1_2Next
 ;prog.bas:35: END SELECT
 SysSelectEnd1		
 ;prog.bas:36: TEXT() = "K2 a9B7-x1Q0"
-	bcf	STATUS, IRP
 	movlw	226
 	movwf	FSR
 	clrf	StringPointer

@@ -26,29 +26,28 @@ SHIFTED	equ	164
 SHIFTED_H	equ	165
 SMALLS	equ	166
 STOPPEDAT	equ	167
-SysArrayTemp1	equ	168
-SYSCALCTEMPA	equ	169
-SYSCALCTEMPA_H	equ	170
-SYSCALCTEMPB	equ	171
-SYSCALCTEMPB_H	equ	172
-SYSCALCTEMPX	equ	173
-SYSCALCTEMPX_H	equ	174
-SysDivLoop	equ	175
-SysIFTemp	equ	176
-SYSSELECT2	equ	177
-SysTemp1	equ	178
-SysTemp1_H	equ	179
-SysTemp2	equ	180
-SysTemp2_H	equ	181
-SysTemp3	equ	182
-SysTemp3_H	equ	183
-SysTemp4	equ	184
-SysTemp4_H	equ	185
-TENS	equ	186
-TOTAL	equ	187
-TOTAL_H	equ	188
-WORDSTEP	equ	189
-WORDSTEP_H	equ	190
+SYSCALCTEMPA	equ	168
+SYSCALCTEMPA_H	equ	169
+SYSCALCTEMPB	equ	170
+SYSCALCTEMPB_H	equ	171
+SYSCALCTEMPX	equ	172
+SYSCALCTEMPX_H	equ	173
+SysDivLoop	equ	174
+SysIFTemp	equ	175
+SYSSELECT2	equ	176
+SysTemp1	equ	177
+SysTemp1_H	equ	178
+SysTemp2	equ	179
+SysTemp2_H	equ	180
+SysTemp3	equ	181
+SysTemp3_H	equ	182
+SysTemp4	equ	183
+SysTemp4_H	equ	184
+TENS	equ	185
+TOTAL	equ	186
+TOTAL_H	equ	187
+WORDSTEP	equ	188
+WORDSTEP_H	equ	189
 
 ;********************************************************************************
 
@@ -103,6 +102,9 @@ SysForLoop1
 	incf	I,F
 ;prog.bas:30: FILL(I) = I MOD 7
 	movf	I,W
+	addlw	37
+	movwf	FSR
+	movf	I,W
 	banksel	SYSCALCTEMPA
 	movwf	SYSCALCTEMPA
 	movlw	7
@@ -111,13 +113,6 @@ SysForLoop1
 	call	SYSDIVSUB
 	banksel	SYSCALCTEMPX
 	movf	SYSCALCTEMPX,W
-	movwf	SysArrayTemp1
-	banksel	I
-	movf	I,W
-	addlw	37
-	movwf	FSR
-	banksel	SysArrayTemp1
-	movf	SysArrayTemp1,W
 	banksel	INDF
 	movwf	INDF
 ;prog.bas:32: CASE IS < 12
@@ -134,11 +129,6 @@ SysForLoop1
 	addlw	37
 	movwf	FSR
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	movlw	0
-	subwf	SysArrayTemp1,W
-	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF14
 ;prog.bas:35: TENS = TENS + 1
@@ -151,13 +141,7 @@ ENDIF14
 	addlw	37
 	movwf	FSR
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	movlw	5
-	movwf	SysIFTemp
-	movf	SysArrayTemp1,W
-	subwf	SysIFTemp,W
-	banksel	STATUS
+	sublw	5
 	btfsc	STATUS, C
 	goto	SysSelectEnd1
 ;prog.bas:37: PR2 = PR2 + 1
@@ -235,10 +219,6 @@ SysSelectEnd1
 	movf	I,W
 	addlw	37
 	movwf	FSR
-	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	banksel	I
 	movf	I,W
 	banksel	SysTemp1
 	movwf	SysTemp1
@@ -275,7 +255,9 @@ SysSelectEnd1
 	incf	SysTemp2_H,W
 	addwf	TOTAL_H,W
 	movwf	SysTemp3_H
-	movf	SysArrayTemp1,W
+	banksel	STATUS
+	movf	INDF,W
+	banksel	SysTemp3
 	addwf	SysTemp3,W
 	movwf	SysTemp4
 	movf	SysTemp3_H,W
@@ -341,8 +323,7 @@ ENDIF6
 	banksel	FSR
 	movwf	FSR
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
+	banksel	PR2
 	addwf	PR2,W
 	movwf	SysTemp1
 	movlw	1
@@ -358,9 +339,6 @@ SysSelectEnd2
 	banksel	FSR
 	movwf	FSR
 	movf	INDF,W
-	banksel	SysArrayTemp1
-	movwf	SysArrayTemp1
-	banksel	KINDS
 	addwf	KINDS,W
 	banksel	SysTemp1
 	movwf	SysTemp1

@@ -76,7 +76,6 @@ SystemInitialise
 	addwf	W1_H,W
 	movwf	WSUM_H
 ;prog.bas:24: S1 = "ab"
-	bcf	STATUS, IRP
 	movlw	230
 	movwf	FSR
 	clrf	StringPointer
@@ -90,7 +89,6 @@ SysReadString1
 	btfss	STATUS, Z
 	goto	SysReadString1
 ;prog.bas:25: S2 = "xyz"
-	bcf	STATUS, IRP
 	movlw	235
 	movwf	FSR
 	clrf	StringPointer

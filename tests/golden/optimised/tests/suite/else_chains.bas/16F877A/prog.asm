@@ -30,11 +30,10 @@ ONE2	equ	46
 ONE3	equ	47
 ONE4	equ	48
 ONE5	equ	49
-SYSARRAYTEMP1	equ	50
-SysIFTemp	equ	51
-SysTemp1	equ	52
-V	equ	53
-WIDE	equ	54
+SysIFTemp	equ	50
+SysTemp1	equ	51
+V	equ	52
+WIDE	equ	53
 
 ;********************************************************************************
 
@@ -100,7 +99,6 @@ ENDIF1
 	movlw	236
 	movwf	FSR
 	movf	INDF,W
-	movwf	SYSARRAYTEMP1
 	subwf	K,W
 	btfsc	STATUS, C
 	goto	ENDIF2
@@ -159,8 +157,7 @@ SysIfEnd3
 	subwf	NMID,W
 	btfss	STATUS, Z
 	goto	ENDIF7
-	movlw	1
-	subwf	NHIGH,W
+	decf	NHIGH,W
 	btfss	STATUS, Z
 	goto	ENDIF22
 	movlw	5
@@ -176,8 +173,7 @@ ENDIF7
 	subwf	NMID,W
 	btfss	STATUS, Z
 	goto	ENDIF8
-	movlw	1
-	subwf	NHIGH,W
+	decf	NHIGH,W
 	btfss	STATUS, Z
 	goto	ENDIF23
 	movlw	5
@@ -220,8 +216,7 @@ SysIfEnd7
 SysForLoop2		
 	incf	K,F
 ;prog.bas:54: IF K = 1 THEN
-	movlw	1
-	subwf	K,W
+	decf	K,W
 	btfss	STATUS, Z
 	goto	ENDIF11
 ;prog.bas:55: NEST = NEST + 1

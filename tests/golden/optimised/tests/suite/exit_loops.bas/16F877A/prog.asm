@@ -26,21 +26,20 @@ J	equ	42
 LEFTAT	equ	43
 MIXED	equ	44
 OUTERS	equ	45
-SysArrayTemp1	equ	46
-SYSCALCTEMPA	equ	47
-SYSCALCTEMPA_H	equ	48
-SYSCALCTEMPB	equ	49
-SYSCALCTEMPB_H	equ	50
-SYSCALCTEMPX	equ	51
-SYSCALCTEMPX_H	equ	52
-SysTemp1	equ	53
-SysTemp1_H	equ	54
-SysTemp2	equ	55
-SysTemp2_H	equ	56
-SysTemp3	equ	57
-SysTemp3_H	equ	58
-TOPS	equ	59
-WORDSTOP	equ	60
+SYSCALCTEMPA	equ	46
+SYSCALCTEMPA_H	equ	47
+SYSCALCTEMPB	equ	48
+SYSCALCTEMPB_H	equ	49
+SYSCALCTEMPX	equ	50
+SYSCALCTEMPX_H	equ	51
+SysTemp1	equ	52
+SysTemp1_H	equ	53
+SysTemp2	equ	54
+SysTemp2_H	equ	55
+SysTemp3	equ	56
+SysTemp3_H	equ	57
+TOPS	equ	58
+WORDSTOP	equ	59
 
 ;********************************************************************************
 
@@ -139,16 +138,14 @@ SysForLoop1
 	incf	I,F
 ;prog.bas:42: NUMS(I) = I * 3
 	movf	I,W
+	addlw	229
+	movwf	FSR
+	movf	I,W
 	movwf	SYSCALCTEMPA
 	movlw	3
 	movwf	SYSCALCTEMPB
 	call	SYSMULTSUB
 	movf	SYSCALCTEMPX,W
-	movwf	SysArrayTemp1
-	movf	I,W
-	addlw	229
-	movwf	FSR
-	movf	SysArrayTemp1,W
 	movwf	INDF
 ;prog.bas:43: NEXT
 	movlw	9
@@ -166,10 +163,8 @@ SysForLoop2
 	movf	I,W
 	addlw	229
 	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movlw	21
-	subwf	SysArrayTemp1,W
+	subwf	INDF,W
 	btfss	STATUS, Z
 	goto	ENDIF5
 ;prog.bas:47: FOUND = I
@@ -250,32 +245,30 @@ SysDoExit4
 	clrf	I
 SysForLoop6		
 	incf	I,F
+;prog.bas:73: SELECT CASE I
+	movf	I, W
+	xorlw	1
+	btfsc	STATUS, Z
+	goto	SysCase1_1
+	xorlw	3
+	btfsc	STATUS, Z
+	goto	SysCase1_1
+	xorlw	1
+	btfsc	STATUS, Z
+	goto	SysCase1_2
+	goto	SysSelectEnd1
 ;prog.bas:74: CASE 1, 2
-	movlw	1
-	subwf	I,W
-	btfsc	STATUS, Z
-	goto	SysCase1_1
-	movlw	2
-	subwf	I,W
-	btfsc	STATUS, Z
-	goto	SysCase1_1
-	goto	SysCase1_1Next
 SysCase1_1		
 ;prog.bas:75: CASES = CASES + 1
 	incf	CASES,F
 ;prog.bas:76: CASE 3
 	goto	SysSelectEnd1
-SysCase1_1Next		
-	movlw	3
-	subwf	I,W
-	btfss	STATUS, Z
-	goto	ENDIF14
+SysCase1_2		
 ;prog.bas:77: CASES = CASES + 1
 	incf	CASES,F
 ;prog.bas:78: EXIT FOR
 	goto	SysForExit3
 ;prog.bas:79: END SELECT
-ENDIF14		
 SysSelectEnd1		
 ;prog.bas:80: NEXT
 	movlw	200
@@ -312,20 +305,20 @@ SysForLoop7
 ;prog.bas:85: IF BIGSUM > 4000 THEN EXIT FOR
 	sublw	15
 	btfss	STATUS, Z
-	goto	SysCondENDIF16_1
+	goto	SysCondENDIF13_1
 	movf	BIGSUM,W
 	sublw	160
-SysCondENDIF16_1		
+SysCondENDIF13_1		
 	btfss	STATUS, C
 	goto	SysForExit4
 ;prog.bas:86: NEXT
 	movf	BIGI_H,W
 	sublw	0
 	btfss	STATUS, Z
-	goto	SysCondENDIF17_1
+	goto	SysCondENDIF14_1
 	movf	BIGI,W
 	sublw	1
-SysCondENDIF17_1		
+SysCondENDIF14_1		
 	btfss	STATUS, C
 	goto	SysForLoop7
 SysForExit4		

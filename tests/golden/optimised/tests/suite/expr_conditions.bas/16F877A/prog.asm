@@ -77,8 +77,7 @@ SystemInitialise
 ;prog.bas:17: TWOCHAR = 0
 	clrf	TWOCHAR
 ;prog.bas:18: IF PV <> 1 AND QV <> 2 THEN TWOCHAR = TWOCHAR OR 1
-	movlw	1
-	subwf	PV,W
+	decf	PV,W
 	btfsc	STATUS, Z
 	goto	ENDIF1
 	movlw	2

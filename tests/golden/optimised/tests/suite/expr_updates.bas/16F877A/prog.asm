@@ -24,34 +24,33 @@ MINUSNEG	equ	40
 PLUS	equ	41
 SysArrayTemp1	equ	42
 SysArrayTemp2	equ	43
-SysArrayTemp3	equ	44
-SYSCALCTEMPA	equ	45
-SYSCALCTEMPA_H	equ	46
-SYSCALCTEMPB	equ	47
-SYSCALCTEMPB_H	equ	48
-SYSCALCTEMPX	equ	49
-SYSCALCTEMPX_H	equ	50
-SysTemp1	equ	51
-SysTemp1_H	equ	52
-SysTemp2	equ	53
-SysTemp2_H	equ	54
-SysTemp3	equ	55
-SysTemp3_H	equ	56
-SysTemp4	equ	57
-SysTemp4_H	equ	58
-WBITS	equ	59
-WBITS_H	equ	60
-WBYTE	equ	61
-WBYTE_H	equ	62
-WCOPY	equ	63
-WCOPY_H	equ	64
-WMINUS	equ	65
-WMINUS_H	equ	66
-WORDBITS	equ	67
-WPLUS	equ	68
-WPLUS_H	equ	69
-WSRC	equ	70
-WSRC_H	equ	71
+SYSCALCTEMPA	equ	44
+SYSCALCTEMPA_H	equ	45
+SYSCALCTEMPB	equ	46
+SYSCALCTEMPB_H	equ	47
+SYSCALCTEMPX	equ	48
+SYSCALCTEMPX_H	equ	49
+SysTemp1	equ	50
+SysTemp1_H	equ	51
+SysTemp2	equ	52
+SysTemp2_H	equ	53
+SysTemp3	equ	54
+SysTemp3_H	equ	55
+SysTemp4	equ	56
+SysTemp4_H	equ	57
+WBITS	equ	58
+WBITS_H	equ	59
+WBYTE	equ	60
+WBYTE_H	equ	61
+WCOPY	equ	62
+WCOPY_H	equ	63
+WMINUS	equ	64
+WMINUS_H	equ	65
+WORDBITS	equ	66
+WPLUS	equ	67
+WPLUS_H	equ	68
+WSRC	equ	69
+WSRC_H	equ	70
 
 ;********************************************************************************
 
@@ -237,12 +236,10 @@ SysForLoop1
 	movwf	SysArrayTemp2
 	movlw	232
 	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp3
 	movf	SysArrayTemp1,W
 	iorwf	SysArrayTemp2,W
 	movwf	SysTemp1
-	iorwf	SysArrayTemp3,W
+	iorwf	INDF,W
 	movwf	ELEM
 ;prog.bas:46: WSRC = 1000
 	movlw	3

@@ -174,9 +174,8 @@ FN_I2CRECEIVE
 	banksel	SSPCON2
 	bsf	SSPCON2,ACKDT
 ;i2c.h:133: IF I2CGiveAck = 1 THEN SET SSPCON2.ACKDT OFF
-	movlw	1
 	banksel	I2CGIVEACK
-	subwf	I2CGIVEACK,W
+	decf	I2CGIVEACK,W
 	btfss	STATUS, Z
 	goto	ENDIF1
 	banksel	SSPCON2

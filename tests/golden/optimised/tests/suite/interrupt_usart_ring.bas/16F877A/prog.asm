@@ -19,11 +19,10 @@ OLD1	equ	35
 OLD2	equ	36
 OLD3	equ	37
 OLD4	equ	38
-SysArrayTemp1	equ	39
-SysIntSave1	equ	40
-SysIntSave2	equ	41
-SysTemp1	equ	42
-SysTemp2	equ	43
+SysIntSave1	equ	39
+SysIntSave2	equ	40
+SysTemp1	equ	41
+SysTemp2	equ	42
 
 ;********************************************************************************
 
@@ -183,12 +182,10 @@ SysIntNext1
 ;prog.bas:56: SUB RECEIVED
 RECEIVED		
 ;prog.bas:57: RING(HEAD) = RCREG
-	movf	RCREG,W
-	movwf	SysArrayTemp1
 	movf	HEAD,W
 	addlw	235
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	RCREG,W
 	movwf	INDF
 ;prog.bas:58: HEAD = (HEAD + 1) AND 3
 	movlw	1

@@ -124,8 +124,7 @@ SysDoLoop_E1
 	movlw	2
 	movwf	CASEY
 ;prog.bas:47: CASE 1: SELECTED = 10
-	movlw	1
-	subwf	CASEY,W
+	decf	CASEY,W
 	btfss	STATUS, Z
 	goto	ENDIF2
 	movlw	10

@@ -19,22 +19,21 @@ CHANGED	equ	34
 FIRST	equ	35
 I	equ	36
 LAST	equ	37
-SysArrayTemp1	equ	38
-SysARRHandler	equ	39
-SysARRHandler_H	equ	40
-SYSCALCTEMPA	equ	41
-SYSCALCTEMPA_H	equ	42
-SYSCALCTEMPB	equ	43
-SYSCALCTEMPB_H	equ	44
-SYSCALCTEMPX	equ	45
-SYSCALCTEMPX_H	equ	46
-SysIFTemp	equ	112
-SysTemp1	equ	113
-SysTemp1_H	equ	114
-SysTemp2	equ	115
-TOTAL	equ	116
-TOTAL_H	equ	117
-VALUE	equ	118
+SysARRHandler	equ	38
+SysARRHandler_H	equ	39
+SYSCALCTEMPA	equ	40
+SYSCALCTEMPA_H	equ	41
+SYSCALCTEMPB	equ	42
+SYSCALCTEMPB_H	equ	43
+SYSCALCTEMPX	equ	44
+SYSCALCTEMPX_H	equ	45
+SysIFTemp	equ	46
+SysTemp1	equ	112
+SysTemp1_H	equ	113
+SysTemp2	equ	114
+TOTAL	equ	115
+TOTAL_H	equ	116
+VALUE	equ	117
 
 ;********************************************************************************
 
@@ -69,17 +68,15 @@ SysForLoop1
 	incf	I,F
 ;prog.bas:22: BIG(I) = I * 2 + 7
 	movf	I,W
-	movwf	SysTemp1
-	lslf	SysTemp1,F
-	movlw	7
-	addwf	SysTemp1,W
-	movwf	SysArrayTemp1
-	movf	I,W
 	addlw	15
 	movwf	FSR0L
 	movlw	32
 	movwf	FSR0H
-	movf	SysArrayTemp1,W
+	movf	I,W
+	movwf	SysTemp1
+	lslf	SysTemp1,F
+	movlw	7
+	addwf	SysTemp1,W
 	movwf	INDF0
 ;prog.bas:23: NEXT
 	movlw	95
@@ -102,15 +99,13 @@ SysForLoop2
 	movwf	FSR0L
 	movlw	32
 	movwf	FSR0H
-	movf	INDF0,W
-	movwf	SysArrayTemp1
 	movf	I,W
 	movwf	SysTemp1
 	lslf	SysTemp1,F
 	movlw	7
 	addwf	SysTemp1,W
 	movwf	SysTemp2
-	movf	SysArrayTemp1,W
+	movf	INDF0,W
 	movwf	SYSCALCTEMPA
 	movf	SysTemp2,W
 	movwf	SYSCALCTEMPB
@@ -126,7 +121,6 @@ SysForLoop2
 	movlw	32
 	movwf	FSR0H
 	movf	INDF0,W
-	movwf	SysArrayTemp1
 	addwf	TOTAL,W
 	movwf	SysTemp1
 	clrw	

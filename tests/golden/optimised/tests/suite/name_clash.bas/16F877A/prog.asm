@@ -25,12 +25,11 @@ P?	equ	41
 R?	equ	42
 RD?	equ	43
 SKIPPED	equ	44
-SysArrayTemp1	equ	45
-SysTemp1	equ	46
-SysTemp1_H	equ	47
-TWICE	equ	48
-W?	equ	49
-Z?	equ	50
+SysTemp1	equ	45
+SysTemp1_H	equ	46
+TWICE	equ	47
+W?	equ	48
+Z?	equ	49
 
 ;********************************************************************************
 
@@ -146,13 +145,11 @@ BASPROGRAMEND
 ;prog.bas:59: SUB FILL(R)
 FILL?		
 ;prog.bas:60: WR(R) = R + C
-	movf	C?,W
-	addwf	R?,W
-	movwf	SysArrayTemp1
 	movf	R?,W
 	addlw	236
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movf	C?,W
+	addwf	R?,W
 	movwf	INDF
 ;prog.bas:61: P = R
 	movf	R?,W

@@ -22,35 +22,33 @@ DG	equ	38
 HEXCHECKED	equ	39
 HEXCHECKED_H	equ	40
 K	equ	41
-SysArrayTemp1	equ	42
-SYSCALCTEMPA	equ	43
-SYSCALCTEMPA_H	equ	44
-SYSCALCTEMPB	equ	45
-SYSCALCTEMPB_H	equ	46
-SYSCALCTEMPX	equ	47
-SYSCALCTEMPX_H	equ	48
-SYSDIVLOOP	equ	49
-SYSHEXDIGIT	equ	50
-SYSHEXSKIP	equ	51
-SYSHEXVALUE	equ	52
-SYSHEXVALUE_H	equ	53
-SYSHEXWIDTH	equ	54
-SysIFTemp	equ	55
-SYSNUMBERCHAR	equ	56
-SYSNUMBERDIGIT	equ	57
-SYSNUMBERLENGTH	equ	58
-SYSNUMBERPOWER	equ	59
-SYSNUMBERPOWER_H	equ	60
-SYSNUMBERVALUE	equ	61
-SYSNUMBERVALUE_H	equ	62
-SysTemp1	equ	63
-SysTemp1_H	equ	64
-SysTemp2	equ	65
-SysTemp2_H	equ	66
-SysTemp3	equ	67
-SysTemp3_H	equ	68
-V	equ	69
-V_H	equ	70
+SYSCALCTEMPA	equ	42
+SYSCALCTEMPA_H	equ	43
+SYSCALCTEMPB	equ	44
+SYSCALCTEMPB_H	equ	45
+SYSCALCTEMPX	equ	46
+SYSCALCTEMPX_H	equ	47
+SYSDIVLOOP	equ	48
+SYSHEXDIGIT	equ	49
+SYSHEXSKIP	equ	50
+SYSHEXVALUE	equ	51
+SYSHEXVALUE_H	equ	52
+SYSHEXWIDTH	equ	53
+SYSNUMBERCHAR	equ	54
+SYSNUMBERDIGIT	equ	55
+SYSNUMBERLENGTH	equ	56
+SYSNUMBERPOWER	equ	57
+SYSNUMBERPOWER_H	equ	58
+SYSNUMBERVALUE	equ	59
+SYSNUMBERVALUE_H	equ	60
+SysTemp1	equ	61
+SysTemp1_H	equ	62
+SysTemp2	equ	63
+SysTemp2_H	equ	64
+SysTemp3	equ	65
+SysTemp3_H	equ	66
+V	equ	67
+V_H	equ	68
 
 ;********************************************************************************
 
@@ -107,8 +105,6 @@ SysForLoop1
 	movf	K,W
 	addlw	233
 	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movf	BACK,W
 	movwf	SYSCALCTEMPA
 	movlw	10
@@ -121,7 +117,7 @@ SysForLoop1
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	movf	SysArrayTemp1,W
+	movf	INDF,W
 	addwf	SysTemp1,W
 	movwf	SysTemp2
 	movf	SysTemp1_H,W
@@ -144,7 +140,6 @@ SysForLoop1
 	movlw	233
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop1
@@ -164,20 +159,14 @@ ENDIF2
 	movlw	233
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movlw	1
-	movwf	SysIFTemp
-	movf	SysArrayTemp1,W
-	subwf	SysIFTemp,W
+	sublw	1
 	btfsc	STATUS, C
 	goto	ENDIF3
 ;prog.bas:28: IF NumberText(1) = 48 THEN BADDEC = BADDEC + 1
 	movlw	234
 	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movlw	48
-	subwf	SysArrayTemp1,W
+	subwf	INDF,W
 	btfsc	STATUS, Z
 	incf	BADDEC,F
 ;prog.bas:29: END IF
@@ -231,10 +220,8 @@ SysDoLoop_S2
 ;prog.bas:40: IF NumberText(0) <> 4 THEN BADHEX = BADHEX + 1
 	movlw	233
 	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movlw	4
-	subwf	SysArrayTemp1,W
+	subwf	INDF,W
 	btfss	STATUS, Z
 	incf	BADHEX,F
 ;prog.bas:41: BACK = 0
@@ -248,10 +235,8 @@ SysForLoop2
 	movf	K,W
 	addlw	233
 	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movlw	48
-	subwf	SysArrayTemp1,W
+	subwf	INDF,W
 	movwf	DG
 ;prog.bas:44: IF DG > 9 THEN DG = DG - 7
 	sublw	9

@@ -74,8 +74,7 @@ SysDoLoop_S1
 	btfsc	PORTB,0
 	goto	SysDoLoop_E1
 	incf	LEVEL,F
-	movlw	255
-	subwf	LEVEL,W
+	incf	LEVEL,W
 	btfsc	STATUS, Z
 	goto	ENDPOT1
 	movlw	33

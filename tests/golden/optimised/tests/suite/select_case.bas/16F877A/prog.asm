@@ -25,25 +25,24 @@ OTHER	equ	41
 PICKED	equ	42
 RANGE	equ	43
 SMALL	equ	44
-SysArrayTemp1	equ	45
-SYSCALCTEMPA	equ	46
-SYSCALCTEMPA_H	equ	47
-SYSCALCTEMPB	equ	48
-SYSCALCTEMPB_H	equ	49
-SYSCALCTEMPX	equ	50
-SYSCALCTEMPX_H	equ	51
-SYSDIVLOOP	equ	52
-SysIFTemp	equ	53
-SYSSELECT2	equ	54
-SYSSELECT4	equ	55
-SYSSELECT5	equ	56
-SYSSELECT7	equ	57
-SysTemp1	equ	58
-SysTemp1_H	equ	59
-WIDE	equ	60
-WV	equ	61
-WV_H	equ	62
-ZERO	equ	63
+SYSCALCTEMPA	equ	45
+SYSCALCTEMPA_H	equ	46
+SYSCALCTEMPB	equ	47
+SYSCALCTEMPB_H	equ	48
+SYSCALCTEMPX	equ	49
+SYSCALCTEMPX_H	equ	50
+SYSDIVLOOP	equ	51
+SysIFTemp	equ	52
+SYSSELECT2	equ	53
+SYSSELECT4	equ	54
+SYSSELECT5	equ	55
+SYSSELECT7	equ	56
+SysTemp1	equ	57
+SysTemp1_H	equ	58
+WIDE	equ	59
+WV	equ	60
+WV_H	equ	61
+ZERO	equ	62
 
 ;********************************************************************************
 
@@ -95,8 +94,7 @@ SysForLoop1
 ;prog.bas:32: CASE 1, 3, 5, 7
 	goto	SysSelectEnd1
 ENDIF1		
-	movlw	1
-	subwf	K,W
+	decf	K,W
 	btfsc	STATUS, Z
 	goto	SysCase1_1
 	movlw	3
@@ -173,41 +171,36 @@ SysForLoop2
 	call	FN_NEXTONE
 	movf	NEXTONE,W
 	movwf	SYSSELECT2
+	xorlw	1
+	btfsc	STATUS, Z
+	goto	SysCase2_1
+	xorlw	3
+	btfsc	STATUS, Z
+	goto	SysCase2_2
+	xorlw	1
+	btfsc	STATUS, Z
+	goto	SysCase2_3
+	xorlw	7
+	btfsc	STATUS, Z
+	goto	SysCase2_3
+	goto	SysSelectEnd2
 ;prog.bas:50: CASE 1
-	movlw	1
-	subwf	SYSSELECT2,W
-	btfss	STATUS, Z
-	goto	ENDIF10
+SysCase2_1		
 ;prog.bas:51: PICKED = PICKED + 1
 	incf	PICKED,F
 ;prog.bas:52: CASE 2
 	goto	SysSelectEnd2
-ENDIF10		
-	movlw	2
-	subwf	SYSSELECT2,W
-	btfss	STATUS, Z
-	goto	ENDIF11
+SysCase2_2		
 ;prog.bas:53: PICKED = PICKED + 2
 	movlw	2
 	addwf	PICKED,F
 ;prog.bas:54: CASE 3, 4
 	goto	SysSelectEnd2
-ENDIF11		
-	movlw	3
-	subwf	SYSSELECT2,W
-	btfsc	STATUS, Z
-	goto	SysCase2_1
-	movlw	4
-	subwf	SYSSELECT2,W
-	btfsc	STATUS, Z
-	goto	SysCase2_1
-	goto	SysCase2_1Next
-SysCase2_1		
+SysCase2_3		
 ;prog.bas:55: PICKED = PICKED + 10
 	movlw	10
 	addwf	PICKED,F
 ;prog.bas:56: END SELECT
-SysCase2_1Next		
 SysSelectEnd2		
 ;prog.bas:57: NEXT
 	movlw	4
@@ -259,11 +252,11 @@ SysForLoop3
 ;prog.bas:66: CASE 100
 	movf	WV_H,W
 	btfss	STATUS, Z
-	goto	ENDIF15
+	goto	ENDIF11
 	movlw	100
 	subwf	WV,W
 	btfss	STATUS, Z
-	goto	ENDIF15
+	goto	ENDIF11
 ;prog.bas:67: WIDE = WIDE + 1
 	incf	WIDE,F
 ;prog.bas:68: SELECT CASE TABLE(N)
@@ -276,12 +269,12 @@ SysForLoop3
 	movlw	4
 	subwf	SYSSELECT4,W
 	btfss	STATUS, Z
-	goto	ENDIF27
+	goto	ENDIF23
 ;prog.bas:70: INNER = INNER + 1
 	incf	INNER,F
 ;prog.bas:71: CASE ELSE
 	goto	SysSelectEnd3
-ENDIF27		
+ENDIF23		
 ;prog.bas:72: INNER = INNER + 100
 	movlw	100
 	addwf	INNER,F
@@ -289,56 +282,53 @@ ENDIF27
 SysSelectEnd4		
 ;prog.bas:74: CASE 256 TO 511
 	goto	SysSelectEnd3
-ENDIF15		
+ENDIF11		
 	movlw	1
 	subwf	WV_H,W
 	btfss	STATUS, Z
-	goto	SysCondENDIF16_1
+	goto	SysCondENDIF12_1
 	movlw	0
 	subwf	WV,W
-SysCondENDIF16_1		
+SysCondENDIF12_1		
 	btfss	STATUS, C
 	goto	SysCase3_1Next
 	movf	WV_H,W
 	sublw	1
 	btfss	STATUS, Z
-	goto	SysCondENDIF28_1
+	goto	SysCondENDIF24_1
 	movf	WV,W
 	sublw	255
-SysCondENDIF28_1		
+SysCondENDIF24_1		
 	btfsc	STATUS, C
 	goto	SysCase3_1
-ENDIF16		
+ENDIF12		
 	goto	SysCase3_1Next
 SysCase3_1		
 ;prog.bas:75: WIDE = WIDE + 10
 	movlw	10
 	addwf	WIDE,F
 ;prog.bas:76: IF N = 1 THEN
-	movlw	1
-	subwf	N,W
+	decf	N,W
 	btfss	STATUS, Z
 	goto	SysSelectEnd3
 ;prog.bas:77: SELECT CASE TABLE(N) + 1
 	movf	N,W
 	addlw	236
 	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp1
 	movlw	1
-	addwf	SysArrayTemp1,W
+	addwf	INDF,W
 	movwf	SYSSELECT5
 ;prog.bas:78: CASE IS < 10
 	movlw	10
 	subwf	SYSSELECT5,W
 	btfsc	STATUS, C
-	goto	ENDIF29
+	goto	ENDIF25
 ;prog.bas:79: INNER = INNER + 50
 	movlw	50
 	addwf	INNER,F
 ;prog.bas:80: CASE 10
 	goto	SysSelectEnd3
-ENDIF29		
+ENDIF25		
 	movlw	10
 	subwf	SYSSELECT5,W
 	btfss	STATUS, Z
@@ -347,20 +337,20 @@ ENDIF29
 	movlw	20
 	addwf	INNER,F
 ;prog.bas:82: END SELECT
-ENDIF30		
+ENDIF26		
 SysSelectEnd5		
 ;prog.bas:83: END IF
-ENDIF17		
+ENDIF13		
 ;prog.bas:84: CASE IS >= 700, 5
 	goto	SysSelectEnd3
 SysCase3_1Next		
 	movlw	2
 	subwf	WV_H,W
 	btfss	STATUS, Z
-	goto	SysCondENDIF18_1
+	goto	SysCondENDIF14_1
 	movlw	188
 	subwf	WV,W
-SysCondENDIF18_1		
+SysCondENDIF14_1		
 	btfsc	STATUS, C
 	goto	SysCase3_2
 	movf	WV_H,W
@@ -370,7 +360,7 @@ SysCondENDIF18_1
 	subwf	WV,W
 	btfsc	STATUS, Z
 	goto	SysCase3_2
-ENDIF19		
+ENDIF15		
 	goto	SysCase3_2Next
 SysCase3_2		
 ;prog.bas:85: WIDE = WIDE + 120
@@ -406,12 +396,12 @@ SysCase6_1Next
 	movf	ZERO,W
 	sublw	1
 	btfsc	STATUS, C
-	goto	ENDIF23
+	goto	ENDIF19
 ;prog.bas:95: NONE = 2
 	movlw	2
 	movwf	NONE
 ;prog.bas:96: END SELECT
-ENDIF23		
+ENDIF19		
 SysSelectEnd6		
 ;prog.bas:99: KINDS = 0
 	clrf	KINDS
@@ -427,22 +417,22 @@ SysSelectEnd6
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
-	goto	ENDIF24
+	goto	ENDIF20
 ;prog.bas:102: KINDS = 3
 	movlw	3
 	movwf	KINDS
 ;prog.bas:103: CASE 4
 	goto	SysSelectEnd7
-ENDIF24		
+ENDIF20		
 	movlw	4
 	subwf	SYSSELECT7,W
 	btfss	STATUS, Z
-	goto	ENDIF25
+	goto	ENDIF21
 ;prog.bas:104: KINDS = 4
 	movlw	4
 	movwf	KINDS
 ;prog.bas:105: END SELECT
-ENDIF25		
+ENDIF21		
 SysSelectEnd7		
 BASPROGRAMEND		
 	sleep	

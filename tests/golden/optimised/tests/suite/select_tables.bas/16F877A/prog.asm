@@ -131,7 +131,7 @@ SystemInitialise
 	movlw	0
 	banksel	TRISB
 	movwf	TRISB
-;prog.bas:78: DENSE = 0: RANGED = 0: GAPS = 0: NESTED = 0: BANKED = 0: WIDESUM = 0: SIGNEDSUM = 0
+;prog.bas:79: DENSE = 0: RANGED = 0: GAPS = 0: NESTED = 0: BANKED = 0: WIDESUM = 0: SIGNEDSUM = 0
 	clrf	DENSE_H
 	clrf	DENSE
 	clrf	RANGED_H
@@ -148,11 +148,11 @@ SystemInitialise
 	clrf	WIDESUM
 	clrf	SIGNEDSUM_H
 	clrf	SIGNEDSUM
-;prog.bas:79: K = 0
+;prog.bas:80: K = 0
 	clrf	K
-;prog.bas:80: DO
+;prog.bas:81: DO
 SysDoLoop_S1		
-;prog.bas:81: DENSE = DENSE * 3 + SEGMENTS(K)
+;prog.bas:82: DENSE = DENSE * 3 + SEGMENTS(K)
 	banksel	K
 	movf	K,W
 	movwf	NUMBER
@@ -184,10 +184,10 @@ SysDoLoop_S1
 	movwf	DENSE
 	movf	SysTemp2_H,W
 	movwf	DENSE_H
-;prog.bas:84: R = 99
+;prog.bas:85: R = 99
 	movlw	99
 	movwf	R?
-;prog.bas:85: SELECT CASE K
+;prog.bas:86: SELECT CASE K
 	movlw	10
 	subwf	K, W
 	sublw	10
@@ -222,7 +222,7 @@ SysSelectData1
 	retlw	4
 	retlw	4
 SysSelectEnd1		
-;prog.bas:94: RANGED = RANGED * 3 + R
+;prog.bas:95: RANGED = RANGED * 3 + R
 	banksel	RANGED
 	movf	RANGED,W
 	movwf	SYSCALCTEMPA
@@ -249,7 +249,7 @@ SysSelectEnd1
 	movwf	RANGED
 	movf	SysTemp2_H,W
 	movwf	RANGED_H
-;prog.bas:97: SELECT CASE K
+;prog.bas:98: SELECT CASE K
 	movlw	3
 	subwf	K, W
 	sublw	9
@@ -283,7 +283,7 @@ SysSelectData2
 	retlw	60
 	retlw	50
 SysSelectEnd2		
-;prog.bas:113: GAPS = GAPS * 3 + G
+;prog.bas:114: GAPS = GAPS * 3 + G
 	movf	GAPS,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -309,10 +309,10 @@ SysSelectEnd2
 	movwf	GAPS
 	movf	SysTemp2_H,W
 	movwf	GAPS_H
-;prog.bas:116: ZKEY = K
+;prog.bas:117: ZKEY = K
 	movf	K,W
 	movwf	ZKEY
-;prog.bas:117: SELECT CASE ZKEY
+;prog.bas:118: SELECT CASE ZKEY
 	movlw	240
 	subwf	ZKEY, W
 	sublw	15
@@ -352,7 +352,7 @@ SysSelectData3
 	retlw	7
 	retlw	7
 SysSelectEnd3		
-;prog.bas:125: BANKED = BANKED * 3 + ZOUT
+;prog.bas:126: BANKED = BANKED * 3 + ZOUT
 	banksel	BANKED
 	movf	BANKED,W
 	banksel	SYSCALCTEMPA
@@ -382,7 +382,7 @@ SysSelectEnd3
 	banksel	SysTemp2_H
 	movf	SysTemp2_H,W
 	movwf	BANKED_H
-;prog.bas:126: SELECT CASE ZKEY + 3
+;prog.bas:127: SELECT CASE ZKEY + 3
 	movlw	3
 	addwf	ZKEY,W
 	movwf	SYSSELECT4
@@ -415,7 +415,7 @@ SysSelectData4
 	retlw	66
 	retlw	36
 SysSelectEnd4		
-;prog.bas:136: BANKED = BANKED * 3 + PORTB
+;prog.bas:137: BANKED = BANKED * 3 + PORTB
 	movf	BANKED,W
 	banksel	SYSCALCTEMPA
 	movwf	SYSCALCTEMPA
@@ -446,7 +446,7 @@ SysSelectEnd4
 	banksel	SysTemp2_H
 	movf	SysTemp2_H,W
 	movwf	BANKED_H
-;prog.bas:137: SELECT CASE PORTB
+;prog.bas:138: SELECT CASE PORTB
 	banksel	PORTB
 	movf	PORTB,W
 	banksel	SYSSELECT5
@@ -487,7 +487,7 @@ SysSelectData5
 	retlw	3
 	retlw	3
 SysSelectEnd5		
-;prog.bas:147: BANKED = BANKED * 3 + ZOUT
+;prog.bas:148: BANKED = BANKED * 3 + ZOUT
 	banksel	BANKED
 	movf	BANKED,W
 	banksel	SYSCALCTEMPA
@@ -517,13 +517,13 @@ SysSelectEnd5
 	banksel	SysTemp2_H
 	movf	SysTemp2_H,W
 	movwf	BANKED_H
-;prog.bas:151: CASE IS < 100
+;prog.bas:152: CASE IS < 100
 	movlw	100
 	subwf	K,W
 	banksel	STATUS
 	btfsc	STATUS, C
 	goto	ENDIF1
-;prog.bas:152: SELECT CASE K AND 7
+;prog.bas:153: SELECT CASE K AND 7
 	movlw	7
 	banksel	SysTemp1
 	movwf	SysTemp1
@@ -558,7 +558,7 @@ SysSelectData7
 	retlw	4
 	retlw	4
 SysSelectEnd7		
-;prog.bas:162: CASE 200 TO 220, 250
+;prog.bas:163: CASE 200 TO 220, 250
 	goto	SysSelectEnd6
 ENDIF1		
 	movlw	200
@@ -582,14 +582,14 @@ ENDIF2
 	goto	SysCase6_1
 	goto	SysCase6_1Next
 SysCase6_1		
-;prog.bas:163: N = 5
+;prog.bas:164: N = 5
 	movlw	5
 	banksel	N
 	movwf	N
-;prog.bas:164: CASE ELSE
+;prog.bas:165: CASE ELSE
 	goto	SysSelectEnd6
 SysCase6_1Next		
-;prog.bas:165: SELECT CASE K
+;prog.bas:166: SELECT CASE K
 	movlw	100
 	banksel	K
 	subwf	K, W
@@ -621,9 +621,9 @@ SysSelectData8
 	retlw	7
 	retlw	7
 SysSelectEnd8		
-;prog.bas:173: END SELECT
+;prog.bas:174: END SELECT
 SysSelectEnd6		
-;prog.bas:174: NESTED = NESTED * 3 + N
+;prog.bas:175: NESTED = NESTED * 3 + N
 	banksel	NESTED
 	movf	NESTED,W
 	movwf	SYSCALCTEMPA
@@ -650,7 +650,7 @@ SysSelectEnd6
 	movwf	NESTED
 	movf	SysTemp2_H,W
 	movwf	NESTED_H
-;prog.bas:177: WKEY = K * 2
+;prog.bas:178: WKEY = K * 2
 	movf	K,W
 	movwf	WKEY
 	clrf	WKEY_H
@@ -659,17 +659,17 @@ SysSelectEnd6
 	banksel	WKEY
 	rlf	WKEY,F
 	rlf	WKEY_H,F
-;prog.bas:179: CASE 0
+;prog.bas:180: CASE 0
 	movf	WKEY,W
 	iorwf	WKEY_H,W
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF4
-;prog.bas:180: WV = 1
+;prog.bas:181: WV = 1
 	movlw	1
 	banksel	WV
 	movwf	WV
-;prog.bas:181: CASE 1 TO 3
+;prog.bas:182: CASE 1 TO 3
 	goto	SysSelectEnd9
 ENDIF4		
 	banksel	WKEY
@@ -683,22 +683,22 @@ ENDIF4
 	sublw	0
 	banksel	STATUS
 	btfss	STATUS, Z
-	goto	SysCondENDIF17_1
+	goto	SysCondENDIF18_1
 	banksel	WKEY
 	movf	WKEY,W
 	sublw	3
-SysCondENDIF17_1		
+SysCondENDIF18_1		
 	banksel	STATUS
 	btfsc	STATUS, C
 	goto	SysCase9_1
 ENDIF5		
 	goto	SysCase9_1Next
 SysCase9_1		
-;prog.bas:182: WV = 2
+;prog.bas:183: WV = 2
 	movlw	2
 	banksel	WV
 	movwf	WV
-;prog.bas:183: CASE 4, 5, 6
+;prog.bas:184: CASE 4, 5, 6
 	goto	SysSelectEnd9
 SysCase9_1Next		
 	banksel	WKEY_H
@@ -739,11 +739,11 @@ ENDIF7
 ENDIF8		
 	goto	SysCase9_2Next
 SysCase9_2		
-;prog.bas:184: WV = 3
+;prog.bas:185: WV = 3
 	movlw	3
 	banksel	WV
 	movwf	WV
-;prog.bas:185: CASE 300 TO 302
+;prog.bas:186: CASE 300 TO 302
 	goto	SysSelectEnd9
 SysCase9_2Next		
 	movlw	1
@@ -764,31 +764,31 @@ SysCondENDIF9_1
 	sublw	1
 	banksel	STATUS
 	btfss	STATUS, Z
-	goto	SysCondENDIF18_1
+	goto	SysCondENDIF19_1
 	banksel	WKEY
 	movf	WKEY,W
 	sublw	46
-SysCondENDIF18_1		
+SysCondENDIF19_1		
 	banksel	STATUS
 	btfsc	STATUS, C
 	goto	SysCase9_3
 ENDIF9		
 	goto	SysCase9_3Next
 SysCase9_3		
-;prog.bas:186: WV = 4
+;prog.bas:187: WV = 4
 	movlw	4
 	banksel	WV
 	movwf	WV
-;prog.bas:187: CASE ELSE
+;prog.bas:188: CASE ELSE
 	goto	SysSelectEnd9
 SysCase9_3Next		
-;prog.bas:188: WV = 5
+;prog.bas:189: WV = 5
 	movlw	5
 	banksel	WV
 	movwf	WV
-;prog.bas:189: END SELECT
+;prog.bas:190: END SELECT
 SysSelectEnd9		
-;prog.bas:190: WIDESUM = WIDESUM * 3 + WV
+;prog.bas:191: WIDESUM = WIDESUM * 3 + WV
 	movf	WIDESUM,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -814,7 +814,7 @@ SysSelectEnd9
 	movwf	WIDESUM
 	movf	SysTemp2_H,W
 	movwf	WIDESUM_H
-;prog.bas:191: IKEY = K - 100
+;prog.bas:192: IKEY = K - 100
 	movf	K,W
 	movwf	SysWideTemp1
 	clrf	SysWideTemp1_H
@@ -832,7 +832,7 @@ SysSelectEnd9
 	movwf	IKEY
 	movf	SysWideTemp1_H,W
 	movwf	IKEY_H
-;prog.bas:193: CASE 0
+;prog.bas:194: CASE 0
 	movf	IKEY,W
 	movwf	SysWideTemp1
 	movf	IKEY_H,W
@@ -842,11 +842,11 @@ SysSelectEnd9
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF10
-;prog.bas:194: IV = 1
+;prog.bas:195: IV = 1
 	movlw	1
 	banksel	IV
 	movwf	IV
-;prog.bas:195: CASE 1
+;prog.bas:196: CASE 1
 	goto	SysSelectEnd10
 ENDIF10		
 	banksel	IKEY
@@ -861,11 +861,11 @@ ENDIF10
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF11
-;prog.bas:196: IV = 2
+;prog.bas:197: IV = 2
 	movlw	2
 	banksel	IV
 	movwf	IV
-;prog.bas:197: CASE 2
+;prog.bas:198: CASE 2
 	goto	SysSelectEnd10
 ENDIF11		
 	banksel	IKEY
@@ -880,11 +880,11 @@ ENDIF11
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF12
-;prog.bas:198: IV = 3
+;prog.bas:199: IV = 3
 	movlw	3
 	banksel	IV
 	movwf	IV
-;prog.bas:199: CASE 3
+;prog.bas:200: CASE 3
 	goto	SysSelectEnd10
 ENDIF12		
 	banksel	IKEY
@@ -899,20 +899,20 @@ ENDIF12
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF13
-;prog.bas:200: IV = 4
+;prog.bas:201: IV = 4
 	movlw	4
 	banksel	IV
 	movwf	IV
-;prog.bas:201: CASE ELSE
+;prog.bas:202: CASE ELSE
 	goto	SysSelectEnd10
 ENDIF13		
-;prog.bas:202: IV = 5
+;prog.bas:203: IV = 5
 	movlw	5
 	banksel	IV
 	movwf	IV
-;prog.bas:203: END SELECT
+;prog.bas:204: END SELECT
 SysSelectEnd10		
-;prog.bas:204: SIGNEDSUM = SIGNEDSUM * 3 + IV
+;prog.bas:205: SIGNEDSUM = SIGNEDSUM * 3 + IV
 	movf	SIGNEDSUM,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -938,33 +938,33 @@ SysSelectEnd10
 	movwf	SIGNEDSUM
 	movf	SysTemp2_H,W
 	movwf	SIGNEDSUM_H
-;prog.bas:205: K = K + 1
+;prog.bas:206: K = K + 1
 	incf	K,F
-;prog.bas:206: LOOP UNTIL K = 0
+;prog.bas:207: LOOP UNTIL K = 0
 	movf	K,W
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
-;prog.bas:209: OPTION_REG = B'10000000'
+;prog.bas:211: OPTION_REG = B'10000000'
 	movlw	B'10000000'
 	banksel	OPTION_REG
 	movwf	OPTION_REG
-;prog.bas:210: TICKS = 0: HANDLED = 0: BAD = 0: MK = 0
+;prog.bas:212: TICKS = 0: HANDLED = 0: BAD = 0: MK = 0
 	clrf	TICKS
 	clrf	HANDLED
 	banksel	BAD
 	clrf	BAD
 	banksel	MK
 	clrf	MK
-;prog.bas:211: ON INTERRUPT Timer0Overflow CALL TICK
+;prog.bas:213: ON INTERRUPT Timer0Overflow CALL TICK
 	banksel	INTCON
 	bcf	INTCON, T0IF
 	bsf	INTCON, T0IE
 	bsf	INTCON, GIE
-;prog.bas:212: DO
+;prog.bas:214: DO
 SysDoLoop_S2		
-;prog.bas:213: SELECT CASE MK AND 7
+;prog.bas:215: SELECT CASE MK AND 7
 	movlw	7
 	banksel	SysTemp1
 	movwf	SysTemp1
@@ -999,7 +999,7 @@ SysSelectData11
 	retlw	7
 	retlw	8
 SysSelectEnd11		
-;prog.bas:231: IF MV <> (MK AND 7) + 1 THEN BAD = BAD + 1
+;prog.bas:233: IF MV <> (MK AND 7) + 1 THEN BAD = BAD + 1
 	movlw	7
 	banksel	SysTemp1
 	movwf	SysTemp1
@@ -1021,25 +1021,21 @@ SysSelectEnd11
 	banksel	STATUS
 	btfss	STATUS, Z
 	incf	BAD,F
-;prog.bas:232: MK = MK + 1
+;prog.bas:234: MK = MK + 1
 	banksel	MK
 	incf	MK,F
-;prog.bas:233: LOOP UNTIL TICKS = 12
+;prog.bas:235: LOOP UNTIL TICKS >= 12
 	movlw	12
 	subwf	TICKS,W
 	banksel	STATUS
-	btfss	STATUS, Z
+	btfss	STATUS, C
 	goto	SysDoLoop_S2
 SysDoLoop_E2		
-;prog.bas:234: INTCON.5 = 0
-	bcf	INTCON,5
-;prog.bas:237: PAD = 0
+;prog.bas:238: PAD = 0
 	banksel	PAD
 	clrf	PAD
-;prog.bas:238: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
 ;prog.bas:239: PAD = PAD + 3
+	movlw	3
 	addwf	PAD,F
 ;prog.bas:240: PAD = PAD + 3
 	addwf	PAD,F
@@ -1425,14 +1421,16 @@ SysDoLoop_E2
 	addwf	PAD,F
 ;prog.bas:431: PAD = PAD + 3
 	addwf	PAD,F
-;prog.bas:432: LONGSUM = 0
+;prog.bas:432: PAD = PAD + 3
+	addwf	PAD,F
+;prog.bas:433: LONGSUM = 0
 	clrf	LONGSUM_H
 	clrf	LONGSUM
-;prog.bas:433: K = 0
+;prog.bas:434: K = 0
 	clrf	K
-;prog.bas:434: DO
+;prog.bas:435: DO
 SysDoLoop_S3		
-;prog.bas:435: SELECT CASE K
+;prog.bas:436: SELECT CASE K
 	banksel	K
 	movf	K, W
 	sublw	127
@@ -1583,7 +1581,7 @@ SysSelectData12
 	retlw	13
 	retlw	13
 SysSelectEnd12		
-;prog.bas:465: LONGSUM = LONGSUM * 3 + L
+;prog.bas:466: LONGSUM = LONGSUM * 3 + L
 	movf	LONGSUM,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -1609,22 +1607,22 @@ SysSelectEnd12
 	movwf	LONGSUM
 	movf	SysTemp2_H,W
 	movwf	LONGSUM_H
-;prog.bas:466: K = K + 1
+;prog.bas:467: K = K + 1
 	incf	K,F
-;prog.bas:467: LOOP UNTIL K = 0
+;prog.bas:468: LOOP UNTIL K = 0
 	movf	K,W
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	SysDoLoop_S3
 SysDoLoop_E3		
-;prog.bas:468: TABLESTART = 0
+;prog.bas:469: TABLESTART = 0
 	banksel	TABLESTART
 	clrf	TABLESTART
 	movlw	LOW SysSelectData12
 	movwf	TABLESTART
-;prog.bas:471: CROSSES = 0
+;prog.bas:472: CROSSES = 0
 	clrf	CROSSES
-;prog.bas:472: IF TABLESTART > 128 THEN CROSSES = 1
+;prog.bas:473: IF TABLESTART > 128 THEN CROSSES = 1
 	sublw	128
 	banksel	STATUS
 	btfsc	STATUS, C
@@ -1640,7 +1638,7 @@ BASPROGRAMEND
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
 SysInterruptHandler		
-;prog.bas:211: ON INTERRUPT Timer0Overflow CALL TICK
+;prog.bas:213: ON INTERRUPT Timer0Overflow CALL TICK
 	banksel	INTCON
 	btfss	INTCON, T0IE
 	goto	SysIntNext1
@@ -1798,8 +1796,12 @@ SysSelectEnd14
 ;prog.bas:75: HANDLED = HANDLED + HV
 	movf	HV,W
 	addwf	HANDLED,F
-;prog.bas:63: SUB TICK
+;prog.bas:76: IF TICKS = 12 THEN INTCON.5 = 0
+	movlw	12
+	subwf	TICKS,W
 	banksel	STATUS
+	btfsc	STATUS, Z
+	bcf	INTCON,5
 	return	
 		
 ;********************************************************************************

@@ -89,7 +89,6 @@ SystemInitialise
 	movf	SERIALREADY,W
 	movwf	EMPTY
 ;prog.bas:16: SerialPrint "Hi "
-	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer

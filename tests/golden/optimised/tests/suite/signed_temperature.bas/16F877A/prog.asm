@@ -83,49 +83,48 @@ SystemInitialise
 	clrf	I
 SysForLoop1		
 	incf	I,F
+;prog.bas:19: SELECT CASE I
+	movf	I, W
+	xorlw	1
+	btfsc	STATUS, Z
+	goto	SysCase1_1
+	xorlw	3
+	btfsc	STATUS, Z
+	goto	SysCase1_2
+	xorlw	1
+	btfsc	STATUS, Z
+	goto	SysCase1_3
+	xorlw	7
+	btfsc	STATUS, Z
+	goto	SysCase1_4
+	goto	SysSelectEnd1
 ;prog.bas:20: CASE 1: T = -12
-	movlw	1
-	subwf	I,W
-	btfss	STATUS, Z
-	goto	ENDIF1
+SysCase1_1		
 	movlw	244
 	movwf	T
 	movlw	255
 	movwf	T_H
 ;prog.bas:21: CASE 2: T = -7
 	goto	SysSelectEnd1
-ENDIF1		
-	movlw	2
-	subwf	I,W
-	btfss	STATUS, Z
-	goto	ENDIF2
+SysCase1_2		
 	movlw	249
 	movwf	T
 	movlw	255
 	movwf	T_H
 ;prog.bas:22: CASE 3: T = 3
 	goto	SysSelectEnd1
-ENDIF2		
-	movlw	3
-	subwf	I,W
-	btfss	STATUS, Z
-	goto	ENDIF3
+SysCase1_3		
 	movlw	3
 	movwf	T
 	clrf	T_H
 ;prog.bas:23: CASE 4: T = -20
 	goto	SysSelectEnd1
-ENDIF3		
-	movlw	4
-	subwf	I,W
-	btfss	STATUS, Z
-	goto	ENDIF4
+SysCase1_4		
 	movlw	236
 	movwf	T
 	movlw	255
 	movwf	T_H
 ;prog.bas:24: END SELECT
-ENDIF4		
 SysSelectEnd1		
 ;prog.bas:25: SUM = SUM + T
 	movf	T,W
@@ -156,12 +155,12 @@ SysSelectEnd1
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	btfsc	STATUS, C
-	goto	ENDIF5
+	goto	ENDIF1
 	movf	T,W
 	movwf	COLDEST
 	movf	T_H,W
 	movwf	COLDEST_H
-ENDIF5		
+ENDIF1		
 ;prog.bas:27: IF T > WARMEST THEN WARMEST = T
 	movf	WARMEST,W
 	movwf	SysWideTemp1
@@ -183,12 +182,12 @@ ENDIF5
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	btfsc	STATUS, C
-	goto	ENDIF6
+	goto	ENDIF2
 	movf	T,W
 	movwf	WARMEST
 	movf	T_H,W
 	movwf	WARMEST_H
-ENDIF6		
+ENDIF2		
 ;prog.bas:28: IF T < 0 THEN BELOW = BELOW + 1
 	movf	T,W
 	movwf	SysWideTemp1

@@ -70,7 +70,6 @@ SystemInitialise
 	movwf	SYSSOFTVALUE_H
 	call	SOFTSERIALPRINTNUMBER 
 ;prog.bas:17: SoftSerialPrint " Z="
-	bcf	STATUS, IRP
 	movlw	59
 	movwf	FSR
 	clrf	StringPointer

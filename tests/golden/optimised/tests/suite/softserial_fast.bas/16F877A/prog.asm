@@ -76,7 +76,6 @@ SystemInitialise
 	movwf	SYSSOFTVALUE_H
 	call	SOFTSERIALPRINTNUMBER 
 ;prog.bas:18: SoftSerialPrint " Z="
-	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer

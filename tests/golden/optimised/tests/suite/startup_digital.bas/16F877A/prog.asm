@@ -63,8 +63,7 @@ SysDoLoop_S1
 	btfsc	PORTA,1
 	goto	SysDoLoop_E1
 	incf	LEVEL,F
-	movlw	255
-	subwf	LEVEL,W
+	incf	LEVEL,W
 	btfsc	STATUS, Z
 	goto	ENDPOT1
 	movlw	33

@@ -20,9 +20,8 @@ LAST	equ	36
 LENGTH	equ	37
 PAD	equ	38
 StringPointer	equ	39
-SysArrayTemp1	equ	40
-SysTemp1	equ	41
-SysTemp1_H	equ	42
+SysTemp1	equ	40
+SysTemp1_H	equ	41
 
 ;********************************************************************************
 
@@ -214,7 +213,6 @@ SystemInitialise
 ;prog.bas:92: PAD = PAD + 3
 	addwf	PAD,F
 ;prog.bas:93: MSG$ = "The quick brown fox jumps over a log!"
-	bcf	STATUS, IRP
 	movlw	201
 	movwf	FSR
 	clrf	StringPointer
@@ -254,7 +252,6 @@ SysForLoop1
 	addlw	201
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	addwf	CHECKSUM,W
 	movwf	SysTemp1
 	movf	CHECKSUM_H,W
@@ -269,7 +266,6 @@ SysForLoop1
 	movlw	201
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1

@@ -56,7 +56,6 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:22: GREETING$ = "Hi, Bob!"
-	bcf	STATUS, IRP
 	movlw	199
 	movwf	FSR
 	clrf	StringPointer
@@ -121,7 +120,6 @@ ENDIF3
 	btfss	STATUS, C
 	goto	SysForLoop1
 ;prog.bas:35: SEND "PING"
-	bcf	STATUS, IRP
 	movlw	219
 	movwf	FSR
 	clrf	StringPointer

@@ -18,15 +18,14 @@ I	equ	34
 PAD	equ	35
 PAD2	equ	36
 StringPointer	equ	37
-SysArrayTemp1	equ	38
-SysTemp1	equ	39
-SysTemp1_H	equ	40
-T1	equ	41
-T11	equ	42
-T5	equ	43
-TLEN	equ	44
-U3	equ	45
-ULEN	equ	46
+SysTemp1	equ	38
+SysTemp1_H	equ	39
+T1	equ	40
+T11	equ	41
+T5	equ	42
+TLEN	equ	43
+U3	equ	44
+ULEN	equ	45
 
 ;********************************************************************************
 
@@ -492,7 +491,6 @@ SystemInitialise
 	incf	PAD,F
 	addwf	PAD2,F
 ;prog.bas:163: TEXT$ = "Hello World"
-	bcf	STATUS, IRP
 	movlw	227
 	movwf	FSR
 	clrf	StringPointer
@@ -506,7 +504,6 @@ SysReadString1
 	btfss	STATUS, Z
 	goto	SysReadString1
 ;prog.bas:164: OTHER$ = "XYZ"
-	bcf	STATUS, IRP
 	movlw	222
 	movwf	FSR
 	clrf	StringPointer
@@ -561,7 +558,6 @@ SysForLoop1
 	addlw	227
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	addwf	CHECKSUM,W
 	movwf	SysTemp1
 	movf	CHECKSUM_H,W

@@ -48,7 +48,6 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:22: TEXT = "OK"
-	bcf	STATUS, IRP
 	movlw	233
 	movwf	FSR
 	clrf	StringPointer
@@ -74,7 +73,6 @@ SysReadString1
 ;prog.bas:28: CALLED
 	call	CALLED
 ;prog.bas:29: TEXT = "BYE"
-	bcf	STATUS, IRP
 	movlw	233
 	movwf	FSR
 	clrf	StringPointer
@@ -156,7 +154,6 @@ SysStringTable5
 ;prog.bas:17: SUB CALLED
 CALLED		
 ;prog.bas:18: TEXT = "CALL"
-	bcf	STATUS, IRP
 	movlw	233
 	movwf	FSR
 	clrf	StringPointer

@@ -161,22 +161,24 @@ SHOWPAIR
 		
 ;********************************************************************************
 		
-SYSCOMPMORETHAN		
-	movf	SysCalcTempA,0
-	subwf	SysCalcTempB,0
+;compare.h:18: SUB SysCompEqual
+SYSCOMPEQUAL		
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempA,0
 	movlw	0
-	btfss	STATUS,0
+	btfsc	STATUS,2
 	movlw	255
 	movwf	SysCalcTempX
 	return	
 		
 ;********************************************************************************
 		
-SYSCOMPEQUAL		
-	movf	SysCalcTempB,0
-	subwf	SysCalcTempA,0
+;compare.h:48: SUB SysCompMoreThan
+SYSCOMPMORETHAN		
+	movf	SysCalcTempA,0
+	subwf	SysCalcTempB,0
 	movlw	0
-	btfsc	STATUS,2
+	btfss	STATUS,0
 	movlw	255
 	movwf	SysCalcTempX
 	return	

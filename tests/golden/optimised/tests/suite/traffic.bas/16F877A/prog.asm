@@ -77,8 +77,7 @@ SysDoLoop_S1
 ;prog.bas:43: END IF
 ENDIF1		
 ;prog.bas:44: IF STATE = 1 THEN
-	movlw	1
-	subwf	STATE,W
+	decf	STATE,W
 	btfss	STATUS, Z
 	goto	ENDIF2
 ;prog.bas:45: LIGHTS = RED + AMBER

@@ -27,35 +27,34 @@ N2	equ	43
 N6	equ	44
 P0	equ	45
 P1	equ	46
-SysArrayTemp1	equ	47
-SysArrayTemp2	equ	48
-SYSCALCTEMPA	equ	49
-SYSCALCTEMPA_E	equ	50
-SYSCALCTEMPA_H	equ	51
-SYSCALCTEMPA_U	equ	52
-SYSCALCTEMPB	equ	53
-SYSCALCTEMPB_E	equ	54
-SYSCALCTEMPB_H	equ	55
-SYSCALCTEMPB_U	equ	56
-SYSINTSIGN	equ	57
-SYSLONGDIGIT	equ	58
-SysLongText	equ	59
-SysLongText_E	equ	60
-SysLongText_H	equ	61
-SysLongText_U	equ	62
-SYSNUMBERCHAR	equ	63
-SYSNUMBERDIGIT	equ	64
-SYSNUMBERLENGTH	equ	65
-SYSNUMBERPOWER	equ	66
-SYSNUMBERPOWER_H	equ	67
-SYSNUMBERVALUE	equ	68
-SYSNUMBERVALUE_H	equ	69
-SysWideTemp1	equ	70
-SysWideTemp1_E	equ	71
-SysWideTemp1_H	equ	72
-SysWideTemp1_U	equ	73
-T	equ	74
-T_H	equ	75
+SysArrayTemp2	equ	47
+SYSCALCTEMPA	equ	48
+SYSCALCTEMPA_E	equ	49
+SYSCALCTEMPA_H	equ	50
+SYSCALCTEMPA_U	equ	51
+SYSCALCTEMPB	equ	52
+SYSCALCTEMPB_E	equ	53
+SYSCALCTEMPB_H	equ	54
+SYSCALCTEMPB_U	equ	55
+SYSINTSIGN	equ	56
+SYSLONGDIGIT	equ	57
+SysLongText	equ	58
+SysLongText_E	equ	59
+SysLongText_H	equ	60
+SysLongText_U	equ	61
+SYSNUMBERCHAR	equ	62
+SYSNUMBERDIGIT	equ	63
+SYSNUMBERLENGTH	equ	64
+SYSNUMBERPOWER	equ	65
+SYSNUMBERPOWER_H	equ	66
+SYSNUMBERVALUE	equ	67
+SYSNUMBERVALUE_H	equ	68
+SysWideTemp1	equ	69
+SysWideTemp1_E	equ	70
+SysWideTemp1_H	equ	71
+SysWideTemp1_U	equ	72
+T	equ	73
+T_H	equ	74
 
 ;********************************************************************************
 
@@ -307,12 +306,10 @@ SYSINTDIGITS
 	movf	INDF,W
 	movwf	SYSNUMBERLENGTH
 ;longmath.h:391: NumberText(0) = SysNumberLength + 1
-	movlw	1
-	addwf	SYSNUMBERLENGTH,W
-	movwf	SysArrayTemp1
 	movlw	227
 	movwf	FSR
-	movf	SysArrayTemp1,W
+	movlw	1
+	addwf	SYSNUMBERLENGTH,W
 	movwf	INDF
 SYSINTMOVEUP		
 ;longmath.h:393: NumberText(SysNumberLength + 1) = NumberText(SysNumberLength)
