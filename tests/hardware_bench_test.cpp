@@ -60,8 +60,10 @@ std::vector<std::string> Eeprom(const std::string& chip) {
 TEST(HardwareBenchmark, WordsAndCyclesOfEachRoutine) {
   const std::vector<Measured> table = {
       {"16F877A", "DIM F AS WORD\nF = 1000\n", "PWMStart 1, F", 400, 1500, 220, false},
-      {"16F877A", "", "PWMStart 1, 1000", 100, 250, 100, false},
-      // PWMDuty of a constant channel multiplies by shifting right when optimising: 95 cycles.
+      // Optimised, a constant PWMStart writes PR2 and T2CON in place and sets the duty of 0
+      // through the channel's own routine, which multiplies by shifting right: 98 and 91
+      // cycles.
+      {"16F877A", "", "PWMStart 1, 1000", 60, 250, 100, false},
       {"16F877A", "PWMStart 1, 1000\n", "PWMDuty 1, 128", 60, 400, 60, false},
       {"16F877A", "PWMStart 1, 1000\n", "PWMStop 1", 5, 40, 30, false},
       {"16F628A", "", "LCDInit", 40000, 60000, 200, false},

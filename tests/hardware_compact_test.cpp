@@ -1,7 +1,8 @@
 // The compact forms of the hardware library that the compiler uses when optimising
 // (SerialStart written in place, SerialPrintNumber and SerialNewLine sending digits as
-// they are found, PWMDuty of a constant channel), run in gpsim against the run-time
-// routines that /O0 keeps: the same bytes on the TX pin, the same CCP registers.
+// they are found, PWMDuty of a constant channel, ADCRead8 of a constant channel set up
+// in place), run in gpsim against the run-time routines that /O0 keeps: the same bytes
+// on the TX pin, the same CCP registers, the same readings.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -62,6 +63,18 @@ TEST(CompactSerial, NumbersAndLineEndsAsTheRunTimeRoutinesSendThem) {
           "#chip " + run.chip + ", " + run.mhz + "\nSerialStart " + baud + "\n";
       for (const std::string& failure : RunSerialCase(head, kNumbers)) ADD_FAILURE() << failure;
     }
+}
+
+// In a program longer than a page the compact routines lie in page 1 and are called
+// from page 0, and their own calls and jumps (to the digit step and the sender) reach
+// them there.
+TEST(CompactSerial, RoutinesBeyondTheFirstPage) {
+  std::string program = "'@serial portc6 19200\n'@expect serial \"40321\\r\\n9\\r\\n\"\n'@cycles 400000\n"
+                        "'@expect asm call SYSSERIALPRINTWORD\n#chip 16F877A, 8\nSerialStart 19200\n"
+                        "DIM W AS WORD\nW = 40321\nSerialPrintNumber W\nSerialNewLine\n";
+  for (int k = 0; k < 1100; k++) program += "PORTB = " + std::to_string(k % 256) + "\n";
+  program += "SerialPrintNumber 9\nSerialNewLine\nWAIT 5 ms\n";
+  for (const std::string& failure : RunSerialCase("", program)) ADD_FAILURE() << failure;
 }
 
 int Occurrences(const std::string& text, const std::string& part) {
@@ -178,6 +191,58 @@ TEST(CompactPwm, ManyStartsAndAVariableChannelKeepTheRoutines) {
   bench::SimulationCase sim = bench::ParseCase(program);
   sim.noAssemblerWarnings = true;
   for (const std::string& failure : bench::CheckCase(sim)) ADD_FAILURE() << failure;
+}
+
+// ---- ADC ---------------------------------------------------------------------------------
+
+// ADCRead8 of a constant channel assigned to a variable has ADCON1 and ADCON0 written in
+// place when optimising (on the 16F87x(A)); in an expression, a condition, an array
+// element or a SUB it stays a call. AN0 is held at 4.0 V (204 of 255), AN1 at 1.0 V
+// (51): every form must read its own channel as the run-time routine of /O0 does, and
+// leave the converter set up for the last channel read.
+TEST(CompactAdc, ConstantChannelReadsInEveryPlace) {
+  const char* const program =
+      "DIM ARR(3)\nA = ADCRead8(0)\nB = ADCRead8(1)\nC = ADCRead8(0) / 2\nD = 0\n"
+      "IF ADCRead8(1) > 40 THEN D = 1\nARR(2) = ADCRead8(0)\nE = ARR(2)\nREADINSUB\nG = ADCRead8(1)\nEND\n"
+      "SUB READINSUB\n  F = ADCRead8(0)\nEND SUB\n";
+  const char* const stimulus =
+      "'@script module library libgpsim_modules.so.0\n'@script module load pullup V0\n"
+      "'@script V0.resistance = 100.0\n'@script V0.voltage = 4.0\n'@script module load pullup V1\n"
+      "'@script V1.resistance = 100.0\n'@script V1.voltage = 1.0\n'@script node an0node\n'@script node an1node\n"
+      "'@script attach an0node V0.pin porta0\n'@script attach an1node V1.pin porta1\n";
+  std::string expectations;
+  for (const char* high : {"A", "E", "F"})
+    expectations += std::string("'@expect ") + high + " >= 203\n'@expect " + high + " <= 205\n";
+  for (const char* low : {"B", "G"})
+    expectations += std::string("'@expect ") + low + " >= 50\n'@expect " + low + " <= 52\n";
+  expectations += "'@expect C >= 101\n'@expect C <= 102\n'@expect D = 1\n'@expect ADCON1 = 4\n'@cycles 60000\n";
+  for (const char* mhz : {"4", "20"})
+    for (const bool optimise : {true, false}) {
+      SCOPED_TRACE(std::string(mhz) + " MHz" + (optimise ? "" : ", /O0"));
+      const std::string adcon0 = std::string("'@expect ADCON0 = ") + (std::string(mhz) == "4" ? "73" : "137") + "\n";
+      const std::string build = optimise ? "'@expect asm call SYSADCGO\n'@expect asm call FN_SYSADCREAD8FIXED\n"
+                                         : "'@switches /O0\n'@expect asm call FN_ADCREAD8\n";
+      bench::SimulationCase sim = bench::ParseCase(std::string(stimulus) + expectations + adcon0 + build +
+                                                   "#chip 16F877A, " + mhz + "\n" + program);
+      sim.noAssemblerWarnings = true;
+      for (const std::string& failure : bench::CheckCase(sim)) ADD_FAILURE() << failure;
+    }
+}
+
+// ---- the program's own routines -----------------------------------------------------------
+
+// A program that declares SerialPrintNumber or PWMDuty itself has its own routine
+// called, not the compact one; SerialNewLine, which it leaves to the library, still
+// takes the compact form.
+TEST(CompactForms, TheProgramsOwnRoutinesStandInstead) {
+  const std::string program =
+      "'@serial portc6 9600\n'@expect serial \"\\r\\n\"\n'@expect PRINTED = 5\n'@expect DUTY = 9\n"
+      "'@expect asm call SYSSERIALNEWLINE\n'@expect asm call SYSPWMPERIOD\n'@cycles 200000\n"
+      "#chip 16F877A, 4\nSerialStart 9600\nSerialPrintNumber 5\nSerialNewLine\nPWMStart 1, 4000\n"
+      "PWMDuty 1, 9\nWAIT 5 ms\nEND\n"
+      "SUB SerialPrintNumber(V AS WORD)\n  PRINTED = V\nEND SUB\n"
+      "SUB PWMDuty(C, L)\n  DUTY = L\nEND SUB\n";
+  for (const std::string& failure : RunSerialCase("", program)) ADD_FAILURE() << failure;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "compiler/subs/hardware.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -71,6 +72,17 @@ bool AnyOwnLine(const CompilerState& s, const std::function<bool(const std::stri
     if (test(s.ProgramLines.Get(i)) && !IsLibraryFile(s, s.ProgramLines.OriginAt(i).file)) return true;
   for (int i = 1; i <= s.SubroutineLineCount; i++)
     if (test(s.SubroutineLines.Get(i)) && !IsLibraryFile(s, s.SubroutineLines.OriginAt(i).file)) return true;
+  return false;
+}
+
+// True when the program declares a SUB or FUNCTION of the name (in capitals) itself,
+// which then stands in place of the library's.
+bool ProgramDeclares(const CompilerState& s, const std::string& name) {
+  for (int row = 1; row <= s.SubroutineCount; row++) {
+    if (IsLibraryFile(s, ValInt(s.SubroutineTable(row, 4)))) continue;
+    const std::string declaration = s.SubroutineTable(row, 1);
+    if (UCase(Trim(declaration.substr(0, declaration.find_first_of("( ")))) == name) return true;
+  }
   return false;
 }
 
@@ -177,11 +189,12 @@ std::string WithRoutineRenamed(const std::string& line, const std::string& writt
 // SerialPrintNumber leaves NumberText alone, so a program that reads NumberText keeps
 // the routine that fills it.
 void UseCompactSerialRoutines(CompilerState& s) {
-  const bool keepText = ProgramNames(s, "NUMBERTEXT");
-  RewriteLines(s, true, [keepText](const std::string& line) {
+  const bool keepPrint = ProgramNames(s, "NUMBERTEXT") || ProgramDeclares(s, "SERIALPRINTNUMBER");
+  const bool keepNewLine = ProgramDeclares(s, "SERIALNEWLINE");
+  RewriteLines(s, true, [keepPrint, keepNewLine](const std::string& line) {
     for (const auto& [written, used] : {std::pair<const char*, const char*>{"SERIALPRINTNUMBER", "SYSSERIALPRINTWORD"},
                                         {"SERIALNEWLINE", "SYSSERIALNEWLINE"}}) {
-      if (keepText && std::string(written) == "SERIALPRINTNUMBER") continue;
+      if (std::string(written) == "SERIALPRINTNUMBER" ? keepPrint : keepNewLine) continue;
       const std::string renamed = WithRoutineRenamed(line, written, used);
       if (!renamed.empty()) return renamed;
     }
@@ -437,6 +450,31 @@ std::string WithFixedAdcReads(const CompilerState& s, const std::string& line) {
   return text;
 }
 
+// A variable's name: a letter or "_" first, then letters, digits and "_".
+bool IsVariableName(const std::string& text) {
+  if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
+  for (char c : text)
+    if (!ContinuesWord(c)) return false;
+  return true;
+}
+
+// NAME = SysADCRead8Fixed(ADCON1, ADCON0) as the registers written in place, the
+// conversion and NAME = ADRESH; none for another line.
+std::vector<std::string> AdcReadInPlace(const std::string& line) {
+  const std::string text = Trim(line);
+  const size_t equals = text.find('=');
+  if (equals == std::string::npos || text.back() != ')') return {};
+  const std::string target = Trim(text.substr(0, equals));
+  const std::string value = Trim(text.substr(equals + 1));
+  const std::string call = "SYSADCREAD8FIXED(";
+  if (!IsVariableName(target) || value.compare(0, call.size(), call) != 0) return {};
+  const std::string arguments = value.substr(call.size(), value.size() - call.size() - 1);
+  const size_t comma = arguments.find(',');
+  if (comma == std::string::npos || arguments.find_first_of("()") != std::string::npos) return {};
+  return {"ADCON1 = " + Trim(arguments.substr(0, comma)), "ADCON0 = " + Trim(arguments.substr(comma + 1)), "SYSADCGO",
+          target + " = ADRESH"};
+}
+
 }  // namespace
 
 PwmPeriod ChoosePwmPeriod(long cyclesPerSecond, int frequency) {
@@ -461,17 +499,24 @@ PwmPeriod ChoosePwmPeriod(long cyclesPerSecond, int frequency) {
 
 void CompilePwmStarts(CompilerState& s) {
   if (!s.Optimise) return;
-  const bool inPlace = CountLines(s, IsPwmStart) <= kMostPwmStartsInPlace;
-  ExpandLines(s, false, [&s, inPlace](const std::string& line) {
+  // A program's own PWMDuty is what PWMStart's duty of 0 calls, through SysPWMPeriod.
+  const bool ownDuty = ProgramDeclares(s, "PWMDUTY");
+  const bool inPlace = CountLines(s, IsPwmStart) <= kMostPwmStartsInPlace && !ownDuty;
+  ExpandLines(s, false, [&s, inPlace, ownDuty](const std::string& line) {
     if (IsPwmStart(line)) return PwmStartCall(s, line, inPlace);
-    const std::string call = IsPwmDuty(line) ? PwmDutyCall(s, line) : "";
+    const std::string call = IsPwmDuty(line) && !ownDuty ? PwmDutyCall(s, line) : "";
     return call.empty() ? std::vector<std::string>{} : std::vector<std::string>{call};
   });
 }
 
 void CompileConstantAdcReads(CompilerState& s) {
   if (!s.Optimise || !HasDefine(s, "SYSADCGROUPS") || !HasDefine(s, "HW_ADC")) return;
-  RewriteLines(s, true, [&s](const std::string& line) { return WithFixedAdcReads(s, line); });
+  ExpandLines(s, true, [&s](const std::string& line) {
+    const std::string fixed = WithFixedAdcReads(s, line);
+    if (fixed == line) return std::vector<std::string>{};
+    std::vector<std::string> inPlace = AdcReadInPlace(fixed);
+    return inPlace.empty() ? std::vector<std::string>{fixed} : inPlace;
+  });
 }
 
 BaudSetting ChooseBaud(double clockMHz, double baud) {

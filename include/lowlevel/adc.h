@@ -156,3 +156,14 @@ SysADCFixedConverting:
   goto SysADCFixedConverting
   SysADCRead8Fixed = ADRESH
 END FUNCTION
+
+SUB SysADCGo
+  ' X = ADCRead8(channel) of a constant channel becomes ADCON1 and ADCON0 written in
+  ' place, this call and X = ADRESH when optimising, on the chips whose ADCON1 chooses
+  ' groups of pins: the acquisition time, then the conversion.
+  WAIT 20 us
+  bsf ADCON0,SysADCGoBit
+SysADCGoConverting:
+  btfsc ADCON0,SysADCGoBit
+  goto SysADCGoConverting
+END SUB

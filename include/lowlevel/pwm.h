@@ -249,11 +249,13 @@ end sub
 sub SysPWMScale
   ' PWMOnTime:PWMOnTime_H = PWMLevel * (PR2 + 1), as PWMDuty's; PWMMode = 12 (PWM) with
   ' the duty's two low bits (bits 7 and 6 of PWMOnTime) in bits 5 and 4. The product is
-  ' PWMLevel * PR2 by shifts to the right (the level's bits leave PWMOnTime at the
-  ' bottom while the product's come in at the top), then PWMLevel once more.
+  ' PWMLevel * PR2 by shifts to the right: the level's bits leave PWMOnTime at the
+  ' bottom while the product's come in at the top. PWMOnTime_H starts as the level,
+  ' which the eight shifts move down into the product's low byte: the level once more.
 #ifdef HW_CCP1
-  PWMOnTime = PWMLevel
-  PWMOnTime_H = 0
+  movf PWMLevel,W
+  movwf PWMOnTime
+  movwf PWMOnTime_H
   PWMSteps = 8
   movf PR2,W
   rrf PWMOnTime,F
@@ -264,10 +266,6 @@ SysPWMScaleStep:
   rrf PWMOnTime,F
   decfsz PWMSteps,F
   goto SysPWMScaleStep
-  movf PWMLevel,W
-  addwf PWMOnTime,F
-  btfsc STATUS,C
-  incf PWMOnTime_H,F
   movlw 12
   btfsc PWMOnTime,7
   iorlw 32

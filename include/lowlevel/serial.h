@@ -112,9 +112,10 @@ END SUB
 ' they are found, without the NumberText buffer, and a byte to send is passed in W.
 
 SUB SysSerialPrintWord(#NR SysSerialValue AS WORD)
-  ' SerialPrintNumber: each power of ten from 10000 down to 10 is subtracted as often as
-  ' it fits, the count is the digit, sent unless it is a leading zero; what is left is
-  ' the units digit, always sent. The power's low byte goes to SysSerialDigitW in W.
+  ' SerialPrintNumber: each power of ten from 10000 down to 1 is subtracted as often as
+  ' it fits, the count is the digit, sent unless it is a leading zero; the units digit
+  ' is always sent (SysSerialStarted is made non-zero for it: it is at most 15, the
+  ' digits ORed). The power's low byte goes to SysSerialDigitW in W; the units fall in.
   SysSerialStarted = 0
   movlw 39
   movwf SysSerialPower_H
@@ -129,10 +130,8 @@ SUB SysSerialPrintWord(#NR SysSerialValue AS WORD)
   call SysSerialDigitW
   movlw 10
   call SysSerialDigitW
-  movf SysSerialValue,0
-  addlw 48
-  SysSerialSendW
-  return
+  incf SysSerialStarted,1
+  movlw 1
 SysSerialDigitW:
   movwf SysSerialPower
   SysSerialDigit = 0
@@ -159,7 +158,7 @@ SysSerialRestore:
   btfsc STATUS,2
   return
   addlw 48
-  goto SysSerialSendW
+  SysSerialSendW
 END SUB
 
 SUB SysSerialNewLine

@@ -152,18 +152,16 @@ SYSPWMDUTY1
 		
 ;pwm.h:249: sub SysPWMScale
 SYSPWMSCALE		
-;pwm.h:255: PWMOnTime = PWMLevel
 	movf	PWMLEVEL,W
 	movwf	PWMONTIME
-;pwm.h:256: PWMOnTime_H = 0
-	clrf	PWMONTIME_H
-;pwm.h:257: PWMSteps = 8
+	movwf	PWMONTIME_H
+;pwm.h:259: PWMSteps = 8
 	movlw	8
 	movwf	PWMSTEPS
-;pwm.h:258: movf PR2,W
+;pwm.h:260: movf PR2,W
 	banksel	PR2
 	movf	PR2,W
-;pwm.h:259: rrf PWMOnTime,F
+;pwm.h:261: rrf PWMOnTime,F
 	banksel	PWMONTIME
 	rrf	PWMONTIME,F
 SYSPWMSCALESTEP		
@@ -173,10 +171,6 @@ SYSPWMSCALESTEP
 	rrf	PWMONTIME,F
 	decfsz	PWMSTEPS,F
 	goto	SYSPWMSCALESTEP
-	movf	PWMLEVEL,W
-	addwf	PWMONTIME,F
-	btfsc	STATUS,C
-	incf	PWMONTIME_H,F
 	movlw	12
 	btfsc	PWMONTIME,7
 	iorlw	32

@@ -478,10 +478,10 @@ SYSMULT16COUNT
 		
 ;********************************************************************************
 		
-;serial.h:165: SUB SysSerialNewLine
+;serial.h:164: SUB SysSerialNewLine
 SYSSERIALNEWLINE		
 	movlw	13
-;serial.h:168: SysSerialSendW
+;serial.h:167: SysSerialSendW
 	call	SYSSERIALSENDW
 	movlw	10
 	goto	SYSSERIALSENDW
@@ -491,7 +491,7 @@ SYSSERIALNEWLINE
 		
 ;serial.h:114: SUB SysSerialPrintWord(#NR SysSerialValue AS WORD)
 SYSSERIALPRINTWORD		
-;serial.h:118: SysSerialStarted = 0
+;serial.h:119: SysSerialStarted = 0
 	clrf	SYSSERIALSTARTED
 	movlw	39
 	movwf	SYSSERIALPOWER_H
@@ -506,14 +506,11 @@ SYSSERIALPRINTWORD
 	call	SYSSERIALDIGITW
 	movlw	10
 	call	SYSSERIALDIGITW
-	movf	SYSSERIALVALUE,0
-	addlw	48
-;serial.h:134: SysSerialSendW
-	call	SYSSERIALSENDW
-	return	
+	incf	SYSSERIALSTARTED,1
+	movlw	1
 SYSSERIALDIGITW		
 	movwf	SYSSERIALPOWER
-;serial.h:138: SysSerialDigit = 0
+;serial.h:137: SysSerialDigit = 0
 	clrf	SYSSERIALDIGIT
 SYSSERIALSUBTRACT		
 	movf	SYSSERIALPOWER,0
@@ -538,12 +535,13 @@ SYSSERIALRESTORE
 	btfsc	STATUS,2
 	return	
 	addlw	48
-	goto	SYSSERIALSENDW
+;serial.h:161: SysSerialSendW
+	call	SYSSERIALSENDW
 	return	
 		
 ;********************************************************************************
 		
-;serial.h:173: SUB SysSerialSendW
+;serial.h:172: SUB SysSerialSendW
 SYSSERIALSENDW		
 SYSSERIALSENDWWAIT		
 	btfss	PIR1,4

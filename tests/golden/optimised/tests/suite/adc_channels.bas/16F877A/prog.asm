@@ -22,14 +22,11 @@ LOWV_H	equ	38
 SYSADCCHANNEL	equ	39
 SYSADCINPUT	equ	40
 SYSADCPINS	equ	41
-SYSADCREAD8FIXED	equ	42
-SYSADCRESULT	equ	43
-SYSADCRESULT_H	equ	44
-SYSADCRIGHT	equ	45
-SYSADCSELECT	equ	46
-SYSADCSETUP0	equ	47
-SYSADCSETUP1	equ	48
-SysTemp1	equ	49
+SYSADCRESULT	equ	42
+SYSADCRESULT_H	equ	43
+SYSADCRIGHT	equ	44
+SYSADCSELECT	equ	45
+SysTemp1	equ	46
 
 ;********************************************************************************
 
@@ -84,19 +81,23 @@ SystemInitialise
 	movwf	HIGHV_H
 ;prog.bas:29: HIGH8 = ADCRead8(0)
 	movlw	14
-	movwf	SYSADCSETUP1
+	banksel	ADCON1
+	movwf	ADCON1
 	movlw	65
-	movwf	SYSADCSETUP0
-	call	FN_SYSADCREAD8FIXED
-	movf	SYSADCREAD8FIXED,W
+	banksel	ADCON0
+	movwf	ADCON0
+	call	SYSADCGO
+	movf	ADRESH,W
 	movwf	HIGH8
 ;prog.bas:30: LOW8 = ADCRead8(1)
 	movlw	4
-	movwf	SYSADCSETUP1
+	banksel	ADCON1
+	movwf	ADCON1
 	movlw	73
-	movwf	SYSADCSETUP0
-	call	FN_SYSADCREAD8FIXED
-	movf	SYSADCREAD8FIXED,W
+	banksel	ADCON0
+	movwf	ADCON0
+	call	SYSADCGO
+	movf	ADRESH,W
 	movwf	LOW8
 BASPROGRAMEND		
 	sleep	
@@ -124,36 +125,6 @@ ADCREAD10
 ;adc.h:73: SysADCResult_H = ADRESH
 	movf	ADRESH,W
 	movwf	SYSADCRESULT_H
-	return	
-		
-;********************************************************************************
-		
-;adc.h:146: FUNCTION SysADCRead8Fixed(SysADCSetup1, SysADCSetup0)
-FN_SYSADCREAD8FIXED		
-;adc.h:150: ADCON1 = SysADCSetup1
-	movf	SYSADCSETUP1,W
-	banksel	ADCON1
-	movwf	ADCON1
-;adc.h:151: ADCON0 = SysADCSetup0
-	banksel	SYSADCSETUP0
-	movf	SYSADCSETUP0,W
-	movwf	ADCON0
-;adc.h:152: WAIT 20 us
-	movlw	6
-	movwf	DELAYTEMP
-SysDelay1		
-	decfsz	DELAYTEMP, F
-	goto	SysDelay1
-	nop	
-;adc.h:153: bsf ADCON0,SysADCGoBit
-	bsf	ADCON0,2
-SYSADCFIXEDCONVERTING		
-;adc.h:155: btfsc ADCON0,SysADCGoBit
-	btfsc	ADCON0,2
-	goto	SYSADCFIXEDCONVERTING
-;adc.h:157: SysADCRead8Fixed = ADRESH
-	movf	ADRESH,W
-	movwf	SYSADCREAD8FIXED
 	return	
 		
 ;********************************************************************************
@@ -229,9 +200,9 @@ ENDIF5
 ;adc.h:116: WAIT 20 us
 	movlw	6
 	movwf	DELAYTEMP
-SysDelay2		
+SysDelay1		
 	decfsz	DELAYTEMP, F
-	goto	SysDelay2
+	goto	SysDelay1
 	nop	
 ;adc.h:117: bsf ADCON0,SysADCGoBit
 	bsf	ADCON0,2
@@ -239,6 +210,25 @@ SYSADCCONVERTING
 ;adc.h:119: btfsc ADCON0,SysADCGoBit
 	btfsc	ADCON0,2
 	goto	SYSADCCONVERTING
+	return	
+		
+;********************************************************************************
+		
+;adc.h:160: SUB SysADCGo
+SYSADCGO		
+;adc.h:164: WAIT 20 us
+	movlw	6
+	movwf	DELAYTEMP
+SysDelay2		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay2
+	nop	
+;adc.h:165: bsf ADCON0,SysADCGoBit
+	bsf	ADCON0,2
+SYSADCGOCONVERTING		
+;adc.h:167: btfsc ADCON0,SysADCGoBit
+	btfsc	ADCON0,2
+	goto	SYSADCGOCONVERTING
 	return	
 		
 ;********************************************************************************

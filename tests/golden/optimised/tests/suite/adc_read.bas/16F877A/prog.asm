@@ -21,15 +21,12 @@ SHORT	equ	37
 SYSADCCHANNEL	equ	38
 SYSADCINPUT	equ	39
 SYSADCPINS	equ	40
-SYSADCREAD8FIXED	equ	41
-SYSADCRESULT	equ	42
-SYSADCRESULT_H	equ	43
-SYSADCRIGHT	equ	44
-SYSADCSELECT	equ	45
-SYSADCSETUP0	equ	46
-SYSADCSETUP1	equ	47
-SysTemp1	equ	48
-SysWaitTempMS	equ	49
+SYSADCRESULT	equ	41
+SYSADCRESULT_H	equ	42
+SYSADCRIGHT	equ	43
+SYSADCSELECT	equ	44
+SysTemp1	equ	45
+SysWaitTempMS	equ	46
 
 ;********************************************************************************
 
@@ -65,11 +62,13 @@ SystemInitialise
 	call	Delay_MS
 ;prog.bas:22: SHORT = ADCRead8(0)
 	movlw	14
-	movwf	SYSADCSETUP1
+	banksel	ADCON1
+	movwf	ADCON1
 	movlw	129
-	movwf	SYSADCSETUP0
-	call	FN_SYSADCREAD8FIXED
-	movf	SYSADCREAD8FIXED,W
+	banksel	ADCON0
+	movwf	ADCON0
+	call	SYSADCGO
+	movf	ADRESH,W
 	movwf	SHORT
 ;prog.bas:23: ADCRead10 0, READING
 	clrf	SYSADCCHANNEL
@@ -145,35 +144,6 @@ DMS_FULL
 		
 ;********************************************************************************
 		
-;adc.h:146: FUNCTION SysADCRead8Fixed(SysADCSetup1, SysADCSetup0)
-FN_SYSADCREAD8FIXED		
-;adc.h:150: ADCON1 = SysADCSetup1
-	movf	SYSADCSETUP1,W
-	banksel	ADCON1
-	movwf	ADCON1
-;adc.h:151: ADCON0 = SysADCSetup0
-	banksel	SYSADCSETUP0
-	movf	SYSADCSETUP0,W
-	movwf	ADCON0
-;adc.h:152: WAIT 20 us
-	movlw	33
-	movwf	DELAYTEMP
-SysDelay1		
-	decfsz	DELAYTEMP, F
-	goto	SysDelay1
-;adc.h:153: bsf ADCON0,SysADCGoBit
-	bsf	ADCON0,2
-SYSADCFIXEDCONVERTING		
-;adc.h:155: btfsc ADCON0,SysADCGoBit
-	btfsc	ADCON0,2
-	goto	SYSADCFIXEDCONVERTING
-;adc.h:157: SysADCRead8Fixed = ADRESH
-	movf	ADRESH,W
-	movwf	SYSADCREAD8FIXED
-	return	
-		
-;********************************************************************************
-		
 ;adc.h:76: SUB SysADCConvert(#NR SysADCInput, SysADCRight)
 SYSADCCONVERT		
 ;adc.h:81: SysADCSelect = SysADCInput + SysADCInput
@@ -245,15 +215,33 @@ ENDIF6
 ;adc.h:116: WAIT 20 us
 	movlw	33
 	movwf	DELAYTEMP
-SysDelay2		
+SysDelay1		
 	decfsz	DELAYTEMP, F
-	goto	SysDelay2
+	goto	SysDelay1
 ;adc.h:117: bsf ADCON0,SysADCGoBit
 	bsf	ADCON0,2
 SYSADCCONVERTING		
 ;adc.h:119: btfsc ADCON0,SysADCGoBit
 	btfsc	ADCON0,2
 	goto	SYSADCCONVERTING
+	return	
+		
+;********************************************************************************
+		
+;adc.h:160: SUB SysADCGo
+SYSADCGO		
+;adc.h:164: WAIT 20 us
+	movlw	33
+	movwf	DELAYTEMP
+SysDelay2		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay2
+;adc.h:165: bsf ADCON0,SysADCGoBit
+	bsf	ADCON0,2
+SYSADCGOCONVERTING		
+;adc.h:167: btfsc ADCON0,SysADCGoBit
+	btfsc	ADCON0,2
+	goto	SYSADCGOCONVERTING
 	return	
 		
 ;********************************************************************************
