@@ -112,14 +112,21 @@ bool TakesW(const Instruction& entry) {
   return kReaders.count(entry.mnemonic) > 0;
 }
 
+std::string FileOperand(const Instruction& entry) {
+  return UCase(Trim(entry.operands.substr(0, entry.operands.find(','))));
+}
+
+std::string SecondOperand(const Instruction& entry) {
+  const size_t comma = entry.operands.find(',');
+  return comma == std::string::npos ? "" : UCase(Trim(entry.operands.substr(comma + 1)));
+}
+
 std::string WrittenRegister(const Instruction& entry) {
   if (entry.kind != EntryKind::Instruction) return "";
   const std::string& m = entry.mnemonic;
-  std::string file = UCase(Trim(entry.operands.substr(0, entry.operands.find(','))));
+  const std::string file = FileOperand(entry);
   if (m == "movwf" || m == "clrf" || m == "bcf" || m == "bsf") return file;
-  const size_t comma = entry.operands.find(',');
-  if (comma == std::string::npos) return "";
-  const std::string destination = UCase(Trim(entry.operands.substr(comma + 1)));
+  const std::string destination = SecondOperand(entry);
   return destination == "F" || destination == "1" ? file : "";
 }
 

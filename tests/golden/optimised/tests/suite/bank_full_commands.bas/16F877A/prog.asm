@@ -57,51 +57,38 @@ X2	equ	195
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:35: BIG(0) = 1
 	movlw	1
-	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
-	banksel	STATUS
+	bcf	STATUS,RP0
 	bcf	STATUS, IRP
 	movlw	37
 	movwf	FSR
-	banksel	SysArrayTemp1
+	bsf	STATUS,RP0
 	movf	SysArrayTemp1,W
-	banksel	INDF
 	movwf	INDF
 ;prog.bas:36: FILLBUF VALS(), 3
 	movlw	203
-	banksel	SysARRHandler
 	movwf	SysARRHandler
 	bsf	SysARRHandler_H,0
 	movlw	3
-	banksel	COUNT
+	bcf	STATUS,RP0
 	movwf	COUNT
 	call	FILLBUF 
 ;prog.bas:37: D1 = VALS(1)
@@ -109,63 +96,63 @@ SystemInitialise
 	movwf	FSR
 	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
+	bsf	STATUS,RP0
 	movwf	SysArrayTemp1
-	banksel	D1
+	bcf	STATUS,RP0
 	movwf	D1
 ;prog.bas:38: D2 = VALS(2)
 	movlw	205
 	movwf	FSR
 	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
+	bsf	STATUS,RP0
 	movwf	SysArrayTemp1
-	banksel	D2
+	bcf	STATUS,RP0
 	movwf	D2
 ;prog.bas:39: SAY "Hi"
 	bsf	STATUS, IRP
 	movlw	219
 	movwf	FSR
-	banksel	StringPointer
+	bsf	STATUS,RP0
 	clrf	StringPointer
 SysReadString1		
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	StringLookup1
 	movwf	INDF
-	banksel	StringPointer
+	bsf	STATUS,RP0
 	incf	StringPointer, F
-	banksel	FSR
+	bcf	STATUS,RP0
 	incf	FSR, F
-	banksel	StringPointer
+	bsf	STATUS,RP0
 	movf	StringPointer, W
 	sublw	3
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	SysReadString1
 	movlw	219
-	banksel	SysTEXTHandler
+	bsf	STATUS,RP0
 	movwf	SysTEXTHandler
 	bsf	SysTEXTHandler_H,0
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SAY 
 ;prog.bas:40: NAME = "Bye"
 	bsf	STATUS, IRP
 	movlw	210
 	movwf	FSR
-	banksel	StringPointer
+	bsf	STATUS,RP0
 	clrf	StringPointer
 SysReadString2		
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	StringLookup2
 	movwf	INDF
-	banksel	StringPointer
+	bsf	STATUS,RP0
 	incf	StringPointer, F
-	banksel	FSR
+	bcf	STATUS,RP0
 	incf	FSR, F
-	banksel	StringPointer
+	bsf	STATUS,RP0
 	movf	StringPointer, W
 	sublw	4
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	SysReadString2
 ;prog.bas:41: N0 = NAME(0)
@@ -173,23 +160,23 @@ SysReadString2
 	movwf	FSR
 	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
+	bsf	STATUS,RP0
 	movwf	SysArrayTemp1
 	movwf	N0
 ;prog.bas:42: N1 = NAME(1)
 	movlw	211
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
+	bsf	STATUS,RP0
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	N1
 ;prog.bas:43: WAIT 2 ms
 	movlw	2
 	movwf	SysWaitTempMS
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	Delay_MS
 ;prog.bas:44: WAIT 30 us
 	movlw	9
@@ -200,7 +187,7 @@ SysDelay1
 	nop	
 	nop	
 ;prog.bas:45: WCOUNT = 0
-	banksel	WCOUNT_H
+	bsf	STATUS,RP0
 	clrf	WCOUNT_H
 	clrf	WCOUNT
 ;prog.bas:46: WSTEP = 0
@@ -210,19 +197,19 @@ SysDelay1
 SysDoLoop_S1		
 	movlw	3
 	subwf	WCOUNT_H,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	SysCondSysDoLoop_E1_1
 	movlw	232
-	banksel	WCOUNT
+	bsf	STATUS,RP0
 	subwf	WCOUNT,W
 SysCondSysDoLoop_E1_1		
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, C
 	goto	SysDoLoop_E1
 ;prog.bas:48: WCOUNT = WCOUNT + 250
 	movlw	250
-	banksel	WCOUNT
+	bsf	STATUS,RP0
 	addwf	WCOUNT,W
 	movwf	SysTemp1
 	clrf	SysTemp1_H
@@ -253,28 +240,28 @@ SysDoLoop_E1
 	rlf	BITS,F
 ;prog.bas:56: RR = ADDUP(ADDUP(1, 2), 3)
 	movlw	1
-	banksel	X1
+	bsf	STATUS,RP0
 	movwf	X1
 	movlw	2
 	movwf	X2
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	FN_ADDUP
 	movf	ADDUP,W
-	banksel	X1
+	bsf	STATUS,RP0
 	movwf	X1
 	movlw	3
 	movwf	X2
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	FN_ADDUP
 	movf	ADDUP,W
-	banksel	RR
+	bsf	STATUS,RP0
 	movwf	RR
 ;prog.bas:57: T = 0
 	clrf	T
 ;prog.bas:58: IF RR = 6 AND BITS = 18 THEN T = 1
 	movlw	6
 	subwf	RR,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	18
@@ -282,32 +269,32 @@ SysDoLoop_E1
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	1
-	banksel	T
+	bsf	STATUS,RP0
 	movwf	T
 ENDIF1		
 ;prog.bas:59: K = 0
-	banksel	K
+	bsf	STATUS,RP0
 	clrf	K
 ;prog.bas:60: FOR I = 1 TO 5
 	clrf	I
 SysForLoop1		
-	banksel	I
+	bsf	STATUS,RP0
 	incf	I,F
 ;prog.bas:61: IF I <> 3 THEN K = K + I
 	movlw	3
 	subwf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	ENDIF2
-	banksel	I
+	bsf	STATUS,RP0
 	movf	I,W
 	addwf	K,F
 ENDIF2		
 ;prog.bas:62: NEXT
 	movlw	5
-	banksel	I
+	bsf	STATUS,RP0
 	subwf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, C
 	goto	SysForLoop1
 BASPROGRAMEND		
@@ -321,9 +308,9 @@ StringLookup1
 	movlw	high SysStringTable1
 	movwf	PCLATH
 	movlw	low SysStringTable1
-	banksel	StringPointer
+	bsf	STATUS,RP0
 	addwf	StringPointer, W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, C
 	incf	PCLATH, F
 	movwf	PCL
@@ -337,9 +324,9 @@ StringLookup2
 	movlw	high SysStringTable2
 	movwf	PCLATH
 	movlw	low SysStringTable2
-	banksel	StringPointer
+	bsf	STATUS,RP0
 	addwf	StringPointer, W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, C
 	incf	PCLATH, F
 	movwf	PCL
@@ -356,38 +343,38 @@ SysStringTable2
 		
 Delay_MS		
 DMS_TURN		
-	banksel	SysWaitTempMS
+	bsf	STATUS,RP0
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	movlw	2
 	movwf	DELAYTEMP2
 DMS_PAD2		
 	movlw	163
-	banksel	DELAYTEMP
+	bcf	STATUS,RP0
 	movwf	DELAYTEMP
 DMS_PAD1		
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
 	nop	
 	nop	
-	banksel	DELAYTEMP2
+	bsf	STATUS,RP0
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 DMS_FULL		
 	movlw	2
 	movwf	DELAYTEMP2
 DMS_PAD4		
 	movlw	164
-	banksel	DELAYTEMP
+	bcf	STATUS,RP0
 	movwf	DELAYTEMP
 DMS_PAD3		
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD3
 	nop	
-	banksel	DELAYTEMP2
+	bsf	STATUS,RP0
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD4
 	goto	DMS_TURN
@@ -400,34 +387,34 @@ DMS_PAD3
 FILLBUF		
 ;prog.bas:25: ARR(1) = COUNT
 	movf	COUNT,W
-	banksel	SysArrayTemp1
+	bsf	STATUS,RP0
 	movwf	SysArrayTemp1
 	movlw	1
 	addwf	SysARRHandler,W
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bcf	STATUS, IRP
-	banksel	SysARRHandler_H
+	bsf	STATUS,RP0
 	btfsc	SysARRHandler_H,0
 	bsf	STATUS, IRP
 	movf	SysArrayTemp1,W
-	banksel	INDF
+	bcf	STATUS,RP0
 	movwf	INDF
 ;prog.bas:26: ARR(2) = COUNT + 1
 	movlw	1
 	addwf	COUNT,W
-	banksel	SysArrayTemp1
+	bsf	STATUS,RP0
 	movwf	SysArrayTemp1
 	movlw	2
 	addwf	SysARRHandler,W
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bcf	STATUS, IRP
-	banksel	SysARRHandler_H
+	bsf	STATUS,RP0
 	btfsc	SysARRHandler_H,0
 	bsf	STATUS, IRP
 	movf	SysArrayTemp1,W
-	banksel	INDF
+	bcf	STATUS,RP0
 	movwf	INDF
 	return	
 		
@@ -436,10 +423,10 @@ FILLBUF
 ;prog.bas:32: FUNCTION ADDUP(X1, X2)
 FN_ADDUP		
 ;prog.bas:33: ADDUP = X1 + X2
-	banksel	X2
+	bsf	STATUS,RP0
 	movf	X2,W
 	addwf	X1,W
-	banksel	ADDUP
+	bcf	STATUS,RP0
 	movwf	ADDUP
 	return	
 		
@@ -449,36 +436,32 @@ FN_ADDUP
 SAY		
 ;prog.bas:29: SLEN = TEXT(0)
 	movlw	0
-	banksel	SysTEXTHandler
+	bsf	STATUS,RP0
 	addwf	SysTEXTHandler,W
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bcf	STATUS, IRP
-	banksel	SysTEXTHandler_H
+	bsf	STATUS,RP0
 	btfsc	SysTEXTHandler_H,0
 	bsf	STATUS, IRP
-	banksel	INDF
 	movf	INDF,W
-	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
 	movwf	SLEN
 ;prog.bas:30: FIRST = TEXT(1)
 	movlw	1
 	addwf	SysTEXTHandler,W
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bcf	STATUS, IRP
-	banksel	SysTEXTHandler_H
+	bsf	STATUS,RP0
 	btfsc	SysTEXTHandler_H,0
 	bsf	STATUS, IRP
-	banksel	INDF
 	movf	INDF,W
-	banksel	SysArrayTemp1
 	movwf	SysArrayTemp1
 	movf	SysArrayTemp1,W
 	movwf	FIRST
 ;prog.bas:28: SUB SAY(TEXT())
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************

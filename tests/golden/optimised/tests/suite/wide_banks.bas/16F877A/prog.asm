@@ -115,28 +115,19 @@ ZZ_U	equ	163
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -289,40 +280,40 @@ SystemInitialise
 	clrf	AA_U
 	clrf	AA_E
 ;prog.bas:84: ZZ = 4294967295
-	banksel	ZZ
+	bsf	STATUS,RP0
 	movwf	ZZ
 	movwf	ZZ_H
 	movwf	ZZ_U
 	movwf	ZZ_E
 ;prog.bas:85: ZZ = ZZ + AA
-	banksel	AA
+	bcf	STATUS,RP0
 	movf	AA,W
-	banksel	ZZ
+	bsf	STATUS,RP0
 	addwf	ZZ,F
-	banksel	AA_H
+	bcf	STATUS,RP0
 	movf	AA_H,W
 	btfsc	STATUS, C
 	addlw	1
-	banksel	ZZ_H
+	bsf	STATUS,RP0
 	btfss	STATUS, Z
 	addwf	ZZ_H,F
-	banksel	AA_U
+	bcf	STATUS,RP0
 	movf	AA_U,W
 	btfsc	STATUS, C
 	addlw	1
-	banksel	ZZ_U
+	bsf	STATUS,RP0
 	btfss	STATUS, Z
 	addwf	ZZ_U,F
-	banksel	AA_E
+	bcf	STATUS,RP0
 	movf	AA_E,W
 	btfsc	STATUS, C
 	addlw	1
-	banksel	ZZ_E
+	bsf	STATUS,RP0
 	btfss	STATUS, Z
 	addwf	ZZ_E,F
 ;prog.bas:86: AA = 16
 	movlw	16
-	banksel	AA
+	bcf	STATUS,RP0
 	movwf	AA
 	clrf	AA_H
 	clrf	AA_U
@@ -335,27 +326,27 @@ SystemInitialise
 	movwf	SysWideTemp1_U
 	movf	AA_E,W
 	movwf	SysWideTemp1_E
-	banksel	ZZ
+	bsf	STATUS,RP0
 	movf	ZZ,W
-	banksel	SysWideTemp1
+	bcf	STATUS,RP0
 	subwf	SysWideTemp1,F
-	banksel	ZZ_H
+	bsf	STATUS,RP0
 	comf	ZZ_H,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, C
 	addlw	1
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
-	banksel	ZZ_U
+	bsf	STATUS,RP0
 	comf	ZZ_U,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, C
 	addlw	1
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_U,F
-	banksel	ZZ_E
+	bsf	STATUS,RP0
 	comf	ZZ_E,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, C
 	addlw	1
 	btfss	STATUS, Z
@@ -380,27 +371,27 @@ SystemInitialise
 	movwf	SysWideTemp1_U
 	movf	AA_E,W
 	movwf	SysWideTemp1_E
-	banksel	ZZ
+	bsf	STATUS,RP0
 	movf	ZZ,W
-	banksel	SysWideTemp1
+	bcf	STATUS,RP0
 	subwf	SysWideTemp1,F
-	banksel	ZZ_H
+	bsf	STATUS,RP0
 	comf	ZZ_H,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, C
 	addlw	1
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
-	banksel	ZZ_U
+	bsf	STATUS,RP0
 	comf	ZZ_U,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, C
 	addlw	1
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_U,F
-	banksel	ZZ_E
+	bsf	STATUS,RP0
 	comf	ZZ_E,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, C
 	addlw	1
 	btfss	STATUS, Z

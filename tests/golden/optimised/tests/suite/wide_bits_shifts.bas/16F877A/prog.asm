@@ -124,28 +124,19 @@ UPPER?	equ	172
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -187,10 +178,10 @@ SystemInitialise
 	btfsc	BITS_E,7
 	incf	SysTemp1,F
 	movf	SysTemp1,W
-	banksel	TOP
+	bsf	STATUS,RP0
 	movwf	TOP
 ;prog.bas:45: BIT20 = 0
-	banksel	BIT20
+	bcf	STATUS,RP0
 	clrf	BIT20
 ;prog.bas:46: BIT21 = 0
 	clrf	BIT21
@@ -212,45 +203,41 @@ ENDIF2
 	movf	SIGNED,W
 	movwf	SysWideTemp1
 	movf	SIGNED_H,W
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_H
 	movlw	128
 	xorwf	SysWideTemp1_H,F
 	movlw	0
-	banksel	SysWideTemp1
+	bcf	STATUS,RP0
 	subwf	SysWideTemp1,F
 	movlw	127
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movlw	0
-	banksel	STATUS
 	btfss	STATUS, C
 	movlw	255
-	banksel	SysWideTemp2
 	movwf	SysWideTemp2
 	movwf	SysWideTemp2_H
 	clrf	SysWideTemp3
 	clrf	SysWideTemp3_H
-	banksel	SIGNED_H
+	bcf	STATUS,RP0
 	btfss	SIGNED_H,7
 	goto	SysBankSkip1
-	banksel	SysWideTemp3
+	bsf	STATUS,RP0
 	incf	SysWideTemp3,F
 SysBankSkip1		
 	movlw	1
-	banksel	SysWideTemp3
+	bsf	STATUS,RP0
 	xorwf	SysWideTemp3,F
 	movf	SysWideTemp3,W
 	iorwf	SysWideTemp3_H,W
 	movlw	0
-	banksel	STATUS
 	btfsc	STATUS, Z
 	movlw	255
-	banksel	SysWideTemp4
 	movwf	SysWideTemp4
 	movwf	SysWideTemp4_H
 	movf	SysWideTemp4,W
@@ -259,7 +246,7 @@ SysBankSkip1
 	andwf	SysWideTemp2_H,F
 	movf	SysWideTemp2,W
 	iorwf	SysWideTemp2_H,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	ENDIF3
 	movlw	1
@@ -293,11 +280,11 @@ ENDIF3
 	movwf	FROMBITS
 ;prog.bas:52: PLUSBIT = BITS.31 + 1
 	clrf	SysWideTemp1
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	clrf	SysWideTemp1_H
 	clrf	SysWideTemp1_U
 	clrf	SysWideTemp1_E
-	banksel	BITS_E
+	bcf	STATUS,RP0
 	btfsc	BITS_E,7
 	incf	SysWideTemp1,F
 	movlw	1
@@ -306,39 +293,35 @@ ENDIF3
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movlw	0
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_U
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_U,F
 	movlw	0
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_E
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_E,F
-	banksel	SysWideTemp1
+	bcf	STATUS,RP0
 	movf	SysWideTemp1,W
 	movwf	PLUSBIT
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movf	SysWideTemp1_H,W
-	banksel	PLUSBIT_H
+	bcf	STATUS,RP0
 	movwf	PLUSBIT_H
-	banksel	SysWideTemp1_U
+	bsf	STATUS,RP0
 	movf	SysWideTemp1_U,W
-	banksel	PLUSBIT_U
+	bcf	STATUS,RP0
 	movwf	PLUSBIT_U
-	banksel	SysWideTemp1_E
+	bsf	STATUS,RP0
 	movf	SysWideTemp1_E,W
-	banksel	PLUSBIT_E
+	bcf	STATUS,RP0
 	movwf	PLUSBIT_E
 ;prog.bas:54: N = 20
 	movlw	20
@@ -352,17 +335,17 @@ ENDIF3
 ;prog.bas:56: SHIFTED = SHIFTED << N
 	movwf	SysWideTemp1
 	movf	SHIFTED_H,W
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_H
-	banksel	SHIFTED_U
+	bcf	STATUS,RP0
 	movf	SHIFTED_U,W
-	banksel	SysWideTemp1_U
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_U
-	banksel	SHIFTED_E
+	bcf	STATUS,RP0
 	movf	SHIFTED_E,W
-	banksel	SysWideTemp1_E
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_E
-	banksel	N
+	bcf	STATUS,RP0
 	movf	N,W
 	movwf	SysWideShiftCount
 	incf	SysWideShiftCount,F
@@ -370,45 +353,45 @@ ENDIF3
 SysShiftStep2		
 	bcf	STATUS, C
 	rlf	SysWideTemp1,F
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	rlf	SysWideTemp1_H,F
 	rlf	SysWideTemp1_U,F
 	rlf	SysWideTemp1_E,F
 SysShiftTest2		
-	banksel	SysWideShiftCount
+	bcf	STATUS,RP0
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep2
 	movf	SysWideTemp1,W
 	movwf	SHIFTED
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movf	SysWideTemp1_H,W
-	banksel	SHIFTED_H
+	bcf	STATUS,RP0
 	movwf	SHIFTED_H
-	banksel	SysWideTemp1_U
+	bsf	STATUS,RP0
 	movf	SysWideTemp1_U,W
-	banksel	SHIFTED_U
+	bcf	STATUS,RP0
 	movwf	SHIFTED_U
-	banksel	SysWideTemp1_E
+	bsf	STATUS,RP0
 	movf	SysWideTemp1_E,W
-	banksel	SHIFTED_E
+	bcf	STATUS,RP0
 	movwf	SHIFTED_E
 ;prog.bas:57: BACK = SHIFTED >> (N - 4)
 	movf	SHIFTED,W
 	movwf	SysWideTemp1
 	movf	SHIFTED_H,W
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_H
-	banksel	SHIFTED_U
+	bcf	STATUS,RP0
 	movf	SHIFTED_U,W
-	banksel	SysWideTemp1_U
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_U
-	banksel	SHIFTED_E
+	bcf	STATUS,RP0
 	movf	SHIFTED_E,W
-	banksel	SysWideTemp1_E
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_E
-	banksel	N
+	bcf	STATUS,RP0
 	movf	N,W
-	banksel	SysWideTemp2
+	bsf	STATUS,RP0
 	movwf	SysWideTemp2
 	clrf	SysWideTemp2_H
 	clrf	SysWideTemp2_U
@@ -416,27 +399,21 @@ SysShiftTest2
 	movlw	4
 	subwf	SysWideTemp2,F
 	movlw	255
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp2_H
 	btfss	STATUS, Z
 	addwf	SysWideTemp2_H,F
 	movlw	255
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp2_U
 	btfss	STATUS, Z
 	addwf	SysWideTemp2_U,F
 	movlw	255
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp2_E
 	btfss	STATUS, Z
 	addwf	SysWideTemp2_E,F
 	movf	SysWideTemp2_H,W
@@ -445,34 +422,34 @@ SysShiftTest2
 	movlw	255
 	btfsc	STATUS, Z
 	movf	SysWideTemp2,W
-	banksel	SysWideShiftCount
+	bcf	STATUS,RP0
 	movwf	SysWideShiftCount
 	incf	SysWideShiftCount,F
 	goto	SysShiftTest3
 SysShiftStep3		
 	bcf	STATUS, C
-	banksel	SysWideTemp1_E
+	bsf	STATUS,RP0
 	rrf	SysWideTemp1_E,F
 	rrf	SysWideTemp1_U,F
 	rrf	SysWideTemp1_H,F
-	banksel	SysWideTemp1
+	bcf	STATUS,RP0
 	rrf	SysWideTemp1,F
 SysShiftTest3		
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep3
 	movf	SysWideTemp1,W
 	movwf	BACK
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movf	SysWideTemp1_H,W
-	banksel	BACK_H
+	bcf	STATUS,RP0
 	movwf	BACK_H
-	banksel	SysWideTemp1_U
+	bsf	STATUS,RP0
 	movf	SysWideTemp1_U,W
-	banksel	BACK_U
+	bcf	STATUS,RP0
 	movwf	BACK_U
-	banksel	SysWideTemp1_E
+	bsf	STATUS,RP0
 	movf	SysWideTemp1_E,W
-	banksel	BACK_E
+	bcf	STATUS,RP0
 	movwf	BACK_E
 ;prog.bas:58: BIGCOUNT = 300
 	movlw	1
@@ -483,11 +460,11 @@ SysShiftTest3
 	movlw	57
 	movwf	SysWideTemp1
 	movlw	48
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_H
 	clrf	SysWideTemp1_U
 	clrf	SysWideTemp1_E
-	banksel	BIGCOUNT_H
+	bcf	STATUS,RP0
 	movf	BIGCOUNT_H,W
 	movlw	255
 	btfsc	STATUS, Z
@@ -498,27 +475,27 @@ SysShiftTest3
 SysShiftStep4		
 	bcf	STATUS, C
 	rlf	SysWideTemp1,F
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	rlf	SysWideTemp1_H,F
 	rlf	SysWideTemp1_U,F
 	rlf	SysWideTemp1_E,F
 SysShiftTest4		
-	banksel	SysWideShiftCount
+	bcf	STATUS,RP0
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep4
 	movf	SysWideTemp1,W
 	movwf	GONE
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movf	SysWideTemp1_H,W
-	banksel	GONE_H
+	bcf	STATUS,RP0
 	movwf	GONE_H
-	banksel	SysWideTemp1_U
+	bsf	STATUS,RP0
 	movf	SysWideTemp1_U,W
-	banksel	GONE_U
+	bcf	STATUS,RP0
 	movwf	GONE_U
-	banksel	SysWideTemp1_E
+	bsf	STATUS,RP0
 	movf	SysWideTemp1_E,W
-	banksel	GONE_E
+	bcf	STATUS,RP0
 	movwf	GONE_E
 ;prog.bas:60: ARITH = -1000
 	movlw	24
@@ -532,27 +509,27 @@ SysShiftTest4
 	movf	ARITH,W
 	movwf	SysWideTemp1
 	movf	ARITH_H,W
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_H
-	banksel	N
+	bcf	STATUS,RP0
 	movf	N,W
 	movwf	SysWideShiftCount
 	incf	SysWideShiftCount,F
 	goto	SysShiftTest5
 SysShiftStep5		
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	rlf	SysWideTemp1_H,W
 	rrf	SysWideTemp1_H,F
-	banksel	SysWideTemp1
+	bcf	STATUS,RP0
 	rrf	SysWideTemp1,F
 SysShiftTest5		
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep5
 	movf	SysWideTemp1,W
 	movwf	ARITH
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movf	SysWideTemp1_H,W
-	banksel	ARITH_H
+	bcf	STATUS,RP0
 	movwf	ARITH_H
 ;prog.bas:63: LEFTBY = 5
 	movlw	5
@@ -561,9 +538,9 @@ SysShiftTest5
 ;prog.bas:64: LEFTBY = LEFTBY << LEFTBY
 	movwf	SysWideTemp1
 	movf	LEFTBY_H,W
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_H
-	banksel	LEFTBY_H
+	bcf	STATUS,RP0
 	movf	LEFTBY_H,W
 	movlw	255
 	btfsc	STATUS, Z
@@ -574,17 +551,17 @@ SysShiftTest5
 SysShiftStep6		
 	bcf	STATUS, C
 	rlf	SysWideTemp1,F
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	rlf	SysWideTemp1_H,F
 SysShiftTest6		
-	banksel	SysWideShiftCount
+	bcf	STATUS,RP0
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep6
 	movf	SysWideTemp1,W
 	movwf	LEFTBY
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movf	SysWideTemp1_H,W
-	banksel	LEFTBY_H
+	bcf	STATUS,RP0
 	movwf	LEFTBY_H
 ;prog.bas:65: HUGECOUNT = -2
 	movlw	254
@@ -595,9 +572,9 @@ SysShiftTest6
 	movf	HUGECOUNT,W
 	movwf	SysWideTemp1
 	movf	HUGECOUNT_H,W
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_H
-	banksel	BIGCOUNT_H
+	bcf	STATUS,RP0
 	movf	BIGCOUNT_H,W
 	movlw	255
 	btfsc	STATUS, Z
@@ -606,53 +583,53 @@ SysShiftTest6
 	incf	SysWideShiftCount,F
 	goto	SysShiftTest7
 SysShiftStep7		
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	rlf	SysWideTemp1_H,W
 	rrf	SysWideTemp1_H,F
-	banksel	SysWideTemp1
+	bcf	STATUS,RP0
 	rrf	SysWideTemp1,F
 SysShiftTest7		
 	decfsz	SysWideShiftCount,F
 	goto	SysShiftStep7
 	movf	SysWideTemp1,W
 	movwf	HUGECOUNT
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movf	SysWideTemp1_H,W
-	banksel	HUGECOUNT_H
+	bcf	STATUS,RP0
 	movwf	HUGECOUNT_H
 ;prog.bas:67: UPPER = 0
-	banksel	UPPER?
+	bsf	STATUS,RP0
 	clrf	UPPER?
 ;prog.bas:68: N = 31
 	movlw	31
-	banksel	N
+	bcf	STATUS,RP0
 	movwf	N
 ;prog.bas:69: IF (BITS >> N) = 1 THEN UPPER = 1
 	movf	BITS,W
 	movwf	SysWideTemp1
 	movf	BITS_H,W
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_H
-	banksel	BITS_U
+	bcf	STATUS,RP0
 	movf	BITS_U,W
-	banksel	SysWideTemp1_U
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_U
-	banksel	BITS_E
+	bcf	STATUS,RP0
 	movf	BITS_E,W
-	banksel	SysWideTemp1_E
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_E
-	banksel	N
+	bcf	STATUS,RP0
 	movf	N,W
 	movwf	SysWideShiftCount
 	incf	SysWideShiftCount,F
 	goto	SysShiftTest1
 SysShiftStep1		
 	bcf	STATUS, C
-	banksel	SysWideTemp1_E
+	bsf	STATUS,RP0
 	rrf	SysWideTemp1_E,F
 	rrf	SysWideTemp1_U,F
 	rrf	SysWideTemp1_H,F
-	banksel	SysWideTemp1
+	bcf	STATUS,RP0
 	rrf	SysWideTemp1,F
 SysShiftTest1		
 	decfsz	SysWideShiftCount,F
@@ -660,20 +637,20 @@ SysShiftTest1
 	movlw	1
 	xorwf	SysWideTemp1,F
 	movf	SysWideTemp1,W
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	iorwf	SysWideTemp1_H,W
 	iorwf	SysWideTemp1_U,W
 	iorwf	SysWideTemp1_E,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	ENDIF4
 	movlw	1
-	banksel	UPPER?
+	bsf	STATUS,RP0
 	movwf	UPPER?
 ENDIF4		
 ;prog.bas:71: FROMWIDE = 255
 	movlw	255
-	banksel	FROMWIDE
+	bcf	STATUS,RP0
 	movwf	FROMWIDE
 	clrf	FROMWIDE_H
 	clrf	FROMWIDE_U
@@ -708,18 +685,18 @@ ENDIF4
 	movf	HUNDREDS,W
 	movwf	SysWideTemp1
 	movf	HUNDREDS_H,W
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_H
-	banksel	SysWideTemp1
+	bcf	STATUS,RP0
 	clrf	SysWideTemp1
 	movlw	1
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	andwf	SysWideTemp1_H,F
-	banksel	SysWideTemp1
+	bcf	STATUS,RP0
 	movf	SysWideTemp1,W
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	iorwf	SysWideTemp1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	bsf	FROMWIDE_E,7
 	btfsc	STATUS, Z
@@ -728,23 +705,23 @@ ENDIF4
 	movf	HUNDREDS,W
 	movwf	SysWideTemp1
 	movf	HUNDREDS_H,W
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_H
 	movlw	0
-	banksel	SysWideTemp1
+	bcf	STATUS,RP0
 	subwf	SysWideTemp1,F
 	movlw	254
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
-	banksel	SysWideTemp1
+	bcf	STATUS,RP0
 	movf	SysWideTemp1,W
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	iorwf	SysWideTemp1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	bsf	FROMWIDE,0
 	btfsc	STATUS, Z
@@ -753,43 +730,39 @@ ENDIF4
 	movf	BIGBIT,W
 	movwf	SysWideTemp1
 	movf	BIGBIT_H,W
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_H
-	banksel	BIGBIT_U
+	bcf	STATUS,RP0
 	movf	BIGBIT_U,W
-	banksel	SysWideTemp1_U
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_U
-	banksel	BIGBIT_E
+	bcf	STATUS,RP0
 	movf	BIGBIT_E,W
-	banksel	SysWideTemp1_E
+	bsf	STATUS,RP0
 	movwf	SysWideTemp1_E
 	movlw	0
-	banksel	SysWideTemp1
+	bcf	STATUS,RP0
 	subwf	SysWideTemp1,F
 	movlw	255
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
 	movlw	254
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_U
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_U,F
 	movlw	255
-	banksel	STATUS
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_E
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_E,F
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, C
 	bsf	FROMWIDE,1
 	btfsc	STATUS, C
@@ -940,21 +913,21 @@ SysWaitDone3
 	banksel	SysWideTemp1_H
 	movwf	SysWideTemp1_H
 	movlw	1
-	banksel	SysWideTemp1
+	bcf	STATUS,RP0
 	addwf	SysWideTemp1,F
 	movlw	0
 	btfsc	STATUS, C
 	addlw	1
 	iorlw	0
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	btfss	STATUS, Z
 	addwf	SysWideTemp1_H,F
-	banksel	SysWideTemp1
+	bcf	STATUS,RP0
 	movf	SysWideTemp1,W
 	movwf	SysWaitTempWord
-	banksel	SysWideTemp1_H
+	bsf	STATUS,RP0
 	movf	SysWideTemp1_H,W
-	banksel	SysWaitTempWord_H
+	bcf	STATUS,RP0
 	movwf	SysWaitTempWord_H
 	btfsc	SysWaitTempWord_H,7
 	goto	SysWaitDone4
