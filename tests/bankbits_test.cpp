@@ -13,6 +13,7 @@
 
 #include "compiler/backend/bankbits.h"
 #include "compiler/driver/writer.h"
+#include "tests/support/lists.h"
 
 namespace {
 
@@ -31,30 +32,9 @@ kestrel::PeepholeFacts Facts() {
   return facts;
 }
 
-// One entry a line, each banksel two words; a line starting with '!' is the library's.
-InstructionList ListOf(const std::string& lines) {
-  InstructionList list;
-  std::istringstream in(lines);
-  for (std::string line; std::getline(in, line);) {
-    kestrel::LineOrigin origin{1, 1};
-    if (!line.empty() && line[0] == '!') {
-      origin.file = kLibraryFile;
-      line = line.substr(1);
-    }
-    list.push_back(kestrel::ReadInstruction(kestrel::FormatOutputLine(line), origin, 2));
-  }
-  return list;
-}
+InstructionList ListOf(const std::string& lines) { return bench::ListOf(lines, kLibraryFile, 2); }
 
-std::string CodeOf(const InstructionList& list) {
-  std::string text;
-  for (const Instruction& e : list) {
-    if (e.kind == EntryKind::Label) text += e.label + "\n";
-    else if (e.kind == EntryKind::Instruction || e.kind == EntryKind::Directive)
-      text += " " + e.mnemonic + (e.operands.empty() ? "" : " " + e.operands) + "\n";
-  }
-  return text;
-}
+using bench::CodeOf;
 
 struct NarrowCase {
   const char* name;

@@ -67,20 +67,6 @@ bool IsQuietDirective(const Instruction& e) {
 bool IsBanksel(const Instruction& e) { return e.kind == EntryKind::Directive && e.mnemonic == "banksel"; }
 bool IsOrg(const Instruction& e) { return e.kind == EntryKind::Directive && e.mnemonic == "org"; }
 
-// "$+3", "$-2" or "$": the distance in words; false for anything else.
-bool RelativeDistance(const std::string& operand, int& distance) {
-  std::string text;
-  for (char c : operand)
-    if (c != ' ' && c != '\t') text += c;
-  if (text.empty() || text[0] != '$') return false;
-  if (text == "$") {
-    distance = 0;
-    return true;
-  }
-  char* end = nullptr;
-  distance = static_cast<int>(std::strtol(text.c_str() + 1, &end, 0));
-  return end && *end == '\0' && (text[1] == '+' || text[1] == '-');
-}
 
 class BankBits {
  public:
@@ -113,19 +99,7 @@ class BankBits {
   std::vector<bool> fixed_;
   std::vector<BankState> in_, out_;
 
-  int NameAddress(const std::string& name) const {
-    const std::string upper = UCase(Trim(name));
-    auto ram = facts_.ram.find(upper);
-    if (ram != facts_.ram.end()) return ram->second;
-    auto special = facts_.special.find(upper);
-    if (special != facts_.special.end()) return special->second;
-    if (!upper.empty() && upper[0] >= '0' && upper[0] <= '9') {
-      char* end = nullptr;
-      const long value = std::strtol(upper.c_str(), &end, 0);
-      if (end && *end == '\0') return static_cast<int>(value);
-    }
-    return kNoAddress;
-  }
+  int NameAddress(const std::string& name) const { return facts_.AddressOf(UCase(Trim(name))); }
 
   bool WritesOffset(const Instruction& e, int offset) const {
     const std::string written = WrittenRegister(e);
@@ -180,7 +154,7 @@ class BankBits {
         int distance = 0;
         const std::string label = JumpLabel(e);
         const size_t target = !label.empty() ? findLabel(label)
-                              : RelativeDistance(e.operands, distance) ? RelativeTarget(addresses, i, distance)
+                              : RelativeJumpDistance(e.operands, distance) ? RelativeTarget(addresses, i, distance)
                                                                        : n;
         if (target >= n) return false;
         jumpsTo_[target].push_back(static_cast<int>(i));
@@ -246,7 +220,7 @@ class BankBits {
         if (next < n) fixed_[next] = true;
       }
       int distance = 0;
-      if (e.kind == EntryKind::Instruction && RelativeDistance(e.operands, distance)) {
+      if (e.kind == EntryKind::Instruction && RelativeJumpDistance(e.operands, distance)) {
         const int low = addresses[i] - std::abs(distance), high = addresses[i] + std::abs(distance);
         for (size_t j = 0; j < n; j++)
           if (addresses[j] >= low && addresses[j] <= high) fixed_[j] = true;

@@ -144,6 +144,20 @@ bool IsComputedJump(const Instruction& entry) {
   return m != "bcf" && m != "bsf" && WrittenRegister(entry) == "PCL";
 }
 
+bool RelativeJumpDistance(const std::string& operand, int& distance) {
+  std::string text;
+  for (char c : operand)
+    if (c != ' ' && c != '\t') text += c;
+  if (text.empty() || text[0] != '$') return false;
+  if (text == "$") {
+    distance = 0;
+    return true;
+  }
+  char* end = nullptr;
+  distance = static_cast<int>(std::strtol(text.c_str() + 1, &end, 0));
+  return end && *end == '\0' && (text[1] == '+' || text[1] == '-');
+}
+
 std::string JumpLabel(const Instruction& entry) {
   if (entry.kind != EntryKind::Instruction || (entry.mnemonic != "goto" && entry.mnemonic != "call")) return "";
   const std::string& target = entry.operands;

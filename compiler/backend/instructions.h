@@ -51,6 +51,9 @@ std::string SecondOperand(const Instruction& entry);
 // The register an instruction writes (movwf, clrf, bcf, bsf, or a result to F), upper
 // case; "" when it writes W or nothing.
 std::string WrittenRegister(const Instruction& entry);
+// The distance in words of a relative jump's operand: "$+3", "$-2" or "$" (blanks
+// allowed); false for any other operand.
+bool RelativeJumpDistance(const std::string& operand, int& distance);
 // The label a goto or call names, "" for any other entry or an address expression ($+2).
 std::string JumpLabel(const Instruction& entry);
 

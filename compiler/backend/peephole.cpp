@@ -109,20 +109,6 @@ bool LoadsW(const Instruction& e) {
   return IsFileOperation(m) && ResultToW(e);
 }
 
-// The relative distance of "$+n", "$-n" or "$"; false for other operands.
-bool RelativeDistance(const std::string& operand, int& distance) {
-  std::string text;
-  for (char c : operand)
-    if (c != ' ') text += c;
-  if (text.empty() || text[0] != '$') return false;
-  if (text == "$") {
-    distance = 0;
-    return true;
-  }
-  char* end = nullptr;
-  distance = static_cast<int>(std::strtol(text.c_str() + 1, &end, 0));
-  return end && *end == '\0';
-}
 
 class Peephole {
  public:
@@ -188,7 +174,7 @@ class Peephole {
 
   void FixRelativeReach(size_t at, const std::vector<int>& addresses) {
     int distance = 0;
-    const bool known = RelativeDistance(list_[at].operands, distance);
+    const bool known = RelativeJumpDistance(list_[at].operands, distance);
     const int reach = known ? std::abs(distance) : kUnknownReach;
     const int low = addresses[at] - reach, high = addresses[at] + reach;
     for (size_t j = 0; j < list_.size(); j++)
@@ -545,6 +531,19 @@ class Peephole {
 };
 
 }  // namespace
+
+int PeepholeFacts::AddressOf(const std::string& name) const {
+  auto found = ram.find(name);
+  if (found != ram.end()) return found->second;
+  found = special.find(name);
+  if (found != special.end()) return found->second;
+  if (!name.empty() && name[0] >= '0' && name[0] <= '9') {
+    char* end = nullptr;
+    const long value = std::strtol(name.c_str(), &end, 0);
+    if (end && *end == '\0') return static_cast<int>(value);
+  }
+  return kUnknown;
+}
 
 int ApplyPeephole(InstructionList& list, const PeepholeFacts& facts) { return Peephole(list, facts).Run(); }
 

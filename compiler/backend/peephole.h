@@ -43,6 +43,10 @@ struct PeepholeFacts {
   std::set<std::string> everyBank;  // the core registers every bank holds (STATUS, INTCON ...)
   std::set<int> untouchedFiles;                 // LineOrigin::file
   std::set<std::pair<int, int>> untouchedLines;  // LineOrigin::file, LineOrigin::line
+
+  // The address of a register or variable (a name in capitals, or a number); -1 when
+  // unknown.
+  int AddressOf(const std::string& name) const;
 };
 
 // Applies the rules until none fires; returns the number of words saved.

@@ -15,19 +15,6 @@ constexpr int kNoAddress = -1;
 const char kInitialisationLabel[] = "SystemInitialise";
 const char kPlaceholderLabel[] = "INTERRUPT";
 
-int RegisterAddress(const std::string& name, const PeepholeFacts& facts) {
-  auto special = facts.special.find(name);
-  if (special != facts.special.end()) return special->second;
-  auto ram = facts.ram.find(name);
-  if (ram != facts.ram.end()) return ram->second;
-  if (!name.empty() && name[0] >= '0' && name[0] <= '9') {
-    char* end = nullptr;
-    const long value = std::strtol(name.c_str(), &end, 0);
-    if (end && *end == '\0') return static_cast<int>(value);
-  }
-  return kNoAddress;
-}
-
 bool IsOrg(const Instruction& e) { return e.kind == EntryKind::Directive && e.mnemonic == "org"; }
 
 // The entries of the vectors as the writer lays them out: ORG 0, goto SystemInitialise,
@@ -78,7 +65,7 @@ bool MayEnableInterrupts(const InstructionList& list, const PeepholeFacts& facts
     if (e.mnemonic == "retfie") return true;  // sets GIE
     const std::string written = WrittenRegister(e);
     if (written.empty() || e.mnemonic == "bcf") continue;
-    const int address = RegisterAddress(written, facts);
+    const int address = facts.AddressOf(written);
     if (address == kNoAddress || (address & 0x7F) == kIntconOffset) return true;
   }
   return false;
