@@ -34,7 +34,7 @@ TEST(RunInSimulator, ExamplesPrintTheirVariablesAndPins) {
   Streams counter = RunKestrel("--run counter.bas", dir);
   EXPECT_EQ(counter.status, 0) << counter.out << counter.err;
   EXPECT_EQ(counter.err, "");
-  for (const char* line : {"\nRunning COUNTER.BAS in gpsim ...\n", "\nThe program ended after 1500143 cycles",
+  for (const char* line : {"\nRunning COUNTER.BAS in gpsim ...\n", "\nThe program ended after 1500140 cycles",
                            "\nVariables:\n", "\n     TOTAL = 55\n", "\n     I = 2\n", "\nPins:\n",
                            "\n     PORTB = 00000010\n"})
     EXPECT_TRUE(Has(counter.out, line)) << line << "\n" << counter.out;

@@ -32,7 +32,7 @@ TEST(WaitMicroseconds, ConstantLengthsCloseToTheRequestAt4And20MHz) {
   for (int mhz : {4, 20}) {
     const std::string head = "#CHIP 16F84, " + std::to_string(mhz) + "\n";
     const long base = RunCycles(head);
-    ASSERT_GT(base, 0);
+    ASSERT_GE(base, 0);  // an empty program ends at the reset address, at cycle 0
     for (const ShortWait& w : waits) {
       const long cycles = RunCycles(head + w.wait + "\n") - base;
       const double wanted = w.us * mhz / 4;

@@ -10,6 +10,7 @@
 
 #include "compiler/backend/peephole.h"
 #include "compiler/driver/writer.h"
+#include "tests/support/lists.h"
 #include "tests/support/bench.h"
 
 namespace {
@@ -24,35 +25,14 @@ kestrel::PeepholeFacts Facts() {
   kestrel::PeepholeFacts facts;
   facts.ram = {{"X", 0x20}, {"Y", 0x21}, {"Z", 0x22}, {"XALIAS", 0x20}, {"FAR", 0xA0}};
   facts.special = {{"INDF", 0}, {"PCL", 2}, {"STATUS", 3}, {"PORTB", 6}, {"TRISB", 0x86}};
+  facts.everyBank = {"INDF", "PCL", "STATUS"};
   facts.untouchedFiles = {kLibraryFile};
   return facts;
 }
 
-// One entry a line; a line starting with '!' comes from the library.
-InstructionList ListOf(const std::string& lines) {
-  InstructionList list;
-  std::istringstream in(lines);
-  for (std::string line; std::getline(in, line);) {
-    kestrel::LineOrigin origin{1, 1};
-    if (!line.empty() && line[0] == '!') {
-      origin.file = kLibraryFile;
-      line = line.substr(1);
-    }
-    list.push_back(kestrel::ReadInstruction(kestrel::FormatOutputLine(line), origin, 1));
-  }
-  return list;
-}
+InstructionList ListOf(const std::string& lines) { return bench::ListOf(lines, kLibraryFile, 1); }
 
-// The list as lines of code: labels and instructions, comments left out.
-std::string CodeOf(const InstructionList& list) {
-  std::string text;
-  for (const Instruction& e : list) {
-    if (e.kind == EntryKind::Label) text += e.label + "\n";
-    else if (e.kind == EntryKind::Instruction || e.kind == EntryKind::Directive)
-      text += " " + e.mnemonic + (e.operands.empty() ? "" : " " + e.operands) + "\n";
-  }
-  return text;
-}
+using bench::CodeOf;
 
 struct RuleCase {
   const char* name;
@@ -97,6 +77,16 @@ const RuleCase kFiring[] = {
     {"BankselOverwrittenAtOnce", " movwf X\n banksel TRISB\n banksel X\n movwf X", " movwf X\n banksel X\n movwf X"},
     {"BankselOverwrittenOverAComment", " clrf Y\n banksel TRISB\n; back\n banksel X\n movwf X",
      " clrf Y\n; back\n banksel X\n movwf X"},
+    {"BankselOverwrittenOverLiterals", " clrf Y\n banksel TRISB\n movlw 5\n addlw 1\n banksel X\n movwf X",
+     " clrf Y\n movlw 5\n addlw 1\n banksel X\n movwf X"},
+    {"BankselOverwrittenOverACoreRegister", " clrf Y\n banksel TRISB\n bcf STATUS,C\n banksel Y\n rlf Y,F",
+     " clrf Y\n bcf STATUS,C\n banksel Y\n rlf Y,F"},
+    {"ZeroStoredAcrossABankSelection", " movlw 0\n banksel FAR\n movwf FAR\n movlw 3\n movwf Y\n clrf Z",
+     " banksel FAR\n clrf FAR\n movlw 3\n movwf Y\n clrf Z"},
+    {"ZeroStoredBeforeARoutineThatLoadsW",
+     " movlw 0\n banksel FAR\n movwf FAR\n call S\n sleep\nS\n movlw 1\n movwf Y\n clrf Y\n return",
+     " banksel FAR\n clrf FAR\n call S\n sleep\nS\n movlw 1\n movwf Y\n clrf Y\n return"},
+    {"CarryClearedBeforeAShiftThatSetsIt", " bcf STATUS,C\n lslf X,F\n clrf Y", " lslf X,F\n clrf Y"},
     {"CarryClearedBeforeAnAddition", " bcf STATUS,C\n movf X,W\n addwf Y,W\n rlf Z,F", " movf X,W\n addwf Y,W\n rlf Z,F"},
     {"ZeroSetBeforeAnIncrementOnBothWays", " bsf STATUS,Z\n btfss PORTB,0\n incf X,F\n incf Y,F\n btfsc STATUS,Z",
      " btfss PORTB,0\n incf X,F\n incf Y,F\n btfsc STATUS,Z"},
@@ -138,6 +128,20 @@ const RuleCase kNotFiring[] = {
     {"BankselBeforeALabelAndABanksel", " movwf X\n banksel TRISB\nL\n banksel X\n movwf X", nullptr},
     {"BankselAfterASkipBeforeABanksel", " btfss X,0\n banksel TRISB\n banksel X\n movwf X", nullptr},
     {"BankselBeforeAnInstructionAndABanksel", " movwf X\n banksel TRISB\n clrf TRISB\n banksel X\n movwf X", nullptr},
+    {"BankselBeforeACallAndABanksel", " banksel TRISB\n movlw 1\n call S\n banksel X\nS\n return", nullptr},
+    {"BankselBeforeAProgramCounterWrite", " banksel TRISB\n movwf PCL\n banksel X\n movwf X", nullptr},
+    {"BankKeptOverMovlb", " banksel X\n movwf X\n movlb 1\n banksel Y\n movwf Y", nullptr},
+    {"CarryClearedBeforeAnAdditionWithCarry", " bcf STATUS,C\n addwfc X,F\n clrf Y", nullptr},
+    {"ZeroStoreWhoseWIsTakenNext", " movlw 0\n banksel FAR\n movwf FAR\n movwf Y\n clrf Z", nullptr},
+    {"ZeroStoreWhoseWIsTakenAfterAJump", " movlw 0\n banksel FAR\n movwf FAR\n goto L\n nop\nL\n movwf Y\n clrf Z",
+     nullptr},
+    {"ZeroStoreWhoseWIsTakenInARoutine", " movlw 0\n banksel FAR\n movwf FAR\n call S\n clrf Z\nS\n movwf Y\n return",
+     nullptr},
+    {"ZeroStoreWhoseZeroFlagIsRead", " movlw 0\n banksel FAR\n movwf FAR\n movlw 1\n btfsc STATUS,Z\n clrf Y\n clrf Z",
+     nullptr},
+    {"ZeroStoreWithALabelBetween", " movlw 0\n banksel FAR\nL\n movwf FAR\n movlw 1\n clrf Z", nullptr},
+    {"ZeroStoreBeforeAReturn", " movlw 0\n banksel FAR\n movwf FAR\n return", nullptr},
+    {"ZeroStoreOfTheLibrary", "! movlw 0\n! banksel FAR\n! movwf FAR\n! movlw 1\n! clrf Z", nullptr},
     {"LibraryLines", "!L0\n! goto L1\n!L1\n! movwf X\n! movf X,W\n! clrf Y\n! goto L2\n!L2\n! goto L0", nullptr},
 };
 

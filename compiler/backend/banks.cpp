@@ -251,10 +251,8 @@ class BankSelector {
       if (m == "movlb" || WrittenRegister(entry) == "BSR") f.control = BankControl::WriteBankRegister;
       return;
     }
-    int comma = InStr(operands, ",");
-    std::string file = UCase(Trim(comma ? Left(operands, comma - 1) : operands));
-    if (file != "STATUS") return;
-    std::string bit = UCase(Trim(comma ? Mid(operands, comma + 1) : ""));
+    if (FileOperand(entry) != "STATUS") return;
+    const std::string bit = SecondOperand(entry);
     int bits = (bit == "RP0" || bit == "5") ? 0x80 : (bit == "RP1" || bit == "6") ? 0x100 : 0;
     if ((m == "bsf" || m == "bcf") && bits) {
       f.control = m == "bsf" ? BankControl::SetBits : BankControl::ClearBits;

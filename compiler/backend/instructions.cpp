@@ -112,14 +112,21 @@ bool TakesW(const Instruction& entry) {
   return kReaders.count(entry.mnemonic) > 0;
 }
 
+std::string FileOperand(const Instruction& entry) {
+  return UCase(Trim(entry.operands.substr(0, entry.operands.find(','))));
+}
+
+std::string SecondOperand(const Instruction& entry) {
+  const size_t comma = entry.operands.find(',');
+  return comma == std::string::npos ? "" : UCase(Trim(entry.operands.substr(comma + 1)));
+}
+
 std::string WrittenRegister(const Instruction& entry) {
   if (entry.kind != EntryKind::Instruction) return "";
   const std::string& m = entry.mnemonic;
-  std::string file = UCase(Trim(entry.operands.substr(0, entry.operands.find(','))));
+  const std::string file = FileOperand(entry);
   if (m == "movwf" || m == "clrf" || m == "bcf" || m == "bsf") return file;
-  const size_t comma = entry.operands.find(',');
-  if (comma == std::string::npos) return "";
-  const std::string destination = UCase(Trim(entry.operands.substr(comma + 1)));
+  const std::string destination = SecondOperand(entry);
   return destination == "F" || destination == "1" ? file : "";
 }
 
@@ -135,6 +142,20 @@ bool IsComputedJump(const Instruction& entry) {
   const std::string& m = entry.mnemonic;
   if (m == "brw") return true;
   return m != "bcf" && m != "bsf" && WrittenRegister(entry) == "PCL";
+}
+
+bool RelativeJumpDistance(const std::string& operand, int& distance) {
+  std::string text;
+  for (char c : operand)
+    if (c != ' ' && c != '\t') text += c;
+  if (text.empty() || text[0] != '$') return false;
+  if (text == "$") {
+    distance = 0;
+    return true;
+  }
+  char* end = nullptr;
+  distance = static_cast<int>(std::strtol(text.c_str() + 1, &end, 0));
+  return end && *end == '\0' && (text[1] == '+' || text[1] == '-');
 }
 
 std::string JumpLabel(const Instruction& entry) {

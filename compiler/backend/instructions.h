@@ -43,9 +43,17 @@ bool IsComputedJump(const Instruction& entry);  // a write to PCL, or the enhanc
 // Whether an instruction takes W as an operand (movwf, addwf, addlw ...). The compiler's
 // own routines take nothing in W, so calls and returns do not count.
 bool TakesW(const Instruction& entry);
+// The first operand in capitals, the file register of a file or bit instruction
+// ("DELAYTEMP, F" gives "DELAYTEMP"), and the operand after the comma in capitals (the
+// destination or the bit: "F", "W", "RP0"), "" when there is none.
+std::string FileOperand(const Instruction& entry);
+std::string SecondOperand(const Instruction& entry);
 // The register an instruction writes (movwf, clrf, bcf, bsf, or a result to F), upper
 // case; "" when it writes W or nothing.
 std::string WrittenRegister(const Instruction& entry);
+// The distance in words of a relative jump's operand: "$+3", "$-2" or "$" (blanks
+// allowed); false for any other operand.
+bool RelativeJumpDistance(const std::string& operand, int& distance);
 // The label a goto or call names, "" for any other entry or an address expression ($+2).
 std::string JumpLabel(const Instruction& entry);
 

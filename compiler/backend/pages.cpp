@@ -265,8 +265,8 @@ class PageSelector {
     if (e.mnemonic == "clrf") return 0;
     if (e.mnemonic == "movlp") return (ValInt(e.operands) >> 3) & ((1 << pageBits_) - 1);
     if (e.mnemonic != "bsf" && e.mnemonic != "bcf") return kUnknownPage;
-    const size_t comma = e.operands.find(',');
-    const int bit = comma == std::string::npos ? -1 : ValInt(e.operands.substr(comma + 1)) - 3;
+    const std::string second = SecondOperand(e);
+    const int bit = second.empty() ? -1 : ValInt(second) - 3;
     if (bit < 0 || bit > 1) return page;  // a bit no jump reads
     if (bit >= pageBits_ || page == kUnknownPage) return page;
     return e.mnemonic == "bsf" ? (page | (1 << bit)) : (page & ~(1 << bit));

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <set>
 
+#include "compiler/backend/bankbits.h"
+#include "compiler/backend/vectors.h"
+#include "compiler/chip/chipmodel.h"
 #include "compiler/driver/state.h"
 #include "compiler/driver/text.h"
 #include "compiler/driver/writer.h"
@@ -29,12 +32,6 @@ bool Is(const Instruction& e, const char* mnemonic) {
 }
 bool IsBanksel(const Instruction& e) { return e.kind == EntryKind::Directive && e.mnemonic == "banksel"; }
 
-// The file operand in capitals ("DELAYTEMP, F" gives "DELAYTEMP").
-std::string FileOperand(const Instruction& e) { return UCase(Trim(e.operands.substr(0, e.operands.find(',')))); }
-std::string SecondOperand(const Instruction& e) {
-  const size_t comma = e.operands.find(',');
-  return comma == std::string::npos ? "" : UCase(Trim(e.operands.substr(comma + 1)));
-}
 bool ResultToW(const Instruction& e) {
   const std::string d = SecondOperand(e);
   return d == "W" || d == "0";
@@ -61,10 +58,13 @@ int FlagsRead(const Instruction& e) {
   if (m == "skpz" || m == "skpnz") return kZero;
   if (m == "skpc" || m == "skpnc") return kCarry;
   if (m == "skpdc" || m == "skpndc") return kDigitCarry;
+  if (m == "addwfc" || m == "subwfb") return kCarry;
   static const std::set<std::string> kFlagBlind = {
       "addwf", "andwf", "clrf", "clrw", "comf", "decf", "decfsz", "incf", "incfsz", "iorwf", "movf", "movwf",
       "nop", "subwf", "swapf", "xorwf", "addlw", "andlw", "call", "clrwdt", "goto", "iorlw", "movlw", "retfie",
-      "retlw", "return", "sleep", "sublw", "xorlw", "clrc", "setc", "clrz", "setz", "clrdc", "setdc", "movfw", "tstf"};
+      "retlw", "return", "sleep", "sublw", "xorlw", "clrc", "setc", "clrz", "setz", "clrdc", "setdc", "movfw", "tstf",
+      // the enhanced core's own
+      "movlb", "movlp", "lslf", "lsrf", "asrf", "moviw", "movwi", "addfsr"};
   return kFlagBlind.count(m) ? 0 : kAllFlags;
 }
 
@@ -72,10 +72,11 @@ int FlagsRead(const Instruction& e) {
 int FlagsWritten(const Instruction& e) {
   const std::string& m = e.mnemonic;
   if (m == "bcf" || m == "bsf") return FileOperand(e) == "STATUS" ? FlagOfBit(SecondOperand(e)) : 0;
-  if (m == "addwf" || m == "subwf" || m == "addlw" || m == "sublw") return kAllFlags;
+  if (m == "addwf" || m == "subwf" || m == "addlw" || m == "sublw" || m == "addwfc" || m == "subwfb") return kAllFlags;
+  if (m == "lslf" || m == "lsrf" || m == "asrf") return kCarry | kZero;
   static const std::set<std::string> kZeroOnly = {"andwf", "clrf",  "clrw",  "comf",  "decf", "incf",
                                                   "iorwf", "movf",  "xorwf", "andlw", "iorlw", "xorlw",
-                                                  "movfw", "tstf",  "clrz",  "setz"};
+                                                  "movfw", "tstf",  "clrz",  "setz",  "moviw"};
   if (kZeroOnly.count(m)) return kZero;
   if (m == "rlf" || m == "rrf" || m == "clrc" || m == "setc") return kCarry;
   if (m == "clrdc" || m == "setdc") return kDigitCarry;
@@ -84,20 +85,30 @@ int FlagsWritten(const Instruction& e) {
 
 bool WritesPcl(const Instruction& e) { return e.kind == EntryKind::Instruction && WrittenRegister(e) == "PCL"; }
 
-// The relative distance of "$+n", "$-n" or "$"; false for other operands.
-bool RelativeDistance(const std::string& operand, int& distance) {
-  std::string text;
-  for (char c : operand)
-    if (c != ' ') text += c;
-  if (text.empty() || text[0] != '$') return false;
-  if (text == "$") {
-    distance = 0;
-    return true;
-  }
-  char* end = nullptr;
-  distance = static_cast<int>(std::strtol(text.c_str() + 1, &end, 0));
-  return end && *end == '\0';
+// The file instructions that put their result in W when told to ("incf X,W"), and read
+// nothing else into it.
+bool IsFileOperation(const std::string& m) {
+  static const std::set<std::string> kFileOperations = {"movf", "comf",   "decf",   "incf", "rlf",  "rrf",
+                                                        "swapf", "decfsz", "incfsz", "lslf", "lsrf", "asrf"};
+  return kFileOperations.count(m) > 0;
 }
+
+// The instructions that leave W alone (a result to F is decided by the operand).
+bool LeavesW(const std::string& m) {
+  static const std::set<std::string> kLeaveW = {
+      "bcf",  "bsf",  "btfsc", "btfss", "clrf",  "nop",  "clrwdt", "goto", "call",   "return", "sleep",  "clrc",
+      "setc", "clrz", "setz",  "clrdc", "setdc", "skpc", "skpnc",  "skpz", "skpnz",  "skpdc",  "skpndc", "tstf",
+      "movlb", "movlp", "addfsr"};
+  return kLeaveW.count(m) > 0;
+}
+
+// An instruction that loads W without taking what it held: movlw, "movf X,W", retlw ...
+bool LoadsW(const Instruction& e) {
+  const std::string& m = e.mnemonic;
+  if (m == "movlw" || m == "clrw" || m == "retlw" || m == "movfw" || m == "moviw") return true;
+  return IsFileOperation(m) && ResultToW(e);
+}
+
 
 class Peephole {
  public:
@@ -112,6 +123,7 @@ class Peephole {
       changed |= DropRepeatedLoads();
       changed |= DropRepeatedBankSelections();
       changed |= DropOverwrittenBankSelections();
+      changed |= ClearAcrossBankSelections();
       changed |= DropUnreadFlagWrites();
       const int removed = Compact();
       saved += removed;
@@ -162,7 +174,7 @@ class Peephole {
 
   void FixRelativeReach(size_t at, const std::vector<int>& addresses) {
     int distance = 0;
-    const bool known = RelativeDistance(list_[at].operands, distance);
+    const bool known = RelativeJumpDistance(list_[at].operands, distance);
     const int reach = known ? std::abs(distance) : kUnknownReach;
     const int low = addresses[at] - reach, high = addresses[at] + reach;
     for (size_t j = 0; j < list_.size(); j++)
@@ -310,40 +322,67 @@ class Peephole {
     } else if (WritesW(e) || EndsFlow(e) || m == "call") {
       w.Forget();
     }
+    if (m == "movwi") w.ram = kUnknown;         // a store through FSR may reach the variable
     if (FlagsRead(e) == kAllFlags) w.Forget();  // not understood, or works on STATUS
     if (ChangesBank(e)) w.ram = kUnknown;
   }
 
   static bool WritesW(const Instruction& e) {
-    static const std::set<std::string> kLiteral = {"addlw", "andlw", "iorlw", "sublw", "xorlw", "clrw", "movfw"};
+    static const std::set<std::string> kLiteral = {"addlw", "andlw", "iorlw", "sublw", "xorlw",
+                                                   "clrw",  "movfw", "moviw"};
     if (kLiteral.count(e.mnemonic)) return true;
     if (IsBitInstruction(e.mnemonic) || e.mnemonic == "movwf" || e.mnemonic == "clrf") return false;
     return ResultToW(e) || FlagsRead(e) == kAllFlags;
   }
 
+  // What an instruction does with what a search follows (flags, W).
+  enum class Use { kNone, kRead, kWritten };
+
   // True when on every way on from entry `from` the flags are set again before anything
   // reads them. Follows gotos and calls to labels; anything else it cannot follow counts
   // as a read.
   bool FlagUnread(size_t from, int flags) const {
-    int steps = kFlagSearchSteps;
-    std::vector<size_t> returns;
-    return FlagUnreadFrom(from, flags, returns, steps);
+    return Unread(from, [flags](const Instruction& e) {
+      if (e.kind == EntryKind::Directive || (FlagsRead(e) & flags) != 0 || WritesPcl(e)) return Use::kRead;
+      return (FlagsWritten(e) & flags) == flags ? Use::kWritten : Use::kNone;
+    });
   }
 
-  bool FlagUnreadFrom(size_t at, int flags, std::vector<size_t> returns, int& steps) const {
+  // True when on every way on from entry `from` W is loaded again before anything takes
+  // it. A return whose caller is not known takes it (a routine may hand back W).
+  bool WUnread(size_t from) const {
+    return Unread(from, [](const Instruction& e) {
+      if (e.kind == EntryKind::Directive || TakesW(e) || WritesPcl(e)) return Use::kRead;
+      if (LoadsW(e)) return Use::kWritten;
+      const bool toFile = IsFileOperation(e.mnemonic) && !ResultToW(e);
+      return toFile || LeavesW(e.mnemonic) ? Use::kNone : Use::kRead;
+    });
+  }
+
+  template <typename Classify>
+  bool Unread(size_t from, Classify classify) const {
+    int steps = kFlagSearchSteps;
+    std::vector<size_t> returns;
+    return UnreadFrom(from, classify, returns, steps);
+  }
+
+  template <typename Classify>
+  bool UnreadFrom(size_t at, Classify& classify, std::vector<size_t> returns, int& steps) const {
     while (at < list_.size()) {
       if (--steps <= 0) return false;
       const Instruction& e = list_[at];
-      if (!IsCode(e) || IsBanksel(e)) {
+      // What a rule of this round removes is no longer there to read or write.
+      if (!IsCode(e) || IsBanksel(e) || removed_[at]) {
         at++;
         continue;
       }
-      if (e.kind == EntryKind::Directive || (FlagsRead(e) & flags) != 0 || WritesPcl(e)) return false;
-      if ((FlagsWritten(e) & flags) == flags) return true;
+      const Use use = classify(e);
+      if (use == Use::kRead) return false;
+      if (use == Use::kWritten) return true;
       if (IsSkip(e)) {
         const size_t next = NextCode(at + 1, true);
         if (next >= list_.size()) return false;
-        if (!FlagUnreadFrom(next, flags, returns, steps)) return false;
+        if (!UnreadFrom(next, classify, returns, steps)) return false;
         at = next + 1;
         continue;
       }
@@ -400,19 +439,57 @@ class Peephole {
     return changed;
   }
 
-  // A banksel followed at once by another (no label, no instruction between): the second
-  // sets every bank bit, so the first does nothing (the start-up code's return to bank 0
-  // before the program's first banksel). One the earlier rule already dropped does not
-  // count as the second, nor one of a name whose bank is not known.
+  // A banksel followed by another with nothing between that works on a bank (no label,
+  // only instructions on W, literals and the core registers every bank holds): the
+  // second sets every bank bit, so the first does nothing (the start-up code's return to
+  // bank 0 before the program's first banksel). One the earlier rule already dropped
+  // does not count as the second, nor one of a name whose bank is not known.
   bool DropOverwrittenBankSelections() {
     bool changed = false;
     for (size_t i = 0; i < list_.size(); i++) {
       if (!IsBanksel(list_[i]) || !Removable(i)) continue;
       size_t next = i + 1;
-      while (next < list_.size() && (list_[next].kind == EntryKind::Comment || list_[next].kind == EntryKind::Empty))
+      while (next < list_.size() && (list_[next].kind == EntryKind::Comment ||
+                                     list_[next].kind == EntryKind::Empty || WorksInNoBank(list_[next])))
         next++;
-      if (next < list_.size() && IsBanksel(list_[next]) && !removed_[next] && BankOf(list_[next].operands) != kUnknown)
+      if (next < list_.size() && IsBanksel(list_[next]) && !removed_[next] && !fixed_[next] &&
+          BankOf(list_[next].operands) != kUnknown)
         removed_[i] = changed = true;
+    }
+    return changed;
+  }
+
+  // An instruction that runs the same in every bank and stays on the way on: it takes
+  // no register, or only one that every bank holds, and changes no bank.
+  bool WorksInNoBank(const Instruction& e) const {
+    if (e.kind != EntryKind::Instruction || e.mnemonic == "call" || EndsFlow(e) || ChangesBank(e)) return false;
+    static const std::set<std::string> kNoRegister = {
+        "movlw", "addlw", "andlw", "iorlw", "sublw", "xorlw", "clrw",  "nop",  "clrwdt", "clrc", "setc",
+        "clrz",  "setz",  "clrdc", "setdc", "skpc",  "skpnc", "skpz", "skpnz", "skpdc",  "skpndc", "movlp"};
+    if (kNoRegister.count(e.mnemonic)) return true;
+    return names_.everyBank.count(FileOperand(e)) > 0 && WrittenRegister(e) != "PCL";
+  }
+
+  static bool IsZeroLiteral(const Instruction& e) {
+    if (!Is(e, "movlw")) return false;
+    const std::string k = UCase(Trim(e.operands));
+    return k == "0" || k == "0X0" || k == "0X00" || k == "H'0'" || k == "H'00'" || k == "B'00000000'";
+  }
+
+  // "movlw 0", bank selections, "movwf X" becomes the bank selections and "clrf X" where
+  // W is loaded again before anything takes it and Z (which clrf sets) is not read.
+  bool ClearAcrossBankSelections() {
+    bool changed = false;
+    for (size_t i = 0; i < list_.size(); i++) {
+      if (!IsZeroLiteral(list_[i]) || !Removable(i)) continue;
+      size_t j = i + 1;
+      while (j < list_.size() && (list_[j].kind == EntryKind::Comment || list_[j].kind == EntryKind::Empty ||
+                                  (IsBanksel(list_[j]) && !removed_[j])))
+        j++;
+      if (j >= list_.size() || !Is(list_[j], "movwf") || !Removable(j)) continue;
+      if (!WUnread(j + 1) || !FlagUnread(j + 1, kZero)) continue;
+      removed_[i] = changed = true;
+      list_[j] = ReadInstruction(FormatOutputLine(" clrf " + list_[j].operands), list_[j].origin, 0);
     }
     return changed;
   }
@@ -433,6 +510,7 @@ class Peephole {
   // A write to the bank bits of STATUS, or to FSR and BSR, which select banks on the
   // baseline and enhanced cores.
   static bool ChangesBank(const Instruction& e) {
+    if (e.kind == EntryKind::Instruction && e.mnemonic == "movlb") return true;
     const std::string written = WrittenRegister(e);
     if (written == "FSR" || written == "BSR") return true;
     if (written != "STATUS") return false;
@@ -453,6 +531,19 @@ class Peephole {
 };
 
 }  // namespace
+
+int PeepholeFacts::AddressOf(const std::string& name) const {
+  auto found = ram.find(name);
+  if (found != ram.end()) return found->second;
+  found = special.find(name);
+  if (found != special.end()) return found->second;
+  if (!name.empty() && name[0] >= '0' && name[0] <= '9') {
+    char* end = nullptr;
+    const long value = std::strtol(name.c_str(), &end, 0);
+    if (end && *end == '\0') return static_cast<int>(value);
+  }
+  return kUnknown;
+}
 
 int ApplyPeephole(InstructionList& list, const PeepholeFacts& facts) { return Peephole(list, facts).Run(); }
 
@@ -480,6 +571,21 @@ std::set<std::pair<int, int>> OwnInstructionLines(const CompilerState& s) {
   return lines;
 }
 
+namespace {
+
+// How the chip selects banks, for the bank selections the pass narrows.
+BankCore ChipBankCore(const CompilerState& s) {
+  BankCore core;
+  core.enhanced = IsEnhancedCore(s.Chip);
+  core.bankselWords = BankselWords(s.Chip, s.MaxRAM);
+  // Include files that lack a bit name get its number.
+  if (BitPosition(s.Chip, "STATUS", "RP0") != 5) core.rp0 = "5";
+  if (BitPosition(s.Chip, "STATUS", "RP1") != 6) core.rp1 = "6";
+  return core;
+}
+
+}  // namespace
+
 void OptimisePeephole(CompilerState& s) {
   if (!s.Optimise) return;
   PeepholeFacts names;
@@ -490,12 +596,15 @@ void OptimisePeephole(CompilerState& s) {
   for (const ChipRegister& r : s.Chip.registers) {
     names.special.emplace(UCase(r.name), r.address);
     specialAddresses.insert(r.address);
+    if (IsCoreRegisterOffset(s.Chip, r.address)) names.everyBank.insert(UCase(r.name));
   }
   for (int i = 1; i <= s.Variables.Count(); i++) {
     const int address = s.VariableAddresses[i];
     if (address > s.SFRTop && !specialAddresses.count(address)) names.ram.emplace(UCase(s.Variables.NameAt(i)), address);
   }
+  DropUnusedInterruptVector(s, names);
   ApplyPeephole(s.Program, names);
+  NarrowBankSelections(s.Program, names, ChipBankCore(s));
 }
 
 }  // namespace kestrel

@@ -7,7 +7,10 @@
 // - a goto to the label on the next line goes;
 // - a load of W that W already holds goes: `movf X,W` after `movwf X` or `movf X,W`,
 //   `movlw k` after `movlw k`;
-// - a banksel of the bank already selected goes;
+// - a banksel of the bank already selected goes, and one that another follows with
+//   nothing between that works on a bank;
+// - `movlw 0` and `movwf X` with only bank selections between become `clrf X` where W
+//   and the Z flag are not read afterwards;
 // - a bcf/bsf of a STATUS flag that is set again before anything reads it goes.
 // None of them fires across a label for what it tracks (a label is a way in from
 // elsewhere), removes or widens the instruction after a skip, removes anything inside
@@ -37,8 +40,13 @@ struct CompilerState;
 struct PeepholeFacts {
   std::unordered_map<std::string, int> ram;
   std::unordered_map<std::string, int> special;
+  std::set<std::string> everyBank;  // the core registers every bank holds (STATUS, INTCON ...)
   std::set<int> untouchedFiles;                 // LineOrigin::file
   std::set<std::pair<int, int>> untouchedLines;  // LineOrigin::file, LineOrigin::line
+
+  // The address of a register or variable (a name in capitals, or a number); -1 when
+  // unknown.
+  int AddressOf(const std::string& name) const;
 };
 
 // Applies the rules until none fires; returns the number of words saved.

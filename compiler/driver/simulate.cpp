@@ -149,6 +149,14 @@ struct Stop {
   std::string output;
 };
 
+// A program with no code before its end label starts there (at the reset address): gpsim
+// does not stop at a breakpoint on the instruction it starts with, and the program has
+// ended before its first cycle.
+bool EndsAtReset(const std::map<std::string, int>& labels) {
+  const auto end = labels.find("BASPROGRAMEND");
+  return end != labels.end() && end->second == 0;
+}
+
 // The gpsim script: the stimuli, a break at the end and at each ASSERT marker, the cycle
 // limit, then the registers and ports read back between markers.
 std::string RunScript(const CompilerState& s, const std::string& codPath, const RunSettings& settings,
@@ -159,7 +167,7 @@ std::string RunScript(const CompilerState& s, const std::string& codPath, const 
   for (size_t n = 0; n < settings.stimuli.size(); n++) script << StimulusScript(settings.stimuli[n], int(n + 1));
   for (const auto& [name, address] : labels)
     if (name == "BASPROGRAMEND" || name.rfind("SYSASSERTFAILED", 0) == 0) script << "break e " << Hex(address) << "\n";
-  script << "break c " << settings.cycleLimit << "\nrun\necho ==KESTREL STOP\npc\ncycles\n";
+  script << "break c " << (EndsAtReset(labels) ? 1 : settings.cycleLimit) << "\nrun\necho ==KESTREL STOP\npc\ncycles\n";
   for (int i = 1; i <= s.Variables.Count(); i++)
     script << "echo ==R " << s.VariableAddresses[i] << "\nreg(" << Hex(s.VariableAddresses[i]) << ")\n";
   for (int address : ArrayElementAddresses(s))
@@ -378,6 +386,8 @@ int ReportOutcome(CompilerState& s, const Stop& stop, const std::map<std::string
     const CompilerState::AssertSite& site = s.Asserts[failed - 1];
     s.console.PrintLine("The program stopped at a failed ASSERT after " + Duration(s, stop.cycles) + ".");
     s.diagnostics.PrintLine(DiagnosticLine(s, OriginText(s, site.origin), "error", "ASSERT failed: " + site.statement));
+  } else if (EndsAtReset(labels)) {
+    s.console.PrintLine("The program ended after " + Duration(s, 0) + ".");
   } else if (end != labels.end() && end->second == stop.pc) {
     s.console.PrintLine("The program ended after " + Duration(s, stop.cycles) + ".");
   } else {

@@ -1,8 +1,8 @@
-' Names of the include file in other banks: 96 variables A00 to A95, sorted before them,
-' fill bank 0, so that C, F, W and Z lie in bank 1 (written C?, F?, W?, Z?). The bank
-' selection goes by the clash-free names: it selects bank 1 for the variables, and the
-' destination W of "movf A05, W" names no variable, so it asks for bank 0 alone.
-' 250 + 10 sets the carry, which "btfsc STATUS, C" tests beside the variable C.
+' Names of the include file in other banks: 96 variables A00 to A95, sorted before them, fill
+' bank 0, so C, F, W and Z lie in bank 1 (written C?, F?, W?, Z?). Bank selection goes by the
+' clash-free names (bank 1 for the variables; the destination W of "movf A05, W" names none, so
+' it asks for bank 0 alone). 250 + 10 sets the carry, tested by "btfsc STATUS, C" beside C.
+' On the classic core the way from bank 0 to bank 1 sets RP0 alone.
 '@chips 16F628A 16F877A 16F88 16F1823 16F1788
 '@expect C = 250
 '@expect W = 11
@@ -10,7 +10,8 @@
 '@expect Z = 5
 '@expect A95 = 95
 '@expect SUM = 100
-'@expect asm banksel C?
+'@on 16F1823 16F1788: expect asm banksel C?
+'@on 16F628A 16F877A 16F88: expect asm bsf STATUS,RP0
 '@cycles 20000
 #chip 16F877A, 4
 A00 = 0

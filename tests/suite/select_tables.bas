@@ -4,7 +4,8 @@
 ' first CASE wins), selector and result in bank 1 with values up to 255, an expression
 ' and a port as selectors and a port as result, tables nested in a SELECT that keeps
 ' its tests, one in an interrupt handler while the main program reads another, and a
-' table of 128 values that crosses a 256-word boundary. Word and INTEGER selectors keep
+' table of 128 values that crosses a 256-word boundary (on the classic chips, whose jump
+' carries into PCLATH; the enhanced core's brw has no boundary). Word and INTEGER selectors keep
 ' their tests. Every loop runs the selector from 0 to 255 and folds each result into an
 ' order-sensitive checksum.
 '@chips 16F628A 16F877A 16F88 16F1788
@@ -19,7 +20,7 @@
 '@expect TICKS = 12
 '@expect HANDLED = 74
 '@expect BAD = 0
-'@expect CROSSES = 1
+'@on 16F628A 16F877A 16F88: expect CROSSES = 1
 '@cycles 3000000
 #chip 16F877A, 4
 DIM FILLER(90)
@@ -235,202 +236,126 @@ DO
   MK = MK + 1
 LOOP UNTIL TICKS >= 12
 
-' a table of 128 values that crosses a 256-word boundary (the padding puts it there)
+' a table of 128 values that crosses a 256-word boundary: the nops of the program's own
+' (left as written) put it there; CROSSES checks that it does
 PAD = 0
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
-PAD = PAD + 3
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
+ nop
 LONGSUM = 0
 K = 0
 DO

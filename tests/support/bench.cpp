@@ -331,7 +331,8 @@ void ParseWriteLog(const std::string& log, std::vector<RegisterWrite>& writes) {
   long cycle = 0;
   for (const std::string& line : SplitLines(log)) {
     std::smatch m;
-    if (std::regex_search(line, m, cycleLine)) cycle = std::stol(m[1].str(), nullptr, 16);
+    // gpsim logs the writes of the reset itself at cycle 0xFFFFFFFFFFFFFFFF.
+    if (std::regex_search(line, m, cycleLine)) cycle = std::max(0L, static_cast<long>(std::stoull(m[1].str(), nullptr, 16)));
     if (!std::regex_search(line, m, wrote)) continue;
     std::string digits = m[1].str();
     std::replace(digits.begin(), digits.end(), '?', '0');
@@ -369,7 +370,8 @@ Simulation RunProgram(const std::string& codPath, const SimOptions& options) {
     script.push_back("log on \"" + fs::path(logPath).filename().string() + "\"");
     for (const std::string& reg : options.logWrites) script.push_back("log w " + Lower(reg));
   }
-  script.push_back("break c " + std::to_string(options.cycleLimit));
+  const bool endsAtReset = endLabel == 0 && options.stopAtEnd;
+  script.push_back("break c " + std::to_string(endsAtReset ? 1 : options.cycleLimit));
   if (options.stopAtEnd && endLabel >= 0) script.push_back("break e BASPROGRAMEND");
   for (const std::string& line : {std::string("run"), "echo " + std::string(kStopped), std::string("cycles"),
                                   "echo " + std::string(kDump), std::string("dump"),
@@ -402,6 +404,13 @@ Simulation RunProgram(const std::string& codPath, const SimOptions& options) {
   if (sim.pc < 0)
     sim.pc = static_cast<int>(FirstNumberBefore(Section(out, kDump, kRegisters), std::regex(R"(PC\s+=\s+([0-9A-Fa-f]+))"), 16));
   sim.reachedEnd = endLabel >= 0 && sim.pc == endLabel && beforeStop.find("Hit a Breakpoint") != std::string::npos;
+  // A program with no code before its end label starts there: gpsim does not stop at a
+  // breakpoint on the instruction it starts with, so the end is reached at cycle 0.
+  if (endsAtReset) {
+    sim.reachedEnd = true;
+    sim.hitCycleLimit = false;
+    sim.cycles = 0;
+  }
   if (!options.logWrites.empty()) ParseWriteLog(ReadFile(logPath), sim.writes);
   sim.ok = sim.cycles >= 0 && !sim.ram.empty();
   if (!sim.ok) sim.problem = "gpsim's results could not be read:\n" + out;

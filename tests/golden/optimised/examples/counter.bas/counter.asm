@@ -20,17 +20,8 @@ TOTAL	equ	16
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
@@ -41,9 +32,8 @@ SystemInitialise
 
 ;Start of the main program
 ;counter.bas:5: DIR PORTB 0
-	movlw	0
 	banksel	TRISB
-	movwf	TRISB
+	clrf	TRISB
 ;counter.bas:6: TOTAL = 0
 	banksel	TOTAL
 	clrf	TOTAL

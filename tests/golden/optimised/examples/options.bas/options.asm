@@ -20,17 +20,8 @@ SysWaitTempMS	equ	36
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
@@ -43,10 +34,10 @@ SystemInitialise
 
 ;Start of the main program
 ;options.bas:15: DIR PORTB.0 OUT
-	banksel	TRISB
+	bsf	STATUS,RP0
 	bcf	TRISB,0
 ;options.bas:21: BLINKS = 0
-	banksel	BLINKS
+	bcf	STATUS,RP0
 	clrf	BLINKS
 ;options.bas:24: FOR I = 1 TO 3
 	clrf	I

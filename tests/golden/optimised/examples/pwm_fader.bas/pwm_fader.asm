@@ -24,17 +24,8 @@ SysWaitTempMS	equ	40
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
@@ -48,10 +39,10 @@ SystemInitialise
 ;Start of the main program
 ;pwm_fader.bas:6: PWMStart 1, 2000
 	movlw	124
-	banksel	PR2
+	bsf	STATUS,RP0
 	movwf	PR2
 	movlw	5
-	banksel	T2CON
+	bcf	STATUS,RP0
 	movwf	T2CON
 	clrf	PWMLEVEL
 	call	SYSPWMDUTY1 

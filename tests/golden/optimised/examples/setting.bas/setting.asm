@@ -46,13 +46,12 @@ SystemInitialise
 
 ;Start of the main program
 ;setting.bas:7: DIR PORTB 0
-	movlw	0
-	banksel	TRISB
-	movwf	TRISB
+	bsf	STATUS,RP0
+	clrf	TRISB
 ;setting.bas:8: DIR PORTA.0 IN
 	bsf	TRISA,0
 ;setting.bas:9: LEVEL = EEPROMRead(0)
-	banksel	SYSEEPROMADDRESS
+	bcf	STATUS,RP0
 	clrf	SYSEEPROMADDRESS
 	call	FN_EEPROMREAD
 	movf	EEPROMREAD,W

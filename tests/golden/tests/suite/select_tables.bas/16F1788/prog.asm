@@ -1226,598 +1226,133 @@ ENDIF48
 	btfss	STATUS, C
 	goto	SysDoLoop_S2
 SysDoLoop_E2		
-;prog.bas:238: PAD = 0
+;prog.bas:239: PAD = 0
 	clrf	PAD
-;prog.bas:239: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:240: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:241: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:242: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:243: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:244: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:245: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:246: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:247: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:248: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:249: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:250: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:251: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:252: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:253: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:254: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:255: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:256: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:257: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:258: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:259: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:260: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:261: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:262: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:263: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:264: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:265: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:266: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:267: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:268: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:269: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:270: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:271: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:272: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:273: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:274: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:275: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:276: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:277: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:278: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:279: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:280: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:281: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:282: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:283: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:284: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:285: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:286: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:287: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:288: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:289: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:290: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:291: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:292: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:293: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:294: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:295: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:296: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:297: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:298: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:299: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:300: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:301: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:302: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:303: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:304: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:305: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:306: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:307: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:308: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:309: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:310: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:311: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:312: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:313: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:314: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:315: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:316: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:317: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:318: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:319: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:320: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:321: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:322: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:323: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:324: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:325: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:326: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:327: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:328: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:329: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:330: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:331: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:332: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:333: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:334: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:335: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:336: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:337: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:338: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:339: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:340: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:341: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:342: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:343: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:344: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:345: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:346: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:347: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:348: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:349: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:350: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:351: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:352: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:353: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:354: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:355: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:356: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:357: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:358: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:359: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:360: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:361: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:362: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:363: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:364: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:365: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:366: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:367: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:368: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:369: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:370: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:371: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:372: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:373: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:374: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:375: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:376: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:377: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:378: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:379: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:380: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:381: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:382: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:383: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:384: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:385: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:386: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:387: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:388: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:389: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:390: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:391: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:392: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:393: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:394: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:395: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:396: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:397: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:398: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:399: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:400: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:401: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:402: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:403: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:404: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:405: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:406: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:407: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:408: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:409: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:410: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:411: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:412: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:413: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:414: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:415: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:416: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:417: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:418: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:419: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:420: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:421: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:422: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:423: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:424: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:425: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:426: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:427: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:428: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:429: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:430: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:431: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:432: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:433: LONGSUM = 0
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+;prog.bas:357: LONGSUM = 0
 	clrf	LONGSUM_H
 	clrf	LONGSUM
-;prog.bas:434: K = 0
+;prog.bas:358: K = 0
 	clrf	K
-;prog.bas:435: DO
+;prog.bas:359: DO
 SysDoLoop_S3		
-;prog.bas:437: CASE 0 TO 9
+;prog.bas:361: CASE 0 TO 9
 	movlw	0
 	subwf	K,W
 	btfss	STATUS, C
@@ -1831,10 +1366,10 @@ SysDoLoop_S3
 ENDIF49		
 	goto	SysCase12_1Next
 SysCase12_1		
-;prog.bas:438: L = 1
+;prog.bas:362: L = 1
 	movlw	1
 	movwf	L
-;prog.bas:439: CASE 10 TO 19
+;prog.bas:363: CASE 10 TO 19
 	goto	SysSelectEnd12
 SysCase12_1Next		
 	movlw	10
@@ -1850,10 +1385,10 @@ SysCase12_1Next
 ENDIF50		
 	goto	SysCase12_2Next
 SysCase12_2		
-;prog.bas:440: L = 2
+;prog.bas:364: L = 2
 	movlw	2
 	movwf	L
-;prog.bas:441: CASE 20 TO 29
+;prog.bas:365: CASE 20 TO 29
 	goto	SysSelectEnd12
 SysCase12_2Next		
 	movlw	20
@@ -1869,10 +1404,10 @@ SysCase12_2Next
 ENDIF51		
 	goto	SysCase12_3Next
 SysCase12_3		
-;prog.bas:442: L = 3
+;prog.bas:366: L = 3
 	movlw	3
 	movwf	L
-;prog.bas:443: CASE 30 TO 39
+;prog.bas:367: CASE 30 TO 39
 	goto	SysSelectEnd12
 SysCase12_3Next		
 	movlw	30
@@ -1888,10 +1423,10 @@ SysCase12_3Next
 ENDIF52		
 	goto	SysCase12_4Next
 SysCase12_4		
-;prog.bas:444: L = 4
+;prog.bas:368: L = 4
 	movlw	4
 	movwf	L
-;prog.bas:445: CASE 40 TO 49
+;prog.bas:369: CASE 40 TO 49
 	goto	SysSelectEnd12
 SysCase12_4Next		
 	movlw	40
@@ -1907,10 +1442,10 @@ SysCase12_4Next
 ENDIF53		
 	goto	SysCase12_5Next
 SysCase12_5		
-;prog.bas:446: L = 5
+;prog.bas:370: L = 5
 	movlw	5
 	movwf	L
-;prog.bas:447: CASE 50 TO 59
+;prog.bas:371: CASE 50 TO 59
 	goto	SysSelectEnd12
 SysCase12_5Next		
 	movlw	50
@@ -1926,10 +1461,10 @@ SysCase12_5Next
 ENDIF54		
 	goto	SysCase12_6Next
 SysCase12_6		
-;prog.bas:448: L = 6
+;prog.bas:372: L = 6
 	movlw	6
 	movwf	L
-;prog.bas:449: CASE 60 TO 69
+;prog.bas:373: CASE 60 TO 69
 	goto	SysSelectEnd12
 SysCase12_6Next		
 	movlw	60
@@ -1945,10 +1480,10 @@ SysCase12_6Next
 ENDIF55		
 	goto	SysCase12_7Next
 SysCase12_7		
-;prog.bas:450: L = 7
+;prog.bas:374: L = 7
 	movlw	7
 	movwf	L
-;prog.bas:451: CASE 70 TO 79
+;prog.bas:375: CASE 70 TO 79
 	goto	SysSelectEnd12
 SysCase12_7Next		
 	movlw	70
@@ -1964,10 +1499,10 @@ SysCase12_7Next
 ENDIF56		
 	goto	SysCase12_8Next
 SysCase12_8		
-;prog.bas:452: L = 8
+;prog.bas:376: L = 8
 	movlw	8
 	movwf	L
-;prog.bas:453: CASE 80 TO 89
+;prog.bas:377: CASE 80 TO 89
 	goto	SysSelectEnd12
 SysCase12_8Next		
 	movlw	80
@@ -1983,10 +1518,10 @@ SysCase12_8Next
 ENDIF57		
 	goto	SysCase12_9Next
 SysCase12_9		
-;prog.bas:454: L = 9
+;prog.bas:378: L = 9
 	movlw	9
 	movwf	L
-;prog.bas:455: CASE 90 TO 99
+;prog.bas:379: CASE 90 TO 99
 	goto	SysSelectEnd12
 SysCase12_9Next		
 	movlw	90
@@ -2002,10 +1537,10 @@ SysCase12_9Next
 ENDIF58		
 	goto	SysCase12_10Next
 SysCase12_10		
-;prog.bas:456: L = 10
+;prog.bas:380: L = 10
 	movlw	10
 	movwf	L
-;prog.bas:457: CASE 100 TO 109
+;prog.bas:381: CASE 100 TO 109
 	goto	SysSelectEnd12
 SysCase12_10Next		
 	movlw	100
@@ -2021,10 +1556,10 @@ SysCase12_10Next
 ENDIF59		
 	goto	SysCase12_11Next
 SysCase12_11		
-;prog.bas:458: L = 11
+;prog.bas:382: L = 11
 	movlw	11
 	movwf	L
-;prog.bas:459: CASE 110 TO 119
+;prog.bas:383: CASE 110 TO 119
 	goto	SysSelectEnd12
 SysCase12_11Next		
 	movlw	110
@@ -2040,10 +1575,10 @@ SysCase12_11Next
 ENDIF60		
 	goto	SysCase12_12Next
 SysCase12_12		
-;prog.bas:460: L = 12
+;prog.bas:384: L = 12
 	movlw	12
 	movwf	L
-;prog.bas:461: CASE 120 TO 127
+;prog.bas:385: CASE 120 TO 127
 	goto	SysSelectEnd12
 SysCase12_12Next		
 	movlw	120
@@ -2059,17 +1594,17 @@ SysCase12_12Next
 ENDIF61		
 	goto	SysCase12_13Next
 SysCase12_13		
-;prog.bas:462: L = 13
+;prog.bas:386: L = 13
 	movlw	13
 	movwf	L
-;prog.bas:463: CASE ELSE
+;prog.bas:387: CASE ELSE
 	goto	SysSelectEnd12
 SysCase12_13Next		
-;prog.bas:464: L = 0
+;prog.bas:388: L = 0
 	clrf	L
-;prog.bas:465: END SELECT
+;prog.bas:389: END SELECT
 SysSelectEnd12		
-;prog.bas:466: LONGSUM = LONGSUM * 3 + L
+;prog.bas:390: LONGSUM = LONGSUM * 3 + L
 	movf	LONGSUM,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -2094,22 +1629,22 @@ SysSelectEnd12
 	movwf	LONGSUM
 	movf	SysTemp2_H,W
 	movwf	LONGSUM_H
-;prog.bas:467: K = K + 1
+;prog.bas:391: K = K + 1
 	incf	K,F
-;prog.bas:468: LOOP UNTIL K = 0
+;prog.bas:392: LOOP UNTIL K = 0
 	movlw	0
 	subwf	K,W
 	btfss	STATUS, Z
 	goto	SysDoLoop_S3
 SysDoLoop_E3		
-;prog.bas:469: TABLESTART = 0
+;prog.bas:393: TABLESTART = 0
 	clrf	TABLESTART
 	movlw	LOW SYSSELECTDATA12
 	movwf	TABLESTART
-;prog.bas:472: CROSSES = 0
+;prog.bas:396: CROSSES = 0
 	banksel	CROSSES
 	clrf	CROSSES
-;prog.bas:473: IF TABLESTART > 128 THEN CROSSES = 1
+;prog.bas:397: IF TABLESTART > 128 THEN CROSSES = 1
 	movlw	128
 	banksel	SysIFTemp
 	movwf	SysIFTemp

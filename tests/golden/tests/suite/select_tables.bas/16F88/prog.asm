@@ -99,7 +99,7 @@ SysIntSaveFSR	equ	124
 	movwf	SysIntSaveFSR
 	movlw	high SysInterruptHandler
 	movwf	PCLATH
-	bsf	PCLATH,3
+	bcf	PCLATH,3
 	call	SysInterruptHandler
 	movf	SysIntSaveFSR, W
 	movwf	FSR
@@ -124,7 +124,7 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:35: FILLER(0) = 0
+;prog.bas:36: FILLER(0) = 0
 	banksel	SysArrayTemp1
 	clrf	SysArrayTemp1
 	banksel	STATUS
@@ -135,11 +135,11 @@ SystemInitialise
 	movf	SysArrayTemp1,W
 	banksel	INDF
 	movwf	INDF
-;prog.bas:36: DIR PORTB OUT
+;prog.bas:37: DIR PORTB OUT
 	movlw	0
 	banksel	TRISB
 	movwf	TRISB
-;prog.bas:79: DENSE = 0: RANGED = 0: GAPS = 0: NESTED = 0: BANKED = 0: WIDESUM = 0: SIGNEDSUM = 0
+;prog.bas:80: DENSE = 0: RANGED = 0: GAPS = 0: NESTED = 0: BANKED = 0: WIDESUM = 0: SIGNEDSUM = 0
 	clrf	DENSE_H
 	clrf	DENSE
 	clrf	RANGED_H
@@ -156,11 +156,11 @@ SystemInitialise
 	clrf	WIDESUM
 	clrf	SIGNEDSUM_H
 	clrf	SIGNEDSUM
-;prog.bas:80: K = 0
+;prog.bas:81: K = 0
 	clrf	K
-;prog.bas:81: DO
+;prog.bas:82: DO
 SysDoLoop_S1		
-;prog.bas:82: DENSE = DENSE * 3 + SEGMENTS(K)
+;prog.bas:83: DENSE = DENSE * 3 + SEGMENTS(K)
 	banksel	K
 	movf	K,W
 	movwf	NUMBER
@@ -197,10 +197,10 @@ SysDoLoop_S1
 	movwf	DENSE
 	movf	SysTemp2_H,W
 	movwf	DENSE_H
-;prog.bas:85: R = 99
+;prog.bas:86: R = 99
 	movlw	99
 	movwf	R?
-;prog.bas:87: CASE 10 TO 12: R = 1
+;prog.bas:88: CASE 10 TO 12: R = 1
 	movlw	10
 	subwf	K,W
 	banksel	STATUS
@@ -221,7 +221,7 @@ SysCase1_1
 	movlw	1
 	banksel	R?
 	movwf	R?
-;prog.bas:88: CASE 13
+;prog.bas:89: CASE 13
 	goto	SysSelectEnd1
 SysCase1_1Next		
 	movlw	13
@@ -230,11 +230,11 @@ SysCase1_1Next
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF2
-;prog.bas:89: R = 2
+;prog.bas:90: R = 2
 	movlw	2
 	banksel	R?
 	movwf	R?
-;prog.bas:90: CASE 14, 15
+;prog.bas:91: CASE 14, 15
 	goto	SysSelectEnd1
 ENDIF2		
 	movlw	14
@@ -251,11 +251,11 @@ ENDIF2
 	goto	SysCase1_2
 	goto	SysCase1_2Next
 SysCase1_2		
-;prog.bas:91: R = 3
+;prog.bas:92: R = 3
 	movlw	3
 	banksel	R?
 	movwf	R?
-;prog.bas:92: CASE 16 TO 20
+;prog.bas:93: CASE 16 TO 20
 	goto	SysSelectEnd1
 SysCase1_2Next		
 	movlw	16
@@ -275,14 +275,14 @@ SysCase1_2Next
 ENDIF5		
 	goto	SysCase1_3Next
 SysCase1_3		
-;prog.bas:93: R = 4
+;prog.bas:94: R = 4
 	movlw	4
 	banksel	R?
 	movwf	R?
-;prog.bas:94: END SELECT
+;prog.bas:95: END SELECT
 SysCase1_3Next		
 SysSelectEnd1		
-;prog.bas:95: RANGED = RANGED * 3 + R
+;prog.bas:96: RANGED = RANGED * 3 + R
 	banksel	RANGED
 	movf	RANGED,W
 	movwf	SYSCALCTEMPA
@@ -314,18 +314,18 @@ SysSelectEnd1
 	movwf	RANGED
 	movf	SysTemp2_H,W
 	movwf	RANGED_H
-;prog.bas:99: CASE 3
+;prog.bas:100: CASE 3
 	movlw	3
 	subwf	K,W
 	banksel	STATUS
 	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	ENDIF6
-;prog.bas:100: G = 10
+;prog.bas:101: G = 10
 	movlw	10
 	banksel	G
 	movwf	G
-;prog.bas:101: CASE 5, 7
+;prog.bas:102: CASE 5, 7
 	goto	SysSelectEnd2
 ENDIF6		
 	movlw	5
@@ -342,11 +342,11 @@ ENDIF6
 	goto	SysCase2_1
 	goto	SysCase2_1Next
 SysCase2_1		
-;prog.bas:102: G = 20
+;prog.bas:103: G = 20
 	movlw	20
 	banksel	G
 	movwf	G
-;prog.bas:103: CASE 9
+;prog.bas:104: CASE 9
 	goto	SysSelectEnd2
 SysCase2_1Next		
 	movlw	9
@@ -355,11 +355,11 @@ SysCase2_1Next
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF9
-;prog.bas:104: G = 30
+;prog.bas:105: G = 30
 	movlw	30
 	banksel	G
 	movwf	G
-;prog.bas:105: CASE 4
+;prog.bas:106: CASE 4
 	goto	SysSelectEnd2
 ENDIF9		
 	movlw	4
@@ -368,11 +368,11 @@ ENDIF9
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF10
-;prog.bas:106: G = 40
+;prog.bas:107: G = 40
 	movlw	40
 	banksel	G
 	movwf	G
-;prog.bas:107: CASE 12
+;prog.bas:108: CASE 12
 	goto	SysSelectEnd2
 ENDIF10		
 	movlw	12
@@ -381,11 +381,11 @@ ENDIF10
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF11
-;prog.bas:108: G = 50
+;prog.bas:109: G = 50
 	movlw	50
 	banksel	G
 	movwf	G
-;prog.bas:109: CASE 5
+;prog.bas:110: CASE 5
 	goto	SysSelectEnd2
 ENDIF11		
 	movlw	5
@@ -394,20 +394,20 @@ ENDIF11
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF12
-;prog.bas:110: G = 70
+;prog.bas:111: G = 70
 	movlw	70
 	banksel	G
 	movwf	G
-;prog.bas:111: CASE ELSE
+;prog.bas:112: CASE ELSE
 	goto	SysSelectEnd2
 ENDIF12		
-;prog.bas:112: G = 60
+;prog.bas:113: G = 60
 	movlw	60
 	banksel	G
 	movwf	G
-;prog.bas:113: END SELECT
+;prog.bas:114: END SELECT
 SysSelectEnd2		
-;prog.bas:114: GAPS = GAPS * 3 + G
+;prog.bas:115: GAPS = GAPS * 3 + G
 	movf	GAPS,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -438,10 +438,10 @@ SysSelectEnd2
 	movwf	GAPS
 	movf	SysTemp2_H,W
 	movwf	GAPS_H
-;prog.bas:117: ZKEY = K
+;prog.bas:118: ZKEY = K
 	movf	K,W
 	movwf	ZKEY
-;prog.bas:119: CASE 250 TO 255
+;prog.bas:120: CASE 250 TO 255
 	movlw	250
 	subwf	ZKEY,W
 	banksel	STATUS
@@ -459,11 +459,11 @@ SysSelectEnd2
 ENDIF13		
 	goto	SysCase3_1Next
 SysCase3_1		
-;prog.bas:120: ZOUT = 7
+;prog.bas:121: ZOUT = 7
 	movlw	7
 	banksel	ZOUT
 	movwf	ZOUT
-;prog.bas:121: CASE 240 TO 249
+;prog.bas:122: CASE 240 TO 249
 	goto	SysSelectEnd3
 SysCase3_1Next		
 	movlw	240
@@ -483,20 +483,20 @@ SysCase3_1Next
 ENDIF14		
 	goto	SysCase3_2Next
 SysCase3_2		
-;prog.bas:122: ZOUT = 8
+;prog.bas:123: ZOUT = 8
 	movlw	8
 	banksel	ZOUT
 	movwf	ZOUT
-;prog.bas:123: CASE ELSE
+;prog.bas:124: CASE ELSE
 	goto	SysSelectEnd3
 SysCase3_2Next		
-;prog.bas:124: ZOUT = 9
+;prog.bas:125: ZOUT = 9
 	movlw	9
 	banksel	ZOUT
 	movwf	ZOUT
-;prog.bas:125: END SELECT
+;prog.bas:126: END SELECT
 SysSelectEnd3		
-;prog.bas:126: BANKED = BANKED * 3 + ZOUT
+;prog.bas:127: BANKED = BANKED * 3 + ZOUT
 	banksel	BANKED
 	movf	BANKED,W
 	banksel	SYSCALCTEMPA
@@ -531,11 +531,11 @@ SysSelectEnd3
 	banksel	SysTemp2_H
 	movf	SysTemp2_H,W
 	movwf	BANKED_H
-;prog.bas:127: SELECT CASE ZKEY + 3
+;prog.bas:128: SELECT CASE ZKEY + 3
 	movlw	3
 	addwf	ZKEY,W
 	movwf	SYSSELECT4
-;prog.bas:128: CASE 3, 4, 5
+;prog.bas:129: CASE 3, 4, 5
 	movlw	3
 	subwf	SYSSELECT4,W
 	banksel	STATUS
@@ -556,10 +556,10 @@ SysSelectEnd3
 	goto	SysCase4_1
 	goto	SysCase4_1Next
 SysCase4_1		
-;prog.bas:129: PORTB = 0x81
+;prog.bas:130: PORTB = 0x81
 	movlw	0X81
 	movwf	PORTB
-;prog.bas:130: CASE 6 TO 8
+;prog.bas:131: CASE 6 TO 8
 	goto	SysSelectEnd4
 SysCase4_1Next		
 	movlw	6
@@ -579,10 +579,10 @@ SysCase4_1Next
 ENDIF18		
 	goto	SysCase4_2Next
 SysCase4_2		
-;prog.bas:131: PORTB = 0x42
+;prog.bas:132: PORTB = 0x42
 	movlw	0X42
 	movwf	PORTB
-;prog.bas:132: CASE 9
+;prog.bas:133: CASE 9
 	goto	SysSelectEnd4
 SysCase4_2Next		
 	movlw	9
@@ -591,18 +591,18 @@ SysCase4_2Next
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF19
-;prog.bas:133: PORTB = 0x24
+;prog.bas:134: PORTB = 0x24
 	movlw	0X24
 	movwf	PORTB
-;prog.bas:134: CASE ELSE
+;prog.bas:135: CASE ELSE
 	goto	SysSelectEnd4
 ENDIF19		
-;prog.bas:135: PORTB = 0x18
+;prog.bas:136: PORTB = 0x18
 	movlw	0X18
 	movwf	PORTB
-;prog.bas:136: END SELECT
+;prog.bas:137: END SELECT
 SysSelectEnd4		
-;prog.bas:137: BANKED = BANKED * 3 + PORTB
+;prog.bas:138: BANKED = BANKED * 3 + PORTB
 	movf	BANKED,W
 	banksel	SYSCALCTEMPA
 	movwf	SYSCALCTEMPA
@@ -636,23 +636,23 @@ SysSelectEnd4
 	banksel	SysTemp2_H
 	movf	SysTemp2_H,W
 	movwf	BANKED_H
-;prog.bas:138: SELECT CASE PORTB
+;prog.bas:139: SELECT CASE PORTB
 	banksel	PORTB
 	movf	PORTB,W
 	banksel	SYSSELECT5
 	movwf	SYSSELECT5
-;prog.bas:139: CASE 0x18
+;prog.bas:140: CASE 0x18
 	movlw	0X18
 	subwf	SYSSELECT5,W
 	banksel	STATUS
 	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	ENDIF20
-;prog.bas:140: ZOUT = 1
+;prog.bas:141: ZOUT = 1
 	movlw	1
 	banksel	ZOUT
 	movwf	ZOUT
-;prog.bas:141: CASE 0x19 TO 0x1F
+;prog.bas:142: CASE 0x19 TO 0x1F
 	goto	SysSelectEnd5
 ENDIF20		
 	movlw	0X19
@@ -672,11 +672,11 @@ ENDIF20
 ENDIF21		
 	goto	SysCase5_1Next
 SysCase5_1		
-;prog.bas:142: ZOUT = 2
+;prog.bas:143: ZOUT = 2
 	movlw	2
 	banksel	ZOUT
 	movwf	ZOUT
-;prog.bas:143: CASE 0x20 TO 0x24
+;prog.bas:144: CASE 0x20 TO 0x24
 	goto	SysSelectEnd5
 SysCase5_1Next		
 	movlw	0X20
@@ -696,20 +696,20 @@ SysCase5_1Next
 ENDIF22		
 	goto	SysCase5_2Next
 SysCase5_2		
-;prog.bas:144: ZOUT = 3
+;prog.bas:145: ZOUT = 3
 	movlw	3
 	banksel	ZOUT
 	movwf	ZOUT
-;prog.bas:145: CASE ELSE
+;prog.bas:146: CASE ELSE
 	goto	SysSelectEnd5
 SysCase5_2Next		
-;prog.bas:146: ZOUT = 4
+;prog.bas:147: ZOUT = 4
 	movlw	4
 	banksel	ZOUT
 	movwf	ZOUT
-;prog.bas:147: END SELECT
+;prog.bas:148: END SELECT
 SysSelectEnd5		
-;prog.bas:148: BANKED = BANKED * 3 + ZOUT
+;prog.bas:149: BANKED = BANKED * 3 + ZOUT
 	banksel	BANKED
 	movf	BANKED,W
 	banksel	SYSCALCTEMPA
@@ -744,31 +744,31 @@ SysSelectEnd5
 	banksel	SysTemp2_H
 	movf	SysTemp2_H,W
 	movwf	BANKED_H
-;prog.bas:152: CASE IS < 100
+;prog.bas:153: CASE IS < 100
 	movlw	100
 	subwf	K,W
 	banksel	STATUS
 	bcf	PCLATH,3
 	btfsc	STATUS, C
 	goto	ENDIF23
-;prog.bas:153: SELECT CASE K AND 7
+;prog.bas:154: SELECT CASE K AND 7
 	movlw	7
 	banksel	SysTemp1
 	movwf	SysTemp1
 	movf	K,W
 	andwf	SysTemp1,W
 	movwf	SYSSELECT7
-;prog.bas:154: CASE 0
+;prog.bas:155: CASE 0
 	movlw	0
 	subwf	SYSSELECT7,W
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF85
-;prog.bas:155: N = 1
+;prog.bas:156: N = 1
 	movlw	1
 	banksel	N
 	movwf	N
-;prog.bas:156: CASE 1
+;prog.bas:157: CASE 1
 	goto	SysSelectEnd7
 ENDIF85		
 	movlw	1
@@ -777,11 +777,11 @@ ENDIF85
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF86
-;prog.bas:157: N = 2
+;prog.bas:158: N = 2
 	movlw	2
 	banksel	N
 	movwf	N
-;prog.bas:158: CASE 2
+;prog.bas:159: CASE 2
 	goto	SysSelectEnd7
 ENDIF86		
 	movlw	2
@@ -790,11 +790,11 @@ ENDIF86
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF87
-;prog.bas:159: N = 3
+;prog.bas:160: N = 3
 	movlw	3
 	banksel	N
 	movwf	N
-;prog.bas:160: CASE 3 TO 7
+;prog.bas:161: CASE 3 TO 7
 	goto	SysSelectEnd7
 ENDIF87		
 	movlw	3
@@ -814,14 +814,14 @@ ENDIF87
 ENDIF88		
 	goto	SysCase7_1Next
 SysCase7_1		
-;prog.bas:161: N = 4
+;prog.bas:162: N = 4
 	movlw	4
 	banksel	N
 	movwf	N
-;prog.bas:162: END SELECT
+;prog.bas:163: END SELECT
 SysCase7_1Next		
 SysSelectEnd7		
-;prog.bas:163: CASE 200 TO 220, 250
+;prog.bas:164: CASE 200 TO 220, 250
 	goto	SysSelectEnd6
 ENDIF23		
 	movlw	200
@@ -847,14 +847,14 @@ ENDIF24
 	goto	SysCase6_1
 	goto	SysCase6_1Next
 SysCase6_1		
-;prog.bas:164: N = 5
+;prog.bas:165: N = 5
 	movlw	5
 	banksel	N
 	movwf	N
-;prog.bas:165: CASE ELSE
+;prog.bas:166: CASE ELSE
 	goto	SysSelectEnd6
 SysCase6_1Next		
-;prog.bas:167: CASE 100 TO 103
+;prog.bas:168: CASE 100 TO 103
 	movlw	100
 	banksel	K
 	subwf	K,W
@@ -872,11 +872,11 @@ SysCase6_1Next
 ENDIF26		
 	goto	SysCase8_1Next
 SysCase8_1		
-;prog.bas:168: N = 6
+;prog.bas:169: N = 6
 	movlw	6
 	banksel	N
 	movwf	N
-;prog.bas:169: CASE 104, 105, 106
+;prog.bas:170: CASE 104, 105, 106
 	goto	SysSelectEnd8
 SysCase8_1Next		
 	movlw	104
@@ -899,22 +899,22 @@ SysCase8_1Next
 	goto	SysCase8_2
 	goto	SysCase8_2Next
 SysCase8_2		
-;prog.bas:170: N = 7
+;prog.bas:171: N = 7
 	movlw	7
 	banksel	N
 	movwf	N
-;prog.bas:171: CASE ELSE
+;prog.bas:172: CASE ELSE
 	goto	SysSelectEnd8
 SysCase8_2Next		
-;prog.bas:172: N = 8
+;prog.bas:173: N = 8
 	movlw	8
 	banksel	N
 	movwf	N
-;prog.bas:173: END SELECT
-SysSelectEnd8		
 ;prog.bas:174: END SELECT
+SysSelectEnd8		
+;prog.bas:175: END SELECT
 SysSelectEnd6		
-;prog.bas:175: NESTED = NESTED * 3 + N
+;prog.bas:176: NESTED = NESTED * 3 + N
 	banksel	NESTED
 	movf	NESTED,W
 	movwf	SYSCALCTEMPA
@@ -946,7 +946,7 @@ SysSelectEnd6
 	movwf	NESTED
 	movf	SysTemp2_H,W
 	movwf	NESTED_H
-;prog.bas:178: WKEY = K * 2
+;prog.bas:179: WKEY = K * 2
 	movf	K,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -960,7 +960,7 @@ SysSelectEnd6
 	movwf	WKEY_H
 	movf	SYSCALCTEMPX,W
 	movwf	WKEY
-;prog.bas:180: CASE 0
+;prog.bas:181: CASE 0
 	movf	WKEY,W
 	movwf	SYSCALCTEMPA
 	clrf	SYSCALCTEMPB
@@ -976,11 +976,11 @@ SysSelectEnd6
 	bcf	PCLATH,3
 	btfsc	STATUS, Z
 	goto	ENDIF30
-;prog.bas:181: WV = 1
+;prog.bas:182: WV = 1
 	movlw	1
 	banksel	WV
 	movwf	WV
-;prog.bas:182: CASE 1 TO 3
+;prog.bas:183: CASE 1 TO 3
 	goto	SysSelectEnd9
 ENDIF30		
 	banksel	WKEY
@@ -1022,11 +1022,11 @@ ENDIF30
 ENDIF31		
 	goto	SysCase9_1Next
 SysCase9_1		
-;prog.bas:183: WV = 2
+;prog.bas:184: WV = 2
 	movlw	2
 	banksel	WV
 	movwf	WV
-;prog.bas:184: CASE 4, 5, 6
+;prog.bas:185: CASE 4, 5, 6
 	goto	SysSelectEnd9
 SysCase9_1Next		
 	banksel	WKEY
@@ -1085,11 +1085,11 @@ SysCase9_1Next
 	goto	SysCase9_2
 	goto	SysCase9_2Next
 SysCase9_2		
-;prog.bas:185: WV = 3
+;prog.bas:186: WV = 3
 	movlw	3
 	banksel	WV
 	movwf	WV
-;prog.bas:186: CASE 300 TO 302
+;prog.bas:187: CASE 300 TO 302
 	goto	SysSelectEnd9
 SysCase9_2Next		
 	banksel	WKEY
@@ -1133,20 +1133,20 @@ SysCase9_2Next
 ENDIF35		
 	goto	SysCase9_3Next
 SysCase9_3		
-;prog.bas:187: WV = 4
+;prog.bas:188: WV = 4
 	movlw	4
 	banksel	WV
 	movwf	WV
-;prog.bas:188: CASE ELSE
+;prog.bas:189: CASE ELSE
 	goto	SysSelectEnd9
 SysCase9_3Next		
-;prog.bas:189: WV = 5
+;prog.bas:190: WV = 5
 	movlw	5
 	banksel	WV
 	movwf	WV
-;prog.bas:190: END SELECT
+;prog.bas:191: END SELECT
 SysSelectEnd9		
-;prog.bas:191: WIDESUM = WIDESUM * 3 + WV
+;prog.bas:192: WIDESUM = WIDESUM * 3 + WV
 	movf	WIDESUM,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -1177,7 +1177,7 @@ SysSelectEnd9
 	movwf	WIDESUM
 	movf	SysTemp2_H,W
 	movwf	WIDESUM_H
-;prog.bas:192: IKEY = K - 100
+;prog.bas:193: IKEY = K - 100
 	movf	K,W
 	movwf	SysWideTemp1
 	clrf	SysWideTemp1_H
@@ -1195,7 +1195,7 @@ SysSelectEnd9
 	movwf	IKEY
 	movf	SysWideTemp1_H,W
 	movwf	IKEY_H
-;prog.bas:194: CASE 0
+;prog.bas:195: CASE 0
 	movf	IKEY,W
 	movwf	SysWideTemp1
 	movf	IKEY_H,W
@@ -1206,11 +1206,11 @@ SysSelectEnd9
 	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	ENDIF36
-;prog.bas:195: IV = 1
+;prog.bas:196: IV = 1
 	movlw	1
 	banksel	IV
 	movwf	IV
-;prog.bas:196: CASE 1
+;prog.bas:197: CASE 1
 	goto	SysSelectEnd10
 ENDIF36		
 	banksel	IKEY
@@ -1225,11 +1225,11 @@ ENDIF36
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF37
-;prog.bas:197: IV = 2
+;prog.bas:198: IV = 2
 	movlw	2
 	banksel	IV
 	movwf	IV
-;prog.bas:198: CASE 2
+;prog.bas:199: CASE 2
 	goto	SysSelectEnd10
 ENDIF37		
 	banksel	IKEY
@@ -1244,11 +1244,11 @@ ENDIF37
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF38
-;prog.bas:199: IV = 3
+;prog.bas:200: IV = 3
 	movlw	3
 	banksel	IV
 	movwf	IV
-;prog.bas:200: CASE 3
+;prog.bas:201: CASE 3
 	goto	SysSelectEnd10
 ENDIF38		
 	banksel	IKEY
@@ -1263,20 +1263,20 @@ ENDIF38
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF39
-;prog.bas:201: IV = 4
+;prog.bas:202: IV = 4
 	movlw	4
 	banksel	IV
 	movwf	IV
-;prog.bas:202: CASE ELSE
+;prog.bas:203: CASE ELSE
 	goto	SysSelectEnd10
 ENDIF39		
-;prog.bas:203: IV = 5
+;prog.bas:204: IV = 5
 	movlw	5
 	banksel	IV
 	movwf	IV
-;prog.bas:204: END SELECT
+;prog.bas:205: END SELECT
 SysSelectEnd10		
-;prog.bas:205: SIGNEDSUM = SIGNEDSUM * 3 + IV
+;prog.bas:206: SIGNEDSUM = SIGNEDSUM * 3 + IV
 	movf	SIGNEDSUM,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -1307,9 +1307,9 @@ SysSelectEnd10
 	movwf	SIGNEDSUM
 	movf	SysTemp2_H,W
 	movwf	SIGNEDSUM_H
-;prog.bas:206: K = K + 1
+;prog.bas:207: K = K + 1
 	incf	K,F
-;prog.bas:207: LOOP UNTIL K = 0
+;prog.bas:208: LOOP UNTIL K = 0
 	movlw	0
 	subwf	K,W
 	banksel	STATUS
@@ -1317,42 +1317,42 @@ SysSelectEnd10
 	btfss	STATUS, Z
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
-;prog.bas:211: OPTION_REG = B'10000000'
+;prog.bas:212: OPTION_REG = B'10000000'
 	movlw	B'10000000'
 	banksel	OPTION_REG
 	movwf	OPTION_REG
-;prog.bas:212: TICKS = 0: HANDLED = 0: BAD = 0: MK = 0
+;prog.bas:213: TICKS = 0: HANDLED = 0: BAD = 0: MK = 0
 	clrf	TICKS
 	clrf	HANDLED
 	banksel	BAD
 	clrf	BAD
 	banksel	MK
 	clrf	MK
-;prog.bas:213: ON INTERRUPT Timer0Overflow CALL TICK
+;prog.bas:214: ON INTERRUPT Timer0Overflow CALL TICK
 	banksel	INTCON
 	bcf	INTCON, TMR0IF
 	bsf	INTCON, TMR0IE
 	bsf	INTCON, GIE
-;prog.bas:214: DO
+;prog.bas:215: DO
 SysDoLoop_S2		
-;prog.bas:215: SELECT CASE MK AND 7
+;prog.bas:216: SELECT CASE MK AND 7
 	movlw	7
 	banksel	SysTemp1
 	movwf	SysTemp1
 	movf	MK,W
 	andwf	SysTemp1,W
 	movwf	SYSSELECT11
-;prog.bas:216: CASE 0
+;prog.bas:217: CASE 0
 	movlw	0
 	subwf	SYSSELECT11,W
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF40
-;prog.bas:217: MV = 1
+;prog.bas:218: MV = 1
 	movlw	1
 	banksel	MV
 	movwf	MV
-;prog.bas:218: CASE 1
+;prog.bas:219: CASE 1
 	goto	SysSelectEnd11
 ENDIF40		
 	movlw	1
@@ -1361,11 +1361,11 @@ ENDIF40
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF41
-;prog.bas:219: MV = 2
+;prog.bas:220: MV = 2
 	movlw	2
 	banksel	MV
 	movwf	MV
-;prog.bas:220: CASE 2
+;prog.bas:221: CASE 2
 	goto	SysSelectEnd11
 ENDIF41		
 	movlw	2
@@ -1374,11 +1374,11 @@ ENDIF41
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF42
-;prog.bas:221: MV = 3
+;prog.bas:222: MV = 3
 	movlw	3
 	banksel	MV
 	movwf	MV
-;prog.bas:222: CASE 3
+;prog.bas:223: CASE 3
 	goto	SysSelectEnd11
 ENDIF42		
 	movlw	3
@@ -1387,11 +1387,11 @@ ENDIF42
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF43
-;prog.bas:223: MV = 4
+;prog.bas:224: MV = 4
 	movlw	4
 	banksel	MV
 	movwf	MV
-;prog.bas:224: CASE 4
+;prog.bas:225: CASE 4
 	goto	SysSelectEnd11
 ENDIF43		
 	movlw	4
@@ -1400,11 +1400,11 @@ ENDIF43
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF44
-;prog.bas:225: MV = 5
+;prog.bas:226: MV = 5
 	movlw	5
 	banksel	MV
 	movwf	MV
-;prog.bas:226: CASE 5
+;prog.bas:227: CASE 5
 	goto	SysSelectEnd11
 ENDIF44		
 	movlw	5
@@ -1413,11 +1413,11 @@ ENDIF44
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF45
-;prog.bas:227: MV = 6
+;prog.bas:228: MV = 6
 	movlw	6
 	banksel	MV
 	movwf	MV
-;prog.bas:228: CASE 6
+;prog.bas:229: CASE 6
 	goto	SysSelectEnd11
 ENDIF45		
 	movlw	6
@@ -1426,11 +1426,11 @@ ENDIF45
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF46
-;prog.bas:229: MV = 7
+;prog.bas:230: MV = 7
 	movlw	7
 	banksel	MV
 	movwf	MV
-;prog.bas:230: CASE 7
+;prog.bas:231: CASE 7
 	goto	SysSelectEnd11
 ENDIF46		
 	movlw	7
@@ -1439,14 +1439,14 @@ ENDIF46
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF47
-;prog.bas:231: MV = 8
+;prog.bas:232: MV = 8
 	movlw	8
 	banksel	MV
 	movwf	MV
-;prog.bas:232: END SELECT
+;prog.bas:233: END SELECT
 ENDIF47		
 SysSelectEnd11		
-;prog.bas:233: IF MV <> (MK AND 7) + 1 THEN BAD = BAD + 1
+;prog.bas:234: IF MV <> (MK AND 7) + 1 THEN BAD = BAD + 1
 	movlw	7
 	banksel	SysTemp1
 	movwf	SysTemp1
@@ -1469,10 +1469,10 @@ SysSelectEnd11
 	banksel	STATUS
 	btfss	STATUS, Z
 	incf	BAD,F
-;prog.bas:234: MK = MK + 1
+;prog.bas:235: MK = MK + 1
 	banksel	MK
 	incf	MK,F
-;prog.bas:235: LOOP UNTIL TICKS >= 12
+;prog.bas:236: LOOP UNTIL TICKS >= 12
 	movlw	12
 	subwf	TICKS,W
 	banksel	STATUS
@@ -1480,599 +1480,134 @@ SysSelectEnd11
 	btfss	STATUS, C
 	goto	SysDoLoop_S2
 SysDoLoop_E2		
-;prog.bas:238: PAD = 0
+;prog.bas:240: PAD = 0
 	banksel	PAD
 	clrf	PAD
-;prog.bas:239: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:240: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:241: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:242: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:243: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:244: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:245: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:246: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:247: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:248: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:249: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:250: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:251: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:252: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:253: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:254: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:255: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:256: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:257: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:258: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:259: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:260: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:261: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:262: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:263: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:264: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:265: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:266: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:267: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:268: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:269: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:270: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:271: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:272: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:273: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:274: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:275: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:276: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:277: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:278: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:279: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:280: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:281: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:282: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:283: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:284: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:285: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:286: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:287: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:288: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:289: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:290: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:291: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:292: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:293: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:294: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:295: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:296: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:297: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:298: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:299: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:300: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:301: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:302: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:303: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:304: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:305: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:306: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:307: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:308: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:309: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:310: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:311: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:312: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:313: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:314: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:315: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:316: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:317: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:318: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:319: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:320: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:321: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:322: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:323: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:324: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:325: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:326: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:327: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:328: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:329: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:330: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:331: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:332: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:333: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:334: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:335: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:336: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:337: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:338: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:339: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:340: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:341: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:342: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:343: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:344: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:345: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:346: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:347: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:348: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:349: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:350: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:351: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:352: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:353: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:354: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:355: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:356: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:357: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:358: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:359: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:360: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:361: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:362: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:363: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:364: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:365: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:366: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:367: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:368: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:369: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:370: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:371: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:372: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:373: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:374: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:375: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:376: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:377: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:378: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:379: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:380: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:381: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:382: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:383: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:384: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:385: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:386: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:387: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:388: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:389: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:390: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:391: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:392: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:393: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:394: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:395: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:396: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:397: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:398: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:399: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:400: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:401: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:402: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:403: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:404: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:405: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:406: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:407: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:408: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:409: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:410: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:411: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:412: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:413: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:414: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:415: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:416: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:417: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:418: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:419: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:420: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:421: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:422: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:423: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:424: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:425: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:426: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:427: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:428: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:429: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:430: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:431: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:432: PAD = PAD + 3
-	movlw	3
-	addwf	PAD,F
-;prog.bas:433: LONGSUM = 0
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+	nop	
+;prog.bas:358: LONGSUM = 0
 	clrf	LONGSUM_H
 	clrf	LONGSUM
-;prog.bas:434: K = 0
+;prog.bas:359: K = 0
 	clrf	K
-;prog.bas:435: DO
+;prog.bas:360: DO
 SysDoLoop_S3		
-;prog.bas:437: CASE 0 TO 9
+;prog.bas:362: CASE 0 TO 9
 	movlw	0
 	banksel	K
 	subwf	K,W
@@ -2090,12 +1625,11 @@ SysDoLoop_S3
 ENDIF49		
 	goto	SysCase12_1Next
 SysCase12_1		
-;prog.bas:438: L = 1
+;prog.bas:363: L = 1
 	movlw	1
 	banksel	L
 	movwf	L
-;prog.bas:439: CASE 10 TO 19
-	bsf	PCLATH,3
+;prog.bas:364: CASE 10 TO 19
 	goto	SysSelectEnd12
 SysCase12_1Next		
 	movlw	10
@@ -2115,12 +1649,11 @@ SysCase12_1Next
 ENDIF50		
 	goto	SysCase12_2Next
 SysCase12_2		
-;prog.bas:440: L = 2
+;prog.bas:365: L = 2
 	movlw	2
 	banksel	L
 	movwf	L
-;prog.bas:441: CASE 20 TO 29
-	bsf	PCLATH,3
+;prog.bas:366: CASE 20 TO 29
 	goto	SysSelectEnd12
 SysCase12_2Next		
 	movlw	20
@@ -2140,12 +1673,11 @@ SysCase12_2Next
 ENDIF51		
 	goto	SysCase12_3Next
 SysCase12_3		
-;prog.bas:442: L = 3
+;prog.bas:367: L = 3
 	movlw	3
 	banksel	L
 	movwf	L
-;prog.bas:443: CASE 30 TO 39
-	bsf	PCLATH,3
+;prog.bas:368: CASE 30 TO 39
 	goto	SysSelectEnd12
 SysCase12_3Next		
 	movlw	30
@@ -2165,12 +1697,11 @@ SysCase12_3Next
 ENDIF52		
 	goto	SysCase12_4Next
 SysCase12_4		
-;prog.bas:444: L = 4
+;prog.bas:369: L = 4
 	movlw	4
 	banksel	L
 	movwf	L
-;prog.bas:445: CASE 40 TO 49
-	bsf	PCLATH,3
+;prog.bas:370: CASE 40 TO 49
 	goto	SysSelectEnd12
 SysCase12_4Next		
 	movlw	40
@@ -2190,12 +1721,11 @@ SysCase12_4Next
 ENDIF53		
 	goto	SysCase12_5Next
 SysCase12_5		
-;prog.bas:446: L = 5
+;prog.bas:371: L = 5
 	movlw	5
 	banksel	L
 	movwf	L
-;prog.bas:447: CASE 50 TO 59
-	bsf	PCLATH,3
+;prog.bas:372: CASE 50 TO 59
 	goto	SysSelectEnd12
 SysCase12_5Next		
 	movlw	50
@@ -2215,12 +1745,11 @@ SysCase12_5Next
 ENDIF54		
 	goto	SysCase12_6Next
 SysCase12_6		
-;prog.bas:448: L = 6
+;prog.bas:373: L = 6
 	movlw	6
 	banksel	L
 	movwf	L
-;prog.bas:449: CASE 60 TO 69
-	bsf	PCLATH,3
+;prog.bas:374: CASE 60 TO 69
 	goto	SysSelectEnd12
 SysCase12_6Next		
 	movlw	60
@@ -2240,12 +1769,11 @@ SysCase12_6Next
 ENDIF55		
 	goto	SysCase12_7Next
 SysCase12_7		
-;prog.bas:450: L = 7
+;prog.bas:375: L = 7
 	movlw	7
 	banksel	L
 	movwf	L
-;prog.bas:451: CASE 70 TO 79
-	bsf	PCLATH,3
+;prog.bas:376: CASE 70 TO 79
 	goto	SysSelectEnd12
 SysCase12_7Next		
 	movlw	70
@@ -2265,12 +1793,11 @@ SysCase12_7Next
 ENDIF56		
 	goto	SysCase12_8Next
 SysCase12_8		
-;prog.bas:452: L = 8
+;prog.bas:377: L = 8
 	movlw	8
 	banksel	L
 	movwf	L
-;prog.bas:453: CASE 80 TO 89
-	bsf	PCLATH,3
+;prog.bas:378: CASE 80 TO 89
 	goto	SysSelectEnd12
 SysCase12_8Next		
 	movlw	80
@@ -2290,19 +1817,17 @@ SysCase12_8Next
 ENDIF57		
 	goto	SysCase12_9Next
 SysCase12_9		
-;prog.bas:454: L = 9
+;prog.bas:379: L = 9
 	movlw	9
 	banksel	L
 	movwf	L
-;prog.bas:455: CASE 90 TO 99
-	bsf	PCLATH,3
+;prog.bas:380: CASE 90 TO 99
 	goto	SysSelectEnd12
 SysCase12_9Next		
 	movlw	90
 	banksel	K
 	subwf	K,W
 	banksel	STATUS
-	bsf	PCLATH,3
 	btfss	STATUS, C
 	goto	ENDIF58
 	movlw	99
@@ -2316,11 +1841,11 @@ SysCase12_9Next
 ENDIF58		
 	goto	SysCase12_10Next
 SysCase12_10		
-;prog.bas:456: L = 10
+;prog.bas:381: L = 10
 	movlw	10
 	banksel	L
 	movwf	L
-;prog.bas:457: CASE 100 TO 109
+;prog.bas:382: CASE 100 TO 109
 	goto	SysSelectEnd12
 SysCase12_10Next		
 	movlw	100
@@ -2340,11 +1865,11 @@ SysCase12_10Next
 ENDIF59		
 	goto	SysCase12_11Next
 SysCase12_11		
-;prog.bas:458: L = 11
+;prog.bas:383: L = 11
 	movlw	11
 	banksel	L
 	movwf	L
-;prog.bas:459: CASE 110 TO 119
+;prog.bas:384: CASE 110 TO 119
 	goto	SysSelectEnd12
 SysCase12_11Next		
 	movlw	110
@@ -2364,11 +1889,11 @@ SysCase12_11Next
 ENDIF60		
 	goto	SysCase12_12Next
 SysCase12_12		
-;prog.bas:460: L = 12
+;prog.bas:385: L = 12
 	movlw	12
 	banksel	L
 	movwf	L
-;prog.bas:461: CASE 120 TO 127
+;prog.bas:386: CASE 120 TO 127
 	goto	SysSelectEnd12
 SysCase12_12Next		
 	movlw	120
@@ -2388,19 +1913,19 @@ SysCase12_12Next
 ENDIF61		
 	goto	SysCase12_13Next
 SysCase12_13		
-;prog.bas:462: L = 13
+;prog.bas:387: L = 13
 	movlw	13
 	banksel	L
 	movwf	L
-;prog.bas:463: CASE ELSE
+;prog.bas:388: CASE ELSE
 	goto	SysSelectEnd12
 SysCase12_13Next		
-;prog.bas:464: L = 0
+;prog.bas:389: L = 0
 	banksel	L
 	clrf	L
-;prog.bas:465: END SELECT
+;prog.bas:390: END SELECT
 SysSelectEnd12		
-;prog.bas:466: LONGSUM = LONGSUM * 3 + L
+;prog.bas:391: LONGSUM = LONGSUM * 3 + L
 	movf	LONGSUM,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -2409,6 +1934,7 @@ SysSelectEnd12
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 	banksel	STATUS
+	bsf	PCLATH,3
 	call	SYSMULTSUB16
 	banksel	SYSCALCTEMPX_H
 	movf	SYSCALCTEMPX_H,W
@@ -2430,25 +1956,24 @@ SysSelectEnd12
 	movwf	LONGSUM
 	movf	SysTemp2_H,W
 	movwf	LONGSUM_H
-;prog.bas:467: K = K + 1
+;prog.bas:392: K = K + 1
 	incf	K,F
-;prog.bas:468: LOOP UNTIL K = 0
+;prog.bas:393: LOOP UNTIL K = 0
 	movlw	0
 	subwf	K,W
 	banksel	STATUS
 	bcf	PCLATH,3
 	btfss	STATUS, Z
 	goto	SysDoLoop_S3
-	bsf	PCLATH,3
 SysDoLoop_E3		
-;prog.bas:469: TABLESTART = 0
+;prog.bas:394: TABLESTART = 0
 	banksel	TABLESTART
 	clrf	TABLESTART
 	movlw	LOW SYSSELECTDATA12
 	movwf	TABLESTART
-;prog.bas:472: CROSSES = 0
+;prog.bas:397: CROSSES = 0
 	clrf	CROSSES
-;prog.bas:473: IF TABLESTART > 128 THEN CROSSES = 1
+;prog.bas:398: IF TABLESTART > 128 THEN CROSSES = 1
 	movlw	128
 	movwf	SysIFTemp
 	movf	TABLESTART,W
@@ -2470,14 +1995,16 @@ SysInterruptHandler
 	banksel	SysIFTemp
 	movf	SysIFTemp, W
 	movwf	SysIntSave1
-;prog.bas:213: ON INTERRUPT Timer0Overflow CALL TICK
+;prog.bas:214: ON INTERRUPT Timer0Overflow CALL TICK
 	banksel	INTCON
 	btfss	INTCON, TMR0IE
 	goto	SysIntNext1
 	btfss	INTCON, TMR0IF
 	goto	SysIntNext1
 	bcf	INTCON, TMR0IF
+	bsf	PCLATH,3
 	call	TICK
+	bcf	PCLATH,3
 SysIntNext1		
 	banksel	SysIntSave1
 	movf	SysIntSave1, W
@@ -2489,20 +2016,21 @@ SysIntNext1
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:38: FUNCTION SEGMENTS(NUMBER)
+;prog.bas:39: FUNCTION SEGMENTS(NUMBER)
+	ORG	2048
 FN_SEGMENTS		
-;prog.bas:40: CASE 0
+;prog.bas:41: CASE 0
 	movlw	0
 	banksel	NUMBER
 	subwf	NUMBER,W
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF63
-;prog.bas:41: SEGMENTS = 0x3F
+;prog.bas:42: SEGMENTS = 0x3F
 	movlw	0X3F
 	banksel	SEGMENTS
 	movwf	SEGMENTS
-;prog.bas:42: CASE 1
+;prog.bas:43: CASE 1
 	goto	SysSelectEnd13
 ENDIF63		
 	movlw	1
@@ -2511,11 +2039,11 @@ ENDIF63
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF64
-;prog.bas:43: SEGMENTS = 0x06
+;prog.bas:44: SEGMENTS = 0x06
 	movlw	0X06
 	banksel	SEGMENTS
 	movwf	SEGMENTS
-;prog.bas:44: CASE 2
+;prog.bas:45: CASE 2
 	goto	SysSelectEnd13
 ENDIF64		
 	movlw	2
@@ -2524,11 +2052,11 @@ ENDIF64
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF65
-;prog.bas:45: SEGMENTS = 0x5B
+;prog.bas:46: SEGMENTS = 0x5B
 	movlw	0X5B
 	banksel	SEGMENTS
 	movwf	SEGMENTS
-;prog.bas:46: CASE 3
+;prog.bas:47: CASE 3
 	goto	SysSelectEnd13
 ENDIF65		
 	movlw	3
@@ -2537,11 +2065,11 @@ ENDIF65
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF66
-;prog.bas:47: SEGMENTS = 0x4F
+;prog.bas:48: SEGMENTS = 0x4F
 	movlw	0X4F
 	banksel	SEGMENTS
 	movwf	SEGMENTS
-;prog.bas:48: CASE 4
+;prog.bas:49: CASE 4
 	goto	SysSelectEnd13
 ENDIF66		
 	movlw	4
@@ -2550,11 +2078,11 @@ ENDIF66
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF67
-;prog.bas:49: SEGMENTS = 0x66
+;prog.bas:50: SEGMENTS = 0x66
 	movlw	0X66
 	banksel	SEGMENTS
 	movwf	SEGMENTS
-;prog.bas:50: CASE 5
+;prog.bas:51: CASE 5
 	goto	SysSelectEnd13
 ENDIF67		
 	movlw	5
@@ -2563,11 +2091,11 @@ ENDIF67
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF68
-;prog.bas:51: SEGMENTS = 0x6D
+;prog.bas:52: SEGMENTS = 0x6D
 	movlw	0X6D
 	banksel	SEGMENTS
 	movwf	SEGMENTS
-;prog.bas:52: CASE 6
+;prog.bas:53: CASE 6
 	goto	SysSelectEnd13
 ENDIF68		
 	movlw	6
@@ -2576,11 +2104,11 @@ ENDIF68
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF69
-;prog.bas:53: SEGMENTS = 0x7D
+;prog.bas:54: SEGMENTS = 0x7D
 	movlw	0X7D
 	banksel	SEGMENTS
 	movwf	SEGMENTS
-;prog.bas:54: CASE 7
+;prog.bas:55: CASE 7
 	goto	SysSelectEnd13
 ENDIF69		
 	movlw	7
@@ -2589,11 +2117,11 @@ ENDIF69
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF70
-;prog.bas:55: SEGMENTS = 0x07
+;prog.bas:56: SEGMENTS = 0x07
 	movlw	0X07
 	banksel	SEGMENTS
 	movwf	SEGMENTS
-;prog.bas:56: CASE 8
+;prog.bas:57: CASE 8
 	goto	SysSelectEnd13
 ENDIF70		
 	movlw	8
@@ -2602,20 +2130,20 @@ ENDIF70
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF71
-;prog.bas:57: SEGMENTS = 0x7F
+;prog.bas:58: SEGMENTS = 0x7F
 	movlw	0X7F
 	banksel	SEGMENTS
 	movwf	SEGMENTS
-;prog.bas:58: CASE ELSE
+;prog.bas:59: CASE ELSE
 	goto	SysSelectEnd13
 ENDIF71		
-;prog.bas:59: SEGMENTS = 0x6F
+;prog.bas:60: SEGMENTS = 0x6F
 	movlw	0X6F
 	banksel	SEGMENTS
 	movwf	SEGMENTS
-;prog.bas:60: END SELECT
+;prog.bas:61: END SELECT
 SysSelectEnd13		
-;prog.bas:38: FUNCTION SEGMENTS(NUMBER)
+;prog.bas:39: FUNCTION SEGMENTS(NUMBER)
 	banksel	STATUS
 	return	
 		
@@ -2764,12 +2292,12 @@ SYSMULT16COUNT
 		
 ;********************************************************************************
 		
-;prog.bas:63: SUB TICK
+;prog.bas:64: SUB TICK
 TICK		
-;prog.bas:64: TICKS = TICKS + 1
+;prog.bas:65: TICKS = TICKS + 1
 	banksel	TICKS
 	incf	TICKS,F
-;prog.bas:66: CASE 1, 2, 3
+;prog.bas:67: CASE 1, 2, 3
 	movlw	1
 	subwf	TICKS,W
 	banksel	STATUS
@@ -2789,11 +2317,11 @@ TICK
 	goto	SysCase14_1
 	goto	SysCase14_1Next
 SysCase14_1		
-;prog.bas:67: HV = 5
+;prog.bas:68: HV = 5
 	movlw	5
 	banksel	HV
 	movwf	HV
-;prog.bas:68: CASE 4 TO 9
+;prog.bas:69: CASE 4 TO 9
 	goto	SysSelectEnd14
 SysCase14_1Next		
 	movlw	4
@@ -2813,11 +2341,11 @@ SysCase14_1Next
 ENDIF75		
 	goto	SysCase14_2Next
 SysCase14_2		
-;prog.bas:69: HV = 6
+;prog.bas:70: HV = 6
 	movlw	6
 	banksel	HV
 	movwf	HV
-;prog.bas:70: CASE 10
+;prog.bas:71: CASE 10
 	goto	SysSelectEnd14
 SysCase14_2Next		
 	movlw	10
@@ -2826,23 +2354,23 @@ SysCase14_2Next
 	banksel	STATUS
 	btfss	STATUS, Z
 	goto	ENDIF76
-;prog.bas:71: HV = 7
+;prog.bas:72: HV = 7
 	movlw	7
 	banksel	HV
 	movwf	HV
-;prog.bas:72: CASE ELSE
+;prog.bas:73: CASE ELSE
 	goto	SysSelectEnd14
 ENDIF76		
-;prog.bas:73: HV = 8
+;prog.bas:74: HV = 8
 	movlw	8
 	banksel	HV
 	movwf	HV
-;prog.bas:74: END SELECT
+;prog.bas:75: END SELECT
 SysSelectEnd14		
-;prog.bas:75: HANDLED = HANDLED + HV
+;prog.bas:76: HANDLED = HANDLED + HV
 	movf	HV,W
 	addwf	HANDLED,F
-;prog.bas:76: IF TICKS = 12 THEN INTCON.5 = 0
+;prog.bas:77: IF TICKS = 12 THEN INTCON.5 = 0
 	movlw	12
 	subwf	TICKS,W
 	banksel	STATUS

@@ -30,28 +30,19 @@ SysTemp1	equ	46
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -81,20 +72,20 @@ SystemInitialise
 	movwf	HIGHV_H
 ;prog.bas:29: HIGH8 = ADCRead8(0)
 	movlw	14
-	banksel	ADCON1
+	bsf	STATUS,RP0
 	movwf	ADCON1
 	movlw	65
-	banksel	ADCON0
+	bcf	STATUS,RP0
 	movwf	ADCON0
 	call	SYSADCGO
 	movf	ADRESH,W
 	movwf	HIGH8
 ;prog.bas:30: LOW8 = ADCRead8(1)
 	movlw	4
-	banksel	ADCON1
+	bsf	STATUS,RP0
 	movwf	ADCON1
 	movlw	73
-	banksel	ADCON0
+	bcf	STATUS,RP0
 	movwf	ADCON0
 	call	SYSADCGO
 	movf	ADRESH,W

@@ -20,39 +20,28 @@ SysWaitTempMS	equ	36
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:38: ADCON1 = 0x0E
 	movlw	0X0E
-	banksel	ADCON1
 	movwf	ADCON1
 ;prog.bas:39: ADCON0 = 0x41
 	movlw	0X41
-	banksel	ADCON0
+	bcf	STATUS,RP0
 	movwf	ADCON0
 ;prog.bas:41: WAIT 1 MS
 	movlw	1

@@ -32,274 +32,250 @@ SysTemp2	equ	175
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:19: FOR I = 0 TO 94
 	movlw	255
-	banksel	I
 	movwf	I
 SysForLoop1		
-	banksel	I
+	bsf	STATUS,RP0
 	incf	I,F
 ;prog.bas:20: A(I) = I * 2 + 1
-	banksel	STATUS
+	bcf	STATUS,RP0
 	bcf	STATUS, IRP
-	banksel	I
+	bsf	STATUS,RP0
 	movf	I,W
 	addlw	32
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
-	banksel	I
+	bsf	STATUS,RP0
 	movf	I,W
 	movwf	SysTemp1
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SysTemp1
 	rlf	SysTemp1,F
 	movlw	1
 	addwf	SysTemp1,W
-	banksel	INDF
 	movwf	INDF
 ;prog.bas:21: NEXT
 	movlw	94
-	banksel	I
 	subwf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, C
 	goto	SysForLoop1
 ;prog.bas:22: FOR I = 0 TO 89
 	movlw	255
-	banksel	I
+	bsf	STATUS,RP0
 	movwf	I
 SysForLoop2		
-	banksel	I
+	bsf	STATUS,RP0
 	incf	I,F
 ;prog.bas:23: BB(I) = 250 - I
-	banksel	STATUS
+	bcf	STATUS,RP0
 	bsf	STATUS, IRP
-	banksel	I
+	bsf	STATUS,RP0
 	movf	I,W
 	addlw	144
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	movlw	250
-	banksel	SysTemp1
+	bsf	STATUS,RP0
 	movwf	SysTemp1
 	movf	I,W
 	subwf	SysTemp1,W
-	banksel	INDF
 	movwf	INDF
 ;prog.bas:24: NEXT
 	movlw	89
-	banksel	I
 	subwf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, C
 	goto	SysForLoop2
 ;prog.bas:25: FOR I = 0 TO 89
 	movlw	255
-	banksel	I
+	bsf	STATUS,RP0
 	movwf	I
 SysForLoop3		
-	banksel	I
+	bsf	STATUS,RP0
 	incf	I,F
 ;prog.bas:26: C(I) = I + 1
-	banksel	STATUS
+	bcf	STATUS,RP0
 	bsf	STATUS, IRP
-	banksel	I
+	bsf	STATUS,RP0
 	movf	I,W
 	addlw	21
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	movlw	1
-	banksel	I
+	bsf	STATUS,RP0
 	addwf	I,W
-	banksel	INDF
 	movwf	INDF
 ;prog.bas:27: C(I) = C(I) - 1
-	banksel	I
 	movf	I,W
 	addlw	21
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp2
+	bsf	STATUS,RP0
 	movwf	SysArrayTemp2
-	banksel	STATUS
+	bcf	STATUS,RP0
 	bsf	STATUS, IRP
-	banksel	I
+	bsf	STATUS,RP0
 	movf	I,W
 	addlw	21
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	movlw	1
-	banksel	SysArrayTemp2
+	bsf	STATUS,RP0
 	subwf	SysArrayTemp2,W
-	banksel	INDF
 	movwf	INDF
 ;prog.bas:28: NEXT
 	movlw	89
-	banksel	I
 	subwf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, C
 	goto	SysForLoop3
 ;prog.bas:29: FOR I = 0 TO 5
 	movlw	255
-	banksel	I
+	bsf	STATUS,RP0
 	movwf	I
 SysForLoop4		
-	banksel	I
+	bsf	STATUS,RP0
 	incf	I,F
 ;prog.bas:30: S(I) = A(I + 3) + C(I)
 	movf	I,W
 	addlw	35
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bcf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
+	bsf	STATUS,RP0
 	movwf	SysArrayTemp1
 	movf	I,W
 	addlw	21
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp2
+	bsf	STATUS,RP0
 	movwf	SysArrayTemp2
-	banksel	STATUS
+	bcf	STATUS,RP0
 	bcf	STATUS, IRP
-	banksel	I
+	bsf	STATUS,RP0
 	movf	I,W
 	addlw	233
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
-	banksel	SysArrayTemp2
+	bsf	STATUS,RP0
 	movf	SysArrayTemp2,W
 	addwf	SysArrayTemp1,W
-	banksel	INDF
 	movwf	INDF
 ;prog.bas:31: NEXT
 	movlw	5
-	banksel	I
 	subwf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, C
 	goto	SysForLoop4
 ;prog.bas:32: BAD = 0
 	clrf	BAD
 ;prog.bas:33: FOR I = 0 TO 93
 	movlw	255
-	banksel	I
+	bsf	STATUS,RP0
 	movwf	I
 SysForLoop5		
-	banksel	I
+	bsf	STATUS,RP0
 	incf	I,F
 ;prog.bas:34: IF A(I + 1) <> A(I) + 2 THEN BAD = BAD + 1
 	movf	I,W
 	addlw	33
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bcf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
+	bsf	STATUS,RP0
 	movwf	SysArrayTemp1
 	movf	I,W
 	addlw	32
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bcf	STATUS, IRP
 	movlw	2
 	addwf	INDF,W
-	banksel	SysTemp1
+	bsf	STATUS,RP0
 	movwf	SysTemp1
 	movf	SysArrayTemp1,W
 	movwf	SysCalcTempA
 	movf	SysTemp1,W
 	movwf	SysCalcTempB
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSCOMPNOTEQUAL
-	banksel	SysCalcTempX
+	bsf	STATUS,RP0
 	movf	SysCalcTempX,W
 	movwf	SysIFTemp
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	incf	BAD,F
 ;prog.bas:35: NEXT
 	movlw	93
-	banksel	I
+	bsf	STATUS,RP0
 	subwf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, C
 	goto	SysForLoop5
 ;prog.bas:36: FOR I = 1 TO 89
-	movlw	0
-	banksel	I
-	movwf	I
+	bsf	STATUS,RP0
+	clrf	I
 SysForLoop6		
-	banksel	I
+	bsf	STATUS,RP0
 	incf	I,F
 ;prog.bas:37: IF BB(I - 1) <> BB(I) + 1 THEN BAD = BAD + 1
 	movf	I,W
 	addlw	143
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
+	bsf	STATUS,RP0
 	movwf	SysArrayTemp1
 	movf	I,W
 	addlw	144
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bsf	STATUS, IRP
 	movlw	1
 	addwf	INDF,W
-	banksel	SysTemp1
+	bsf	STATUS,RP0
 	movwf	SysTemp1
 	movf	SysArrayTemp1,W
 	movwf	SysCalcTempA
 	movf	SysTemp1,W
 	movwf	SysCalcTempB
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSCOMPNOTEQUAL
-	banksel	SysCalcTempX
+	bsf	STATUS,RP0
 	movf	SysCalcTempX,W
 	movwf	SysIFTemp
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	incf	BAD,F
 ;prog.bas:38: NEXT
 	movlw	89
-	banksel	I
+	bsf	STATUS,RP0
 	subwf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, C
 	goto	SysForLoop6
 ;prog.bas:39: FA = A(0)
@@ -307,46 +283,46 @@ SysForLoop6
 	movwf	FSR
 	bcf	STATUS, IRP
 	movf	INDF,W
-	banksel	FA
+	bsf	STATUS,RP0
 	movwf	FA
 ;prog.bas:40: LA = A(94)
 	movlw	126
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bcf	STATUS, IRP
 	movf	INDF,W
-	banksel	LA
+	bsf	STATUS,RP0
 	movwf	LA
 ;prog.bas:41: FB = BB(0)
 	movlw	144
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	FB
+	bsf	STATUS,RP0
 	movwf	FB
 ;prog.bas:42: LC = C(47)
 	movlw	68
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	LC
+	bsf	STATUS,RP0
 	movwf	LC
 ;prog.bas:43: SMALL3 = S(3) + S(0) - 7
 	movlw	236
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bcf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
+	bsf	STATUS,RP0
 	movwf	SysArrayTemp1
 	movlw	233
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bcf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
+	bsf	STATUS,RP0
 	addwf	SysArrayTemp1,W
 	movwf	SysTemp1
 	movlw	7
@@ -355,39 +331,37 @@ SysForLoop6
 ;prog.bas:44: MIXED = BB(I - 2) - A(I - 40) + S(5) + C(I - 80)
 	movf	I,W
 	addlw	248
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bcf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp1
+	bsf	STATUS,RP0
 	movwf	SysArrayTemp1
 	movf	I,W
 	addlw	142
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp2
+	bsf	STATUS,RP0
 	movwf	SysArrayTemp2
 	movf	I,W
 	addlw	197
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bsf	STATUS, IRP
 	movf	INDF,W
-	banksel	SysArrayTemp3
+	bsf	STATUS,RP0
 	movwf	SysArrayTemp3
 	movlw	238
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bcf	STATUS, IRP
-	banksel	SysArrayTemp1
+	bsf	STATUS,RP0
 	movf	SysArrayTemp1,W
 	subwf	SysArrayTemp2,W
 	movwf	SysTemp1
-	banksel	INDF
 	movf	INDF,W
-	banksel	SysTemp1
 	addwf	SysTemp1,W
 	movwf	SysTemp2
 	movf	SysArrayTemp3,W

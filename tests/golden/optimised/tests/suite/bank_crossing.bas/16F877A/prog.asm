@@ -28,28 +28,19 @@ ZERO1	equ	44
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -104,12 +95,12 @@ SysForLoop2
 	goto	SysForLoop2
 ;prog.bas:29: TRISB = 0x0F
 	movlw	0X0F
-	banksel	TRISB
+	bsf	STATUS,RP0
 	movwf	TRISB
 ;prog.bas:30: PR2 = 0
 	clrf	PR2
 ;prog.bas:31: CHANGES = 0
-	banksel	CHANGES
+	bcf	STATUS,RP0
 	clrf	CHANGES
 ;prog.bas:32: TOTAL = 0
 	clrf	TOTAL_H
@@ -180,32 +171,32 @@ ENDIF3
 	incf	CHANGES,F
 ;prog.bas:40: PR2 = PR2 + 5
 	movlw	5
-	banksel	PR2
+	bsf	STATUS,RP0
 	addwf	PR2,F
 ;prog.bas:41: END IF
 ENDIF4		
 ;prog.bas:42: NEXT
 	movlw	59
-	banksel	I
+	bcf	STATUS,RP0
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop3
 ;prog.bas:43: PR2 = PR2 + 50
 	movlw	50
-	banksel	PR2
+	bsf	STATUS,RP0
 	addwf	PR2,F
 ;prog.bas:44: EEADR = THIRD(9) + 1
 	movlw	80
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	bsf	STATUS, IRP
 	movlw	1
 	addwf	INDF,W
-	banksel	EEADR
+	bsf	STATUS,RP1
 	movwf	EEADR
 ;prog.bas:45: COPIED = EEADR
 	movf	EEADR,W
-	banksel	COPIED
+	bcf	STATUS,RP1
 	movwf	COPIED
 ;prog.bas:46: ZERO1 = FIRST(0)
 	movlw	179

@@ -62,28 +62,19 @@ WSHOWN_H	equ	200
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -100,7 +91,7 @@ SystemInitialise
 	movwf	INDF
 ;prog.bas:49: TOTAL = 1000
 	movlw	3
-	banksel	TOTAL_H
+	bsf	STATUS,RP0
 	movwf	TOTAL_H
 	movlw	232
 	movwf	TOTAL
@@ -111,9 +102,9 @@ SystemInitialise
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSDIVSUB16
-	banksel	SYSCALCTEMPA_H
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPA_H,W
 	movwf	VQ_H
 	movf	SYSCALCTEMPA,W
@@ -126,17 +117,15 @@ SystemInitialise
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSMULTSUB16
-	banksel	SYSCALCTEMPX_H
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX_H,W
 	movwf	VP_H
 	movf	SYSCALCTEMPX,W
 	movwf	VP
 ;prog.bas:52: VR = TOTAL + 234
-	banksel	STATUS
 	movlw	234
-	banksel	TOTAL
 	addwf	TOTAL,W
 	movwf	VR
 	movf	TOTAL_H,W
@@ -145,39 +134,33 @@ SystemInitialise
 	movwf	VR_H
 ;prog.bas:53: BA = 100
 	movlw	100
-	banksel	BA
+	bcf	STATUS,RP0
 	movwf	BA
 ;prog.bas:54: BQ = BA / 4
-	banksel	SysTemp1
+	bsf	STATUS,RP0
 	movwf	SysTemp1
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SysTemp1
 	rrf	SysTemp1,F
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SysTemp1
 	rrf	SysTemp1,F
 	movf	SysTemp1,W
-	banksel	BQ
+	bcf	STATUS,RP0
 	movwf	BQ
 ;prog.bas:55: BP = BA * 2
 	movf	BA,W
-	banksel	SysTemp1
+	bsf	STATUS,RP0
 	movwf	SysTemp1
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SysTemp1
 	rlf	SysTemp1,F
 	movf	SysTemp1,W
-	banksel	BP
+	bcf	STATUS,RP0
 	movwf	BP
 ;prog.bas:56: BR = BA - 97
 	movlw	97
 	subwf	BA,W
 	movwf	BR
 ;prog.bas:57: LESS = 0
-	banksel	LESS
+	bsf	STATUS,RP0
 	clrf	LESS
 ;prog.bas:58: MORE = 0
 	clrf	MORE
@@ -186,79 +169,73 @@ SystemInitialise
 ;prog.bas:60: WLESS = 0
 	clrf	WLESS
 ;prog.bas:61: IF BA < BP THEN LESS = 1
-	banksel	BP
+	bcf	STATUS,RP0
 	movf	BP,W
 	subwf	BA,W
 	btfsc	STATUS, C
 	goto	ENDIF1
 	movlw	1
-	banksel	LESS
+	bsf	STATUS,RP0
 	movwf	LESS
 ENDIF1		
 ;prog.bas:62: IF BP > BA + 50 THEN MORE = 1
 	movlw	50
-	banksel	BA
+	bcf	STATUS,RP0
 	addwf	BA,W
-	banksel	SysTemp1
+	bsf	STATUS,RP0
 	movwf	SysTemp1
-	banksel	BP
+	bcf	STATUS,RP0
 	movf	BP,W
-	banksel	SYSCALCTEMPA
+	bsf	STATUS,RP0
 	movwf	SYSCALCTEMPA
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPB
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSCOMPMORETHAN
-	banksel	SYSCALCTEMPX
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	ENDIF2
 	movlw	1
-	banksel	MORE
+	bsf	STATUS,RP0
 	movwf	MORE
 ENDIF2		
 ;prog.bas:63: IF BQ * 4 = BA THEN SAME = 1
-	banksel	BQ
+	bcf	STATUS,RP0
 	movf	BQ,W
-	banksel	SysTemp1
+	bsf	STATUS,RP0
 	movwf	SysTemp1
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SysTemp1
 	rlf	SysTemp1,F
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SysTemp1
 	rlf	SysTemp1,F
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
-	banksel	BA
+	bcf	STATUS,RP0
 	movf	BA,W
-	banksel	SYSCALCTEMPB
+	bsf	STATUS,RP0
 	movwf	SYSCALCTEMPB
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSCOMPEQUAL
-	banksel	SYSCALCTEMPX
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	ENDIF3
 	movlw	1
-	banksel	SAME
+	bsf	STATUS,RP0
 	movwf	SAME
 ENDIF3		
 ;prog.bas:64: IF VR < TOTAL * 2 THEN WLESS = 1
-	banksel	TOTAL
+	bsf	STATUS,RP0
 	movf	TOTAL,W
 	movwf	SysTemp1
 	movf	TOTAL_H,W
 	movwf	SysTemp1_H
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SysTemp1
 	rlf	SysTemp1,F
 	rlf	SysTemp1_H,F
 	movf	VR,W
@@ -269,61 +246,61 @@ ENDIF3
 	movwf	SYSCALCTEMPB_H
 	movf	SysTemp1_H,W
 	movwf	SYSCALCTEMPB
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSCOMPLESSTHAN16
-	banksel	SYSCALCTEMPX
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	ENDIF4
 	movlw	1
-	banksel	WLESS
+	bsf	STATUS,RP0
 	movwf	WLESS
 ENDIF4		
 ;prog.bas:65: DOUBLED = TWICE(VR)
-	banksel	VR
+	bsf	STATUS,RP0
 	movf	VR,W
 	movwf	TV
 	movf	VR_H,W
 	movwf	TV_H
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	FN_TWICE
-	banksel	TWICE
+	bsf	STATUS,RP0
 	movf	TWICE,W
-	banksel	DOUBLED
+	bcf	STATUS,RP0
 	movwf	DOUBLED
-	banksel	TWICE_H
+	bsf	STATUS,RP0
 	movf	TWICE_H,W
 	movwf	DOUBLED_H
 ;prog.bas:66: HALVED = HALF(BA)
-	banksel	BA
+	bcf	STATUS,RP0
 	movf	BA,W
-	banksel	HV
+	bsf	STATUS,RP0
 	movwf	HV
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	FN_HALF
-	banksel	HALF
+	bsf	STATUS,RP0
 	movf	HALF,W
 	movwf	HALVED
 ;prog.bas:67: SHOWBYTE 8
 	movlw	8
 	movwf	SB
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SHOWBYTE 
 ;prog.bas:68: SHOWWORD 0x1234
 	movlw	18
-	banksel	SW_H
+	bsf	STATUS,RP0
 	movwf	SW_H
 	movlw	52
 	movwf	SW
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SHOWWORD 
 ;prog.bas:69: ELEMENT = BIG(89)
 	movlw	126
 	movwf	FSR
 	movf	INDF,W
-	banksel	ELEMENT
+	bsf	STATUS,RP0
 	movwf	ELEMENT
 ;prog.bas:70: SUMMED = 0
 	clrf	SUMMED_H
@@ -332,7 +309,7 @@ ENDIF4
 	movlw	255
 	movwf	I
 SysForLoop1		
-	banksel	I
+	bsf	STATUS,RP0
 	incf	I,F
 ;prog.bas:72: SUMMED = SUMMED + I
 	movf	I,W
@@ -349,62 +326,60 @@ SysForLoop1
 ;prog.bas:73: NEXT
 	movlw	99
 	subwf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, C
 	goto	SysForLoop1
 ;prog.bas:74: COUNTED = 0
 	clrf	COUNTED
 ;prog.bas:75: FOR K = 0 TO 11
 	movlw	255
-	banksel	K
+	bsf	STATUS,RP0
 	movwf	K
 SysForLoop2		
-	banksel	K
+	bsf	STATUS,RP0
 	incf	K,F
 ;prog.bas:76: SMALL(K) = K * 3
 	movf	K,W
 	addlw	227
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
-	banksel	K
+	bsf	STATUS,RP0
 	movf	K,W
 	movwf	SYSCALCTEMPA
 	movlw	3
 	movwf	SYSCALCTEMPB
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSMULTSUB
-	banksel	SYSCALCTEMPX
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX,W
-	banksel	INDF
 	movwf	INDF
 ;prog.bas:77: NEXT
 	movlw	11
-	banksel	K
 	subwf	K,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, C
 	goto	SysForLoop2
 ;prog.bas:78: FOR K = 0 TO 11
 	movlw	255
-	banksel	K
+	bsf	STATUS,RP0
 	movwf	K
 SysForLoop3		
-	banksel	K
+	bsf	STATUS,RP0
 	incf	K,F
 ;prog.bas:79: IF SMALL(K) > 5 THEN
 	movf	K,W
 	addlw	227
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	movf	INDF,W
 	sublw	5
 	btfsc	STATUS, C
 	goto	ENDIF7
 ;prog.bas:80: IF SMALL(K) < 36 THEN COUNTED = COUNTED + 1
-	banksel	K
+	bsf	STATUS,RP0
 	movf	K,W
 	addlw	227
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	movlw	36
 	subwf	INDF,W
@@ -414,9 +389,9 @@ SysForLoop3
 ENDIF7		
 ;prog.bas:82: NEXT
 	movlw	11
-	banksel	K
+	bsf	STATUS,RP0
 	subwf	K,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, C
 	goto	SysForLoop3
 BASPROGRAMEND		
@@ -430,17 +405,15 @@ BASPROGRAMEND
 ;prog.bas:38: FUNCTION HALF(HV)
 FN_HALF		
 ;prog.bas:39: HALF = HV / 2
-	banksel	HV
+	bsf	STATUS,RP0
 	movf	HV,W
 	movwf	SysTemp1
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SysTemp1
 	rrf	SysTemp1,F
 	movf	SysTemp1,W
 	movwf	HALF
 ;prog.bas:38: FUNCTION HALF(HV)
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************
@@ -448,18 +421,16 @@ FN_HALF
 ;prog.bas:35: FUNCTION TWICE(TV AS WORD)
 FN_TWICE		
 ;prog.bas:36: TWICE = TV * 2
-	banksel	TV
+	bsf	STATUS,RP0
 	movf	TV,W
 	movwf	TWICE
 	movf	TV_H,W
 	movwf	TWICE_H
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	TWICE
 	rlf	TWICE,F
 	rlf	TWICE_H,F
 ;prog.bas:35: FUNCTION TWICE(TV AS WORD)
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************
@@ -468,11 +439,11 @@ FN_TWICE
 SHOWBYTE		
 ;prog.bas:42: SHOWN = SB + 1
 	movlw	1
-	banksel	SB
+	bsf	STATUS,RP0
 	addwf	SB,W
 	movwf	SHOWN
 ;prog.bas:41: SUB SHOWBYTE(SB)
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************
@@ -480,13 +451,13 @@ SHOWBYTE
 ;prog.bas:44: SUB SHOWWORD(SW AS WORD)
 SHOWWORD		
 ;prog.bas:45: WSHOWN = SW
-	banksel	SW
+	bsf	STATUS,RP0
 	movf	SW,W
 	movwf	WSHOWN
 	movf	SW_H,W
 	movwf	WSHOWN_H
 ;prog.bas:44: SUB SHOWWORD(SW AS WORD)
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************

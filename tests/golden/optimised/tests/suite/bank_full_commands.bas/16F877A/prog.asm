@@ -44,28 +44,19 @@ X2	equ	182
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -77,11 +68,11 @@ SystemInitialise
 	movwf	INDF
 ;prog.bas:36: FILLBUF VALS(), 3
 	movlw	203
-	banksel	SysARRHandler
+	bsf	STATUS,RP0
 	movwf	SysARRHandler
 	bcf	SysARRHandler_H,0
 	movlw	3
-	banksel	COUNT
+	bcf	STATUS,RP0
 	movwf	COUNT
 	call	FILLBUF 
 ;prog.bas:37: D1 = VALS(1)
@@ -97,64 +88,64 @@ SystemInitialise
 ;prog.bas:39: SAY "Hi"
 	movlw	219
 	movwf	FSR
-	banksel	StringPointer
+	bsf	STATUS,RP0
 	clrf	StringPointer
 SysReadString1		
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	StringLookup1
 	movwf	INDF
-	banksel	StringPointer
+	bsf	STATUS,RP0
 	incf	StringPointer, F
-	banksel	FSR
+	bcf	STATUS,RP0
 	incf	FSR, F
-	banksel	StringPointer
+	bsf	STATUS,RP0
 	movf	StringPointer, W
 	sublw	3
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	SysReadString1
 	movlw	219
-	banksel	SysTEXTHandler
+	bsf	STATUS,RP0
 	movwf	SysTEXTHandler
 	bcf	SysTEXTHandler_H,0
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SAY 
 ;prog.bas:40: NAME = "Bye"
 	movlw	210
 	movwf	FSR
-	banksel	StringPointer
+	bsf	STATUS,RP0
 	clrf	StringPointer
 SysReadString2		
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	StringLookup2
 	movwf	INDF
-	banksel	StringPointer
+	bsf	STATUS,RP0
 	incf	StringPointer, F
-	banksel	FSR
+	bcf	STATUS,RP0
 	incf	FSR, F
-	banksel	StringPointer
+	bsf	STATUS,RP0
 	movf	StringPointer, W
 	sublw	4
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	SysReadString2
 ;prog.bas:41: N0 = NAME(0)
 	movlw	210
 	movwf	FSR
 	movf	INDF,W
-	banksel	N0
+	bsf	STATUS,RP0
 	movwf	N0
 ;prog.bas:42: N1 = NAME(1)
 	movlw	211
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	movf	INDF,W
-	banksel	N1
+	bsf	STATUS,RP0
 	movwf	N1
 ;prog.bas:43: WAIT 2 ms
 	movlw	2
 	movwf	SysWaitTempMS
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	Delay_MS
 ;prog.bas:44: WAIT 30 us
 	movlw	9
@@ -165,7 +156,7 @@ SysDelay1
 	nop	
 	nop	
 ;prog.bas:45: WCOUNT = 0
-	banksel	WCOUNT_H
+	bsf	STATUS,RP0
 	clrf	WCOUNT_H
 	clrf	WCOUNT
 ;prog.bas:46: WSTEP = 0
@@ -175,19 +166,19 @@ SysDelay1
 SysDoLoop_S1		
 	movlw	3
 	subwf	WCOUNT_H,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	SysCondSysDoLoop_E1_1
 	movlw	232
-	banksel	WCOUNT
+	bsf	STATUS,RP0
 	subwf	WCOUNT,W
 SysCondSysDoLoop_E1_1		
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, C
 	goto	SysDoLoop_E1
 ;prog.bas:48: WCOUNT = WCOUNT + 250
 	movlw	250
-	banksel	WCOUNT
+	bsf	STATUS,RP0
 	addwf	WCOUNT,W
 	movwf	SysTemp1
 	movf	WCOUNT_H,W
@@ -217,28 +208,28 @@ SysDoLoop_E1
 	rlf	BITS,F
 ;prog.bas:56: RR = ADDUP(ADDUP(1, 2), 3)
 	movlw	1
-	banksel	X1
+	bsf	STATUS,RP0
 	movwf	X1
 	movlw	2
 	movwf	X2
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	FN_ADDUP
 	movf	ADDUP,W
-	banksel	X1
+	bsf	STATUS,RP0
 	movwf	X1
 	movlw	3
 	movwf	X2
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	FN_ADDUP
 	movf	ADDUP,W
-	banksel	RR
+	bsf	STATUS,RP0
 	movwf	RR
 ;prog.bas:57: T = 0
 	clrf	T
 ;prog.bas:58: IF RR = 6 AND BITS = 18 THEN T = 1
 	movlw	6
 	subwf	RR,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	18
@@ -246,32 +237,32 @@ SysDoLoop_E1
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	1
-	banksel	T
+	bsf	STATUS,RP0
 	movwf	T
 ENDIF1		
 ;prog.bas:59: K = 0
-	banksel	K
+	bsf	STATUS,RP0
 	clrf	K
 ;prog.bas:60: FOR I = 1 TO 5
 	clrf	I
 SysForLoop1		
-	banksel	I
+	bsf	STATUS,RP0
 	incf	I,F
 ;prog.bas:61: IF I <> 3 THEN K = K + I
 	movlw	3
 	subwf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	ENDIF2
-	banksel	I
+	bsf	STATUS,RP0
 	movf	I,W
 	addwf	K,F
 ENDIF2		
 ;prog.bas:62: NEXT
 	movlw	5
-	banksel	I
+	bsf	STATUS,RP0
 	subwf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, C
 	goto	SysForLoop1
 BASPROGRAMEND		
@@ -285,9 +276,9 @@ StringLookup1
 	movlw	high SysStringTable1
 	movwf	PCLATH
 	movlw	low SysStringTable1
-	banksel	StringPointer
+	bsf	STATUS,RP0
 	addwf	StringPointer, W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, C
 	incf	PCLATH, F
 	movwf	PCL
@@ -301,9 +292,9 @@ StringLookup2
 	movlw	high SysStringTable2
 	movwf	PCLATH
 	movlw	low SysStringTable2
-	banksel	StringPointer
+	bsf	STATUS,RP0
 	addwf	StringPointer, W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, C
 	incf	PCLATH, F
 	movwf	PCL
@@ -321,24 +312,24 @@ SysStringTable2
 Delay_MS		
 DMS_TURN		
 	movlw	2
-	banksel	DELAYTEMP2
+	bsf	STATUS,RP0
 	movwf	DELAYTEMP2
 DMS_PAD2		
 	movlw	163
-	banksel	DELAYTEMP
+	bcf	STATUS,RP0
 	movwf	DELAYTEMP
 DMS_PAD1		
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
 	nop	
 	nop	
-	banksel	DELAYTEMP2
+	bsf	STATUS,RP0
 	decfsz	DELAYTEMP2, F
 	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 DMS_FULL		
 	nop	
@@ -354,17 +345,17 @@ DMS_FULL
 FILLBUF		
 ;prog.bas:25: ARR(1) = COUNT
 	movlw	1
-	banksel	SysARRHandler
+	bsf	STATUS,RP0
 	addwf	SysARRHandler,W
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	movf	COUNT,W
 	movwf	INDF
 ;prog.bas:26: ARR(2) = COUNT + 1
 	movlw	2
-	banksel	SysARRHandler
+	bsf	STATUS,RP0
 	addwf	SysARRHandler,W
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	movlw	1
 	addwf	COUNT,W
@@ -376,10 +367,10 @@ FILLBUF
 ;prog.bas:32: FUNCTION ADDUP(X1, X2)
 FN_ADDUP		
 ;prog.bas:33: ADDUP = X1 + X2
-	banksel	X2
+	bsf	STATUS,RP0
 	movf	X2,W
 	addwf	X1,W
-	banksel	ADDUP
+	bcf	STATUS,RP0
 	movwf	ADDUP
 	return	
 		
@@ -389,23 +380,23 @@ FN_ADDUP
 SAY		
 ;prog.bas:29: SLEN = TEXT(0)
 	movlw	0
-	banksel	SysTEXTHandler
+	bsf	STATUS,RP0
 	addwf	SysTEXTHandler,W
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	movf	INDF,W
-	banksel	SLEN
+	bsf	STATUS,RP0
 	movwf	SLEN
 ;prog.bas:30: FIRST = TEXT(1)
 	movlw	1
 	addwf	SysTEXTHandler,W
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	movf	INDF,W
-	banksel	FIRST
+	bsf	STATUS,RP0
 	movwf	FIRST
 ;prog.bas:28: SUB SAY(TEXT())
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************

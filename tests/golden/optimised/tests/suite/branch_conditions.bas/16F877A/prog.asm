@@ -140,28 +140,19 @@ WI_H	equ	326
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -171,81 +162,81 @@ SystemInitialise
 	movwf	A
 	movwf	B?
 	call	CMPB
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RB1?
 ;prog.bas:197: A = 5: B = 6: CMPB: RB2 = R
 	movlw	5
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	movlw	6
 	movwf	B?
 	call	CMPB
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RB2?
 ;prog.bas:198: A = 6: B = 5: CMPB: RB3 = R
 	movlw	6
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	movlw	5
 	movwf	B?
 	call	CMPB
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RB3?
 ;prog.bas:199: A = 0: B = 0: CMPB: RB4 = R
-	banksel	A
+	bcf	STATUS,RP0
 	clrf	A
 	clrf	B?
 	call	CMPB
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RB4?
 ;prog.bas:200: A = 0: B = 255: CMPB: RB5 = R
-	banksel	A
+	bcf	STATUS,RP0
 	clrf	A
 	movlw	255
 	movwf	B?
 	call	CMPB
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RB5?
 ;prog.bas:201: A = 255: B = 0: CMPB: RB6 = R
 	movlw	255
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	clrf	B?
 	call	CMPB
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RB6?
 ;prog.bas:202: A = 255: B = 255: CMPB: RB7 = R
 	movlw	255
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	movwf	B?
 	call	CMPB
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RB7?
 ;prog.bas:203: A = 254: B = 255: CMPB: RB8 = R
 	movlw	254
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	movlw	255
 	movwf	B?
 	call	CMPB
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RB8
 ;prog.bas:204: A = 0: B = 1: CMPB: RB9 = R
-	banksel	A
+	bcf	STATUS,RP0
 	clrf	A
 	movlw	1
 	movwf	B?
 	call	CMPB
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RB9
 ;prog.bas:205: W1 = 1000: W2 = 1000: CMPW: RW1 = R
@@ -258,10 +249,9 @@ SystemInitialise
 	movwf	W2_H
 	movlw	232
 	movwf	W2
-	banksel	STATUS
-	bsf	PCLATH,3
+	bcf	STATUS,RP1
 	call	CMPW
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	banksel	RW1
 	movwf	RW1
@@ -274,9 +264,9 @@ SystemInitialise
 	movwf	W2_H
 	movlw	231
 	movwf	W2
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPW
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	banksel	RW2
 	movwf	RW2
@@ -289,9 +279,9 @@ SystemInitialise
 	movwf	W2_H
 	movlw	232
 	movwf	W2
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPW
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	banksel	RW3
 	movwf	RW3
@@ -301,9 +291,9 @@ SystemInitialise
 	movlw	255
 	movwf	W2_H
 	movwf	W2
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPW
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	banksel	RW4
 	movwf	RW4
@@ -313,9 +303,9 @@ SystemInitialise
 	movwf	W1
 	clrf	W2_H
 	clrf	W2
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPW
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	banksel	RW5
 	movwf	RW5
@@ -325,9 +315,9 @@ SystemInitialise
 	movwf	W1
 	movwf	W2_H
 	movwf	W2
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPW
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	banksel	RW6
 	movwf	RW6
@@ -340,9 +330,9 @@ SystemInitialise
 	movwf	W2_H
 	movlw	52
 	movwf	W2
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPW
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	banksel	RW7
 	movwf	RW7
@@ -355,9 +345,9 @@ SystemInitialise
 	movwf	W2_H
 	movlw	53
 	movwf	W2
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPW
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	banksel	RW8
 	movwf	RW8
@@ -369,9 +359,9 @@ SystemInitialise
 	movlw	19
 	movwf	W2_H
 	clrf	W2
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPW
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	banksel	RW9
 	movwf	RW9
@@ -380,9 +370,9 @@ SystemInitialise
 	clrf	W1
 	clrf	W2_H
 	clrf	W2
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPW
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	banksel	RW10
 	movwf	RW10
@@ -393,151 +383,149 @@ SystemInitialise
 	clrf	W2_H
 	movlw	255
 	movwf	W2
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPW
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	banksel	RW11
 	movwf	RW11
 ;prog.bas:216: A = 5: W1 = 5: CMPM: RM1 = R
 	movlw	5
-	banksel	A
+	bcf	STATUS,RP1
 	movwf	A
-	banksel	W1_H
+	bsf	STATUS,RP1
 	clrf	W1_H
 	movwf	W1
-	banksel	STATUS
-	bcf	PCLATH,3
+	bcf	STATUS,RP1
 	call	CMPM
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RM1
 ;prog.bas:217: A = 5: W1 = 261: CMPM: RM2 = R
 	movlw	5
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	movlw	1
-	banksel	W1_H
+	bsf	STATUS,RP1
 	movwf	W1_H
 	movlw	5
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPM
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RM2
 ;prog.bas:218: A = 255: W1 = 256: CMPM: RM3 = R
 	movlw	255
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	movlw	1
-	banksel	W1_H
+	bsf	STATUS,RP1
 	movwf	W1_H
 	clrf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPM
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RM3
 ;prog.bas:219: A = 0: W1 = 0: CMPM: RM4 = R
-	banksel	A
+	bcf	STATUS,RP0
 	clrf	A
-	banksel	W1_H
+	bsf	STATUS,RP1
 	clrf	W1_H
 	clrf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPM
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RM4
 ;prog.bas:220: A = 200: W1 = 100: CMPM: RM5 = R
 	movlw	200
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
-	banksel	W1_H
+	bsf	STATUS,RP1
 	clrf	W1_H
 	movlw	100
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPM
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RM5
 ;prog.bas:221: A = 0: W1 = 256: CMPM: RM6 = R
-	banksel	A
+	bcf	STATUS,RP0
 	clrf	A
 	movlw	1
-	banksel	W1_H
+	bsf	STATUS,RP1
 	movwf	W1_H
 	clrf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPM
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RM6
 ;prog.bas:222: A = 0: CMPBK: RK1 = R
-	banksel	A
+	bcf	STATUS,RP0
 	clrf	A
 	call	CMPBK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RK1
 ;prog.bas:223: A = 1: CMPBK: RK2 = R
 	movlw	1
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	call	CMPBK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RK2
 ;prog.bas:224: A = 99: CMPBK: RK3 = R
 	movlw	99
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	call	CMPBK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RK3
 ;prog.bas:225: A = 100: CMPBK: RK4 = R
 	movlw	100
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	call	CMPBK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RK4
 ;prog.bas:226: A = 101: CMPBK: RK5 = R
 	movlw	101
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	call	CMPBK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RK5
 ;prog.bas:227: A = 254: CMPBK: RK6 = R
 	movlw	254
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	call	CMPBK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RK6
 ;prog.bas:228: A = 255: CMPBK: RK7 = R
 	movlw	255
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	call	CMPBK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RK7
 ;prog.bas:229: W1 = 0: CMPWK: RL1 = R
 	banksel	W1_H
 	clrf	W1_H
 	clrf	W1
-	banksel	STATUS
-	bsf	PCLATH,3
+	bcf	STATUS,RP1
 	call	CMPWK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RL1
 ;prog.bas:230: W1 = 255: CMPWK: RL2 = R
@@ -545,9 +533,9 @@ SystemInitialise
 	clrf	W1_H
 	movlw	255
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPWK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RL2
 ;prog.bas:231: W1 = 256: CMPWK: RL3 = R
@@ -555,9 +543,9 @@ SystemInitialise
 	banksel	W1_H
 	movwf	W1_H
 	clrf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPWK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RL3
 ;prog.bas:232: W1 = 999: CMPWK: RL4 = R
@@ -566,9 +554,9 @@ SystemInitialise
 	movwf	W1_H
 	movlw	231
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPWK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RL4
 ;prog.bas:233: W1 = 1000: CMPWK: RL5 = R
@@ -577,9 +565,9 @@ SystemInitialise
 	movwf	W1_H
 	movlw	232
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPWK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RL5
 ;prog.bas:234: W1 = 1001: CMPWK: RL6 = R
@@ -588,9 +576,9 @@ SystemInitialise
 	movwf	W1_H
 	movlw	233
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPWK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RL6
 ;prog.bas:235: W1 = 65534: CMPWK: RL7 = R
@@ -599,9 +587,9 @@ SystemInitialise
 	movwf	W1_H
 	movlw	254
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPWK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RL7
 ;prog.bas:236: W1 = 65535: CMPWK: RL8 = R
@@ -609,272 +597,273 @@ SystemInitialise
 	banksel	W1_H
 	movwf	W1_H
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CMPWK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RL8
 ;prog.bas:237: A = 1: B = 2: C = 3: FL = 0: W1 = 0: LOGIC: RG1 = R
 	movlw	1
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	movlw	2
 	movwf	B?
 	movlw	3
 	movwf	C?
-	banksel	FL
+	bsf	STATUS,RP0
 	clrf	FL
 	banksel	W1_H
 	clrf	W1_H
 	clrf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
+	bsf	PCLATH,3
 	call	LOGIC
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RG1
 ;prog.bas:238: A = 1: B = 2: C = 9: FL = 1: W1 = 1000: LOGIC: RG2 = R
 	movlw	1
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	movlw	2
 	movwf	B?
 	movlw	9
 	movwf	C?
 	movlw	1
-	banksel	FL
+	bsf	STATUS,RP0
 	movwf	FL
 	movlw	3
 	banksel	W1_H
 	movwf	W1_H
 	movlw	232
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	LOGIC
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RG2
 ;prog.bas:239: A = 1: B = 5: C = 3: FL = 8: W1 = 1001: LOGIC: RG3 = R
 	movlw	1
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	movlw	5
 	movwf	B?
 	movlw	3
 	movwf	C?
 	movlw	8
-	banksel	FL
+	bsf	STATUS,RP0
 	movwf	FL
 	movlw	3
 	banksel	W1_H
 	movwf	W1_H
 	movlw	233
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	LOGIC
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RG3
 ;prog.bas:240: A = 0: B = 0: C = 0: FL = 0: W1 = 0: LOGIC: RG4 = R
-	banksel	A
+	bcf	STATUS,RP0
 	clrf	A
 	clrf	B?
 	clrf	C?
-	banksel	FL
+	bsf	STATUS,RP0
 	clrf	FL
 	banksel	W1_H
 	clrf	W1_H
 	clrf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	LOGIC
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RG4
 ;prog.bas:241: A = 3: B = 3: C = 4: FL = 9: W1 = 512: LOGIC: RG5 = R
 	movlw	3
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	movwf	B?
 	movlw	4
 	movwf	C?
 	movlw	9
-	banksel	FL
+	bsf	STATUS,RP0
 	movwf	FL
 	movlw	2
 	banksel	W1_H
 	movwf	W1_H
 	clrf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	LOGIC
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RG5
 ;prog.bas:242: A = 2: B = 7: C = 1: FL = 1: W1 = 513: LOGIC: RG6 = R
 	movlw	2
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	movlw	7
 	movwf	B?
 	movlw	1
 	movwf	C?
-	banksel	FL
+	bsf	STATUS,RP0
 	movwf	FL
 	movlw	2
 	banksel	W1_H
 	movwf	W1_H
 	movlw	1
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	LOGIC
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RG6
 ;prog.bas:243: A = 1: B = 3: C = 5: FL = 0: W1 = 1: LOGIC: RG7 = R
 	movlw	1
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	movlw	3
 	movwf	B?
 	movlw	5
 	movwf	C?
-	banksel	FL
+	bsf	STATUS,RP0
 	clrf	FL
 	banksel	W1_H
 	clrf	W1_H
 	movlw	1
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	LOGIC
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RG7
 ;prog.bas:244: A = 0: B = 9: C = 9: FL = 8: W1 = 65535: LOGIC: RG8 = R
-	banksel	A
+	bcf	STATUS,RP0
 	clrf	A
 	movlw	9
 	movwf	B?
 	movwf	C?
 	movlw	8
-	banksel	FL
+	bsf	STATUS,RP0
 	movwf	FL
 	movlw	255
 	banksel	W1_H
 	movwf	W1_H
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	LOGIC
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RG8
 ;prog.bas:245: A = 5: B = 0: W1 = 0: CHAIN: RC1 = R
 	movlw	5
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	clrf	B?
-	banksel	W1_H
+	bsf	STATUS,RP1
 	clrf	W1_H
 	clrf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	bcf	PCLATH,3
 	call	CHAIN
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RC1?
 ;prog.bas:246: A = 50: B = 0: W1 = 0: CHAIN: RC2 = R
 	movlw	50
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	clrf	B?
-	banksel	W1_H
+	bsf	STATUS,RP1
 	clrf	W1_H
 	clrf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CHAIN
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RC2?
 ;prog.bas:247: A = 50: B = 1: W1 = 0: CHAIN: RC3 = R
 	movlw	50
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	movlw	1
 	movwf	B?
-	banksel	W1_H
+	bsf	STATUS,RP1
 	clrf	W1_H
 	clrf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CHAIN
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RC3?
 ;prog.bas:248: A = 50: B = 1: W1 = 1000: CHAIN: RC4 = R
 	movlw	50
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	movlw	1
 	movwf	B?
 	movlw	3
-	banksel	W1_H
+	bsf	STATUS,RP1
 	movwf	W1_H
 	movlw	232
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CHAIN
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RC4?
 ;prog.bas:249: A = 255: B = 1: W1 = 0: CHAIN: RC5 = R
 	movlw	255
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	movlw	1
 	movwf	B?
-	banksel	W1_H
+	bsf	STATUS,RP1
 	clrf	W1_H
 	clrf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CHAIN
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RC5?
 ;prog.bas:250: A = 200: B = 1: W1 = 999: CHAIN: RC6 = R
 	movlw	200
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	movlw	1
 	movwf	B?
 	movlw	3
-	banksel	W1_H
+	bsf	STATUS,RP1
 	movwf	W1_H
 	movlw	231
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CHAIN
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RC6?
 ;prog.bas:251: A = 10: B = 0: W1 = 1000: CHAIN: RC7 = R
 	movlw	10
-	banksel	A
+	bcf	STATUS,RP0
 	movwf	A
 	clrf	B?
 	movlw	3
-	banksel	W1_H
+	bsf	STATUS,RP1
 	movwf	W1_H
 	movlw	232
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	CHAIN
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RC7?
 ;prog.bas:252: W1 = 0: PICK: RP1 = R
 	banksel	W1_H
 	clrf	W1_H
 	clrf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	bsf	PCLATH,3
 	call	PICK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RP1?
 ;prog.bas:253: W1 = 1: PICK: RP2 = R
@@ -882,9 +871,9 @@ SystemInitialise
 	clrf	W1_H
 	movlw	1
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	PICK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RP2
 ;prog.bas:254: W1 = 255: PICK: RP3 = R
@@ -892,9 +881,9 @@ SystemInitialise
 	clrf	W1_H
 	movlw	255
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	PICK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RP3
 ;prog.bas:255: W1 = 256: PICK: RP4 = R
@@ -902,9 +891,9 @@ SystemInitialise
 	banksel	W1_H
 	movwf	W1_H
 	clrf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	PICK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RP4
 ;prog.bas:256: W1 = 257: PICK: RP5 = R
@@ -912,9 +901,9 @@ SystemInitialise
 	banksel	W1_H
 	movwf	W1_H
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	PICK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RP5
 ;prog.bas:257: W1 = 1000: PICK: RP6 = R
@@ -923,9 +912,9 @@ SystemInitialise
 	movwf	W1_H
 	movlw	232
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	PICK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RP6
 ;prog.bas:258: W1 = 59999: PICK: RP7 = R
@@ -934,9 +923,9 @@ SystemInitialise
 	movwf	W1_H
 	movlw	95
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	PICK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RP7
 ;prog.bas:259: W1 = 60000: PICK: RP8 = R
@@ -945,9 +934,9 @@ SystemInitialise
 	movwf	W1_H
 	movlw	96
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	PICK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	movwf	RP8
 ;prog.bas:260: W1 = 65535: PICK: RP9 = R
@@ -955,9 +944,9 @@ SystemInitialise
 	banksel	W1_H
 	movwf	W1_H
 	movwf	W1
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	PICK
-	banksel	R?
+	bsf	STATUS,RP0
 	movf	R?,W
 	banksel	RP9
 	movwf	RP9
@@ -975,29 +964,26 @@ SysDoLoop_S1
 	movlw	20
 	banksel	I
 	subwf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, C
 	goto	SysDoLoop_E1
-	banksel	W1
+	bsf	STATUS,RP1
 	movf	W1,W
 	iorwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E1
 ;prog.bas:264: I = I + 1
-	banksel	I
+	bsf	STATUS,RP0
 	incf	I,F
 ;prog.bas:265: W1 = W1 - 100
-	banksel	STATUS
 	movlw	100
 	banksel	W1
 	subwf	W1,W
 	movwf	SysTemp1
 	movlw	0
-	banksel	STATUS
 	btfss	STATUS,C
 	movlw	1
-	banksel	W1_H
 	subwf	W1_H,W
 	movwf	SysTemp1_H
 	movf	SysTemp1,W
@@ -1008,7 +994,7 @@ SysDoLoop_S1
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 ;prog.bas:267: DOA = I
-	banksel	I
+	bsf	STATUS,RP0
 	movf	I,W
 	movwf	DOA
 ;prog.bas:268: J = 0: W2 = 300
@@ -1026,25 +1012,25 @@ SysDoLoop_S2
 ;prog.bas:271: LOOP UNTIL J >= 250 OR J = W2
 	movlw	250
 	subwf	J,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, C
 	goto	SysCondSysDoLoop_S2_1
-	banksel	W2_H
+	bsf	STATUS,RP1
 	movf	W2_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysDoLoop_S2
-	banksel	W2
+	bsf	STATUS,RP1
 	movf	W2,W
 	banksel	J
 	subwf	J,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	SysDoLoop_S2
 SysCondSysDoLoop_S2_1		
 SysDoLoop_E2		
 ;prog.bas:272: DOB = J
-	banksel	J
+	bsf	STATUS,RP0
 	movf	J,W
 	movwf	DOB
 ;prog.bas:273: K = 0
@@ -1053,23 +1039,23 @@ SysDoLoop_E2
 SysDoLoop_S3		
 	movlw	7
 	subwf	K,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, C
 	goto	SysDoLoop_E3
 	movlw	200
-	banksel	K
+	bsf	STATUS,RP0
 	subwf	K,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	SysDoLoop_E3
 ;prog.bas:275: K = K + 1
-	banksel	K
+	bsf	STATUS,RP0
 	incf	K,F
 ;prog.bas:276: LOOP
 	goto	SysDoLoop_S3
 SysDoLoop_E3		
 ;prog.bas:277: DOC = K
-	banksel	K
+	bsf	STATUS,RP0
 	movf	K,W
 	movwf	DOC
 ;prog.bas:278: W2 = 0
@@ -1079,9 +1065,8 @@ SysDoLoop_E3
 ;prog.bas:279: DO
 SysDoLoop_S4		
 ;prog.bas:280: W2 = W2 + 37
-	banksel	STATUS
 	movlw	37
-	banksel	W2
+	bsf	STATUS,RP1
 	addwf	W2,W
 	movwf	SysTemp1
 	movf	W2_H,W
@@ -1095,31 +1080,31 @@ SysDoLoop_S4
 ;prog.bas:281: LOOP WHILE W2 < 1000 AND W2 <> 370
 	movlw	3
 	subwf	W2_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondSysDoLoop_S4_2
 	movlw	232
-	banksel	W2
+	bsf	STATUS,RP1
 	subwf	W2,W
 SysCondSysDoLoop_S4_2		
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfsc	STATUS, C
 	goto	SysCondSysDoLoop_S4_1
-	banksel	W2_H
+	bsf	STATUS,RP1
 	decf	W2_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysDoLoop_S4
 	movlw	114
-	banksel	W2
+	bsf	STATUS,RP1
 	subwf	W2,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysDoLoop_S4
 SysCondSysDoLoop_S4_1		
 SysDoLoop_E4		
 ;prog.bas:282: DOD = W2
-	banksel	W2
+	bsf	STATUS,RP1
 	movf	W2,W
 	banksel	DOD
 	movwf	DOD
@@ -1128,61 +1113,61 @@ SysDoLoop_E4
 	banksel	DOD_H
 	movwf	DOD_H
 ;prog.bas:284: CNT = 0
-	banksel	CNT
+	bcf	STATUS,RP0
 	clrf	CNT
 ;prog.bas:285: FOR WI = 250 TO 260
 	movlw	249
-	banksel	WI
+	bsf	STATUS,RP1
 	movwf	WI
 	clrf	WI_H
 SysForLoop1		
-	banksel	WI
+	bsf	STATUS,RP1
 	incf	WI,F
 	btfsc	STATUS,Z
 	incf	WI_H,F
 ;prog.bas:286: CNT = CNT + 1
-	banksel	CNT
+	bcf	STATUS,RP1
 	incf	CNT,F
 ;prog.bas:287: NEXT
 	movlw	1
-	banksel	WI_H
+	bsf	STATUS,RP1
 	subwf	WI_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF1_1
 	movlw	4
-	banksel	WI
+	bsf	STATUS,RP1
 	subwf	WI,W
 SysCondENDIF1_1		
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, C
 	goto	SysForLoop1
 ;prog.bas:288: FORA = CNT
 	movf	CNT,W
-	banksel	FORA
+	bsf	STATUS,RP0
 	movwf	FORA
 ;prog.bas:289: CNT = 0
-	banksel	CNT
+	bcf	STATUS,RP0
 	clrf	CNT
 ;prog.bas:290: FOR I = 10 TO 0 STEP -1
 	movlw	11
-	banksel	I
+	bsf	STATUS,RP0
 	movwf	I
 SysForLoop2		
-	banksel	I
+	bsf	STATUS,RP0
 	decf	I,F
 ;prog.bas:291: CNT = CNT + 1
-	banksel	CNT
+	bcf	STATUS,RP0
 	incf	CNT,F
 ;prog.bas:292: NEXT
-	banksel	I
+	bsf	STATUS,RP0
 	movf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	SysForLoop2
 ;prog.bas:293: FORB = CNT
 	movf	CNT,W
-	banksel	FORB
+	bsf	STATUS,RP0
 	movwf	FORB
 ;prog.bas:296: SUMD = 0
 	banksel	SUMD
@@ -1205,113 +1190,113 @@ SysForLoop3
 	movf	DI,W
 	movwf	ENDI
 ;prog.bas:301: CNT = 0
-	banksel	CNT
+	bcf	STATUS,RP0
 	clrf	CNT
 ;prog.bas:302: FOR DJ = 255 TO 1 STEP -1
 	movlw	255
-	banksel	DJ
+	bsf	STATUS,RP0
 	movwf	DJ
 SysForLoop4		
 ;prog.bas:303: CNT = CNT + 1
-	banksel	CNT
+	bcf	STATUS,RP0
 	incf	CNT,F
 ;prog.bas:304: NEXT
-	banksel	DJ
+	bsf	STATUS,RP0
 	decfsz	DJ,F
 	goto	SysForLoop4
 	incf	DJ,F
 ;prog.bas:305: FORC = CNT: ENDJ = DJ
-	banksel	CNT
+	bcf	STATUS,RP0
 	movf	CNT,W
-	banksel	FORC
+	bsf	STATUS,RP0
 	movwf	FORC
 	movf	DJ,W
 	movwf	ENDJ
 ;prog.bas:306: CNT = 0
-	banksel	CNT
+	bcf	STATUS,RP0
 	clrf	CNT
 ;prog.bas:307: FOR DK = 1 TO 1 STEP -1
 	movlw	1
-	banksel	DK
+	bsf	STATUS,RP0
 	movwf	DK
 SysForLoop5		
 ;prog.bas:308: CNT = CNT + 1
-	banksel	CNT
+	bcf	STATUS,RP0
 	incf	CNT,F
 ;prog.bas:309: NEXT
-	banksel	DK
+	bsf	STATUS,RP0
 	decfsz	DK,F
 	goto	SysForLoop5
 	incf	DK,F
 ;prog.bas:310: FORD = CNT: ENDK = DK
-	banksel	CNT
+	bcf	STATUS,RP0
 	movf	CNT,W
-	banksel	FORD
+	bsf	STATUS,RP0
 	movwf	FORD
 	movf	DK,W
 	movwf	ENDK
 ;prog.bas:312: CNT = 0
-	banksel	CNT
+	bcf	STATUS,RP0
 	clrf	CNT
 ;prog.bas:313: FOR DL = 9 TO 1 STEP -1
 	movlw	10
-	banksel	DL
+	bsf	STATUS,RP0
 	movwf	DL
 SysForLoop6		
-	banksel	DL
+	bsf	STATUS,RP0
 	decf	DL,F
 ;prog.bas:314: CNT = CNT + 1
-	banksel	CNT
+	bcf	STATUS,RP0
 	incf	CNT,F
 ;prog.bas:315: IF DL = 5 THEN DL = 2
 	movlw	5
-	banksel	DL
+	bsf	STATUS,RP0
 	subwf	DL,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	ENDIF3
 	movlw	2
-	banksel	DL
+	bsf	STATUS,RP0
 	movwf	DL
 ENDIF3		
 ;prog.bas:316: NEXT
-	banksel	DL
+	bsf	STATUS,RP0
 	movf	DL,W
 	sublw	1
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, C
 	goto	SysForLoop6
 ;prog.bas:317: FORE = CNT: ENDL = DL
 	movf	CNT,W
-	banksel	FORE
+	bsf	STATUS,RP0
 	movwf	FORE
 	movf	DL,W
 	movwf	ENDL
 ;prog.bas:318: N0 = 0: CNT = 0
 	clrf	N0
-	banksel	CNT
+	bcf	STATUS,RP0
 	clrf	CNT
 ;prog.bas:319: FOR DM = N0 TO 1 STEP -1
 	movlw	1
-	banksel	N0
+	bsf	STATUS,RP0
 	addwf	N0,W
 	movwf	DM
 SysForLoop7		
-	banksel	DM
+	bsf	STATUS,RP0
 	decf	DM,F
 ;prog.bas:320: CNT = CNT + 1
-	banksel	CNT
+	bcf	STATUS,RP0
 	incf	CNT,F
 ;prog.bas:321: NEXT
-	banksel	DM
+	bsf	STATUS,RP0
 	movf	DM,W
 	sublw	1
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, C
 	goto	SysForLoop7
 ;prog.bas:322: FORF = CNT: ENDM = DM
 	movf	CNT,W
-	banksel	FORF
+	bsf	STATUS,RP0
 	movwf	FORF
 	movf	DM,W
 	movwf	ENDM?
@@ -1354,63 +1339,63 @@ SysForLoop7
 	decf	WE_H,F
 	decf	WE,F
 ;prog.bas:330: CNTA = 0: CNTO = 0
-	banksel	CNTA
+	bcf	STATUS,RP1
 	clrf	CNTA
 	clrf	CNTO
 ;prog.bas:331: FOR I = 0 TO 3
 	movlw	255
-	banksel	I
+	bsf	STATUS,RP0
 	movwf	I
 SysForLoop8		
-	banksel	I
+	bsf	STATUS,RP0
 	incf	I,F
 ;prog.bas:332: IF I <> 1 AND I <> 2 THEN CNTA = CNTA + 1
 	decf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	ENDIF6
 	movlw	2
-	banksel	I
+	bsf	STATUS,RP0
 	subwf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	incf	CNTA,F
 ENDIF6		
 ;prog.bas:333: IF I = 1 OR I = 2 THEN CNTO = CNTO + 1
-	banksel	I
+	bsf	STATUS,RP0
 	decf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	SysCondENDIF7_1
 	movlw	2
-	banksel	I
+	bsf	STATUS,RP0
 	subwf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	ENDIF7
 SysCondENDIF7_1		
 	incf	CNTO,F
 ENDIF7		
 ;prog.bas:334: IF NOT (I = 0 OR I = 3) AND W1 <> 1 THEN CNTO = CNTO + 1
-	banksel	I
+	bsf	STATUS,RP0
 	movf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	ENDIF8
 	movlw	3
-	banksel	I
+	bsf	STATUS,RP0
 	subwf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	ENDIF8
-	banksel	W1_H
+	bsf	STATUS,RP1
 	movf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF8_1
-	banksel	W1
+	bsf	STATUS,RP1
 	decf	W1,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfsc	STATUS, Z
 	goto	ENDIF8
 SysCondENDIF8_1		
@@ -1418,9 +1403,9 @@ SysCondENDIF8_1
 ENDIF8		
 ;prog.bas:335: NEXT
 	movlw	3
-	banksel	I
+	bsf	STATUS,RP0
 	subwf	I,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, C
 	goto	SysForLoop8
 ;prog.bas:337: A = 6: B = 5
@@ -1430,33 +1415,33 @@ ENDIF8
 	movwf	B?
 ;prog.bas:338: V1 = (A > B) + 1
 	movf	A,W
-	banksel	SYSCALCTEMPA
+	bsf	STATUS,RP1
 	movwf	SYSCALCTEMPA
-	banksel	B?
+	bcf	STATUS,RP1
 	movf	B?,W
-	banksel	SYSCALCTEMPB
+	bsf	STATUS,RP1
 	movwf	SYSCALCTEMPB
-	banksel	STATUS
+	bcf	STATUS,RP1
 	bsf	PCLATH,3
 	call	SYSCOMPMORETHAN
-	banksel	SYSCALCTEMPX
+	bsf	STATUS,RP1
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	movlw	1
 	addwf	SysTemp1,W
 	movwf	V1
 ;prog.bas:339: V2 = (A < B) + 1
-	banksel	A
+	bcf	STATUS,RP1
 	movf	A,W
-	banksel	SYSCALCTEMPA
+	bsf	STATUS,RP1
 	movwf	SYSCALCTEMPA
-	banksel	B?
+	bcf	STATUS,RP1
 	movf	B?,W
-	banksel	SYSCALCTEMPB
+	bsf	STATUS,RP1
 	movwf	SYSCALCTEMPB
-	banksel	STATUS
+	bcf	STATUS,RP1
 	call	SYSCOMPLESSTHAN
-	banksel	SYSCALCTEMPX
+	bsf	STATUS,RP1
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	movlw	1
@@ -1475,13 +1460,12 @@ BASPROGRAMEND
 CHAIN		
 ;prog.bas:169: IF A < 10 THEN
 	movlw	10
-	banksel	A
 	subwf	A,W
 	btfsc	STATUS, C
 	goto	ENDIF10
 ;prog.bas:170: R = 1
 	movlw	1
-	banksel	R?
+	bsf	STATUS,RP0
 	movwf	R?
 ;prog.bas:171: ELSE IF A <= 100 AND B = 0 THEN
 	goto	SysIfEnd1
@@ -1495,22 +1479,22 @@ ENDIF10
 	goto	ENDIF11
 ;prog.bas:172: R = 2
 	movlw	2
-	banksel	R?
+	bsf	STATUS,RP0
 	movwf	R?
 ;prog.bas:173: ELSE IF W1 >= 1000 OR A = 255 THEN
 	goto	SysIfEnd1
 ENDIF11		
 	movlw	3
-	banksel	W1_H
+	bsf	STATUS,RP1
 	subwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF12_2
 	movlw	232
-	banksel	W1
+	bsf	STATUS,RP1
 	subwf	W1,W
 SysCondENDIF12_2		
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfsc	STATUS, C
 	goto	SysCondENDIF12_1
 	incf	A,W
@@ -1519,7 +1503,7 @@ SysCondENDIF12_2
 SysCondENDIF12_1		
 ;prog.bas:174: R = 4
 	movlw	4
-	banksel	R?
+	bsf	STATUS,RP0
 	movwf	R?
 ;prog.bas:175: ELSE IF NOT A = 200 THEN
 	goto	SysIfEnd1
@@ -1530,19 +1514,19 @@ ENDIF12
 	goto	ENDIF13
 ;prog.bas:176: R = 8
 	movlw	8
-	banksel	R?
+	bsf	STATUS,RP0
 	movwf	R?
 ;prog.bas:177: ELSE
 	goto	SysIfEnd1
 ENDIF13		
 ;prog.bas:178: R = 16
 	movlw	16
-	banksel	R?
+	bsf	STATUS,RP0
 	movwf	R?
 ;prog.bas:179: END IF
 SysIfEnd1		
 ;prog.bas:168: SUB CHAIN
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************
@@ -1550,16 +1534,16 @@ SysIfEnd1
 ;prog.bas:103: SUB CMPB
 CMPB		
 ;prog.bas:104: R = 0
-	banksel	R?
+	bsf	STATUS,RP0
 	clrf	R?
 ;prog.bas:105: IF A = B THEN R = R OR 1
-	banksel	B?
+	bcf	STATUS,RP0
 	movf	B?,W
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF14
 	movlw	1
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1569,13 +1553,13 @@ CMPB
 	movwf	R?
 ENDIF14		
 ;prog.bas:106: IF A <> B THEN R = R OR 2
-	banksel	B?
+	bcf	STATUS,RP0
 	movf	B?,W
 	subwf	A,W
 	btfsc	STATUS, Z
 	goto	ENDIF15
 	movlw	2
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1585,13 +1569,13 @@ ENDIF14
 	movwf	R?
 ENDIF15		
 ;prog.bas:107: IF A < B THEN R = R OR 4
-	banksel	B?
+	bcf	STATUS,RP0
 	movf	B?,W
 	subwf	A,W
 	btfsc	STATUS, C
 	goto	ENDIF16
 	movlw	4
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1601,13 +1585,13 @@ ENDIF15
 	movwf	R?
 ENDIF16		
 ;prog.bas:108: IF A > B THEN R = R OR 8
-	banksel	A
+	bcf	STATUS,RP0
 	movf	A,W
 	subwf	B?,W
 	btfsc	STATUS, C
 	goto	ENDIF17
 	movlw	8
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1617,13 +1601,13 @@ ENDIF16
 	movwf	R?
 ENDIF17		
 ;prog.bas:109: IF A <= B THEN R = R OR 16
-	banksel	A
+	bcf	STATUS,RP0
 	movf	A,W
 	subwf	B?,W
 	btfss	STATUS, C
 	goto	ENDIF18
 	movlw	16
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1633,13 +1617,13 @@ ENDIF17
 	movwf	R?
 ENDIF18		
 ;prog.bas:110: IF A >= B THEN R = R OR 32
-	banksel	B?
+	bcf	STATUS,RP0
 	movf	B?,W
 	subwf	A,W
 	btfss	STATUS, C
 	goto	ENDIF19
 	movlw	32
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1649,7 +1633,7 @@ ENDIF18
 	movwf	R?
 ENDIF19		
 ;prog.bas:103: SUB CMPB
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************
@@ -1657,15 +1641,15 @@ ENDIF19
 ;prog.bas:132: SUB CMPBK
 CMPBK		
 ;prog.bas:133: R = 0
-	banksel	R?
+	bsf	STATUS,RP0
 	clrf	R?
 ;prog.bas:134: IF A = 0 THEN R = R OR 1
-	banksel	A
+	bcf	STATUS,RP0
 	movf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF20
 	movlw	1
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1675,12 +1659,12 @@ CMPBK
 	movwf	R?
 ENDIF20		
 ;prog.bas:135: IF A <> 255 THEN R = R OR 2
-	banksel	A
+	bcf	STATUS,RP0
 	incf	A,W
 	btfsc	STATUS, Z
 	goto	ENDIF21
 	movlw	2
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1691,12 +1675,12 @@ ENDIF20
 ENDIF21		
 ;prog.bas:136: IF A < 100 THEN R = R OR 4
 	movlw	100
-	banksel	A
+	bcf	STATUS,RP0
 	subwf	A,W
 	btfsc	STATUS, C
 	goto	ENDIF22
 	movlw	4
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1706,13 +1690,13 @@ ENDIF21
 	movwf	R?
 ENDIF22		
 ;prog.bas:137: IF A > 100 THEN R = R OR 8
-	banksel	A
+	bcf	STATUS,RP0
 	movf	A,W
 	sublw	100
 	btfsc	STATUS, C
 	goto	ENDIF23
 	movlw	8
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1723,12 +1707,12 @@ ENDIF22
 ENDIF23		
 ;prog.bas:138: IF 100 <= A THEN R = R OR 16
 	movlw	100
-	banksel	A
+	bcf	STATUS,RP0
 	subwf	A,W
 	btfss	STATUS, C
 	goto	ENDIF24
 	movlw	16
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1739,12 +1723,12 @@ ENDIF23
 ENDIF24		
 ;prog.bas:139: IF 255 > A THEN R = R OR 32
 	movlw	255
-	banksel	A
+	bcf	STATUS,RP0
 	subwf	A,W
 	btfsc	STATUS, C
 	goto	ENDIF25
 	movlw	32
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1754,13 +1738,13 @@ ENDIF24
 	movwf	R?
 ENDIF25		
 ;prog.bas:140: IF A > 254 THEN R = R OR 64
-	banksel	A
+	bcf	STATUS,RP0
 	movf	A,W
 	sublw	254
 	btfsc	STATUS, C
 	goto	ENDIF26
 	movlw	64
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1770,12 +1754,12 @@ ENDIF25
 	movwf	R?
 ENDIF26		
 ;prog.bas:141: IF 0 < A THEN R = R OR 128
-	banksel	A
+	bcf	STATUS,RP0
 	movf	A,W
 	btfsc	STATUS, Z
 	goto	ENDIF27
 	movlw	128
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1785,7 +1769,7 @@ ENDIF26
 	movwf	R?
 ENDIF27		
 ;prog.bas:132: SUB CMPBK
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************
@@ -1793,22 +1777,22 @@ ENDIF27
 ;prog.bas:122: SUB CMPM
 CMPM		
 ;prog.bas:123: R = 0
-	banksel	R?
+	bsf	STATUS,RP0
 	clrf	R?
 ;prog.bas:124: IF A = W1 THEN R = R OR 1
 	banksel	W1_H
 	movf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	ENDIF28
-	banksel	W1
+	bsf	STATUS,RP1
 	movf	W1,W
-	banksel	A
+	bcf	STATUS,RP1
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF28
 	movlw	1
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1820,18 +1804,18 @@ ENDIF28
 ;prog.bas:125: IF A <> W1 THEN R = R OR 2
 	banksel	W1_H
 	movf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF29_1
-	banksel	W1
+	bsf	STATUS,RP1
 	movf	W1,W
-	banksel	A
+	bcf	STATUS,RP1
 	subwf	A,W
 	btfsc	STATUS, Z
 	goto	ENDIF29
 SysCondENDIF29_1		
 	movlw	2
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1844,18 +1828,18 @@ ENDIF29
 	banksel	W1_H
 	movf	W1_H,W
 	sublw	0
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF30_1
-	banksel	W1
+	bsf	STATUS,RP1
 	movf	W1,W
-	banksel	A
+	bcf	STATUS,RP1
 	subwf	A,W
 SysCondENDIF30_1		
 	btfsc	STATUS, C
 	goto	ENDIF30
 	movlw	4
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1868,18 +1852,18 @@ ENDIF30
 	movlw	0
 	banksel	W1_H
 	subwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF31_1
 	movf	A,W
-	banksel	W1
+	bsf	STATUS,RP1
 	subwf	W1,W
 SysCondENDIF31_1		
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfsc	STATUS, C
 	goto	ENDIF31
 	movlw	8
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1892,18 +1876,18 @@ ENDIF31
 	movlw	0
 	banksel	W1_H
 	subwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF32_1
 	movf	A,W
-	banksel	W1
+	bsf	STATUS,RP1
 	subwf	W1,W
 SysCondENDIF32_1		
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, C
 	goto	ENDIF32
 	movlw	16
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1916,18 +1900,18 @@ ENDIF32
 	banksel	W1_H
 	movf	W1_H,W
 	sublw	0
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF33_1
-	banksel	W1
+	bsf	STATUS,RP1
 	movf	W1,W
-	banksel	A
+	bcf	STATUS,RP1
 	subwf	A,W
 SysCondENDIF33_1		
 	btfss	STATUS, C
 	goto	ENDIF33
 	movlw	32
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1937,32 +1921,31 @@ SysCondENDIF33_1
 	movwf	R?
 ENDIF33		
 ;prog.bas:122: SUB CMPM
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************
 		
 ;prog.bas:112: SUB CMPW
-	ORG	2048
 CMPW		
 ;prog.bas:113: R = 0
-	banksel	R?
+	bsf	STATUS,RP0
 	clrf	R?
 ;prog.bas:114: IF W1 = W2 THEN R = R OR 1
 	banksel	W2_H
 	movf	W2_H,W
 	subwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	ENDIF34
-	banksel	W2
+	bsf	STATUS,RP1
 	movf	W2,W
 	subwf	W1,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	ENDIF34
 	movlw	1
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1975,18 +1958,18 @@ ENDIF34
 	banksel	W2_H
 	movf	W2_H,W
 	subwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF35_1
-	banksel	W2
+	bsf	STATUS,RP1
 	movf	W2,W
 	subwf	W1,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfsc	STATUS, Z
 	goto	ENDIF35
 SysCondENDIF35_1		
 	movlw	2
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -1999,18 +1982,18 @@ ENDIF35
 	banksel	W2_H
 	movf	W2_H,W
 	subwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF36_1
-	banksel	W2
+	bsf	STATUS,RP1
 	movf	W2,W
 	subwf	W1,W
 SysCondENDIF36_1		
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfsc	STATUS, C
 	goto	ENDIF36
 	movlw	4
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2023,18 +2006,18 @@ ENDIF36
 	banksel	W1_H
 	movf	W1_H,W
 	subwf	W2_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF37_1
-	banksel	W1
+	bsf	STATUS,RP1
 	movf	W1,W
 	subwf	W2,W
 SysCondENDIF37_1		
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfsc	STATUS, C
 	goto	ENDIF37
 	movlw	8
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2047,18 +2030,18 @@ ENDIF37
 	banksel	W1_H
 	movf	W1_H,W
 	subwf	W2_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF38_1
-	banksel	W1
+	bsf	STATUS,RP1
 	movf	W1,W
 	subwf	W2,W
 SysCondENDIF38_1		
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, C
 	goto	ENDIF38
 	movlw	16
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2071,18 +2054,18 @@ ENDIF38
 	banksel	W2_H
 	movf	W2_H,W
 	subwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF39_1
-	banksel	W2
+	bsf	STATUS,RP1
 	movf	W2,W
 	subwf	W1,W
 SysCondENDIF39_1		
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, C
 	goto	ENDIF39
 	movlw	32
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2092,7 +2075,7 @@ SysCondENDIF39_1
 	movwf	R?
 ENDIF39		
 ;prog.bas:112: SUB CMPW
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************
@@ -2100,24 +2083,24 @@ ENDIF39
 ;prog.bas:143: SUB CMPWK
 CMPWK		
 ;prog.bas:144: R = 0
-	banksel	R?
+	bsf	STATUS,RP0
 	clrf	R?
 ;prog.bas:145: IF W1 < 1000 THEN R = R OR 1
 	movlw	3
 	banksel	W1_H
 	subwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF40_1
 	movlw	232
-	banksel	W1
+	bsf	STATUS,RP1
 	subwf	W1,W
 SysCondENDIF40_1		
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfsc	STATUS, C
 	goto	ENDIF40
 	movlw	1
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2130,18 +2113,18 @@ ENDIF40
 	banksel	W1_H
 	movf	W1_H,W
 	sublw	3
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF41_1
-	banksel	W1
+	bsf	STATUS,RP1
 	movf	W1,W
 	sublw	232
 SysCondENDIF41_1		
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfsc	STATUS, C
 	goto	ENDIF41
 	movlw	2
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2153,16 +2136,16 @@ ENDIF41
 ;prog.bas:147: IF W1 = 65535 THEN R = R OR 4
 	banksel	W1_H
 	incf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	ENDIF42
-	banksel	W1
+	bsf	STATUS,RP1
 	incf	W1,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	ENDIF42
 	movlw	4
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2175,11 +2158,11 @@ ENDIF42
 	banksel	W1
 	movf	W1,W
 	iorwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfsc	STATUS, Z
 	goto	ENDIF43
 	movlw	8
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2192,18 +2175,18 @@ ENDIF43
 	banksel	W1_H
 	movf	W1_H,W
 	sublw	0
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF44_1
-	banksel	W1
+	bsf	STATUS,RP1
 	movf	W1,W
 	sublw	255
 SysCondENDIF44_1		
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, C
 	goto	ENDIF44
 	movlw	16
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2216,18 +2199,18 @@ ENDIF44
 	movlw	1
 	banksel	W1_H
 	subwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF45_1
 	movlw	0
-	banksel	W1
+	bsf	STATUS,RP1
 	subwf	W1,W
 SysCondENDIF45_1		
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfsc	STATUS, C
 	goto	ENDIF45
 	movlw	32
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2240,18 +2223,18 @@ ENDIF45
 	movlw	1
 	banksel	W1_H
 	subwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF46_1
 	movlw	0
-	banksel	W1
+	bsf	STATUS,RP1
 	subwf	W1,W
 SysCondENDIF46_1		
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, C
 	goto	ENDIF46
 	movlw	64
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2264,17 +2247,17 @@ ENDIF46
 	movlw	3
 	banksel	W1_H
 	subwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	ENDIF47
 	movlw	233
-	banksel	W1
+	bsf	STATUS,RP1
 	subwf	W1,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	ENDIF47
 	movlw	128
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2284,18 +2267,19 @@ ENDIF46
 	movwf	R?
 ENDIF47		
 ;prog.bas:143: SUB CMPWK
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************
 		
 ;prog.bas:156: SUB LOGIC
+	ORG	2048
 LOGIC		
 ;prog.bas:157: R = 0
-	banksel	R?
+	bsf	STATUS,RP0
 	clrf	R?
 ;prog.bas:158: IF A = 1 AND B = 2 OR C = 3 THEN R = R OR 1
-	banksel	A
+	bcf	STATUS,RP0
 	decf	A,W
 	btfss	STATUS, Z
 	goto	SysCondENDIF48_2
@@ -2310,7 +2294,7 @@ SysCondENDIF48_2
 	goto	ENDIF48
 SysCondENDIF48_1		
 	movlw	1
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2320,7 +2304,7 @@ SysCondENDIF48_1
 	movwf	R?
 ENDIF48		
 ;prog.bas:159: IF NOT (A = 1 OR B = 2) AND C <> 3 THEN R = R OR 2
-	banksel	A
+	bcf	STATUS,RP0
 	decf	A,W
 	btfsc	STATUS, Z
 	goto	ENDIF49
@@ -2333,7 +2317,7 @@ ENDIF48
 	btfsc	STATUS, Z
 	goto	ENDIF49
 	movlw	2
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2343,7 +2327,7 @@ ENDIF48
 	movwf	R?
 ENDIF49		
 ;prog.bas:160: IF A < B AND (B < C OR NOT W1 > 1000) THEN R = R OR 4
-	banksel	B?
+	bcf	STATUS,RP0
 	movf	B?,W
 	subwf	A,W
 	btfsc	STATUS, C
@@ -2352,22 +2336,22 @@ ENDIF49
 	subwf	B?,W
 	btfss	STATUS, C
 	goto	SysCondENDIF50_1
-	banksel	W1_H
+	bsf	STATUS,RP1
 	movf	W1_H,W
 	sublw	3
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF50_2
-	banksel	W1
+	bsf	STATUS,RP1
 	movf	W1,W
 	sublw	232
 SysCondENDIF50_2		
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, C
 	goto	ENDIF50
 SysCondENDIF50_1		
 	movlw	4
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2377,19 +2361,19 @@ SysCondENDIF50_1
 	movwf	R?
 ENDIF50		
 ;prog.bas:161: IF FL.0 OR FL.3 = 0 AND A > 2 THEN R = R OR 8
-	banksel	FL
+	bsf	STATUS,RP0
 	btfsc	FL,0
 	goto	SysCondENDIF51_1
 	btfsc	FL,3
 	goto	ENDIF51
 SysCondENDIF51_1		
-	banksel	A
+	bcf	STATUS,RP0
 	movf	A,W
 	sublw	2
 	btfsc	STATUS, C
 	goto	ENDIF51
 	movlw	8
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2399,13 +2383,13 @@ SysCondENDIF51_1
 	movwf	R?
 ENDIF51		
 ;prog.bas:162: IF NOT NOT A = B THEN R = R OR 16
-	banksel	B?
+	bcf	STATUS,RP0
 	movf	B?,W
 	subwf	A,W
 	btfss	STATUS, Z
 	goto	ENDIF52
 	movlw	16
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2444,7 +2428,7 @@ ENDIF53
 	goto	ENDIF54
 SysCondENDIF54_1		
 	movlw	64
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2454,7 +2438,7 @@ SysCondENDIF54_1
 	movwf	R?
 ENDIF54		
 ;prog.bas:165: IF (A <> 0 OR B <> 0) AND (C = 0 OR W1 = 0) THEN R = R OR 128
-	banksel	A
+	bcf	STATUS,RP0
 	movf	A,W
 	btfss	STATUS, Z
 	goto	SysCondENDIF55_1
@@ -2465,15 +2449,15 @@ SysCondENDIF55_1
 	movf	C?,W
 	btfsc	STATUS, Z
 	goto	SysCondENDIF55_2
-	banksel	W1
+	bsf	STATUS,RP1
 	movf	W1,W
 	iorwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	ENDIF55
 SysCondENDIF55_2		
 	movlw	128
-	banksel	SysTemp1
+	bsf	STATUS,RP1
 	movwf	SysTemp1
 	banksel	R?
 	movf	R?,W
@@ -2483,7 +2467,7 @@ SysCondENDIF55_2
 	movwf	R?
 ENDIF55		
 ;prog.bas:156: SUB LOGIC
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************
@@ -2491,36 +2475,36 @@ ENDIF55
 ;prog.bas:182: SUB PICK
 PICK		
 ;prog.bas:184: CASE 0
-	banksel	W1
+	bsf	STATUS,RP1
 	movf	W1,W
 	iorwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	ENDIF56
 ;prog.bas:185: R = 1
 	movlw	1
-	banksel	R?
+	bsf	STATUS,RP0
 	movwf	R?
 ;prog.bas:186: CASE 1 TO 255
 	goto	SysSelectEnd1
 ENDIF56		
-	banksel	W1
+	bsf	STATUS,RP1
 	movf	W1,W
 	iorwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfsc	STATUS, Z
 	goto	SysCase1_1Next
-	banksel	W1_H
+	bsf	STATUS,RP1
 	movf	W1_H,W
 	sublw	0
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF61_1
-	banksel	W1
+	bsf	STATUS,RP1
 	movf	W1,W
 	sublw	255
 SysCondENDIF61_1		
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfsc	STATUS, C
 	goto	SysCase1_1
 ENDIF57		
@@ -2528,32 +2512,32 @@ ENDIF57
 SysCase1_1		
 ;prog.bas:187: R = 2
 	movlw	2
-	banksel	R?
+	bsf	STATUS,RP0
 	movwf	R?
 ;prog.bas:188: CASE 256, 1000
 	goto	SysSelectEnd1
 SysCase1_1Next		
-	banksel	W1_H
+	bsf	STATUS,RP1
 	decf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	ENDIF58
-	banksel	W1
+	bsf	STATUS,RP1
 	movf	W1,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfsc	STATUS, Z
 	goto	SysCase1_2
 ENDIF58		
 	movlw	3
-	banksel	W1_H
+	bsf	STATUS,RP1
 	subwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCase1_2Next
 	movlw	232
-	banksel	W1
+	bsf	STATUS,RP1
 	subwf	W1,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfsc	STATUS, Z
 	goto	SysCase1_2
 ENDIF59		
@@ -2561,39 +2545,39 @@ ENDIF59
 SysCase1_2		
 ;prog.bas:189: R = 4
 	movlw	4
-	banksel	R?
+	bsf	STATUS,RP0
 	movwf	R?
 ;prog.bas:190: CASE IS >= 60000
 	goto	SysSelectEnd1
 SysCase1_2Next		
 	movlw	234
-	banksel	W1_H
+	bsf	STATUS,RP1
 	subwf	W1_H,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, Z
 	goto	SysCondENDIF60_1
 	movlw	96
-	banksel	W1
+	bsf	STATUS,RP1
 	subwf	W1,W
 SysCondENDIF60_1		
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfss	STATUS, C
 	goto	ENDIF60
 ;prog.bas:191: R = 8
 	movlw	8
-	banksel	R?
+	bsf	STATUS,RP0
 	movwf	R?
 ;prog.bas:192: CASE ELSE
 	goto	SysSelectEnd1
 ENDIF60		
 ;prog.bas:193: R = 16
 	movlw	16
-	banksel	R?
+	bsf	STATUS,RP0
 	movwf	R?
 ;prog.bas:194: END SELECT
 SysSelectEnd1		
 ;prog.bas:182: SUB PICK
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************

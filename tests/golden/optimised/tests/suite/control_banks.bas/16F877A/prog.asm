@@ -51,24 +51,15 @@ WORDSTEP_H	equ	189
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
@@ -79,14 +70,14 @@ SystemInitialise
 ;prog.bas:25: SMALLS = 0: MIDDLES = 0: BIGS = 0: TENS = 0: FILLS = 0
 	clrf	SMALLS
 	clrf	MIDDLES
-	banksel	BIGS
+	bcf	STATUS,RP0
 	clrf	BIGS
-	banksel	TENS
+	bsf	STATUS,RP0
 	clrf	TENS
-	banksel	FILLS
+	bcf	STATUS,RP0
 	clrf	FILLS
 ;prog.bas:26: TOTAL = 0
-	banksel	TOTAL_H
+	bsf	STATUS,RP0
 	clrf	TOTAL_H
 	clrf	TOTAL
 ;prog.bas:27: TRISB = 0x0F
@@ -96,7 +87,7 @@ SystemInitialise
 	clrf	PR2
 ;prog.bas:29: FOR I = 0 TO 40
 	movlw	255
-	banksel	I
+	bcf	STATUS,RP0
 	movwf	I
 SysForLoop1		
 	incf	I,F
@@ -105,15 +96,15 @@ SysForLoop1
 	addlw	37
 	movwf	FSR
 	movf	I,W
-	banksel	SYSCALCTEMPA
+	bsf	STATUS,RP0
 	movwf	SYSCALCTEMPA
 	movlw	7
 	movwf	SYSCALCTEMPB
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSDIVSUB
-	banksel	SYSCALCTEMPX
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX,W
-	banksel	INDF
+	bcf	STATUS,RP0
 	movwf	INDF
 ;prog.bas:32: CASE IS < 12
 	movlw	12
@@ -121,10 +112,10 @@ SysForLoop1
 	btfsc	STATUS, C
 	goto	ENDIF1
 ;prog.bas:33: SMALLS = SMALLS + 1
-	banksel	SMALLS
+	bsf	STATUS,RP0
 	incf	SMALLS,F
 ;prog.bas:34: IF FILL(I) = 0 THEN
-	banksel	I
+	bcf	STATUS,RP0
 	movf	I,W
 	addlw	37
 	movwf	FSR
@@ -132,7 +123,7 @@ SysForLoop1
 	btfss	STATUS, Z
 	goto	ENDIF14
 ;prog.bas:35: TENS = TENS + 1
-	banksel	TENS
+	bsf	STATUS,RP0
 	incf	TENS,F
 ;prog.bas:36: ELSE IF FILL(I) > 5 THEN
 	goto	SysSelectEnd1
@@ -145,7 +136,7 @@ ENDIF14
 	btfsc	STATUS, C
 	goto	SysSelectEnd1
 ;prog.bas:37: PR2 = PR2 + 1
-	banksel	PR2
+	bsf	STATUS,RP0
 	incf	PR2,F
 ;prog.bas:38: END IF
 ENDIF15		
@@ -165,7 +156,7 @@ ENDIF2
 	goto	SysCase1_1Next
 SysCase1_1		
 ;prog.bas:40: MIDDLES = MIDDLES + 1
-	banksel	MIDDLES
+	bsf	STATUS,RP0
 	incf	MIDDLES,F
 ;prog.bas:41: CASE ELSE
 	goto	SysSelectEnd1
@@ -181,27 +172,27 @@ SysCase1_1Next
 	goto	SysIfEnd2
 ENDIF3		
 	movf	I,W
-	banksel	SYSCALCTEMPA
+	bsf	STATUS,RP0
 	movwf	SYSCALCTEMPA
 	movlw	10
 	movwf	SYSCALCTEMPB
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSDIVSUB
-	banksel	SYSCALCTEMPX
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	movwf	SYSCALCTEMPA
 	clrf	SYSCALCTEMPB
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSCOMPEQUAL
-	banksel	SYSCALCTEMPX
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	ENDIF4
 ;prog.bas:45: TENS = TENS + 1
-	banksel	TENS
+	bsf	STATUS,RP0
 	incf	TENS,F
 ;prog.bas:46: ELSE
 	goto	SysIfEnd2
@@ -220,31 +211,23 @@ SysSelectEnd1
 	addlw	37
 	movwf	FSR
 	movf	I,W
-	banksel	SysTemp1
+	bsf	STATUS,RP0
 	movwf	SysTemp1
 	clrf	SysTemp1_H
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SysTemp1
 	rlf	SysTemp1,F
 	rlf	SysTemp1_H,F
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SysTemp1
 	rlf	SysTemp1,F
 	rlf	SysTemp1_H,F
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SysTemp1
 	rlf	SysTemp1,F
 	rlf	SysTemp1_H,F
 	movf	SysTemp1,W
 	movwf	SysTemp2
 	movf	SysTemp1_H,W
 	movwf	SysTemp2_H
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SysTemp2_H
 	rrf	SysTemp2_H,F
 	rrf	SysTemp2,F
 	movf	SysTemp2,W
@@ -255,9 +238,7 @@ SysSelectEnd1
 	incf	SysTemp2_H,W
 	addwf	TOTAL_H,W
 	movwf	SysTemp3_H
-	banksel	STATUS
 	movf	INDF,W
-	banksel	SysTemp3
 	addwf	SysTemp3,W
 	movwf	SysTemp4
 	movf	SysTemp3_H,W
@@ -270,7 +251,7 @@ SysSelectEnd1
 	movwf	TOTAL_H
 ;prog.bas:52: NEXT
 	movlw	40
-	banksel	I
+	bcf	STATUS,RP0
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop1
@@ -278,21 +259,21 @@ SysForExit1
 ;prog.bas:53: STOPPEDAT = I - 1
 	movlw	1
 	subwf	I,W
-	banksel	STOPPEDAT
+	bsf	STATUS,RP0
 	movwf	STOPPEDAT
 ;prog.bas:55: KINDS = 0
-	banksel	KINDS
+	bcf	STATUS,RP0
 	clrf	KINDS
 ;prog.bas:56: DO
 SysDoLoop_S1		
 ;prog.bas:57: SELECT CASE TRISB
-	banksel	TRISB
+	bsf	STATUS,RP0
 	movf	TRISB,W
 	movwf	SYSSELECT2
 ;prog.bas:58: CASE 0x0F
 	movlw	15
 	subwf	SYSSELECT2,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	ENDIF6
 ;prog.bas:59: KINDS = KINDS + 100
@@ -300,15 +281,15 @@ SysDoLoop_S1
 	addwf	KINDS,F
 ;prog.bas:60: TRISB = 0x1F
 	movlw	0X1F
-	banksel	TRISB
+	bsf	STATUS,RP0
 	movwf	TRISB
 ;prog.bas:61: CASE 0x1F
 	goto	SysSelectEnd2
 ENDIF6		
 	movlw	31
-	banksel	SYSSELECT2
+	bsf	STATUS,RP0
 	subwf	SYSSELECT2,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	ENDIF7
 ;prog.bas:62: KINDS = KINDS + 10
@@ -316,14 +297,14 @@ ENDIF6
 	addwf	KINDS,F
 ;prog.bas:63: TRISB = 0x0F
 	movlw	0X0F
-	banksel	TRISB
+	bsf	STATUS,RP0
 	movwf	TRISB
 ;prog.bas:64: PR2 = PR2 + FILL(3) + 1
 	movlw	40
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	movf	INDF,W
-	banksel	PR2
+	bsf	STATUS,RP0
 	addwf	PR2,W
 	movwf	SysTemp1
 	movlw	1
@@ -336,25 +317,25 @@ ENDIF7
 SysSelectEnd2		
 ;prog.bas:67: KINDS = KINDS + FILL(1) + 2
 	movlw	38
-	banksel	FSR
+	bcf	STATUS,RP0
 	movwf	FSR
 	movf	INDF,W
 	addwf	KINDS,W
-	banksel	SysTemp1
+	bsf	STATUS,RP0
 	movwf	SysTemp1
 	movlw	2
 	addwf	SysTemp1,W
-	banksel	KINDS
+	bcf	STATUS,RP0
 	movwf	KINDS
 ;prog.bas:68: LOOP
 	goto	SysDoLoop_S1
 SysDoExit1		
 ;prog.bas:69: KINDS = KINDS + 100
 	movlw	100
-	banksel	KINDS
+	bcf	STATUS,RP0
 	addwf	KINDS,F
 ;prog.bas:70: PICKED = 0
-	banksel	PICKED
+	bsf	STATUS,RP0
 	clrf	PICKED
 ;prog.bas:71: WORDSTEP = 300
 	movlw	1
@@ -362,25 +343,20 @@ SysDoExit1
 	movlw	44
 	movwf	WORDSTEP
 ;prog.bas:72: FOR J = 1 TO 5
-	movlw	0
-	banksel	J
-	movwf	J
+	bcf	STATUS,RP0
+	clrf	J
 SysForLoop2		
 	incf	J,F
 ;prog.bas:73: IF WORDSTEP >> 2 = 75 AND J = 2 THEN
-	banksel	WORDSTEP
+	bsf	STATUS,RP0
 	movf	WORDSTEP,W
 	movwf	SysTemp1
 	movf	WORDSTEP_H,W
 	movwf	SysTemp1_H
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SysTemp1_H
 	rrf	SysTemp1_H,F
 	rrf	SysTemp1,F
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SysTemp1_H
 	rrf	SysTemp1_H,F
 	rrf	SysTemp1,F
 	movf	SysTemp1,W
@@ -390,22 +366,22 @@ SysForLoop2
 	movf	SysTemp1_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSCOMPEQUAL16
-	banksel	SYSCALCTEMPX
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp2
-	banksel	J
+	bcf	STATUS,RP0
 	movf	J,W
-	banksel	SYSCALCTEMPA
+	bsf	STATUS,RP0
 	movwf	SYSCALCTEMPA
 	movlw	2
 	movwf	SYSCALCTEMPB
 	clrf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSCOMPEQUAL16
-	banksel	SYSCALCTEMPX
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp3
 	movf	SysTemp2,W
@@ -417,12 +393,12 @@ SysForLoop2
 	movf	SysTemp4,W
 	iorwf	SysTemp4_H,W
 	movwf	SysIFTemp
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	ENDIF8
 ;prog.bas:74: PICKED = J
 	movf	J,W
-	banksel	PICKED
+	bsf	STATUS,RP0
 	movwf	PICKED
 ;prog.bas:75: ELSE IF J = 4 THEN
 	goto	SysIfEnd3
@@ -432,29 +408,21 @@ ENDIF8
 	btfss	STATUS, Z
 	goto	ENDIF9
 ;prog.bas:76: SHIFTED = WORDSTEP << 4
-	banksel	WORDSTEP
+	bsf	STATUS,RP0
 	movf	WORDSTEP,W
 	movwf	SHIFTED
 	movf	WORDSTEP_H,W
 	movwf	SHIFTED_H
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SHIFTED
 	rlf	SHIFTED,F
 	rlf	SHIFTED_H,F
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SHIFTED
 	rlf	SHIFTED,F
 	rlf	SHIFTED_H,F
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SHIFTED
 	rlf	SHIFTED,F
 	rlf	SHIFTED_H,F
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SHIFTED
 	rlf	SHIFTED,F
 	rlf	SHIFTED_H,F
 ;prog.bas:77: EXIT FOR
@@ -464,13 +432,13 @@ ENDIF9
 SysIfEnd3		
 ;prog.bas:79: NEXT
 	movlw	5
-	banksel	J
+	bcf	STATUS,RP0
 	subwf	J,W
 	btfss	STATUS, C
 	goto	SysForLoop2
 SysForExit2		
 ;prog.bas:80: REMAIN = SHIFTED MOD 7
-	banksel	SHIFTED
+	bsf	STATUS,RP0
 	movf	SHIFTED,W
 	movwf	SYSCALCTEMPA
 	movlw	7
@@ -478,9 +446,9 @@ SysForExit2
 	movf	SHIFTED_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSDIVSUB16
-	banksel	SYSCALCTEMPX_H
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
@@ -488,24 +456,21 @@ SysForExit2
 ;prog.bas:81: LETTERS = 0
 	clrf	LETTERS
 ;prog.bas:82: FOR J = 1 TO 6
-	movlw	0
-	banksel	J
-	movwf	J
+	bcf	STATUS,RP0
+	clrf	J
 SysForLoop3		
 	incf	J,F
 ;prog.bas:83: CH = "A" + J * 2
 	movf	J,W
-	banksel	SysTemp1
+	bsf	STATUS,RP0
 	movwf	SysTemp1
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SysTemp1
 	rlf	SysTemp1,F
 	movlw	65
 	movwf	SysTemp2
 	movf	SysTemp1,W
 	addwf	SysTemp2,W
-	banksel	CH
+	bcf	STATUS,RP0
 	movwf	CH
 ;prog.bas:85: CASE "A" TO "F"
 	movlw	65
@@ -520,7 +485,7 @@ ENDIF11
 	goto	SysCase3_1Next
 SysCase3_1		
 ;prog.bas:86: LETTERS = LETTERS + 1
-	banksel	LETTERS
+	bsf	STATUS,RP0
 	incf	LETTERS,F
 ;prog.bas:87: CASE "M"
 	goto	SysSelectEnd3
@@ -533,7 +498,7 @@ SysCase3_1Next
 SysSelectEnd3		
 ;prog.bas:90: NEXT
 	movlw	6
-	banksel	J
+	bcf	STATUS,RP0
 	subwf	J,W
 	btfss	STATUS, C
 	goto	SysForLoop3

@@ -45,11 +45,11 @@ INTERRUPT
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 

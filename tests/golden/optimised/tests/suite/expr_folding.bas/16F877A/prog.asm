@@ -47,28 +47,19 @@ WRUN_H	equ	63
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -136,13 +127,13 @@ SystemInitialise
 	movlw	11
 	movwf	SIGN4
 ;prog.bas:42: DIR PORTB.0 OUT
-	banksel	TRISB
+	bsf	STATUS,RP0
 	bcf	TRISB,0
 ;prog.bas:43: DIR PORTB.1 OUT
 	bcf	TRISB,1
 ;prog.bas:44: PORTB = 1
 	movlw	1
-	banksel	PORTB
+	bcf	STATUS,RP0
 	movwf	PORTB
 ;prog.bas:45: PORTB.0 = NOT PORTB.0
 	clrf	SysTemp1

@@ -43,19 +43,18 @@ SysIntSaveStatus	equ	126
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;Initialise interrupt
 	clrf	INTCON
 	clrf	TMR0
-	banksel	OPTION_REG
+	bsf	STATUS,RP0
 	bcf	OPTION_REG, T0CS
 	bcf	OPTION_REG, PSA
-	banksel	INTCON
 	bsf	INTCON, 5
 	bsf	INTCON, GIE
 
@@ -64,10 +63,9 @@ SystemInitialise
 ;Start of the main program
 ;prog.bas:12: OPTION_REG = B'10000000'
 	movlw	B'10000000'
-	banksel	OPTION_REG
 	movwf	OPTION_REG
 ;prog.bas:13: SEEN = 0
-	banksel	SEEN
+	bcf	STATUS,RP0
 	clrf	SEEN
 ;prog.bas:14: WAIT UNTIL SEEN = 10
 SysWaitLoop1		
@@ -87,7 +85,6 @@ BASPROGRAMEND
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
 SysInterruptHandler		
-	banksel	STATUS
 	call	INTERRUPT
 	bcf	INTCON, 2
 	return	

@@ -65,31 +65,26 @@ SysIntSaveFSR	equ	124
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	6
-	banksel	ADCON1
+	bsf	STATUS,RP0
 	movwf	ADCON1
-	banksel	TMR0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:13: OPTION_REG = B'10000000'
 	movlw	B'10000000'
-	banksel	OPTION_REG
 	movwf	OPTION_REG
 ;prog.bas:14: ON INTERRUPT Timer0Overflow CALL TICK
-	banksel	INTCON
 	bcf	INTCON, T0IF
 	bsf	INTCON, T0IE
 	bsf	INTCON, GIE
 ;prog.bas:17: WRONG = 0
-	banksel	WRONG
 	clrf	WRONG
 ;prog.bas:18: TICKS = 0
 	clrf	TICKS
 ;prog.bas:19: FOR K = 1 TO 40
-	movlw	0
-	banksel	K
-	movwf	K
+	bcf	STATUS,RP0
+	clrf	K
 SysForLoop1		
 	incf	K,F
 ;prog.bas:20: A = K * 300
@@ -127,11 +122,11 @@ SysForLoop1
 	btfsc	STATUS, Z
 	goto	ENDIF1
 SysCondENDIF1_1		
-	banksel	WRONG
+	bsf	STATUS,RP0
 	incf	WRONG,F
 ENDIF1		
 ;prog.bas:23: BIG(K) = K
-	banksel	K
+	bcf	STATUS,RP0
 	movf	K,W
 	addlw	43
 	movwf	FSR
@@ -154,20 +149,19 @@ BASPROGRAMEND
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
 SysInterruptHandler		
-	banksel	SYSCALCTEMPA
 	movf	SYSCALCTEMPA, W
-	banksel	SysIntSave1
+	bsf	STATUS,RP0
 	movwf	SysIntSave1
-	banksel	SYSCALCTEMPB
+	bcf	STATUS,RP0
 	movf	SYSCALCTEMPB, W
-	banksel	SysIntSave2
+	bsf	STATUS,RP0
 	movwf	SysIntSave2
-	banksel	SYSCALCTEMPX
+	bcf	STATUS,RP0
 	movf	SYSCALCTEMPX, W
-	banksel	SysIntSave3
+	bsf	STATUS,RP0
 	movwf	SysIntSave3
 ;prog.bas:14: ON INTERRUPT Timer0Overflow CALL TICK
-	banksel	INTCON
+	bcf	STATUS,RP0
 	btfss	INTCON, T0IE
 	goto	SysIntNext1
 	btfss	INTCON, T0IF
@@ -175,17 +169,17 @@ SysInterruptHandler
 	bcf	INTCON, T0IF
 	call	TICK
 SysIntNext1		
-	banksel	SysIntSave1
+	bsf	STATUS,RP0
 	movf	SysIntSave1, W
-	banksel	SYSCALCTEMPA
+	bcf	STATUS,RP0
 	movwf	SYSCALCTEMPA
-	banksel	SysIntSave2
+	bsf	STATUS,RP0
 	movf	SysIntSave2, W
-	banksel	SYSCALCTEMPB
+	bcf	STATUS,RP0
 	movwf	SYSCALCTEMPB
-	banksel	SysIntSave3
+	bsf	STATUS,RP0
 	movf	SysIntSave3, W
-	banksel	SYSCALCTEMPX
+	bcf	STATUS,RP0
 	movwf	SYSCALCTEMPX
 	return	
 		
@@ -313,11 +307,11 @@ SYSMULT16COUNT
 ;prog.bas:28: SUB TICK
 TICK		
 ;prog.bas:29: TICKS = TICKS + 1
-	banksel	TICKS
+	bsf	STATUS,RP0
 	incf	TICKS,F
 ;prog.bas:30: HW = TICKS * 3
 	movf	TICKS,W
-	banksel	SYSCALCTEMPA
+	bcf	STATUS,RP0
 	movwf	SYSCALCTEMPA
 	movlw	3
 	movwf	SYSCALCTEMPB

@@ -44,11 +44,11 @@ SysIntSaveStatus	equ	126
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -75,7 +75,6 @@ BASPROGRAMEND
 ;Interrupt handler: called by the code at the interrupt vector
 SysInterruptHandler		
 ;prog.bas:15: ON INTERRUPT ExtInt0 CALL EDGE
-	banksel	INTCON
 	btfss	INTCON, INTE
 	goto	SysIntNext1
 	btfss	INTCON, INTF

@@ -83,21 +83,19 @@ SysIntSaveStatus	equ	126
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:23: OPTION_REG = B'10000010'
 	movlw	B'10000010'
-	banksel	OPTION_REG
 	movwf	OPTION_REG
 ;prog.bas:24: TICKS = 0
-	banksel	TICKS
+	bcf	STATUS,RP0
 	clrf	TICKS
 ;prog.bas:25: WRONG = 0
 	clrf	WRONG_H
@@ -237,7 +235,6 @@ BASPROGRAMEND
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
 SysInterruptHandler		
-	banksel	SYSCALCTEMPA
 	movf	SYSCALCTEMPA, W
 	movwf	SysIntSave1
 	movf	SYSCALCTEMPA_H, W

@@ -47,11 +47,11 @@ SysIntSaveStatus	equ	126
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -68,22 +68,20 @@ SystemInitialise
 	clrf	OTHER
 ;prog.bas:21: ON INTERRUPT Timer1Overflow CALL T1TICK
 	bcf	PIR1, TMR1IF
-	banksel	PIE1
+	bsf	STATUS,RP0
 	bsf	PIE1, TMR1IE
-	banksel	INTCON
+	bcf	STATUS,RP0
 	bsf	INTCON, PEIE
 	bsf	INTCON, GIE
 ;prog.bas:22: ON INTERRUPT Timer2Match CALL T2TICK
 	bcf	PIR1, TMR2IF
-	banksel	PIE1
+	bsf	STATUS,RP0
 	bsf	PIE1, TMR2IE
-	banksel	INTCON
 	bsf	INTCON, PEIE
 	bsf	INTCON, GIE
 ;prog.bas:23: ON INTERRUPT UsartTXReady CALL TXEMPTY
-	banksel	PIE1
 	bsf	PIE1, TXIE
-	banksel	INTCON
+	bcf	STATUS,RP0
 	bsf	INTCON, PEIE
 	bsf	INTCON, GIE
 ;prog.bas:24: ON INTERRUPT ExtInt0 CALL ELSEWHERE
@@ -96,16 +94,15 @@ SystemInitialise
 	bsf	INTCON, GIE
 ;prog.bas:26: ON INTERRUPT CCP1 CALL ELSEWHERE
 	bcf	PIR1, CCP1IF
-	banksel	PIE1
+	bsf	STATUS,RP0
 	bsf	PIE1, CCP1IE
-	banksel	INTCON
+	bcf	STATUS,RP0
 	bsf	INTCON, PEIE
 	bsf	INTCON, GIE
 ;prog.bas:27: ON INTERRUPT Comparator CALL ELSEWHERE
 	bcf	PIR2, CMIF
-	banksel	PIE2
+	bsf	STATUS,RP0
 	bsf	PIE2, CMIE
-	banksel	INTCON
 	bsf	INTCON, PEIE
 	bsf	INTCON, GIE
 ;prog.bas:29: ON INTERRUPT Timer0Overflow CALL TIMER0SUB
@@ -114,29 +111,26 @@ SystemInitialise
 	bsf	INTCON, GIE
 ;prog.bas:30: OPTION_REG = B'10000000'
 	movlw	B'10000000'
-	banksel	OPTION_REG
 	movwf	OPTION_REG
 ;prog.bas:31: INTCON.5 = 0
-	banksel	INTCON
 	bcf	INTCON,5
 ;prog.bas:32: PR2 = 249
 	movlw	249
-	banksel	PR2
 	movwf	PR2
 ;prog.bas:33: T2CON = B'00000100'
 	movlw	B'00000100'
-	banksel	T2CON
+	bcf	STATUS,RP0
 	movwf	T2CON
 ;prog.bas:34: T1CON = B'00000001'
 	movlw	B'00000001'
 	movwf	T1CON
 ;prog.bas:35: TXSTA = B'00100100'
 	movlw	B'00100100'
-	banksel	TXSTA
+	bsf	STATUS,RP0
 	movwf	TXSTA
 ;prog.bas:36: RCSTA = B'10000000'
 	movlw	B'10000000'
-	banksel	RCSTA
+	bcf	STATUS,RP0
 	movwf	RCSTA
 ;prog.bas:37: WAIT UNTIL T1COUNT = 4
 SysWaitLoop1		
@@ -157,7 +151,6 @@ BASPROGRAMEND
 ;Interrupt handler: called by the code at the interrupt vector
 SysInterruptHandler		
 ;prog.bas:29: ON INTERRUPT Timer0Overflow CALL TIMER0SUB
-	banksel	INTCON
 	btfss	INTCON, T0IE
 	goto	SysIntNext1
 	btfss	INTCON, T0IF
@@ -166,27 +159,27 @@ SysInterruptHandler
 	call	TIMER0SUB
 SysIntNext1		
 ;prog.bas:21: ON INTERRUPT Timer1Overflow CALL T1TICK
-	banksel	PIE1
+	bsf	STATUS,RP0
 	btfss	PIE1, TMR1IE
 	goto	SysIntNext2
-	banksel	PIR1
+	bcf	STATUS,RP0
 	btfss	PIR1, TMR1IF
 	goto	SysIntNext2
 	bcf	PIR1, TMR1IF
 	call	T1TICK
 SysIntNext2		
 ;prog.bas:22: ON INTERRUPT Timer2Match CALL T2TICK
-	banksel	PIE1
+	bsf	STATUS,RP0
 	btfss	PIE1, TMR2IE
 	goto	SysIntNext3
-	banksel	PIR1
+	bcf	STATUS,RP0
 	btfss	PIR1, TMR2IF
 	goto	SysIntNext3
 	bcf	PIR1, TMR2IF
 	call	T2TICK
 SysIntNext3		
 ;prog.bas:24: ON INTERRUPT ExtInt0 CALL ELSEWHERE
-	banksel	INTCON
+	bcf	STATUS,RP0
 	btfss	INTCON, INTE
 	goto	SysIntNext4
 	btfss	INTCON, INTF
@@ -203,35 +196,35 @@ SysIntNext4
 	call	ELSEWHERE
 SysIntNext5		
 ;prog.bas:23: ON INTERRUPT UsartTXReady CALL TXEMPTY
-	banksel	PIE1
+	bsf	STATUS,RP0
 	btfss	PIE1, TXIE
 	goto	SysIntNext6
-	banksel	PIR1
+	bcf	STATUS,RP0
 	btfss	PIR1, TXIF
 	goto	SysIntNext6
 	call	TXEMPTY
 SysIntNext6		
 ;prog.bas:26: ON INTERRUPT CCP1 CALL ELSEWHERE
-	banksel	PIE1
+	bsf	STATUS,RP0
 	btfss	PIE1, CCP1IE
 	goto	SysIntNext7
-	banksel	PIR1
+	bcf	STATUS,RP0
 	btfss	PIR1, CCP1IF
 	goto	SysIntNext7
 	bcf	PIR1, CCP1IF
 	call	ELSEWHERE
 SysIntNext7		
 ;prog.bas:27: ON INTERRUPT Comparator CALL ELSEWHERE
-	banksel	PIE2
+	bsf	STATUS,RP0
 	btfss	PIE2, CMIE
 	goto	SysIntNext8
-	banksel	PIR2
+	bcf	STATUS,RP0
 	btfss	PIR2, CMIF
 	goto	SysIntNext8
 	bcf	PIR2, CMIF
 	call	ELSEWHERE
 SysIntNext8		
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************
@@ -263,11 +256,11 @@ T2TICK
 	subwf	T2COUNT,W
 	btfss	STATUS, Z
 	goto	ENDIF1
-	banksel	PIE1
+	bsf	STATUS,RP0
 	bcf	PIE1,1
 ENDIF1		
 ;prog.bas:45: SUB T2TICK
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************
@@ -285,10 +278,10 @@ TXEMPTY
 ;prog.bas:51: TXCOUNT = TXCOUNT + 1
 	incf	TXCOUNT,F
 ;prog.bas:52: PIE1.4 = 0
-	banksel	PIE1
+	bsf	STATUS,RP0
 	bcf	PIE1,4
 ;prog.bas:50: SUB TXEMPTY
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************

@@ -58,11 +58,11 @@ SysIntSaveFSR	equ	124
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -73,19 +73,19 @@ SystemInitialise
 	clrf	HEAD
 ;prog.bas:41: SPBRG = 25
 	movlw	25
-	banksel	SPBRG
+	bsf	STATUS,RP0
 	movwf	SPBRG
 ;prog.bas:42: TXSTA = B'00100100'
 	movlw	B'00100100'
 	movwf	TXSTA
 ;prog.bas:43: RCSTA = B'10010000'
 	movlw	B'10010000'
-	banksel	RCSTA
+	bcf	STATUS,RP0
 	movwf	RCSTA
 ;prog.bas:44: ON INTERRUPT UsartRX CALL RECEIVED
-	banksel	PIE1
+	bsf	STATUS,RP0
 	bsf	PIE1, RCIE
-	banksel	INTCON
+	bcf	STATUS,RP0
 	bsf	INTCON, PEIE
 	bsf	INTCON, GIE
 ;prog.bas:45: WAIT UNTIL GOT = 6
@@ -154,21 +154,20 @@ BASPROGRAMEND
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
 SysInterruptHandler		
-	banksel	SysTemp1
 	movf	SysTemp1, W
 	movwf	SysIntSave1
 	movf	SysTemp2, W
 	movwf	SysIntSave2
 ;prog.bas:44: ON INTERRUPT UsartRX CALL RECEIVED
-	banksel	PIE1
+	bsf	STATUS,RP0
 	btfss	PIE1, RCIE
 	goto	SysIntNext1
-	banksel	PIR1
+	bcf	STATUS,RP0
 	btfss	PIR1, RCIF
 	goto	SysIntNext1
 	call	RECEIVED
 SysIntNext1		
-	banksel	SysIntSave1
+	bcf	STATUS,RP0
 	movf	SysIntSave1, W
 	movwf	SysTemp1
 	movf	SysIntSave2, W

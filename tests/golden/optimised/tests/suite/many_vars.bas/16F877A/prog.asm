@@ -127,28 +127,19 @@ V99	equ	175
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -179,11 +170,11 @@ SystemInitialise
 	movwf	V8
 ;prog.bas:23: V9 = 66
 	movlw	66
-	banksel	V9
+	bsf	STATUS,RP0
 	movwf	V9
 ;prog.bas:24: V10 = 73
 	movlw	73
-	banksel	V10
+	bcf	STATUS,RP0
 	movwf	V10
 ;prog.bas:25: V11 = 80
 	movlw	80
@@ -409,7 +400,7 @@ SystemInitialise
 	movwf	V84
 ;prog.bas:99: V85 = 86
 	movlw	86
-	banksel	V85
+	bsf	STATUS,RP0
 	movwf	V85
 ;prog.bas:100: V86 = 93
 	movlw	93
@@ -455,7 +446,7 @@ SystemInitialise
 	movwf	V99
 ;prog.bas:114: V100 = 191
 	movlw	191
-	banksel	V100
+	bcf	STATUS,RP0
 	movwf	V100
 ;prog.bas:115: V101 = 198
 	movlw	198
@@ -514,9 +505,9 @@ SystemInitialise
 	movf	V8,W
 	addwf	CHECK,F
 ;prog.bas:134: CHECK = CHECK + V9
-	banksel	V9
+	bsf	STATUS,RP0
 	movf	V9,W
-	banksel	CHECK
+	bcf	STATUS,RP0
 	addwf	CHECK,F
 ;prog.bas:135: CHECK = CHECK + V10
 	movf	V10,W
@@ -744,79 +735,79 @@ SystemInitialise
 	movf	V84,W
 	addwf	CHECK,F
 ;prog.bas:210: CHECK = CHECK + V85
-	banksel	V85
+	bsf	STATUS,RP0
 	movf	V85,W
-	banksel	CHECK
+	bcf	STATUS,RP0
 	addwf	CHECK,F
 ;prog.bas:211: CHECK = CHECK + V86
-	banksel	V86
+	bsf	STATUS,RP0
 	movf	V86,W
-	banksel	CHECK
+	bcf	STATUS,RP0
 	addwf	CHECK,F
 ;prog.bas:212: CHECK = CHECK + V87
-	banksel	V87
+	bsf	STATUS,RP0
 	movf	V87,W
-	banksel	CHECK
+	bcf	STATUS,RP0
 	addwf	CHECK,F
 ;prog.bas:213: CHECK = CHECK + V88
-	banksel	V88
+	bsf	STATUS,RP0
 	movf	V88,W
-	banksel	CHECK
+	bcf	STATUS,RP0
 	addwf	CHECK,F
 ;prog.bas:214: CHECK = CHECK + V89
-	banksel	V89
+	bsf	STATUS,RP0
 	movf	V89,W
-	banksel	CHECK
+	bcf	STATUS,RP0
 	addwf	CHECK,F
 ;prog.bas:215: CHECK = CHECK + V90
-	banksel	V90
+	bsf	STATUS,RP0
 	movf	V90,W
-	banksel	CHECK
+	bcf	STATUS,RP0
 	addwf	CHECK,F
 ;prog.bas:216: CHECK = CHECK + V91
-	banksel	V91
+	bsf	STATUS,RP0
 	movf	V91,W
-	banksel	CHECK
+	bcf	STATUS,RP0
 	addwf	CHECK,F
 ;prog.bas:217: CHECK = CHECK + V92
-	banksel	V92
+	bsf	STATUS,RP0
 	movf	V92,W
-	banksel	CHECK
+	bcf	STATUS,RP0
 	addwf	CHECK,F
 ;prog.bas:218: CHECK = CHECK + V93
-	banksel	V93
+	bsf	STATUS,RP0
 	movf	V93,W
-	banksel	CHECK
+	bcf	STATUS,RP0
 	addwf	CHECK,F
 ;prog.bas:219: CHECK = CHECK + V94
-	banksel	V94
+	bsf	STATUS,RP0
 	movf	V94,W
-	banksel	CHECK
+	bcf	STATUS,RP0
 	addwf	CHECK,F
 ;prog.bas:220: CHECK = CHECK + V95
-	banksel	V95
+	bsf	STATUS,RP0
 	movf	V95,W
-	banksel	CHECK
+	bcf	STATUS,RP0
 	addwf	CHECK,F
 ;prog.bas:221: CHECK = CHECK + V96
-	banksel	V96
+	bsf	STATUS,RP0
 	movf	V96,W
-	banksel	CHECK
+	bcf	STATUS,RP0
 	addwf	CHECK,F
 ;prog.bas:222: CHECK = CHECK + V97
-	banksel	V97
+	bsf	STATUS,RP0
 	movf	V97,W
-	banksel	CHECK
+	bcf	STATUS,RP0
 	addwf	CHECK,F
 ;prog.bas:223: CHECK = CHECK + V98
-	banksel	V98
+	bsf	STATUS,RP0
 	movf	V98,W
-	banksel	CHECK
+	bcf	STATUS,RP0
 	addwf	CHECK,F
 ;prog.bas:224: CHECK = CHECK + V99
-	banksel	V99
+	bsf	STATUS,RP0
 	movf	V99,W
-	banksel	CHECK
+	bcf	STATUS,RP0
 	addwf	CHECK,F
 ;prog.bas:225: CHECK = CHECK + V100
 	movf	V100,W
@@ -888,79 +879,79 @@ SystemInitialise
 	xorwf	V100,W
 	movwf	CHECK2
 ;prog.bas:249: CHECK2 = CHECK2 XOR V99
-	banksel	V99
+	bsf	STATUS,RP0
 	xorwf	V99,W
-	banksel	CHECK2
+	bcf	STATUS,RP0
 	movwf	CHECK2
 ;prog.bas:250: CHECK2 = CHECK2 XOR V98
-	banksel	V98
+	bsf	STATUS,RP0
 	xorwf	V98,W
-	banksel	CHECK2
+	bcf	STATUS,RP0
 	movwf	CHECK2
 ;prog.bas:251: CHECK2 = CHECK2 XOR V97
-	banksel	V97
+	bsf	STATUS,RP0
 	xorwf	V97,W
-	banksel	CHECK2
+	bcf	STATUS,RP0
 	movwf	CHECK2
 ;prog.bas:252: CHECK2 = CHECK2 XOR V96
-	banksel	V96
+	bsf	STATUS,RP0
 	xorwf	V96,W
-	banksel	CHECK2
+	bcf	STATUS,RP0
 	movwf	CHECK2
 ;prog.bas:253: CHECK2 = CHECK2 XOR V95
-	banksel	V95
+	bsf	STATUS,RP0
 	xorwf	V95,W
-	banksel	CHECK2
+	bcf	STATUS,RP0
 	movwf	CHECK2
 ;prog.bas:254: CHECK2 = CHECK2 XOR V94
-	banksel	V94
+	bsf	STATUS,RP0
 	xorwf	V94,W
-	banksel	CHECK2
+	bcf	STATUS,RP0
 	movwf	CHECK2
 ;prog.bas:255: CHECK2 = CHECK2 XOR V93
-	banksel	V93
+	bsf	STATUS,RP0
 	xorwf	V93,W
-	banksel	CHECK2
+	bcf	STATUS,RP0
 	movwf	CHECK2
 ;prog.bas:256: CHECK2 = CHECK2 XOR V92
-	banksel	V92
+	bsf	STATUS,RP0
 	xorwf	V92,W
-	banksel	CHECK2
+	bcf	STATUS,RP0
 	movwf	CHECK2
 ;prog.bas:257: CHECK2 = CHECK2 XOR V91
-	banksel	V91
+	bsf	STATUS,RP0
 	xorwf	V91,W
-	banksel	CHECK2
+	bcf	STATUS,RP0
 	movwf	CHECK2
 ;prog.bas:258: CHECK2 = CHECK2 XOR V90
-	banksel	V90
+	bsf	STATUS,RP0
 	xorwf	V90,W
-	banksel	CHECK2
+	bcf	STATUS,RP0
 	movwf	CHECK2
 ;prog.bas:259: CHECK2 = CHECK2 XOR V89
-	banksel	V89
+	bsf	STATUS,RP0
 	xorwf	V89,W
-	banksel	CHECK2
+	bcf	STATUS,RP0
 	movwf	CHECK2
 ;prog.bas:260: CHECK2 = CHECK2 XOR V88
-	banksel	V88
+	bsf	STATUS,RP0
 	xorwf	V88,W
-	banksel	CHECK2
+	bcf	STATUS,RP0
 	movwf	CHECK2
 ;prog.bas:261: CHECK2 = CHECK2 XOR V87
-	banksel	V87
+	bsf	STATUS,RP0
 	xorwf	V87,W
-	banksel	CHECK2
+	bcf	STATUS,RP0
 	movwf	CHECK2
 ;prog.bas:262: CHECK2 = CHECK2 XOR V86
-	banksel	V86
+	bsf	STATUS,RP0
 	xorwf	V86,W
-	banksel	CHECK2
+	bcf	STATUS,RP0
 	movwf	CHECK2
 ;prog.bas:263: CHECK2 = CHECK2 XOR V85
-	banksel	V85
+	bsf	STATUS,RP0
 	xorwf	V85,W
-	banksel	CHECK2
+	bcf	STATUS,RP0
 	movwf	CHECK2
 ;prog.bas:264: CHECK2 = CHECK2 XOR V84
 	xorwf	V84,W
@@ -1188,9 +1179,9 @@ SystemInitialise
 	xorwf	V10,W
 	movwf	CHECK2
 ;prog.bas:339: CHECK2 = CHECK2 XOR V9
-	banksel	V9
+	bsf	STATUS,RP0
 	xorwf	V9,W
-	banksel	CHECK2
+	bcf	STATUS,RP0
 	movwf	CHECK2
 ;prog.bas:340: CHECK2 = CHECK2 XOR V8
 	xorwf	V8,W

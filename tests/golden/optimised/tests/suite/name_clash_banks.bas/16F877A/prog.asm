@@ -117,28 +117,19 @@ Z?	equ	165
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -432,7 +423,7 @@ SystemInitialise
 	movwf	A95
 ;prog.bas:111: C = 250
 	movlw	250
-	banksel	C?
+	bsf	STATUS,RP0
 	movwf	C?
 ;prog.bas:112: W = 10
 	movlw	10
@@ -461,9 +452,9 @@ SystemInitialise
 	movf	W?,W
 	addwf	C?,W
 	movwf	SysTemp1
-	banksel	A95
+	bcf	STATUS,RP0
 	movf	A95,W
-	banksel	SysTemp1
+	bsf	STATUS,RP0
 	addwf	SysTemp1,W
 	movwf	SUM
 BASPROGRAMEND		

@@ -19,24 +19,15 @@ SysWaitTempMS	equ	35
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
@@ -51,7 +42,7 @@ SystemInitialise
 ;prog.bas:25: DIR LEDS.2 OUT
 	bcf	TRISB,2
 ;prog.bas:26: LEDS = 0
-	banksel	PORTB
+	bcf	STATUS,RP0
 	clrf	PORTB
 ;prog.bas:27: FOR I = 1 TO 3
 	clrf	I

@@ -19,24 +19,15 @@ SysTemp1	equ	35
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
@@ -50,7 +41,7 @@ SystemInitialise
 	movlw	B'11110000'
 	movwf	TRISA
 ;prog.bas:23: PORTA = 0
-	banksel	PORTA
+	bcf	STATUS,RP0
 	clrf	PORTA
 ;prog.bas:24: SET PORTA.0 ON
 	bsf	PORTA,0
@@ -71,11 +62,10 @@ SystemInitialise
 	movwf	BIT2
 ENDIF1		
 ;prog.bas:30: DIR PORTD 0
-	movlw	0
-	banksel	TRISD
-	movwf	TRISD
+	bsf	STATUS,RP0
+	clrf	TRISD
 ;prog.bas:31: PORTD = 0
-	banksel	PORTD
+	bcf	STATUS,RP0
 	clrf	PORTD
 ;prog.bas:32: FOR I = 1 TO 10
 	clrf	I

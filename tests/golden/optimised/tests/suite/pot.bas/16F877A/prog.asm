@@ -20,24 +20,15 @@ SysWaitTempMS	equ	36
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
@@ -52,23 +43,23 @@ SystemInitialise
 ;prog.bas:42: DIR HIGHLED OUT
 	bcf	TRISB,3
 ;prog.bas:43: SET LOWLED OFF
-	banksel	PORTB
+	bcf	STATUS,RP0
 	bcf	PORTB,1
 ;prog.bas:44: SET MIDLED OFF
 	bcf	PORTB,2
 ;prog.bas:45: SET HIGHLED OFF
 	bcf	PORTB,3
 ;prog.bas:46: POT SENSOR, LEVEL
-	banksel	TRISB
+	bsf	STATUS,RP0
 	bcf	TRISB,0
-	banksel	PORTB
+	bcf	STATUS,RP0
 	bcf	PORTB,0
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
 	banksel	TRISB
 	bsf	TRISB,0
-	banksel	LEVEL
+	bcf	STATUS,RP0
 	clrf	LEVEL
 SysDoLoop_S1		
 	btfsc	PORTB,0

@@ -19,42 +19,32 @@ SysWaitTempMS	equ	35
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
 ;Start of the main program
 	clrf	PORTB
 ;prog.bas:31: DIR SERVO OUT
-	banksel	TRISB
+	bsf	STATUS,RP0
 	bcf	TRISB,0
 ;prog.bas:32: DIR STROBE OUT
 	bcf	TRISB,1
 ;prog.bas:33: FOR LENGTH = 1 TO 3
-	movlw	0
-	banksel	LENGTH
-	movwf	LENGTH
+	bcf	STATUS,RP0
+	clrf	LENGTH
 SysForLoop1		
 	incf	LENGTH,F
 ;prog.bas:34: PULSEOUT SERVO, LENGTH ms

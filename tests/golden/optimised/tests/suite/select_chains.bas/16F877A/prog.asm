@@ -89,11 +89,11 @@ SysIntSaveFSR	equ	124
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -103,13 +103,13 @@ SystemInitialise
 	movwf	FSR
 	clrf	INDF
 ;prog.bas:38: SPARSE = 0: BANKED = 0: NESTED = 0
-	banksel	SPARSE_H
+	bsf	STATUS,RP0
 	clrf	SPARSE_H
 	clrf	SPARSE
 	clrf	BANKED_H
-	banksel	BANKED
+	bcf	STATUS,RP0
 	clrf	BANKED
-	banksel	NESTED_H
+	bsf	STATUS,RP0
 	clrf	NESTED_H
 	clrf	NESTED
 ;prog.bas:39: K = 0
@@ -117,11 +117,11 @@ SystemInitialise
 ;prog.bas:40: DO
 SysDoLoop_S1		
 ;prog.bas:41: R = 0
-	banksel	R?
+	bsf	STATUS,RP0
 	clrf	R?
 ;prog.bas:42: SELECT CASE K
 	movf	K, W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	SysCase1_5
 	xorlw	17
@@ -150,7 +150,7 @@ SysDoLoop_S1
 SysCase1_1		
 ;prog.bas:44: R = K + 1
 	movlw	1
-	banksel	K
+	bsf	STATUS,RP0
 	addwf	K,W
 	movwf	R?
 ;prog.bas:45: CASE 255
@@ -158,7 +158,7 @@ SysCase1_1
 SysCase1_2		
 ;prog.bas:46: R = 2
 	movlw	2
-	banksel	R?
+	bsf	STATUS,RP0
 	movwf	R?
 ;prog.bas:47: R = R + 1
 	incf	R?,F
@@ -167,7 +167,7 @@ SysCase1_2
 SysCase1_3		
 ;prog.bas:49: R = 4
 	movlw	4
-	banksel	R?
+	bsf	STATUS,RP0
 	movwf	R?
 ;prog.bas:50: CASE 99
 	goto	SysSelectEnd1
@@ -176,12 +176,10 @@ SysCase1_4
 	goto	SysSelectEnd1
 SysCase1_5		
 ;prog.bas:52: R = K / 2 + 5
-	banksel	K
+	bsf	STATUS,RP0
 	movf	K,W
 	movwf	SysTemp1
-	banksel	STATUS
 	bcf	STATUS,C
-	banksel	SysTemp1
 	rrf	SysTemp1,F
 	movlw	5
 	addwf	SysTemp1,W
@@ -191,7 +189,7 @@ SysCase1_5
 SysCase1_6		
 ;prog.bas:54: R = 6
 	movlw	6
-	banksel	R?
+	bsf	STATUS,RP0
 	movwf	R?
 ;prog.bas:55: END SELECT
 SysSelectEnd1		
@@ -204,9 +202,9 @@ SysSelectEnd1
 	movf	SPARSE_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSMULTSUB16
-	banksel	SYSCALCTEMPX_H
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
@@ -225,7 +223,7 @@ SysSelectEnd1
 ;prog.bas:57: SELECT CASE K
 	movf	K, W
 	xorlw	3
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	SysCase2_1
 	xorlw	29
@@ -242,28 +240,28 @@ SysSelectEnd1
 SysCase2_1		
 ;prog.bas:59: R = 1
 	movlw	1
-	banksel	R?
+	bsf	STATUS,RP0
 	movwf	R?
 ;prog.bas:60: CASE 30, 31
 	goto	SysSelectEnd2
 SysCase2_2		
 ;prog.bas:61: R = 2
 	movlw	2
-	banksel	R?
+	bsf	STATUS,RP0
 	movwf	R?
 ;prog.bas:62: CASE 250
 	goto	SysSelectEnd2
 SysCase2_3		
 ;prog.bas:63: R = R + 3
 	movlw	3
-	banksel	R?
+	bsf	STATUS,RP0
 	addwf	R?,F
 ;prog.bas:64: CASE ELSE
 	goto	SysSelectEnd2
 SysCase2_Else		
 ;prog.bas:65: R = R + 10
 	movlw	10
-	banksel	R?
+	bsf	STATUS,RP0
 	addwf	R?,F
 ;prog.bas:66: END SELECT
 SysSelectEnd2		
@@ -275,9 +273,9 @@ SysSelectEnd2
 	movf	SPARSE_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSMULTSUB16
-	banksel	SYSCALCTEMPX_H
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
@@ -298,7 +296,7 @@ SysSelectEnd2
 	movwf	ZKEY
 ;prog.bas:70: SELECT CASE ZKEY
 	xorlw	5
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	SysCase3_1
 	xorlw	205
@@ -315,7 +313,7 @@ SysSelectEnd2
 SysCase3_1		
 ;prog.bas:72: ZOUT = ZKEY + 1
 	movlw	1
-	banksel	ZKEY
+	bsf	STATUS,RP0
 	addwf	ZKEY,W
 	movwf	ZOUT
 ;prog.bas:73: CASE 200, 100
@@ -323,7 +321,7 @@ SysCase3_1
 SysCase3_2		
 ;prog.bas:74: ZOUT = ZKEY - 1
 	movlw	1
-	banksel	ZKEY
+	bsf	STATUS,RP0
 	subwf	ZKEY,W
 	movwf	ZOUT
 ;prog.bas:75: CASE 1
@@ -331,30 +329,30 @@ SysCase3_2
 SysCase3_3		
 ;prog.bas:76: ZOUT = 77
 	movlw	77
-	banksel	ZOUT
+	bsf	STATUS,RP0
 	movwf	ZOUT
 ;prog.bas:77: CASE ELSE
 	goto	SysSelectEnd3
 SysCase3_Else		
 ;prog.bas:78: ZOUT = 9
 	movlw	9
-	banksel	ZOUT
+	bsf	STATUS,RP0
 	movwf	ZOUT
 ;prog.bas:79: END SELECT
 SysSelectEnd3		
 ;prog.bas:80: BANKED = BANKED * 3 + ZOUT
-	banksel	BANKED
+	bcf	STATUS,RP0
 	movf	BANKED,W
-	banksel	SYSCALCTEMPA
+	bsf	STATUS,RP0
 	movwf	SYSCALCTEMPA
 	movlw	3
 	movwf	SYSCALCTEMPB
 	movf	BANKED_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSMULTSUB16
-	banksel	SYSCALCTEMPX_H
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
@@ -367,9 +365,9 @@ SysSelectEnd3
 	incf	SysTemp1_H,W
 	movwf	SysTemp2_H
 	movf	SysTemp2,W
-	banksel	BANKED
+	bcf	STATUS,RP0
 	movwf	BANKED
-	banksel	SysTemp2_H
+	bsf	STATUS,RP0
 	movf	SysTemp2_H,W
 	movwf	BANKED_H
 ;prog.bas:81: SELECT CASE ZKEY XOR 0x5A
@@ -379,7 +377,7 @@ SysSelectEnd3
 	xorwf	SysTemp1,W
 	movwf	SYSSELECT4
 	movf	SYSSELECT4, W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	SysCase4_1
 	xorlw	90
@@ -399,20 +397,20 @@ SysSelectEnd3
 SysCase4_1		
 ;prog.bas:83: ZOUT = 1
 	movlw	1
-	banksel	ZOUT
+	bsf	STATUS,RP0
 	movwf	ZOUT
 ;prog.bas:84: CASE 0x5A
 	goto	SysSelectEnd4
 SysCase4_2		
 ;prog.bas:85: ZOUT = 2
 	movlw	2
-	banksel	ZOUT
+	bsf	STATUS,RP0
 	movwf	ZOUT
 ;prog.bas:86: CASE 0xA5, 0xFF
 	goto	SysSelectEnd4
 SysCase4_3		
 ;prog.bas:87: ZOUT = K
-	banksel	K
+	bsf	STATUS,RP0
 	movf	K,W
 	movwf	ZOUT
 ;prog.bas:88: CASE 0x10
@@ -420,23 +418,23 @@ SysCase4_3
 SysCase4_4		
 ;prog.bas:89: ZOUT = 4
 	movlw	4
-	banksel	ZOUT
+	bsf	STATUS,RP0
 	movwf	ZOUT
 ;prog.bas:90: END SELECT
 SysSelectEnd4		
 ;prog.bas:91: BANKED = BANKED * 3 + ZOUT
-	banksel	BANKED
+	bcf	STATUS,RP0
 	movf	BANKED,W
-	banksel	SYSCALCTEMPA
+	bsf	STATUS,RP0
 	movwf	SYSCALCTEMPA
 	movlw	3
 	movwf	SYSCALCTEMPB
 	movf	BANKED_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSMULTSUB16
-	banksel	SYSCALCTEMPX_H
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
@@ -449,9 +447,9 @@ SysSelectEnd4
 	incf	SysTemp1_H,W
 	movwf	SysTemp2_H
 	movf	SysTemp2,W
-	banksel	BANKED
+	bcf	STATUS,RP0
 	movwf	BANKED
-	banksel	SysTemp2_H
+	bsf	STATUS,RP0
 	movf	SysTemp2_H,W
 	movwf	BANKED_H
 ;prog.bas:93: N = 0
@@ -459,7 +457,7 @@ SysSelectEnd4
 ;prog.bas:94: SELECT CASE K
 	movf	K, W
 	xorlw	10
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	SysCase5_1
 	xorlw	30
@@ -479,11 +477,11 @@ SysSelectEnd4
 SysCase5_1		
 ;prog.bas:96: SELECT CASE K + 1
 	movlw	1
-	banksel	K
+	bsf	STATUS,RP0
 	addwf	K,W
 	movwf	SYSSELECT6
 	xorlw	11
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	SysCase6_1
 	xorlw	30
@@ -500,21 +498,21 @@ SysCase5_1
 SysCase6_1		
 ;prog.bas:98: N = 1
 	movlw	1
-	banksel	N
+	bsf	STATUS,RP0
 	movwf	N
 ;prog.bas:99: CASE 21, 31
 	goto	SysSelectEnd5
 SysCase6_2		
 ;prog.bas:100: N = 2
 	movlw	2
-	banksel	N
+	bsf	STATUS,RP0
 	movwf	N
 ;prog.bas:101: CASE 41
 	goto	SysSelectEnd5
 SysCase6_3		
 ;prog.bas:102: N = 100
 	movlw	100
-	banksel	N
+	bsf	STATUS,RP0
 	movwf	N
 ;prog.bas:103: END SELECT
 SysSelectEnd6		
@@ -523,26 +521,26 @@ SysSelectEnd6
 SysCase5_2		
 ;prog.bas:105: N = 3
 	movlw	3
-	banksel	N
+	bsf	STATUS,RP0
 	movwf	N
 ;prog.bas:106: CASE 60
 	goto	SysSelectEnd5
 SysCase5_3		
 ;prog.bas:107: N = 4
 	movlw	4
-	banksel	N
+	bsf	STATUS,RP0
 	movwf	N
 ;prog.bas:108: CASE ELSE
 	goto	SysSelectEnd5
 SysCase5_Else		
 ;prog.bas:109: N = 5
 	movlw	5
-	banksel	N
+	bsf	STATUS,RP0
 	movwf	N
 ;prog.bas:110: END SELECT
 SysSelectEnd5		
 ;prog.bas:111: NESTED = NESTED * 3 + N
-	banksel	NESTED
+	bsf	STATUS,RP0
 	movf	NESTED,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -550,9 +548,9 @@ SysSelectEnd5
 	movf	NESTED_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSMULTSUB16
-	banksel	SYSCALCTEMPX_H
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
@@ -572,12 +570,12 @@ SysSelectEnd5
 	incf	K,F
 ;prog.bas:113: LOOP UNTIL K = 0
 	movf	K,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 ;prog.bas:116: LEFTAT = 0
-	banksel	LEFTAT
+	bsf	STATUS,RP0
 	clrf	LEFTAT
 ;prog.bas:117: K = 70
 	movlw	70
@@ -590,7 +588,7 @@ SysDoLoop_S2
 ;prog.bas:120: SELECT CASE K
 	movf	K, W
 	xorlw	77
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	SysCase7_1
 	xorlw	23
@@ -606,7 +604,7 @@ SysDoLoop_S2
 ;prog.bas:121: CASE 77, 90
 SysCase7_1		
 ;prog.bas:122: LEFTAT = K
-	banksel	K
+	bsf	STATUS,RP0
 	movf	K,W
 	movwf	LEFTAT
 ;prog.bas:123: EXIT DO
@@ -616,14 +614,14 @@ SysCase7_1
 SysCase7_2		
 ;prog.bas:125: LEFTAT = 1
 	movlw	1
-	banksel	LEFTAT
+	bsf	STATUS,RP0
 	movwf	LEFTAT
 ;prog.bas:126: CASE 75
 	goto	SysDoLoop_S2
 SysCase7_3		
 ;prog.bas:127: LEFTAT = 2
 	movlw	2
-	banksel	LEFTAT
+	bsf	STATUS,RP0
 	movwf	LEFTAT
 ;prog.bas:128: END SELECT
 SysSelectEnd7		
@@ -637,21 +635,21 @@ SysDoExit1
 	clrf	TICKS
 	clrf	HANDLED_H
 	clrf	HANDLED
-	banksel	BAD
+	bcf	STATUS,RP0
 	clrf	BAD
-	banksel	MK
+	bsf	STATUS,RP0
 	clrf	MK
 ;prog.bas:134: ON INTERRUPT Timer0Overflow CALL TICK
-	banksel	INTCON
+	bcf	STATUS,RP0
 	bcf	INTCON, T0IF
 	bsf	INTCON, T0IE
 	bsf	INTCON, GIE
 ;prog.bas:135: DO
 SysDoLoop_S3		
 ;prog.bas:136: SELECT CASE MK
-	banksel	MK
+	bsf	STATUS,RP0
 	movf	MK, W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	SysCase8_3
 	xorlw	7
@@ -668,27 +666,27 @@ SysDoLoop_S3
 SysCase8_1		
 ;prog.bas:138: MV = 70
 	movlw	70
-	banksel	MV
+	bsf	STATUS,RP0
 	movwf	MV
 ;prog.bas:139: CASE 9, 2
 	goto	SysSelectEnd8
 SysCase8_2		
 ;prog.bas:140: MV = 92
 	movlw	92
-	banksel	MV
+	bsf	STATUS,RP0
 	movwf	MV
 ;prog.bas:141: CASE 0
 	goto	SysSelectEnd8
 SysCase8_3		
 ;prog.bas:142: MV = 1
 	movlw	1
-	banksel	MV
+	bsf	STATUS,RP0
 	movwf	MV
 ;prog.bas:143: CASE ELSE
 	goto	SysSelectEnd8
 SysCase8_Else		
 ;prog.bas:144: MV = MK
-	banksel	MK
+	bsf	STATUS,RP0
 	movf	MK,W
 	movwf	MV
 ;prog.bas:145: END SELECT
@@ -696,77 +694,77 @@ SysSelectEnd8
 ;prog.bas:146: IF MK = 7 AND MV <> 70 THEN BAD = BAD + 1
 	movlw	7
 	subwf	MK,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movlw	70
-	banksel	MV
+	bsf	STATUS,RP0
 	subwf	MV,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	incf	BAD,F
 ENDIF1		
 ;prog.bas:147: IF MK = 9 AND MV <> 92 THEN BAD = BAD + 1
 	movlw	9
-	banksel	MK
+	bsf	STATUS,RP0
 	subwf	MK,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	ENDIF2
 	movlw	92
-	banksel	MV
+	bsf	STATUS,RP0
 	subwf	MV,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	incf	BAD,F
 ENDIF2		
 ;prog.bas:148: IF MK = 2 AND MV <> 92 THEN BAD = BAD + 1
 	movlw	2
-	banksel	MK
+	bsf	STATUS,RP0
 	subwf	MK,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	ENDIF3
 	movlw	92
-	banksel	MV
+	bsf	STATUS,RP0
 	subwf	MV,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	incf	BAD,F
 ENDIF3		
 ;prog.bas:149: IF MK = 0 AND MV <> 1 THEN BAD = BAD + 1
-	banksel	MK
+	bsf	STATUS,RP0
 	movf	MK,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	ENDIF4
-	banksel	MV
+	bsf	STATUS,RP0
 	decf	MV,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	incf	BAD,F
 ENDIF4		
 ;prog.bas:150: IF MK = 5 AND MV <> 5 THEN BAD = BAD + 1
 	movlw	5
-	banksel	MK
+	bsf	STATUS,RP0
 	subwf	MK,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	goto	ENDIF5
 	movlw	5
-	banksel	MV
+	bsf	STATUS,RP0
 	subwf	MV,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, Z
 	incf	BAD,F
 ENDIF5		
 ;prog.bas:151: MK = MK + 1
-	banksel	MK
+	bsf	STATUS,RP0
 	incf	MK,F
 ;prog.bas:152: LOOP UNTIL TICKS >= 12
 	movlw	12
 	subwf	TICKS,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfss	STATUS, C
 	goto	SysDoLoop_S3
 SysDoLoop_E3		
@@ -777,7 +775,7 @@ BASPROGRAMEND
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
 SysInterruptHandler		
-	banksel	SYSCALCTEMPA
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPA, W
 	movwf	SysIntSave1
 	movf	SYSCALCTEMPA_H, W
@@ -801,7 +799,7 @@ SysInterruptHandler
 	movf	SysTemp2_H, W
 	movwf	SysIntSave11
 ;prog.bas:134: ON INTERRUPT Timer0Overflow CALL TICK
-	banksel	INTCON
+	bcf	STATUS,RP0
 	btfss	INTCON, T0IE
 	goto	SysIntNext1
 	btfss	INTCON, T0IF
@@ -809,7 +807,7 @@ SysInterruptHandler
 	bcf	INTCON, T0IF
 	call	TICK
 SysIntNext1		
-	banksel	SysIntSave1
+	bsf	STATUS,RP0
 	movf	SysIntSave1, W
 	movwf	SYSCALCTEMPA
 	movf	SysIntSave2, W
@@ -832,7 +830,7 @@ SysIntNext1
 	movwf	SysTemp2
 	movf	SysIntSave11, W
 	movwf	SysTemp2_H
-	banksel	STATUS
+	bcf	STATUS,RP0
 	return	
 		
 ;********************************************************************************
@@ -883,12 +881,12 @@ SYSMULT16COUNT
 ;prog.bas:23: SUB TICK
 TICK		
 ;prog.bas:24: TICKS = TICKS + 1
-	banksel	TICKS
+	bsf	STATUS,RP0
 	incf	TICKS,F
 ;prog.bas:25: SELECT CASE TICKS
 	movf	TICKS, W
 	xorlw	3
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	goto	SysCase9_1
 	xorlw	10
@@ -910,7 +908,7 @@ TICK
 ;prog.bas:26: CASE 3, 9
 SysCase9_1		
 ;prog.bas:27: HANDLED = HANDLED * 3 + 1
-	banksel	HANDLED
+	bsf	STATUS,RP0
 	movf	HANDLED,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -918,16 +916,14 @@ SysCase9_1
 	movf	HANDLED_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSMULTSUB16
-	banksel	SYSCALCTEMPX_H
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	banksel	STATUS
 	movlw	1
-	banksel	SysTemp1
 	addwf	SysTemp1,W
 	movwf	SysTemp2
 	movf	SysTemp1_H,W
@@ -942,7 +938,7 @@ SysCase9_1
 	goto	SysSelectEnd9
 SysCase9_2		
 ;prog.bas:29: HANDLED = HANDLED * 3 + 2
-	banksel	HANDLED
+	bsf	STATUS,RP0
 	movf	HANDLED,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -950,16 +946,14 @@ SysCase9_2
 	movf	HANDLED_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSMULTSUB16
-	banksel	SYSCALCTEMPX_H
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
-	banksel	STATUS
 	movlw	2
-	banksel	SysTemp1
 	addwf	SysTemp1,W
 	movwf	SysTemp2
 	movf	SysTemp1_H,W
@@ -974,7 +968,7 @@ SysCase9_2
 	goto	SysSelectEnd9
 SysCase9_3		
 ;prog.bas:31: HANDLED = HANDLED * 3 + TICKS
-	banksel	HANDLED
+	bsf	STATUS,RP0
 	movf	HANDLED,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -982,9 +976,9 @@ SysCase9_3
 	movf	HANDLED_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	banksel	STATUS
+	bcf	STATUS,RP0
 	call	SYSMULTSUB16
-	banksel	SYSCALCTEMPX_H
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
@@ -1004,7 +998,7 @@ SysCase9_3
 	goto	SysSelectEnd9
 SysCase9_Else		
 ;prog.bas:33: HANDLED = HANDLED + 1
-	banksel	HANDLED
+	bsf	STATUS,RP0
 	incf	HANDLED,F
 	btfsc	STATUS,Z
 	incf	HANDLED_H,F
@@ -1013,7 +1007,7 @@ SysSelectEnd9
 ;prog.bas:35: IF TICKS = 12 THEN INTCON.5 = 0
 	movlw	12
 	subwf	TICKS,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	bcf	INTCON,5
 	return	

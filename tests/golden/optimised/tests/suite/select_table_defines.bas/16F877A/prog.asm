@@ -28,28 +28,19 @@ V	equ	44
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 	call	INITCOUNTERS
 
 ;********************************************************************************
@@ -78,7 +69,6 @@ SysSelectTable1
 	movlw	3
 	subwf	K, W
 	addlw	low SysSelectData1
-	banksel	STATUS
 	btfsc	STATUS, C
 	incf	PCLATH, F
 	movwf	PCL
@@ -135,7 +125,6 @@ SysSelectTable2
 	movlw	17
 	subwf	SYSSELECT2, W
 	addlw	low SysSelectData2
-	banksel	STATUS
 	btfsc	STATUS, C
 	incf	PCLATH, F
 	movwf	PCL
@@ -159,7 +148,6 @@ SysSelectTable3
 	movlw	16
 	subwf	K, W
 	addlw	low SysSelectData3
-	banksel	STATUS
 	btfsc	STATUS, C
 	incf	PCLATH, F
 	movwf	PCL

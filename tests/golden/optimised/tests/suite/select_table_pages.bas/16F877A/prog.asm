@@ -40,28 +40,19 @@ TABLELOW	equ	56
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -92,7 +83,6 @@ SysSelectTable1
 	movwf	PCLATH
 	movlw	low SysSelectData1
 	addwf	K, W
-	banksel	STATUS
 	btfsc	STATUS, C
 	incf	PCLATH, F
 	movwf	PCL
@@ -2033,7 +2023,6 @@ SysSelectTable2
 	movwf	PCLATH
 	movlw	low SysSelectData2
 	addwf	K, W
-	banksel	STATUS
 	btfsc	STATUS, C
 	incf	PCLATH, F
 	movwf	PCL
@@ -2258,7 +2247,6 @@ SysSelectTable3
 	movlw	20
 	subwf	CODE?, W
 	addlw	low SysSelectData3
-	banksel	STATUS
 	btfsc	STATUS, C
 	incf	PCLATH, F
 	movwf	PCL

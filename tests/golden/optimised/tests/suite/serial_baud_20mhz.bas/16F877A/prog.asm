@@ -27,28 +27,19 @@ SysWaitTempMS	equ	43
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -123,7 +114,7 @@ SYSSERIALSENDWAIT
 ;prog.bas:17: SUB SETUP
 SETUP		
 ;prog.bas:18: SerialStart 115200
-	banksel	TRISC
+	bsf	STATUS,RP0
 	bcf	TRISC,6
 	bsf	TRISC,7
 	movlw	10
@@ -131,7 +122,7 @@ SETUP
 	movlw	36
 	movwf	TXSTA
 	movlw	144
-	banksel	RCSTA
+	bcf	STATUS,RP0
 	movwf	RCSTA
 	return	
 		

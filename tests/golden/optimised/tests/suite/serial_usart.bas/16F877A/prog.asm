@@ -49,24 +49,15 @@ SysWaitTempMS	equ	65
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
@@ -82,7 +73,7 @@ SystemInitialise
 	movlw	36
 	movwf	TXSTA
 	movlw	144
-	banksel	RCSTA
+	bcf	STATUS,RP0
 	movwf	RCSTA
 ;prog.bas:15: EMPTY = SerialReady
 	call	FN_SERIALREADY

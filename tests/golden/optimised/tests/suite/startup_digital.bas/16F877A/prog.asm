@@ -21,24 +21,15 @@ SysWaitTempMS	equ	37
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
@@ -50,14 +41,14 @@ SystemInitialise
 	bsf	TRISA,0
 ;prog.bas:45: POT POTPIN, LEVEL
 	bcf	TRISA,1
-	banksel	PORTA
+	bcf	STATUS,RP0
 	bcf	PORTA,1
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
 	banksel	TRISA
 	bsf	TRISA,1
-	banksel	LEVEL
+	bcf	STATUS,RP0
 	clrf	LEVEL
 SysDoLoop_S1		
 	btfsc	PORTA,1

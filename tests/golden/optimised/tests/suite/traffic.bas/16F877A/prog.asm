@@ -21,38 +21,26 @@ SysWaitTempMS	equ	37
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:31: DIR PORTB 0
-	movlw	0
-	banksel	TRISB
-	movwf	TRISB
+	clrf	TRISB
 ;prog.bas:36: LIGHTS = 0
-	banksel	PORTB
+	bcf	STATUS,RP0
 	clrf	PORTB
 ;prog.bas:37: STATE = 0
 	clrf	STATE

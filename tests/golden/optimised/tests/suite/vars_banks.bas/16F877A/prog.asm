@@ -218,28 +218,19 @@ V99	equ	314
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -249,7 +240,7 @@ SystemInitialise
 	movwf	V1
 ;prog.bas:18: V2 = 33
 	movlw	33
-	banksel	V2
+	bsf	STATUS,RP0
 	movwf	V2
 ;prog.bas:19: V3 = 46
 	movlw	46
@@ -275,7 +266,7 @@ SystemInitialise
 	movwf	V9
 ;prog.bas:26: V10 = 137
 	movlw	137
-	banksel	V10
+	bcf	STATUS,RP1
 	movwf	V10
 ;prog.bas:27: V11 = 150
 	movlw	150
@@ -303,7 +294,7 @@ SystemInitialise
 	movwf	V18
 ;prog.bas:35: V19 = 254
 	movlw	254
-	banksel	V19
+	bsf	STATUS,RP0
 	movwf	V19
 ;prog.bas:36: V20 = 11
 	movlw	11
@@ -548,7 +539,7 @@ SystemInitialise
 	movwf	V99
 ;prog.bas:116: V100 = 27
 	movlw	27
-	banksel	V100
+	bcf	STATUS,RP1
 	movwf	V100
 ;prog.bas:117: V101 = 40
 	movlw	40
@@ -797,7 +788,7 @@ SystemInitialise
 	movwf	V182
 ;prog.bas:199: V183 = 82
 	movlw	82
-	banksel	V183
+	bsf	STATUS,RP0
 	movwf	V183
 ;prog.bas:200: V184 = 95
 	movlw	95
@@ -851,12 +842,12 @@ SystemInitialise
 	movlw	47
 	movwf	V200
 ;prog.bas:217: MIX = V1 + V200 + V99
-	banksel	V1
+	bcf	STATUS,RP0
 	addwf	V1,W
 	movwf	SysTemp1
-	banksel	V99
+	bsf	STATUS,RP1
 	movf	V99,W
-	banksel	SysTemp1
+	bcf	STATUS,RP1
 	addwf	SysTemp1,W
 	movwf	MIX
 ;prog.bas:218: SAME = 0
@@ -868,16 +859,16 @@ SystemInitialise
 	incf	SAME,F
 ;prog.bas:220: IF V99 = 14 THEN SAME = SAME + 1
 	movlw	14
-	banksel	V99
+	bsf	STATUS,RP1
 	subwf	V99,W
-	banksel	STATUS
+	bcf	STATUS,RP1
 	btfsc	STATUS, Z
 	incf	SAME,F
 ;prog.bas:221: IF V200 = 47 THEN SAME = SAME + 1
 	movlw	47
-	banksel	V200
+	bsf	STATUS,RP0
 	subwf	V200,W
-	banksel	STATUS
+	bcf	STATUS,RP0
 	btfsc	STATUS, Z
 	incf	SAME,F
 BASPROGRAMEND		

@@ -18,24 +18,15 @@ STEPS	equ	34
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
@@ -48,7 +39,7 @@ SystemInitialise
 ;prog.bas:38: DIR LED OUT
 	bcf	TRISB,1
 ;prog.bas:39: SET LED OFF
-	banksel	PORTB
+	bcf	STATUS,RP0
 	bcf	PORTB,1
 ;prog.bas:40: PRESSES = 0
 	clrf	PRESSES

@@ -112,28 +112,19 @@ UPPER?	equ	160
 
 ;********************************************************************************
 
-;Jump to initialisation code when PIC is reset
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
 	ORG	0
-	goto	SystemInitialise
-
-;********************************************************************************
-
-;Interrupt routine
-	ORG	4
-INTERRUPT
-;Interrupt code will be inserted here in a later version
-	retfie	
 
 ;********************************************************************************
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
 	movlw	7
-	banksel	CMCON
+	bsf	STATUS,RP0
 	movwf	CMCON
 	movlw	6
 	movwf	ADCON1
-	banksel	TMR0
+	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -515,11 +506,11 @@ SysShiftTest7
 	movf	SysWideTemp1_H,W
 	movwf	HUGECOUNT_H
 ;prog.bas:67: UPPER = 0
-	banksel	UPPER?
+	bsf	STATUS,RP0
 	clrf	UPPER?
 ;prog.bas:68: N = 31
 	movlw	31
-	banksel	N
+	bcf	STATUS,RP0
 	movwf	N
 ;prog.bas:69: IF (BITS >> N) = 1 THEN UPPER = 1
 	movf	BITS,W
@@ -552,12 +543,12 @@ SysShiftTest1
 	btfss	STATUS, Z
 	goto	ENDIF4
 	movlw	1
-	banksel	UPPER?
+	bsf	STATUS,RP0
 	movwf	UPPER?
 ENDIF4		
 ;prog.bas:71: FROMWIDE = 255
 	movlw	255
-	banksel	FROMWIDE
+	bcf	STATUS,RP0
 	movwf	FROMWIDE
 	clrf	FROMWIDE_H
 	clrf	FROMWIDE_U
