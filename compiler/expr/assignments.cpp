@@ -2,6 +2,7 @@
 // PIC instructions.
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 #include "compiler/chip/variables.h"
@@ -82,8 +83,9 @@ bool IsStringCopy(const CompilerState& s, const std::string& line) {
 }
 
 // "NAME() = %STRINGn%": a loop that copies the length byte and the characters into the
-// array. Returns the index of the FSR line, which the pass compiles next.
-int CompileStringCopy(CompilerState& s, int L) {
+// array; setHigh: the copy sets the upper part of the indirect address. Returns the
+// index of the FSR line, which the pass compiles next.
+int CompileStringCopy(CompilerState& s, int L, bool setHigh) {
   SetCurrentLine(s, L);
   const std::string line = s.ProgramLines[L];
   std::string value = Trim(Mid(line, InStr(line, "=") + 1));
@@ -104,8 +106,6 @@ int CompileStringCopy(CompilerState& s, int L) {
   int length = static_cast<int>(text.size());
   std::vector<std::string> before;
   std::string target;
-  // Optimised, the upper part of the address may stay as it is (always zero).
-  const bool setHigh = !IndirectHighStaysZero(s);
   const ArrayRecord& array = s.Arrays.At(row);
   if (array.parameter) {
     target = "Sys" + array.name + "Handler";
@@ -435,11 +435,16 @@ int CompileAssignmentLine(CompilerState& s, int L) {
 
 void CompileAssignments(CompilerState& s) {
   s.FoundCount = 0;
+  // Optimised, the upper part of the address may stay as it is (always zero). The copies
+  // this pass writes set it only when it may not, so the answer holds for the whole pass:
+  // it is worked out once, at the first copy, as it reads every line.
+  std::optional<bool> setHigh;
   for (int L = 1; L <= s.ProgramLineCount; L++) {
     const std::string& line = s.ProgramLines[L];
     if (!IsAssignmentLine(line)) continue;
     if (IsStringCopy(s, line)) {
-      L = CompileStringCopy(s, L) - 1;  // the FSR line is compiled next
+      if (!setHigh) setHigh = !IndirectHighStaysZero(s);
+      L = CompileStringCopy(s, L, *setHigh) - 1;  // the FSR line is compiled next
       continue;
     }
     L = CompileAssignmentLine(s, L);
