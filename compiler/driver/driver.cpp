@@ -319,6 +319,21 @@ void DropUncalledStringTables(CompilerState& s) {
   if (kept == 0 && heading >= 3) for (int k = 0; k < 3; k++) DeleteLine(s, heading - 2);
 }
 
+
+// True when the program's last line is a goto of the routine's own assembler that no
+// skip guards: the return written after it would never run.
+bool EndsInJump(const CompilerState& s) {
+  const auto mnemonic = [&](int i) {
+    const std::string line = Trim(s.ProgramLines.Get(i));
+    return LCase(line.substr(0, line.find_first_of(" \t")));
+  };
+  const int last = s.ProgramLineCount;
+  if (last < 2 || Left(s.ProgramLines.Get(last), 1) != " " || mnemonic(last) != "goto") return false;
+  const std::string before = mnemonic(last - 1);
+  return Left(s.ProgramLines.Get(last - 1), 1) == " " && before != "btfsc" && before != "btfss" &&
+         before != "decfsz" && before != "incfsz";
+}
+
 void AddRequiredSubroutines(CompilerState& s) {
   if (s.RequiredSubroutineCount <= 0) return;
   AppendLine(s, s.StarLine);
@@ -344,7 +359,7 @@ void AddRequiredSubroutines(CompilerState& s) {
         s.SubroutineLines[i].clear();
       }
     }
-    AppendLine(s, " return");
+    if (!s.Optimise || !EndsInJump(s)) AppendLine(s, " return");
     s.CurrentOrigin = {};
     AppendLine(s, "");
     AppendLine(s, s.StarLine);

@@ -53,7 +53,7 @@ SystemInitialise
 	call	Delay_MS
 ;prog.bas:22: SHORT = ADCRead8(0)
 	movlw	14
-	banksel	ADCON1
+	bsf	STATUS,RP0
 	movwf	ADCON1
 	movlw	129
 	bcf	STATUS,RP0
@@ -131,7 +131,6 @@ DMS_FULL
 	nop	
 	nop	
 	goto	DMS_TURN
-	return	
 		
 ;********************************************************************************
 		

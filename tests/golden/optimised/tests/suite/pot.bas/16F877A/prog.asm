@@ -57,7 +57,7 @@ SystemInitialise
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
-	banksel	TRISB
+	bsf	STATUS,RP0
 	bsf	TRISB,0
 	bcf	STATUS,RP0
 	clrf	LEVEL
@@ -152,7 +152,6 @@ DMS_FULL
 	nop	
 	nop	
 	goto	DMS_TURN
-	return	
 		
 ;********************************************************************************
 

@@ -46,7 +46,7 @@ SystemInitialise
 	movlw	5
 	movwf	SysWaitTempMS
 	call	Delay_MS
-	banksel	TRISA
+	bsf	STATUS,RP0
 	bsf	TRISA,1
 	bcf	STATUS,RP0
 	clrf	LEVEL
@@ -112,7 +112,6 @@ DMS_FULL
 	nop	
 	nop	
 	goto	DMS_TURN
-	return	
 		
 ;********************************************************************************
 
