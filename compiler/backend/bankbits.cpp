@@ -240,8 +240,9 @@ class BankBits {
     if (m == "call") return callsReturnInBankZero_ ? known0 : Unknown();
     if (core_.enhanced) {
       if (m == "movlb") {
+        const std::string operand = Trim(e.operands);  // end points into it
         char* end = nullptr;
-        const long bank = std::strtol(Trim(e.operands).c_str(), &end, 0);
+        const long bank = std::strtol(operand.c_str(), &end, 0);
         return end && *end == '\0' ? BankState{true, static_cast<int>(bank << 7) & mask_, mask_} : Unknown();
       }
       return WritesOffset(e, kBsrOffset) ? Unknown() : in;
