@@ -104,6 +104,14 @@ bool IsSkip(const Instruction& entry) {
           m == "skpz" || m == "skpnz" || m == "skpdc" || m == "skpndc");
 }
 
+bool TakesFileRegister(const std::string& mnemonic) {
+  static const std::set<std::string> kMnemonics = {
+      "addwf", "andwf", "clrf",  "comf",  "decf",  "decfsz", "incf",  "incfsz", "iorwf", "movf",
+      "movwf", "rlf",   "rrf",   "subwf", "swapf", "xorwf",  "bcf",   "bsf",    "btfsc", "btfss",
+      "addwfc", "subwfb", "lslf", "lsrf", "asrf"};
+  return kMnemonics.count(mnemonic) > 0;
+}
+
 bool TakesW(const Instruction& entry) {
   if (entry.kind != EntryKind::Instruction) return false;
   static const std::set<std::string> kReaders = {"movwf", "addwf", "andwf", "iorwf", "xorwf", "subwf", "addlw",

@@ -43,6 +43,9 @@ bool IsComputedJump(const Instruction& entry);  // a write to PCL, or the enhanc
 // Whether an instruction takes W as an operand (movwf, addwf, addlw ...). The compiler's
 // own routines take nothing in W, so calls and returns do not count.
 bool TakesW(const Instruction& entry);
+// Whether a mnemonic's first operand is a file register (movwf, addwf, bcf, btfsc, and the
+// enhanced core's addwfc, subwfb, lslf, lsrf and asrf).
+bool TakesFileRegister(const std::string& mnemonic);
 // The first operand in capitals, the file register of a file or bit instruction
 // ("DELAYTEMP, F" gives "DELAYTEMP"), and the operand after the comma in capitals (the
 // destination or the bit: "F", "W", "RP0"), "" when there is none.

@@ -56,13 +56,8 @@ bool IsPageSelectionOfHandler(const Instruction& entry) {
 // An instruction of the program's own assembler may name a register by its address
 // ("movwf 4"); such a line might be any register.
 bool NamesRegisterByNumber(const Instruction& entry) {
-  static const char* const fileInstructions[] = {"addwf", "andwf", "clrf",  "comf",  "decf",  "decfsz", "incf",
-                                                 "incfsz", "iorwf", "movf", "movwf", "rlf",   "rrf",    "subwf",
-                                                 "swapf", "xorwf", "bcf",  "bsf",   "btfsc", "btfss"};
-  if (entry.kind != EntryKind::Instruction || entry.operands.empty()) return false;
-  if (!std::isdigit(static_cast<unsigned char>(entry.operands[0]))) return false;
-  return std::find(std::begin(fileInstructions), std::end(fileInstructions), entry.mnemonic) !=
-         std::end(fileInstructions);
+  return entry.kind == EntryKind::Instruction && !entry.operands.empty() &&
+         std::isdigit(static_cast<unsigned char>(entry.operands[0])) && TakesFileRegister(entry.mnemonic);
 }
 
 // True when an entry outside the register's own save and restore names one of names.

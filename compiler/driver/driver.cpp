@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compiler/backend/banks.h"
+#include "compiler/backend/instructions.h"
 #include "compiler/backend/interruptcontext.h"
 #include "compiler/backend/pages.h"
 #include "compiler/backend/peephole.h"
@@ -323,15 +324,12 @@ void DropUncalledStringTables(CompilerState& s) {
 // True when the program's last line is a goto of the routine's own assembler that no
 // skip guards: the return written after it would never run.
 bool EndsInJump(const CompilerState& s) {
-  const auto mnemonic = [&](int i) {
-    const std::string line = Trim(s.ProgramLines.Get(i));
-    return LCase(line.substr(0, line.find_first_of(" \t")));
-  };
   const int last = s.ProgramLineCount;
-  if (last < 2 || Left(s.ProgramLines.Get(last), 1) != " " || mnemonic(last) != "goto") return false;
-  const std::string before = mnemonic(last - 1);
-  return Left(s.ProgramLines.Get(last - 1), 1) == " " && before != "btfsc" && before != "btfss" &&
-         before != "decfsz" && before != "incfsz";
+  if (last < 2) return false;
+  const Instruction jump = ReadInstruction(s.ProgramLines.Get(last), {}, 0);
+  const Instruction before = ReadInstruction(s.ProgramLines.Get(last - 1), {}, 0);
+  return jump.kind == EntryKind::Instruction && jump.mnemonic == "goto" &&
+         before.kind == EntryKind::Instruction && !IsSkip(before);
 }
 
 void AddRequiredSubroutines(CompilerState& s) {

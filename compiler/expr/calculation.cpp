@@ -245,6 +245,9 @@ void HighBytesWithCarry(Calc& c, bool add, const std::string& left, const std::s
   Emit(c, mnemonic + th + ",F");
 }
 
+// The high byte of a constant operand, 0 for any other.
+int ConstantHighByte(const std::string& op) { return IsConstant(op) ? ValInt(OperandByte(op, 1)) & 0xFF : 0; }
+
 // The classic core's high-byte step, optimised: the carry (or borrow) of the low bytes is
 // added to one high byte while it is loaded into W (incf X,W after a btfsc/btfss of C; a
 // high byte of 255 and a carry give 0, the same result modulo 65536), and the other high
@@ -253,8 +256,8 @@ void ClassicHighBytesWithCarry(Calc& c, bool add, const std::string& left, const
                                const std::string& th) {
   const std::string leftHigh = IsConstant(left) ? "" : HighRegister(c, left);
   const std::string rightHigh = IsConstant(right) ? "" : HighRegister(c, right);
-  const int leftConstant = IsConstant(left) ? ValInt(OperandByte(left, 1)) & 0xFF : 0;
-  const int rightConstant = IsConstant(right) ? ValInt(OperandByte(right, 1)) & 0xFF : 0;
+  const int leftConstant = ConstantHighByte(left);
+  const int rightConstant = ConstantHighByte(right);
   const std::string carryTest = add ? " btfsc STATUS,C" : " btfss STATUS,C";
   // W = one high byte plus the carry: a register's by incf, a constant's by a second movlw.
   auto loadWithCarry = [&](const std::string& reg, int constant) {
@@ -300,8 +303,8 @@ bool CarryThroughWIsShorter(Calc& c, bool add, const std::string& left, const st
   const bool leftHigh = !IsConstant(left) && !HighRegister(c, left).empty();
   const bool rightHigh = !IsConstant(right) && !HighRegister(c, right).empty();
   if (leftHigh || rightHigh) return true;
-  const int leftConstant = IsConstant(left) ? ValInt(OperandByte(left, 1)) & 0xFF : 0;
-  const int rightConstant = IsConstant(right) ? ValInt(OperandByte(right, 1)) & 0xFF : 0;
+  const int leftConstant = ConstantHighByte(left);
+  const int rightConstant = ConstantHighByte(right);
   return add ? ((leftConstant + rightConstant) & 0xFF) != 0 : leftConstant != 0 && rightConstant != 0;
 }
 

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "compiler/backend/instructions.h"
 #include "compiler/chip/variables.h"
 #include "compiler/commands/delays.h"
 #include "compiler/driver/linestore.h"
@@ -306,17 +307,6 @@ void SortRequiredSubroutines(CompilerState& s) {
     s.RequiredSubroutines(s.RequiredSubroutineCount, 2).clear();
     s.RequiredSubroutineCount--;
   }
-}
-
-// Instructions whose first operand is a file register.
-bool TakesFileRegister(const std::string& mnemonic) {
-  static const char* const kMnemonics[] = {
-      "addwf", "andwf", "clrf",  "comf",  "decf",  "decfsz", "incf",  "incfsz", "iorwf", "movf",
-      "movwf", "rlf",   "rrf",   "subwf", "swapf", "xorwf",  "bcf",   "bsf",    "btfsc", "btfss",
-      "addwfc", "subwfb", "lslf", "lsrf", "asrf"};  // the enhanced core's, in its library forms
-  for (const char* m : kMnemonics)
-    if (mnemonic == m) return true;
-  return false;
 }
 
 bool IsPlainName(const std::string& text) {
