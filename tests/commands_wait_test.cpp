@@ -17,11 +17,10 @@ using testing::Lines;
 
 // The body of a generated routine, found by name in the subroutine store.
 Lines RoutineBody(const CompilerState& s, const std::string& name) {
-  for (int r = 1; r <= s.SubroutineCount; r++) {
-    if (s.SubroutineTable(r, 1) != name) continue;
+  for (const Subroutine& routine : s.Subroutines) {
+    if (routine.declaration != name) continue;
     Lines body;
-    for (int i = ValInt(s.SubroutineTable(r, 2)); i <= ValInt(s.SubroutineTable(r, 3)); i++)
-      body.push_back(s.SubroutineLines[i]);
+    for (int i = routine.first; i <= routine.last; i++) body.push_back(s.SubroutineLines[i]);
     return body;
   }
   return {};
@@ -43,16 +42,16 @@ CompilerState WithDelayRoutines(float mhz, bool optimise = true) {
 
 TEST(AddDelayRoutines, SevenRoutinesInOrderWithTheirRanges) {
   CompilerState s = WithDelayRoutines(4);
-  ASSERT_EQ(s.SubroutineCount, 7);
+  ASSERT_EQ(s.Subroutines.Count(), 7);
   const char* names[] = {"Delay_US", "Delay_10US", "Delay_MS", "Delay_10MS", "Delay_S", "Delay_M", "Delay_H"};
   int expectedFirst = 1;
   for (int r = 1; r <= 7; r++) {
-    EXPECT_EQ(s.SubroutineTable(r, 1), names[r - 1]);
-    EXPECT_EQ(s.SubroutineTable(r, 2), IntText(expectedFirst)) << names[r - 1];
-    EXPECT_EQ(s.SubroutineTable(r, 4), "");
-    expectedFirst = ValInt(s.SubroutineTable(r, 3)) + 1;
+    EXPECT_EQ(s.Subroutines.At(r).declaration, names[r - 1]);
+    EXPECT_EQ(s.Subroutines.At(r).first, expectedFirst) << names[r - 1];
+    EXPECT_EQ(s.Subroutines.At(r).file, 0);
+    expectedFirst = s.Subroutines.At(r).last + 1;
   }
-  EXPECT_EQ(s.SubroutineTable(7, 3), IntText(s.SubroutineLineCount));
+  EXPECT_EQ(s.Subroutines.At(7).last, s.SubroutineLineCount);
   EXPECT_EQ(s.ErrorCount, 0);
 }
 

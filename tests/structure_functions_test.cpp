@@ -114,9 +114,9 @@ TEST(StructureFunctions, FunctionParametersAreNotCopiedBack) {
   int five = p.Routine("FN_FIVE", {"FIVE = 5"}, 1);
   int show = p.Routine("SHOW(X)", {"X = 1"}, 1);
   kestrel::CompileFunctions(p.s);
-  EXPECT_EQ(p.s.SubroutineTable(add, 1), "FN_ADD(#NR A, B)");
-  EXPECT_EQ(p.s.SubroutineTable(five, 1), "FN_FIVE");
-  EXPECT_EQ(p.s.SubroutineTable(show, 1), "SHOW(X)");
+  EXPECT_EQ(p.s.Subroutines.At(add).declaration, "FN_ADD(#NR A, B)");
+  EXPECT_EQ(p.s.Subroutines.At(five).declaration, "FN_FIVE");
+  EXPECT_EQ(p.s.Subroutines.At(show).declaration, "SHOW(X)");
 }
 
 TEST(StructureFunctions, AFunctionWithParametersUsedWithoutThemIsReported) {

@@ -105,8 +105,8 @@ bool IsExit(const Statement& line, const char* kind) {
 // True when name is a FUNCTION of the program: written alone, it calls the function.
 bool IsFunctionName(const CompilerState& s, const std::string& name) {
   const std::string wanted = "FN_" + UCase(name);
-  for (int row = 1; row <= s.SubroutineCount; row++) {
-    const std::string declaration = UCase(Trim(s.SubroutineTable(row, 1)));
+  for (const Subroutine& routine : s.Subroutines) {
+    const std::string declaration = UCase(Trim(routine.declaration));
     const size_t end = declaration.find_first_of(" (");
     if (declaration.substr(0, end) == wanted) return true;
   }
@@ -454,9 +454,9 @@ void LowerControlFlow(CompilerState& s) {
   Store program(s, false);
   Lowering(s, program, numbers).Walk(1, [&] { return s.ProgramLineCount; });
   Store routines(s, true);
-  for (int row = 1; row <= s.SubroutineCount; row++) {
+  for (int row = 1; row <= s.Subroutines.Count(); row++) {
     Lowering lowering(s, routines, numbers);
-    lowering.Walk(ValInt(s.SubroutineTable(row, 2)), [&] { return ValInt(s.SubroutineTable(row, 3)); });
+    lowering.Walk(s.Subroutines.At(row).first, [&] { return s.Subroutines.At(row).last; });
   }
 }
 

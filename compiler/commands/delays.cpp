@@ -188,11 +188,7 @@ void AddRoutine(CompilerState& s, const std::string& name, const std::vector<std
     s.SubroutineLineCount++;
     s.SubroutineLines[s.SubroutineLineCount] = line;
   }
-  s.SubroutineCount++;
-  s.SubroutineTable(s.SubroutineCount, 1) = name;
-  s.SubroutineTable(s.SubroutineCount, 2) = IntText(first);
-  s.SubroutineTable(s.SubroutineCount, 3) = IntText(s.SubroutineLineCount);
-  s.SubroutineTable(s.SubroutineCount, 4) = "";
+  s.Subroutines.Declare(name, first, s.SubroutineLineCount);
 }
 
 // The fastest clock the routines are worked out for: far above any of these chips.

@@ -38,20 +38,11 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-std::string BaseName(const std::string& declaration) {
-  std::string name = declaration.substr(0, declaration.find('('));
-  return Trim(name.substr(0, name.find(' ')));
-}
-
-// The row of the SubroutineTable whose routine has the name (any case), 0 when none.
-int FindRoutineRow(const CompilerState& s, const std::string& name) {
-  for (int row = 1; row <= s.SubroutineCount; row++)
-    if (EqualsNoCase(BaseName(s.SubroutineTable(row, 1)), name)) return row;
-  return 0;
-}
+// The row of the subroutine table whose routine has the name (any case), 0 when none.
+int FindRoutineRow(const CompilerState& s, const std::string& name) { return s.Subroutines.FindBaseNoCase(name); }
 
 bool HasParameters(const CompilerState& s, int row) {
-  const std::string& declaration = s.SubroutineTable(row, 1);
+  const std::string& declaration = s.Subroutines.At(row).declaration;
   const size_t open = declaration.find('(');
   if (open == std::string::npos) return false;
   return !Trim(declaration.substr(open + 1, declaration.find(')', open) - open - 1)).empty();
@@ -59,7 +50,7 @@ bool HasParameters(const CompilerState& s, int row) {
 
 // A routine of the program's own files (the main file or an #INCLUDE), not of the library.
 bool IsUserRoutine(const CompilerState& s, int row) {
-  const int file = ValInt(s.SubroutineTable(row, 4));
+  const int file = s.Subroutines.At(row).file;
   if (file == 1) return true;
   return file > 1 && file < static_cast<int>(s.IncludedAt.size()) && s.IncludedAt[file].Known();
 }
@@ -107,7 +98,7 @@ bool ReadOnInterrupt(CompilerState& s, const std::string& line, const std::vecto
       AddError(s, source->event + " has a handler already (" + other.routine + "): " + line);
       return false;
     }
-  handler = {*source, BaseName(s.SubroutineTable(row, 1)), s.CurrentOrigin};
+  handler = {*source, s.Subroutines.At(row).base, s.CurrentOrigin};
   return true;
 }
 
@@ -244,9 +235,9 @@ void ReadInterruptCommands(CompilerState& s) {
   s.CurrentOrigin = {};
   const int catchAll = FindRoutineRow(s, "INTERRUPT");
   if (catchAll != 0) {
-    s.CurrentOrigin = catchAll < static_cast<int>(s.SubroutineOrigins.size()) ? s.SubroutineOrigins[catchAll] : LineOrigin{};
+    s.CurrentOrigin = s.Subroutines.At(catchAll).origin;
     if (HasParameters(s, catchAll)) AddError(s, "The interrupt handler SUB Interrupt cannot take parameters");
-    else s.InterruptCatchAll = BaseName(s.SubroutineTable(catchAll, 1));
+    else s.InterruptCatchAll = s.Subroutines.At(catchAll).base;
     s.CurrentOrigin = {};
   }
   std::stable_sort(s.InterruptHandlers.begin(), s.InterruptHandlers.end(),
@@ -410,8 +401,8 @@ class ProgramWalk {
 // The library's routines (upper case): rows that no file of the program defines.
 std::set<std::string> LibraryRoutines(const CompilerState& s) {
   std::set<std::string> names;
-  for (int row = 1; row <= s.SubroutineCount; row++)
-    if (!IsUserRoutine(s, row)) names.insert(UCase(BaseName(s.SubroutineTable(row, 1))));
+  for (int row = 1; row <= s.Subroutines.Count(); row++)
+    if (!IsUserRoutine(s, row)) names.insert(UCase(s.Subroutines.At(row).base));
   return names;
 }
 
@@ -423,9 +414,9 @@ bool IsWorkingVariable(const std::string& upper, const std::set<std::string>& li
 // Reports a routine that both sides call, at its SUB line (or its label's line).
 void ReportSharedRoutine(CompilerState& s, const ProgramWalk& walk, const std::string& label) {
   const int row = FindRoutineRow(s, label);
-  const bool known = row > 0 && row < static_cast<int>(s.SubroutineOrigins.size());
-  s.CurrentOrigin = known ? s.SubroutineOrigins[row] : s.ProgramLines.OriginAt(walk.LabelLine(label));
-  const std::string name = row > 0 ? BaseName(s.SubroutineTable(row, 1)) : label;
+  const bool known = row > 0 && s.Subroutines.At(row).origin.Known();
+  s.CurrentOrigin = known ? s.Subroutines.At(row).origin : s.ProgramLines.OriginAt(walk.LabelLine(label));
+  const std::string name = row > 0 ? s.Subroutines.At(row).base : label;
   AddError(s, name + " is called both by the main program and by the interrupt handler: an interrupt during " +
                   "the main program's call would overwrite its variables (call it from one side only)");
   s.CurrentOrigin = {};

@@ -144,7 +144,7 @@ void CompileProgram(CompilerState& s) {
     VerboseHeading(s, "Adding string lookup tables ...");
     Run(s, AddStringLookupTables);
   }
-  if (s.RequiredSubroutineCount > 0) {
+  if (s.Subroutines.RequiredCount() > 0) {
     VerboseHeading(s, "Adding required subroutines ...");
     Run(s, AddRequiredSubroutines);
   }
@@ -333,23 +333,22 @@ bool EndsInJump(const CompilerState& s) {
 }
 
 void AddRequiredSubroutines(CompilerState& s) {
-  if (s.RequiredSubroutineCount <= 0) return;
+  if (s.Subroutines.RequiredCount() <= 0) return;
   AppendLine(s, s.StarLine);
   AppendLine(s, ";Subroutines included in program");
   AppendLine(s, s.StarLine);
-  for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
-    const std::string name = s.RequiredSubroutines(r, 1);
+  for (const RequiredRoutine& entry : s.Subroutines.Required()) {
+    const std::string& name = entry.label;
     VerboseStep(s, name);
-    int row = ValInt(s.RequiredSubroutines(r, 2));
-    int first = ValInt(s.SubroutineTable(row, 2));
-    int last = ValInt(s.SubroutineTable(row, 3));
+    const int row = entry.row;
+    int first = s.Subroutines.At(row).first;
+    int last = s.Subroutines.At(row).last;
     AppendLine(s, "");
     // The routine's label and return stand for its SUB line.
-    const bool known = row >= 1 && row < static_cast<int>(s.SubroutineOrigins.size());
-    s.CurrentOrigin = known ? s.SubroutineOrigins[row] : LineOrigin{};
+    s.CurrentOrigin = s.Subroutines.At(row).origin;
     AppendLine(s, name);
     // Row 0 stands for a routine that no file defines: it gets an empty body.
-    if (row >= 1 && row <= s.SubroutineCount) {
+    if (row >= 1 && row <= s.Subroutines.Count()) {
       if (first < 1) first = 1;
       if (last > s.SubroutineLineCount) last = s.SubroutineLineCount;
       for (int i = first; i <= last; i++) {
@@ -366,7 +365,7 @@ void AddRequiredSubroutines(CompilerState& s) {
 
 void ReleaseSubroutineStore(CompilerState& s) {
   s.SubroutineLines.Clear();
-  s.RequiredSubroutines.Clear();
+  s.Subroutines.ClearRequired();
 }
 
 void ExpandPlusMinusEquals(CompilerState& s) {
@@ -530,9 +529,7 @@ bool IsUnknownWord(const CompilerState& s, const std::string& line, const std::m
     if (!ContinuesWord(c)) return false;
   auto found = counts.find(upper);
   if (found != counts.end() && found->second > 1) return false;
-  for (int row = 1; row <= s.SubroutineCount; row++)
-    if (UCase(Trim(s.SubroutineTable(row, 1).substr(0, s.SubroutineTable(row, 1).find('(')))) == upper) return false;
-  return true;
+  return s.Subroutines.FindNoCase(upper) == 0;
 }
 
 constexpr int kMaxBracketDepth = 256;

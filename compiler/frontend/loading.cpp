@@ -30,8 +30,9 @@ void CloseMirroredIfdefs(CompilerState& s, LoadState& load) {
 // Reported at the SUB line of the routine left open (the last one begun).
 void ReportMissingEndSub(CompilerState& s) {
   const LineOrigin current = s.CurrentOrigin;
-  s.CurrentOrigin = s.SubroutineOrigins[s.SubroutineCount];
-  AddError(s, "Subroutine " + s.SubroutineTable(s.SubroutineCount, 1) +
+  const Subroutine& open = s.Subroutines.At(s.Subroutines.Count());
+  s.CurrentOrigin = open.origin;
+  AddError(s, "Subroutine " + open.declaration +
                   " does not have a corresponding END SUB");
   s.CurrentOrigin = current;
 }
@@ -202,18 +203,13 @@ bool HandleBookkeeping(CompilerState& s, LoadState& load, const std::string& sta
     CloseMirroredIfdefs(s, load);
     load.inSub = true;
     load.subIfdefs.clear();
-    s.SubroutineCount++;
-    s.SubroutineTable(s.SubroutineCount, 1) = Mid(statement, 5);
-    s.SubroutineTable(s.SubroutineCount, 2) = IntText(s.SubroutineLineCount + 1);
-    s.SubroutineTable(s.SubroutineCount, 4) = " " + IntText(load.file);
-    s.SubroutineOrigins.resize(s.SubroutineCount + 1);
-    s.SubroutineOrigins[s.SubroutineCount] = s.CurrentOrigin;
+    s.Subroutines.Declare(Mid(statement, 5), s.SubroutineLineCount + 1, 0, load.file, s.CurrentOrigin);
     return true;
   }
   if (role == BlockRole::Closes) {
     CloseMirroredIfdefs(s, load);
     load.inSub = false;
-    s.SubroutineTable(s.SubroutineCount, 3) = IntText(s.SubroutineLineCount);
+    s.Subroutines.SetLast(s.Subroutines.Count(), s.SubroutineLineCount);
     return true;
   }
   if (BeginsWithWords(record.tokens, statement, {"#STARTUP"}, false)) {
@@ -300,7 +296,7 @@ void RewriteStatements(CompilerState& s, LoadState& load, std::string statement)
     const bool dim = BeginsWithWords(tokens, statement, {"DIM"}, true);
     if (!define && (statement.back() != ':' || dim)) SplitAtColon(tokens, statement, rest);
     if (dim && load.inSub && !Contains(statement, " AS "))
-      s.SubroutineArrayDims.push_back({s.CurrentOrigin, s.SubroutineCount});
+      s.SubroutineArrayDims.push_back({s.CurrentOrigin, s.Subroutines.Count()});
     StoreStatement(s, load, statement, toProgram);
     statement = rest;
   }
