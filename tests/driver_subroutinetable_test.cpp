@@ -114,6 +114,7 @@ TEST(SubroutineTable, ParameterListsAreReadOnce) {
   };
   const Case cases[] = {{"SHOW(A, B(), C AS WORD)", {"A", "B()", "C AS WORD"}, false},
                         {"FN_ADD(#NR A, B)", {"A", "B"}, true},
+                        {"SHOWNUM(VALUE, LEN AS WORD) #NR", {"VALUE", "LEN AS WORD"}, true},
                         {"PUT( X )", {"X"}, false},
                         {"PUT(X,,Y)", {"X", "", "Y"}, false},
                         {"NONE()", {}, false},

@@ -117,6 +117,11 @@ TEST(StructureFunctions, FunctionParametersAreNotCopiedBack) {
   EXPECT_EQ(p.s.Subroutines.At(add).declaration, "FN_ADD(#NR A, B)");
   EXPECT_EQ(p.s.Subroutines.At(five).declaration, "FN_FIVE");
   EXPECT_EQ(p.s.Subroutines.At(show).declaration, "SHOW(X)");
+  // The call pass reads the mark from the record and still finds the function by name.
+  EXPECT_TRUE(p.s.Subroutines.At(add).byValue);
+  EXPECT_EQ(p.s.Subroutines.At(add).parameters, Lines({"A", "B"}));
+  EXPECT_FALSE(p.s.Subroutines.At(show).byValue);
+  EXPECT_EQ(p.s.Subroutines.Find("FN_ADD"), add);
 }
 
 TEST(StructureFunctions, AFunctionWithParametersUsedWithoutThemIsReported) {
