@@ -123,7 +123,10 @@ const StatementCase kCases[] = {
     {" goto SysIfEnd1", "Assembler"},
     {" IF A THEN", "Assembler"},
     {"MOVLW 5", "Assembler"},
-    {"#DEFINE LED PORTB.0", "Directive rest=[LED PORTB.0]"},
+    {"#DEFINE LED PORTB.0", "Directive name=[#DEFINE] rest=[LED PORTB.0]"},
+    {"#OSC HS", "Directive name=[#OSC] rest=[HS]"},
+    {"#OSCCAL 52", "Directive name=[#OSCCAL] rest=[52]"},
+    {"#CONFIG WDT_OFF, PWRTE_ON", "Directive name=[#CONFIG] rest=[WDT_OFF, PWRTE_ON]"},
     {"", "Empty"},
     // Letter case does not matter.
     {"for i = 1 to 2", "For variable=[i] start=[1] finish=[2] op=="},

@@ -158,8 +158,11 @@ class Reader {
       case StatementKind::Exit:
       case StatementKind::Sub:
       case StatementKind::Function:
-      case StatementKind::Dim:
-      case StatementKind::Directive: st_.rest = ToEnd(1); return;
+      case StatementKind::Dim: st_.rest = ToEnd(1); return;
+      case StatementKind::Directive:
+        st_.name = Span(0, 1);
+        st_.rest = ToEnd(1);
+        return;
       case StatementKind::Assignment: return AssignmentParts();
       case StatementKind::Call:
         st_.name = Span(0, 1);

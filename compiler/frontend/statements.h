@@ -76,6 +76,7 @@ struct Statement {
   //   Assignment: target, expression (op is "=", "+=" or "-=");
   //   Select: expression; Case: expression (the list, or ELSE);
   //   Goto, Gosub: target; Exit, Sub, Function, Dim: rest (after the keyword);
+  //   Directive: name (the directive's word, "#OSC"), rest;
   //   Call: name (the first token), arguments (the rest).
   TokenSpan condition, rest, variable, start, finish, step, target, expression, name, arguments;
   bool until = false;
