@@ -127,6 +127,7 @@ const StatementCase kCases[] = {
     {"#OSC HS", "Directive name=[#OSC] rest=[HS]"},
     {"#OSCCAL 52", "Directive name=[#OSCCAL] rest=[52]"},
     {"#CONFIG WDT_OFF, PWRTE_ON", "Directive name=[#CONFIG] rest=[WDT_OFF, PWRTE_ON]"},
+    {"ONION = 1", "Assignment target=[ONION] op== expression=[1]"},
     {"", "Empty"},
     // Letter case does not matter.
     {"for i = 1 to 2", "For variable=[i] start=[1] finish=[2] op=="},
@@ -206,6 +207,26 @@ TEST(StatementRecords, LineStoreKeepsEachRecordUntilItsTextChanges) {
   EXPECT_EQ(lines.StatementAt(9).kind, StatementKind::Empty);
   lines.SetOrigin(2, LineOrigin{1, 7});
   EXPECT_EQ(lines.StatementAt(2).tokens.at(0).origin, (LineOrigin{1, 7}));
+}
+
+TEST(StatementRecords, OnInterruptByItsWholeWords) {
+  struct OnCase {
+    const char* line;
+    bool onInterrupt;
+  };
+  const OnCase cases[] = {
+      {"ON INTERRUPT TIMER0OVERFLOW CALL TICK", true},
+      {"on interrupt Timer0Overflow call Tick", true},
+      {"ON INTERRUPT", true},
+      {"ONION = 1", false},
+      {"ONION INTERRUPT", false},
+      {"ON INTERRUPTS", false},
+      {"ON = INTERRUPT", false},
+      {"SET ON INTERRUPT", false},
+      {"X = 1 ' ON INTERRUPT", false},
+      {"ON: ", false},
+  };
+  for (const OnCase& c : cases) EXPECT_EQ(IsOnInterrupt(ReadStatement(c.line)), c.onInterrupt) << c.line;
 }
 
 }  // namespace

@@ -266,6 +266,10 @@ bool IsTopTestedLoopHead(const Statement& st) {
   return st.PartBeginsWith(st.arguments, "WHILE") || st.PartBeginsWith(st.arguments, "UNTIL");
 }
 
+bool IsOnInterrupt(const Statement& st) {
+  return st.IsCall("ON") && st.PartBeginsWith(st.arguments, "INTERRUPT");
+}
+
 bool IsPlainLine(const std::string& line) {
   return line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';';
 }

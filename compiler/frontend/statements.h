@@ -101,6 +101,10 @@ struct Statement {
   bool PartBeginsWith(TokenSpan span, const char* word) const;
 };
 
+// True for "ON INTERRUPT event CALL sub": a Call named ON whose arguments begin with the
+// word INTERRUPT (ONION = 1 and ON INTERRUPTS are not).
+bool IsOnInterrupt(const Statement& statement);
+
 // A loop head tested at the top, with its condition: DO WHILE c, DO UNTIL c, WAIT WHILE c
 // or WAIT UNTIL c.
 bool IsTopTestedLoopHead(const Statement& statement);
