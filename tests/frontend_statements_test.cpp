@@ -209,6 +209,45 @@ TEST(StatementRecords, LineStoreKeepsEachRecordUntilItsTextChanges) {
   EXPECT_EQ(lines.StatementAt(2).tokens.at(0).origin, (LineOrigin{1, 7}));
 }
 
+// The items of a CASE list as "form[text]": value[1], range[3|5], is[> 7].
+std::string ShownItems(const Statement& st) {
+  std::string out;
+  for (const CaseItem& item : CaseItems(st)) {
+    if (!out.empty()) out += " ";
+    switch (item.form) {
+      case CaseItem::Form::Value: out += "value[" + st.Text(item.value) + "]"; break;
+      case CaseItem::Form::Range: out += "range[" + st.Text(item.value) + "|" + st.Text(item.high) + "]"; break;
+      case CaseItem::Form::Comparison: out += "is[" + st.Text(item.value) + "]"; break;
+    }
+  }
+  return out;
+}
+
+TEST(StatementRecords, CaseItemsAreValuesRangesAndComparisons) {
+  const StatementCase cases[] = {
+      {"CASE 1, 3 TO 5, IS > 7", "value[1] range[3|5] is[> 7]"},
+      {"CASE IS{10", "is[{10]"},
+      {"CASE CASEY", "value[CASEY]"},
+      {"CASE TOTAL, ISLAND", "value[TOTAL] value[ISLAND]"},
+      {"CASE TOP TO TOTAL", "range[TOP|TOTAL]"},
+      {"CASE F(1, 2), 3", "value[F(1, 2)] value[3]"},
+      {"CASE \",\", \"A\"", "value[\",\"] value[\"A\"]"},
+      {"CASE 1, , 2", "value[1] value[] value[2]"},
+      {"CASE 1 TO", "range[1|]"},
+      {"CASE IS", "is[]"},
+      {"CASE 2 ;STARTUP1", "value[2]"},
+      {"case is < 3, 4 to 6", "is[< 3] range[4|6]"},
+      {"CASE ELSE", ""},
+      {"CASE ELSEWHERE", "value[ELSEWHERE]"},
+      {"X = 1", ""},
+  };
+  for (const StatementCase& c : cases) EXPECT_EQ(ShownItems(ReadStatement(c.line)), c.shown) << c.line;
+  EXPECT_TRUE(IsCaseElse(ReadStatement("CASE ELSE")));
+  EXPECT_TRUE(IsCaseElse(ReadStatement("case else ;STARTUP2")));
+  EXPECT_FALSE(IsCaseElse(ReadStatement("CASE ELSEWHERE")));
+  EXPECT_FALSE(IsCaseElse(ReadStatement("CASE ELSE, 1")));
+}
+
 TEST(StatementRecords, OnInterruptByItsWholeWords) {
   struct OnCase {
     const char* line;

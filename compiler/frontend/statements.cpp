@@ -270,6 +270,52 @@ bool IsOnInterrupt(const Statement& st) {
   return st.IsCall("ON") && st.PartBeginsWith(st.arguments, "INTERRUPT");
 }
 
+bool IsCaseElse(const Statement& st) {
+  return st.kind == StatementKind::Case && st.expression.end - st.expression.first == 1 &&
+         st.PartBeginsWith(st.expression, "ELSE");
+}
+
+namespace {
+
+bool IsNameToken(const Token& t, const char* word) { return t.kind == TokenKind::Name && EqualsNoCase(t.text, word); }
+
+CaseItem ReadCaseItem(const Statement& st, TokenSpan span) {
+  CaseItem item;
+  if (!span.Empty() && IsNameToken(st.tokens[span.first], "IS")) {
+    item.form = CaseItem::Form::Comparison;
+    item.value = {span.first + 1, span.end};
+    return item;
+  }
+  item.value = span;
+  for (int i = span.first; i < span.end; i++)
+    if (IsNameToken(st.tokens[i], "TO")) {
+      item.form = CaseItem::Form::Range;
+      item.value = {span.first, i};
+      item.high = {i + 1, span.end};
+      break;
+    }
+  return item;
+}
+
+}  // namespace
+
+std::vector<CaseItem> CaseItems(const Statement& st) {
+  if (st.kind != StatementKind::Case || IsCaseElse(st)) return {};
+  std::vector<CaseItem> items;
+  int depth = 0, first = st.expression.first;
+  for (int i = st.expression.first; i < st.expression.end; i++) {
+    const Token& t = st.tokens[i];
+    if (t.Is(TokenKind::Operator, "(")) depth++;
+    if (t.Is(TokenKind::Operator, ")")) depth--;
+    if (t.Is(TokenKind::Operator, ",") && depth == 0) {
+      items.push_back(ReadCaseItem(st, {first, i}));
+      first = i + 1;
+    }
+  }
+  items.push_back(ReadCaseItem(st, {first, st.expression.end}));
+  return items;
+}
+
 bool IsPlainLine(const std::string& line) {
   return line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';';
 }

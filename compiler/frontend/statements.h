@@ -105,6 +105,21 @@ struct Statement {
 // word INTERRUPT (ONION = 1 and ON INTERRUPTS are not).
 bool IsOnInterrupt(const Statement& statement);
 
+// One item of a CASE list: a value (CASE 1), a range (CASE 3 TO 5) or a comparison
+// (CASE IS > 7). IS and TO count as whole words only (CASE ISLAND, CASE TOTAL are values).
+struct CaseItem {
+  enum class Form { Value, Range, Comparison };
+  Form form = Form::Value;
+  TokenSpan value;  // Value: the value; Range: the low end; Comparison: what follows IS
+  TokenSpan high;   // Range: the high end
+};
+// True for CASE ELSE.
+bool IsCaseElse(const Statement& statement);
+// The items of a CASE line's list, split at the commas outside brackets and strings; an
+// item with nothing in it (CASE 1, , 2) has an empty value. None for CASE ELSE or a line
+// of any other kind.
+std::vector<CaseItem> CaseItems(const Statement& statement);
+
 // A loop head tested at the top, with its condition: DO WHILE c, DO UNTIL c, WAIT WHILE c
 // or WAIT UNTIL c.
 bool IsTopTestedLoopHead(const Statement& statement);
