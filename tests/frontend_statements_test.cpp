@@ -128,6 +128,8 @@ const StatementCase kCases[] = {
     {"#OSCCAL 52", "Directive name=[#OSCCAL] rest=[52]"},
     {"#CONFIG WDT_OFF, PWRTE_ON", "Directive name=[#CONFIG] rest=[WDT_OFF, PWRTE_ON]"},
     {"ONION = 1", "Assignment target=[ONION] op== expression=[1]"},
+    {"DIMMER = 3", "Assignment target=[DIMMER] op== expression=[3]"},
+    {"DIM DIMMER, CASEY AS WORD", "Dim rest=[DIMMER, CASEY AS WORD]"},
     {"", "Empty"},
     // Letter case does not matter.
     {"for i = 1 to 2", "For variable=[i] start=[1] finish=[2] op=="},
@@ -246,6 +248,26 @@ TEST(StatementRecords, CaseItemsAreValuesRangesAndComparisons) {
   EXPECT_TRUE(IsCaseElse(ReadStatement("case else ;STARTUP2")));
   EXPECT_FALSE(IsCaseElse(ReadStatement("CASE ELSEWHERE")));
   EXPECT_FALSE(IsCaseElse(ReadStatement("CASE ELSE, 1")));
+}
+
+TEST(StatementRecords, DimListAndTypeAroundTheWordAs) {
+  const StatementCase cases[] = {
+      {"DIM A, B AS WORD", "list=[A, B] type=[WORD]"},
+      {"DIM X(8) AS WORD", "list=[X(8)] type=[WORD]"},
+      {"DIM BUF(4)", "list=[BUF(4)]"},
+      {"DIM ALIAS, BASE AS STRING * 4", "list=[ALIAS, BASE] type=[STRING * 4]"},
+      {"DIM DIMMER AS LONG", "list=[DIMMER] type=[LONG]"},
+      {"DIM T AS", "list=[T] type=[]"},
+      {"DIMMER = 3", ""},
+  };
+  for (const StatementCase& c : cases) {
+    const Statement st = ReadStatement(c.line);
+    const DimParts parts = ReadDimParts(st);
+    std::string shown;
+    if (st.kind == StatementKind::Dim) shown = "list=[" + st.Text(parts.list) + "]";
+    if (parts.hasAs) shown += " type=[" + st.Text(parts.type) + "]";
+    EXPECT_EQ(shown, c.shown) << c.line;
+  }
 }
 
 TEST(StatementRecords, OnInterruptByItsWholeWords) {

@@ -316,6 +316,48 @@ std::vector<CaseItem> CaseItems(const Statement& st) {
   return items;
 }
 
+DimParts ReadDimParts(const Statement& st) {
+  DimParts parts;
+  if (st.kind != StatementKind::Dim) return parts;
+  parts.list = st.rest;
+  for (int i = st.rest.first; i < st.rest.end; i++)
+    if (st.tokens[i].Is(TokenKind::Name, "AS")) {
+      parts.hasAs = true;
+      parts.list = {st.rest.first, i};
+      parts.type = {i + 1, st.rest.end};
+      break;
+    }
+  return parts;
+}
+
+namespace {
+
+// An entry of a DIM list: its tokens up to its brackets stand without a blank between.
+bool IsDimEntry(const Statement& st, TokenSpan entry) {
+  if (entry.Empty()) return false;
+  if (st.tokens[entry.first].Is(TokenKind::Operator, "(")) return true;
+  for (int i = entry.first + 1; i < entry.end && !st.tokens[i].Is(TokenKind::Operator, "("); i++)
+    if (st.tokens[i].offset != st.tokens[i - 1].End()) return false;
+  return true;
+}
+
+}  // namespace
+
+bool DimEntries(const Statement& st, TokenSpan list, std::vector<std::string>& entries) {
+  entries.clear();
+  int depth = 0, first = list.first;
+  for (int i = list.first; i <= list.end; i++) {
+    const bool end = i == list.end;
+    if (!end && st.tokens[i].Is(TokenKind::Operator, "(")) depth++;
+    if (!end && st.tokens[i].Is(TokenKind::Operator, ")")) depth--;
+    if (!end && !(st.tokens[i].Is(TokenKind::Operator, ",") && depth == 0)) continue;
+    if (!IsDimEntry(st, {first, i})) return false;
+    entries.push_back(st.Text({first, i}));
+    first = i + 1;
+  }
+  return true;
+}
+
 bool IsPlainLine(const std::string& line) {
   return line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';';
 }

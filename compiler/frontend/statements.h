@@ -120,6 +120,19 @@ bool IsCaseElse(const Statement& statement);
 // of any other kind.
 std::vector<CaseItem> CaseItems(const Statement& statement);
 
+// The parts of a DIM line: the list before the word AS (in capitals, as loading writes
+// it) and the type after it, empty without AS.
+struct DimParts {
+  TokenSpan list, type;
+  bool hasAs = false;
+};
+DimParts ReadDimParts(const Statement& statement);
+// The entries of a DIM list, split at the commas outside brackets, each as written
+// ("BUF(8)", "T (2 + 1)"). False when the list is not names separated by commas: an entry
+// is empty, or what stands before its brackets is more than one name ("A B", "A B(3)").
+// An array without a name ("(5)") is left to the array declaration, which reports it.
+bool DimEntries(const Statement& statement, TokenSpan list, std::vector<std::string>& entries);
+
 // A loop head tested at the top, with its condition: DO WHILE c, DO UNTIL c, WAIT WHILE c
 // or WAIT UNTIL c.
 bool IsTopTestedLoopHead(const Statement& statement);
