@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include "compiler/driver/text.h"
@@ -104,12 +105,72 @@ bool IsSkip(const Instruction& entry) {
           m == "skpz" || m == "skpnz" || m == "skpdc" || m == "skpndc");
 }
 
+namespace {
+
+struct InstructionForm {
+  const char* mnemonic;
+  OperandKind operands;
+  bool enhancedOnly;
+  bool pseudo;  // one of gpasm's pseudo-instructions
+};
+
+// The form of a mnemonic written in lower case.
+const InstructionForm* FindForm(const std::string& mnemonic) {
+  using K = OperandKind;
+  static const InstructionForm kForms[] = {
+      {"nop", K::None, false, false},       {"clrw", K::None, false, false},      {"clrwdt", K::None, false, false},
+      {"retfie", K::None, false, false},    {"return", K::None, false, false},    {"sleep", K::None, false, false},
+      {"option", K::None, false, false},    {"addwf", K::File, false, false},     {"andwf", K::File, false, false},
+      {"comf", K::File, false, false},      {"decf", K::File, false, false},      {"decfsz", K::File, false, false},
+      {"incf", K::File, false, false},      {"incfsz", K::File, false, false},    {"iorwf", K::File, false, false},
+      {"movf", K::File, false, false},      {"rlf", K::File, false, false},       {"rrf", K::File, false, false},
+      {"subwf", K::File, false, false},     {"swapf", K::File, false, false},     {"xorwf", K::File, false, false},
+      {"clrf", K::FileOnly, false, false},  {"movwf", K::FileOnly, false, false}, {"tris", K::FileOnly, false, false},
+      {"bcf", K::Bit, false, false},        {"bsf", K::Bit, false, false},        {"btfsc", K::Bit, false, false},
+      {"btfss", K::Bit, false, false},      {"addlw", K::Literal, false, false},  {"andlw", K::Literal, false, false},
+      {"iorlw", K::Literal, false, false},  {"movlw", K::Literal, false, false},  {"retlw", K::Literal, false, false},
+      {"sublw", K::Literal, false, false},  {"xorlw", K::Literal, false, false},  {"call", K::Jump, false, false},
+      {"goto", K::Jump, false, false},
+      // gpasm's pseudo-instructions
+      {"clrc", K::None, false, true},       {"setc", K::None, false, true},       {"clrz", K::None, false, true},
+      {"setz", K::None, false, true},       {"clrdc", K::None, false, true},      {"setdc", K::None, false, true},
+      {"skpc", K::None, false, true},       {"skpnc", K::None, false, true},      {"skpz", K::None, false, true},
+      {"skpnz", K::None, false, true},      {"skpdc", K::None, false, true},      {"skpndc", K::None, false, true},
+      {"addcf", K::File, false, true},      {"subcf", K::File, false, true},      {"adddcf", K::File, false, true},
+      {"subdcf", K::File, false, true},     {"tstf", K::FileOnly, false, true},   {"movfw", K::FileOnly, false, true},
+      {"negf", K::FileOnly, false, true},   {"lcall", K::Jump, false, true},      {"lgoto", K::Jump, false, true},
+      {"b", K::Jump, false, true},          {"bc", K::Jump, false, true},         {"bz", K::Jump, false, true},
+      {"bnc", K::Jump, false, true},        {"bnz", K::Jump, false, true},        {"bdc", K::Jump, false, true},
+      {"bndc", K::Jump, false, true},
+      // the enhanced core's own
+      {"movlb", K::Literal, true, false},   {"movlp", K::Literal, true, false},   {"addwfc", K::File, true, false},
+      {"subwfb", K::File, true, false},     {"lslf", K::File, true, false},       {"lsrf", K::File, true, false},
+      {"asrf", K::File, true, false},       {"brw", K::None, true, false},        {"callw", K::None, true, false},
+      {"reset", K::None, true, false},      {"bra", K::Jump, true, false},        {"moviw", K::Indirect, true, false},
+      {"movwi", K::Indirect, true, false},  {"addfsr", K::Indirect, true, false}};
+  static const std::map<std::string, const InstructionForm*> kByMnemonic = [] {
+    std::map<std::string, const InstructionForm*> table;
+    for (const InstructionForm& form : kForms) table[form.mnemonic] = &form;
+    return table;
+  }();
+  const auto found = kByMnemonic.find(mnemonic);
+  return found == kByMnemonic.end() ? nullptr : found->second;
+}
+
+}  // namespace
+
+std::optional<OperandKind> InstructionOperands(const std::string& mnemonic, bool enhanced) {
+  const InstructionForm* form = FindForm(LCase(mnemonic));
+  if (!form || (form->enhancedOnly && !enhanced)) return std::nullopt;
+  return form->operands;
+}
+
 bool TakesFileRegister(const std::string& mnemonic) {
-  static const std::set<std::string> kMnemonics = {
-      "addwf", "andwf", "clrf",  "comf",  "decf",  "decfsz", "incf",  "incfsz", "iorwf", "movf",
-      "movwf", "rlf",   "rrf",   "subwf", "swapf", "xorwf",  "bcf",   "bsf",    "btfsc", "btfss",
-      "addwfc", "subwfb", "lslf", "lsrf", "asrf"};
-  return kMnemonics.count(mnemonic) > 0;
+  const InstructionForm* form = FindForm(mnemonic);
+  // tris names a port by its number, not a file register.
+  return form && !form->pseudo && mnemonic != "tris" &&
+         (form->operands == OperandKind::File || form->operands == OperandKind::FileOnly ||
+          form->operands == OperandKind::Bit);
 }
 
 bool TakesW(const Instruction& entry) {

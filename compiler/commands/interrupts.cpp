@@ -10,6 +10,7 @@
 #include "compiler/chip/variables.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 #include "compiler/subs/usage.h"
 
@@ -120,16 +121,17 @@ std::vector<std::string> MaskingLines(bool on, int& count) {
   return {label, " bcf INTCON, GIE", " btfsc INTCON, GIE", " goto " + label};
 }
 
-// The lines a statement stands for, or false when it is none of the interrupt commands.
-bool InterruptCommandLines(CompilerState& s, const std::string& line, const std::vector<InterruptSource>& sources,
-                           int& maskCount, std::vector<std::string>& lines) {
-  const std::string upper = UCase(Trim(line));
-  if (upper == "INTON" || upper == "INTOFF") {
-    lines = MaskingLines(upper == "INTON", maskCount);
-    return true;
-  }
-  const std::vector<std::string> words = Words(upper);
-  if (words.size() < 2 || words[0] != "ON" || words[1] != "INTERRUPT") return false;
+// The lines a statement (the line and its record) stands for, or false when it is none
+// of the interrupt commands.
+bool InterruptCommandLines(CompilerState& s, const Statement& record, const std::string& line,
+                           const std::vector<InterruptSource>& sources, int& maskCount,
+                           std::vector<std::string>& lines) {
+  for (const char* masking : {"INTON", "INTOFF"})
+    if (record.IsCall(masking) && record.arguments.Empty()) {
+      lines = MaskingLines(record.IsCall("INTON"), maskCount);
+      return true;
+    }
+  if (!IsOnInterrupt(record)) return false;
   InterruptHandler handler;
   lines.clear();
   if (ReadOnInterrupt(s, Trim(line), sources, handler)) {
@@ -208,7 +210,8 @@ void ReplaceCommands(CompilerState& s, Lines& lines, int& count, const std::vect
     if (inSubroutines) SetCurrentSubroutineLine(s, i);
     else SetCurrentLine(s, i);
     std::vector<std::string> replacement;
-    if (!InterruptCommandLines(s, lines[i], sources, maskCount, replacement)) continue;
+    const Statement& record = lines.StatementAt(i);
+    if (!InterruptCommandLines(s, record, lines.Get(i), sources, maskCount, replacement)) continue;
     lines[i] = replacement.empty() ? ";" + lines[i] : replacement[0];
     for (size_t k = 1; k < replacement.size(); k++) insert(replacement[k], i + static_cast<int>(k));
     i += static_cast<int>(replacement.size()) - 1;

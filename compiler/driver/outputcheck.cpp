@@ -1,8 +1,10 @@
 #include "compiler/driver/outputcheck.h"
 
 #include <cctype>
+#include <optional>
 #include <sstream>
 
+#include "compiler/backend/instructions.h"
 #include "compiler/chip/memorymap.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/text.h"
@@ -30,20 +32,11 @@ enum class Kind {
   kEndc,
 };
 
-const std::map<std::string, Kind>& Mnemonics() {
+// The assembler directives the output may hold, with how gpasm reads their operands;
+// the instructions' operands are the instruction module's.
+const std::map<std::string, Kind>& Directives() {
   static const std::map<std::string, Kind> table = [] {
     std::map<std::string, Kind> t;
-    for (const char* m : {"nop", "clrw", "clrwdt", "retfie", "return", "sleep", "option", "clrc", "setc", "clrz",
-                          "setz", "clrdc", "setdc", "skpc", "skpnc", "skpz", "skpnz", "skpdc", "skpndc"})
-      t[m] = Kind::kNoOperand;
-    for (const char* m : {"addwf", "andwf", "comf", "decf", "decfsz", "incf", "incfsz", "iorwf", "movf", "rlf",
-                          "rrf", "subwf", "swapf", "xorwf", "addcf", "subcf", "adddcf", "subdcf"})
-      t[m] = Kind::kFile;
-    for (const char* m : {"clrf", "movwf", "tris", "tstf", "movfw", "negf"}) t[m] = Kind::kFileOnly;
-    for (const char* m : {"bcf", "bsf", "btfsc", "btfss"}) t[m] = Kind::kBit;
-    for (const char* m : {"addlw", "andlw", "iorlw", "movlw", "retlw", "sublw", "xorlw"}) t[m] = Kind::kLiteral;
-    for (const char* m : {"call", "goto", "lcall", "lgoto", "b", "bc", "bz", "bnc", "bnz", "bdc", "bndc"})
-      t[m] = Kind::kJump;
     for (const char* m : {"org", "banksel", "pagesel", "bankisel", "__config", "dt", "dw", "data", "de", "da",
                           "db", "fill", "res", "constant", "variable", "set", "__idlocs", "__badram", "__maxram"})
       t[m] = Kind::kSymbolic;
@@ -59,21 +52,26 @@ const std::map<std::string, Kind>& Mnemonics() {
   return table;
 }
 
-const Kind* MnemonicKind(const std::string& word) {
-  auto found = Mnemonics().find(LCase(word));
-  return found == Mnemonics().end() ? nullptr : &found->second;
+Kind InstructionKind(OperandKind operands) {
+  switch (operands) {
+    case OperandKind::None: return Kind::kNoOperand;
+    case OperandKind::File: return Kind::kFile;
+    case OperandKind::FileOnly: return Kind::kFileOnly;
+    case OperandKind::Bit: return Kind::kBit;
+    case OperandKind::Literal: return Kind::kLiteral;
+    case OperandKind::Jump: return Kind::kJump;
+    case OperandKind::Indirect: return Kind::kIndirect;
+  }
+  return Kind::kNoOperand;
 }
 
-// The instructions only the enhanced 14-bit core has.
-const Kind* EnhancedMnemonicKind(const std::string& word) {
-  static const std::map<std::string, Kind> table = {
-      {"movlb", Kind::kLiteral},     {"movlp", Kind::kLiteral},    {"addwfc", Kind::kFile},
-      {"subwfb", Kind::kFile},       {"lslf", Kind::kFile},        {"lsrf", Kind::kFile},
-      {"asrf", Kind::kFile},         {"brw", Kind::kNoOperand},    {"callw", Kind::kNoOperand},
-      {"reset", Kind::kNoOperand},   {"bra", Kind::kJump},         {"moviw", Kind::kIndirect},
-      {"movwi", Kind::kIndirect},    {"addfsr", Kind::kIndirect}};
-  auto found = table.find(LCase(word));
-  return found == table.end() ? nullptr : &found->second;
+// How gpasm reads the operands of an instruction or directive of the chip's core.
+std::optional<Kind> MnemonicKind(const std::string& word, bool enhanced) {
+  if (const std::optional<OperandKind> operands = InstructionOperands(word, enhanced))
+    return InstructionKind(*operands);
+  auto found = Directives().find(LCase(word));
+  if (found == Directives().end()) return std::nullopt;
+  return found->second;
 }
 
 // One line as gpasm splits it: label (first column), mnemonic, operands; no comment.
@@ -124,7 +122,7 @@ AsmLine SplitLine(const std::string& raw) {
     line.label = NextWord(text, pos);
     if (!line.label.empty() && line.label.back() == ':') line.label.pop_back();
     // gpasm reads an instruction or directive in the first column as one.
-    if (MnemonicKind(line.label) && LCase(line.label) != "equ") {
+    if (MnemonicKind(line.label, false) && LCase(line.label) != "equ") {
       line.mnemonic = line.label;
       line.mnemonicInFirstColumn = true;
       line.label.clear();
@@ -273,9 +271,8 @@ class Checker {
 
  private:
   // The instruction or directive, with the enhanced core's own on its chips.
-  const Kind* KindOf(const std::string& mnemonic) const {
-    const Kind* kind = MnemonicKind(mnemonic);
-    return kind || !chip_.enhancedCore ? kind : EnhancedMnemonicKind(mnemonic);
+  std::optional<Kind> KindOf(const std::string& mnemonic) const {
+    return MnemonicKind(mnemonic, chip_.enhancedCore);
   }
 
   // Labels, equ names and cblock names, with the faults of names given two values.
@@ -285,7 +282,7 @@ class Checker {
     endLine_ = parsed_.size();
     for (size_t i = 0; i < parsed_.size(); i++) {
       const AsmLine& line = parsed_[i];
-      const Kind* kind = KindOf(line.mnemonic);
+      const std::optional<Kind> kind = KindOf(line.mnemonic);
       if (inCblock) {
         if (kind && *kind == Kind::kEndc) inCblock = false;
         else DefineCblockNames(i, line);
@@ -316,7 +313,7 @@ class Checker {
     }
   }
 
-  void Define(size_t i, const AsmLine& line, const Kind* kind, int address) {
+  void Define(size_t i, const AsmLine& line, std::optional<Kind> kind, int address) {
     if (kind && *kind == Kind::kEqu) {
       Redefine(i, line.label, TrimBlanks(line.operands));
       return;
@@ -362,7 +359,7 @@ class Checker {
     const AsmLine& line = parsed_[i];
     if (!line.label.empty() && !IsName(line.label)) return line.label + " is not a name the assembler can read";
     if (line.mnemonic.empty()) return "";
-    const Kind* kind = KindOf(line.mnemonic);
+    const std::optional<Kind> kind = KindOf(line.mnemonic);
     if (!kind) faultName_ = line.mnemonic;
     if (!kind) return line.mnemonic + " is not an instruction of the 14-bit core nor an assembler directive";
     if (*kind == Kind::kEqu) return CheckEqu(line);

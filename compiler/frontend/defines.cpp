@@ -6,6 +6,7 @@
 
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -146,19 +147,14 @@ void ReplaceDefinesInLine(CompilerState& s, std::string& line) {
 
 namespace {
 
-// "ON INTERRUPT ...": ON is the library's define for 1, but not in this statement; the
-// rest of the line is replaced as usual.
-void ReplaceUntilStableKeepingOnInterrupt(CompilerState& s, std::string& line) {
-  const std::string upper = UCase(line);
-  const size_t on = upper.find_first_not_of(" \t");
-  if (on == std::string::npos || upper.compare(on, 3, "ON ") != 0) return ReplaceUntilStable(s, line);
-  const size_t word = upper.find_first_not_of(" \t", on + 3);
-  if (word == std::string::npos || upper.compare(word, 9, "INTERRUPT") != 0 ||
-      (word + 9 < upper.size() && ContinuesWord(upper[word + 9])))
-    return ReplaceUntilStable(s, line);
-  std::string rest = line.substr(word + 9);
+// "ON INTERRUPT ..." (by the line's record): ON is the library's define for 1, but not
+// in this statement; the rest of the line is replaced as usual.
+void ReplaceUntilStableKeepingOnInterrupt(CompilerState& s, const Statement& record, std::string& line) {
+  if (!IsOnInterrupt(record)) return ReplaceUntilStable(s, line);
+  const size_t kept = record.tokens[record.arguments.first].End();
+  std::string rest = line.substr(kept);
   ReplaceUntilStable(s, rest);
-  line = line.substr(0, word + 9) + rest;
+  line = line.substr(0, kept) + rest;
 }
 
 }  // namespace
@@ -169,13 +165,16 @@ void ReplaceDefines(CompilerState& s) {
   for (int i = 1; i <= programLines; i++) {
     SetCurrentLine(s, i);
     PrintProgress(s, i);
-    ReplaceUntilStableKeepingOnInterrupt(s, s.ProgramLines[i]);
+    // The record first: taking the line for writing after it has the store read it again.
+    const Statement& record = s.ProgramLines.StatementAt(i);
+    ReplaceUntilStableKeepingOnInterrupt(s, record, s.ProgramLines[i]);
   }
   const int subroutineLines = s.SubroutineLineCount;
   for (int i = 1; i <= subroutineLines; i++) {
     SetCurrentSubroutineLine(s, i);
     PrintProgress(s, s.ProgramLineCount + i);
-    ReplaceUntilStableKeepingOnInterrupt(s, s.SubroutineLines[i]);
+    const Statement& record = s.SubroutineLines.StatementAt(i);
+    ReplaceUntilStableKeepingOnInterrupt(s, record, s.SubroutineLines[i]);
   }
 }
 
