@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <set>
+#include <string_view>
 
 #include "compiler/driver/text.h"
 
@@ -98,10 +100,11 @@ bool IsCode(const Instruction& entry) {
 }
 
 bool IsSkip(const Instruction& entry) {
-  const std::string& m = entry.mnemonic;
-  return entry.kind == EntryKind::Instruction &&
-         (m == "btfsc" || m == "btfss" || m == "decfsz" || m == "incfsz" || m == "skpc" || m == "skpnc" ||
-          m == "skpz" || m == "skpnz" || m == "skpdc" || m == "skpndc");
+  if (entry.kind != EntryKind::Instruction) return false;
+  static constexpr std::string_view kSkips[] = {"btfsc", "btfss", "decfsz", "incfsz", "skpc",
+                                                "skpnc", "skpz",  "skpnz",  "skpdc",  "skpndc"};
+  const std::string_view m = entry.mnemonic;
+  return std::find(std::begin(kSkips), std::end(kSkips), m) != std::end(kSkips);
 }
 
 bool TakesFileRegister(const std::string& mnemonic) {
@@ -120,36 +123,72 @@ bool TakesW(const Instruction& entry) {
   return kReaders.count(entry.mnemonic) > 0;
 }
 
+namespace {
+
+// The text without its leading and trailing blanks, as Trim cuts it, without a copy.
+std::string_view TrimmedView(std::string_view text) {
+  const size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(' ') - start + 1);
+}
+
+std::string InCapitals(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = UpperChar(c);
+  return upper;
+}
+
+// Whether text in capitals is upper (which is in capitals already).
+bool IsInCapitals(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (size_t i = 0; i < text.size(); i++)
+    if (UpperChar(text[i]) != upper[i]) return false;
+  return true;
+}
+
+// Whether an instruction writes its file register: movwf, clrf, bcf, bsf, or a result to F.
+bool WritesFileRegister(const Instruction& entry) {
+  const std::string_view m = entry.mnemonic;
+  if (m == "movwf" || m == "clrf" || m == "bcf" || m == "bsf") return true;
+  const std::string_view operands = entry.operands;
+  const size_t comma = operands.find(',');
+  if (comma == std::string_view::npos) return false;
+  const std::string_view destination = TrimmedView(operands.substr(comma + 1));
+  return IsInCapitals(destination, "F") || destination == "1";
+}
+
+}  // namespace
+
 std::string FileOperand(const Instruction& entry) {
-  return UCase(Trim(entry.operands.substr(0, entry.operands.find(','))));
+  const std::string_view operands = entry.operands;
+  return InCapitals(TrimmedView(operands.substr(0, operands.find(','))));
 }
 
 std::string SecondOperand(const Instruction& entry) {
-  const size_t comma = entry.operands.find(',');
-  return comma == std::string::npos ? "" : UCase(Trim(entry.operands.substr(comma + 1)));
+  const std::string_view operands = entry.operands;
+  const size_t comma = operands.find(',');
+  return comma == std::string_view::npos ? "" : InCapitals(TrimmedView(operands.substr(comma + 1)));
 }
 
 std::string WrittenRegister(const Instruction& entry) {
-  if (entry.kind != EntryKind::Instruction) return "";
-  const std::string& m = entry.mnemonic;
-  const std::string file = FileOperand(entry);
-  if (m == "movwf" || m == "clrf" || m == "bcf" || m == "bsf") return file;
-  const std::string destination = SecondOperand(entry);
-  return destination == "F" || destination == "1" ? file : "";
+  if (entry.kind != EntryKind::Instruction || !WritesFileRegister(entry)) return "";
+  return FileOperand(entry);
 }
 
 bool EndsFlow(const Instruction& entry) {
   if (entry.kind != EntryKind::Instruction) return false;
-  const std::string& m = entry.mnemonic;
+  const std::string_view m = entry.mnemonic;
   if (m == "goto" || m == "return" || m == "retlw" || m == "retfie") return true;
   return IsComputedJump(entry);
 }
 
 bool IsComputedJump(const Instruction& entry) {
   if (entry.kind != EntryKind::Instruction) return false;
-  const std::string& m = entry.mnemonic;
+  const std::string_view m = entry.mnemonic;
   if (m == "brw") return true;
-  return m != "bcf" && m != "bsf" && WrittenRegister(entry) == "PCL";
+  if (m == "bcf" || m == "bsf" || !WritesFileRegister(entry)) return false;
+  const std::string_view operands = entry.operands;
+  return IsInCapitals(TrimmedView(operands.substr(0, operands.find(','))), "PCL");
 }
 
 bool RelativeJumpDistance(const std::string& operand, int& distance) {

@@ -3,6 +3,7 @@
 // a handler variable that the caller loads with the array's address.
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <vector>
 
 #include "compiler/commands/arrays.h"
@@ -42,13 +43,18 @@ std::string BracketArguments(const std::string& line) {
   return line;
 }
 
+// The name a declaration gives its routine: the text before its "(", blanks trimmed.
+// A view into the declaration, since every call line compares it with every routine's.
+std::string_view DeclaredName(const std::string& declared) {
+  const std::string_view before = std::string_view(declared).substr(0, declared.find('('));
+  const size_t first = before.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return before.substr(first, before.find_last_not_of(' ') - first + 1);
+}
+
 int SubroutineRow(const CompilerState& s, const std::string& name) {
-  for (int r = 1; r <= s.SubroutineCount; r++) {
-    const std::string& declared = s.SubroutineTable(r, 1);
-    const int open = InStr(declared, "(");
-    const std::string declaredName = Trim(open > 0 ? Left(declared, open - 1) : declared);
-    if (declaredName == name) return r;
-  }
+  for (int r = 1; r <= s.SubroutineCount; r++)
+    if (DeclaredName(s.SubroutineTable(r, 1)) == name) return r;
   return 0;
 }
 

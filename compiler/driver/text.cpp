@@ -57,7 +57,15 @@ int InStr(const std::string& text, const std::string& find, int start) {
 }
 
 int InStrNoCase(const std::string& text, const std::string& find, int start) {
-  return InStr(UCase(text), UCase(find), start);
+  if (start < 1) start = 1;
+  if (start > static_cast<int>(text.size()) + 1) return 0;
+  const size_t length = find.size();
+  for (size_t at = static_cast<size_t>(start - 1); at + length <= text.size(); at++) {
+    size_t k = 0;
+    while (k < length && UpperChar(text[at + k]) == UpperChar(find[k])) k++;
+    if (k == length) return static_cast<int>(at) + 1;
+  }
+  return 0;
 }
 
 int InStrRev(const std::string& text, const std::string& find) {
@@ -102,7 +110,7 @@ void Replace(std::string& text, const std::string& find, const std::string& repl
     text += repl;
     return;
   }
-  text = text.substr(0, at - 1) + repl + text.substr(at - 1 + find.size());
+  text.replace(static_cast<size_t>(at - 1), find.size(), repl);
 }
 
 bool IsWordDelimiter(char c) {
@@ -184,12 +192,19 @@ double Val(const std::string& text) {
     if (kind == 'O') return ReadRadix(text, pos + 2, 8);
   }
   std::string number;
+  const bool negative = pos < text.size() && text[pos] == '-';
   if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) number += text[pos++];
   bool digits = false, point = false;
+  int wholeDigits = 0;
+  double whole = 0;
   while (pos < text.size()) {
     char c = text[pos];
     if (c >= '0' && c <= '9') {
       digits = true;
+      if (!point) {
+        wholeDigits++;
+        whole = whole * 10 + (c - '0');
+      }
     } else if (c == '.' && !point) {
       point = true;
     } else {
@@ -200,14 +215,18 @@ double Val(const std::string& text) {
   }
   if (!digits) return 0;
   // An exponent only counts when digits follow it.
+  bool scaled = false;
   if (pos < text.size() && (UpperChar(text[pos]) == 'E' || UpperChar(text[pos]) == 'D')) {
     size_t e = pos + 1;
     std::string exponent = "e";
     if (e < text.size() && (text[e] == '-' || text[e] == '+')) exponent += text[e++];
     size_t firstDigit = e;
     while (e < text.size() && text[e] >= '0' && text[e] <= '9') exponent += text[e++];
-    if (e > firstDigit) number += exponent;
+    scaled = e > firstDigit;
+    if (scaled) number += exponent;
   }
+  // A whole number of up to 15 digits is exact in a double, as strtod would read it.
+  if (!point && !scaled && wholeDigits <= 15) return negative ? -whole : whole;
   double value = std::strtod(number.c_str(), nullptr);
   if (!std::isfinite(value)) return 0;
   return value;

@@ -116,10 +116,11 @@ bool HoldsSeveralCommands(const std::string& line) {
 
 void ReplaceDefinesInLine(CompilerState& s, std::string& line) {
   for (int k = 1; k <= s.Constants.Count(); k++) {
-    const std::string name = s.Constants.At(k).name;
+    const Constant& constant = s.Constants.At(k);
+    const std::string& name = constant.name;
     if (name.empty() || line.find(name) == std::string::npos) continue;
-    const std::string value = s.Constants.At(k).value;
-    const int file = s.Constants.At(k).file;
+    const std::string& value = constant.value;
+    const int file = constant.file;
     // A value that names the define itself would never give a stable line. A name
     // holding the stand-in character (binary junk in the source) would be found again
     // in its own stand-in for ever.
