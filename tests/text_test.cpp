@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace kestrel {
 namespace {
@@ -117,6 +121,36 @@ TEST(TextHelpers, InStrNoCaseFindsWhatTheCapitalsShow) {
   std::string line = "a Bc bc";
   Replace(line, "BC", "x");
   EXPECT_EQ(line, "a x bc");
+}
+
+// Every character, the ones above 127 among them, as the C library tells them in the C
+// locale; and the capitals as UpperChar gives them.
+TEST(TextHelpers, WordCharactersAndCapitalsAsTheCLibraryTellsThem) {
+  std::string all;
+  for (int c = 1; c < 256; c++) all += static_cast<char>(c);
+  std::string upper;
+  for (char c : all) {
+    EXPECT_EQ(ContinuesWord(c), std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_') << int(c);
+    upper += UpperChar(c);
+  }
+  EXPECT_EQ(UCase(all), upper);
+}
+
+// The words are those a stream reads one by one, for blanks, TABs, line ends and the
+// other white space, and the first few of them when a count is given.
+TEST(TextHelpers, WhiteSpaceWordsAsAStreamReadsThem) {
+  const char* const texts[] = {"", "   ", "movwf PORTB", "\tmovlw\tLOW TABLE ", "PORTB EQU H'0006'\r",
+                               "a\vb\fc\nd", " ON INTERRUPT Timer0Overflow CALL Tick", "x,y ;z", "\xe9t\xe9 2"};
+  for (const char* text : texts) {
+    std::istringstream in(text);
+    std::vector<std::string> streamed;
+    for (std::string word; in >> word;) streamed.push_back(word);
+    EXPECT_EQ(WhiteSpaceWords(text), streamed) << text;
+    for (size_t most = 0; most <= 3; most++) {
+      const std::vector<std::string> first(streamed.begin(), streamed.begin() + std::min(most, streamed.size()));
+      EXPECT_EQ(WhiteSpaceWords(text, most), first) << text << " " << most;
+    }
+  }
 }
 
 TEST(TextHelpers, SlicesNeverReadOutside) {

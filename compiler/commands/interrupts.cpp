@@ -5,7 +5,6 @@
 #include <cctype>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "compiler/chip/variables.h"
 #include "compiler/driver/linestore.h"
@@ -28,14 +27,6 @@ constexpr int kContextBytes = 4;
 bool FlagIsReadOnly(const InterruptSource& source) {
   const std::string flag = UCase(source.flagBit);
   return flag == "RCIF" || flag == "TXIF";
-}
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  std::string word;
-  while (in >> word) words.push_back(word);
-  return words;
 }
 
 std::string BaseName(const std::string& declaration) {
@@ -73,7 +64,7 @@ std::string KnownEvents() {
 // "ON INTERRUPT event CALL sub": its handler, or false after reporting what is wrong.
 bool ReadOnInterrupt(CompilerState& s, const std::string& line, const std::vector<InterruptSource>& sources,
                      InterruptHandler& handler) {
-  const std::vector<std::string> words = Words(line);
+  const std::vector<std::string> words = WhiteSpaceWords(line);
   if (words.size() != 5 || UCase(words[3]) != "CALL") {
     AddError(s, "ON INTERRUPT takes an event and a SUB, as in ON INTERRUPT Timer0Overflow CALL Tick: " + line);
     return false;
@@ -137,7 +128,7 @@ bool InterruptCommandLines(CompilerState& s, const std::string& line, const std:
     lines = MaskingLines(upper == "INTON", maskCount);
     return true;
   }
-  const std::vector<std::string> words = Words(upper);
+  const std::vector<std::string> words = WhiteSpaceWords(upper);
   if (words.size() < 2 || words[0] != "ON" || words[1] != "INTERRUPT") return false;
   InterruptHandler handler;
   lines.clear();

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -562,13 +563,17 @@ void RefuseDeepBracketsIn(CompilerState& s, TextList& lines, int count) {
 // or empty. Anything else is a statement that no pass knew, which gpasm would reject or
 // misread: a one-word line that is no label would become one, and do nothing.
 void CheckUnknownCommands(CompilerState& s) {
-  const std::map<std::string, int> counts = WordCounts(s);
+  // The words of the whole program are counted when a line of one word first asks.
+  std::optional<std::map<std::string, int>> counts;
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     const std::string& line = s.ProgramLines[i];
     SetCurrentLine(s, i);
     if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';') continue;
     if (s.ProgramLines.StatementAt(i).kind == StatementKind::Goto || line.back() == ':') continue;
-    if (line.find_first_of(" \t") == std::string::npos && !IsUnknownWord(s, line, counts)) continue;
+    if (line.find_first_of(" \t") == std::string::npos) {
+      if (!counts) counts = WordCounts(s);
+      if (!IsUnknownWord(s, line, *counts)) continue;
+    }
     AddError(s, "Unknown command: " + line);
   }
 }

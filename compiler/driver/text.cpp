@@ -12,7 +12,8 @@ namespace kestrel {
 char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 std::string UCase(std::string text) {
-  for (char& c : text) c = UpperChar(c);
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   return text;
 }
 
@@ -147,12 +148,15 @@ bool StandsAloneInExpression(const std::string& text, const std::string& word) {
   return false;
 }
 
-bool ContinuesWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+// The letters and digits of the C locale, which the compiler never leaves, without a
+// call into the C library: every character of every line is asked about.
+bool ContinuesWord(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
 
 int FindWord(const std::string& text, const std::string& word, int start) {
   if (word.empty()) return 0;
-  const std::string upper = UCase(text), find = UCase(word);
-  for (int at = InStr(upper, find, start); at > 0; at = InStr(upper, find, at + 1)) {
+  for (int at = InStrNoCase(text, word, start); at > 0; at = InStrNoCase(text, word, at + 1)) {
     const size_t begin = static_cast<size_t>(at - 1), end = begin + word.size();
     if ((begin == 0 || !ContinuesWord(text[begin - 1])) && (end >= text.size() || !ContinuesWord(text[end])))
       return at;
@@ -161,6 +165,20 @@ int FindWord(const std::string& text, const std::string& word, int start) {
 }
 
 bool StartsWithWord(const std::string& text, const std::string& word) { return FindWord(text, word) == 1; }
+
+std::vector<std::string> WhiteSpaceWords(const std::string& text, size_t most) {
+  const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  std::vector<std::string> words;
+  size_t at = 0;
+  while (words.size() < most) {
+    while (at < text.size() && isSpace(text[at])) at++;
+    if (at == text.size()) break;
+    const size_t start = at;
+    while (at < text.size() && !isSpace(text[at])) at++;
+    words.push_back(text.substr(start, at - start));
+  }
+  return words;
+}
 
 // ---- numbers ------------------------------------------------------------------------------
 

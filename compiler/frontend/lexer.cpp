@@ -171,6 +171,15 @@ std::vector<Token> Lex(const std::string& line, LineOrigin origin, bool statemen
 
 std::vector<Token> LexLine(const std::string& line, LineOrigin origin) { return Lex(line, origin, true); }
 
+const std::vector<Token>& LastLineTokens::Of(const std::string& line) {
+  if (!filled_ || line != line_) {
+    tokens_ = LexLine(line);
+    line_ = line;
+    filled_ = true;
+  }
+  return tokens_;
+}
+
 std::vector<Token> LexExpression(const std::string& text, LineOrigin origin) {
   return Lex(text, origin, false);
 }

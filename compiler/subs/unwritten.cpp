@@ -14,21 +14,6 @@ namespace kestrel {
 
 namespace {
 
-// The first count words of text that white space separates, as a stream reads them
-// (fewer when the text has fewer); read once for every program line.
-std::vector<std::string> FirstWords(const std::string& text, size_t count) {
-  std::vector<std::string> words;
-  size_t at = 0;
-  while (words.size() < count) {
-    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) at++;
-    if (at == text.size()) break;
-    const size_t start = at;
-    while (at < text.size() && !std::isspace(static_cast<unsigned char>(text[at]))) at++;
-    words.push_back(text.substr(start, at - start));
-  }
-  return words;
-}
-
 // The mnemonic (lower case) and the first operand (upper case) of an instruction line;
 // false for labels, comments and directives.
 bool ReadInstruction(const std::string& line, std::string& mnemonic, std::string& operand) {
@@ -36,7 +21,7 @@ bool ReadInstruction(const std::string& line, std::string& mnemonic, std::string
   std::string body = line;
   for (char& c : body)
     if (c == '\t' || c == ',') c = ' ';
-  std::vector<std::string> words = FirstWords(body, 2);
+  std::vector<std::string> words = WhiteSpaceWords(body, 2);
   if (!words.empty()) mnemonic = std::move(words[0]);
   if (words.size() > 1) operand = std::move(words[1]);
   mnemonic = LCase(mnemonic);
@@ -70,7 +55,7 @@ void WarnUnwrittenVariables(CompilerState& s) {
     std::string mnemonic, operand;
     if (!ReadInstruction(s.ProgramLines[i], mnemonic, operand)) continue;
     if (mnemonic == "movlw" && (operand == "LOW" || operand == "HIGH")) {
-      const std::vector<std::string> words = FirstWords(UCase(s.ProgramLines[i]), 3);
+      const std::vector<std::string> words = WhiteSpaceWords(UCase(s.ProgramLines[i]), 3);
       if (words.size() == 3) operand = words[2];
     }
     if (!variables.count(operand)) continue;
