@@ -605,19 +605,21 @@ void OptimiseVariableClears(CompilerState& s) {
   const std::string zero = FormatOutputLine(" movlw 0"), store = FormatOutputLine(" movwf ");
   const std::set<std::pair<int, int>> own = OwnInstructionLines(s);
   InstructionList& list = s.Program;
-  InstructionList out;
-  out.reserve(list.size());
+  // In place: entries before kept are the result so far, which never reaches entry i.
+  size_t kept = 0;
   for (size_t i = 0; i < list.size(); i++) {
-    if (i + 1 < list.size() && list[i].text == zero && (out.empty() || !IsSkip(out.back())) &&
+    if (i + 1 < list.size() && list[i].text == zero && (kept == 0 || !IsSkip(list[kept - 1])) &&
         !own.count({list[i].origin.file, list[i].origin.line}) &&
         Left(list[i + 1].text, static_cast<int>(store.size())) == store && !WTakenAfter(list, i + 1)) {
-      out.push_back(ReadInstruction("\tclrf" + list[i + 1].text.substr(store.size() - 1), list[i].origin, 0));
+      Instruction clear = ReadInstruction("\tclrf" + list[i + 1].text.substr(store.size() - 1), list[i].origin, 0);
+      list[kept++] = std::move(clear);
       i++;
       continue;
     }
-    out.push_back(std::move(list[i]));
+    if (kept != i) list[kept] = std::move(list[i]);
+    kept++;
   }
-  list = std::move(out);
+  list.resize(kept);
 }
 
 }  // namespace kestrel
