@@ -5,6 +5,7 @@
 #include <iterator>
 #include <set>
 #include <string_view>
+#include <unordered_set>
 
 #include "compiler/driver/text.h"
 
@@ -14,9 +15,16 @@ namespace {
 
 bool IsBlankChar(char c) { return c == ' ' || c == '\t'; }
 
+// The text without its leading and trailing blanks, as Trim cuts it, without a copy.
+std::string_view TrimmedView(std::string_view text) {
+  const size_t start = text.find_first_not_of(' ');
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(' ') - start + 1);
+}
+
 // The 14-bit core's instructions and gpasm's one-word pseudo-instructions.
 bool IsOneWordInstruction(const std::string& mnemonic) {
-  static const std::set<std::string> kInstructions = {
+  static const std::unordered_set<std::string> kInstructions = {
       "addwf", "andwf", "clrf",  "clrw",  "comf",   "decf",   "decfsz", "incf",  "incfsz", "iorwf",
       "movf",  "movwf", "nop",   "rlf",   "rrf",    "subwf",  "swapf",  "xorwf", "bcf",    "bsf",
       "btfsc", "btfss", "addlw", "andlw", "call",   "clrwdt", "goto",   "iorlw", "movlw",  "retfie",
@@ -31,12 +39,10 @@ bool IsOneWordInstruction(const std::string& mnemonic) {
 
 // The text without its comment, TABs read as blanks, trimmed.
 std::string CodePart(const std::string& text) {
-  std::string body = text;
+  std::string body = text.substr(0, text.find(';'));
   for (char& c : body)
     if (c == '\t') c = ' ';
-  size_t semi = body.find(';');
-  if (semi != std::string::npos) body = body.substr(0, semi);
-  return Trim(body);
+  return std::string(TrimmedView(body));
 }
 
 }  // namespace
@@ -124,13 +130,6 @@ bool TakesW(const Instruction& entry) {
 }
 
 namespace {
-
-// The text without its leading and trailing blanks, as Trim cuts it, without a copy.
-std::string_view TrimmedView(std::string_view text) {
-  const size_t start = text.find_first_not_of(' ');
-  if (start == std::string_view::npos) return {};
-  return text.substr(start, text.find_last_not_of(' ') - start + 1);
-}
 
 std::string InCapitals(std::string_view text) {
   std::string upper(text);

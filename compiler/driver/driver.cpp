@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <map>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "compiler/backend/banks.h"
@@ -516,15 +516,16 @@ void ForEachProgramWord(const CompilerState& s, Visit visit) {
 }
 
 // How often each word (upper case) stands in the program lines.
-std::map<std::string, int> WordCounts(const CompilerState& s) {
-  std::map<std::string, int> counts;
+std::unordered_map<std::string, int> WordCounts(const CompilerState& s) {
+  std::unordered_map<std::string, int> counts;
   ForEachProgramWord(s, [&](const std::string& word, int) { counts[word]++; });
   return counts;
 }
 
 // A line of one word that the compiler did not write as a label: nothing jumps to it,
 // it names no routine, and the system's labels start with "Sys".
-bool IsUnknownWord(const CompilerState& s, const std::string& line, const std::map<std::string, int>& counts) {
+bool IsUnknownWord(const CompilerState& s, const std::string& line,
+                   const std::unordered_map<std::string, int>& counts) {
   const std::string upper = UCase(line);
   if (Left(upper, 3) == "SYS" || upper == "BASPROGRAMEND") return false;
   for (char c : upper)
@@ -564,7 +565,7 @@ void RefuseDeepBracketsIn(CompilerState& s, TextList& lines, int count) {
 // misread: a one-word line that is no label would become one, and do nothing.
 void CheckUnknownCommands(CompilerState& s) {
   // The words of the whole program are counted when a line of one word first asks.
-  std::optional<std::map<std::string, int>> counts;
+  std::optional<std::unordered_map<std::string, int>> counts;
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     const std::string& line = s.ProgramLines[i];
     SetCurrentLine(s, i);

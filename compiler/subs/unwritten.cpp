@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <map>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "compiler/driver/linestore.h"
@@ -30,7 +30,7 @@ bool ReadInstruction(const std::string& line, std::string& mnemonic, std::string
 }
 
 // The variable a name belongs to: a word's high byte counts as the word.
-std::string OwnerOf(const std::string& upper, const std::set<std::string>& variables) {
+std::string OwnerOf(const std::string& upper, const std::unordered_set<std::string>& variables) {
   if (upper.size() > 2 && upper.compare(upper.size() - 2, 2, "_H") == 0) {
     const std::string base = upper.substr(0, upper.size() - 2);
     if (variables.count(base)) return base;
@@ -47,9 +47,9 @@ bool IsCompilersOwn(const CompilerState& s, const std::string& upper) {
 
 void WarnUnwrittenVariables(CompilerState& s) {
   if (s.ErrorCount > 0) return;
-  std::set<std::string> variables;
+  std::unordered_set<std::string> variables;
   for (const Variable& v : s.Variables) variables.insert(UCase(v.name));
-  std::set<std::string> written;
+  std::unordered_set<std::string> written;
   std::map<std::string, int> firstUse;  // program line of the first instruction on it
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     std::string mnemonic, operand;
