@@ -5,7 +5,6 @@
 #include <cctype>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "compiler/chip/variables.h"
 #include "compiler/driver/linestore.h"
@@ -65,7 +64,7 @@ std::string KnownEvents() {
 // "ON INTERRUPT event CALL sub": its handler, or false after reporting what is wrong.
 bool ReadOnInterrupt(CompilerState& s, const std::string& line, const std::vector<InterruptSource>& sources,
                      InterruptHandler& handler) {
-  const std::vector<std::string> words = Words(line);
+  const std::vector<std::string> words = WhiteSpaceWords(line);
   if (words.size() != 5 || UCase(words[3]) != "CALL") {
     AddError(s, "ON INTERRUPT takes an event and a SUB, as in ON INTERRUPT Timer0Overflow CALL Tick: " + line);
     return false;

@@ -3,6 +3,7 @@
 // a handler variable that the caller loads with the array's address.
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <vector>
 
 #include "compiler/commands/arrays.h"

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <map>
+#include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "compiler/backend/banks.h"
@@ -514,15 +515,16 @@ void ForEachProgramWord(const CompilerState& s, Visit visit) {
 }
 
 // How often each word (upper case) stands in the program lines.
-std::map<std::string, int> WordCounts(const CompilerState& s) {
-  std::map<std::string, int> counts;
+std::unordered_map<std::string, int> WordCounts(const CompilerState& s) {
+  std::unordered_map<std::string, int> counts;
   ForEachProgramWord(s, [&](const std::string& word, int) { counts[word]++; });
   return counts;
 }
 
 // A line of one word that the compiler did not write as a label: nothing jumps to it,
 // it names no routine, and the system's labels start with "Sys".
-bool IsUnknownWord(const CompilerState& s, const std::string& line, const std::map<std::string, int>& counts) {
+bool IsUnknownWord(const CompilerState& s, const std::string& line,
+                   const std::unordered_map<std::string, int>& counts) {
   const std::string upper = UCase(line);
   if (Left(upper, 3) == "SYS" || upper == "BASPROGRAMEND") return false;
   for (char c : upper)
@@ -559,13 +561,17 @@ void RefuseDeepBracketsIn(CompilerState& s, TextList& lines, int count) {
 // or empty. Anything else is a statement that no pass knew, which gpasm would reject or
 // misread: a one-word line that is no label would become one, and do nothing.
 void CheckUnknownCommands(CompilerState& s) {
-  const std::map<std::string, int> counts = WordCounts(s);
+  // The words of the whole program are counted when a line of one word first asks.
+  std::optional<std::unordered_map<std::string, int>> counts;
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     const std::string& line = s.ProgramLines[i];
     SetCurrentLine(s, i);
     if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';') continue;
     if (s.ProgramLines.StatementAt(i).kind == StatementKind::Goto || line.back() == ':') continue;
-    if (line.find_first_of(" \t") == std::string::npos && !IsUnknownWord(s, line, counts)) continue;
+    if (line.find_first_of(" \t") == std::string::npos) {
+      if (!counts) counts = WordCounts(s);
+      if (!IsUnknownWord(s, line, *counts)) continue;
+    }
     AddError(s, "Unknown command: " + line);
   }
 }
@@ -597,19 +603,21 @@ void OptimiseVariableClears(CompilerState& s) {
   const std::string zero = FormatOutputLine(" movlw 0"), store = FormatOutputLine(" movwf ");
   const std::set<std::pair<int, int>> own = OwnInstructionLines(s);
   InstructionList& list = s.Program;
-  InstructionList out;
-  out.reserve(list.size());
+  // In place: entries before kept are the result so far, which never reaches entry i.
+  size_t kept = 0;
   for (size_t i = 0; i < list.size(); i++) {
-    if (i + 1 < list.size() && list[i].text == zero && (out.empty() || !IsSkip(out.back())) &&
+    if (i + 1 < list.size() && list[i].text == zero && (kept == 0 || !IsSkip(list[kept - 1])) &&
         !own.count({list[i].origin.file, list[i].origin.line}) &&
         Left(list[i + 1].text, static_cast<int>(store.size())) == store && !WTakenAfter(list, i + 1)) {
-      out.push_back(ReadInstruction("\tclrf" + list[i + 1].text.substr(store.size() - 1), list[i].origin, 0));
+      Instruction clear = ReadInstruction("\tclrf" + list[i + 1].text.substr(store.size() - 1), list[i].origin, 0);
+      list[kept++] = std::move(clear);
       i++;
       continue;
     }
-    out.push_back(std::move(list[i]));
+    if (kept != i) list[kept] = std::move(list[i]);
+    kept++;
   }
-  list = std::move(out);
+  list.resize(kept);
 }
 
 }  // namespace kestrel

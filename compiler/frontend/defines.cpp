@@ -1,6 +1,7 @@
 // Define substitution and line splitting: the last two steps of the front end.
 #include "compiler/frontend/defines.h"
 
+#include <bitset>
 #include <cstring>
 #include <vector>
 
@@ -115,12 +116,26 @@ bool HoldsSeveralCommands(const std::string& line) {
 
 }  // namespace
 
+namespace {
+
+// The characters a line holds: a define whose name begins with none of them is not in
+// it, and most defines are not in most lines.
+std::bitset<256> CharactersOf(const std::string& line) {
+  std::bitset<256> present;
+  for (char c : line) present.set(static_cast<unsigned char>(c));
+  return present;
+}
+
+}  // namespace
+
 void ReplaceDefinesInLine(CompilerState& s, std::string& line) {
-  for (int k = 1; k <= s.Constants.Count(); k++) {
-    const std::string name = s.Constants.At(k).name;
-    if (name.empty() || line.find(name) == std::string::npos) continue;
-    const std::string value = s.Constants.At(k).value;
-    const int file = s.Constants.At(k).file;
+  std::bitset<256> present = CharactersOf(line);
+  for (const Constant& constant : s.Constants) {
+    const std::string& name = constant.name;
+    if (name.empty() || !present.test(static_cast<unsigned char>(name[0])) || line.find(name) == std::string::npos)
+      continue;
+    const std::string& value = constant.value;
+    const int file = constant.file;
     // A value that names the define itself would never give a stable line. A name
     // holding the stand-in character (binary junk in the source) would be found again
     // in its own stand-in for ever.
@@ -138,10 +153,11 @@ void ReplaceDefinesInLine(CompilerState& s, std::string& line) {
       }
       if (line.size() > kMaxLineLength) break;
     }
-    if (!hidden) continue;
-    for (size_t pos = line.find(kHidden); pos != std::string::npos;
-         pos = line.find(kHidden, pos + name.size()))
-      line.replace(pos, 1, name);
+    if (hidden)
+      for (size_t pos = line.find(kHidden); pos != std::string::npos;
+           pos = line.find(kHidden, pos + name.size()))
+        line.replace(pos, 1, name);
+    present = CharactersOf(line);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "compiler/driver/text.h"
 #include "compiler/expr/instructions.h"
@@ -129,6 +130,8 @@ namespace {
 // always that operator (a FOR bound A XOR B'0110' becomes A#B'0110').
 std::vector<Token> Lex(const std::string& line, LineOrigin origin, bool statements) {
   std::vector<Token> tokens;
+  // About one token in three characters ("X = A + 1"): most lines need no second allocation.
+  tokens.reserve(line.size() / 3 + 2);
   bool statementStart = statements;
   size_t i = SkipBlanks(line, 0);
   while (i < line.size()) {
@@ -157,9 +160,9 @@ std::vector<Token> Lex(const std::string& line, LineOrigin origin, bool statemen
       t.length = OperatorAt(line, i);
     }
     if (t.text.empty()) t.text = line.substr(t.offset, t.length);
-    tokens.push_back(t);
     statementStart = statements && t.Is(TokenKind::Operator, ":");
     i = SkipBlanks(line, t.End());
+    tokens.push_back(std::move(t));
   }
   return tokens;
 }
@@ -167,6 +170,15 @@ std::vector<Token> Lex(const std::string& line, LineOrigin origin, bool statemen
 }  // namespace
 
 std::vector<Token> LexLine(const std::string& line, LineOrigin origin) { return Lex(line, origin, true); }
+
+const std::vector<Token>& LastLineTokens::Of(const std::string& line) {
+  if (!filled_ || line != line_) {
+    tokens_ = LexLine(line);
+    line_ = line;
+    filled_ = true;
+  }
+  return tokens_;
+}
 
 std::vector<Token> LexExpression(const std::string& text, LineOrigin origin) {
   return Lex(text, origin, false);

@@ -51,6 +51,19 @@ std::vector<Token> LexExpression(const std::string& text, LineOrigin origin = {}
 // when none does: a "B" that begins a word, binary digits and the closing quote.
 size_t BinaryConstantAt(const std::string& line, size_t at);
 
+// The tokens of the line last lexed, kept: the steps that each read a statement, and
+// mostly leave it as it was, lex it once. What Of returns is LexLine(line), valid until
+// the next call.
+class LastLineTokens {
+ public:
+  const std::vector<Token>& Of(const std::string& line);
+
+ private:
+  bool filled_ = false;
+  std::string line_;
+  std::vector<Token> tokens_;
+};
+
 // The index of the first comment mark (";" or "'") of a line, npos when none.
 size_t CommentMarkAt(const std::vector<Token>& tokens);
 

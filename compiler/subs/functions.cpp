@@ -268,6 +268,10 @@ void TakeOutSubroutineUses(CompilerState& s, const std::vector<Function>& functi
     if (!MayUseFunctions(s.SubroutineLines[i])) continue;
     SetCurrentSubroutineLine(s, i);
     std::string callText;
+    // The owner (whose own name is no use of itself) is looked up only for a line that
+    // names some function: few do, and the look-up reads the whole routine table.
+    size_t anyUse = 0;
+    if (!FirstUse(functions, 0, s.SubroutineLines[i], anyUse)) continue;
     int owner = OwnerOfLine(s, i);
     while (uses < kMaxUses && TakeOutOneUse(s, functions, owner, log, s.SubroutineLines[i], callText)) {
       InsertInRoutine(s, callText, i);
