@@ -94,7 +94,7 @@ TEST_F(Directives, FirstSettingWinsExceptConfigWhichCollects) {
 // are passed over as any unknown directive is, and take nothing from the known one.
 TEST_F(Directives, NamesThatBeginWithADirectivesNameAreOtherDirectives) {
   Read({"#OSCCAL 52", "#INTOSC", "#CONFIGURE WDT_ON", "#RAMSIZE 20", "#CHIPSET 16F877A, 20",
-        "#DEFINED LED 5", "#DEFINEX Y': 1", "#OSC XT", "#CHIP 16F84, 4", "X = 1"});
+        "#DEFINED LED 5", "#DEFINEX Y': 1", "#IFDEFINED LED", "#OSC XT", "#ENDIFS", "#CHIP 16F84, 4", "X = 1"});
   EXPECT_EQ(f.s.Oscillator, "XT");
   EXPECT_EQ(f.s.InterruptSetting, "");
   EXPECT_EQ(f.s.ConfigSetting, "");

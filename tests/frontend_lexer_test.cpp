@@ -113,6 +113,28 @@ TEST(Lexer, KeywordsAreWholeTokens) {
   EXPECT_EQ(FindOperator(LexLine("A$ = \"a:b\": X = 1"), ":"), 4);
 }
 
+// The directive a line begins with is the name the lexer reads there, and the same
+// name is the line's first token.
+TEST(Lexer, DirectiveAtIsTheWholeNameTheLineBeginsWith) {
+  struct DirectiveCase {
+    const char* line;
+    const char* directive;
+  };
+  const DirectiveCase cases[] = {
+      {"#IFDEF DEBUG", "#IFDEF"},   {"#IFDEFINED DEBUG", "#IFDEFINED"}, {"#ifdef x", "#ifdef"},
+      {"#ENDIF", "#ENDIF"},         {"#ENDIF_X", "#ENDIF_X"},           {"#OSC(HS)", "#OSC"},
+      {"# IFDEF", ""},              {"#1", ""},                         {" #IFDEF X", ""},
+      {"IFDEF X", ""},              {"", ""},
+  };
+  for (const DirectiveCase& c : cases) {
+    EXPECT_EQ(DirectiveAt(c.line), c.directive) << c.line;
+    const std::vector<Token> tokens = LexLine(c.line);
+    if (*c.directive) {
+      EXPECT_EQ(tokens.at(0).text, c.directive) << c.line;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kestrel
 

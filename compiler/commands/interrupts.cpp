@@ -30,14 +30,6 @@ bool FlagIsReadOnly(const InterruptSource& source) {
   return flag == "RCIF" || flag == "TXIF";
 }
 
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  std::string word;
-  while (in >> word) words.push_back(word);
-  return words;
-}
-
 // The row of the subroutine table whose routine has the name (any case), 0 when none.
 int FindRoutineRow(const CompilerState& s, const std::string& name) { return s.Subroutines.FindBaseNoCase(name); }
 

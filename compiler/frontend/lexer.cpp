@@ -84,6 +84,18 @@ size_t AssemblerEnd(const std::string& line, size_t at) {
   return end;
 }
 
+// Length of the name or directive name that starts at index at: its first character,
+// then every character that continues a word.
+size_t NameLength(const std::string& line, size_t at) {
+  size_t length = 1;
+  while (at + length < line.size() && ContinuesWord(line[at + length])) length++;
+  return length;
+}
+
+bool StartsDirective(const std::string& line, size_t at) {
+  return line[at] == '#' && at + 1 < line.size() && StartsName(line[at + 1]);
+}
+
 size_t SkipBlanks(const std::string& line, size_t at) {
   while (at < line.size() && IsBlank(line[at])) at++;
   return at;
@@ -146,9 +158,8 @@ std::vector<Token> Lex(const std::string& line, LineOrigin origin, bool statemen
     } else if (c == '"') {
       t.kind = TokenKind::String;
       t.length = StringAt(line, i);
-    } else if (StartsName(c) || (statementStart && c == '#' && i + 1 < line.size() && StartsName(line[i + 1]))) {
-      size_t length = 1;
-      while (i + length < line.size() && ContinuesWord(line[i + length])) length++;
+    } else if (StartsName(c) || (statementStart && StartsDirective(line, i))) {
+      const size_t length = NameLength(line, i);
       if (statementStart) {
         t = StatementName(line, i, length);
         t.origin = origin;
@@ -178,6 +189,11 @@ const std::vector<Token>& LastLineTokens::Of(const std::string& line) {
     filled_ = true;
   }
   return tokens_;
+}
+
+std::string DirectiveAt(const std::string& line) {
+  if (line.empty() || !StartsDirective(line, 0)) return "";
+  return line.substr(0, NameLength(line, 0));
 }
 
 std::vector<Token> LexExpression(const std::string& text, LineOrigin origin) {

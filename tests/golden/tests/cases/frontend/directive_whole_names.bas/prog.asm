@@ -37,10 +37,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:15: X = 3
+;prog.bas:17: X = 3
 	movlw	3
 	movwf	X
-;prog.bas:16: Y = LIMIT
+;prog.bas:18: Y = LIMIT
 	movlw	7
 	movwf	Y
 BASPROGRAMEND		
