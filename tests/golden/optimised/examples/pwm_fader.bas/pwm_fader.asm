@@ -125,21 +125,7 @@ DMS_FULL
 ;pwm.h:231: sub SysPWMDuty1(#NR PWMLevel)
 SYSPWMDUTY1		
 ;pwm.h:233: SysPWMScale
-	call	SYSPWMSCALE
-;pwm.h:234: DIR PWM1Pin OUT
-	banksel	TRISB
-	bcf	TRISB,3
-;pwm.h:235: CCPR1L = PWMOnTime_H
-	banksel	PWMONTIME_H
-	movf	PWMONTIME_H,W
-	movwf	CCPR1L
-;pwm.h:236: CCP1CON = PWMMode
-	movf	PWMMODE,W
-	movwf	CCP1CON
-	return	
-		
-;********************************************************************************
-		
+;SYSPWMSCALE stands here, in place of its only call:
 ;pwm.h:249: sub SysPWMScale
 SYSPWMSCALE		
 	movf	PWMLEVEL,W
@@ -167,8 +153,19 @@ SYSPWMSCALESTEP
 	btfsc	PWMONTIME,6
 	iorlw	16
 	movwf	PWMMODE
+;pwm.h:234: DIR PWM1Pin OUT
+	banksel	TRISB
+	bcf	TRISB,3
+;pwm.h:235: CCPR1L = PWMOnTime_H
+	banksel	PWMONTIME_H
+	movf	PWMONTIME_H,W
+	movwf	CCPR1L
+;pwm.h:236: CCP1CON = PWMMode
+	movf	PWMMODE,W
+	movwf	CCP1CON
 	return	
 		
 ;********************************************************************************
+		
 
  END

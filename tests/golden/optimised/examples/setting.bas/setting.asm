@@ -53,8 +53,20 @@ SystemInitialise
 ;setting.bas:9: LEVEL = EEPROMRead(0)
 	bcf	STATUS,RP0
 	clrf	SYSEEPROMADDRESS
-	call	FN_EEPROMREAD
-	movf	EEPROMREAD,W
+;FN_EEPROMREAD stands here, in place of its only call:
+;eeprom.h:38: FUNCTION EEPROMRead(SysEEPROMAddress)
+FN_EEPROMREAD		
+;eeprom.h:39: EEADR = SysEEPROMAddress
+	movf	SYSEEPROMADDRESS,W
+	banksel	EEADR
+	movwf	EEADR
+	bcf	EECON1,7
+	bsf	EECON1,0
+	movf	EEDATA,0
+;eeprom.h:43: movwf EEPROMRead
+	banksel	EEPROMREAD
+	movwf	EEPROMREAD
+;setting.bas:9: LEVEL = EEPROMRead(0)
 	movwf	LEVEL
 ;setting.bas:10: IF LEVEL > 7 THEN LEVEL = 3
 	sublw	7
@@ -85,7 +97,40 @@ SysWaitLoop1
 ;setting.bas:17: EEPROMWrite 0, LEVEL
 	clrf	SYSEEPROMADDRESS
 	movwf	SYSEEPROMVALUE
-	call	EEPROMWRITE 
+;EEPROMWRITE stands here, in place of its only call:
+;eeprom.h:17: SUB EEPROMWrite(#NR SysEEPROMAddress, SysEEPROMValue)
+EEPROMWRITE		
+;eeprom.h:18: EEADR = SysEEPROMAddress
+	movf	SYSEEPROMADDRESS,W
+	banksel	EEADR
+	movwf	EEADR
+;eeprom.h:19: EEDATA = SysEEPROMValue
+	banksel	SYSEEPROMVALUE
+	movf	SYSEEPROMVALUE,W
+	banksel	EEDATA
+	movwf	EEDATA
+;eeprom.h:20: movf INTCON,0
+	banksel	INTCON
+	movf	INTCON,0
+	movwf	SYSEEPROMINTCON
+	bcf	INTCON,7
+;eeprom.h:23: bcf EECON1,7
+	banksel	EECON1
+	bcf	EECON1,7
+	bsf	EECON1,2
+	movlw	85
+	movwf	EECON2
+	movlw	170
+	movwf	EECON2
+	bsf	EECON1,1
+	bcf	EECON1,2
+SYSEEPROMWRITING		
+	btfsc	EECON1,1
+	goto	SYSEEPROMWRITING
+;eeprom.h:34: btfsc SysEEPROMIntcon,7
+	banksel	SYSEEPROMINTCON
+	btfsc	SYSEEPROMINTCON,7
+	bsf	INTCON,7
 ;setting.bas:18: WAIT 20 ms
 	movlw	20
 	movwf	SysWaitTempMS
@@ -134,57 +179,6 @@ DMS_FULL
 		
 ;********************************************************************************
 		
-;eeprom.h:17: SUB EEPROMWrite(#NR SysEEPROMAddress, SysEEPROMValue)
-EEPROMWRITE		
-;eeprom.h:18: EEADR = SysEEPROMAddress
-	movf	SYSEEPROMADDRESS,W
-	banksel	EEADR
-	movwf	EEADR
-;eeprom.h:19: EEDATA = SysEEPROMValue
-	banksel	SYSEEPROMVALUE
-	movf	SYSEEPROMVALUE,W
-	banksel	EEDATA
-	movwf	EEDATA
-;eeprom.h:20: movf INTCON,0
-	banksel	INTCON
-	movf	INTCON,0
-	movwf	SYSEEPROMINTCON
-	bcf	INTCON,7
-;eeprom.h:23: bcf EECON1,7
-	banksel	EECON1
-	bcf	EECON1,7
-	bsf	EECON1,2
-	movlw	85
-	movwf	EECON2
-	movlw	170
-	movwf	EECON2
-	bsf	EECON1,1
-	bcf	EECON1,2
-SYSEEPROMWRITING		
-	btfsc	EECON1,1
-	goto	SYSEEPROMWRITING
-;eeprom.h:34: btfsc SysEEPROMIntcon,7
-	banksel	SYSEEPROMINTCON
-	btfsc	SYSEEPROMINTCON,7
-	bsf	INTCON,7
-	return	
 		
-;********************************************************************************
-		
-;eeprom.h:38: FUNCTION EEPROMRead(SysEEPROMAddress)
-FN_EEPROMREAD		
-;eeprom.h:39: EEADR = SysEEPROMAddress
-	movf	SYSEEPROMADDRESS,W
-	banksel	EEADR
-	movwf	EEADR
-	bcf	EECON1,7
-	bsf	EECON1,0
-	movf	EEDATA,0
-;eeprom.h:43: movwf EEPROMRead
-	banksel	EEPROMREAD
-	movwf	EEPROMREAD
-	return	
-		
-;********************************************************************************
 
  END

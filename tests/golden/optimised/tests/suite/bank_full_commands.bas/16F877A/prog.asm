@@ -74,7 +74,26 @@ SystemInitialise
 	movlw	3
 	bcf	STATUS,RP0
 	movwf	COUNT
-	call	FILLBUF 
+;FILLBUF stands here, in place of its only call:
+;prog.bas:24: SUB FILLBUF(ARR(), COUNT)
+FILLBUF		
+;prog.bas:25: ARR(1) = COUNT
+	movlw	1
+	bsf	STATUS,RP0
+	addwf	SysARRHandler,W
+	bcf	STATUS,RP0
+	movwf	FSR
+	movf	COUNT,W
+	movwf	INDF
+;prog.bas:26: ARR(2) = COUNT + 1
+	movlw	2
+	bsf	STATUS,RP0
+	addwf	SysARRHandler,W
+	bcf	STATUS,RP0
+	movwf	FSR
+	movlw	1
+	addwf	COUNT,W
+	movwf	INDF
 ;prog.bas:37: D1 = VALS(1)
 	movlw	204
 	movwf	FSR
@@ -108,10 +127,28 @@ SysReadString1
 	bsf	STATUS,RP0
 	movwf	SysTEXTHandler
 	bcf	SysTEXTHandler_H,0
+;SAY stands here, in place of its only call:
+;prog.bas:28: SUB SAY(TEXT())
+SAY		
+;prog.bas:29: SLEN = TEXT(0)
+	movlw	0
+	addwf	SysTEXTHandler,W
 	bcf	STATUS,RP0
-	call	SAY 
+	movwf	FSR
+	movf	INDF,W
+	bsf	STATUS,RP0
+	movwf	SLEN
+;prog.bas:30: FIRST = TEXT(1)
+	movlw	1
+	addwf	SysTEXTHandler,W
+	bcf	STATUS,RP0
+	movwf	FSR
+	movf	INDF,W
+	bsf	STATUS,RP0
+	movwf	FIRST
 ;prog.bas:40: NAME = "Bye"
 	movlw	210
+	bcf	STATUS,RP0
 	movwf	FSR
 	bsf	STATUS,RP0
 	clrf	StringPointer
@@ -339,28 +376,6 @@ DMS_FULL
 		
 ;********************************************************************************
 		
-;prog.bas:24: SUB FILLBUF(ARR(), COUNT)
-FILLBUF		
-;prog.bas:25: ARR(1) = COUNT
-	movlw	1
-	bsf	STATUS,RP0
-	addwf	SysARRHandler,W
-	bcf	STATUS,RP0
-	movwf	FSR
-	movf	COUNT,W
-	movwf	INDF
-;prog.bas:26: ARR(2) = COUNT + 1
-	movlw	2
-	bsf	STATUS,RP0
-	addwf	SysARRHandler,W
-	bcf	STATUS,RP0
-	movwf	FSR
-	movlw	1
-	addwf	COUNT,W
-	movwf	INDF
-	return	
-		
-;********************************************************************************
 		
 ;prog.bas:32: FUNCTION ADDUP(X1, X2)
 FN_ADDUP		
@@ -374,29 +389,5 @@ FN_ADDUP
 		
 ;********************************************************************************
 		
-;prog.bas:28: SUB SAY(TEXT())
-SAY		
-;prog.bas:29: SLEN = TEXT(0)
-	movlw	0
-	bsf	STATUS,RP0
-	addwf	SysTEXTHandler,W
-	bcf	STATUS,RP0
-	movwf	FSR
-	movf	INDF,W
-	bsf	STATUS,RP0
-	movwf	SLEN
-;prog.bas:30: FIRST = TEXT(1)
-	movlw	1
-	addwf	SysTEXTHandler,W
-	bcf	STATUS,RP0
-	movwf	FSR
-	movf	INDF,W
-	bsf	STATUS,RP0
-	movwf	FIRST
-;prog.bas:28: SUB SAY(TEXT())
-	bcf	STATUS,RP0
-	return	
-		
-;********************************************************************************
 
  END

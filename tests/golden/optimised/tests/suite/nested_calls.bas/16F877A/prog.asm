@@ -83,7 +83,33 @@ SysForLoop1
 	rlf	SysTemp1,F
 	movf	SysTemp1,W
 	movwf	AVALUE
-	call	ACCUMULATE 
+;ACCUMULATE stands here, in place of its only call:
+;prog.bas:37: SUB ACCUMULATE(AVALUE)
+ACCUMULATE		
+;prog.bas:38: SCALED = TIMESTEN(AVALUE)
+	movf	AVALUE,W
+	movwf	TVALUE
+	call	FN_TIMESTEN
+	movf	TIMESTEN,W
+	movwf	SCALED
+;prog.bas:39: CLIP SCALED, 150
+	movwf	CVALUE
+	movlw	150
+	movwf	CMAX
+	call	CLIP 
+	movf	CVALUE,W
+	movwf	SCALED
+;prog.bas:40: GRAND = GRAND + SCALED
+	addwf	GRAND,W
+	movwf	SysTemp1
+	movf	GRAND_H,W
+	btfsc	STATUS,C
+	incf	GRAND_H,W
+	movwf	SysTemp1_H
+	movf	SysTemp1,W
+	movwf	GRAND
+	movf	SysTemp1_H,W
+	movwf	GRAND_H
 ;prog.bas:63: NEXT
 	movlw	3
 	subwf	N,W
@@ -119,60 +145,14 @@ SysForLoop1
 	movf	CVALUE,W
 	movwf	CLIPPED
 ;prog.bas:69: GOSUB SIGNAL
-	call	SIGNAL
-	goto	DONE
+;SIGNAL stands here, in place of its only call:
 SIGNAL		
 ;prog.bas:72: FOR B2 = 1 TO 3
 	clrf	B2
 SysForLoop2		
 	incf	B2,F
 ;prog.bas:73: BEEP
-	call	BEEP
-;prog.bas:74: NEXT
-	movlw	3
-	subwf	B2,W
-	btfss	STATUS, C
-	goto	SysForLoop2
-	return	
-DONE		
-BASPROGRAMEND		
-	sleep	
-	goto	$
-		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;prog.bas:37: SUB ACCUMULATE(AVALUE)
-ACCUMULATE		
-;prog.bas:38: SCALED = TIMESTEN(AVALUE)
-	movf	AVALUE,W
-	movwf	TVALUE
-	call	FN_TIMESTEN
-	movf	TIMESTEN,W
-	movwf	SCALED
-;prog.bas:39: CLIP SCALED, 150
-	movwf	CVALUE
-	movlw	150
-	movwf	CMAX
-	call	CLIP 
-	movf	CVALUE,W
-	movwf	SCALED
-;prog.bas:40: GRAND = GRAND + SCALED
-	addwf	GRAND,W
-	movwf	SysTemp1
-	movf	GRAND_H,W
-	btfsc	STATUS,C
-	incf	GRAND_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	GRAND
-	movf	SysTemp1_H,W
-	movwf	GRAND_H
-	return	
-		
-;********************************************************************************
-		
+;BEEP stands here, in place of its only call:
 ;prog.bas:43: SUB BEEP
 BEEP		
 ;prog.bas:44: PULSEOUT BEEPER, 2 10us
@@ -190,9 +170,21 @@ SysDelay1
 	call	Delay_MS
 ;prog.bas:46: BEEPS = BEEPS + 1
 	incf	BEEPS,F
-	return	
+;prog.bas:74: NEXT
+	movlw	3
+	subwf	B2,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+DONE		
+BASPROGRAMEND		
+	sleep	
+	goto	$
 		
 ;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+		
 		
 ;prog.bas:33: SUB CLIP(CVALUE, CMAX)
 CLIP		
@@ -237,27 +229,17 @@ DMS_FULL
 ;prog.bas:24: FUNCTION TIMESTEN(TVALUE)
 FN_TIMESTEN		
 ;prog.bas:25: LOGIT
-	call	LOGIT
+;LOGIT stands here, in place of its only call:
+;prog.bas:29: SUB LOGIT
+LOGIT		
+;prog.bas:30: LOGGED = LOGGED + 1
+	incf	LOGGED,F
 ;prog.bas:26: TIMESTEN = TVALUE * 10
 	movf	TVALUE,W
 	movwf	SYSCALCTEMPA
 	movlw	10
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
-	movf	SYSCALCTEMPX,W
-	movwf	TIMESTEN
-	return	
-		
-;********************************************************************************
-		
-;prog.bas:29: SUB LOGIT
-LOGIT		
-;prog.bas:30: LOGGED = LOGGED + 1
-	incf	LOGGED,F
-	return	
-		
-;********************************************************************************
-		
+;SYSMULTSUB stands here, in place of its only call:
 ;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SYSCALCTEMPX
@@ -292,8 +274,13 @@ SYSMULTSUB
 	rlf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,0
 	addwf	SYSCALCTEMPX,1
+;prog.bas:26: TIMESTEN = TVALUE * 10
+	movf	SYSCALCTEMPX,W
+	movwf	TIMESTEN
 	return	
 		
 ;********************************************************************************
+		
+		
 
  END

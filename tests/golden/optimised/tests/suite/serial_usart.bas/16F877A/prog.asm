@@ -150,7 +150,17 @@ SysDoLoop_E1
 SysForLoop1		
 	incf	K,F
 ;prog.bas:27: LAST = SerialReceive
-	call	FN_SERIALRECEIVE
+;FN_SERIALRECEIVE stands here, in place of its only call:
+;serial.h:61: FUNCTION SerialReceive
+FN_SERIALRECEIVE		
+SYSSERIALRECEIVEWAIT		
+;serial.h:63: SysSerialRestart
+	call	SYSSERIALRESTART
+	btfss	PIR1,5
+	goto	SYSSERIALRECEIVEWAIT
+	movf	RCREG,0
+	movwf	SERIALRECEIVE
+;prog.bas:27: LAST = SerialReceive
 	movf	SERIALRECEIVE,W
 	movwf	LAST
 ;prog.bas:28: SerialSend 91
@@ -239,69 +249,7 @@ FN_SERIALREADY
 		
 ;********************************************************************************
 		
-;serial.h:61: FUNCTION SerialReceive
-FN_SERIALRECEIVE		
-SYSSERIALRECEIVEWAIT		
-;serial.h:63: SysSerialRestart
-	call	SYSSERIALRESTART
-	btfss	PIR1,5
-	goto	SYSSERIALRECEIVEWAIT
-	movf	RCREG,0
-	movwf	SERIALRECEIVE
-	return	
 		
-;********************************************************************************
-		
-;digits.h:75: SUB NumberToHex(#NR SysHexValue AS WORD, SysHexWidth)
-NUMBERTOHEX		
-;digits.h:78: SysNumberLength = 0
-	clrf	SYSNUMBERLENGTH
-;digits.h:79: IF SysHexWidth > 4 THEN SysHexWidth = 0
-	movf	SYSHEXWIDTH,W
-	sublw	4
-	btfss	STATUS, C
-	clrf	SYSHEXWIDTH
-;digits.h:80: IF SysHexWidth = 0 THEN SysHexWidth = 4
-	movf	SYSHEXWIDTH,W
-	btfss	STATUS, Z
-	goto	ENDIF3
-	movlw	4
-	movwf	SYSHEXWIDTH
-ENDIF3		
-;digits.h:81: SysHexSkip = 4 - SysHexWidth
-	movlw	4
-	movwf	SysTemp1
-	movf	SYSHEXWIDTH,W
-	subwf	SysTemp1,W
-	movwf	SYSHEXSKIP
-SYSHEXSKIPDIGIT		
-	movf	SYSHEXSKIP,1
-	btfsc	STATUS,2
-	goto	SYSHEXNEXTDIGIT
-;digits.h:86: SysHexDigitUp
-	call	SYSHEXDIGITUP
-	decf	SYSHEXSKIP,1
-	goto	SYSHEXSKIPDIGIT
-SYSHEXNEXTDIGIT		
-	swapf	SYSHEXVALUE_H,0
-	andlw	15
-	movwf	SYSHEXDIGIT
-;digits.h:93: SysNumberPut SysHexDigit
-	movf	SYSHEXDIGIT,W
-	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-;digits.h:94: SysHexDigitUp
-	call	SYSHEXDIGITUP
-	decfsz	SYSHEXWIDTH,1
-	goto	SYSHEXNEXTDIGIT
-;digits.h:97: NumberText(0) = SysNumberLength
-	movlw	212
-	movwf	FSR
-	movf	SYSNUMBERLENGTH,W
-	movwf	INDF
-	return	
-		
-;********************************************************************************
 		
 ;serial.h:86: SUB SerialPrint(SysSerialText())
 SERIALPRINT		
@@ -344,7 +292,75 @@ SERIALPRINTHEX
 	movwf	SYSHEXVALUE_H
 	movf	SYSSERIALWIDTH,W
 	movwf	SYSHEXWIDTH
-	call	NUMBERTOHEX 
+;NUMBERTOHEX stands here, in place of its only call:
+;digits.h:75: SUB NumberToHex(#NR SysHexValue AS WORD, SysHexWidth)
+NUMBERTOHEX		
+;digits.h:78: SysNumberLength = 0
+	clrf	SYSNUMBERLENGTH
+;digits.h:79: IF SysHexWidth > 4 THEN SysHexWidth = 0
+	movf	SYSHEXWIDTH,W
+	sublw	4
+	btfss	STATUS, C
+	clrf	SYSHEXWIDTH
+;digits.h:80: IF SysHexWidth = 0 THEN SysHexWidth = 4
+	movf	SYSHEXWIDTH,W
+	btfss	STATUS, Z
+	goto	ENDIF3
+	movlw	4
+	movwf	SYSHEXWIDTH
+ENDIF3		
+;digits.h:81: SysHexSkip = 4 - SysHexWidth
+	movlw	4
+	movwf	SysTemp1
+	movf	SYSHEXWIDTH,W
+	subwf	SysTemp1,W
+	movwf	SYSHEXSKIP
+SYSHEXSKIPDIGIT		
+	movf	SYSHEXSKIP,1
+	btfsc	STATUS,2
+	goto	SYSHEXNEXTDIGIT
+;digits.h:86: SysHexDigitUp
+	call	SYSHEXDIGITUP
+	decf	SYSHEXSKIP,1
+	goto	SYSHEXSKIPDIGIT
+SYSHEXNEXTDIGIT		
+	swapf	SYSHEXVALUE_H,0
+	andlw	15
+	movwf	SYSHEXDIGIT
+;digits.h:93: SysNumberPut SysHexDigit
+	movf	SYSHEXDIGIT,W
+	movwf	SYSNUMBERCHAR
+;SYSNUMBERPUT stands here, in place of its only call:
+;digits.h:113: SUB SysNumberPut(#NR SysNumberChar)
+SYSNUMBERPUT		
+;digits.h:119: SysNumberChar = SysNumberChar + 48
+	movlw	48
+	addwf	SYSNUMBERCHAR,F
+;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
+	movf	SYSNUMBERCHAR,W
+	sublw	57
+	btfsc	STATUS, C
+	goto	ENDIF4
+	movlw	7
+	addwf	SYSNUMBERCHAR,F
+ENDIF4		
+;digits.h:121: SysNumberLength = SysNumberLength + 1
+	incf	SYSNUMBERLENGTH,F
+;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
+	movf	SYSNUMBERLENGTH,W
+	addlw	212
+	movwf	FSR
+	movf	SYSNUMBERCHAR,W
+	movwf	INDF
+;digits.h:94: SysHexDigitUp
+	call	SYSHEXDIGITUP
+	decfsz	SYSHEXWIDTH,1
+	goto	SYSHEXNEXTDIGIT
+;digits.h:97: NumberText(0) = SysNumberLength
+	movlw	212
+	movwf	FSR
+	movf	SYSNUMBERLENGTH,W
+	movwf	INDF
 ;serial.h:102: SerialPrint NumberText()
 	movlw	212
 	movwf	SysSYSSERIALTEXTHandler
@@ -380,30 +396,6 @@ SYSHEXDIGITUP
 		
 ;********************************************************************************
 		
-;digits.h:113: SUB SysNumberPut(#NR SysNumberChar)
-SYSNUMBERPUT		
-;digits.h:119: SysNumberChar = SysNumberChar + 48
-	movlw	48
-	addwf	SYSNUMBERCHAR,F
-;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
-	movf	SYSNUMBERCHAR,W
-	sublw	57
-	btfsc	STATUS, C
-	goto	ENDIF4
-	movlw	7
-	addwf	SYSNUMBERCHAR,F
-ENDIF4		
-;digits.h:121: SysNumberLength = SysNumberLength + 1
-	incf	SYSNUMBERLENGTH,F
-;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERLENGTH,W
-	addlw	212
-	movwf	FSR
-	movf	SYSNUMBERCHAR,W
-	movwf	INDF
-	return	
-		
-;********************************************************************************
 		
 ;serial.h:164: SUB SysSerialNewLine
 SYSSERIALNEWLINE		
