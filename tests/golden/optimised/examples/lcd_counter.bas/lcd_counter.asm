@@ -15,36 +15,35 @@
 COUNT	equ	32
 COUNT_H	equ	33
 DELAYTEMP	equ	34
-DELAYTEMP2	equ	35
-LCDADDRESS	equ	36
-LCDBITS	equ	37
-LCDBYTE	equ	38
-LCDCOLUMN	equ	39
-LCDHIGH	equ	40
-LCDINDEX	equ	41
-LCDNUMBER	equ	42
-LCDNUMBER_H	equ	43
-LCDOUT	equ	44
-LCDROW	equ	45
-StringPointer	equ	46
-SYSCALCTEMPA	equ	47
-SYSCALCTEMPA_H	equ	48
-SYSCALCTEMPB	equ	49
-SYSCALCTEMPB_H	equ	50
-SYSCALCTEMPX	equ	51
-SYSCALCTEMPX_H	equ	52
-SysDivLoop	equ	53
-SysLCDTEXTHandler	equ	54
-SysLCDTEXTHandler_H	equ	55
-SYSNUMBERCHAR	equ	56
-SYSNUMBERDIGIT	equ	57
-SYSNUMBERLENGTH	equ	58
-SYSNUMBERPOWER	equ	59
-SYSNUMBERPOWER_H	equ	60
-SYSNUMBERVALUE	equ	61
-SYSNUMBERVALUE_H	equ	62
-SysTemp1	equ	63
-SysWaitTempMS	equ	64
+LCDADDRESS	equ	35
+LCDBITS	equ	36
+LCDBYTE	equ	37
+LCDCOLUMN	equ	38
+LCDHIGH	equ	39
+LCDINDEX	equ	40
+LCDNUMBER	equ	41
+LCDNUMBER_H	equ	42
+LCDOUT	equ	43
+LCDROW	equ	44
+StringPointer	equ	45
+SYSCALCTEMPA	equ	46
+SYSCALCTEMPA_H	equ	47
+SYSCALCTEMPB	equ	48
+SYSCALCTEMPB_H	equ	49
+SYSCALCTEMPX	equ	50
+SYSCALCTEMPX_H	equ	51
+SysDivLoop	equ	52
+SysLCDTEXTHandler	equ	53
+SysLCDTEXTHandler_H	equ	54
+SYSNUMBERCHAR	equ	55
+SYSNUMBERDIGIT	equ	56
+SYSNUMBERLENGTH	equ	57
+SYSNUMBERPOWER	equ	58
+SYSNUMBERPOWER_H	equ	59
+SYSNUMBERVALUE	equ	60
+SYSNUMBERVALUE_H	equ	61
+SysTemp1	equ	62
+SysWaitTempMS	equ	63
 
 ;********************************************************************************
 
@@ -312,25 +311,18 @@ SysStringTable2
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		

@@ -13,13 +13,12 @@
 
 ;Set aside memory locations for variables
 DELAYTEMP	equ	32
-DELAYTEMP2	equ	33
-EEPROMREAD	equ	34
-LEVEL	equ	35
-SYSEEPROMADDRESS	equ	36
-SYSEEPROMINTCON	equ	37
-SYSEEPROMVALUE	equ	38
-SysWaitTempMS	equ	39
+EEPROMREAD	equ	33
+LEVEL	equ	34
+SYSEEPROMADDRESS	equ	35
+SYSEEPROMINTCON	equ	36
+SYSEEPROMVALUE	equ	37
+SysWaitTempMS	equ	38
 
 ;********************************************************************************
 
@@ -155,25 +154,18 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		

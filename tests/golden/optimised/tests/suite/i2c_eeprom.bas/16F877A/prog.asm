@@ -14,14 +14,13 @@
 ;Set aside memory locations for variables
 ACKS	equ	32
 DELAYTEMP	equ	33
-DELAYTEMP2	equ	34
-FIRST	equ	35
-I2CACK	equ	36
-I2CBYTE	equ	37
-I2CGIVEACK	equ	38
-I2CRECEIVE	equ	39
-SECOND	equ	40
-SysWaitTempMS	equ	41
+FIRST	equ	34
+I2CACK	equ	35
+I2CBYTE	equ	36
+I2CGIVEACK	equ	37
+I2CRECEIVE	equ	38
+SECOND	equ	39
+SysWaitTempMS	equ	40
 
 ;********************************************************************************
 
@@ -133,25 +132,18 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		

@@ -19,24 +19,23 @@ CLIPPED	equ	35
 CMAX	equ	36
 CVALUE	equ	37
 DELAYTEMP	equ	38
-DELAYTEMP2	equ	39
-GRAND	equ	40
-GRAND_H	equ	41
-LOGGED	equ	42
-N	equ	43
-SCALED	equ	44
-SCALEDUP	equ	45
-SYSCALCTEMPA	equ	46
-SYSCALCTEMPA_H	equ	47
-SYSCALCTEMPB	equ	48
-SYSCALCTEMPB_H	equ	49
-SYSCALCTEMPX	equ	50
-SYSCALCTEMPX_H	equ	51
-SysTemp1	equ	52
-SysTemp1_H	equ	53
-SysWaitTempMS	equ	54
-TIMESTEN	equ	55
-TVALUE	equ	56
+GRAND	equ	39
+GRAND_H	equ	40
+LOGGED	equ	41
+N	equ	42
+SCALED	equ	43
+SCALEDUP	equ	44
+SYSCALCTEMPA	equ	45
+SYSCALCTEMPA_H	equ	46
+SYSCALCTEMPB	equ	47
+SYSCALCTEMPB_H	equ	48
+SYSCALCTEMPX	equ	49
+SYSCALCTEMPX_H	equ	50
+SysTemp1	equ	51
+SysTemp1_H	equ	52
+SysWaitTempMS	equ	53
+TIMESTEN	equ	54
+TVALUE	equ	55
 
 ;********************************************************************************
 
@@ -202,25 +201,18 @@ ENDIF3
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		
