@@ -75,6 +75,9 @@ TEST(InlineOnce, CodeFallingIntoTheRoutineKeepsIt) {
   // After a goto that no skip guards nothing falls in.
   const std::string jumpedOver = " call BUMP\n goto $\nBUMP\n incf X, F\n return\n";
   EXPECT_EQ(Inlined(jumpedOver), "BUMP\n incf X, F\n goto $\n");
+  // A label of another routine just above: calls of that one run into this one.
+  const std::string shared = " call ALIAS\n call BUMP\n call ALIAS\n goto $\nALIAS\nBUMP\n incf X, F\n return\n";
+  EXPECT_EQ(Inlined(shared), Unchanged(shared));
   // A goto that a skip guards falls in when the skip is taken.
   const std::string guarded = " call BUMP\n sleep\n btfsc X, 0\n goto $\nBUMP\n incf X, F\n return\n";
   EXPECT_EQ(Inlined(guarded), Unchanged(guarded));
