@@ -117,6 +117,22 @@ TEST(InlineOnce, TheProgramStartMovesWithTheHandler) {
   EXPECT_EQ(bench::CodeOf(s.Program), " movwf SAVEW\nSysInterruptHandler\n incf X, F\n retfie\nMAIN\n goto $\n");
   ASSERT_LT(s.ProgramStart, s.Program.size());
   EXPECT_EQ(s.Program[s.ProgramStart].label, "MAIN");
+  // The handler's return to bank 0 goes where the vector restores STATUS after it, unless
+  // a skip would pass over it.
+  const std::string restore = " swapf SysIntSaveStatus, W\n movwf STATUS\n retfie\nMAIN\n goto $\n";
+  for (const bool skipped : {false, true}) {
+    CompilerState v;
+    v.Program = bench::ListOf(" movwf SysIntSaveW\n call SysInterruptHandler\n" + restore + "SysInterruptHandler\n" +
+                                  (skipped ? " btfss X, 0\n" : " incf X, F\n") + "DONE\n bcf STATUS, RP0\n return\n",
+                              2, 1);
+    v.ProgramStart = 5;
+    InlineInterruptHandler(v);
+    EXPECT_EQ(bench::CodeOf(v.Program), std::string(" movwf SysIntSaveW\nSysInterruptHandler\n") +
+                                            (skipped ? " btfss X, 0\nDONE\n bcf STATUS, RP0\n" : " incf X, F\nDONE\n") +
+                                            restore);
+    ASSERT_LT(v.ProgramStart, v.Program.size());
+    EXPECT_EQ(v.Program[v.ProgramStart].label, "MAIN");
+  }
   // Without optimising nothing moves.
   CompilerState plain;
   plain.Optimise = false;

@@ -274,6 +274,51 @@ class Inliner {
   std::map<size_t, int> atCall_;
 };
 
+// An instruction of the vector's restore: a copy of the context read back from its saved
+// byte (which every bank reaches) into W, FSR, PCLATH or STATUS.
+bool RestoresContext(const Instruction& e) {
+  if (e.kind != EntryKind::Instruction) return false;
+  const std::string file = FileOperand(e);
+  const bool saved = file == "SYSINTSAVEW" || file == "SYSINTSAVESTATUS" || file == "SYSINTSAVEFSR" ||
+                     file == "SYSINTSAVEPCLATH";
+  if (e.mnemonic == "movf" || e.mnemonic == "swapf") return saved;
+  return e.mnemonic == "movwf" && (file == "FSR" || file == "PCLATH" || file == "STATUS");
+}
+
+bool SelectsBank(const Instruction& e) {
+  if (e.kind == EntryKind::Directive) return e.mnemonic == "banksel";
+  if (e.kind != EntryKind::Instruction) return false;
+  const std::string bit = SecondOperand(e);
+  return (e.mnemonic == "bcf" || e.mnemonic == "bsf") && FileOperand(e) == "STATUS" && (bit == "RP0" || bit == "RP1");
+}
+
+// The handler placed in the vector ends where the restore begins: the bank it selects
+// there for its return (bank 0) does nothing, as the restore writes STATUS whole and
+// reads only bytes every bank reaches. Not when a skip would pass over the selection.
+void DropBankSelectionBeforeRestore(InstructionList& list, size_t end) {
+  size_t status = end;
+  for (size_t k = end; k-- > 0 && status == end;)
+    if (RestoresContext(list[k]) && FileOperand(list[k]) == "STATUS") status = k;
+  if (status == end) return;
+  size_t restore = status;
+  while (restore > 0 && (RestoresContext(list[restore - 1]) || !IsCode(list[restore - 1])) &&
+         list[restore - 1].kind != EntryKind::Label)
+    restore--;
+  std::vector<size_t> selections;
+  size_t k = restore;
+  while (k > 0 && (SelectsBank(list[k - 1]) || !IsCode(list[k - 1]))) {
+    if (SelectsBank(list[k - 1])) selections.push_back(k - 1);
+    k--;
+  }
+  if (selections.empty()) return;
+  for (size_t before = selections.back(); before-- > 0;) {
+    if (!IsCode(list[before])) continue;
+    if (IsSkip(list[before])) return;
+    break;
+  }
+  for (size_t at : selections) list.erase(list.begin() + static_cast<long>(at));
+}
+
 }  // namespace
 
 long InlineOnceCalledRoutines(InstructionList& list, InlineRange range, size_t mark) {
@@ -289,7 +334,12 @@ void InlineOnceCalledRoutinesOfProgram(CompilerState& s) {
 void InlineInterruptHandler(CompilerState& s) {
   if (!s.Optimise) return;
   const size_t start = std::min(s.ProgramStart, s.Program.size());
-  s.ProgramStart = static_cast<size_t>(InlineOnceCalledRoutines(s.Program, {0, start, kInterruptHandlerLabel}, start));
+  const size_t placed = static_cast<size_t>(InlineOnceCalledRoutines(s.Program, {0, start, kInterruptHandlerLabel}, start));
+  s.ProgramStart = placed;
+  if (placed == start) return;
+  const size_t before = s.Program.size();
+  DropBankSelectionBeforeRestore(s.Program, placed);
+  s.ProgramStart -= before - s.Program.size();
 }
 
 }  // namespace kestrel

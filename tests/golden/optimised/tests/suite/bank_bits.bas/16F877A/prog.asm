@@ -332,7 +332,6 @@ TICK
 	addwf	DTICKS,F
 ;prog.bas:33: ON INTERRUPT Timer0Overflow CALL TICK
 SysIntNext1		
-	bcf	STATUS,RP1
 	swapf	SysIntSaveStatus, W
 	movwf	STATUS
 	swapf	SysIntSaveW, F

@@ -58,7 +58,6 @@ TICK
 	incf	PR2,F
 ;prog.bas:40: ON INTERRUPT Timer0Overflow CALL TICK
 SysIntNext1		
-	bcf	STATUS,RP0
 	swapf	SysIntSaveStatus, W
 	movwf	STATUS
 	swapf	SysIntSaveW, F

@@ -142,7 +142,6 @@ SysIntNext7
 	bcf	PIR2, CMIF
 	call	ELSEWHERE
 SysIntNext8		
-	bcf	STATUS,RP0
 	swapf	SysIntSaveStatus, W
 	movwf	STATUS
 	swapf	SysIntSaveW, F

@@ -265,7 +265,6 @@ SysIntNext1
 	movwf	SysTemp2
 	movf	SysIntSave11, W
 	movwf	SysTemp2_H
-	bcf	STATUS,RP0
 	movf	SysIntSaveFSR, W
 	movwf	FSR
 	swapf	SysIntSaveStatus, W
