@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compiler/backend/banks.h"
+#include "compiler/backend/inlineonce.h"
 #include "compiler/backend/instructions.h"
 #include "compiler/backend/interruptcontext.h"
 #include "compiler/backend/pages.h"
@@ -183,6 +184,7 @@ void CompileProgram(CompilerState& s) {
   Run(s, UnifySymbolCase);
   // From here on the passes work on the instruction list.
   Run(s, BuildInstructionList);
+  Run(s, InlineOnceCalledRoutinesOfProgram);
   if (s.Verbose) s.console.Print("          Adding bank setting commands ...");
   Run(s, AddBankSelection);
   if (s.Verbose) s.console.EndLine();
@@ -193,6 +195,7 @@ void CompileProgram(CompilerState& s) {
   VerboseStep(s, "Optimising instructions ...");
   Run(s, OptimisePeephole);
   Run(s, TrimInterruptContext);
+  Run(s, InlineInterruptHandler);
   VerboseStep(s, "Adding page selection ...");
   Run(s, AddPageSelection);
   Run(s, CheckProgramSize);

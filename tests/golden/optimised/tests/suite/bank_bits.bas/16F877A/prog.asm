@@ -312,7 +312,26 @@ SysIntSaveStatus	equ	126
 	swapf	STATUS, W
 	clrf	STATUS
 	movwf	SysIntSaveStatus
-	call	SysInterruptHandler
+;SysInterruptHandler stands here, in place of its only call:
+SysInterruptHandler		
+;prog.bas:33: ON INTERRUPT Timer0Overflow CALL TICK
+	btfss	INTCON, T0IE
+	goto	SysIntNext1
+	btfss	INTCON, T0IF
+	goto	SysIntNext1
+	bcf	INTCON, T0IF
+;TICK stands here, in place of its only call:
+;prog.bas:61: SUB TICK
+TICK		
+;prog.bas:62: BTICKS = BTICKS + 1
+	bsf	STATUS,RP0
+	incf	BTICKS,F
+;prog.bas:63: DTICKS = DTICKS + 2
+	movlw	2
+	banksel	DTICKS
+	addwf	DTICKS,F
+;prog.bas:33: ON INTERRUPT Timer0Overflow CALL TICK
+SysIntNext1		
 	swapf	SysIntSaveStatus, W
 	movwf	STATUS
 	swapf	SysIntSaveW, F
@@ -697,10 +716,14 @@ SysForLoop1
 	movf	BI,W
 	addwf	BCALLS,F
 ;prog.bas:36: ADDUP
-	bcf	STATUS,RP0
-	call	ADDUP
+;ADDUP stands here, in place of its only call:
+;prog.bas:57: SUB ADDUP
+ADDUP		
+;prog.bas:58: DWORK = DWORK + BCALLS
+	movf	BCALLS,W
+	banksel	DWORK
+	addwf	DWORK,F
 ;prog.bas:37: BSUM = BSUM + DWORK
-	bsf	STATUS,RP1
 	movf	DWORK,W
 	banksel	BSUM
 	addwf	BSUM,W
@@ -812,47 +835,11 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
-SysInterruptHandler		
-;prog.bas:33: ON INTERRUPT Timer0Overflow CALL TICK
-	btfss	INTCON, T0IE
-	goto	SysIntNext1
-	btfss	INTCON, T0IF
-	goto	SysIntNext1
-	bcf	INTCON, T0IF
-	call	TICK
-SysIntNext1		
-	return	
 		
 ;********************************************************************************
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:57: SUB ADDUP
-ADDUP		
-;prog.bas:58: DWORK = DWORK + BCALLS
-	bsf	STATUS,RP0
-	movf	BCALLS,W
-	banksel	DWORK
-	addwf	DWORK,F
-;prog.bas:57: SUB ADDUP
-	bcf	STATUS,RP1
-	return	
 		
-;********************************************************************************
-		
-;prog.bas:61: SUB TICK
-TICK		
-;prog.bas:62: BTICKS = BTICKS + 1
-	bsf	STATUS,RP0
-	incf	BTICKS,F
-;prog.bas:63: DTICKS = DTICKS + 2
-	movlw	2
-	banksel	DTICKS
-	addwf	DTICKS,F
-;prog.bas:61: SUB TICK
-	bcf	STATUS,RP1
-	return	
-		
-;********************************************************************************
 
  END

@@ -102,9 +102,52 @@ SystemInitialise
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	bcf	STATUS,RP0
-	call	SYSDIVSUB16
-	bsf	STATUS,RP0
+;SYSDIVSUB16 stands here, in place of its only call:
+;math.h:98: SUB SysDivSub16
+SYSDIVSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSDIV16STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,0
+;math.h:111: btfss STATUS,2
+	banksel	STATUS
+	btfss	STATUS,2
+	goto	SYSDIV16FITS
+;math.h:113: movf SysCalcTempB,0
+	banksel	SYSCALCTEMPB
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+SYSDIV16FITS		
+;math.h:116: btfss STATUS,0
+	banksel	STATUS
+	btfss	STATUS,0
+	goto	SYSDIV16COUNT
+;math.h:118: movf SysCalcTempB,0
+	banksel	SYSCALCTEMPB
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,1
+	btfss	STATUS,0
+	decf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,1
+;math.h:124: bsf STATUS,0
+	banksel	STATUS
+	bsf	STATUS,0
+SYSDIV16COUNT		
+;math.h:126: decfsz SysDivLoop,1
+	banksel	SysDivLoop
+	decfsz	SysDivLoop,1
+	goto	SYSDIV16STEP
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+;prog.bas:50: VQ = TOTAL / 10
 	movf	SYSCALCTEMPA_H,W
 	movwf	VQ_H
 	movf	SYSCALCTEMPA,W
@@ -117,9 +160,41 @@ SystemInitialise
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	bcf	STATUS,RP0
-	call	SYSMULTSUB16
-	bsf	STATUS,RP0
+;SYSMULTSUB16 stands here, in place of its only call:
+;math.h:52: SUB SysMultSub16
+SYSMULTSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSMULT16STEP		
+;math.h:59: bcf STATUS,0
+	banksel	STATUS
+	bcf	STATUS,0
+;math.h:60: rlf SysCalcTempX,1
+	banksel	SYSCALCTEMPX
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	rlf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+;math.h:64: btfss STATUS,0
+	banksel	STATUS
+	btfss	STATUS,0
+	goto	SYSMULT16COUNT
+;math.h:66: movf SysCalcTempA,0
+	banksel	SYSCALCTEMPA
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	btfsc	STATUS,0
+	incf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPA_H,0
+	addwf	SYSCALCTEMPX_H,1
+SYSMULT16COUNT		
+;math.h:73: decfsz SysDivLoop,1
+	banksel	SysDivLoop
+	decfsz	SysDivLoop,1
+	goto	SYSMULT16STEP
+;prog.bas:51: VP = TOTAL * 30
 	movf	SYSCALCTEMPX_H,W
 	movwf	VP_H
 	movf	SYSCALCTEMPX,W
@@ -190,9 +265,20 @@ ENDIF1
 	movwf	SYSCALCTEMPA
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPB
-	bcf	STATUS,RP0
-	call	SYSCOMPMORETHAN
-	bsf	STATUS,RP0
+;SYSCOMPMORETHAN stands here, in place of its only call:
+;compare.h:48: SUB SysCompMoreThan
+SYSCOMPMORETHAN		
+	movf	SYSCALCTEMPA,0
+	subwf	SYSCALCTEMPB,0
+	movlw	0
+;compare.h:53: btfss STATUS,0
+	banksel	STATUS
+	btfss	STATUS,0
+	movlw	255
+;compare.h:55: movwf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	movwf	SYSCALCTEMPX
+;prog.bas:62: IF BP > BA + 50 THEN MORE = 1
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	bcf	STATUS,RP0
@@ -217,9 +303,20 @@ ENDIF2
 	movf	BA,W
 	bsf	STATUS,RP0
 	movwf	SYSCALCTEMPB
-	bcf	STATUS,RP0
-	call	SYSCOMPEQUAL
-	bsf	STATUS,RP0
+;SYSCOMPEQUAL stands here, in place of its only call:
+;compare.h:18: SUB SysCompEqual
+SYSCOMPEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+;compare.h:23: btfsc STATUS,2
+	banksel	STATUS
+	btfsc	STATUS,2
+	movlw	255
+;compare.h:25: movwf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	movwf	SYSCALCTEMPX
+;prog.bas:63: IF BQ * 4 = BA THEN SAME = 1
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	bcf	STATUS,RP0
@@ -246,9 +343,29 @@ ENDIF3
 	movwf	SYSCALCTEMPB_H
 	movf	SysTemp1_H,W
 	movwf	SYSCALCTEMPB
-	bcf	STATUS,RP0
-	call	SYSCOMPLESSTHAN16
-	bsf	STATUS,RP0
+;SYSCOMPLESSTHAN16 stands here, in place of its only call:
+;compare.h:106: SUB SysCompLessThan16
+SYSCOMPLESSTHAN16		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+;compare.h:110: btfss STATUS,2
+	banksel	STATUS
+	btfss	STATUS,2
+	goto	SYSCOMPLT16DONE
+;compare.h:112: movf SysCalcTempB_H,0
+	banksel	SYSCALCTEMPB_H
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+SYSCOMPLT16DONE		
+	movlw	0
+;compare.h:116: btfss STATUS,0
+	banksel	STATUS
+	btfss	STATUS,0
+	movlw	255
+;compare.h:118: movwf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	movwf	SYSCALCTEMPX
+;prog.bas:64: IF VR < TOTAL * 2 THEN WLESS = 1
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	bcf	STATUS,RP0
@@ -264,9 +381,18 @@ ENDIF4
 	movwf	TV
 	movf	VR_H,W
 	movwf	TV_H
-	bcf	STATUS,RP0
-	call	FN_TWICE
-	bsf	STATUS,RP0
+;FN_TWICE stands here, in place of its only call:
+;prog.bas:35: FUNCTION TWICE(TV AS WORD)
+FN_TWICE		
+;prog.bas:36: TWICE = TV * 2
+	movf	TV,W
+	movwf	TWICE
+	movf	TV_H,W
+	movwf	TWICE_H
+	bcf	STATUS,C
+	rlf	TWICE,F
+	rlf	TWICE_H,F
+;prog.bas:65: DOUBLED = TWICE(VR)
 	movf	TWICE,W
 	bcf	STATUS,RP0
 	movwf	DOUBLED
@@ -278,26 +404,44 @@ ENDIF4
 	movf	BA,W
 	bsf	STATUS,RP0
 	movwf	HV
-	bcf	STATUS,RP0
-	call	FN_HALF
-	bsf	STATUS,RP0
-	movf	HALF,W
+;FN_HALF stands here, in place of its only call:
+;prog.bas:38: FUNCTION HALF(HV)
+FN_HALF		
+;prog.bas:39: HALF = HV / 2
+	movf	HV,W
+	movwf	SysTemp1
+	bcf	STATUS,C
+	rrf	SysTemp1,F
+	movf	SysTemp1,W
+	movwf	HALF
+;prog.bas:66: HALVED = HALF(BA)
 	movwf	HALVED
 ;prog.bas:67: SHOWBYTE 8
 	movlw	8
 	movwf	SB
-	bcf	STATUS,RP0
-	call	SHOWBYTE 
+;SHOWBYTE stands here, in place of its only call:
+;prog.bas:41: SUB SHOWBYTE(SB)
+SHOWBYTE		
+;prog.bas:42: SHOWN = SB + 1
+	movlw	1
+	addwf	SB,W
+	movwf	SHOWN
 ;prog.bas:68: SHOWWORD 0x1234
 	movlw	18
-	bsf	STATUS,RP0
 	movwf	SW_H
 	movlw	52
 	movwf	SW
-	bcf	STATUS,RP0
-	call	SHOWWORD 
+;SHOWWORD stands here, in place of its only call:
+;prog.bas:44: SUB SHOWWORD(SW AS WORD)
+SHOWWORD		
+;prog.bas:45: WSHOWN = SW
+	movf	SW,W
+	movwf	WSHOWN
+	movf	SW_H,W
+	movwf	WSHOWN_H
 ;prog.bas:69: ELEMENT = BIG(89)
 	movlw	126
+	bcf	STATUS,RP0
 	movwf	FSR
 	movf	INDF,W
 	bsf	STATUS,RP0
@@ -348,245 +492,9 @@ SysForLoop2
 	movwf	SYSCALCTEMPA
 	movlw	3
 	movwf	SYSCALCTEMPB
-	bcf	STATUS,RP0
-	call	SYSMULTSUB
-	bsf	STATUS,RP0
-	movf	SYSCALCTEMPX,W
-	movwf	INDF
-;prog.bas:77: NEXT
-	movlw	11
-	subwf	K,W
-	bcf	STATUS,RP0
-	btfss	STATUS, C
-	goto	SysForLoop2
-;prog.bas:78: FOR K = 0 TO 11
-	movlw	255
-	bsf	STATUS,RP0
-	movwf	K
-SysForLoop3		
-	bsf	STATUS,RP0
-	incf	K,F
-;prog.bas:79: IF SMALL(K) > 5 THEN
-	movf	K,W
-	addlw	227
-	bcf	STATUS,RP0
-	movwf	FSR
-	movf	INDF,W
-	sublw	5
-	btfsc	STATUS, C
-	goto	ENDIF7
-;prog.bas:80: IF SMALL(K) < 36 THEN COUNTED = COUNTED + 1
-	bsf	STATUS,RP0
-	movf	K,W
-	addlw	227
-	bcf	STATUS,RP0
-	movwf	FSR
-	movlw	36
-	subwf	INDF,W
-	btfss	STATUS, C
-	incf	COUNTED,F
-;prog.bas:81: END IF
-ENDIF7		
-;prog.bas:82: NEXT
-	movlw	11
-	bsf	STATUS,RP0
-	subwf	K,W
-	bcf	STATUS,RP0
-	btfss	STATUS, C
-	goto	SysForLoop3
-BASPROGRAMEND		
-	sleep	
-	goto	$
-		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;prog.bas:38: FUNCTION HALF(HV)
-FN_HALF		
-;prog.bas:39: HALF = HV / 2
-	bsf	STATUS,RP0
-	movf	HV,W
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rrf	SysTemp1,F
-	movf	SysTemp1,W
-	movwf	HALF
-;prog.bas:38: FUNCTION HALF(HV)
-	bcf	STATUS,RP0
-	return	
-		
-;********************************************************************************
-		
-;prog.bas:35: FUNCTION TWICE(TV AS WORD)
-FN_TWICE		
-;prog.bas:36: TWICE = TV * 2
-	bsf	STATUS,RP0
-	movf	TV,W
-	movwf	TWICE
-	movf	TV_H,W
-	movwf	TWICE_H
-	bcf	STATUS,C
-	rlf	TWICE,F
-	rlf	TWICE_H,F
-;prog.bas:35: FUNCTION TWICE(TV AS WORD)
-	bcf	STATUS,RP0
-	return	
-		
-;********************************************************************************
-		
-;prog.bas:41: SUB SHOWBYTE(SB)
-SHOWBYTE		
-;prog.bas:42: SHOWN = SB + 1
-	movlw	1
-	bsf	STATUS,RP0
-	addwf	SB,W
-	movwf	SHOWN
-;prog.bas:41: SUB SHOWBYTE(SB)
-	bcf	STATUS,RP0
-	return	
-		
-;********************************************************************************
-		
-;prog.bas:44: SUB SHOWWORD(SW AS WORD)
-SHOWWORD		
-;prog.bas:45: WSHOWN = SW
-	bsf	STATUS,RP0
-	movf	SW,W
-	movwf	WSHOWN
-	movf	SW_H,W
-	movwf	WSHOWN_H
-;prog.bas:44: SUB SHOWWORD(SW AS WORD)
-	bcf	STATUS,RP0
-	return	
-		
-;********************************************************************************
-		
-;compare.h:18: SUB SysCompEqual
-SYSCOMPEQUAL		
-;compare.h:20: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-;compare.h:23: btfsc STATUS,2
-	banksel	STATUS
-	btfsc	STATUS,2
-	movlw	255
-;compare.h:25: movwf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	movwf	SYSCALCTEMPX
-;compare.h:18: SUB SysCompEqual
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-;compare.h:108: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-;compare.h:110: btfss STATUS,2
-	banksel	STATUS
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
-;compare.h:112: movf SysCalcTempB_H,0
-	banksel	SYSCALCTEMPB_H
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
-	movlw	0
-;compare.h:116: btfss STATUS,0
-	banksel	STATUS
-	btfss	STATUS,0
-	movlw	255
-;compare.h:118: movwf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	movwf	SYSCALCTEMPX
-;compare.h:106: SUB SysCompLessThan16
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-;compare.h:48: SUB SysCompMoreThan
-SYSCOMPMORETHAN		
-;compare.h:50: movf SysCalcTempA,0
-	banksel	SYSCALCTEMPA
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	movlw	0
-;compare.h:53: btfss STATUS,0
-	banksel	STATUS
-	btfss	STATUS,0
-	movlw	255
-;compare.h:55: movwf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	movwf	SYSCALCTEMPX
-;compare.h:48: SUB SysCompMoreThan
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-;math.h:98: SUB SysDivSub16
-SYSDIVSUB16		
-;math.h:100: clrf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SysDivLoop
-SYSDIV16STEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,0
-;math.h:111: btfss STATUS,2
-	banksel	STATUS
-	btfss	STATUS,2
-	goto	SYSDIV16FITS
-;math.h:113: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-SYSDIV16FITS		
-;math.h:116: btfss STATUS,0
-	banksel	STATUS
-	btfss	STATUS,0
-	goto	SYSDIV16COUNT
-;math.h:118: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,1
-	btfss	STATUS,0
-	decf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,1
-;math.h:124: bsf STATUS,0
-	banksel	STATUS
-	bsf	STATUS,0
-SYSDIV16COUNT		
-;math.h:126: decfsz SysDivLoop,1
-	banksel	SysDivLoop
-	decfsz	SysDivLoop,1
-	goto	SYSDIV16STEP
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
-;math.h:98: SUB SysDivSub16
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
+;SYSMULTSUB stands here, in place of its only call:
 ;math.h:16: SUB SysMultSub
 SYSMULTSUB		
-;math.h:18: clrf SysCalcTempX
-	banksel	SYSCALCTEMPX
 	clrf	SYSCALCTEMPX
 	movf	SYSCALCTEMPA,0
 	btfsc	SYSCALCTEMPB,7
@@ -647,51 +555,66 @@ SYSMULTSUB
 	rlf	SYSCALCTEMPX,1
 	btfsc	SYSCALCTEMPB,0
 	addwf	SYSCALCTEMPX,1
-;math.h:16: SUB SysMultSub
-	banksel	STATUS
-	return	
+;prog.bas:76: SMALL(K) = K * 3
+	movf	SYSCALCTEMPX,W
+	movwf	INDF
+;prog.bas:77: NEXT
+	movlw	11
+	subwf	K,W
+	bcf	STATUS,RP0
+	btfss	STATUS, C
+	goto	SysForLoop2
+;prog.bas:78: FOR K = 0 TO 11
+	movlw	255
+	bsf	STATUS,RP0
+	movwf	K
+SysForLoop3		
+	bsf	STATUS,RP0
+	incf	K,F
+;prog.bas:79: IF SMALL(K) > 5 THEN
+	movf	K,W
+	addlw	227
+	bcf	STATUS,RP0
+	movwf	FSR
+	movf	INDF,W
+	sublw	5
+	btfsc	STATUS, C
+	goto	ENDIF7
+;prog.bas:80: IF SMALL(K) < 36 THEN COUNTED = COUNTED + 1
+	bsf	STATUS,RP0
+	movf	K,W
+	addlw	227
+	bcf	STATUS,RP0
+	movwf	FSR
+	movlw	36
+	subwf	INDF,W
+	btfss	STATUS, C
+	incf	COUNTED,F
+;prog.bas:81: END IF
+ENDIF7		
+;prog.bas:82: NEXT
+	movlw	11
+	bsf	STATUS,RP0
+	subwf	K,W
+	bcf	STATUS,RP0
+	btfss	STATUS, C
+	goto	SysForLoop3
+BASPROGRAMEND		
+	sleep	
+	goto	$
 		
 ;********************************************************************************
-		
-;math.h:52: SUB SysMultSub16
-SYSMULTSUB16		
-;math.h:54: clrf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SysDivLoop
-SYSMULT16STEP		
-;math.h:59: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:60: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
-	rlf	SYSCALCTEMPB_H,1
-;math.h:64: btfss STATUS,0
-	banksel	STATUS
-	btfss	STATUS,0
-	goto	SYSMULT16COUNT
-;math.h:66: movf SysCalcTempA,0
-	banksel	SYSCALCTEMPA
-	movf	SYSCALCTEMPA,0
-	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
-;math.h:73: decfsz SysDivLoop,1
-	banksel	SysDivLoop
-	decfsz	SysDivLoop,1
-	goto	SYSMULT16STEP
-;math.h:52: SUB SysMultSub16
-	banksel	STATUS
-	return	
-		
+;Subroutines included in program
 ;********************************************************************************
+		
+		
+		
+		
+		
+		
+		
+		
+		
+		
 
  END

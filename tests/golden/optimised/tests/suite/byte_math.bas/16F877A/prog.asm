@@ -146,7 +146,31 @@ SystemInitialise
 	movwf	SYSCALCTEMPB
 	clrf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+;SYSMULTSUB16 stands here, in place of its only call:
+;math.h:52: SUB SysMultSub16
+SYSMULTSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSMULT16STEP		
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	rlf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16COUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	btfsc	STATUS,0
+	incf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPA_H,0
+	addwf	SYSCALCTEMPX_H,1
+SYSMULT16COUNT		
+	decfsz	SysDivLoop,1
+	goto	SYSMULT16STEP
+;prog.bas:32: PERCENT = PART * 100 / WHOLE
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
@@ -157,7 +181,40 @@ SystemInitialise
 	movf	SysTemp1_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSDIVSUB16
+;SYSDIVSUB16 stands here, in place of its only call:
+;math.h:98: SUB SysDivSub16
+SYSDIVSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSDIV16STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,0
+	btfss	STATUS,2
+	goto	SYSDIV16FITS
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+SYSDIV16FITS		
+	btfss	STATUS,0
+	goto	SYSDIV16COUNT
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,1
+	btfss	STATUS,0
+	decf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,1
+	bsf	STATUS,0
+SYSDIV16COUNT		
+	decfsz	SysDivLoop,1
+	goto	SYSDIV16STEP
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+;prog.bas:32: PERCENT = PART * 100 / WHOLE
 	movf	SYSCALCTEMPA_H,W
 	movwf	PERCENT_H
 	movf	SYSCALCTEMPA,W
@@ -309,41 +366,6 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
-;math.h:98: SUB SysDivSub16
-SYSDIVSUB16		
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SysDivLoop
-SYSDIV16STEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,0
-	btfss	STATUS,2
-	goto	SYSDIV16FITS
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-SYSDIV16FITS		
-	btfss	STATUS,0
-	goto	SYSDIV16COUNT
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,1
-	btfss	STATUS,0
-	decf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,1
-	bsf	STATUS,0
-SYSDIV16COUNT		
-	decfsz	SysDivLoop,1
-	goto	SYSDIV16STEP
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
-	return	
-		
-;********************************************************************************
 		
 ;math.h:16: SUB SysMultSub
 SYSMULTSUB		
@@ -383,31 +405,5 @@ SYSMULTSUB
 		
 ;********************************************************************************
 		
-;math.h:52: SUB SysMultSub16
-SYSMULTSUB16		
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SysDivLoop
-SYSMULT16STEP		
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
-	rlf	SYSCALCTEMPB_H,1
-	btfss	STATUS,0
-	goto	SYSMULT16COUNT
-	movf	SYSCALCTEMPA,0
-	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
-	decfsz	SysDivLoop,1
-	goto	SYSMULT16STEP
-	return	
-		
-;********************************************************************************
 
  END

@@ -107,8 +107,7 @@ DMS_PAD1
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		

@@ -67,7 +67,42 @@ SysForLoop1
 	movwf	SysCalcTempA
 	movlw	7
 	movwf	SysCalcTempB
-	call	SYSMULTSUB
+;SYSMULTSUB stands here, in place of its only call:
+;math.h:16: SUB SysMultSub
+SYSMULTSUB		
+	clrf	SysCalcTempX
+	movf	SysCalcTempA,0
+	btfsc	SysCalcTempB,7
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,6
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,5
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,4
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,3
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,2
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,1
+	addwf	SysCalcTempX,1
+	bcf	STATUS,0
+	rlf	SysCalcTempX,1
+	btfsc	SysCalcTempB,0
+	addwf	SysCalcTempX,1
+;prog.bas:11: EEPROMWrite K + 3, K * 7 + 1
 	movf	SysCalcTempX,W
 	movwf	SysTemp1
 	movlw	1
@@ -199,42 +234,5 @@ FN_EEPROMREAD
 		
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SysCalcTempX
-	movf	SysCalcTempA,0
-	btfsc	SysCalcTempB,7
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,6
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,5
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,4
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,3
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,2
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,1
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,0
-	addwf	SysCalcTempX,1
-	return	
-		
-;********************************************************************************
 
  END

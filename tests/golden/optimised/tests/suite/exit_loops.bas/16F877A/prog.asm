@@ -135,7 +135,42 @@ SysForLoop1
 	movwf	SYSCALCTEMPA
 	movlw	3
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+;SYSMULTSUB stands here, in place of its only call:
+;math.h:16: SUB SysMultSub
+SYSMULTSUB		
+	clrf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA,0
+	btfsc	SYSCALCTEMPB,7
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,6
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,5
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,4
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,3
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,2
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,1
+	addwf	SYSCALCTEMPX,1
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	btfsc	SYSCALCTEMPB,0
+	addwf	SYSCALCTEMPX,1
+;prog.bas:42: NUMS(I) = I * 3
 	movf	SYSCALCTEMPX,W
 	movwf	INDF
 ;prog.bas:43: NEXT
@@ -341,42 +376,5 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
-	return	
-		
-;********************************************************************************
 
  END

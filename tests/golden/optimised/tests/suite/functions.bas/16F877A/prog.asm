@@ -98,7 +98,16 @@ SysForLoop2
 	movwf	SysCalcTempA
 	movf	SysTemp1,W
 	movwf	SysCalcTempB
-	call	SYSCOMPLESSTHAN
+;SYSCOMPLESSTHAN stands here, in place of its only call:
+;compare.h:38: SUB SysCompLessThan
+SYSCOMPLESSTHAN		
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempA,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SysCalcTempX
+;prog.bas:40: NEXT
 	movf	SysCalcTempX,W
 	movwf	SysIFTemp
 	btfss	STATUS, Z
@@ -179,8 +188,16 @@ SysFnLoop2
 	movlw	7
 	movwf	STEPV
 SysDoLoop_S3		
-	call	FN_NEXTUP
-	movf	NEXTUP,W
+;FN_NEXTUP stands here, in place of its only call:
+;prog.bas:20: FUNCTION NEXTUP(STEPV)
+FN_NEXTUP		
+;prog.bas:21: LEVEL = LEVEL + STEPV
+	movf	STEPV,W
+	addwf	LEVEL,F
+;prog.bas:22: NEXTUP = LEVEL
+	movf	LEVEL,W
+	movwf	NEXTUP
+;prog.bas:56: WAIT UNTIL NEXTUP(7) > 40
 	sublw	40
 	btfss	STATUS, C
 	goto	SysDoLoop_E3
@@ -212,17 +229,6 @@ ENDIF4
 		
 ;********************************************************************************
 		
-;prog.bas:20: FUNCTION NEXTUP(STEPV)
-FN_NEXTUP		
-;prog.bas:21: LEVEL = LEVEL + STEPV
-	movf	STEPV,W
-	addwf	LEVEL,F
-;prog.bas:22: NEXTUP = LEVEL
-	movf	LEVEL,W
-	movwf	NEXTUP
-	return	
-		
-;********************************************************************************
 		
 ;prog.bas:11: FUNCTION SQUARE(N)
 FN_SQUARE		
@@ -231,36 +237,7 @@ FN_SQUARE
 	movwf	SysCalcTempA
 	movf	N,W
 	movwf	SysCalcTempB
-	call	SYSMULTSUB
-	movf	SysCalcTempX,W
-	movwf	SQUARE
-	return	
-		
-;********************************************************************************
-		
-;prog.bas:25: FUNCTION TICK
-FN_TICK		
-;prog.bas:26: COUNTER = COUNTER + 1
-	incf	COUNTER,F
-;prog.bas:27: TICK = COUNTER
-	movf	COUNTER,W
-	movwf	TICK
-	return	
-		
-;********************************************************************************
-		
-;compare.h:38: SUB SysCompLessThan
-SYSCOMPLESSTHAN		
-	movf	SysCalcTempB,0
-	subwf	SysCalcTempA,0
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SysCalcTempX
-	return	
-		
-;********************************************************************************
-		
+;SYSMULTSUB stands here, in place of its only call:
 ;math.h:16: SUB SysMultSub
 SYSMULTSUB		
 	clrf	SysCalcTempX
@@ -295,8 +272,24 @@ SYSMULTSUB
 	rlf	SysCalcTempX,1
 	btfsc	SysCalcTempB,0
 	addwf	SysCalcTempX,1
+;prog.bas:12: SQUARE = N * N
+	movf	SysCalcTempX,W
+	movwf	SQUARE
 	return	
 		
 ;********************************************************************************
+		
+;prog.bas:25: FUNCTION TICK
+FN_TICK		
+;prog.bas:26: COUNTER = COUNTER + 1
+	incf	COUNTER,F
+;prog.bas:27: TICK = COUNTER
+	movf	COUNTER,W
+	movwf	TICK
+	return	
+		
+;********************************************************************************
+		
+		
 
  END

@@ -62,7 +62,12 @@ SystemInitialise
 	movlw	10
 	movwf	SPD
 ;prog.bas:59: SHOW
-	call	SHOW
+;SHOW stands here, in place of its only call:
+;prog.bas:60: SUB SHOW
+SHOW		
+;prog.bas:67: SUBV = INSUB
+	movlw	6
+	movwf	SUBV
 BASPROGRAMEND		
 	sleep	
 	goto	$
@@ -71,13 +76,5 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:60: SUB SHOW
-SHOW		
-;prog.bas:67: SUBV = INSUB
-	movlw	6
-	movwf	SUBV
-	return	
-		
-;********************************************************************************
 
  END

@@ -104,15 +104,7 @@ SystemInitialise
 	movf	SysTemp1,W
 	movwf	KQ
 ;prog.bas:66: SETUP
-	call	SETUP
-BASPROGRAMEND		
-	sleep	
-	goto	$
-		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
+;SETUP stands here, in place of its only call:
 ;prog.bas:67: SUB SETUP
 SETUP		
 ;prog.bas:80: SK = SUBKEPT
@@ -127,8 +119,13 @@ SETUP
 	rrf	SysTemp1,F
 	movf	SysTemp1,W
 	movwf	SQ
-	return	
+BASPROGRAMEND		
+	sleep	
+	goto	$
 		
 ;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
 
  END

@@ -31,7 +31,15 @@ SysIntSaveStatus	equ	126
 	swapf	STATUS, W
 	clrf	STATUS
 	movwf	SysIntSaveStatus
-	call	SysInterruptHandler
+;SysInterruptHandler stands here, in place of its only call:
+SysInterruptHandler		
+;INTERRUPT stands here, in place of its only call:
+;prog.bas:18: SUB INTERRUPT
+INTERRUPT		
+;prog.bas:19: IF INTCON.2 = 1 THEN SEEN = SEEN + 1
+	btfsc	INTCON,2
+	incf	SEEN,F
+	bcf	INTCON, 2
 	swapf	SysIntSaveStatus, W
 	movwf	STATUS
 	swapf	SysIntSaveW, F
@@ -84,22 +92,10 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
-SysInterruptHandler		
-	call	INTERRUPT
-	bcf	INTCON, 2
-	return	
 		
 ;********************************************************************************
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:18: SUB INTERRUPT
-INTERRUPT		
-;prog.bas:19: IF INTCON.2 = 1 THEN SEEN = SEEN + 1
-	btfsc	INTCON,2
-	incf	SEEN,F
-	return	
-		
-;********************************************************************************
 
  END

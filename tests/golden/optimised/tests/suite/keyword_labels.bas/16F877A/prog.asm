@@ -193,12 +193,10 @@ GOTOTHEN
 ;prog.bas:108: CNT = CNT + 1
 	incf	CNT,F
 ;prog.bas:109: GOSUB GOTOSUB
-	call	GOTOSUB
-	goto	FINISHED
+;GOTOSUB stands here, in place of its only call:
 GOTOSUB		
 ;prog.bas:112: CNT = CNT + 1
 	incf	CNT,F
-	return	
 FINISHED		
 BASPROGRAMEND		
 	sleep	
