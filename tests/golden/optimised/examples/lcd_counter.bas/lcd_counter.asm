@@ -55,8 +55,6 @@ SysWaitTempMS	equ	64
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	movwf	CMCON
 
 ;********************************************************************************
 

@@ -27,8 +27,6 @@ SysWaitTempMS	equ	36
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	movwf	CMCON
 
 ;********************************************************************************
 

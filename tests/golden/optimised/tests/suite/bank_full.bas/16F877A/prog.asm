@@ -69,12 +69,6 @@ WSHOWN_H	equ	200
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -349,7 +343,7 @@ SysForLoop2
 	movlw	3
 	movwf	SYSCALCTEMPB
 	bcf	STATUS,RP0
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX,W
 	movwf	INDF
@@ -583,76 +577,6 @@ SYSDIV16COUNT
 		
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-;math.h:18: clrf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-;math.h:22: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:23: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-;math.h:26: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:27: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-;math.h:30: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:31: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-;math.h:34: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:35: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-;math.h:38: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:39: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-;math.h:42: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:43: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-;math.h:46: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:47: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
-;math.h:16: SUB SysMultSub
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
 ;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 ;math.h:54: clrf SysCalcTempX
@@ -690,6 +614,33 @@ SYSMULT16COUNT
 	goto	SYSMULT16STEP
 ;math.h:52: SUB SysMultSub16
 	banksel	STATUS
+	return	
+		
+;********************************************************************************
+		
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
+;math.h:222: clrf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX
+SYSMULTLOOPSTEP		
+;math.h:224: movf SysCalcTempA,0
+	banksel	SYSCALCTEMPA
+	movf	SYSCALCTEMPA,0
+;math.h:225: bcf STATUS,0
+	banksel	STATUS
+	bcf	STATUS,0
+;math.h:226: rrf SysCalcTempB,1
+	banksel	SYSCALCTEMPB
+	rrf	SYSCALCTEMPB,1
+	btfsc	STATUS,0
+	addwf	SYSCALCTEMPX,1
+	addwf	SYSCALCTEMPA,1
+	movf	SYSCALCTEMPB,1
+;math.h:231: btfss STATUS,2
+	banksel	STATUS
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
 	return	
 		
 ;********************************************************************************

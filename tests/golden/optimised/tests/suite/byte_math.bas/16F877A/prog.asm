@@ -60,12 +60,6 @@ WRAPPED	equ	69
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -81,7 +75,7 @@ SystemInitialise
 	movwf	SYSCALCTEMPA
 	movf	BB,W
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	PRODUCT
 ;prog.bas:21: QUOTIENT = 100 / BB
@@ -96,7 +90,7 @@ SystemInitialise
 	movwf	SYSCALCTEMPA
 	movf	BB,W
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	movlw	100
@@ -167,7 +161,7 @@ SystemInitialise
 	movwf	SYSCALCTEMPA
 	movf	BB,W
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	movlw	2
@@ -188,7 +182,7 @@ SystemInitialise
 	movwf	SYSCALCTEMPA
 	movf	SysTemp3,W
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp4
 	movlw	8
@@ -214,7 +208,7 @@ SystemInitialise
 	movwf	SYSCALCTEMPA
 	movlw	100
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	subwf	NUMBER,W
@@ -230,14 +224,14 @@ SystemInitialise
 	movwf	SYSCALCTEMPA
 	movlw	100
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	movf	TENS,W
 	movwf	SYSCALCTEMPA
 	movlw	10
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp2
 	movf	SysTemp1,W
@@ -345,44 +339,6 @@ SYSDIV16COUNT
 		
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
-	return	
-		
-;********************************************************************************
-		
 ;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
@@ -406,6 +362,23 @@ SYSMULT16STEP
 SYSMULT16COUNT		
 	decfsz	SysDivLoop,1
 	goto	SYSMULT16STEP
+	return	
+		
+;********************************************************************************
+		
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
+	clrf	SYSCALCTEMPX
+SYSMULTLOOPSTEP		
+	movf	SYSCALCTEMPA,0
+	bcf	STATUS,0
+	rrf	SYSCALCTEMPB,1
+	btfsc	STATUS,0
+	addwf	SYSCALCTEMPX,1
+	addwf	SYSCALCTEMPA,1
+	movf	SYSCALCTEMPB,1
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
 	return	
 		
 ;********************************************************************************

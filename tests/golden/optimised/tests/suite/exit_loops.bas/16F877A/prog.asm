@@ -50,12 +50,6 @@ WORDSTOP	equ	59
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -135,7 +129,7 @@ SysForLoop1
 	movwf	SYSCALCTEMPA
 	movlw	3
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	INDF
 ;prog.bas:43: NEXT
@@ -341,40 +335,19 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
 	clrf	SYSCALCTEMPX
+SYSMULTLOOPSTEP		
 	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
 	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
+	rrf	SYSCALCTEMPB,1
+	btfsc	STATUS,0
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
+	addwf	SYSCALCTEMPA,1
+	movf	SYSCALCTEMPB,1
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
 	return	
 		
 ;********************************************************************************

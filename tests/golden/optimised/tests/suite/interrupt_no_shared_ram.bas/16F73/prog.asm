@@ -64,15 +64,13 @@ SysIntSaveFSR	equ	124
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	6
-	bsf	STATUS,RP0
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:13: OPTION_REG = B'10000000'
 	movlw	B'10000000'
+	bsf	STATUS,RP0
 	movwf	OPTION_REG
 ;prog.bas:14: ON INTERRUPT Timer0Overflow CALL TICK
 	bcf	INTCON, T0IF
@@ -231,44 +229,6 @@ SYSDIV16COUNT
 		
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
-	return	
-		
-;********************************************************************************
-		
 ;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
@@ -304,6 +264,23 @@ SYSMULT16COUNT
 		
 ;********************************************************************************
 		
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
+	clrf	SYSCALCTEMPX
+SYSMULTLOOPSTEP		
+	movf	SYSCALCTEMPA,0
+	bcf	STATUS,0
+	rrf	SYSCALCTEMPB,1
+	btfsc	STATUS,0
+	addwf	SYSCALCTEMPX,1
+	addwf	SYSCALCTEMPA,1
+	movf	SYSCALCTEMPB,1
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
+	return	
+		
+;********************************************************************************
+		
 ;prog.bas:28: SUB TICK
 TICK		
 ;prog.bas:29: TICKS = TICKS + 1
@@ -315,7 +292,7 @@ TICK
 	movwf	SYSCALCTEMPA
 	movlw	3
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	HW
 	return	

@@ -104,12 +104,6 @@ SysWideTemp1_U	equ	113
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
