@@ -1,5 +1,7 @@
 #include "compiler/chip/analogports.h"
 
+#include <iterator>
+#include <map>
 #include <sstream>
 
 #include "compiler/driver/text.h"
@@ -10,7 +12,7 @@ namespace {
 
 struct AnalogControl {
   const char* chips;  // separated by blanks, as #CHIP names them without "PIC"
-  const char* reg;
+  const char* reg;    // or the peripheral of kPeripheralPins
   const char* ports;
 };
 
@@ -41,6 +43,35 @@ constexpr AnalogControl kAnalogControls[] = {
     {"16F882 16F883 16F884 16F886 16F887", "ANSELH", "B"},
 };
 
+// From the pin tables of the data sheets: the pins of each peripheral in every mode
+// (SS of the SPI slave, the enhanced PWM outputs, the Timer1 gate and oscillator).
+constexpr AnalogControl kPeripheralPins[] = {
+    // RC6/RC7; CCP1 on RC2, CCP2 on RC1; SCK, SDI, SDO on RC3-RC5 and SS on RA5; the
+    // Timer1 oscillator and clock on RC0/RC1.
+    {"16F873 16F874 16F876 16F877 16F873A 16F874A 16F876A 16F877A", "USART", "C"},
+    {"16F873 16F874 16F876 16F877 16F873A 16F874A 16F876A 16F877A", "CCP1", "C"},
+    {"16F873 16F874 16F876 16F877 16F873A 16F874A 16F876A 16F877A", "CCP2", "C"},
+    {"16F873 16F874 16F876 16F877 16F873A 16F874A 16F876A 16F877A", "SSP", "AC"},
+    {"16F873 16F874 16F876 16F877 16F873A 16F874A 16F876A 16F877A", "TIMER1", "C"},
+    // RB1/RB2; CCP1 on RB3; the Timer1 oscillator and clock on RB6/RB7.
+    {"16F627 16F628 16F627A 16F628A 16F648A", "USART", "B"},
+    {"16F627 16F628 16F627A 16F628A 16F648A", "CCP1", "B"},
+    {"16F627 16F628 16F627A 16F628A 16F648A", "TIMER1", "B"},
+    // RB2/RB5; CCP1 on RB0 or RB3; SDI, SDO, SCK, SS on RB1, RB2, RB4, RB5; the Timer1
+    // oscillator and clock on RB6/RB7.
+    {"16F87 16F88", "USART", "B"},
+    {"16F87 16F88", "CCP1", "B"},
+    {"16F87 16F88", "SSP", "B"},
+    {"16F87 16F88", "TIMER1", "B"},
+    // RC6/RC7; ECCP P1A-P1D on RC2, RD5-RD7, CCP2 on RC1; SCK, SDI, SDO on RC3-RC5 and
+    // SS on RA5; the Timer1 oscillator and clock on RC0/RC1, its gate on RB5.
+    {"16F882 16F883 16F884 16F886 16F887", "USART", "C"},
+    {"16F882 16F883 16F884 16F886 16F887", "CCP1", "CD"},
+    {"16F882 16F883 16F884 16F886 16F887", "CCP2", "C"},
+    {"16F882 16F883 16F884 16F886 16F887", "SSP", "AC"},
+    {"16F882 16F883 16F884 16F886 16F887", "TIMER1", "BC"},
+};
+
 bool ListsChip(const char* chips, const std::string& chipName) {
   std::istringstream words(chips);
   std::string word;
@@ -56,16 +87,40 @@ std::optional<std::string> PortOfAnselRegister(const std::string& reg) {
   return std::nullopt;
 }
 
+std::string ChipWithoutPrefix(const std::string& chipName) {
+  const std::string chip = UCase(chipName);
+  return Left(chip, 3) == "PIC" ? chip.substr(3) : chip;
+}
+
+std::optional<std::string> Lookup(const AnalogControl* first, const AnalogControl* last, const std::string& chipName,
+                                  const std::string& name) {
+  const std::string chip = ChipWithoutPrefix(chipName);
+  for (const AnalogControl* row = first; row != last; ++row)
+    if (name == row->reg && ListsChip(row->chips, chip)) return std::string(row->ports);
+  return std::nullopt;
+}
+
 }  // namespace
+
+std::string PinPeripheral(const std::string& reg) {
+  static const std::map<std::string, std::string> kPeripheral = {
+      {"TXSTA", "USART"},  {"RCSTA", "USART"},  {"SPBRG", "USART"},   {"SPBRGH", "USART"},  {"TXREG", "USART"},
+      {"RCREG", "USART"},  {"BAUDCTL", "USART"}, {"CCP1CON", "CCP1"},  {"CCPR1L", "CCP1"},   {"CCPR1H", "CCP1"},
+      {"PWM1CON", "CCP1"}, {"ECCPAS", "CCP1"},  {"PSTRCON", "CCP1"},  {"CCP2CON", "CCP2"},  {"CCPR2L", "CCP2"},
+      {"CCPR2H", "CCP2"},  {"SSPCON", "SSP"},   {"SSPCON2", "SSP"},   {"SSPSTAT", "SSP"},   {"SSPBUF", "SSP"},
+      {"SSPADD", "SSP"},   {"SSPMSK", "SSP"},   {"T1CON", "TIMER1"}};
+  const auto found = kPeripheral.find(UCase(reg));
+  return found == kPeripheral.end() ? "" : found->second;
+}
+
+std::optional<std::string> PortsOfPeripheral(const std::string& chipName, const std::string& peripheral) {
+  return Lookup(std::begin(kPeripheralPins), std::end(kPeripheralPins), chipName, peripheral);
+}
 
 std::optional<std::string> PortsOfAnalogControl(const std::string& chipName, const std::string& reg) {
   const std::string upperReg = UCase(reg);
   if (auto port = PortOfAnselRegister(upperReg)) return port;
-  std::string chip = UCase(chipName);
-  if (Left(chip, 3) == "PIC") chip = chip.substr(3);
-  for (const AnalogControl& control : kAnalogControls)
-    if (upperReg == control.reg && ListsChip(control.chips, chip)) return std::string(control.ports);
-  return std::nullopt;
+  return Lookup(std::begin(kAnalogControls), std::end(kAnalogControls), chipName, upperReg);
 }
 
 }  // namespace kestrel

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compiler/backend/instructions.h"
+#include "compiler/chip/analogports.h"
 #include "compiler/driver/text.h"
 #include "compiler/driver/writer.h"
 #include "compiler/expr/operands.h"
@@ -78,6 +79,8 @@ void NoteRegister(const ChipModel& chip, const Instruction& entry, const std::st
     use.ports.insert(port);
   } else if (reg == "INTCON" || reg == "OPTION_REG") {
     if (LetsPinIn(chip, entry, reg, w)) use.everyPort = true;
+  } else if (const std::string peripheral = PinPeripheral(reg); !peripheral.empty()) {
+    use.peripherals.insert(peripheral);
   } else if (!LeavesPinsAlone(reg)) {
     use.everyPort = true;
   }

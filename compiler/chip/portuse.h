@@ -3,6 +3,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 
 #include "compiler/driver/state.h"
 
@@ -11,12 +12,14 @@ namespace kestrel {
 struct PortUse {
   // Every port, and every analog or comparator setting the start-up code makes: the
   // program names FSR or INDF itself, an address in an assembler line, an A/D or
-  // comparator register, or a peripheral that takes over pins.
+  // comparator register, or a register that may take over pins.
   bool everyPort = false;
   std::set<char> ports;  // the letters of the PORTx, TRISx and LATx it names (GPIO: 'A')
+  // The peripherals with pins of their own whose registers it names (PinPeripheral):
+  // their ports count as used where the chip's table knows them, else every port.
+  std::set<std::string> peripherals;
 
-  static PortUse Every() { return PortUse{true, {}}; }
-  bool Any() const { return everyPort || !ports.empty(); }
+  static PortUse Every() { return PortUse{true, {}, {}}; }
 };
 
 // The ports of the program's lines as generated (the library's included), read before

@@ -87,6 +87,18 @@ void AddCalibration(const ChipModel& chip, std::vector<std::string>& lines, int&
   bank = osccal->address / kBankSize;
 }
 
+// The ports named and those of the peripherals used; every port (everyPort) for a
+// peripheral whose pins the chip's table does not know.
+PortUse PortsWithPeripherals(const std::string& chipName, const PortUse& use) {
+  PortUse all = use;
+  for (const std::string& peripheral : use.peripherals) {
+    const std::optional<std::string> ports = PortsOfPeripheral(chipName, peripheral);
+    if (!ports) all.everyPort = true;
+    if (ports) all.ports.insert(ports->begin(), ports->end());
+  }
+  return all;
+}
+
 // Whether the program can see a pin the write makes digital: the write's ports from the
 // chip's table, every port for a register it does not list.
 bool PinsInUse(const std::string& chipName, const std::string& reg, const PortUse& use) {
@@ -109,7 +121,8 @@ int CalibrationWord(const ChipModel& chip) {
 
 std::vector<std::string> StartupLines(const ChipModel& chip) { return StartupLines(chip, "", PortUse::Every()); }
 
-std::vector<std::string> StartupLines(const ChipModel& chip, const std::string& chipName, const PortUse& use) {
+std::vector<std::string> StartupLines(const ChipModel& chip, const std::string& chipName, const PortUse& named) {
+  const PortUse use = PortsWithPeripherals(chipName, named);
   std::vector<std::string> lines;
   if (chip.core != ChipCore::MidRange && chip.core != ChipCore::Enhanced) return lines;
   int bank = 0;  // every reset clears the bank bits

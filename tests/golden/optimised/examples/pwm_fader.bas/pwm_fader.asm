@@ -31,8 +31,6 @@ SysWaitTempMS	equ	40
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	movwf	CMCON
 
 ;********************************************************************************
 
