@@ -364,7 +364,7 @@ TEST(PageSelection, LibraryRoutinesAndStringTableInTheLastPage) {
                                    "'@expect LENGTH = 4\n'@expect FIRST = 76\n'@cycles 3000000\n";
   RunInGpsim({source, expectations, {}});
   const Listed listed = CompileAndList(source);
-  for (const char* routine : {"StringLookup1", "Delay_MS", "Delay_US", "SYSMULTSUB", "SYSMULTSUB16", "SYSDIVSUB", "SYSDIVSUB16", "TONE"}) {
+  for (const char* routine : {"StringLookup1", "Delay_MS", "Delay_US", "SYSMULTSUBLOOP", "SYSMULTSUB16", "SYSDIVSUB", "SYSDIVSUB16", "TONE"}) {
     const int address = bench::LabelAddress(listed.listing, routine);
     EXPECT_EQ(address / kPage, 3) << routine << " at " << address;
   }

@@ -37,7 +37,8 @@ void AppendVariableBlock(const CompilerState& s, const std::function<void(const 
 void AppendInitialisation(const CompilerState& s, const std::function<void(const std::string&)>& out) {
   out(";Various initialisation routines, automatically called by KESTREL");
   out("SystemInitialise");
-  for (const std::string& line : StartupLines(s.Chip)) out(FormatOutputLine(line));
+  const PortUse use = s.Optimise ? FindPortUse(s) : PortUse::Every();
+  for (const std::string& line : StartupLines(s.Chip, s.ChipName, use)) out(FormatOutputLine(line));
   for (int i = 1; i <= s.SourceFileCount; i++) {
     std::string routine = Trim(s.SourceFiles(i, 2));
     if (!routine.empty() && !Contains(routine, ";")) out("\tcall\t" + routine);

@@ -178,7 +178,7 @@ std::string Fold(Calc& c, char op, const std::string& left, const std::string& r
 
 std::string CoreRoutine(const CompilerState& s, const std::string& routine) {
   static const std::set<std::string> kEnhancedForms = {
-      "SYSMULTSUB",        "SYSMULTSUB16",        "SYSDIVSUB16",          "SYSCOMPLESSTHAN16",
+      "SYSMULTSUB",        "SYSMULTSUBLOOP",      "SYSMULTSUB16",         "SYSDIVSUB16",          "SYSCOMPLESSTHAN16",
       "SYSCOMPMORETHAN16", "SYSCOMPLESSOREQUAL16", "SYSCOMPMOREOREQUAL16"};
   if (!IsEnhancedCore(s.Chip) || !kEnhancedForms.count(UCase(routine))) return routine;
   return routine + (routine == UCase(routine) ? "ENH" : "Enh");
@@ -187,8 +187,25 @@ std::string CoreRoutine(const CompilerState& s, const std::string& routine) {
 namespace {
 
 // "*", "/" and MOD ("@"): MOD is the division's remainder.
-std::string CompileMultiplyDivide(Calc& c, char op, const std::string& left, const std::string& right) {
+// The library routine of "*", "/" and MOD. An optimised byte product takes the loop form,
+// a third of the words of the unrolled one.
+std::string MultiplyDivideRoutine(Calc& c, bool divide) {
+  if (divide) return Wide(c) ? "SysDivSub16" : "SysDivSub";
+  if (Wide(c)) return "SysMultSub16";
+  return c.s.Optimise ? "SysMultSubLoop" : "SysMultSub";
+}
+
+// The loop form turns once per bit of the multiplier B up to its highest set one: a
+// constant factor with fewer than eight bits goes there.
+bool ConstantBelongsInB(Calc& c, const std::string& left, const std::string& right) {
+  return c.s.Optimise && !Wide(c) && IsConstant(left) && !IsConstant(right) && (static_cast<int>(ConstantValue(left)) & 0xFF) < 0x80;
+}
+
+std::string CompileMultiplyDivide(Calc& c, char op, const std::string& leftOperand, const std::string& rightOperand) {
   bool divide = op == '/' || op == '@';
+  const bool swap = !divide && ConstantBelongsInB(c, leftOperand, rightOperand);
+  const std::string& left = swap ? rightOperand : leftOperand;
+  const std::string& right = swap ? leftOperand : rightOperand;
   RegisterWorkingRegisters(c, divide);
   LoadLowInto(c, left, "SysCalcTempA");
   LoadLowInto(c, right, "SysCalcTempB");
@@ -196,7 +213,7 @@ std::string CompileMultiplyDivide(Calc& c, char op, const std::string& left, con
     LoadHighInto(c, left, "SysCalcTempA_H");
     LoadHighInto(c, right, "SysCalcTempB_H");
   }
-  Emit(c, " call " + CoreRoutine(c.s, std::string(divide ? "SysDivSub" : "SysMultSub") + (Wide(c) ? "16" : "")));
+  Emit(c, " call " + CoreRoutine(c.s, MultiplyDivideRoutine(c, divide)));
   std::string t = NewTemp(c);
   std::string result = op == '/' ? "SysCalcTempA" : "SysCalcTempX";
   if (Wide(c)) {

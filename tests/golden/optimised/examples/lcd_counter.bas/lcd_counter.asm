@@ -54,8 +54,6 @@ SysWaitTempMS	equ	63
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	movwf	CMCON
 
 ;********************************************************************************
 

@@ -26,8 +26,6 @@ SysWaitTempMS	equ	35
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	movwf	CMCON
 
 ;********************************************************************************
 

@@ -30,8 +30,6 @@ SysWaitTempMS	equ	39
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	movwf	CMCON
 
 ;********************************************************************************
 

@@ -342,17 +342,13 @@ SysIntNext1
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:28: OPTION_REG = B'10000000'
 	movlw	B'10000000'
+	bsf	STATUS,RP0
 	movwf	OPTION_REG
 ;prog.bas:29: AF00 = 0: AF01 = 1: AF02 = 2: AF03 = 3: AF04 = 4: AF05 = 5: AF06 = 6: AF07 = 7: AF08 = 8: AF09 = 9: AF10 = 10: AF11 = 11: AF12 = 12: AF13 = 13: AF14 = 14: AF15 = 15: AF16 = 16: AF17 = 17: AF18 = 18: AF19 = 19: AF20 = 20: AF21 = 21: AF22 = 22: AF23 = 23
 	bcf	STATUS,RP0

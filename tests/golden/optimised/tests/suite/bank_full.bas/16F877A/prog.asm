@@ -69,12 +69,6 @@ WSHOWN_H	equ	200
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -492,70 +486,30 @@ SysForLoop2
 	movwf	SYSCALCTEMPA
 	movlw	3
 	movwf	SYSCALCTEMPB
-;SYSMULTSUB stands here, in place of its only call:
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+;SYSMULTSUBLOOP stands here, in place of its only call:
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
 	clrf	SYSCALCTEMPX
+SYSMULTLOOPSTEP		
+;math.h:224: movf SysCalcTempA,0
+	banksel	SYSCALCTEMPA
 	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-;math.h:22: bcf STATUS,0
+;math.h:225: bcf STATUS,0
 	banksel	STATUS
 	bcf	STATUS,0
-;math.h:23: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
+;math.h:226: rrf SysCalcTempB,1
+	banksel	SYSCALCTEMPB
+	rrf	SYSCALCTEMPB,1
+	btfsc	STATUS,0
 	addwf	SYSCALCTEMPX,1
-;math.h:26: bcf STATUS,0
+	addwf	SYSCALCTEMPA,1
+	movf	SYSCALCTEMPB,1
+;math.h:231: btfss STATUS,2
 	banksel	STATUS
-	bcf	STATUS,0
-;math.h:27: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-;math.h:30: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:31: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-;math.h:34: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:35: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-;math.h:38: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:39: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-;math.h:42: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:43: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-;math.h:46: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:47: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
 ;prog.bas:76: SMALL(K) = K * 3
+	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX,W
 	movwf	INDF
 ;prog.bas:77: NEXT

@@ -60,12 +60,6 @@ WRAPPED	equ	69
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -81,7 +75,7 @@ SystemInitialise
 	movwf	SYSCALCTEMPA
 	movf	BB,W
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	PRODUCT
 ;prog.bas:21: QUOTIENT = 100 / BB
@@ -96,7 +90,7 @@ SystemInitialise
 	movwf	SYSCALCTEMPA
 	movf	BB,W
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	movlw	100
@@ -224,7 +218,7 @@ SYSDIV16COUNT
 	movwf	SYSCALCTEMPA
 	movf	BB,W
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	movlw	2
@@ -245,7 +239,7 @@ SYSDIV16COUNT
 	movwf	SYSCALCTEMPA
 	movf	SysTemp3,W
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp4
 	movlw	8
@@ -271,7 +265,7 @@ SYSDIV16COUNT
 	movwf	SYSCALCTEMPA
 	movlw	100
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	subwf	NUMBER,W
@@ -287,14 +281,14 @@ SYSDIV16COUNT
 	movwf	SYSCALCTEMPA
 	movlw	100
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1
 	movf	TENS,W
 	movwf	SYSCALCTEMPA
 	movlw	10
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp2
 	movf	SysTemp1,W
@@ -367,43 +361,22 @@ SYSDIV8STEP
 ;********************************************************************************
 		
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+		
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
 	clrf	SYSCALCTEMPX
+SYSMULTLOOPSTEP		
 	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
 	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
+	rrf	SYSCALCTEMPB,1
+	btfsc	STATUS,0
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
+	addwf	SYSCALCTEMPA,1
+	movf	SYSCALCTEMPB,1
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
 	return	
 		
 ;********************************************************************************
-		
 
  END

@@ -58,12 +58,6 @@ X	equ	67
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -256,7 +250,7 @@ FN_FA
 	movwf	SysCalcTempA
 	movlw	10
 	movwf	SysCalcTempB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SysCalcTempX,W
 	movwf	SysTemp1
 	movlw	1
@@ -276,7 +270,7 @@ FN_FB
 	movwf	SysCalcTempA
 	movlw	10
 	movwf	SysCalcTempB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SysCalcTempX,W
 	movwf	SysTemp1
 	movlw	2
@@ -296,7 +290,7 @@ FN_FC
 	movwf	SysCalcTempA
 	movlw	10
 	movwf	SysCalcTempB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SysCalcTempX,W
 	movwf	SysTemp1
 	movlw	3
@@ -315,40 +309,19 @@ FN_FC
 		
 		
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
 	clrf	SysCalcTempX
+SYSMULTLOOPSTEP		
 	movf	SysCalcTempA,0
-	btfsc	SysCalcTempB,7
-	addwf	SysCalcTempX,1
 	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,6
+	rrf	SysCalcTempB,1
+	btfsc	STATUS,0
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,5
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,4
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,3
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,2
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,1
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,0
-	addwf	SysCalcTempX,1
+	addwf	SysCalcTempA,1
+	movf	SysCalcTempB,1
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
 	return	
 		
 ;********************************************************************************

@@ -58,16 +58,12 @@ WORDSTEP_H	equ	189
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:25: SMALLS = 0: MIDDLES = 0: BIGS = 0: TENS = 0: FILLS = 0
+	bsf	STATUS,RP0
 	clrf	SMALLS
 	clrf	MIDDLES
 	bcf	STATUS,RP0

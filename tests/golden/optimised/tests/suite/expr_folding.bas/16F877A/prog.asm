@@ -54,12 +54,6 @@ WRUN_H	equ	63
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -126,41 +120,20 @@ SYSMULT16COUNT
 	movwf	SYSCALCTEMPA
 	movf	TWENTY,W
 	movwf	SYSCALCTEMPB
-;SYSMULTSUB stands here, in place of its only call:
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+;SYSMULTSUBLOOP stands here, in place of its only call:
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
 	clrf	SYSCALCTEMPX
+SYSMULTLOOPSTEP		
 	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
 	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
+	rrf	SYSCALCTEMPB,1
+	btfsc	STATUS,0
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
+	addwf	SYSCALCTEMPA,1
+	movf	SYSCALCTEMPB,1
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
 ;prog.bas:34: BRUN = TWENTY * TWENTY / 3
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp1

@@ -48,12 +48,6 @@ X2	equ	57
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -237,41 +231,20 @@ FN_SQUARE
 	movwf	SysCalcTempA
 	movf	N,W
 	movwf	SysCalcTempB
-;SYSMULTSUB stands here, in place of its only call:
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+;SYSMULTSUBLOOP stands here, in place of its only call:
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
 	clrf	SysCalcTempX
+SYSMULTLOOPSTEP		
 	movf	SysCalcTempA,0
-	btfsc	SysCalcTempB,7
-	addwf	SysCalcTempX,1
 	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,6
+	rrf	SysCalcTempB,1
+	btfsc	STATUS,0
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,5
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,4
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,3
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,2
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,1
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,0
-	addwf	SysCalcTempX,1
+	addwf	SysCalcTempA,1
+	movf	SysCalcTempB,1
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
 ;prog.bas:12: SQUARE = N * N
 	movf	SysCalcTempX,W
 	movwf	SQUARE

@@ -83,41 +83,20 @@ TICK
 	movwf	SYSCALCTEMPA
 	movlw	3
 	movwf	SYSCALCTEMPB
-;SYSMULTSUB stands here, in place of its only call:
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+;SYSMULTSUBLOOP stands here, in place of its only call:
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
 	clrf	SYSCALCTEMPX
+SYSMULTLOOPSTEP		
 	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
 	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
+	rrf	SYSCALCTEMPB,1
+	btfsc	STATUS,0
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
+	addwf	SYSCALCTEMPA,1
+	movf	SYSCALCTEMPB,1
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
 ;prog.bas:30: HW = TICKS * 3
 	movf	SYSCALCTEMPX,W
 	movwf	HW
@@ -147,15 +126,13 @@ SysIntNext1
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	6
-	bsf	STATUS,RP0
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:13: OPTION_REG = B'10000000'
 	movlw	B'10000000'
+	bsf	STATUS,RP0
 	movwf	OPTION_REG
 ;prog.bas:14: ON INTERRUPT Timer0Overflow CALL TICK
 	bcf	INTCON, T0IF

@@ -215,17 +215,13 @@ SysIntNext1
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:23: OPTION_REG = B'10000010'
 	movlw	B'10000010'
+	bsf	STATUS,RP0
 	movwf	OPTION_REG
 ;prog.bas:24: TICKS = 0
 	bcf	STATUS,RP0

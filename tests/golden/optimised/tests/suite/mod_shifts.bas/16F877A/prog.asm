@@ -79,12 +79,6 @@ X	equ	88
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -434,7 +428,7 @@ SysDoLoop_S1
 	movwf	SYSCALCTEMPA
 	movf	DV,W
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp3
 	subwf	K,W
@@ -561,7 +555,7 @@ SysShiftTest5
 	movwf	SYSCALCTEMPA
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
 	movwf	SysTemp5
 	movf	SysTemp3,W
@@ -906,43 +900,22 @@ SYSDIV16COUNT
 		
 ;********************************************************************************
 		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+		
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
 	clrf	SYSCALCTEMPX
+SYSMULTLOOPSTEP		
 	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
 	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
+	rrf	SYSCALCTEMPB,1
+	btfsc	STATUS,0
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
+	addwf	SYSCALCTEMPA,1
+	movf	SYSCALCTEMPB,1
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
 	return	
 		
 ;********************************************************************************
-		
 
  END

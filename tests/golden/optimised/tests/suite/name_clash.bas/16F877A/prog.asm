@@ -40,12 +40,6 @@ Z?	equ	49
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	banksel	CMCON
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	banksel	TMR0
 
 ;********************************************************************************
 

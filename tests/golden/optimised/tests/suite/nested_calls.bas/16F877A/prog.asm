@@ -46,16 +46,12 @@ TVALUE	equ	55
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:55: DIR PORTB 0
+	bsf	STATUS,RP0
 	clrf	TRISB
 ;prog.bas:57: BEEPER = 0
 	bcf	STATUS,RP0
@@ -231,41 +227,20 @@ LOGIT
 	movwf	SYSCALCTEMPA
 	movlw	10
 	movwf	SYSCALCTEMPB
-;SYSMULTSUB stands here, in place of its only call:
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+;SYSMULTSUBLOOP stands here, in place of its only call:
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
 	clrf	SYSCALCTEMPX
+SYSMULTLOOPSTEP		
 	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
 	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
+	rrf	SYSCALCTEMPB,1
+	btfsc	STATUS,0
 	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
+	addwf	SYSCALCTEMPA,1
+	movf	SYSCALCTEMPB,1
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
 ;prog.bas:26: TIMESTEN = TVALUE * 10
 	movf	SYSCALCTEMPX,W
 	movwf	TIMESTEN

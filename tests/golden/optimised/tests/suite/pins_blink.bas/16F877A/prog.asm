@@ -25,16 +25,12 @@ SysWaitTempMS	equ	34
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:23: DIR LEDS.0 OUT
+	bsf	STATUS,RP0
 	bcf	TRISB,0
 ;prog.bas:24: DIR LEDS.1 OUT
 	bcf	TRISB,1

@@ -26,16 +26,12 @@ SysWaitTempMS	equ	35
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:40: DIR LOWLED OUT
+	bsf	STATUS,RP0
 	bcf	TRISB,1
 ;prog.bas:41: DIR MIDLED OUT
 	bcf	TRISB,2

@@ -55,16 +55,12 @@ SysWaitTempMS	equ	64
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:14: SerialStart 9600
+	bsf	STATUS,RP0
 	bcf	TRISC,6
 	bsf	TRISC,7
 	movlw	25

@@ -27,16 +27,12 @@ SysWaitTempMS	equ	36
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:31: DIR PORTB 0
+	bsf	STATUS,RP0
 	clrf	TRISB
 ;prog.bas:36: LIGHTS = 0
 	bcf	STATUS,RP0
