@@ -15,63 +15,51 @@ namespace kestrel {
 
 namespace {
 
-// How gpasm reads a mnemonic's operands.
-enum class Kind {
-  kNoOperand,     // nop, return, clrc ...
-  kFile,          // f or f,d
-  kFileOnly,      // f
-  kBit,           // f,b
-  kLiteral,       // k
-  kJump,          // a program address: a label, a number or $ +- n
-  kSymbolic,      // a directive whose operands are expressions of symbols (org, banksel ...)
-  kFree,          // a directive whose operands are not expressions (list, errorlevel ...)
-  kIndirect,      // the enhanced core's moviw, movwi, addfsr: FSR0++, 2[FSR1] ...
+// How gpasm reads a directive's operands.
+enum class DirectiveKind {
+  kSymbolic,  // expressions of symbols (org, banksel ...)
+  kFree,      // not expressions (list, errorlevel ...)
   kEqu,
   kEnd,
   kCblock,
   kEndc,
 };
 
+// How gpasm reads a mnemonic's operands: an instruction's kind (the instruction
+// module's) or a directive's.
+struct Kind {
+  std::optional<OperandKind> operands;  // an instruction's
+  DirectiveKind directive = DirectiveKind::kFree;
+  bool Is(OperandKind k) const { return operands == k; }
+  bool Is(DirectiveKind k) const { return !operands && directive == k; }
+};
+
 // The assembler directives the output may hold, with how gpasm reads their operands;
 // the instructions' operands are the instruction module's.
-const std::map<std::string, Kind>& Directives() {
-  static const std::map<std::string, Kind> table = [] {
-    std::map<std::string, Kind> t;
+const std::map<std::string, DirectiveKind>& Directives() {
+  static const std::map<std::string, DirectiveKind> table = [] {
+    std::map<std::string, DirectiveKind> t;
     for (const char* m : {"org", "banksel", "pagesel", "bankisel", "__config", "dt", "dw", "data", "de", "da",
                           "db", "fill", "res", "constant", "variable", "set", "__idlocs", "__badram", "__maxram"})
-      t[m] = Kind::kSymbolic;
+      t[m] = DirectiveKind::kSymbolic;
     for (const char* m : {"list", "nolist", "include", "#include", "errorlevel", "processor", "radix", "title",
                           "subtitle", "space", "page", "expand", "noexpand", "messg", "#define", "#undefine"})
-      t[m] = Kind::kFree;
-    t["equ"] = Kind::kEqu;
-    t["end"] = Kind::kEnd;
-    t["cblock"] = Kind::kCblock;
-    t["endc"] = Kind::kEndc;
+      t[m] = DirectiveKind::kFree;
+    t["equ"] = DirectiveKind::kEqu;
+    t["end"] = DirectiveKind::kEnd;
+    t["cblock"] = DirectiveKind::kCblock;
+    t["endc"] = DirectiveKind::kEndc;
     return t;
   }();
   return table;
 }
 
-Kind InstructionKind(OperandKind operands) {
-  switch (operands) {
-    case OperandKind::None: return Kind::kNoOperand;
-    case OperandKind::File: return Kind::kFile;
-    case OperandKind::FileOnly: return Kind::kFileOnly;
-    case OperandKind::Bit: return Kind::kBit;
-    case OperandKind::Literal: return Kind::kLiteral;
-    case OperandKind::Jump: return Kind::kJump;
-    case OperandKind::Indirect: return Kind::kIndirect;
-  }
-  return Kind::kNoOperand;
-}
-
 // How gpasm reads the operands of an instruction or directive of the chip's core.
 std::optional<Kind> MnemonicKind(const std::string& word, bool enhanced) {
-  if (const std::optional<OperandKind> operands = InstructionOperands(word, enhanced))
-    return InstructionKind(*operands);
+  if (const std::optional<OperandKind> operands = InstructionOperands(word, enhanced)) return Kind{operands};
   auto found = Directives().find(LCase(word));
   if (found == Directives().end()) return std::nullopt;
-  return found->second;
+  return Kind{std::nullopt, found->second};
 }
 
 // One line as gpasm splits it: label (first column), mnemonic, operands; no comment.
@@ -223,23 +211,21 @@ struct Definitions {
 };
 
 int MinimumOperands(Kind kind) {
-  switch (kind) {
-    case Kind::kFile:
-    case Kind::kFileOnly:
-    case Kind::kLiteral:
-    case Kind::kJump:
+  if (!kind.operands) return 0;
+  switch (*kind.operands) {
+    case OperandKind::File:
+    case OperandKind::FileOnly:
+    case OperandKind::Literal:
+    case OperandKind::Jump:
       return 1;
-    case Kind::kBit:
+    case OperandKind::Bit:
       return 2;
     default:
       return 0;
   }
 }
 
-bool EmitsCode(Kind kind) {
-  return kind == Kind::kNoOperand || kind == Kind::kFile || kind == Kind::kFileOnly || kind == Kind::kBit ||
-         kind == Kind::kLiteral || kind == Kind::kJump || kind == Kind::kIndirect;
-}
+bool EmitsCode(Kind kind) { return kind.operands.has_value(); }
 
 long NumberValue(const std::string& text, bool& ok) {
   const std::string t = TrimBlanks(text);
@@ -284,16 +270,16 @@ class Checker {
       const AsmLine& line = parsed_[i];
       const std::optional<Kind> kind = KindOf(line.mnemonic);
       if (inCblock) {
-        if (kind && *kind == Kind::kEndc) inCblock = false;
+        if (kind && kind->Is(DirectiveKind::kEndc)) inCblock = false;
         else DefineCblockNames(i, line);
         continue;
       }
-      if (kind && *kind == Kind::kEnd) {
+      if (kind && kind->Is(DirectiveKind::kEnd)) {
         endLine_ = i + 1;
         break;
       }
-      if (kind && *kind == Kind::kCblock) inCblock = true;
-      if (kind && *kind == Kind::kSymbolic && LCase(line.mnemonic) == "org") {
+      if (kind && kind->Is(DirectiveKind::kCblock)) inCblock = true;
+      if (kind && kind->Is(DirectiveKind::kSymbolic) && LCase(line.mnemonic) == "org") {
         bool ok = false;
         long value = NumberValue(line.operands, ok);
         if (ok) address = static_cast<int>(value);
@@ -314,7 +300,7 @@ class Checker {
   }
 
   void Define(size_t i, const AsmLine& line, std::optional<Kind> kind, int address) {
-    if (kind && *kind == Kind::kEqu) {
+    if (kind && kind->Is(DirectiveKind::kEqu)) {
       Redefine(i, line.label, TrimBlanks(line.operands));
       return;
     }
@@ -362,16 +348,16 @@ class Checker {
     const std::optional<Kind> kind = KindOf(line.mnemonic);
     if (!kind) faultName_ = line.mnemonic;
     if (!kind) return line.mnemonic + " is not an instruction of the 14-bit core nor an assembler directive";
-    if (*kind == Kind::kEqu) return CheckEqu(line);
+    if (kind->Is(DirectiveKind::kEqu)) return CheckEqu(line);
     if (line.mnemonicInFirstColumn && line.operands.empty())
       return Named(line.mnemonic) + " in the first column is read as an instruction or directive, not as a label";
-    if (*kind == Kind::kFree || *kind == Kind::kEnd || *kind == Kind::kCblock || *kind == Kind::kEndc ||
-        *kind == Kind::kIndirect)
+    if (kind->Is(DirectiveKind::kFree) || kind->Is(DirectiveKind::kEnd) || kind->Is(DirectiveKind::kCblock) ||
+        kind->Is(DirectiveKind::kEndc) || kind->Is(OperandKind::Indirect))
       return "";
     const std::vector<std::string> operands = SplitOperands(line.operands);
     if (static_cast<int>(operands.size()) < MinimumOperands(*kind))
       return line.mnemonic + " lacks an operand";
-    if (*kind == Kind::kJump) return CheckJumpTarget(line);
+    if (kind->Is(OperandKind::Jump)) return CheckJumpTarget(line);
     return CheckSymbols(line.operands);
   }
 

@@ -72,30 +72,32 @@ SystemInitialise
 	movlw	B'10000000'
 	banksel	OPTION_REG
 	movwf	OPTION_REG
-;prog.bas:17: ONION = 7
+;prog.bas:17: TICKS = 0
+	banksel	TICKS
+	clrf	TICKS
+;prog.bas:18: ONION = 7
 	movlw	7
-	banksel	ONION
 	movwf	ONION
-;prog.bas:18: INTONE = 5
+;prog.bas:19: INTONE = 5
 	movlw	5
 	movwf	INTONE
-;prog.bas:19: ON INTERRUPT Timer0Overflow CALL TICK
+;prog.bas:20: ON INTERRUPT Timer0Overflow CALL TICK
 	bcf	INTCON, T0IF
 	bsf	INTCON, T0IE
 	bsf	INTCON, GIE
-;prog.bas:20: DIMMER = 300
+;prog.bas:21: DIMMER = 300
 	movlw	1
 	movwf	DIMMER_H
 	movlw	44
 	movwf	DIMMER
-;prog.bas:21: CASEY = 2
+;prog.bas:22: CASEY = 2
 	clrf	CASEY_H
 	movlw	2
 	movwf	CASEY
-;prog.bas:22: K = 4
+;prog.bas:23: K = 4
 	movlw	4
 	movwf	K
-;prog.bas:24: CASE 1, ISLAND
+;prog.bas:25: CASE 1, ISLAND
 	movlw	1
 	subwf	K,W
 	btfsc	STATUS, Z
@@ -106,10 +108,10 @@ SystemInitialise
 	goto	SysCase1_1
 	goto	SysCase1_1Next
 SysCase1_1		
-;prog.bas:25: R = 11
+;prog.bas:26: R = 11
 	movlw	11
 	movwf	R
-;prog.bas:26: CASE 2 TO 3, TOTAL
+;prog.bas:27: CASE 2 TO 3, TOTAL
 	goto	SysSelectEnd1
 SysCase1_1Next		
 	movlw	2
@@ -129,10 +131,10 @@ ENDIF3
 	goto	SysCase1_2
 	goto	SysCase1_2Next
 SysCase1_2		
-;prog.bas:27: R = 12
+;prog.bas:28: R = 12
 	movlw	12
 	movwf	R
-;prog.bas:28: CASE IS > 200
+;prog.bas:29: CASE IS > 200
 	goto	SysSelectEnd1
 SysCase1_2Next		
 	movlw	200
@@ -141,43 +143,43 @@ SysCase1_2Next
 	subwf	SysIFTemp,W
 	btfsc	STATUS, C
 	goto	ENDIF5
-;prog.bas:29: R = 13
+;prog.bas:30: R = 13
 	movlw	13
 	movwf	R
-;prog.bas:30: CASE ELSE
+;prog.bas:31: CASE ELSE
 	goto	SysSelectEnd1
 ENDIF5		
-;prog.bas:31: R = 14
+;prog.bas:32: R = 14
 	movlw	14
 	movwf	R
-;prog.bas:32: END SELECT
+;prog.bas:33: END SELECT
 SysSelectEnd1		
-;prog.bas:33: S = 0
+;prog.bas:34: S = 0
 	clrf	S
-;prog.bas:34: DO UNTIL TICKS > 0
+;prog.bas:35: DO UNTIL TICKS > 0
 SysDoLoop_S1		
 	clrf	SysIFTemp
 	movf	TICKS,W
 	subwf	SysIFTemp,W
 	btfss	STATUS, C
 	goto	SysDoLoop_E1
-;prog.bas:35: S = 3
+;prog.bas:36: S = 3
 	movlw	3
 	movwf	S
-;prog.bas:36: LOOP
+;prog.bas:37: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 	goto	GOTOEND
-;prog.bas:38: S = 4
+;prog.bas:39: S = 4
 	movlw	4
 	movwf	S
 GOTOEND		
-;prog.bas:40: INTOFF
+;prog.bas:41: INTOFF
 SysIntOff1		
 	bcf	INTCON, GIE
 	btfsc	INTCON, GIE
 	goto	SysIntOff1
-;prog.bas:41: END
+;prog.bas:42: END
 	goto	BASPROGRAMEND
 BASPROGRAMEND		
 	sleep	
@@ -186,7 +188,7 @@ BASPROGRAMEND
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
 SysInterruptHandler		
-;prog.bas:19: ON INTERRUPT Timer0Overflow CALL TICK
+;prog.bas:20: ON INTERRUPT Timer0Overflow CALL TICK
 	banksel	INTCON
 	btfss	INTCON, T0IE
 	goto	SysIntNext1
@@ -201,9 +203,9 @@ SysIntNext1
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:43: SUB TICK
+;prog.bas:44: SUB TICK
 TICK		
-;prog.bas:44: TICKS = TICKS + 1
+;prog.bas:45: TICKS = TICKS + 1
 	incf	TICKS,F
 	return	
 		
