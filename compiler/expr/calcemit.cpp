@@ -1,0 +1,227 @@
+#include "compiler/expr/calcemit.h"
+
+#include <cctype>
+#include <map>
+#include <optional>
+
+#include "compiler/expr/calculation.h"
+#include "compiler/expr/operands.h"
+#include "compiler/expr/tree.h"
+
+namespace kestrel {
+
+namespace {
+
+// The operator character the calculation's steps take for op; 0 for the leaves, a sign
+// and the operators they do not compile (a power).
+char OperatorChar(Op op) {
+  switch (op) {
+    case Op::Multiply: return '*';
+    case Op::Divide: return '/';
+    case Op::Modulo: return '@';
+    case Op::ShiftLeft: return '[';
+    case Op::ShiftRight: return ']';
+    case Op::Add: return '+';
+    case Op::Subtract: return '-';
+    case Op::Equal: return '=';
+    case Op::NotEqual: return '~';
+    case Op::Less: return '<';
+    case Op::More: return '>';
+    case Op::LessOrEqual: return '{';
+    case Op::MoreOrEqual: return '}';
+    case Op::And: return '&';
+    case Op::Or: return '|';
+    case Op::Xor: return '#';
+    case Op::Not: return '!';
+    default: return 0;
+  }
+}
+
+// The precedence class an operator is compiled in: 0 for * / MOD << >>, 1 for + -, 2
+// for the comparisons, 3 for AND OR XOR NOT; -1 for the rest.
+int ClassOf(Op op) {
+  const char ch = OperatorChar(op);
+  if (ch == 0) return -1;
+  const std::string classes[] = {"*/@[]", "+-", "=~<>{}", "&|#!"};
+  for (int k = 0; k < 4; k++)
+    if (classes[k].find(ch) != std::string::npos) return k;
+  return -1;
+}
+
+bool IsBitOperator(Op op) { return ClassOf(op) == 3; }
+
+// A bracketed node other than a bit alone in brackets, which stands for the bit itself.
+bool IsGroup(const Node& n) { return n.brackets > 0 && n.op != Op::BitOf; }
+
+// The operations the text walk folds when both operands are constants.
+bool IsFoldedOperator(Op op) { return ClassOf(op) == 0 || ClassOf(op) == 1; }
+
+// Only constants, joined by operators that fold and signs: the value is known before
+// any code is written, as the text walk's folding of a negative constant needs.
+bool IsConstantArithmetic(const Node& n) {
+  if (n.op == Op::Number) return IsConstant(n.text);
+  if (n.op == Op::Negate) return IsConstantArithmetic(n.children[0]);
+  if (!IsFoldedOperator(n.op)) return false;
+  return IsConstantArithmetic(n.children[0]) && IsConstantArithmetic(n.children[1]);
+}
+
+// Characters of a calculation's text that the tree and the text walk read alike.
+bool HasOnlyPlainCharacters(const std::string& text) {
+  for (char ch : text) {
+    const unsigned char u = static_cast<unsigned char>(ch);
+    if (!std::isalnum(u) && ch != '_' && ch != '.' && ch != '(' && ch != ')' && !IsExpressionOperator(ch)) return false;
+  }
+  for (const char* pair : {"<>", "<=", ">=", "=<", "=>", "<<", ">>"})
+    if (text.find(pair) != std::string::npos) return false;
+  return true;
+}
+
+// True when the walk reads the node. precede is the operator written before the node
+// within its level ('\0' at the front of a level); notHere is true where a NOT would
+// not stand at the front of the operand the text walk gives it.
+bool Readable(const Node& n, char precede, bool notHere) {
+  const char before = n.brackets > 0 ? '\0' : precede;
+  // The text walk joins a sign after + or - with that operator. A minus sign in
+  // brackets with its operand ("A - (-3)") stands inside them; the tree does not tell
+  // where other signs of a bracketed operand stand.
+  const bool signsInside = n.op == Op::Negate && n.brackets > 0;
+  if (n.signs > 0 && !signsInside && (precede == '+' || precede == '-')) return false;
+  switch (n.op) {
+    case Op::Number: case Op::Name: return true;
+    case Op::BitOf: return !n.written.empty();
+    case Op::Negate: return IsConstantArithmetic(n.children[0]) && Readable(n.children[0], '-', false);
+    case Op::Not:
+      if (notHere && n.brackets == 0) return false;
+      return Readable(n.children[0], '!', false);
+    default: break;
+  }
+  if (!IsBinary(n.op) || OperatorChar(n.op) == 0) return false;
+  const bool bitLevel = IsBitOperator(n.op);
+  // The text walk gives an operator the operand written right before it, so a NOT at
+  // the front of a left operand ("A = NOT B + 1") would take all of it, not one operand.
+  return Readable(n.children[0], before, !bitLevel) && Readable(n.children[1], OperatorChar(n.op), false);
+}
+
+class TreeWalk {
+ public:
+  explicit TreeWalk(Calc& c) : c_(c) {}
+
+  // The operations of one level (the whole expression or a bracket group), then its
+  // result operand.
+  std::string Level(const Node& root) {
+    Groups(root, true);
+    if (c_.failed) return "";
+    Bits(root, '\0', true);
+    if (c_.failed) return "";
+    for (int k = 0; k < 4 && !c_.failed; k++) Round(root, k, true);
+    if (c_.failed) return "";
+    const std::string result = Operand(root);
+    if (!c_.failed && !IsUsableOperand(result)) FailCalculation(c_, "Invalid expression: ");
+    return result;
+  }
+
+ private:
+  bool Done(const Node& n) const { return results_.count(&n) > 0; }
+
+  // The bracket groups of the level, leftmost first, each compiled whole.
+  void Groups(const Node& n, bool root) {
+    if (c_.failed) return;
+    if (!root && IsGroup(n)) {
+      const std::string result = Level(n);
+      if (!c_.failed) results_[&n] = result;
+      return;
+    }
+    for (const Node& child : n.children) Groups(child, false);
+  }
+
+  // The bit operands of the level, left to right; follow is the operator after the
+  // node's text in the level ('\0' at its end). NOT of a bit alone is the inverted bit.
+  void Bits(const Node& n, char follow, bool root) {
+    if (c_.failed || (!root && IsGroup(n)) || Done(n)) return;
+    if (n.op == Op::BitOf) {
+      results_[&n] = LoadBitOperand(c_, n.written, false);
+      return;
+    }
+    if (n.op == Op::Not && n.children[0].op == Op::BitOf && (follow == '\0' || std::string("&|#").find(follow) != std::string::npos)) {
+      results_[&n] = LoadBitOperand(c_, n.children[0].written, true);
+      return;
+    }
+    if (n.op == Op::Not || n.op == Op::Negate) return Bits(n.children[0], follow, false);
+    if (!IsBinary(n.op)) return;
+    Bits(n.children[0], OperatorChar(n.op), false);
+    Bits(n.children[1], follow, false);
+  }
+
+  // The operators of class k in the level, left to right.
+  void Round(const Node& n, int k, bool root) {
+    if (c_.failed || (!root && IsGroup(n)) || Done(n)) return;
+    if (n.op == Op::Not) {
+      Round(n.children[0], k, false);
+      if (k == 3) Compile(n);
+      return;
+    }
+    if (!IsBinary(n.op)) return;
+    Round(n.children[0], k, false);
+    Round(n.children[1], k, false);
+    if (ClassOf(n.op) != k || c_.failed) return;
+    // A NOT right after the operator is worked out first.
+    if (n.children[1].op == Op::Not) NotChain(n.children[1]);
+    Compile(n);
+  }
+
+  void NotChain(const Node& n) {
+    if (c_.failed || Done(n)) return;
+    if (n.children[0].op == Op::Not && n.children[0].brackets == 0) NotChain(n.children[0]);
+    Compile(n);
+  }
+
+  void Compile(const Node& n) {
+    if (c_.failed || Done(n)) return;
+    const std::string left = n.op == Op::Not ? "" : Operand(n.children[0]);
+    const std::string right = Operand(n.children[n.op == Op::Not ? 0 : 1]);
+    if (c_.failed) return;
+    const std::string result = CompileOneOperation(c_, OperatorChar(n.op), left, right);
+    if (!c_.failed) results_[&n] = result;
+  }
+
+  // The operand text a node stands for now.
+  std::string Operand(const Node& n) {
+    const auto found = results_.find(&n);
+    if (found != results_.end()) return found->second;
+    if (n.op == Op::Number || n.op == Op::Name) return n.text;
+    if (n.op == Op::Negate) {
+      const std::string value = Operand(n.children[0]);
+      if (c_.failed) return "";
+      if (IsConstant(value)) return NegativeConstantText(c_, value);
+      FailCalculation(c_, "Invalid expression: ");
+      return "";
+    }
+    FailCalculation(c_, "Invalid expression: ");
+    return "";
+  }
+
+  Calc& c_;
+  std::map<const Node*, std::string> results_;
+};
+
+WalkComparisonSink& Sink() {
+  static WalkComparisonSink sink;
+  return sink;
+}
+
+}  // namespace
+
+bool CompileFromTree(Calc& c, std::string& expression) {
+  if (!HasOnlyPlainCharacters(expression)) return false;
+  const ParseResult parsed = ParseExpression(expression, NameFactsOf(c.s));
+  if (!parsed.tree || !Readable(*parsed.tree, '\0', false)) return false;
+  TreeWalk walk(c);
+  const std::string result = walk.Level(*parsed.tree);
+  if (!c.failed) expression = result;
+  return true;
+}
+
+void SetWalkComparison(WalkComparisonSink sink) { Sink() = std::move(sink); }
+const WalkComparisonSink& CurrentWalkComparison() { return Sink(); }
+
+}  // namespace kestrel

@@ -1,0 +1,41 @@
+// Byte and word calculations compiled from the expression tree.
+//
+// The walk takes the operations in the order the text walk of calculation.cpp takes
+// them, so that the lines, the temporaries' numbers and the result operand are the
+// same: the bracket groups first, leftmost first, each one whole; then the bit operands
+// of the level, left to right; then the operators of each precedence class in turn
+// (* / MOD << >>, then + -, then the comparisons, then AND OR XOR NOT), left to right.
+// A NOT right after another operator is worked out just before that operator.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "compiler/expr/calcsteps.h"
+
+namespace kestrel {
+
+// Compiles the expression (blanks removed, word operators as their characters) from its
+// tree; on return the expression holds the result operand. False, with nothing written,
+// for a form the tree walk does not read: the text walk compiles those. They are an
+// expression that does not parse, a power, a function call or array element, a minus
+// sign in front of anything but a constant, a sign right after + or - ("A - -3"), a NOT
+// after an operator that is not at the front of that operator's right operand
+// ("A = NOT B + 1"), a number written as &H... or B'...', a bit beyond a word's, and
+// texts holding <>, <=, >=, << or >> still in two characters.
+bool CompileFromTree(Calc& c, std::string& expression);
+
+// For tests: while a sink is set, every byte and word calculation the tree walk reads is
+// compiled by both walks (the text walk's lines are the ones kept) and the comparison
+// of lines, temporaries, variables, messages and result is handed to the sink; a form
+// the tree walk does not read is handed over with treeRead false.
+struct WalkComparison {
+  std::string expression;
+  bool treeRead = false;
+  std::string difference;  // empty when the walks agree
+};
+using WalkComparisonSink = std::function<void(const WalkComparison&)>;
+void SetWalkComparison(WalkComparisonSink sink);
+const WalkComparisonSink& CurrentWalkComparison();
+
+}  // namespace kestrel

@@ -1,0 +1,214 @@
+// The byte and word calculations' two walks, the tree walk and the text walk, compared:
+// every calculation is compiled by both, and the lines, temporaries, variables,
+// messages and result operand must be the same. First a table of forms, then every
+// calculation of the programs the project holds.
+#include "compiler/expr/calcemit.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/program_generator.h"
+#include "compiler/chip/chipmodel.h"
+#include "compiler/driver/driver.h"
+#include "compiler/expr/calculation.h"
+#include "tests/expr_fixture.h"
+#include "tests/support/suiteprograms.h"
+
+namespace kestrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Collects the comparisons while it lives.
+struct Comparisons {
+  Comparisons() {
+    SetWalkComparison([this](const WalkComparison& c) { seen.push_back(c); });
+  }
+  ~Comparisons() { SetWalkComparison(nullptr); }
+  std::vector<WalkComparison> seen;
+};
+
+struct Mode {
+  bool wide;
+  bool enhanced;
+  bool optimise;
+};
+
+const Mode kModes[] = {{false, false, true}, {true, false, true}, {false, true, true},
+                       {true, true, true},   {false, false, false}, {true, false, false}};
+
+void DeclareNames(CompilerState& s) {
+  test::Declare(s, "A");
+  test::Declare(s, "B");
+  test::Declare(s, "C");
+  test::DeclareWord(s, "W");
+  test::DeclareWord(s, "V");
+}
+
+// Compiles one calculation in the mode; the comparison it made.
+WalkComparison CompareOne(const std::string& expression, const Mode& mode) {
+  CompilerState s;
+  DeclareNames(s);
+  if (mode.enhanced) s.Chip.core = ChipCore::Enhanced;
+  s.Optimise = mode.optimise;
+  s.CalcLineCount = 0;
+  s.SysTempCount = 0;
+  s.WordCalculation = mode.wide ? 1 : 0;
+  Comparisons comparisons;
+  std::string text = expression;
+  CompileCalculation(s, text);
+  if (comparisons.seen.size() != 1) return {expression, false, "no single comparison was made"};
+  return comparisons.seen.front();
+}
+
+TEST(CalculationWalks, AgreeOnEveryFormTheTreeReads) {
+  // The forms the tree walk reads: the order of the classes and of the operators within
+  // one, bracket groups (nested, leftmost first, a bit alone in brackets), bit operands
+  // and NOT of them, NOT after an operator, negative constants, folding and its
+  // refusals, shifts, the reduced arithmetic and errors.
+  const char* const read[] = {
+      "A+B*C-B/A",         "A*B+C*A",          "A-B-C",             "A=B+C",
+      "A<B&C>A|B~C",       "A{B#C}A",          "(A+B)*(C-A)",       "((A+B)*C)+(A*(B+C))",
+      "A*(B+(C-A))/(A+1)", "PORTA.1&B",        "A.0|B.1&C",         "!A.0",
+      "!(A.0)",            "!A.0&B",           "A+!B.0",            "A*!B.0+C",
+      "(A.0)+B",           "!A&B",             "!!A",               "A&!B|C",
+      "A+!B",              "A*!B",             "A=!B",              "!(A+B)",
+      "!A=B",              "A+!!B",            "-3+A",              "A*-3",
+      "A-(-3)",            "-(3)*A",           "-(2+1)+A",          "2*3+1",
+      "(2+3)*A",           "A/0",              "A@0",               "5/0+A",
+      "A[3",               "A]B",              "W[9",               "A[8",
+      "A*4",               "A/8",              "A@16",              "4*A",
+      "A*0",               "0*(A+B)",          "A*1",               "W+300",
+      "W-V",               "W*V",              "W/V",               "W@V",
+      "W<V",               "W=V",              "V&W|A",             "!W",
+      "W.9+A",             "A+1.5",            "A",                 "(A)",
+      "7",                 "-7",               "A+B+C+A+B",         "(A+B)=(C+A)",
+      "A<3&B>4",           "A+05",             "A.9",               "1-2",
+      "A/(B-B)",           "0x10+A",           "A-(-3)+B",          "+A",
+  };
+  for (const Mode& mode : kModes)
+    for (const char* expression : read) {
+      const WalkComparison c = CompareOne(expression, mode);
+      EXPECT_TRUE(c.treeRead) << expression;
+      EXPECT_EQ(c.difference, "") << expression << " wide " << mode.wide << " enhanced " << mode.enhanced
+                                  << " optimised " << mode.optimise;
+    }
+}
+
+TEST(CalculationWalks, LeaveTheFormsTheTreeDoesNotReadToTheText) {
+  // A sign after + or -, a NOT that the text would give a whole left operand, a minus in
+  // front of a variable, a power, two-character operators, text the tree parses
+  // otherwise (a comment mark, &H numbers), and no expression at all.
+  const char* const unread[] = {"A--3", "A++3", "A+-3*B", "A=!B+C", "A+!B*C", "-A", "A^2", "A<>B", "A<=B",
+                                "A'x", "&H10+A", "A+", "(A", "A!B"};
+  for (const char* expression : unread) EXPECT_FALSE(CompareOne(expression, kModes[0]).treeRead) << expression;
+}
+
+// ---- the programs the project holds ---------------------------------------------------------
+
+const fs::path& SourceRoot() {
+  static const fs::path root(KESTREL_SOURCE_DIR);
+  return root;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder, bool recursive) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  if (recursive) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ec))
+      if (entry.is_regular_file()) files.push_back(entry.path());
+  } else {
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+      if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+struct Program {
+  std::string name;
+  std::string source;
+  fs::path companions;  // a folder whose other files are copied beside it, or empty
+};
+
+std::vector<Program> HeldPrograms() {
+  std::vector<Program> programs;
+  const fs::path suite = SourceRoot() / "tests" / "suite";
+  for (const fs::path& file : FilesIn(suite, false)) {
+    if (file.extension() != ".bas") continue;
+    const std::string text = ReadFile(file);
+    for (const std::string& chip : bench::SuiteChipsOf(text)) {
+      std::string problem;
+      programs.push_back({file.filename().string() + " " + chip, bench::SuiteSourceForChip(text, chip, problem), suite});
+    }
+  }
+  for (const fs::path& file : FilesIn(SourceRoot() / "tests" / "cases", true))
+    if (file.extension() == ".bas") programs.push_back({file.filename().string(), ReadFile(file), {}});
+  const fs::path examples = SourceRoot() / "examples";
+  for (const fs::path& file : FilesIn(examples, false))
+    if (file.extension() == ".bas") programs.push_back({file.filename().string(), ReadFile(file), examples});
+  for (int lines : {500, 2000, 4000})
+    programs.push_back({"generated " + std::to_string(lines), kestrel_bench::GenerateProgram(lines), {}});
+  return programs;
+}
+
+// Compiles the program in its own folder under /tmp, with the comparison on.
+void CompileChecked(const Program& program, const std::string& switches, Comparisons&) {
+  const fs::path dir = fs::temp_directory_path() / ("kestrel-calcwalk-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  if (!program.companions.empty())
+    for (const fs::path& file : FilesIn(program.companions, false))
+      if (file.extension() != ".bas") fs::copy_file(file, dir / file.filename());
+  std::ofstream(dir / "prog.bas", std::ios::binary) << program.source;
+  const fs::path here = fs::current_path();
+  fs::current_path(dir);
+  CompilerState s;
+  s.ProgramDir = fs::path(KESTREL_BINARY).parent_path().string();
+  std::vector<std::string> args = {"/NC"};
+  if (!switches.empty()) args.push_back(switches);
+  args.push_back("prog.bas");
+  RunCompiler(s, args);
+  fs::current_path(here);
+  fs::remove_all(dir);
+}
+
+TEST(CalculationWalks, AgreeOnEveryCalculationOfTheHeldPrograms) {
+  Comparisons comparisons;
+  std::map<std::string, std::string> differences;  // expression -> difference and program
+  std::map<std::string, int> unread;
+  size_t read = 0;
+  for (const Program& program : HeldPrograms())
+    for (const std::string switches : {"/O0", ""}) {
+      comparisons.seen.clear();
+      CompileChecked(program, switches, comparisons);
+      for (const WalkComparison& c : comparisons.seen) {
+        if (!c.treeRead) unread[c.expression]++;
+        else read++;
+        if (!c.difference.empty()) differences.emplace(c.expression, program.name + " " + switches + ": " + c.difference);
+      }
+    }
+  for (const auto& [expression, what] : differences) ADD_FAILURE() << expression << " in " << what;
+  EXPECT_GT(read, 0u);
+  std::cout << "Calculations read by the tree walk: " << read << "; forms left to the text walk:\n";
+  for (const auto& [expression, count] : unread) std::cout << "  " << expression << " (" << count << ")\n";
+}
+
+}  // namespace
+}  // namespace kestrel
