@@ -60,7 +60,11 @@ int BracketDepth(const std::string& text) {
   return deepest;
 }
 
-void Fail(Calc& c, const std::string& what) { FailCalculation(c, what); }
+void Fail(Calc& c, const std::string& what) {
+  if (c.failed) return;
+  c.failed = true;
+  AddError(c.s, what + ReadableStatement(c.statement));
+}
 
 // The register that holds a non-constant operand's high byte in 16-bit mode: a word's
 // _H partner; for a truth value its own register (true is 65535 in 16 bits, so that
@@ -807,11 +811,7 @@ bool IsWordChar(char ch) {
 
 }  // namespace
 
-void FailCalculation(Calc& c, const std::string& what) {
-  if (c.failed) return;
-  c.failed = true;
-  AddError(c.s, what + ReadableStatement(c.statement));
-}
+void FailCalculation(Calc& c, const std::string& what) { Fail(c, what); }
 
 bool IsUsableOperand(const std::string& op) {
   if (op.empty()) return false;
@@ -1088,7 +1088,11 @@ void CompileCalculation(CompilerState& s, std::string& expression, const std::st
   if (BracketDepth(expression) > kMaxBracketDepth) Fail(c, "Brackets nested too deeply: ");
   if (!c.failed) {
     if (CurrentWalkComparison()) CompareWalks(c, expression, firstLine);
-    else CompileExpression(c, expression);
+    // The tree walk reads nearly every calculation; the text walk compiles the forms it
+    // does not read (calcemit.h names them): a sign right after + or - ("A - -3"), a
+    // minus in front of a variable, a NOT at the front of a left operand, B'...' and &H
+    // numbers, a bit beyond a word's, and texts the tree does not parse.
+    else if (!CompileFromTree(c, expression)) CompileExpression(c, expression);
   }
   outcome.failed = c.failed;
   if (c.failed) {
