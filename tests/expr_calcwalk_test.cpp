@@ -1,7 +1,9 @@
 // The byte and word calculations' two walks, the tree walk and the text walk, compared:
 // every calculation is compiled by both, and the lines, temporaries, variables,
 // messages and result operand must be the same. First a table of forms, then every
-// calculation of the programs the project holds.
+// calculation of the programs the project holds (the suite, the simulation cases, the
+// examples, the benchmark's generated programs, the guide's programs) and of a batch of
+// the differential tester's random programs.
 #include "compiler/expr/calcemit.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +22,9 @@
 #include "compiler/chip/chipmodel.h"
 #include "compiler/driver/driver.h"
 #include "compiler/expr/calculation.h"
+#include "tests/difftest/generator.h"
 #include "tests/expr_fixture.h"
+#include "tests/support/guideprograms.h"
 #include "tests/support/suiteprograms.h"
 
 namespace kestrel {
@@ -93,6 +97,11 @@ TEST(CalculationWalks, AgreeOnEveryFormTheTreeReads) {
       "W.9+A",             "A+1.5",            "A",                 "(A)",
       "7",                 "-7",               "A+B+C+A+B",         "(A+B)=(C+A)",
       "A<3&B>4",           "A+05",             "A.9",               "1-2",
+      "A--3",              "A++3",             "A+-3*B",            "A-+-3",
+      "A---3",             "A+-B",             "A--B*C",            "1--6/A",
+      "1+-15/A",           "A+-6*B/4",         "A-+-6/B-2",         "A+-6*!B/C",
+      "A+-6*(B)/C",        "A+-(6)/B",         "10--1",             "A+--!B",
+      "B'0101'+A",         "0X3C+B'11'",       "A|B'00011000'",     "A-(-6)/B",
       "A/(B-B)",           "0x10+A",           "A-(-3)+B",          "+A",
   };
   for (const Mode& mode : kModes)
@@ -105,10 +114,10 @@ TEST(CalculationWalks, AgreeOnEveryFormTheTreeReads) {
 }
 
 TEST(CalculationWalks, LeaveTheFormsTheTreeDoesNotReadToTheText) {
-  // A sign after + or -, a NOT that the text would give a whole left operand, a minus in
+  // Signs of a bracketed operand after + or - (inside or outside the brackets?), a NOT that the text would give a whole left operand, a minus in
   // front of a variable, a power, two-character operators, text the tree parses
   // otherwise (a comment mark, &H numbers), and no expression at all.
-  const char* const unread[] = {"A--3", "A++3", "A+-3*B", "A=!B+C", "A+!B*C", "-A", "A^2", "A<>B", "A<=B",
+  const char* const unread[] = {"A+-(+3)", "A+-6*(+B)/C", "A=!B+C", "A+!B*C", "-A", "A^2", "A<>B", "A<=B",
                                 "A'x", "&H10+A", "A+", "(A", "A!B"};
   for (const char* expression : unread) EXPECT_FALSE(CompareOne(expression, kModes[0]).treeRead) << expression;
 }
@@ -165,6 +174,27 @@ std::vector<Program> HeldPrograms() {
     if (file.extension() == ".bas") programs.push_back({file.filename().string(), ReadFile(file), examples});
   for (int lines : {500, 2000, 4000})
     programs.push_back({"generated " + std::to_string(lines), kestrel_bench::GenerateProgram(lines), {}});
+  for (const bench::GuideBlock& block : bench::GuideBlocks((SourceRoot() / "docs" / "guide.md").string()))
+    programs.push_back({"docs/guide.md:" + std::to_string(block.line), bench::FramedGuideProgram(block.source), {}});
+  return programs;
+}
+
+// Random programs of the differential tester: its batch's seed, every feature, on the
+// classic and the enhanced core's chips as the batch takes them.
+std::vector<Program> RandomPrograms() {
+  constexpr uint64_t kSeed = 20261225;
+  difftest::Features features;
+  std::string error;
+  EXPECT_TRUE(difftest::ParseFeatures("all", features, error)) << error;
+  std::vector<Program> programs;
+  const char* const classic[] = {"16F84", "16F628A", "16F877A"};
+  const char* const enhanced[] = {"16F1823", "16F1788"};
+  auto add = [&](int index, const std::string& chip) {
+    const difftest::Program p = difftest::Generate((kSeed << 24) + static_cast<uint64_t>(index), features, chip);
+    programs.push_back({"difftest " + std::to_string(index) + " " + chip, p.Text(), {}});
+  };
+  for (int index = 0; index < 200; index++) add(index, classic[index % 3]);
+  for (int index = 1000; index < 1100; index++) add(index, enhanced[index % 2]);
   return programs;
 }
 
@@ -189,12 +219,13 @@ void CompileChecked(const Program& program, const std::string& switches, Compari
   fs::remove_all(dir);
 }
 
-TEST(CalculationWalks, AgreeOnEveryCalculationOfTheHeldPrograms) {
+// Every calculation of the programs, compiled with /O0 and optimised, by both walks.
+void ExpectWalksAgree(const std::vector<Program>& programs) {
   Comparisons comparisons;
   std::map<std::string, std::string> differences;  // expression -> difference and program
   std::map<std::string, int> unread;
   size_t read = 0;
-  for (const Program& program : HeldPrograms())
+  for (const Program& program : programs)
     for (const std::string switches : {"/O0", ""}) {
       comparisons.seen.clear();
       CompileChecked(program, switches, comparisons);
@@ -209,6 +240,10 @@ TEST(CalculationWalks, AgreeOnEveryCalculationOfTheHeldPrograms) {
   std::cout << "Calculations read by the tree walk: " << read << "; forms left to the text walk:\n";
   for (const auto& [expression, count] : unread) std::cout << "  " << expression << " (" << count << ")\n";
 }
+
+TEST(CalculationWalks, AgreeOnEveryCalculationOfTheHeldPrograms) { ExpectWalksAgree(HeldPrograms()); }
+
+TEST(CalculationWalks, AgreeOnEveryCalculationOfRandomPrograms) { ExpectWalksAgree(RandomPrograms()); }
 
 }  // namespace
 }  // namespace kestrel

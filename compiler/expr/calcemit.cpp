@@ -1,8 +1,10 @@
 #include "compiler/expr/calcemit.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/operands.h"
@@ -69,10 +71,92 @@ bool IsConstantArithmetic(const Node& n) {
 bool HasOnlyPlainCharacters(const std::string& text) {
   for (char ch : text) {
     const unsigned char u = static_cast<unsigned char>(ch);
-    if (!std::isalnum(u) && ch != '_' && ch != '.' && ch != '(' && ch != ')' && !IsExpressionOperator(ch)) return false;
+    if (!std::isalnum(u) && ch != '_' && ch != '.' && ch != '(' && ch != ')' && ch != '\'' && !IsExpressionOperator(ch))
+      return false;
   }
   for (const char* pair : {"<>", "<=", ">=", "=<", "=>", "<<", ">>"})
     if (text.find(pair) != std::string::npos) return false;
+  return true;
+}
+
+// The leaves' texts hold the text's quotes (B'...' numbers, not a comment) and no
+// operator character (an &H number is an AND to the text walk).
+bool LeavesReadAlike(const Node& tree, const std::string& text) {
+  size_t quotes = 0;
+  bool alike = true;
+  AnyNode(tree, [&](const Node& n) {
+    if (n.op != Op::Number && n.op != Op::Name) return false;
+    quotes += std::count(n.text.begin(), n.text.end(), '\'');
+    for (char ch : n.text) alike = alike && !IsExpressionOperator(ch);
+    return false;
+  });
+  return alike && quotes == static_cast<size_t>(std::count(text.begin(), text.end(), '\''));
+}
+
+// ---- signs after + and - -----------------------------------------------------------------
+
+// The node that holds the signs written first in r's text, when r has no brackets: r or
+// a node down its left side; spine gets the operators passed on the way, outermost first.
+Node& SignedFront(Node& r, std::vector<Node*>& spine) {
+  Node* x = &r;
+  while (x->brackets == 0 && x->signs == 0 && IsBinary(x->op)) {
+    spine.push_back(x);
+    x = &x->children[0];
+  }
+  return *x;
+}
+
+// The signs written in front of an operand at the front of the level stand inside its
+// brackets: true for a bracketed node whose minus sign is its own ("(-3)").
+bool SignsInside(const Node& n) { return n.brackets > 0 && n.op == Op::Negate; }
+
+// Whether an operator character stands in n's text outside its brackets; empty when the
+// tree does not tell (signs of a bracketed operand other than its own minus).
+std::optional<bool> HasOpenOperator(const Node& n) {
+  if (n.brackets > 0) return n.signs == 0 || SignsInside(n) ? std::optional<bool>(false) : std::nullopt;
+  if (n.signs > 0 || n.op == Op::Negate || n.op == Op::Not) return true;
+  if (n.op == Op::Name || n.op == Op::Number || n.op == Op::BitOf) return false;
+  return std::nullopt;
+}
+
+// The text walk's test for a negative number after + or -: the number is then divided
+// (by /, MOD or >>) before any + or - applies, with only * and << between, which is not
+// the same for its wrapped value and for its sign. spine as SignedFront gives it.
+std::optional<bool> IsDividedNumber(const std::vector<Node*>& spine) {
+  for (auto at = spine.rbegin(); at != spine.rend(); ++at) {
+    const Op op = (*at)->op;
+    if (op == Op::Divide || op == Op::Modulo || op == Op::ShiftRight) return true;
+    if (op != Op::Multiply && op != Op::ShiftLeft) return false;
+    const std::optional<bool> open = HasOpenOperator((*at)->children[1]);
+    if (!open) return std::nullopt;
+    if (*open) return false;
+  }
+  return false;
+}
+
+// The signs written right after a + or - are joined with it as the text walk joins
+// them: "A - -3" is A + 3 and "A + -3" is A - 3, but "A + -6 / B" divides the wrapped
+// -6. False when the tree does not tell where the signs stand.
+bool JoinSigns(Node& n) {
+  for (Node& child : n.children)
+    if (!JoinSigns(child)) return false;
+  if (n.op != Op::Add && n.op != Op::Subtract) return true;
+  std::vector<Node*> spine;
+  Node& front = SignedFront(n.children[1], spine);
+  if (front.signs == 0 || SignsInside(front)) return true;
+  if (front.brackets > 0) return false;
+  const bool negative = front.op == Op::Negate;
+  front.signs = 0;
+  if (!negative) return true;
+  const Node& number = front.children[0];
+  if (number.op == Op::Number && number.brackets == 0 && IsConstant(number.text)) {
+    const std::optional<bool> divided = IsDividedNumber(spine);
+    if (!divided) return false;
+    if (*divided) return true;
+  }
+  n.op = n.op == Op::Add ? Op::Subtract : Op::Add;
+  Node operand = std::move(front.children[0]);
+  front = std::move(operand);
   return true;
 }
 
@@ -213,8 +297,10 @@ WalkComparisonSink& Sink() {
 
 bool CompileFromTree(Calc& c, std::string& expression) {
   if (!HasOnlyPlainCharacters(expression)) return false;
-  const ParseResult parsed = ParseExpression(expression, NameFactsOf(c.s));
-  if (!parsed.tree || !Readable(*parsed.tree, '\0', false)) return false;
+  ParseResult parsed = ParseExpression(expression, NameFactsOf(c.s));
+  if (!parsed.tree || !LeavesReadAlike(*parsed.tree, expression) || !JoinSigns(*parsed.tree) ||
+      !Readable(*parsed.tree, '\0', false))
+    return false;
   TreeWalk walk(c);
   const std::string result = walk.Level(*parsed.tree);
   if (!c.failed) expression = result;

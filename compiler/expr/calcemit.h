@@ -16,13 +16,15 @@
 namespace kestrel {
 
 // Compiles the expression (blanks removed, word operators as their characters) from its
-// tree; on return the expression holds the result operand. False, with nothing written,
-// for a form the tree walk does not read: the text walk compiles those. They are an
-// expression that does not parse, a power, a function call or array element, a minus
-// sign in front of anything but a constant, a sign right after + or - ("A - -3"), a NOT
-// after an operator that is not at the front of that operator's right operand
-// ("A = NOT B + 1"), a number written as &H... or B'...', a bit beyond a word's, and
-// texts holding <>, <=, >=, << or >> still in two characters.
+// tree; on return the expression holds the result operand. The signs written right
+// after + or - are joined with it as the text walk joins them ("A - -3" is A + 3). False,
+// with nothing written, for a form the tree walk does not read; the text walk compiles
+// those, and all but the NOT below are errors it reports: a text that does not parse (a
+// bit beyond a word's, "A +"), a power, a function call or array element, a minus sign
+// in front of a variable ("-A"), a NOT at the front of a left operand ("A = NOT B + 1",
+// which the text walk reads as A = NOT (B + 1)), signs after + or - of a bracketed
+// operand (the tree does not tell whether they stand inside the brackets), an &H number,
+// a comment mark, and <>, <=, >=, << or >> still in two characters.
 bool CompileFromTree(Calc& c, std::string& expression);
 
 // For tests: while a sink is set, every byte and word calculation the tree walk reads is

@@ -1088,10 +1088,9 @@ void CompileCalculation(CompilerState& s, std::string& expression, const std::st
   if (BracketDepth(expression) > kMaxBracketDepth) Fail(c, "Brackets nested too deeply: ");
   if (!c.failed) {
     if (CurrentWalkComparison()) CompareWalks(c, expression, firstLine);
-    // The tree walk reads nearly every calculation; the text walk compiles the forms it
-    // does not read (calcemit.h names them): a sign right after + or - ("A - -3"), a
-    // minus in front of a variable, a NOT at the front of a left operand, B'...' and &H
-    // numbers, a bit beyond a word's, and texts the tree does not parse.
+    // The tree walk reads every calculation but the forms calcemit.h names, nearly all of
+    // them errors (a minus in front of a variable, a text that does not parse); the text
+    // walk compiles those, and a NOT at the front of a left operand ("A = NOT B + 1").
     else if (!CompileFromTree(c, expression)) CompileExpression(c, expression);
   }
   outcome.failed = c.failed;
