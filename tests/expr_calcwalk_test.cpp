@@ -77,8 +77,9 @@ WalkComparison CompareOne(const std::string& expression, const Mode& mode) {
 TEST(CalculationWalks, AgreeOnEveryFormTheTreeReads) {
   // The forms the tree walk reads: the order of the classes and of the operators within
   // one, bracket groups (nested, leftmost first, a bit alone in brackets), bit operands
-  // and NOT of them, NOT after an operator, negative constants, folding and its
-  // refusals, shifts, the reduced arithmetic and errors.
+  // and NOT of them, NOT after an operator (also in front of an operand it takes whole),
+  // negative constants, signs after + and -, B'...' numbers, folding and its refusals,
+  // shifts, the reduced arithmetic and errors.
   const char* const read[] = {
       "A+B*C-B/A",         "A*B+C*A",          "A-B-C",             "A=B+C",
       "A<B&C>A|B~C",       "A{B#C}A",          "(A+B)*(C-A)",       "((A+B)*C)+(A*(B+C))",
@@ -102,6 +103,9 @@ TEST(CalculationWalks, AgreeOnEveryFormTheTreeReads) {
       "1+-15/A",           "A+-6*B/4",         "A-+-6/B-2",         "A+-6*!B/C",
       "A+-6*(B)/C",        "A+-(6)/B",         "10--1",             "A+--!B",
       "B'0101'+A",         "0X3C+B'11'",       "A|B'00011000'",     "A-(-6)/B",
+      "A=!B+C",            "A+!B*C",           "A=!!B+C",           "A=!B*C+A",
+      "A=!B.0+C",          "A=!-3+B",          "A+!-6/B",           "A=(!B)+C",
+      "C=A+!B*C",          "A*B=!C+A&B",       "A+!B*C+A",          "A<!B[1",
       "A/(B-B)",           "0x10+A",           "A-(-3)+B",          "+A",
   };
   for (const Mode& mode : kModes)
@@ -114,10 +118,10 @@ TEST(CalculationWalks, AgreeOnEveryFormTheTreeReads) {
 }
 
 TEST(CalculationWalks, LeaveTheFormsTheTreeDoesNotReadToTheText) {
-  // Signs of a bracketed operand after + or - (inside or outside the brackets?), a NOT that the text would give a whole left operand, a minus in
-  // front of a variable, a power, two-character operators, text the tree parses
+  // Signs of a bracketed operand after + or - (inside or outside the brackets?), a minus
+  // in front of a variable, a power, two-character operators, text the tree parses
   // otherwise (a comment mark, &H numbers), and no expression at all.
-  const char* const unread[] = {"A+-(+3)", "A+-6*(+B)/C", "A=!B+C", "A+!B*C", "-A", "A^2", "A<>B", "A<=B",
+  const char* const unread[] = {"A+-(+3)", "A+-6*(+B)/C", "-A", "A^2", "A<>B", "A<=B",
                                 "A'x", "&H10+A", "A+", "(A", "A!B"};
   for (const char* expression : unread) EXPECT_FALSE(CompareOne(expression, kModes[0]).treeRead) << expression;
 }

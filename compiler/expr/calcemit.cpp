@@ -160,6 +160,39 @@ bool JoinSigns(Node& n) {
   return true;
 }
 
+// ---- NOT after an operator ------------------------------------------------------------------
+
+// A NOT at the front of an operator's right operand takes all of that operand, as the
+// text walk gives it: the text walk works out the operand's tighter operators first,
+// with the NOT's own operand as their left one, and the NOT just before the operator
+// ("A = NOT B + 1" is A = NOT (B + 1), "A + NOT B * 2" is A + NOT (B * 2)).
+void WidenNots(Node& n) {
+  for (Node& child : n.children) WidenNots(child);
+  if (!IsBinary(n.op) || IsBitOperator(n.op)) return;
+  Node& r = n.children[1];
+  if (r.brackets > 0 || !IsBinary(r.op)) return;
+  Node* front = &r;
+  while (front->brackets == 0 && IsBinary(front->op)) front = &front->children[0];
+  if (front->op != Op::Not || front->brackets > 0) return;
+  // The NOTs in a row at the front, and the operand they stand in front of.
+  std::vector<Node> nots;
+  while (front->op == Op::Not && front->brackets == 0) {
+    Node operand = std::move(front->children[0]);
+    Node shell = std::move(*front);
+    shell.children.clear();
+    nots.push_back(std::move(shell));
+    *front = std::move(operand);
+  }
+  Node widened = std::move(r);
+  for (auto at = nots.rbegin(); at != nots.rend(); ++at) {
+    Node shell = std::move(*at);
+    shell.type = widened.type;
+    shell.children.push_back(std::move(widened));
+    widened = std::move(shell);
+  }
+  r = std::move(widened);
+}
+
 // True when the walk reads the node. precede is the operator written before the node
 // within its level ('\0' at the front of a level); notHere is true where a NOT would
 // not stand at the front of the operand the text walk gives it.
@@ -298,9 +331,9 @@ WalkComparisonSink& Sink() {
 bool CompileFromTree(Calc& c, std::string& expression) {
   if (!HasOnlyPlainCharacters(expression)) return false;
   ParseResult parsed = ParseExpression(expression, NameFactsOf(c.s));
-  if (!parsed.tree || !LeavesReadAlike(*parsed.tree, expression) || !JoinSigns(*parsed.tree) ||
-      !Readable(*parsed.tree, '\0', false))
-    return false;
+  if (!parsed.tree || !LeavesReadAlike(*parsed.tree, expression) || !JoinSigns(*parsed.tree)) return false;
+  WidenNots(*parsed.tree);
+  if (!Readable(*parsed.tree, '\0', false)) return false;
   TreeWalk walk(c);
   const std::string result = walk.Level(*parsed.tree);
   if (!c.failed) expression = result;

@@ -16,15 +16,16 @@
 namespace kestrel {
 
 // Compiles the expression (blanks removed, word operators as their characters) from its
-// tree; on return the expression holds the result operand. The signs written right
-// after + or - are joined with it as the text walk joins them ("A - -3" is A + 3). False,
-// with nothing written, for a form the tree walk does not read; the text walk compiles
-// those, and all but the NOT below are errors it reports: a text that does not parse (a
-// bit beyond a word's, "A +"), a power, a function call or array element, a minus sign
-// in front of a variable ("-A"), a NOT at the front of a left operand ("A = NOT B + 1",
-// which the text walk reads as A = NOT (B + 1)), signs after + or - of a bracketed
-// operand (the tree does not tell whether they stand inside the brackets), an &H number,
-// a comment mark, and <>, <=, >=, << or >> still in two characters.
+// tree; on return the expression holds the result operand. The tree is first read as
+// the text walk reads the text: the signs written right after + or - are joined with it
+// ("A - -3" is A + 3), and a NOT at the front of an operator's right operand takes all
+// of that operand ("A = NOT B + 1" is A = NOT (B + 1)). False, with nothing written, for
+// a form the tree walk does not read; the text walk compiles those, all of them errors
+// it reports but one: a text that does not parse (a bit beyond a word's, "A +"), a
+// power, a function call or array element, a minus sign in front of a variable ("-A"),
+// an &H number, a comment mark, <>, <=, >=, << or >> still in two characters; and signs
+// after + or - in front of a bracketed operand ("A + -(+3)", valid), where the tree
+// does not tell whether they stand inside the brackets.
 bool CompileFromTree(Calc& c, std::string& expression);
 
 // For tests: while a sink is set, every byte and word calculation the tree walk reads is
