@@ -24,6 +24,7 @@
 #include "compiler/expr/calculation.h"
 #include "tests/difftest/generator.h"
 #include "tests/expr_fixture.h"
+#include "tests/support/bench.h"
 #include "tests/support/guideprograms.h"
 #include "tests/support/suiteprograms.h"
 
@@ -126,6 +127,22 @@ TEST(CalculationWalks, LeaveTheFormsTheTreeDoesNotReadToTheText) {
   for (const char* expression : unread) EXPECT_FALSE(CompareOne(expression, kModes[0]).treeRead) << expression;
 }
 
+// A sum of terms, "A+B+A+B...".
+std::string Chain(int terms) {
+  std::string text = "A";
+  for (int k = 1; k < terms; k++) text += k % 2 ? "+B" : "+A";
+  return text;
+}
+
+TEST(CalculationWalks, TakeLongChainsOfOperatorsWithoutRunningOutOfStack) {
+  // The tree walk's recursion follows the tree; a chain beyond its depth goes to the
+  // text walk, which takes twenty thousand terms in a loop.
+  const WalkComparison read = CompareOne(Chain(900), kModes[1]);
+  EXPECT_TRUE(read.treeRead);
+  EXPECT_EQ(read.difference, "");
+  EXPECT_FALSE(CompareOne(Chain(20000), kModes[1]).treeRead);
+}
+
 // ---- the programs the project holds ---------------------------------------------------------
 
 const fs::path& SourceRoot() {
@@ -140,19 +157,7 @@ std::string ReadFile(const fs::path& path) {
   return bytes.str();
 }
 
-std::vector<fs::path> FilesIn(const fs::path& folder, bool recursive) {
-  std::vector<fs::path> files;
-  std::error_code ec;
-  if (recursive) {
-    for (const auto& entry : fs::recursive_directory_iterator(folder, ec))
-      if (entry.is_regular_file()) files.push_back(entry.path());
-  } else {
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-      if (entry.is_regular_file()) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
+using bench::FilesIn;
 
 struct Program {
   std::string name;

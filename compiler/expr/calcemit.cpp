@@ -93,6 +93,20 @@ bool LeavesReadAlike(const Node& tree, const std::string& text) {
   return alike && quotes == static_cast<size_t>(std::count(text.begin(), text.end(), '\''));
 }
 
+// Deeper than a calculation a program writes by hand; a longer chain of operators
+// ("A + A + ... + A" of thousands of terms) is left to the text walk, which takes it
+// without recursion.
+constexpr int kMaxTreeDepth = 1000;
+
+// True when some path from n down is longer than limit nodes; the recursion goes no
+// deeper than limit.
+bool DeeperThan(const Node& n, int limit) {
+  if (limit <= 0) return true;
+  for (const Node& child : n.children)
+    if (DeeperThan(child, limit - 1)) return true;
+  return false;
+}
+
 // ---- signs after + and - -----------------------------------------------------------------
 
 // The node that holds the signs written first in r's text, when r has no brackets: r or
@@ -331,7 +345,9 @@ WalkComparisonSink& Sink() {
 bool CompileFromTree(Calc& c, std::string& expression) {
   if (!HasOnlyPlainCharacters(expression)) return false;
   ParseResult parsed = ParseExpression(expression, NameFactsOf(c.s));
-  if (!parsed.tree || !LeavesReadAlike(*parsed.tree, expression) || !JoinSigns(*parsed.tree)) return false;
+  if (!parsed.tree || DeeperThan(*parsed.tree, kMaxTreeDepth) || !LeavesReadAlike(*parsed.tree, expression) ||
+      !JoinSigns(*parsed.tree))
+    return false;
   WidenNots(*parsed.tree);
   if (!Readable(*parsed.tree, '\0', false)) return false;
   TreeWalk walk(c);
