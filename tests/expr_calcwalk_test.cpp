@@ -228,14 +228,14 @@ void CompileChecked(const Program& program, const std::string& switches, Compari
   fs::remove_all(dir);
 }
 
-// Every calculation of the programs, compiled with /O0 and optimised, by both walks.
-void ExpectWalksAgree(const std::vector<Program>& programs) {
+// Every calculation of the programs, compiled with each of the switches, by both walks.
+void ExpectWalksAgree(const std::vector<Program>& programs, const std::vector<std::string>& switchSets) {
   Comparisons comparisons;
   std::map<std::string, std::string> differences;  // expression -> difference and program
   std::map<std::string, int> unread;
   size_t read = 0;
   for (const Program& program : programs)
-    for (const std::string switches : {"/O0", ""}) {
+    for (const std::string& switches : switchSets) {
       comparisons.seen.clear();
       CompileChecked(program, switches, comparisons);
       for (const WalkComparison& c : comparisons.seen) {
@@ -250,9 +250,13 @@ void ExpectWalksAgree(const std::vector<Program>& programs) {
   for (const auto& [expression, count] : unread) std::cout << "  " << expression << " (" << count << ")\n";
 }
 
-TEST(CalculationWalks, AgreeOnEveryCalculationOfTheHeldPrograms) { ExpectWalksAgree(HeldPrograms()); }
+// The held programs in two tests, unoptimised and optimised, so that each stays well
+// inside the test time limit on a loaded machine.
+TEST(CalculationWalks, AgreeOnEveryCalculationOfTheHeldProgramsUnoptimised) { ExpectWalksAgree(HeldPrograms(), {"/O0"}); }
 
-TEST(CalculationWalks, AgreeOnEveryCalculationOfRandomPrograms) { ExpectWalksAgree(RandomPrograms()); }
+TEST(CalculationWalks, AgreeOnEveryCalculationOfTheHeldProgramsOptimised) { ExpectWalksAgree(HeldPrograms(), {""}); }
+
+TEST(CalculationWalks, AgreeOnEveryCalculationOfRandomPrograms) { ExpectWalksAgree(RandomPrograms(), {"/O0", ""}); }
 
 }  // namespace
 }  // namespace kestrel

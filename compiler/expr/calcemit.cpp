@@ -212,11 +212,9 @@ void WidenNots(Node& n) {
 // not stand at the front of the operand the text walk gives it.
 bool Readable(const Node& n, char precede, bool notHere) {
   const char before = n.brackets > 0 ? '\0' : precede;
-  // The text walk joins a sign after + or - with that operator. A minus sign in
-  // brackets with its operand ("A - (-3)") stands inside them; the tree does not tell
-  // where other signs of a bracketed operand stand.
-  const bool signsInside = n.op == Op::Negate && n.brackets > 0;
-  if (n.signs > 0 && !signsInside && (precede == '+' || precede == '-')) return false;
+  // The text walk joins a sign after + or - with that operator (JoinSigns has done so
+  // where the tree tells where the signs stand).
+  if (n.signs > 0 && !SignsInside(n) && (precede == '+' || precede == '-')) return false;
   switch (n.op) {
     case Op::Number: case Op::Name: return true;
     case Op::BitOf: return !n.written.empty();
@@ -229,7 +227,8 @@ bool Readable(const Node& n, char precede, bool notHere) {
   if (!IsBinary(n.op) || OperatorChar(n.op) == 0) return false;
   const bool bitLevel = IsBitOperator(n.op);
   // The text walk gives an operator the operand written right before it, so a NOT at
-  // the front of a left operand ("A = NOT B + 1") would take all of it, not one operand.
+  // the front of a left operand would take all of it, not one operand (WidenNots has
+  // moved such NOTs up already).
   return Readable(n.children[0], before, !bitLevel) && Readable(n.children[1], OperatorChar(n.op), false);
 }
 
