@@ -107,6 +107,7 @@ TEST(CalculationWalks, AgreeOnEveryFormTheTreeReads) {
       "A=!B+C",            "A+!B*C",           "A=!!B+C",           "A=!B*C+A",
       "A=!B.0+C",          "A=!-3+B",          "A+!-6/B",           "A=(!B)+C",
       "C=A+!B*C",          "A*B=!C+A&B",       "A+!B*C+A",          "A<!B[1",
+      "A+-(+3)",           "A++(-3)",          "A-+(3)*B",          "A-(+B)",
       "A/(B-B)",           "0x10+A",           "A-(-3)+B",          "+A",
   };
   for (const Mode& mode : kModes)
@@ -122,7 +123,7 @@ TEST(CalculationWalks, LeaveTheFormsTheTreeDoesNotReadToTheText) {
   // Signs of a bracketed operand after + or - (inside or outside the brackets?), a minus
   // in front of a variable, a power, two-character operators, text the tree parses
   // otherwise (a comment mark, &H numbers), and no expression at all.
-  const char* const unread[] = {"A+-(+3)", "A+-6*(+B)/C", "-A", "A^2", "A<>B", "A<=B",
+  const char* const unread[] = {"A+-6*(+B)/C", "-A", "A-+(-B.0)", "A^2", "A<>B", "A<=B",
                                 "A'x", "&H10+A", "A+", "(A", "A!B"};
   for (const char* expression : unread) EXPECT_FALSE(CompareOne(expression, kModes[0]).treeRead) << expression;
 }

@@ -157,9 +157,10 @@ bool JoinSigns(Node& n) {
   if (n.op != Op::Add && n.op != Op::Subtract) return true;
   std::vector<Node*> spine;
   Node& front = SignedFront(n.children[1], spine);
-  if (front.signs == 0 || SignsInside(front)) return true;
-  if (front.brackets > 0) return false;
-  const bool negative = front.op == Op::Negate;
+  if (front.signs == 0) return true;
+  // A bracketed operand's signs are an even run outside the brackets, which leaves the
+  // operator as it is, or stand inside them, after the "(": the operator stays either way.
+  const bool negative = front.op == Op::Negate && front.brackets == 0;
   front.signs = 0;
   if (!negative) return true;
   const Node& number = front.children[0];
@@ -171,6 +172,7 @@ bool JoinSigns(Node& n) {
   n.op = n.op == Op::Add ? Op::Subtract : Op::Add;
   Node operand = std::move(front.children[0]);
   front = std::move(operand);
+  front.signs = 0;  // signs of a bracketed operand stand inside its brackets
   return true;
 }
 

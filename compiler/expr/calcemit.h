@@ -23,10 +23,12 @@ namespace kestrel {
 // a form the tree walk does not read; the text walk compiles those, all of them errors
 // it reports but two: a text that does not parse (a bit beyond a word's, "A +"), a
 // power, a function call or array element, a minus sign in front of a variable ("-A"),
-// an &H number, a comment mark, <>, <=, >=, << or >> still in two characters; and signs
-// after + or - in front of a bracketed operand ("A + -(+3)", valid), where the tree
-// does not tell whether they stand inside the brackets; and a tree deeper than 1000
-// nodes (a chain of a thousand operators), which the text walk takes without recursion.
+// an &H number, a comment mark, <>, <=, >=, << or >> still in two characters; a signed
+// bracketed factor after a negative number that follows + or - ("A + -6 * (+B) / C",
+// valid), where the tree does not tell whether the signs stand inside the brackets,
+// which decides whether the number is divided as it is wrapped; and a tree deeper than
+// 1000 nodes (a chain of a thousand operators), which the text walk takes without
+// recursion.
 bool CompileFromTree(Calc& c, std::string& expression);
 
 // For tests: while a sink is set, every byte and word calculation the tree walk reads is

@@ -1090,8 +1090,8 @@ void CompileCalculation(CompilerState& s, std::string& expression, const std::st
     if (CurrentWalkComparison()) CompareWalks(c, expression, firstLine);
     // The tree walk reads every calculation but the forms calcemit.h names, nearly all of
     // them errors (a minus in front of a variable, a text that does not parse); the text
-    // walk compiles those, signs after + or - in front of a bracketed operand, and
-    // chains of a thousand operators and more.
+    // walk compiles those, a signed bracketed factor after "+ -6 *", and chains of a
+    // thousand operators and more.
     else if (!CompileFromTree(c, expression)) CompileExpression(c, expression);
   }
   outcome.failed = c.failed;
