@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -224,7 +225,11 @@ void CompileChecked(const Program& program, const std::string& switches, Compari
   std::vector<std::string> args = {"/NC"};
   if (!switches.empty()) args.push_back(switches);
   args.push_back("prog.bas");
+  // The compiler's console lines are not wanted among the test's.
+  std::ostringstream console;
+  std::streambuf* const shown = std::cout.rdbuf(console.rdbuf());
   RunCompiler(s, args);
+  std::cout.rdbuf(shown);
   fs::current_path(here);
   fs::remove_all(dir);
 }
