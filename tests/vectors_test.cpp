@@ -42,7 +42,9 @@ TEST_P(InterruptVector, GoesOnlyWhereNothingTurnsInterruptsOn) {
     const bool optimised = std::string(switches).empty();
     const bool kept = c.keepsVector || !optimised;
     EXPECT_EQ(HasInterruptVector(r.compilation.asmText), kept) << switches << "\n" << r.compilation.asmText;
-    if (!kept) EXPECT_EQ(bench::LabelAddress(r.assembly.listing, "SystemInitialise"), 0) << r.assembly.listing;
+    if (!kept) {
+      EXPECT_EQ(bench::LabelAddress(r.assembly.listing, "SystemInitialise"), 0) << r.assembly.listing;
+    }
   }
 }
 
