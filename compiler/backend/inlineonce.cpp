@@ -331,9 +331,19 @@ void InlineOnceCalledRoutinesOfProgram(CompilerState& s) {
   s.ProgramStart = static_cast<size_t>(InlineOnceCalledRoutines(s.Program, {start, s.Program.size()}, start));
 }
 
+// Whether an entry before start calls the routine (the vector calling the handler).
+bool CalledBefore(const InstructionList& list, size_t start, const std::string& routine) {
+  for (size_t i = 0; i < start; i++)
+    if (list[i].kind == EntryKind::Instruction && list[i].mnemonic == "call" && EqualsNoCase(JumpLabel(list[i]), routine))
+      return true;
+  return false;
+}
+
 void InlineInterruptHandler(CompilerState& s) {
   if (!s.Optimise) return;
   const size_t start = std::min(s.ProgramStart, s.Program.size());
+  // Most programs have no handler: then the whole list need not be read.
+  if (!CalledBefore(s.Program, start, kInterruptHandlerLabel)) return;
   const size_t placed = static_cast<size_t>(InlineOnceCalledRoutines(s.Program, {0, start, kInterruptHandlerLabel}, start));
   s.ProgramStart = placed;
   if (placed == start) return;

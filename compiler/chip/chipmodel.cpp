@@ -399,18 +399,16 @@ ChipModel ParseChipModel(const std::vector<std::string>& header, const std::vect
 }
 
 const ChipRegister* FindRegister(const ChipModel& chip, const std::string& name) {
-  const std::string wanted = UCase(name);
   for (const ChipRegister& r : chip.registers)
-    if (!r.name.empty() && UCase(r.name) == wanted) return &r;
+    if (!r.name.empty() && EqualsNoCase(r.name, name)) return &r;
   return nullptr;
 }
 
 bool HasRegister(const ChipModel& chip, const std::string& name) { return FindRegister(chip, name) != nullptr; }
 
 int BitPosition(const ChipModel& chip, const std::string& registerName, const std::string& bitName) {
-  const std::string wantedRegister = UCase(registerName), wantedBit = UCase(bitName);
   for (const RegisterBit& bit : chip.bits)
-    if (UCase(bit.registerName) == wantedRegister && UCase(bit.name) == wantedBit) return bit.position;
+    if (EqualsNoCase(bit.name, bitName) && EqualsNoCase(bit.registerName, registerName)) return bit.position;
   return -1;
 }
 

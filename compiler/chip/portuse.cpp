@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "compiler/backend/instructions.h"
@@ -60,16 +61,20 @@ bool LetsPinIn(const ChipModel& chip, const Instruction& entry, const std::strin
   return bit < 0 || ((1 << bit) & pinBits) != 0;
 }
 
+bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// The names in an operand text, in capitals (numbers are no names).
 std::vector<std::string> Names(const std::string& operands) {
   std::vector<std::string> names;
-  std::string name;
-  for (char c : operands + " ") {
-    if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
-      name += c;
-    } else {
-      if (!name.empty() && !std::isdigit(static_cast<unsigned char>(name[0]))) names.push_back(UCase(name));
-      name.clear();
+  for (size_t at = 0; at < operands.size();) {
+    if (!IsNameChar(operands[at])) {
+      at++;
+      continue;
     }
+    size_t end = at;
+    while (end < operands.size() && IsNameChar(operands[end])) end++;
+    if (!std::isdigit(static_cast<unsigned char>(operands[at]))) names.push_back(UCase(operands.substr(at, end - at)));
+    at = end;
   }
   return names;
 }
@@ -86,7 +91,18 @@ void NoteRegister(const ChipModel& chip, const Instruction& entry, const std::st
   }
 }
 
-void NoteInstruction(const ChipModel& chip, const Instruction& entry, int w, PortUse& use) {
+// The chip's registers by their names in capitals, for the many names one pass looks up.
+using RegisterIndex = std::unordered_map<std::string, const ChipRegister*>;
+
+RegisterIndex IndexRegisters(const ChipModel& chip) {
+  RegisterIndex index;
+  for (const ChipRegister& r : chip.registers)
+    if (!r.name.empty()) index.emplace(UCase(r.name), &r);  // the first of a name, as FindRegister
+  return index;
+}
+
+void NoteInstruction(const ChipModel& chip, const RegisterIndex& registers, const Instruction& entry, int w,
+                     PortUse& use) {
   if (entry.kind != EntryKind::Instruction && entry.kind != EntryKind::Directive) return;
   // "movwf 5", "tris 6": any register; "option" writes OPTION_REG from W.
   const bool numbered = !entry.operands.empty() && std::isdigit(static_cast<unsigned char>(entry.operands[0]));
@@ -95,8 +111,8 @@ void NoteInstruction(const ChipModel& chip, const Instruction& entry, int w, Por
     return;
   }
   for (const std::string& name : Names(entry.operands)) {
-    const ChipRegister* reg = FindRegister(chip, name);
-    if (reg) NoteRegister(chip, entry, UCase(reg->name), w, use);
+    const auto found = registers.find(name);
+    if (found != registers.end()) NoteRegister(chip, entry, UCase(found->second->name), w, use);
   }
 }
 
@@ -129,10 +145,11 @@ bool OwnLinesNameIndirectRegisters(const CompilerState& s) {
 
 PortUse FindPortUse(const CompilerState& s) {
   PortUse use;
+  const RegisterIndex registers = IndexRegisters(s.Chip);
   int w = -1;
   for (int i = 1; i <= s.ProgramLineCount && !use.everyPort; i++) {
     const Instruction entry = ReadInstruction(FormatOutputLine(s.ProgramLines[i]), {}, 0);
-    NoteInstruction(s.Chip, entry, w, use);
+    NoteInstruction(s.Chip, registers, entry, w, use);
     w = WAfter(entry, w);
   }
   if (!use.everyPort && OwnLinesNameIndirectRegisters(s)) use.everyPort = true;
