@@ -143,14 +143,13 @@ bool OwnLinesNameIndirectRegisters(const CompilerState& s) {
 
 }  // namespace
 
-PortUse FindPortUse(const CompilerState& s) {
+PortUse FindPortUse(const CompilerState& s, const InstructionList& program) {
   PortUse use;
   const RegisterIndex registers = IndexRegisters(s.Chip);
   int w = -1;
-  for (int i = 1; i <= s.ProgramLineCount && !use.everyPort; i++) {
-    const Instruction entry = ReadInstruction(FormatOutputLine(s.ProgramLines[i]), {}, 0);
-    NoteInstruction(s.Chip, registers, entry, w, use);
-    w = WAfter(entry, w);
+  for (size_t i = 0; i < program.size() && !use.everyPort; i++) {
+    NoteInstruction(s.Chip, registers, program[i], w, use);
+    w = WAfter(program[i], w);
   }
   if (!use.everyPort && OwnLinesNameIndirectRegisters(s)) use.everyPort = true;
   return use;

@@ -25,6 +25,6 @@ struct PortUse {
 // The ports of the program's lines as generated (the library's included), read before
 // the bank selection: the registers they name, and in the program's own source files
 // (not the library's) the FSR and INDF names it writes itself.
-PortUse FindPortUse(const CompilerState& s);
+PortUse FindPortUse(const CompilerState& s, const InstructionList& program);
 
 }  // namespace kestrel

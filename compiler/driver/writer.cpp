@@ -34,10 +34,9 @@ void AppendVariableBlock(const CompilerState& s, const std::function<void(const 
   out("");
 }
 
-void AppendInitialisation(const CompilerState& s, const std::function<void(const std::string&)>& out) {
+void AppendInitialisation(const CompilerState& s, const PortUse& use, const std::function<void(const std::string&)>& out) {
   out(";Various initialisation routines, automatically called by KESTREL");
   out("SystemInitialise");
-  const PortUse use = s.Optimise ? FindPortUse(s) : PortUse::Every();
   for (const std::string& line : StartupLines(s.Chip, s.ChipName, use)) out(FormatOutputLine(line));
   for (int i = 1; i <= s.SourceFileCount; i++) {
     std::string routine = Trim(s.SourceFiles(i, 2));
@@ -145,7 +144,8 @@ void WriteSourceComment(const CompilerState& s, const Instruction& entry, const 
 
 // The code part of the file before the program: the reset and interrupt vectors and the
 // initialisation, as printed.
-void AppendCodeBeforeProgram(const CompilerState& s, const std::function<void(const std::string&)>& out) {
+void AppendCodeBeforeProgram(const CompilerState& s, const PortUse& use,
+                             const std::function<void(const std::string&)>& out) {
   for (const std::string& line :
        {s.StarLine, std::string(), std::string(";Jump to initialisation code when PIC is reset"),
         FormatOutputLine(" ORG 0"), FormatOutputLine(" goto SystemInitialise"), std::string(),
@@ -153,7 +153,7 @@ void AppendCodeBeforeProgram(const CompilerState& s, const std::function<void(co
     out(line);
   AppendInterruptRoutine(s, out);
   for (const std::string& line : {std::string(), s.StarLine, std::string()}) out(line);
-  AppendInitialisation(s, out);
+  AppendInitialisation(s, use, out);
   out(s.StarLine);
   out("");
   out(";Start of the main program");
@@ -162,15 +162,21 @@ void AppendCodeBeforeProgram(const CompilerState& s, const std::function<void(co
 }  // namespace
 
 InstructionList ListProgram(const CompilerState& s) {
-  InstructionList list;
   const int bankBits = BankselWords(s.Chip, s.MaxRAM);
-  AppendCodeBeforeProgram(s, [&](const std::string& line) { list.push_back(ReadInstruction(line, {}, bankBits)); });
-  // Room for the program and about one bank selection in eight lines, which the bank
-  // pass inserts in place: the list is the largest store of a long program.
+  // The program's entries are read first: the start-up before them depends on the ports
+  // they use.
+  InstructionList program;
   const size_t lines = static_cast<size_t>(std::max(s.ProgramLineCount, 0));
-  list.reserve(list.size() + lines + lines / 8);
+  program.reserve(lines);
   for (int i = 1; i <= s.ProgramLineCount; i++)
-    list.push_back(ReadInstruction(FormatOutputLine(s.ProgramLines[i]), s.ProgramLines.OriginAt(i), bankBits));
+    program.push_back(ReadInstruction(FormatOutputLine(s.ProgramLines[i]), s.ProgramLines.OriginAt(i), bankBits));
+  const PortUse use = s.Optimise ? FindPortUse(s, program) : PortUse::Every();
+  InstructionList list;
+  AppendCodeBeforeProgram(s, use, [&](const std::string& line) { list.push_back(ReadInstruction(line, {}, bankBits)); });
+  // Room for about one bank selection in eight lines, which the bank pass inserts in
+  // place: the list is the largest store of a long program.
+  list.reserve(list.size() + lines + lines / 8);
+  std::move(program.begin(), program.end(), std::back_inserter(list));
   return list;
 }
 
