@@ -28,7 +28,6 @@ SysCalcTempB	equ	171
 SysCalcTempX	equ	172
 SysIFTemp	equ	173
 SysTemp1	equ	174
-SysTemp2	equ	175
 
 ;********************************************************************************
 
@@ -360,12 +359,8 @@ SysForLoop6
 	bsf	STATUS,RP0
 	movf	SysArrayTemp1,W
 	subwf	SysArrayTemp2,W
-	movwf	SysTemp1
-	movf	INDF,W
-	addwf	SysTemp1,W
-	movwf	SysTemp2
-	movf	SysArrayTemp3,W
-	addwf	SysTemp2,W
+	addwf	INDF,W
+	addwf	SysArrayTemp3,W
 	movwf	MIXED
 BASPROGRAMEND		
 	sleep	

@@ -206,13 +206,11 @@ ENDIF2
 	bcf	STATUS,RP0
 	movf	BQ,W
 	bsf	STATUS,RP0
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
+	bcf	STATUS,C
+	rlf	SYSCALCTEMPA,F
+	bcf	STATUS,C
+	rlf	SYSCALCTEMPA,F
 	bcf	STATUS,RP0
 	movf	BA,W
 	bsf	STATUS,RP0
@@ -313,16 +311,9 @@ SysForLoop1
 	incf	I,F
 ;prog.bas:72: SUMMED = SUMMED + I
 	movf	I,W
-	addwf	SUMMED,W
-	movwf	SysTemp1
-	movf	SUMMED_H,W
+	addwf	SUMMED,F
 	btfsc	STATUS,C
-	incf	SUMMED_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMMED
-	movf	SysTemp1_H,W
-	movwf	SUMMED_H
+	incf	SUMMED_H,F
 ;prog.bas:73: NEXT
 	movlw	99
 	subwf	I,W

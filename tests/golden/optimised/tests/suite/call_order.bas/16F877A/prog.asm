@@ -173,7 +173,6 @@ SysDoLoop_S1
 	call	FN_NEXTA
 	movf	NEXTA,W
 	addwf	NEXTB,W
-	movwf	SysTemp1
 	movwf	SysCalcTempA
 	movlw	10
 	movwf	SysCalcTempB

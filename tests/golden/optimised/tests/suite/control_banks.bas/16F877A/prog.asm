@@ -42,7 +42,6 @@ SysTemp2_H	equ	180
 SysTemp3	equ	181
 SysTemp3_H	equ	182
 SysTemp4	equ	183
-SysTemp4_H	equ	184
 TENS	equ	185
 TOTAL	equ	186
 TOTAL_H	equ	187
@@ -180,7 +179,6 @@ ENDIF3
 	call	SYSDIVSUB
 	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
 	movwf	SYSCALCTEMPA
 	clrf	SYSCALCTEMPB
 	bcf	STATUS,RP0
@@ -212,21 +210,17 @@ SysSelectEnd1
 	movwf	FSR
 	movf	I,W
 	bsf	STATUS,RP0
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	rlf	SysTemp1_H,F
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	rlf	SysTemp1_H,F
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	rlf	SysTemp1_H,F
-	movf	SysTemp1,W
 	movwf	SysTemp2
-	movf	SysTemp1_H,W
-	movwf	SysTemp2_H
+	clrf	SysTemp2_H
+	bcf	STATUS,C
+	rlf	SysTemp2,F
+	rlf	SysTemp2_H,F
+	bcf	STATUS,C
+	rlf	SysTemp2,F
+	rlf	SysTemp2_H,F
+	bcf	STATUS,C
+	rlf	SysTemp2,F
+	rlf	SysTemp2_H,F
 	bcf	STATUS,C
 	rrf	SysTemp2_H,F
 	rrf	SysTemp2,F
@@ -240,14 +234,10 @@ SysSelectEnd1
 	movwf	SysTemp3_H
 	movf	INDF,W
 	addwf	SysTemp3,W
-	movwf	SysTemp4
+	movwf	TOTAL
 	movf	SysTemp3_H,W
 	btfsc	STATUS,C
 	incf	SysTemp3_H,W
-	movwf	SysTemp4_H
-	movf	SysTemp4,W
-	movwf	TOTAL
-	movf	SysTemp4_H,W
 	movwf	TOTAL_H
 ;prog.bas:52: NEXT
 	movlw	40
@@ -306,9 +296,7 @@ ENDIF6
 	movf	INDF,W
 	bsf	STATUS,RP0
 	addwf	PR2,W
-	movwf	SysTemp1
-	movlw	1
-	addwf	SysTemp1,W
+	addlw	1
 	movwf	PR2
 ;prog.bas:65: EXIT DO
 	goto	SysDoExit1
@@ -321,11 +309,7 @@ SysSelectEnd2
 	movwf	FSR
 	movf	INDF,W
 	addwf	KINDS,W
-	bsf	STATUS,RP0
-	movwf	SysTemp1
-	movlw	2
-	addwf	SysTemp1,W
-	bcf	STATUS,RP0
+	addlw	2
 	movwf	KINDS
 ;prog.bas:68: LOOP
 	goto	SysDoLoop_S1
@@ -350,17 +334,15 @@ SysForLoop2
 ;prog.bas:73: IF WORDSTEP >> 2 = 75 AND J = 2 THEN
 	bsf	STATUS,RP0
 	movf	WORDSTEP,W
-	movwf	SysTemp1
+	movwf	SYSCALCTEMPA
 	movf	WORDSTEP_H,W
 	movwf	SysTemp1_H
 	bcf	STATUS,C
 	rrf	SysTemp1_H,F
-	rrf	SysTemp1,F
+	rrf	SYSCALCTEMPA,F
 	bcf	STATUS,C
 	rrf	SysTemp1_H,F
-	rrf	SysTemp1,F
-	movf	SysTemp1,W
-	movwf	SYSCALCTEMPA
+	rrf	SYSCALCTEMPA,F
 	movlw	75
 	movwf	SYSCALCTEMPB
 	movf	SysTemp1_H,W
@@ -389,9 +371,7 @@ SysForLoop2
 	movwf	SysTemp4
 	movf	SysTemp2,W
 	andwf	SysTemp3,W
-	movwf	SysTemp4_H
-	movf	SysTemp4,W
-	iorwf	SysTemp4_H,W
+	iorwf	SysTemp4,W
 	movwf	SysIFTemp
 	bcf	STATUS,RP0
 	btfsc	STATUS, Z
@@ -449,8 +429,6 @@ SysForExit2
 	bcf	STATUS,RP0
 	call	SYSDIVSUB16
 	bsf	STATUS,RP0
-	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	REMAIN
 ;prog.bas:81: LETTERS = 0
@@ -467,9 +445,7 @@ SysForLoop3
 	bcf	STATUS,C
 	rlf	SysTemp1,F
 	movlw	65
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	addwf	SysTemp2,W
+	addwf	SysTemp1,W
 	bcf	STATUS,RP0
 	movwf	CH
 ;prog.bas:85: CASE "A" TO "F"

@@ -23,7 +23,6 @@ SysCalcTempX	equ	39
 SYSEEPROMADDRESS	equ	40
 SYSEEPROMINTCON	equ	41
 SYSEEPROMVALUE	equ	42
-SysTemp1	equ	43
 TOP	equ	44
 
 ;********************************************************************************
@@ -69,9 +68,7 @@ SysForLoop1
 	movwf	SysCalcTempB
 	call	SYSMULTSUB
 	movf	SysCalcTempX,W
-	movwf	SysTemp1
-	movlw	1
-	addwf	SysTemp1,W
+	addlw	1
 	movwf	SYSEEPROMVALUE
 	call	EEPROMWRITE 
 ;prog.bas:12: NEXT

@@ -25,7 +25,6 @@ SYSCALCTEMPA_H	equ	41
 SYSCALCTEMPB	equ	42
 SYSCALCTEMPB_H	equ	43
 SYSCALCTEMPX	equ	44
-SYSCALCTEMPX_H	equ	45
 SysIFTemp	equ	46
 SysTemp1	equ	47
 TWOCHAR	equ	48
@@ -76,10 +75,7 @@ SystemInitialise
 	btfsc	STATUS, Z
 	goto	ENDIF1
 	movlw	1
-	movwf	SysTemp1
-	movf	TWOCHAR,W
-	iorwf	SysTemp1,W
-	movwf	TWOCHAR
+	iorwf	TWOCHAR,F
 ENDIF1		
 ;prog.bas:19: IF A >= 1 AND BB >= 2 THEN TWOCHAR = TWOCHAR OR 2
 	movf	A,W
@@ -90,10 +86,7 @@ ENDIF1
 	btfss	STATUS, C
 	goto	ENDIF2
 	movlw	2
-	movwf	SysTemp1
-	movf	TWOCHAR,W
-	iorwf	SysTemp1,W
-	movwf	TWOCHAR
+	iorwf	TWOCHAR,F
 ENDIF2		
 ;prog.bas:20: IF A <= 1 OR BB <> 2 THEN TWOCHAR = TWOCHAR OR 4
 	movf	A,W
@@ -106,10 +99,7 @@ ENDIF2
 	goto	ENDIF3
 SysCondENDIF3_1		
 	movlw	4
-	movwf	SysTemp1
-	movf	TWOCHAR,W
-	iorwf	SysTemp1,W
-	movwf	TWOCHAR
+	iorwf	TWOCHAR,F
 ENDIF3		
 ;prog.bas:21: IF PV <> 5 OR QV <> 7 THEN TWOCHAR = TWOCHAR OR 8
 	movlw	5
@@ -122,10 +112,7 @@ ENDIF3
 	goto	ENDIF4
 SysCondENDIF4_1		
 	movlw	8
-	movwf	SysTemp1
-	movf	TWOCHAR,W
-	iorwf	SysTemp1,W
-	movwf	TWOCHAR
+	iorwf	TWOCHAR,F
 ENDIF4		
 ;prog.bas:22: IF A >= 2 OR BB <= 1 THEN TWOCHAR = TWOCHAR OR 64
 	movlw	2
@@ -138,10 +125,7 @@ ENDIF4
 	goto	ENDIF5
 SysCondENDIF5_1		
 	movlw	64
-	movwf	SysTemp1
-	movf	TWOCHAR,W
-	iorwf	SysTemp1,W
-	movwf	TWOCHAR
+	iorwf	TWOCHAR,F
 ENDIF5		
 ;prog.bas:23: IF PV <= 5 AND QV >= 7 AND A <> BB THEN TWOCHAR = TWOCHAR OR 16
 	movf	PV,W
@@ -157,10 +141,7 @@ ENDIF5
 	btfsc	STATUS, Z
 	goto	ENDIF6
 	movlw	16
-	movwf	SysTemp1
-	movf	TWOCHAR,W
-	iorwf	SysTemp1,W
-	movwf	TWOCHAR
+	iorwf	TWOCHAR,F
 ENDIF6		
 ;prog.bas:24: IF PV >= 5 AND QV <= 6 THEN TWOCHAR = TWOCHAR OR 128
 	movlw	5
@@ -172,10 +153,7 @@ ENDIF6
 	btfss	STATUS, C
 	goto	ENDIF7
 	movlw	128
-	movwf	SysTemp1
-	movf	TWOCHAR,W
-	iorwf	SysTemp1,W
-	movwf	TWOCHAR
+	iorwf	TWOCHAR,F
 ENDIF7		
 ;prog.bas:25: IF QV >= PV AND BB <= QV AND PV <> QV THEN TWOCHAR = TWOCHAR OR 32
 	movf	PV,W
@@ -191,10 +169,7 @@ ENDIF7
 	btfsc	STATUS, Z
 	goto	ENDIF8
 	movlw	32
-	movwf	SysTemp1
-	movf	TWOCHAR,W
-	iorwf	SysTemp1,W
-	movwf	TWOCHAR
+	iorwf	TWOCHAR,F
 ENDIF8		
 ;prog.bas:27: FLAGS = 1
 	movlw	1
@@ -212,10 +187,7 @@ ENDIF8
 	btfsc	STATUS, C
 	goto	ENDIF9
 	movlw	1
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF9		
 ;prog.bas:31: IF FLAGS.0 = A THEN BITCMP = BITCMP OR 2
 	clrf	SysTemp1
@@ -226,10 +198,7 @@ ENDIF9
 	btfss	STATUS, Z
 	goto	ENDIF10
 	movlw	2
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF10		
 ;prog.bas:32: IF FLAGS.1 = A THEN BITCMP = BITCMP OR 4
 	clrf	SysTemp1
@@ -240,10 +209,7 @@ ENDIF10
 	btfss	STATUS, Z
 	goto	ENDIF11
 	movlw	4
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF11		
 ;prog.bas:33: IF FLAGS.0 < Z0 THEN BITCMP = BITCMP OR 16
 	clrf	SysTemp1
@@ -254,10 +220,7 @@ ENDIF11
 	btfsc	STATUS, C
 	goto	ENDIF12
 	movlw	16
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF12		
 ;prog.bas:34: IF A = FLAGS.0 THEN BITCMP = BITCMP OR 8
 	clrf	SysTemp1
@@ -268,10 +231,7 @@ ENDIF12
 	btfss	STATUS, Z
 	goto	ENDIF13
 	movlw	8
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF13		
 ;prog.bas:35: IF FLAGS.1 <> A THEN BITCMP = BITCMP OR 32
 	clrf	SysTemp1
@@ -282,10 +242,7 @@ ENDIF13
 	btfsc	STATUS, Z
 	goto	ENDIF14
 	movlw	32
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF14		
 ;prog.bas:36: IF FLAGS.0 > A THEN BITCMP = BITCMP OR 64
 	clrf	SysTemp1
@@ -296,10 +253,7 @@ ENDIF14
 	btfsc	STATUS, C
 	goto	ENDIF15
 	movlw	64
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF15		
 ;prog.bas:38: IF FLAGS.0 > 0 THEN BITCMP = BITCMP OR 128
 	clrf	SysTemp1
@@ -311,10 +265,7 @@ ENDIF15
 	btfsc	STATUS, C
 	goto	ENDIF16
 	movlw	128
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF16		
 ;prog.bas:39: IF FLAGS.0 = 2 THEN BITCMP = BITCMP OR 4
 	clrf	SysTemp1
@@ -325,10 +276,7 @@ ENDIF16
 	btfss	STATUS, Z
 	goto	ENDIF17
 	movlw	4
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF17		
 ;prog.bas:40: IF FLAGS.1 < 1 THEN BITCMP = BITCMP OR 16
 	clrf	SysTemp1
@@ -339,10 +287,7 @@ ENDIF17
 	btfsc	STATUS, C
 	goto	ENDIF18
 	movlw	16
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF18		
 ;prog.bas:42: FOLDED = 0
 	clrf	FOLDED
@@ -353,10 +298,7 @@ ENDIF18
 	btfsc	STATUS, Z
 	goto	ENDIF19
 	movlw	1
-	movwf	SysTemp1
-	movf	FOLDED,W
-	iorwf	SysTemp1,W
-	movwf	FOLDED
+	iorwf	FOLDED,F
 ENDIF19		
 ;prog.bas:44: IF 1 - 1 THEN FOLDED = FOLDED OR 2
 	clrf	SysIFTemp
@@ -364,10 +306,7 @@ ENDIF19
 	btfsc	STATUS, Z
 	goto	ENDIF20
 	movlw	2
-	movwf	SysTemp1
-	movf	FOLDED,W
-	iorwf	SysTemp1,W
-	movwf	FOLDED
+	iorwf	FOLDED,F
 ENDIF20		
 ;prog.bas:45: IF (2 - 2) * 3 + 4 THEN FOLDED = FOLDED OR 4
 	movlw	1
@@ -376,10 +315,7 @@ ENDIF20
 	btfsc	STATUS, Z
 	goto	ENDIF21
 	movlw	4
-	movwf	SysTemp1
-	movf	FOLDED,W
-	iorwf	SysTemp1,W
-	movwf	FOLDED
+	iorwf	FOLDED,F
 ENDIF21		
 ;prog.bas:46: IF 3 * 0 THEN FOLDED = FOLDED OR 8
 	clrf	SysIFTemp
@@ -387,10 +323,7 @@ ENDIF21
 	btfsc	STATUS, Z
 	goto	ENDIF22
 	movlw	8
-	movwf	SysTemp1
-	movf	FOLDED,W
-	iorwf	SysTemp1,W
-	movwf	FOLDED
+	iorwf	FOLDED,F
 ENDIF22		
 ;prog.bas:48: WV = 0x0100
 	movlw	1
@@ -407,10 +340,7 @@ ENDIF22
 	btfss	STATUS, Z
 	goto	ENDIF23
 	movlw	1
-	movwf	SysTemp1
-	movf	WORDBIT,W
-	iorwf	SysTemp1,W
-	movwf	WORDBIT
+	iorwf	WORDBIT,F
 ENDIF23		
 ;prog.bas:51: IF WV > FLAGS.0 THEN WORDBIT = WORDBIT OR 2
 	clrf	SysTemp1
@@ -429,10 +359,7 @@ ENDIF23
 	btfsc	STATUS, Z
 	goto	ENDIF24
 	movlw	2
-	movwf	SysTemp1
-	movf	WORDBIT,W
-	iorwf	SysTemp1,W
-	movwf	WORDBIT
+	iorwf	WORDBIT,F
 ENDIF24		
 ;prog.bas:52: IF WV.0 = A THEN WORDBIT = WORDBIT OR 4
 	clrf	SysTemp1
@@ -443,10 +370,7 @@ ENDIF24
 	btfss	STATUS, Z
 	goto	ENDIF25
 	movlw	4
-	movwf	SysTemp1
-	movf	WORDBIT,W
-	iorwf	SysTemp1,W
-	movwf	WORDBIT
+	iorwf	WORDBIT,F
 ENDIF25		
 ;prog.bas:54: COUNT = 0
 	clrf	COUNT

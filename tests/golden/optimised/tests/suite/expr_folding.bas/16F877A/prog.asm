@@ -104,7 +104,6 @@ SystemInitialise
 	movwf	SYSCALCTEMPB
 	call	SYSMULTSUB
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
 	movwf	SYSCALCTEMPA
 	movlw	3
 	movwf	SYSCALCTEMPB

@@ -41,7 +41,6 @@ SYSFNRESULT4_H	equ	57
 SYSFNRESULT5	equ	58
 SYSFNRESULT5_H	equ	59
 SysIFTemp	equ	60
-SysTemp1	equ	61
 SysTemp1_H	equ	62
 
 ;********************************************************************************
@@ -97,14 +96,12 @@ SystemInitialise
 	call	FN_HUNDREDS
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT2,W
-	movwf	SysTemp1
+	movwf	SYSCALCTEMPA
 	movf	HUNDREDS_H,W
 	btfsc	STATUS,C
 	incf	HUNDREDS_H,W
 	addwf	SYSFNRESULT2_H,W
 	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SYSCALCTEMPA
 	movlw	88
 	movwf	SYSCALCTEMPB
 	movf	SysTemp1_H,W
@@ -153,15 +150,10 @@ ENDIF2
 SysDoLoop_S1		
 ;prog.bas:29: LOOPED = LOOPED + 100
 	movlw	100
-	addwf	LOOPED,W
-	movwf	SysTemp1
+	addwf	LOOPED,F
 	movf	LOOPED_H,W
 	btfsc	STATUS,C
 	incf	LOOPED_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	LOOPED
-	movf	SysTemp1_H,W
 	movwf	LOOPED_H
 ;prog.bas:30: LOOP UNTIL HUNDREDS(2) + HUNDREDS(3) = LOOPED
 	movlw	2
@@ -176,18 +168,14 @@ SysDoLoop_S1
 	call	FN_HUNDREDS
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT4,W
-	movwf	SysTemp1
+	movwf	SYSCALCTEMPA
 	movf	HUNDREDS_H,W
 	btfsc	STATUS,C
 	incf	HUNDREDS_H,W
 	addwf	SYSFNRESULT4_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA_H
 	movf	LOOPED,W
 	movwf	SYSCALCTEMPB
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPA_H
 	movf	LOOPED_H,W
 	movwf	SYSCALCTEMPB_H
 	call	SYSCOMPEQUAL16

@@ -121,12 +121,8 @@ SysDoLoop_S1
 	btfsc	STATUS, C
 	goto	SysDoLoop_E1
 ;prog.bas:45: VALUE = VALUE / 2
-	movf	VALUE,W
-	movwf	SysTemp1
 	bcf	STATUS,C
-	rrf	SysTemp1,F
-	movf	SysTemp1,W
-	movwf	VALUE
+	rrf	VALUE,F
 ;prog.bas:46: HALVINGS = HALVINGS + 1
 	incf	HALVINGS,F
 ;prog.bas:44: DO WHILE LARGER(VALUE, 3) > 3

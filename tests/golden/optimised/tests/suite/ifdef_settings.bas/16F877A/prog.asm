@@ -84,11 +84,9 @@ SystemInitialise
 	movlw	44
 	movwf	NW
 ;prog.bas:63: NQ = NW / 2
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rrf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	NQ
+	bcf	STATUS,C
+	rrf	NQ,F
 ;prog.bas:64: KW = 300
 	movlw	1
 	movwf	KW_H

@@ -27,11 +27,8 @@ N	equ	43
 SCALED	equ	44
 SCALEDUP	equ	45
 SYSCALCTEMPA	equ	46
-SYSCALCTEMPA_H	equ	47
 SYSCALCTEMPB	equ	48
-SYSCALCTEMPB_H	equ	49
 SYSCALCTEMPX	equ	50
-SYSCALCTEMPX_H	equ	51
 SysTemp1	equ	52
 SysTemp1_H	equ	53
 SysWaitTempMS	equ	54
@@ -91,16 +88,11 @@ SysForLoop1
 	goto	SysForLoop1
 ;prog.bas:65: GRAND = GRAND + 860
 	movlw	92
-	addwf	GRAND,W
-	movwf	SysTemp1
+	addwf	GRAND,F
 	movf	GRAND_H,W
 	btfsc	STATUS,C
 	incf	GRAND_H,W
 	addlw	3
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	GRAND
-	movf	SysTemp1_H,W
 	movwf	GRAND_H
 ;prog.bas:66: SCALEDUP = TIMESTEN(6)
 	movlw	6

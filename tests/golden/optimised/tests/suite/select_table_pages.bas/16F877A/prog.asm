@@ -2201,10 +2201,7 @@ SysDoLoop_E2
 	movwf	TABLELOW
 ;prog.bas:1936: TABLEHIGH = TABLEHIGH AND 127
 	movlw	127
-	movwf	SysTemp1
-	movf	TABLEHIGH,W
-	andwf	SysTemp1,W
-	movwf	TABLEHIGH
+	andwf	TABLEHIGH,F
 ;prog.bas:1937: CROSSES = 0
 	clrf	CROSSES
 ;prog.bas:1938: IF TABLEHIGH = 7 THEN

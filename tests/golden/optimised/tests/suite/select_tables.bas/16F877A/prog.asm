@@ -637,9 +637,7 @@ SysSelectEnd6
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	N,W
-	addwf	SysTemp1,W
+	addwf	N,W
 	movwf	SysTemp2
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C
@@ -799,9 +797,7 @@ SysSelectEnd9
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	WV,W
-	addwf	SysTemp1,W
+	addwf	WV,W
 	movwf	SysTemp2
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C

@@ -27,7 +27,6 @@ SV	equ	43
 SysCalcTempA	equ	44
 SysCalcTempB	equ	45
 SysCalcTempX	equ	46
-SysTemp1	equ	47
 SysTemp2	equ	48
 
 ;********************************************************************************
@@ -87,7 +86,6 @@ SystemInitialise
 ;prog.bas:30: SHOW (A + 2) * 2
 	movlw	2
 	addwf	A,W
-	movwf	SysTemp1
 	movwf	SysTemp2
 	bcf	STATUS,C
 	rlf	SysTemp2,F

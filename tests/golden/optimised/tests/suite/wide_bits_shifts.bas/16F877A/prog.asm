@@ -83,8 +83,6 @@ SysTemp2_H	equ	99
 SysTemp3	equ	100
 SysTemp4	equ	101
 SysTemp4_H	equ	102
-SysTemp5	equ	103
-SysTemp5_H	equ	104
 SYSWAITREPEAT	equ	105
 SysWaitTemp10US	equ	106
 SysWaitTempLong	equ	107
@@ -162,11 +160,9 @@ SystemInitialise
 	btfss	STATUS, Z
 	bsf	SIGNED_H,7
 ;prog.bas:44: TOP = BITS.31
-	clrf	SysTemp1
+	clrf	TOP
 	btfsc	BITS_E,7
-	incf	SysTemp1,F
-	movf	SysTemp1,W
-	movwf	TOP
+	incf	TOP,F
 ;prog.bas:45: BIT20 = 0
 	clrf	BIT20
 ;prog.bas:46: BIT21 = 0
@@ -247,13 +243,9 @@ ENDIF3
 	incf	SysTemp4_H,F
 	movf	SysTemp3,W
 	addwf	SysTemp4,W
-	movwf	SysTemp5
-	movf	SysTemp4_H,W
+	movwf	FROMBITS
 	btfsc	STATUS,C
 	incf	SysTemp4_H,W
-	movwf	SysTemp5_H
-	movf	SysTemp5,W
-	movwf	FROMBITS
 ;prog.bas:52: PLUSBIT = BITS.31 + 1
 	clrf	SysWideTemp1
 	clrf	SysWideTemp1_H
@@ -651,7 +643,6 @@ ENDIF4
 	incf	SysTemp1,F
 	movlw	1
 	subwf	SysTemp1,W
-	movwf	SysTemp2
 	clrf	SysTemp2_H
 	btfss	STATUS,C
 	decf	SysTemp2_H,F
