@@ -33,8 +33,16 @@ bool IsIndirect(const Instruction& e) {
   return TakesFileRegister(m) && (file == "INDF" || file == "INDF0" || file == "INDF1");
 }
 
-// The names an operand text holds, in capitals ("LOW SysTemp1" gives LOW and SYSTEMP1).
-std::vector<std::string> NamesIn(const std::string& operands) {
+}  // namespace
+
+int FlagOfBit(const std::string& bit) {
+  if (bit == "C" || bit == "0") return kCarryFlag;
+  if (bit == "DC" || bit == "1") return kDigitCarryFlag;
+  if (bit == "Z" || bit == "2") return kZeroFlag;
+  return 0;
+}
+
+std::vector<std::string> NamesInOperands(const std::string& operands) {
   std::vector<std::string> names;
   std::string name;
   for (char c : operands + " ") {
@@ -46,15 +54,6 @@ std::vector<std::string> NamesIn(const std::string& operands) {
     }
   }
   return names;
-}
-
-}  // namespace
-
-int FlagOfBit(const std::string& bit) {
-  if (bit == "C" || bit == "0") return kCarryFlag;
-  if (bit == "DC" || bit == "1") return kDigitCarryFlag;
-  if (bit == "Z" || bit == "2") return kZeroFlag;
-  return 0;
 }
 
 bool ResultToW(const Instruction& e) {
@@ -181,7 +180,7 @@ bool Liveness::TakesTemporaryAddress(const InstructionList& list) const {
   for (const Instruction& e : list) {
     if (!IsCode(e) || (e.kind == EntryKind::Instruction && TakesFileRegister(e.mnemonic))) continue;
     if (e.mnemonic == "banksel" || e.mnemonic == "bankisel") continue;
-    for (const std::string& name : NamesIn(e.operands))
+    for (const std::string& name : NamesInOperands(e.operands))
       if (temporaryBits_.count(name)) return true;
   }
   return false;

@@ -46,6 +46,9 @@ bool LoadsW(const Instruction& e);
 // An instruction that changes W: a load, a literal operation, a result to W.
 bool ChangesW(const Instruction& e);
 
+// The names an operand text holds, in capitals ("LOW SysTemp1" gives LOW and SYSTEMP1).
+std::vector<std::string> NamesInOperands(const std::string& operands);
+
 // What is tracked, as bits: W, the three flags, then one bit for each temporary.
 constexpr int kLiveW = 0;
 constexpr int kMaxTracked = 256;

@@ -38,6 +38,11 @@ bool IsBitInstruction(const std::string& m) { return m == "bcf" || m == "bsf" ||
 
 bool WritesPcl(const Instruction& e) { return e.kind == EntryKind::Instruction && WrittenRegister(e) == "PCL"; }
 
+// The names an entry's operands hold, in capitals ("SysTemp1,F" gives SYSTEMP1 and F).
+void AddOperandNames(const Instruction& e, std::set<std::string>& names) {
+  for (std::string& name : NamesInOperands(e.operands)) names.insert(std::move(name));
+}
+
 class Peephole {
  public:
   Peephole(InstructionList& list, const PeepholeFacts& names) : list_(list), names_(names) {}
@@ -53,6 +58,7 @@ class Peephole {
       changed |= DropOverwrittenBankSelections();
       changed |= ClearAcrossBankSelections();
       changed |= DropUnreadFlagWrites();
+      changed |= DropUnreachedReturns();
       saved += Compact();
       changed |= ApplyLivenessRules();
       saved += Compact();
@@ -147,12 +153,31 @@ class Peephole {
         if (!seen.insert(next).second) break;
         target = next;
       }
-      if (target != e.operands) {
+      if (e.mnemonic == "goto" && ReturnsAtLabel(target) && !LabelFollows(i, target)) {
+        e = ReadInstruction(FormatOutputLine(" return"), e.origin, 0);
+        changed = true;
+      } else if (target != e.operands) {
         e = ReadInstruction(FormatOutputLine(" " + e.mnemonic + " " + target), e.origin, 0);
         changed = true;
       }
     }
     return changed;
+  }
+
+  // Whether the label comes after entry i with no code between (a jump there goes).
+  bool LabelFollows(size_t i, const std::string& label) const {
+    for (size_t j = i + 1; j < list_.size() && !IsCode(list_[j]); j++)
+      if (list_[j].kind == EntryKind::Label && list_[j].label == label) return true;
+    return false;
+  }
+
+  // Whether a label's first instruction is a return: a goto there returns at once. The
+  // bank is the same either way (a goto selects none), so the bank a return expects holds.
+  bool ReturnsAtLabel(const std::string& label) const {
+    auto found = labels_.find(label);
+    if (found == labels_.end()) return false;
+    const size_t at = NextCode(found->second, true);
+    return at < list_.size() && Is(list_[at], "return") && !untouched_[at];
   }
 
   bool DropJumpsToNextLine() {
@@ -448,6 +473,47 @@ class Peephole {
     if (written == "FSR" || written == "BSR") return true;
     if (written != "STATUS") return false;
     return !((e.mnemonic == "bcf" || e.mnemonic == "bsf") && FlagOfBit(SecondOperand(e)) != 0);
+  }
+
+  // A label nothing names, after an instruction that leaves for good (a goto, return,
+  // retlw or retfie no skip guards), and the return after it: no way reaches them (the
+  // goto that led there returns itself now). A jump table reaches no further than its
+  // next label.
+  bool DropUnreachedReturns() {
+    std::set<std::string> named;
+    for (const Instruction& e : list_)
+      if (IsCode(e)) AddOperandNames(e, named);
+    bool changed = false;
+    for (size_t i = 0; i < list_.size(); i++) {
+      const Instruction& e = list_[i];
+      if (e.kind != EntryKind::Label || named.count(UCase(e.label)) || !Removable(i) || untouched_[i] ||
+          !LeftForGood(i))
+        continue;
+      const size_t at = NextCode(i + 1, false);
+      if (at >= list_.size() || !Is(list_[at], "return") || !Removable(at) || untouched_[at]) continue;
+      removed_[i] = removed_[at] = changed = true;
+    }
+    return changed;
+  }
+
+  // Whether the code before entry i ends the way unconditionally.
+  bool LeftForGood(size_t i) const {
+    size_t before = i;
+    while (before-- > 0 && (list_[before].kind == EntryKind::Comment || list_[before].kind == EntryKind::Empty)) {
+    }
+    if (before >= list_.size() || removed_[before]) return false;
+    const Instruction& e = list_[before];
+    const bool jump = Is(e, "goto") && (!JumpLabel(e).empty() || Trim(e.operands) == "$");  // not $+n
+    const bool leaves = jump || Is(e, "return") || Is(e, "retlw") || Is(e, "retfie");
+    return leaves && !AfterASkip(before) && !AfterAComputedJump(i);
+  }
+
+  // Whether a computed jump comes before entry i with no label between: its table may
+  // reach entry i.
+  bool AfterAComputedJump(size_t i) const {
+    for (size_t k = i; k-- > 0 && list_[k].kind != EntryKind::Label;)
+      if (IsComputedJump(list_[k])) return true;
+    return false;
   }
 
   // ---- The rules that ask what W, the flags and the temporaries are still needed for.
@@ -812,19 +878,6 @@ namespace {
 // elements, and the working registers of calculations.
 bool IsTemporaryName(const std::string& upper) {
   return upper.rfind("SYSTEMP", 0) == 0 || upper.rfind("SYSCALCTEMP", 0) == 0 || upper.rfind("SYSARRAYTEMP", 0) == 0;
-}
-
-// The names an entry's operands hold, in capitals ("SysTemp1,F" gives SYSTEMP1 and F).
-void AddOperandNames(const Instruction& e, std::set<std::string>& names) {
-  std::string name;
-  for (char c : e.operands + " ") {
-    if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
-      name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    } else if (!name.empty()) {
-      names.insert(name);
-      name.clear();
-    }
-  }
 }
 
 // The temporaries no line of the program names any more (the rules renamed them away)

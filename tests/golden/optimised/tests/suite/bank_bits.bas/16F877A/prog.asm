@@ -815,9 +815,9 @@ BASPROGRAMEND
 SysInterruptHandler		
 ;prog.bas:33: ON INTERRUPT Timer0Overflow CALL TICK
 	btfss	INTCON, T0IE
-	goto	SysIntNext1
+	return	
 	btfss	INTCON, T0IF
-	goto	SysIntNext1
+	return	
 	bcf	INTCON, T0IF
 	call	TICK
 SysIntNext1		

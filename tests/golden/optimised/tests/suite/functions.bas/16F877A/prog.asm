@@ -200,7 +200,7 @@ FN_LARGER
 	movf	X2,W
 	subwf	X1,W
 	btfsc	STATUS, C
-	goto	ENDIF4
+	return	
 	movf	X2,W
 	movwf	LARGER
 ENDIF4		

@@ -192,7 +192,7 @@ CLIP
 	movf	CVALUE,W
 	subwf	CMAX,W
 	btfsc	STATUS, C
-	goto	ENDIF3
+	return	
 	movf	CMAX,W
 	movwf	CVALUE
 ENDIF3		

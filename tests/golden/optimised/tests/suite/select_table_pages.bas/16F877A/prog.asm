@@ -130,8 +130,6 @@ SysSelectEnd1
 	movf	FAR_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	bsf	PCLATH,3
-	bcf	PCLATH,4
 	call	SYSMULTSUB16
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
@@ -2237,7 +2235,7 @@ FN_PICK
 	btfsc	STATUS, C
 	call	SysSelectTable3
 	movwf	PICK
-	goto	SysSelectEnd3
+	return	
 SysSelectTable3		
 	movlw	high SysSelectData3
 	movwf	PCLATH
@@ -2256,8 +2254,6 @@ SysSelectData3
 	retlw	12
 	retlw	13
 	retlw	12
-SysSelectEnd3		
-	return	
 		
 ;********************************************************************************
 		
@@ -2267,6 +2263,9 @@ SYSMULTSUB16
 	clrf	SYSCALCTEMPX_H
 	movlw	16
 	movwf	SYSDIVLOOP
+;math.h:58: SysMult16Step:
+	bsf	PCLATH,3
+	bcf	PCLATH,4
 SYSMULT16STEP		
 	bcf	STATUS,0
 	rlf	SYSCALCTEMPX,1
