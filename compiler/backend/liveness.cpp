@@ -136,6 +136,8 @@ Liveness::Liveness(const InstructionList& list, const LivenessNames& names) {
     if (temporaryBits_.emplace(name, bit).second) allTemporaries_.set(bit);
   }
   everything_.set();
+  wAndFlags_ = FlagBits(kEveryFlag);
+  wAndFlags_.set(kLiveW);
   addressTaken_ = TakesTemporaryAddress(list);
   std::unordered_map<std::string, size_t> labels;
   for (size_t i = 0; i < list.size(); i++)
@@ -157,7 +159,8 @@ Liveness::Liveness(const InstructionList& list, const LivenessNames& names) {
       LiveSet out = effect.readsEverythingAfter ? everything_ : LiveSet();
       if (effect.next != kNowhere) out |= liveAt(effect.next);
       if (effect.other != kNowhere) out |= liveAt(effect.other);
-      const LiveSet in = effect.read | (out & ~effect.written);
+      LiveSet in = effect.read | (out & ~effect.written);
+      if (effect.routine != kNowhere) in |= before[effect.routine] & wAndFlags_;
       if (in != before[i] || out != after_[i]) {
         before[i] = in;
         after_[i] = out;
@@ -218,8 +221,10 @@ void Liveness::AddInstructionEffect(const Instruction& e, const LivenessNames& n
   if (m == "call") {
     // The routine may take W and the flags, and the temporaries it names; the others
     // live on to the line after the call, where it returns.
-    effect.read = FlagBits(kEveryFlag) | TemporariesOfRoutine(JumpLabel(e), names);
-    effect.read.set(kLiveW);
+    effect.read = TemporariesOfRoutine(JumpLabel(e), names);
+    auto found = labels_->find(JumpLabel(e));
+    if (found == labels_->end()) effect.read = everything_;
+    else effect.routine = found->second;
     return;
   }
   if (TakesW(e)) effect.read.set(kLiveW);

@@ -3,9 +3,10 @@
 // later instruction may still read. The peephole pass asks it whether a load, a store or
 // a copy through a temporary can go.
 //
-// The analysis errs on the side of "still read": a call reads W, every flag and every
-// temporary the routine names, or may reach through the routines it calls (all of them
-// when it holds a jump the analysis cannot follow), a return, retfie, a computed jump (a write to
+// The analysis errs on the side of "still read": a call reads every temporary the routine
+// names, or may reach through the routines it calls (all of them when it holds a jump
+// the analysis cannot follow), and W and the flags where the routine may read them
+// before it sets them (its returns read everything), a return, retfie, a computed jump (a write to
 // PCL, brw) or a jump it cannot follow reads everything, and so does an instruction it
 // does not understand, a directive other than a bank or page selection, and any entry
 // the caller marks opaque (the library's routines, the program's own assembler lines).
@@ -79,13 +80,13 @@ class Liveness {
   int TemporaryBit(const std::string& name) const;
 
  private:
+  static constexpr size_t kNowhere = static_cast<size_t>(-1);
   struct Effect {
     LiveSet read, written;
     size_t next = kNowhere, other = kNowhere;  // where the program goes on
     bool readsEverythingAfter = false;         // a return, or a jump that is not followed
+    size_t routine = kNowhere;                 // a call's label: what W and the flags are read for there
   };
-  static constexpr size_t kNowhere = static_cast<size_t>(-1);
-
   std::unordered_map<std::string, int> temporaryBits_;
   LiveSet everything_, allTemporaries_;
   bool addressTaken_ = false;
@@ -96,6 +97,7 @@ class Liveness {
   const std::unordered_map<std::string, size_t>* labels_ = nullptr;
   mutable std::unordered_map<std::string, LiveSet> routineTemporaries_;
 
+  LiveSet wAndFlags_;
   Effect EffectOf(const InstructionList& list, size_t i, const LivenessNames& names,
                   const std::unordered_map<std::string, size_t>& labels) const;
   void AddInstructionEffect(const Instruction& e, const LivenessNames& names, Effect& effect) const;

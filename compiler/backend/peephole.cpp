@@ -525,7 +525,11 @@ class Peephole {
     LivenessNames names;
     names.temporaries.assign(names_.temporaries.begin(), names_.temporaries.end());
     names.known = [this](const std::string& name) { return names_.AddressOf(name) != kUnknown && !IsNumber(name); };
-    names.opaque = untouched_;
+    // The library's routines are read as they are (they are what a call reads); the
+    // program's own instructions count as reading everything.
+    names.opaque.assign(list_.size(), false);
+    for (size_t i = 0; i < list_.size(); i++)
+      names.opaque[i] = names_.untouchedLines.count({list_[i].origin.file, list_[i].origin.line}) > 0;
     live_ = Liveness(list_, names);
     bool changed = RenameTemporaries();
     changed |= FoldTemporaryOperands();

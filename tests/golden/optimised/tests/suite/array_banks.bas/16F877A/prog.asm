@@ -214,11 +214,9 @@ SysForLoop5
 	movlw	2
 	addwf	INDF,W
 	bsf	STATUS,RP0
-	movwf	SysTemp1
+	movwf	SysCalcTempB
 	movf	SysArrayTemp1,W
 	movwf	SysCalcTempA
-	movf	SysTemp1,W
-	movwf	SysCalcTempB
 	bcf	STATUS,RP0
 	call	SYSCOMPNOTEQUAL
 	bsf	STATUS,RP0
@@ -257,11 +255,9 @@ SysForLoop6
 	movlw	1
 	addwf	INDF,W
 	bsf	STATUS,RP0
-	movwf	SysTemp1
+	movwf	SysCalcTempB
 	movf	SysArrayTemp1,W
 	movwf	SysCalcTempA
-	movf	SysTemp1,W
-	movwf	SysCalcTempB
 	bcf	STATUS,RP0
 	call	SYSCOMPNOTEQUAL
 	bsf	STATUS,RP0

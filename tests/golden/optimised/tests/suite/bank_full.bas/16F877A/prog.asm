@@ -43,7 +43,6 @@ SYSCALCTEMPX_H	equ	181
 SysDivLoop	equ	182
 SysIFTemp	equ	183
 SysTemp1	equ	184
-SysTemp1_H	equ	185
 TOTAL	equ	186
 TOTAL_H	equ	187
 TV	equ	188
@@ -232,18 +231,16 @@ ENDIF3
 	movf	TOTAL,W
 	movwf	SysTemp1
 	movf	TOTAL_H,W
-	movwf	SysTemp1_H
+	movwf	SYSCALCTEMPB
 	bcf	STATUS,C
 	rlf	SysTemp1,F
-	rlf	SysTemp1_H,F
+	rlf	SYSCALCTEMPB,F
 	movf	VR,W
 	movwf	SYSCALCTEMPA_H
 	movf	VR_H,W
 	movwf	SYSCALCTEMPA
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPB_H
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPB
 	bcf	STATUS,RP0
 	call	SYSCOMPLESSTHAN16
 	bsf	STATUS,RP0

@@ -140,13 +140,11 @@ SystemInitialise
 	clrf	SYSCALCTEMPB_H
 	call	SYSMULTSUB16
 	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
+	movwf	SYSCALCTEMPA_H
 	movf	SYSCALCTEMPX,W
 	movwf	SYSCALCTEMPA
 	movf	WHOLE,W
 	movwf	SYSCALCTEMPB
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W

@@ -36,7 +36,6 @@ SysDivLoop	equ	174
 SysIFTemp	equ	175
 SYSSELECT2	equ	176
 SysTemp1	equ	177
-SysTemp1_H	equ	178
 SysTemp2	equ	179
 SysTemp2_H	equ	180
 SysTemp3	equ	181
@@ -336,17 +335,15 @@ SysForLoop2
 	movf	WORDSTEP,W
 	movwf	SYSCALCTEMPA
 	movf	WORDSTEP_H,W
-	movwf	SysTemp1_H
+	movwf	SYSCALCTEMPA_H
 	bcf	STATUS,C
-	rrf	SysTemp1_H,F
+	rrf	SYSCALCTEMPA_H,F
 	rrf	SYSCALCTEMPA,F
 	bcf	STATUS,C
-	rrf	SysTemp1_H,F
+	rrf	SYSCALCTEMPA_H,F
 	rrf	SYSCALCTEMPA,F
 	movlw	75
 	movwf	SYSCALCTEMPB
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 	bcf	STATUS,RP0
 	call	SYSCOMPEQUAL16

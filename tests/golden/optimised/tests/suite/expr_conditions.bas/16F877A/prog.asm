@@ -343,15 +343,13 @@ ENDIF22
 	iorwf	WORDBIT,F
 ENDIF23		
 ;prog.bas:51: IF WV > FLAGS.0 THEN WORDBIT = WORDBIT OR 2
-	clrf	SysTemp1
+	clrf	SYSCALCTEMPB_H
 	btfsc	FLAGS,0
-	incf	SysTemp1,F
+	incf	SYSCALCTEMPB_H,F
 	movf	WV,W
 	movwf	SYSCALCTEMPA_H
 	movf	WV_H,W
 	movwf	SYSCALCTEMPA
-	movf	SysTemp1,W
-	movwf	SYSCALCTEMPB_H
 	clrf	SYSCALCTEMPB
 	call	SYSCOMPMORETHAN16
 	movf	SYSCALCTEMPX,W

@@ -188,11 +188,9 @@ SystemInitialise
 	btfss	STATUS, Z
 	bsf	NOTBIT,2
 ;prog.bas:52: NOTBIT.3 = NOT FLAGS.0 = 1
-	clrf	SysTemp1
+	clrf	SYSCALCTEMPA
 	btfsc	FLAGS,0
-	incf	SysTemp1,F
-	movf	SysTemp1,W
-	movwf	SYSCALCTEMPA
+	incf	SYSCALCTEMPA,F
 	movlw	1
 	movwf	SYSCALCTEMPB
 	call	SYSCOMPEQUAL

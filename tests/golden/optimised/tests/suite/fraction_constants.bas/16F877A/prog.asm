@@ -91,11 +91,9 @@ ENDIF1
 ;prog.bas:24: IF 1.5 = BB - 3 THEN C2 = 1
 	movlw	3
 	subwf	BB,W
-	movwf	SysTemp1
+	movwf	SYSCALCTEMPB
 	movlw	2
 	movwf	SYSCALCTEMPA
-	movf	SysTemp1,W
-	movwf	SYSCALCTEMPB
 	call	SYSCOMPEQUAL
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp

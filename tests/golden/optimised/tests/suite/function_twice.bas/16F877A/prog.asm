@@ -41,7 +41,6 @@ SYSFNRESULT4_H	equ	57
 SYSFNRESULT5	equ	58
 SYSFNRESULT5_H	equ	59
 SysIFTemp	equ	60
-SysTemp1_H	equ	62
 
 ;********************************************************************************
 
@@ -101,11 +100,9 @@ SystemInitialise
 	btfsc	STATUS,C
 	incf	HUNDREDS_H,W
 	addwf	SYSFNRESULT2_H,W
-	movwf	SysTemp1_H
+	movwf	SYSCALCTEMPA_H
 	movlw	88
 	movwf	SYSCALCTEMPB
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPA_H
 	movlw	2
 	movwf	SYSCALCTEMPB_H
 	call	SYSCOMPEQUAL16
@@ -151,10 +148,8 @@ SysDoLoop_S1
 ;prog.bas:29: LOOPED = LOOPED + 100
 	movlw	100
 	addwf	LOOPED,F
-	movf	LOOPED_H,W
 	btfsc	STATUS,C
-	incf	LOOPED_H,W
-	movwf	LOOPED_H
+	incf	LOOPED_H,F
 ;prog.bas:30: LOOP UNTIL HUNDREDS(2) + HUNDREDS(3) = LOOPED
 	movlw	2
 	movwf	HN

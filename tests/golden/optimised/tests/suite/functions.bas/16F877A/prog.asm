@@ -32,7 +32,6 @@ SysCalcTempB	equ	48
 SysCalcTempX	equ	49
 SYSFNRESULT1	equ	50
 SysIFTemp	equ	51
-SysTemp1	equ	52
 T	equ	53
 TICK	equ	54
 VALUE	equ	55
@@ -93,11 +92,9 @@ SysForLoop2
 ;prog.bas:40: NEXT
 	movlw	1
 	addwf	SYSFNRESULT1,W
-	movwf	SysTemp1
+	movwf	SysCalcTempB
 	movf	J,W
 	movwf	SysCalcTempA
-	movf	SysTemp1,W
-	movwf	SysCalcTempB
 	call	SYSCOMPLESSTHAN
 	movf	SysCalcTempX,W
 	movwf	SysIFTemp

@@ -47,12 +47,9 @@ SysIFTemp	equ	63
 SysTemp1	equ	64
 SysTemp1_H	equ	65
 SysTemp2	equ	66
-SysTemp2_H	equ	67
 SysTemp3	equ	68
 SysTemp3_H	equ	69
 SysTemp4	equ	70
-SysTemp4_H	equ	71
-SysTemp5	equ	72
 W3	equ	73
 WA	equ	74
 WA_H	equ	75
@@ -333,12 +330,10 @@ SysShiftTest10
 ENDIF1		
 ;prog.bas:60: IF WA MOD 256 = 232 THEN ODD = ODD + 2
 	movf	WA,W
-	clrf	SysTemp1_H
+	clrf	SYSCALCTEMPA_H
 	movwf	SYSCALCTEMPA
 	movlw	232
 	movwf	SYSCALCTEMPB
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 	call	SYSCOMPEQUAL16
 	movf	SYSCALCTEMPX,W
@@ -383,11 +378,9 @@ SysDoLoop_S1
 	call	SYSMULTSUB
 	movf	SYSCALCTEMPX,W
 	subwf	K,W
-	movwf	SysTemp4
+	movwf	SYSCALCTEMPB
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
-	movf	SysTemp4,W
-	movwf	SYSCALCTEMPB
 	call	SYSCOMPNOTEQUAL
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
@@ -416,11 +409,9 @@ SysDoLoop_S1
 	bcf	STATUS,C
 	rrf	SYSCALCTEMPA,F
 	movf	K,W
-	movwf	SysTemp2
-	bcf	STATUS,C
-	rrf	SysTemp2,F
-	movf	SysTemp2,W
 	movwf	SYSCALCTEMPB
+	bcf	STATUS,C
+	rrf	SYSCALCTEMPB,F
 	call	SYSCOMPNOTEQUAL
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
@@ -457,11 +448,9 @@ SysShiftTest2
 	movwf	SYSCALCTEMPB
 	call	SYSDIVSUB
 	movf	SYSCALCTEMPA,W
-	movwf	SysTemp5
+	movwf	SYSCALCTEMPB
 	movf	SysTemp3,W
 	movwf	SYSCALCTEMPA
-	movf	SysTemp5,W
-	movwf	SYSCALCTEMPB
 	call	SYSCOMPNOTEQUAL
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
@@ -502,11 +491,9 @@ SysShiftTest5
 	movwf	SYSCALCTEMPB
 	call	SYSMULTSUB
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp5
+	movwf	SYSCALCTEMPB
 	movf	SysTemp3,W
 	movwf	SYSCALCTEMPA
-	movf	SysTemp5,W
-	movwf	SYSCALCTEMPB
 	call	SYSCOMPNOTEQUAL
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
@@ -575,12 +562,8 @@ SysForLoop1
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 	call	SYSDIVSUB16
-	movf	SYSCALCTEMPA_H,W
-	movwf	SysTemp2_H
 	movf	M,W
 	movwf	SYSCALCTEMPB
-	movf	SysTemp2_H,W
-	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 	call	SYSMULTSUB16
 	movf	SYSCALCTEMPX_H,W
@@ -592,13 +575,11 @@ SysForLoop1
 	btfss	STATUS,C
 	incf	SysTemp3_H,W
 	subwf	WV_H,W
-	movwf	SysTemp4_H
+	movwf	SYSCALCTEMPB_H
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
 	movf	SysTemp1_H,W
 	movwf	SYSCALCTEMPA_H
-	movf	SysTemp4_H,W
-	movwf	SYSCALCTEMPB_H
 	call	SYSCOMPNOTEQUAL16
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
@@ -645,15 +626,13 @@ SysShiftTest3
 	movwf	SYSCALCTEMPB_H
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
-	movwf	SysTemp3_H
+	movwf	SYSCALCTEMPB_H
 	movf	SYSCALCTEMPA,W
 	movwf	SYSCALCTEMPB
 	movf	WT,W
 	movwf	SYSCALCTEMPA
 	movf	WT_H,W
 	movwf	SYSCALCTEMPA_H
-	movf	SysTemp3_H,W
-	movwf	SYSCALCTEMPB_H
 	call	SYSCOMPNOTEQUAL16
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
@@ -674,19 +653,17 @@ SysShiftTest3
 	movf	WV,W
 	movwf	SYSCALCTEMPB
 	movf	WV_H,W
-	movwf	SysTemp1_H
+	movwf	SYSCALCTEMPB_H
 	bcf	STATUS,C
 	rlf	SYSCALCTEMPB,F
-	rlf	SysTemp1_H,F
+	rlf	SYSCALCTEMPB_H,F
 	bcf	STATUS,C
 	rlf	SYSCALCTEMPB,F
-	rlf	SysTemp1_H,F
+	rlf	SYSCALCTEMPB_H,F
 	movf	WT,W
 	movwf	SYSCALCTEMPA
 	movf	WT_H,W
 	movwf	SYSCALCTEMPA_H
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPB_H
 	call	SYSCOMPNOTEQUAL16
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp

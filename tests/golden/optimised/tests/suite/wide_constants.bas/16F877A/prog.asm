@@ -74,11 +74,9 @@ SystemInitialise
 	movlw	1
 	btfsc	STATUS,C
 	movlw	2
-	movwf	SysTemp1_H
+	movwf	SYSCALCTEMPA_H
 	movlw	3
 	movwf	SYSCALCTEMPB
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA,W
@@ -263,11 +261,9 @@ ENDIF5
 	clrf	SYSCALCTEMPB_H
 	call	SYSMULTSUB16
 	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
+	movwf	SYSCALCTEMPA
 	movf	SYSCALCTEMPX,W
 	movwf	SYSCALCTEMPA_H
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPA
 	movlw	43
 	movwf	SYSCALCTEMPB_H
 	movlw	1
