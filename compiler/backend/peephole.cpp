@@ -25,6 +25,7 @@ constexpr int kFlagSearchSteps = 400;
 constexpr int kMaxCallDepth = 4;
 // Words either side of an address expression that is not $+n or $-n kept as they are.
 constexpr int kUnknownReach = 64;
+constexpr int kInterruptVector = 4;
 
 // STATUS flags as bits of a mask.
 constexpr int kCarry = kCarryFlag, kDigitCarry = kDigitCarryFlag, kZero = kZeroFlag, kAllFlags = kEveryFlag;
@@ -601,7 +602,8 @@ class Peephole {
     interruptReachesAll_ = false;
     size_t vector = list_.size();
     for (size_t i = 0; i < list_.size(); i++)
-      if (list_[i].kind == EntryKind::Directive && list_[i].mnemonic == "org" && names_.AddressOf(UCase(Trim(list_[i].operands))) == 4)
+      if (list_[i].kind == EntryKind::Directive && list_[i].mnemonic == "org" &&
+          names_.AddressOf(UCase(Trim(list_[i].operands))) == kInterruptVector)
         vector = i;
     if (vector == list_.size()) return;
     std::vector<size_t> work = {vector + 1};
@@ -816,7 +818,8 @@ class Peephole {
     if (kLiteral.count(m)) return !LiveAfter(i, kLiveW);
     if (!TakesFileRegister(m) || IsSkip(e)) return false;
     const std::string file = FileOperand(e);
-    if (ResultToW(e)) return (IsFileOperation(m) || HasFileResult(m)) && RamAddress(file) != kUnknown && !LiveAfter(i, kLiveW);
+    if (ResultToW(e))
+      return (IsFileOperation(m) || HasFileResult(m)) && RamAddress(file) != kUnknown && !LiveAfter(i, kLiveW);
     const int bit = live_.TemporaryBit(file);
     if (bit < 0 || LiveAfter(i, bit)) return false;
     return m == "movwf" || m == "clrf" || m == "bcf" || m == "bsf" || HasFileResult(m) || m == "movf";
