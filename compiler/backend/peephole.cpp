@@ -883,8 +883,18 @@ namespace {
 
 // The compiler's scratch bytes: the temporaries of calculations, conditions and array
 // elements, and the working registers of calculations.
+// The names are the compiler's: SYSTEMP and SYSARRAYTEMP with a number, SYSCALCTEMP with
+// A, B or X, each perhaps with a higher byte's suffix (_H, _U, _E).
 bool IsTemporaryName(const std::string& upper) {
-  return upper.rfind("SYSTEMP", 0) == 0 || upper.rfind("SYSCALCTEMP", 0) == 0 || upper.rfind("SYSARRAYTEMP", 0) == 0;
+  std::string name = upper;
+  for (const char* suffix : {"_H", "_U", "_E"})
+    if (name.size() > 2 && name.compare(name.size() - 2, 2, suffix) == 0) name.resize(name.size() - 2);
+  auto numbered = [&name](const std::string& stem) {
+    return name.size() > stem.size() && name.compare(0, stem.size(), stem) == 0 &&
+           name.find_first_not_of("0123456789", stem.size()) == std::string::npos;
+  };
+  return numbered("SYSTEMP") || numbered("SYSARRAYTEMP") || name == "SYSCALCTEMPA" || name == "SYSCALCTEMPB" ||
+         name == "SYSCALCTEMPX";
 }
 
 // The temporaries no line of the program names any more (the rules renamed them away)

@@ -4,7 +4,8 @@
 ' into RAM, into a port and into a port's bit, a copy inside an IF (after a skip), a
 ' variable that the result's own calculation reads, a loop that reads a temporary on
 ' its way back, a calculation through a function, and a variable the interrupt
-' handler reads. The optimiser works on the result in its variable where it can; the
+' handler reads; a variable of the program's own whose name begins as the temporaries'
+' do is no temporary. The optimiser works on the result in its variable where it can; the
 ' values must be the same.
 '@chips 16F877A 16F628A 16F1788
 '@expect word PAT = 0xB54D
@@ -21,6 +22,7 @@
 '@expect SUMS = 100
 '@expect FROMFN = 111
 '@expect word NOTED = 0x3F
+'@expect SYSTEMPERATURE = 6
 '@cycles 200000
 #chip 16F877A, 4
 DIM PAT AS WORD
@@ -70,6 +72,8 @@ FOR K = 1 TO 5
   ACC = ACC + 5
 NEXT
 FROMFN = TWICE(PAT_H) + 5
+SYSTEMPERATURE = 5
+SYSTEMPERATURE = SYSTEMPERATURE + 1
 
 FUNCTION TWICE(VALUE)
   TWICE = VALUE + VALUE

@@ -51,10 +51,11 @@ SysTemp1	equ	66
 SysTemp1_H	equ	67
 SysTemp2	equ	68
 SysTemp2_H	equ	69
-TOTAL	equ	70
-TOTAL_H	equ	71
-TWICE	equ	72
-VALUE	equ	73
+SYSTEMPERATURE	equ	70
+TOTAL	equ	71
+TOTAL_H	equ	72
+TWICE	equ	73
+VALUE	equ	74
 
 ;********************************************************************************
 
@@ -85,49 +86,49 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:33: TRISB = 0
+;prog.bas:35: TRISB = 0
 	banksel	TRISB
 	clrf	TRISB
-;prog.bas:34: PORTB = 0
+;prog.bas:36: PORTB = 0
 	banksel	PORTB
 	clrf	PORTB
-;prog.bas:35: PAT = 0xB54D
+;prog.bas:37: PAT = 0xB54D
 	movlw	181
 	movwf	PAT_H
 	movlw	77
 	movwf	PAT
-;prog.bas:36: HIGHS = 0
+;prog.bas:38: HIGHS = 0
 	clrf	HIGHS
-;prog.bas:37: NOTED = 0
+;prog.bas:39: NOTED = 0
 	clrf	NOTED_H
 	clrf	NOTED
-;prog.bas:38: OPTION_REG = B'10001000'
+;prog.bas:40: OPTION_REG = B'10001000'
 	movlw	B'10001000'
 	banksel	OPTION_REG
 	movwf	OPTION_REG
-;prog.bas:39: ON INTERRUPT Timer0Overflow CALL TICK
+;prog.bas:41: ON INTERRUPT Timer0Overflow CALL TICK
 	bcf	INTCON, T0IF
 	bsf	INTCON, T0IE
 	bsf	INTCON, GIE
-;prog.bas:40: FOR N = 1 TO 16
+;prog.bas:42: FOR N = 1 TO 16
 	movlw	0
 	banksel	N
 	movwf	N
 SysForLoop1		
 	incf	N,F
-;prog.bas:41: BITIN = PAT_H.7
+;prog.bas:43: BITIN = PAT_H.7
 	clrf	SysTemp1
 	btfsc	PAT_H,7
 	incf	SysTemp1,F
 	movf	SysTemp1,W
 	movwf	BITIN
-;prog.bas:42: LASTBIT = PAT_H.7
+;prog.bas:44: LASTBIT = PAT_H.7
 	clrf	SysTemp1
 	btfsc	PAT_H,7
 	incf	SysTemp1,F
 	movf	SysTemp1,W
 	movwf	LASTBIT
-;prog.bas:43: PORTB.1 = PAT.2
+;prog.bas:45: PORTB.1 = PAT.2
 	clrf	SysTemp1
 	btfsc	PAT,2
 	incf	SysTemp1,F
@@ -136,10 +137,10 @@ SysForLoop1
 	bcf	PORTB,1
 	btfss	STATUS, Z
 	bsf	PORTB,1
-;prog.bas:44: HIGHS = HIGHS + BITIN
+;prog.bas:46: HIGHS = HIGHS + BITIN
 	movf	BITIN,W
 	addwf	HIGHS,F
-;prog.bas:45: PAT = PAT << 1
+;prog.bas:47: PAT = PAT << 1
 	movf	PAT,W
 	movwf	SysTemp1
 	movf	PAT_H,W
@@ -150,7 +151,7 @@ SysForLoop1
 	movwf	PAT
 	movf	SysTemp1_H,W
 	movwf	PAT_H
-;prog.bas:46: IF BITIN = 1 THEN PAT = PAT + 1
+;prog.bas:48: IF BITIN = 1 THEN PAT = PAT + 1
 	movlw	1
 	subwf	BITIN,W
 	btfss	STATUS, Z
@@ -166,25 +167,25 @@ SysForLoop1
 	movf	SysTemp1_H,W
 	movwf	PAT_H
 ENDIF1		
-;prog.bas:47: NEXT
+;prog.bas:49: NEXT
 	movlw	16
 	subwf	N,W
 	btfss	STATUS, C
 	goto	SysForLoop1
-;prog.bas:48: PORTB.0 = LASTBIT
+;prog.bas:50: PORTB.0 = LASTBIT
 	movf	LASTBIT,W
 	btfsc	STATUS, Z
 	bcf	PORTB,0
 	btfss	STATUS, Z
 	bsf	PORTB,0
-;prog.bas:49: INTCON.5 = 0
+;prog.bas:51: INTCON.5 = 0
 	bcf	INTCON,5
-;prog.bas:50: FOR I = 0 TO 3
+;prog.bas:52: FOR I = 0 TO 3
 	movlw	255
 	movwf	I
 SysForLoop2		
 	incf	I,F
-;prog.bas:51: SAMPLES(I) = I * 37 + 11
+;prog.bas:53: SAMPLES(I) = I * 37 + 11
 	movf	I,W
 	movwf	SYSCALCTEMPA
 	movlw	37
@@ -204,22 +205,22 @@ SysForLoop2
 	movwf	FSR0H
 	movf	SysArrayTemp1,W
 	movwf	INDF0
-;prog.bas:52: NEXT
+;prog.bas:54: NEXT
 	movlw	3
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop2
-;prog.bas:53: TOTAL = 1000
+;prog.bas:55: TOTAL = 1000
 	movlw	3
 	movwf	TOTAL_H
 	movlw	232
 	movwf	TOTAL
-;prog.bas:54: FOR I = 0 TO 3
+;prog.bas:56: FOR I = 0 TO 3
 	movlw	255
 	movwf	I
 SysForLoop3		
 	incf	I,F
-;prog.bas:55: TOTAL = TOTAL + SAMPLES(I)
+;prog.bas:57: TOTAL = TOTAL + SAMPLES(I)
 	movlw	187
 	movwf	SysTemp1
 	movf	I,W
@@ -239,12 +240,12 @@ SysForLoop3
 	movwf	TOTAL
 	movf	SysTemp1_H,W
 	movwf	TOTAL_H
-;prog.bas:56: NEXT
+;prog.bas:58: NEXT
 	movlw	3
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop3
-;prog.bas:57: OTHER = TOTAL + SAMPLES(3)
+;prog.bas:59: OTHER = TOTAL + SAMPLES(3)
 	movlw	190
 	movwf	FSR0L
 	movlw	12
@@ -257,21 +258,21 @@ SysForLoop3
 	clrw	
 	addwfc	TOTAL_H,W
 	movwf	OTHER_H
-;prog.bas:58: COPY = PAT << 1
+;prog.bas:60: COPY = PAT << 1
 	movf	PAT,W
 	movwf	COPY
 	movf	PAT_H,W
 	movwf	COPY_H
 	lslf	COPY,F
 	rlf	COPY_H,F
-;prog.bas:59: HALF = PAT >> 1
+;prog.bas:61: HALF = PAT >> 1
 	movf	PAT,W
 	movwf	HALF
 	movf	PAT_H,W
 	movwf	HALF_H
 	lsrf	HALF_H,F
 	rrf	HALF,F
-;prog.bas:60: GROWN = TOTAL + TOTAL / 2
+;prog.bas:62: GROWN = TOTAL + TOTAL / 2
 	movf	TOTAL,W
 	movwf	SYSCALCTEMPA
 	movlw	2
@@ -290,11 +291,11 @@ SysForLoop3
 	movf	SysTemp1_H,W
 	addwfc	TOTAL_H,W
 	movwf	GROWN_H
-;prog.bas:61: INSIDE = 0
+;prog.bas:63: INSIDE = 0
 	clrf	INSIDE
-;prog.bas:62: OUTSIDE = 0
+;prog.bas:64: OUTSIDE = 0
 	clrf	OUTSIDE
-;prog.bas:63: IF HIGHS = 9 THEN INSIDE = PAT.0
+;prog.bas:65: IF HIGHS = 9 THEN INSIDE = PAT.0
 	movlw	9
 	subwf	HIGHS,W
 	btfss	STATUS, Z
@@ -305,7 +306,7 @@ SysForLoop3
 	movf	SysTemp1,W
 	movwf	INSIDE
 ENDIF5		
-;prog.bas:64: IF HIGHS = 8 THEN OUTSIDE = PAT.0
+;prog.bas:66: IF HIGHS = 8 THEN OUTSIDE = PAT.0
 	movlw	8
 	subwf	HIGHS,W
 	btfss	STATUS, Z
@@ -316,37 +317,42 @@ ENDIF5
 	movf	SysTemp1,W
 	movwf	OUTSIDE
 ENDIF6		
-;prog.bas:65: SUMS = 0
+;prog.bas:67: SUMS = 0
 	clrf	SUMS
-;prog.bas:66: ACC = 5
+;prog.bas:68: ACC = 5
 	movlw	5
 	movwf	ACC
-;prog.bas:67: FOR K = 1 TO 5
+;prog.bas:69: FOR K = 1 TO 5
 	clrf	K
 SysForLoop4		
 	incf	K,F
-;prog.bas:68: SUMS = SUMS + ACC + 5
+;prog.bas:70: SUMS = SUMS + ACC + 5
 	movf	ACC,W
 	addwf	SUMS,W
 	movwf	SysTemp1
 	movlw	5
 	addwf	SysTemp1,W
 	movwf	SUMS
-;prog.bas:69: ACC = ACC + 5
+;prog.bas:71: ACC = ACC + 5
 	movlw	5
 	addwf	ACC,F
-;prog.bas:70: NEXT
+;prog.bas:72: NEXT
 	movlw	5
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop4
-;prog.bas:71: FROMFN = TWICE(PAT_H) + 5
+;prog.bas:73: FROMFN = TWICE(PAT_H) + 5
 	movf	PAT_H,W
 	movwf	VALUE
 	call	FN_TWICE
 	movlw	5
 	addwf	TWICE,W
 	movwf	FROMFN
+;prog.bas:74: SYSTEMPERATURE = 5
+	movlw	5
+	movwf	SYSTEMPERATURE
+;prog.bas:75: SYSTEMPERATURE = SYSTEMPERATURE + 1
+	incf	SYSTEMPERATURE,F
 BASPROGRAMEND		
 	sleep	
 	goto	$
@@ -359,7 +365,7 @@ SysInterruptHandler
 	movwf	SysIntSave1
 	movf	SysTemp1_H, W
 	movwf	SysIntSave2
-;prog.bas:39: ON INTERRUPT Timer0Overflow CALL TICK
+;prog.bas:41: ON INTERRUPT Timer0Overflow CALL TICK
 	btfss	INTCON, T0IE
 	goto	SysIntNext1
 	btfss	INTCON, T0IF
@@ -377,9 +383,9 @@ SysIntNext1
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:73: FUNCTION TWICE(VALUE)
+;prog.bas:77: FUNCTION TWICE(VALUE)
 FN_TWICE		
-;prog.bas:74: TWICE = VALUE + VALUE
+;prog.bas:78: TWICE = VALUE + VALUE
 	movf	VALUE,W
 	addwf	VALUE,W
 	movwf	TWICE
@@ -452,9 +458,9 @@ SYSMULTSUBENH
 		
 ;********************************************************************************
 		
-;prog.bas:77: SUB TICK
+;prog.bas:81: SUB TICK
 TICK		
-;prog.bas:78: IF BITIN > 1 THEN NOTED = 0x1FF
+;prog.bas:82: IF BITIN > 1 THEN NOTED = 0x1FF
 	movlw	1
 	movwf	SysIFTemp
 	movf	BITIN,W
@@ -466,7 +472,7 @@ TICK
 	movlw	255
 	movwf	NOTED
 ENDIF8		
-;prog.bas:79: NOTED = NOTED OR 0x3F
+;prog.bas:83: NOTED = NOTED OR 0x3F
 	movlw	63
 	movwf	SysTemp1
 	movf	NOTED,W

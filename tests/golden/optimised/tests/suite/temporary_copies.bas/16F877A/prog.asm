@@ -44,10 +44,11 @@ SysTemp1	equ	63
 SysTemp1_H	equ	64
 SysTemp2	equ	65
 SysTemp2_H	equ	66
-TOTAL	equ	67
-TOTAL_H	equ	68
-TWICE	equ	69
-VALUE	equ	70
+SYSTEMPERATURE	equ	67
+TOTAL	equ	68
+TOTAL_H	equ	69
+TWICE	equ	70
+VALUE	equ	71
 
 ;********************************************************************************
 
@@ -91,45 +92,45 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:33: TRISB = 0
+;prog.bas:35: TRISB = 0
 	clrf	TRISB
-;prog.bas:34: PORTB = 0
+;prog.bas:36: PORTB = 0
 	bcf	STATUS,RP0
 	clrf	PORTB
-;prog.bas:35: PAT = 0xB54D
+;prog.bas:37: PAT = 0xB54D
 	movlw	181
 	movwf	PAT_H
 	movlw	77
 	movwf	PAT
-;prog.bas:36: HIGHS = 0
+;prog.bas:38: HIGHS = 0
 	clrf	HIGHS
-;prog.bas:37: NOTED = 0
+;prog.bas:39: NOTED = 0
 	clrf	NOTED_H
 	clrf	NOTED
-;prog.bas:38: OPTION_REG = B'10001000'
+;prog.bas:40: OPTION_REG = B'10001000'
 	movlw	B'10001000'
 	bsf	STATUS,RP0
 	movwf	OPTION_REG
-;prog.bas:39: ON INTERRUPT Timer0Overflow CALL TICK
+;prog.bas:41: ON INTERRUPT Timer0Overflow CALL TICK
 	bcf	STATUS,RP0
 	bcf	INTCON, T0IF
 	bsf	INTCON, T0IE
 	bsf	INTCON, GIE
-;prog.bas:40: FOR N = 1 TO 16
+;prog.bas:42: FOR N = 1 TO 16
 	clrf	N
 SysForLoop1		
 	incf	N,F
-;prog.bas:41: BITIN = PAT_H.7
+;prog.bas:43: BITIN = PAT_H.7
 	clrf	SysTemp1
 	btfsc	PAT_H,7
 	incf	SysTemp1,F
 	movf	SysTemp1,W
 	movwf	BITIN
-;prog.bas:42: LASTBIT = PAT_H.7
+;prog.bas:44: LASTBIT = PAT_H.7
 	clrf	LASTBIT
 	btfsc	PAT_H,7
 	incf	LASTBIT,F
-;prog.bas:43: PORTB.1 = PAT.2
+;prog.bas:45: PORTB.1 = PAT.2
 	clrf	SysTemp1
 	btfsc	PAT,2
 	incf	SysTemp1,F
@@ -138,14 +139,14 @@ SysForLoop1
 	bcf	PORTB,1
 	btfss	STATUS, Z
 	bsf	PORTB,1
-;prog.bas:44: HIGHS = HIGHS + BITIN
+;prog.bas:46: HIGHS = HIGHS + BITIN
 	movf	BITIN,W
 	addwf	HIGHS,F
-;prog.bas:45: PAT = PAT << 1
+;prog.bas:47: PAT = PAT << 1
 	bcf	STATUS,C
 	rlf	PAT,F
 	rlf	PAT_H,F
-;prog.bas:46: IF BITIN = 1 THEN PAT = PAT + 1
+;prog.bas:48: IF BITIN = 1 THEN PAT = PAT + 1
 	decf	BITIN,W
 	btfss	STATUS, Z
 	goto	ENDIF1
@@ -153,25 +154,25 @@ SysForLoop1
 	btfsc	STATUS,Z
 	incf	PAT_H,F
 ENDIF1		
-;prog.bas:47: NEXT
+;prog.bas:49: NEXT
 	movlw	16
 	subwf	N,W
 	btfss	STATUS, C
 	goto	SysForLoop1
-;prog.bas:48: PORTB.0 = LASTBIT
+;prog.bas:50: PORTB.0 = LASTBIT
 	movf	LASTBIT,W
 	btfsc	STATUS, Z
 	bcf	PORTB,0
 	btfss	STATUS, Z
 	bsf	PORTB,0
-;prog.bas:49: INTCON.5 = 0
+;prog.bas:51: INTCON.5 = 0
 	bcf	INTCON,5
-;prog.bas:50: FOR I = 0 TO 3
+;prog.bas:52: FOR I = 0 TO 3
 	movlw	255
 	movwf	I
 SysForLoop2		
 	incf	I,F
-;prog.bas:51: SAMPLES(I) = I * 37 + 11
+;prog.bas:53: SAMPLES(I) = I * 37 + 11
 	movf	I,W
 	addlw	235
 	movwf	FSR
@@ -183,22 +184,22 @@ SysForLoop2
 	movf	SYSCALCTEMPX,W
 	addlw	11
 	movwf	INDF
-;prog.bas:52: NEXT
+;prog.bas:54: NEXT
 	movlw	3
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop2
-;prog.bas:53: TOTAL = 1000
+;prog.bas:55: TOTAL = 1000
 	movlw	3
 	movwf	TOTAL_H
 	movlw	232
 	movwf	TOTAL
-;prog.bas:54: FOR I = 0 TO 3
+;prog.bas:56: FOR I = 0 TO 3
 	movlw	255
 	movwf	I
 SysForLoop3		
 	incf	I,F
-;prog.bas:55: TOTAL = TOTAL + SAMPLES(I)
+;prog.bas:57: TOTAL = TOTAL + SAMPLES(I)
 	movf	I,W
 	addlw	235
 	movwf	FSR
@@ -206,12 +207,12 @@ SysForLoop3
 	addwf	TOTAL,F
 	btfsc	STATUS,C
 	incf	TOTAL_H,F
-;prog.bas:56: NEXT
+;prog.bas:58: NEXT
 	movlw	3
 	subwf	I,W
 	btfss	STATUS, C
 	goto	SysForLoop3
-;prog.bas:57: OTHER = TOTAL + SAMPLES(3)
+;prog.bas:59: OTHER = TOTAL + SAMPLES(3)
 	movlw	238
 	movwf	FSR
 	movf	INDF,W
@@ -221,7 +222,7 @@ SysForLoop3
 	btfsc	STATUS,C
 	incf	TOTAL_H,W
 	movwf	OTHER_H
-;prog.bas:58: COPY = PAT << 1
+;prog.bas:60: COPY = PAT << 1
 	movf	PAT,W
 	movwf	COPY
 	movf	PAT_H,W
@@ -229,7 +230,7 @@ SysForLoop3
 	bcf	STATUS,C
 	rlf	COPY,F
 	rlf	COPY_H,F
-;prog.bas:59: HALF = PAT >> 1
+;prog.bas:61: HALF = PAT >> 1
 	movf	PAT,W
 	movwf	HALF
 	movf	PAT_H,W
@@ -237,7 +238,7 @@ SysForLoop3
 	bcf	STATUS,C
 	rrf	HALF_H,F
 	rrf	HALF,F
-;prog.bas:60: GROWN = TOTAL + TOTAL / 2
+;prog.bas:62: GROWN = TOTAL + TOTAL / 2
 	movf	TOTAL,W
 	movwf	SysTemp1
 	movf	TOTAL_H,W
@@ -253,11 +254,11 @@ SysForLoop3
 	incf	SysTemp1_H,W
 	addwf	TOTAL_H,W
 	movwf	GROWN_H
-;prog.bas:61: INSIDE = 0
+;prog.bas:63: INSIDE = 0
 	clrf	INSIDE
-;prog.bas:62: OUTSIDE = 0
+;prog.bas:64: OUTSIDE = 0
 	clrf	OUTSIDE
-;prog.bas:63: IF HIGHS = 9 THEN INSIDE = PAT.0
+;prog.bas:65: IF HIGHS = 9 THEN INSIDE = PAT.0
 	movlw	9
 	subwf	HIGHS,W
 	btfss	STATUS, Z
@@ -266,7 +267,7 @@ SysForLoop3
 	btfsc	PAT,0
 	incf	INSIDE,F
 ENDIF5		
-;prog.bas:64: IF HIGHS = 8 THEN OUTSIDE = PAT.0
+;prog.bas:66: IF HIGHS = 8 THEN OUTSIDE = PAT.0
 	movlw	8
 	subwf	HIGHS,W
 	btfss	STATUS, Z
@@ -275,34 +276,39 @@ ENDIF5
 	btfsc	PAT,0
 	incf	OUTSIDE,F
 ENDIF6		
-;prog.bas:65: SUMS = 0
+;prog.bas:67: SUMS = 0
 	clrf	SUMS
-;prog.bas:66: ACC = 5
+;prog.bas:68: ACC = 5
 	movlw	5
 	movwf	ACC
-;prog.bas:67: FOR K = 1 TO 5
+;prog.bas:69: FOR K = 1 TO 5
 	clrf	K
 SysForLoop4		
 	incf	K,F
-;prog.bas:68: SUMS = SUMS + ACC + 5
+;prog.bas:70: SUMS = SUMS + ACC + 5
 	movf	ACC,W
 	addwf	SUMS,W
 	addlw	5
 	movwf	SUMS
-;prog.bas:69: ACC = ACC + 5
+;prog.bas:71: ACC = ACC + 5
 	movlw	5
 	addwf	ACC,F
-;prog.bas:70: NEXT
+;prog.bas:72: NEXT
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop4
-;prog.bas:71: FROMFN = TWICE(PAT_H) + 5
+;prog.bas:73: FROMFN = TWICE(PAT_H) + 5
 	movf	PAT_H,W
 	movwf	VALUE
 	call	FN_TWICE
 	movlw	5
 	addwf	TWICE,W
 	movwf	FROMFN
+;prog.bas:74: SYSTEMPERATURE = 5
+	movlw	5
+	movwf	SYSTEMPERATURE
+;prog.bas:75: SYSTEMPERATURE = SYSTEMPERATURE + 1
+	incf	SYSTEMPERATURE,F
 BASPROGRAMEND		
 	sleep	
 	goto	$
@@ -314,7 +320,7 @@ SysInterruptHandler
 	movwf	SysIntSave1
 	movf	SysTemp1_H, W
 	movwf	SysIntSave2
-;prog.bas:39: ON INTERRUPT Timer0Overflow CALL TICK
+;prog.bas:41: ON INTERRUPT Timer0Overflow CALL TICK
 	btfss	INTCON, T0IE
 	goto	SysIntNext1
 	btfss	INTCON, T0IF
@@ -332,9 +338,9 @@ SysIntNext1
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:73: FUNCTION TWICE(VALUE)
+;prog.bas:77: FUNCTION TWICE(VALUE)
 FN_TWICE		
-;prog.bas:74: TWICE = VALUE + VALUE
+;prog.bas:78: TWICE = VALUE + VALUE
 	movf	VALUE,W
 	addwf	VALUE,W
 	movwf	TWICE
@@ -380,9 +386,9 @@ SYSMULTSUB
 		
 ;********************************************************************************
 		
-;prog.bas:77: SUB TICK
+;prog.bas:81: SUB TICK
 TICK		
-;prog.bas:78: IF BITIN > 1 THEN NOTED = 0x1FF
+;prog.bas:82: IF BITIN > 1 THEN NOTED = 0x1FF
 	movf	BITIN,W
 	sublw	1
 	btfsc	STATUS, C
@@ -392,7 +398,7 @@ TICK
 	movlw	255
 	movwf	NOTED
 ENDIF8		
-;prog.bas:79: NOTED = NOTED OR 0x3F
+;prog.bas:83: NOTED = NOTED OR 0x3F
 	movlw	63
 	movwf	SysTemp1
 	movf	NOTED,W
