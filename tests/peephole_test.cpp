@@ -242,6 +242,10 @@ const RuleCase kLivenessNotFiring[] = {
      " goto START\n org 4\n movf X,W\n movwf Y\n retfie\nSTART\n clrf T1\n btfsc PORTB,0\n incf T1,F\n"
      " movf T1,W\n movwf X\n goto $",
      nullptr},
+    {"TargetNamedByTheInterruptHandlerUnderAnotherName",
+     " goto START\n org 4\n movf XALIAS,W\n movwf Y\n retfie\nSTART\n clrf T1\n btfsc PORTB,0\n incf T1,F\n"
+     " movf T1,W\n movwf X\n goto $",
+     nullptr},
     {"LiteralFoldOfASubtraction", " movwf T1\n movlw 11\n subwf T1,W\n movwf Y\n goto $", nullptr},
     {"OperationIntoAPort", " incf PORTB,W\n movwf PORTB\n goto $", nullptr},
     {"OperationAfterASkip", " btfsc Y,0\n incf X,W\n movwf X\n goto $", nullptr},

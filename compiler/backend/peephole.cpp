@@ -77,7 +77,8 @@ class Peephole {
   std::unordered_map<std::string, size_t> labels_;
   Liveness live_;
   std::vector<bool> touched_;  // entries a liveness rule changed this round
-  std::set<std::string> interruptNames_;
+  std::set<std::string> interruptNames_;  // and their addresses: another name may reach them
+  std::set<int> interruptAddresses_;
   bool interruptReachesAll_ = false;
 
   void Prepare() {
@@ -581,7 +582,9 @@ class Peephole {
   // A RAM variable the rules may write early or leave alone: a known address, not named
   // by the interrupt handler (which may look at it at any moment).
   bool IsQuietRam(const std::string& name) const {
-    return RamAddress(name) != kUnknown && !interruptReachesAll_ && !interruptNames_.count(name);
+    const int address = RamAddress(name);
+    return address != kUnknown && !interruptReachesAll_ && !interruptNames_.count(name) &&
+           !interruptAddresses_.count(address);
   }
 
   void Rewrite(size_t i, const std::string& mnemonic, const std::string& operands) {
@@ -599,6 +602,7 @@ class Peephole {
   // change at any moment for the main program, so no rule writes it earlier.
   void FindInterruptNames() {
     interruptNames_.clear();
+    interruptAddresses_.clear();
     interruptReachesAll_ = false;
     size_t vector = list_.size();
     for (size_t i = 0; i < list_.size(); i++)
@@ -618,7 +622,10 @@ class Peephole {
         if (e.kind != EntryKind::Instruction) continue;
         const bool conditional = skipped;
         skipped = IsSkip(e);
-        if (TakesFileRegister(e.mnemonic)) interruptNames_.insert(FileOperand(e));
+        if (TakesFileRegister(e.mnemonic)) {
+          interruptNames_.insert(FileOperand(e));
+          interruptAddresses_.insert(names_.AddressOf(FileOperand(e)));
+        }
         if (e.mnemonic == "moviw" || e.mnemonic == "movwi" || interruptNames_.count("INDF") ||
             interruptNames_.count("INDF0") || interruptNames_.count("INDF1"))
           interruptReachesAll_ = true;
