@@ -23,7 +23,9 @@ constexpr int kLibraryFile = 7;
 
 kestrel::PeepholeFacts Facts() {
   kestrel::PeepholeFacts facts;
-  facts.ram = {{"X", 0x20}, {"Y", 0x21}, {"Z", 0x22}, {"XALIAS", 0x20}, {"FAR", 0xA0}};
+  facts.ram = {{"X", 0x20},    {"Y", 0x21},  {"Z", 0x22},  {"XALIAS", 0x20}, {"FAR", 0xA0},
+               {"PAT", 0x23},  {"PAT_H", 0x24}, {"T1", 0x30}, {"T1_H", 0x31},   {"T2", 0x32}};
+  facts.temporaries = {"T1", "T1_H", "T2"};
   facts.special = {{"INDF", 0}, {"PCL", 2}, {"STATUS", 3}, {"PORTB", 6}, {"TRISB", 0x86}};
   facts.everyBank = {"INDF", "PCL", "STATUS"};
   facts.untouchedFiles = {kLibraryFile};
@@ -67,10 +69,15 @@ const RuleCase kFiring[] = {
      " movwf X\n call S\n btfsc STATUS,Z\n sleep\nS\n clrf Y\n return"},
     {"CarryReadButNotZero", " movwf X\n movf X,W\n btfsc STATUS,C\n clrf Y\n clrf Z", " movwf X\n btfsc STATUS,C\n clrf Y\n clrf Z"},
     {"JumpToTheNextLine", " goto L1\n; a comment\nL0\nL1\n nop", "L0\nL1\n nop"},
-    {"JumpToAJump", " btfss STATUS,Z\n goto A\n nop\nA\n goto B\n nop\nB\n return",
-     " btfss STATUS,Z\n goto B\n nop\nA\n goto B\n nop\nB\n return"},
-    {"CallOfAJump", " call A\n sleep\nA\n goto B\nB2\n nop\nB\n return", " call B\n sleep\nA\n goto B\nB2\n nop\nB\n return"},
+    {"JumpToAJump", " btfss STATUS,Z\n goto A\n nop\nA\n goto B\n nop\nB\n sleep",
+     " btfss STATUS,Z\n goto B\n nop\nA\n goto B\n nop\nB\n sleep"},
+    {"CallOfAJump", " call A\n sleep\nA\n goto B\nB2\n nop\nB\n clrf X\n return",
+     " call B\n sleep\nA\n goto B\nB2\n nop\nB\n clrf X\n return"},
     {"JumpChainEndingInALoop", "A\n goto B\nB\n goto A", "A\n goto A\nB\n goto A"},
+    {"JumpToAReturn", " btfss STATUS,Z\n goto A\n clrf X\n goto B\n nop\nA\n return\nB\n goto $",
+     " btfss STATUS,Z\n return\n clrf X\n goto B\n nop\nA\n return\nB\n goto $"},
+    {"ReturnNoWayReachesAnyMore", "S\n movwf X\n goto A\n retlw 1\nA\n return\nB\n goto $",
+     "S\n movwf X\n return\n retlw 1\nB\n goto $"},
     {"BankAlreadySelected", " banksel X\n movwf X\n banksel Y\n movwf Y", " banksel X\n movwf X\n movwf Y"},
     {"OtherNameOfTheSameBank", " banksel TRISB\n clrf TRISB\n banksel FAR\n clrf FAR", " banksel TRISB\n clrf TRISB\n clrf FAR"},
     {"BankKeptOverAFlagWrite", " banksel X\n bcf STATUS,C\n banksel Y\n rlf Y,F", " banksel X\n bcf STATUS,C\n rlf Y,F"},
@@ -90,6 +97,14 @@ const RuleCase kFiring[] = {
     {"CarryClearedBeforeAnAddition", " bcf STATUS,C\n movf X,W\n addwf Y,W\n rlf Z,F", " movf X,W\n addwf Y,W\n rlf Z,F"},
     {"ZeroSetBeforeAnIncrementOnBothWays", " bsf STATUS,Z\n btfss PORTB,0\n incf X,F\n incf Y,F\n btfsc STATUS,Z",
      " btfss PORTB,0\n incf X,F\n incf Y,F\n btfsc STATUS,Z"},
+    // W is loaded again before anything reads the first load, which goes; the second
+    // stays, as the bank or the way there differs.
+    {"BankBitWrittenBetween", " movf X,W\n bsf STATUS,RP0\n movf X,W\n clrf Y",
+     " bsf STATUS,RP0\n movf X,W\n clrf Y"},
+    {"BankselBetween", " movf X,W\n banksel FAR\n movf X,W\n clrf Y",
+     " banksel FAR\n movf X,W\n clrf Y"},
+    {"LiteralAfterAConditionalLoad", " movlw 3\n btfss STATUS,C\n movlw 4\n movlw 3\n movwf X",
+     " btfss STATUS,C\n movlw 4\n movlw 3\n movwf X"},
 };
 
 const RuleCase kNotFiring[] = {
@@ -106,19 +121,22 @@ const RuleCase kNotFiring[] = {
     {"StatusCopied", " movwf X\n movf X,W\n swapf STATUS,W\n clrf Y", nullptr},
     {"SpecialRegister", " movwf PORTB\n movf PORTB,W\n clrf Z", nullptr},
     {"InstructionAfterASkip", " movf X,W\n btfss STATUS,C\n movf X,W\n clrf Y", nullptr},
-    {"LiteralAfterAConditionalLoad", " movlw 3\n btfss STATUS,C\n movlw 4\n movlw 3\n movwf X", nullptr},
     {"RegisterWrittenBetween", " movwf X\n incf X,F\n movf X,W\n clrf Y", nullptr},
     {"SameAddressWrittenBetween", " movwf X\n clrf XALIAS\n movf X,W\n clrf Y", nullptr},
     {"IndirectWriteBetween", " movwf X\n movwf INDF\n movf X,W\n clrf Y", nullptr},
     {"CallBetweenLiterals", " movlw 3\n call S\n movlw 3\n movwf X\nS\n return", nullptr},
-    {"BankselBetween", " movf X,W\n banksel FAR\n movf X,W\n clrf Y", nullptr},
-    {"BankBitWrittenBetween", " movf X,W\n bsf STATUS,RP0\n movf X,W\n clrf Y", nullptr},
     {"TestOfARegisterIsNoLoad", " movwf X\n movf X,F\n clrf Y", nullptr},
     {"InsideARelativeJump", " btfss STATUS,Z\n goto $+3\n movwf X\n movf X,W\n clrf Y", nullptr},
     {"InsideAComputedJump", " addwf PCL,F\n goto L0\nL0\n retlw 1", nullptr},
     {"JumpToTheNextLineAfterASkip", " btfss STATUS,C\n goto L\nL\n clrf Y", nullptr},
     {"JumpOverAnInstruction", " goto L\n nop\nL\n clrf Y", nullptr},
     {"JumpToAJumpToAnAddress", " goto A\n nop\nA\n goto $", nullptr},
+    {"JumpToAReturnOnTheNextLine", " clrf X\n goto A\nA\n return", " clrf X\nA\n return"},
+    {"JumpToAReturnOfTheLibrary", " goto A\n nop\n!A\n! return", nullptr},
+    {"ReturnAfterALabelNamedElsewhere", " movlw low A\n movwf X\n goto $\nA\n return", nullptr},
+    {"ReturnAfterAGuardedJump", " btfss STATUS,Z\n goto $\nA\n return", nullptr},
+    {"ReturnAfterARelativeJump", " goto $+1\nA\n return", nullptr},
+    {"ReturnAfterATable", " addwf PCL,F\n retlw 1\nA\n return", nullptr},
     {"BankselAfterALabel", " banksel X\n movwf X\nL\n banksel Y\n movwf Y", nullptr},
     {"BankselAfterACall", " banksel X\n call S\n banksel Y\nS\n return", nullptr},
     {"BankselOfAnotherBank", " banksel X\n movwf X\n banksel TRISB\n movwf TRISB", nullptr},
@@ -145,9 +163,107 @@ const RuleCase kNotFiring[] = {
     {"LibraryLines", "!L0\n! goto L1\n!L1\n! movwf X\n! movf X,W\n! clrf Y\n! goto L2\n!L2\n! goto L0", nullptr},
 };
 
+// The rules that ask what W, the flags and the temporaries (T1, T1_H, T2) are still
+// needed for. "goto $" ends a list where nothing is read any more; a list that just
+// ends may go on anywhere, where everything is read.
+const RuleCase kLivenessFiring[] = {
+    {"WordShiftIntoItself",
+     " movf PAT,W\n movwf T1\n movf PAT_H,W\n movwf T1_H\n bcf STATUS,C\n rlf T1,F\n rlf T1_H,F\n"
+     " movf T1,W\n movwf PAT\n movf T1_H,W\n movwf PAT_H\n goto $",
+     " bcf STATUS,C\n rlf PAT,F\n rlf PAT_H,F\n goto $"},
+    {"WordShiftIntoAnotherWord",
+     " movf PAT,W\n movwf T1\n movf PAT_H,W\n movwf T1_H\n bcf STATUS,C\n rlf T1,F\n rlf T1_H,F\n"
+     " movf T1,W\n movwf X\n movf T1_H,W\n movwf Y\n goto $",
+     " movf PAT,W\n movwf X\n movf PAT_H,W\n movwf Y\n bcf STATUS,C\n rlf X,F\n rlf Y,F\n goto $"},
+    {"ByteAddedToAWord",
+     " movf INDF,W\n addwf PAT,W\n movwf T1\n movf PAT_H,W\n btfsc STATUS,C\n incf PAT_H,W\n movwf T1_H\n"
+     " movf T1,W\n movwf PAT\n movf T1_H,W\n movwf PAT_H\n goto $",
+     " movf INDF,W\n addwf PAT,F\n btfsc STATUS,C\n incf PAT_H,F\n goto $"},
+    {"BitCopiedThroughATemporary", " clrf T1\n btfsc PAT_H,7\n incf T1,F\n movf T1,W\n movwf X\n goto $",
+     " clrf X\n btfsc PAT_H,7\n incf X,F\n goto $"},
+    {"LiteralAddedThroughATemporary", " movf Y,W\n movwf T1\n movlw 11\n addwf T1,W\n movwf INDF\n goto $",
+     " movf Y,W\n addlw 11\n movwf INDF\n goto $"},
+    {"RegisterOredThroughATemporary", " movf Y,W\n movwf T1\n movf Z,W\n iorwf T1,W\n movwf X\n goto $",
+     " movf Y,W\n iorwf Z,W\n movwf X\n goto $"},
+    {"OperationIntoItsRegister", " decf X,W\n movwf X\n goto $", " decf X,F\n goto $"},
+    {"LoadNeverRead", " movf X,W\n movlw 3\n movwf Y\n goto $", " movlw 3\n movwf Y\n goto $"},
+    {"StoreOfWhatIsThere", " movf X,W\n movwf X\n addwf Y,F\n goto $", " movf X,W\n addwf Y,F\n goto $"},
+    {"StoreRepeated", " movlw 3\n movwf X\n movwf X\n addwf Y,F\n goto $", " movlw 3\n movwf X\n addwf Y,F\n goto $"},
+    {"TemporaryNeverRead", " movwf T2\n clrf Y\n goto $", " clrf Y\n goto $"},
+    {"TemporaryNotNamedByTheCalledRoutine",
+     " movwf T1\n movlw 11\n addwf T1,W\n call S\n goto $\nS\n movwf Y\n return",
+     " addlw 11\n call S\n goto $\nS\n movwf Y\n return"},
+    {"WLoadedFirstByTheCalledRoutine",
+     " movf Y,W\n movwf T1\n incf T1,F\n movf T1,W\n movwf X\n call S\n goto $\nS\n movlw 1\n movwf Z\n clrf Y\n return",
+     " movf Y,W\n movwf X\n incf X,F\n call S\n goto $\nS\n movlw 1\n movwf Z\n clrf Y\n return"},
+    {"TemporaryDeadAroundALoop",
+     "L\n movf Y,W\n movwf T1\n movlw 1\n addwf T1,W\n movwf X\n decfsz Z,F\n goto L\n goto $",
+     "L\n movf Y,W\n addlw 1\n movwf X\n decfsz Z,F\n goto L\n goto $"},
+};
+
+const RuleCase kLivenessNotFiring[] = {
+    {"CopyWhoseWIsReadAfter", " clrf T1\n btfsc PAT_H,7\n incf T1,F\n movf T1,W\n movwf X\n movwf Y\n goto $", nullptr},
+    {"CopyWhoseZeroIsTestedAfter",
+     " clrf T1\n btfsc PAT_H,7\n incf T1,F\n movf T1,W\n movwf X\n btfsc STATUS,Z\n clrf Y\n goto $", nullptr},
+    {"CopyIntoAPort", " clrf T1\n btfsc PAT_H,7\n incf T1,F\n movf T1,W\n movwf PORTB\n goto $", nullptr},
+    {"TargetReadBetween", " clrf T1\n incf T1,F\n movf PAT,W\n movwf Y\n movf T1,W\n movwf PAT\n goto $", nullptr},
+    {"TargetWrittenBetween", " clrf T1\n incf T1,F\n clrf PAT\n movf T1,W\n movwf PAT\n goto $", nullptr},
+    {"TargetReadUnderAnotherName", " clrf T1\n incf T1,F\n movf XALIAS,W\n movwf Y\n movf T1,W\n movwf X\n goto $",
+     nullptr},
+    {"IndirectReadBetween", " clrf T1\n incf T1,F\n movf INDF,W\n movwf Y\n movf T1,W\n movwf X\n goto $", nullptr},
+    {"LabelBetween", " clrf T1\nL\n incf T1,F\n movf T1,W\n movwf X\n goto $", nullptr},
+    {"CallBetween", " clrf T1\n incf T1,F\n call S\n movf T1,W\n movwf X\n goto $\nS\n clrf Y\n return", nullptr},
+    {"BankSelectionBetween", " clrf T1\n incf T1,F\n banksel FAR\n movf T1,W\n movwf FAR\n goto $", nullptr},
+    {"CopyAfterASkip", " clrf T1\n incf T1,F\n btfsc PORTB,0\n movf T1,W\n movwf X\n goto $", nullptr},
+    {"TemporaryWrittenAfterASkip", " btfsc PORTB,0\n clrf T1\n incf T1,F\n movf T1,W\n movwf X\n goto $", nullptr},
+    {"TemporaryReadLater", " clrf T1\n incf T1,F\n movf T1,W\n movwf X\n incf T1,W\n movwf Y\n goto $", nullptr},
+    {"TemporaryReadAfterAJump",
+     " clrf T1\n incf T1,F\n movf T1,W\n movwf X\n goto L\n nop\nL\n movf T1,W\n movwf Y\n goto $", nullptr},
+    {"TemporaryReadOnTheSkippedWay",
+     " clrf T1\n incf T1,F\n movf T1,W\n movwf X\n btfsc PORTB,0\n goto $\n movf T1,W\n movwf Y\n goto $", nullptr},
+    {"TemporaryReadByTheCalledRoutine",
+     " clrf T1\n incf T1,F\n movf T1,W\n movwf X\n call S\n goto $\nS\n movf T1,W\n movwf Y\n return", nullptr},
+    {"TemporaryReadByARoutineTheCalledOneCalls",
+     " movwf T1\n movlw 11\n addwf T1,W\n call S\n goto $\nS\n btfsc PORTB,0\n goto R\n return\nR\n movf T1,W\n movwf Y\n return",
+     nullptr},
+    // The routine's return may hand back the Z flag the copy sets.
+    {"ZeroPerhapsHandedBackByTheCalledRoutine",
+     " movf Y,W\n movwf T1\n incf T1,F\n movf T1,W\n movwf X\n call S\n goto $\nS\n movlw 1\n movwf Z\n return", nullptr},
+    {"WReadByTheCalledRoutine",
+     " movf Y,W\n movwf T1\n incf T1,F\n movf T1,W\n movwf X\n call S\n goto $\nS\n movwf Z\n clrf Y\n return", nullptr},
+    {"WReadByTheCalledRoutineOnOneWay",
+     " movf Y,W\n movwf T1\n incf T1,F\n movf T1,W\n movwf X\n call S\n goto $\nS\n btfsc PORTB,0\n movlw 1\n movwf Z\n"
+     " clrf Y\n return",
+     nullptr},
+    {"TemporaryPerhapsReadByTheCaller", " clrf T1\n incf T1,F\n movf T1,W\n movwf X\n return", nullptr},
+    {"TemporaryReadThroughItsAddress",
+     " movlw T1\n movwf FSR\n movlw 5\n movwf T1\n movf INDF,W\n movwf Y\n goto $", nullptr},
+    {"TargetNamedByTheInterruptHandler",
+     " goto START\n org 4\n movf X,W\n movwf Y\n retfie\nSTART\n clrf T1\n btfsc PORTB,0\n incf T1,F\n"
+     " movf T1,W\n movwf X\n goto $",
+     nullptr},
+    {"TargetNamedByTheInterruptHandlerUnderAnotherName",
+     " goto START\n org 4\n movf XALIAS,W\n movwf Y\n retfie\nSTART\n clrf T1\n btfsc PORTB,0\n incf T1,F\n"
+     " movf T1,W\n movwf X\n goto $",
+     nullptr},
+    {"LiteralFoldOfASubtraction", " movwf T1\n movlw 11\n subwf T1,W\n movwf Y\n goto $", nullptr},
+    {"OperationIntoAPort", " incf PORTB,W\n movwf PORTB\n goto $", nullptr},
+    {"OperationAfterASkip", " btfsc Y,0\n incf X,W\n movwf X\n goto $", nullptr},
+    {"OperationWhoseWIsRead", " incf X,W\n movwf X\n movwf Y\n goto $", nullptr},
+    {"ConditionalUpdateAfterAZeroTest", " movf X,W\n btfsc STATUS,Z\n incf X,W\n movwf X\n goto $", nullptr},
+    {"StoreAfterASkippedLoad", " btfsc Y,0\n movf X,W\n movwf X\n movwf Z\n goto $", nullptr},
+    {"LoadOfASpecialRegister", " movf PORTB,W\n movlw 3\n movwf Y\n goto $", nullptr},
+    {"LoadBeforeAComputedJump", " movwf T1\n movf T1,W\n addwf PCL,F\n retlw 1\n retlw 2", nullptr},
+    {"LibraryCopy", "! movwf T1\n! movlw 11\n! addwf T1,W\n! movwf INDF\n! goto $", nullptr},
+};
+
 INSTANTIATE_TEST_SUITE_P(Fires, PeepholeRule, testing::ValuesIn(kFiring),
                          [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(DoesNotFire, PeepholeRule, testing::ValuesIn(kNotFiring),
+                         [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LivenessFires, PeepholeRule, testing::ValuesIn(kLivenessFiring),
+                         [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LivenessDoesNotFire, PeepholeRule, testing::ValuesIn(kLivenessNotFiring),
                          [](const testing::TestParamInfo<RuleCase>& info) { return std::string(info.param.name); });
 
 TEST(Peephole, CountsTheWordsItSaves) {

@@ -1,9 +1,11 @@
 #include "compiler/backend/peephole.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <set>
 
 #include "compiler/backend/bankbits.h"
+#include "compiler/backend/liveness.h"
 #include "compiler/backend/vectors.h"
 #include "compiler/chip/chipmodel.h"
 #include "compiler/driver/state.h"
@@ -23,92 +25,24 @@ constexpr int kFlagSearchSteps = 400;
 constexpr int kMaxCallDepth = 4;
 // Words either side of an address expression that is not $+n or $-n kept as they are.
 constexpr int kUnknownReach = 64;
+constexpr int kInterruptVector = 4;
 
 // STATUS flags as bits of a mask.
-constexpr int kCarry = 1, kDigitCarry = 2, kZero = 4, kAllFlags = 7;
+constexpr int kCarry = kCarryFlag, kDigitCarry = kDigitCarryFlag, kZero = kZeroFlag, kAllFlags = kEveryFlag;
 
 bool Is(const Instruction& e, const char* mnemonic) {
   return e.kind == EntryKind::Instruction && e.mnemonic == mnemonic;
 }
 bool IsBanksel(const Instruction& e) { return e.kind == EntryKind::Directive && e.mnemonic == "banksel"; }
 
-bool ResultToW(const Instruction& e) {
-  const std::string d = SecondOperand(e);
-  return d == "W" || d == "0";
-}
-
-// The STATUS flag a bit operand names (C, DC, Z or 0 to 2); 0 for the other bits.
-int FlagOfBit(const std::string& bit) {
-  if (bit == "C" || bit == "0") return kCarry;
-  if (bit == "DC" || bit == "1") return kDigitCarry;
-  if (bit == "Z" || bit == "2") return kZero;
-  return 0;
-}
-
 bool IsBitInstruction(const std::string& m) { return m == "bcf" || m == "bsf" || m == "btfsc" || m == "btfss"; }
-
-// The flags an instruction reads; every flag for what is not understood.
-int FlagsRead(const Instruction& e) {
-  const std::string& m = e.mnemonic;
-  const bool status = FileOperand(e) == "STATUS";
-  if (m == "btfsc" || m == "btfss") return status ? FlagOfBit(SecondOperand(e)) : 0;
-  if (m == "bcf" || m == "bsf") return 0;
-  if (status) return kAllFlags;
-  if (m == "rlf" || m == "rrf") return kCarry;
-  if (m == "skpz" || m == "skpnz") return kZero;
-  if (m == "skpc" || m == "skpnc") return kCarry;
-  if (m == "skpdc" || m == "skpndc") return kDigitCarry;
-  if (m == "addwfc" || m == "subwfb") return kCarry;
-  static const std::set<std::string> kFlagBlind = {
-      "addwf", "andwf", "clrf", "clrw", "comf", "decf", "decfsz", "incf", "incfsz", "iorwf", "movf", "movwf",
-      "nop", "subwf", "swapf", "xorwf", "addlw", "andlw", "call", "clrwdt", "goto", "iorlw", "movlw", "retfie",
-      "retlw", "return", "sleep", "sublw", "xorlw", "clrc", "setc", "clrz", "setz", "clrdc", "setdc", "movfw", "tstf",
-      // the enhanced core's own
-      "movlb", "movlp", "lslf", "lsrf", "asrf", "moviw", "movwi", "addfsr"};
-  return kFlagBlind.count(m) ? 0 : kAllFlags;
-}
-
-// The flags an instruction sets, whatever they were.
-int FlagsWritten(const Instruction& e) {
-  const std::string& m = e.mnemonic;
-  if (m == "bcf" || m == "bsf") return FileOperand(e) == "STATUS" ? FlagOfBit(SecondOperand(e)) : 0;
-  if (m == "addwf" || m == "subwf" || m == "addlw" || m == "sublw" || m == "addwfc" || m == "subwfb") return kAllFlags;
-  if (m == "lslf" || m == "lsrf" || m == "asrf") return kCarry | kZero;
-  static const std::set<std::string> kZeroOnly = {"andwf", "clrf",  "clrw",  "comf",  "decf", "incf",
-                                                  "iorwf", "movf",  "xorwf", "andlw", "iorlw", "xorlw",
-                                                  "movfw", "tstf",  "clrz",  "setz",  "moviw"};
-  if (kZeroOnly.count(m)) return kZero;
-  if (m == "rlf" || m == "rrf" || m == "clrc" || m == "setc") return kCarry;
-  if (m == "clrdc" || m == "setdc") return kDigitCarry;
-  return 0;
-}
 
 bool WritesPcl(const Instruction& e) { return e.kind == EntryKind::Instruction && WrittenRegister(e) == "PCL"; }
 
-// The file instructions that put their result in W when told to ("incf X,W"), and read
-// nothing else into it.
-bool IsFileOperation(const std::string& m) {
-  static const std::set<std::string> kFileOperations = {"movf", "comf",   "decf",   "incf", "rlf",  "rrf",
-                                                        "swapf", "decfsz", "incfsz", "lslf", "lsrf", "asrf"};
-  return kFileOperations.count(m) > 0;
+// The names an entry's operands hold, in capitals ("SysTemp1,F" gives SYSTEMP1 and F).
+void AddOperandNames(const Instruction& e, std::set<std::string>& names) {
+  for (std::string& name : NamesInOperands(e.operands)) names.insert(std::move(name));
 }
-
-// The instructions that leave W alone (a result to F is decided by the operand).
-bool LeavesW(const std::string& m) {
-  static const std::set<std::string> kLeaveW = {
-      "bcf",  "bsf",  "btfsc", "btfss", "clrf",  "nop",  "clrwdt", "goto", "call",   "return", "sleep",  "clrc",
-      "setc", "clrz", "setz",  "clrdc", "setdc", "skpc", "skpnc",  "skpz", "skpnz",  "skpdc",  "skpndc", "tstf",
-      "movlb", "movlp", "addfsr"};
-  return kLeaveW.count(m) > 0;
-}
-
-// An instruction that loads W without taking what it held: movlw, "movf X,W", retlw ...
-bool LoadsW(const Instruction& e) {
-  const std::string& m = e.mnemonic;
-  if (m == "movlw" || m == "clrw" || m == "retlw" || m == "movfw" || m == "moviw") return true;
-  return IsFileOperation(m) && ResultToW(e);
-}
-
 
 class Peephole {
  public:
@@ -125,8 +59,10 @@ class Peephole {
       changed |= DropOverwrittenBankSelections();
       changed |= ClearAcrossBankSelections();
       changed |= DropUnreadFlagWrites();
-      const int removed = Compact();
-      saved += removed;
+      changed |= DropUnreachedReturns();
+      saved += Compact();
+      changed |= ApplyLivenessRules();
+      saved += Compact();
       if (!changed) break;
     }
     return saved;
@@ -139,6 +75,11 @@ class Peephole {
   std::vector<bool> untouched_;  // entries that stay exactly as written
   std::vector<bool> removed_;  // entries this round removes
   std::unordered_map<std::string, size_t> labels_;
+  Liveness live_;
+  std::vector<bool> touched_;  // entries a liveness rule changed this round
+  std::set<std::string> interruptNames_;  // and their addresses: another name may reach them
+  std::set<int> interruptAddresses_;
+  bool interruptReachesAll_ = false;
 
   void Prepare() {
     labels_.clear();
@@ -214,12 +155,31 @@ class Peephole {
         if (!seen.insert(next).second) break;
         target = next;
       }
-      if (target != e.operands) {
+      if (e.mnemonic == "goto" && ReturnsAtLabel(target) && !LabelFollows(i, target)) {
+        e = ReadInstruction(FormatOutputLine(" return"), e.origin, 0);
+        changed = true;
+      } else if (target != e.operands) {
         e = ReadInstruction(FormatOutputLine(" " + e.mnemonic + " " + target), e.origin, 0);
         changed = true;
       }
     }
     return changed;
+  }
+
+  // Whether the label comes after entry i with no code between (a jump there goes).
+  bool LabelFollows(size_t i, const std::string& label) const {
+    for (size_t j = i + 1; j < list_.size() && !IsCode(list_[j]); j++)
+      if (list_[j].kind == EntryKind::Label && list_[j].label == label) return true;
+    return false;
+  }
+
+  // Whether a label's first instruction is a return: a goto there returns at once. The
+  // bank is the same either way (a goto selects none), so the bank a return expects holds.
+  bool ReturnsAtLabel(const std::string& label) const {
+    auto found = labels_.find(label);
+    if (found == labels_.end()) return false;
+    const size_t at = NextCode(found->second, true);
+    return at < list_.size() && Is(list_[at], "return") && !untouched_[at];
   }
 
   bool DropJumpsToNextLine() {
@@ -517,6 +477,361 @@ class Peephole {
     return !((e.mnemonic == "bcf" || e.mnemonic == "bsf") && FlagOfBit(SecondOperand(e)) != 0);
   }
 
+  // A label nothing names, after an instruction that leaves for good (a goto, return,
+  // retlw or retfie no skip guards), and the return after it: no way reaches them (the
+  // goto that led there returns itself now). A jump table reaches no further than its
+  // next label.
+  bool DropUnreachedReturns() {
+    std::set<std::string> named;
+    for (const Instruction& e : list_)
+      if (IsCode(e)) AddOperandNames(e, named);
+    bool changed = false;
+    for (size_t i = 0; i < list_.size(); i++) {
+      const Instruction& e = list_[i];
+      if (e.kind != EntryKind::Label || named.count(UCase(e.label)) || !Removable(i) || untouched_[i] ||
+          !LeftForGood(i))
+        continue;
+      const size_t at = NextCode(i + 1, false);
+      if (at >= list_.size() || !Is(list_[at], "return") || !Removable(at) || untouched_[at]) continue;
+      removed_[i] = removed_[at] = changed = true;
+    }
+    return changed;
+  }
+
+  // Whether the code before entry i ends the way unconditionally.
+  bool LeftForGood(size_t i) const {
+    size_t before = i;
+    while (before-- > 0 && (list_[before].kind == EntryKind::Comment || list_[before].kind == EntryKind::Empty)) {
+    }
+    if (before >= list_.size() || removed_[before]) return false;
+    const Instruction& e = list_[before];
+    const bool jump = Is(e, "goto") && (!JumpLabel(e).empty() || Trim(e.operands) == "$");  // not $+n
+    const bool leaves = jump || Is(e, "return") || Is(e, "retlw") || Is(e, "retfie");
+    return leaves && !AfterASkip(before) && !AfterAComputedJump(i);
+  }
+
+  // Whether a computed jump comes before entry i with no label between: its table may
+  // reach entry i.
+  bool AfterAComputedJump(size_t i) const {
+    for (size_t k = i; k-- > 0 && list_[k].kind != EntryKind::Label;)
+      if (IsComputedJump(list_[k])) return true;
+    return false;
+  }
+
+  // ---- The rules that ask what W, the flags and the temporaries are still needed for.
+
+  bool ApplyLivenessRules() {
+    Prepare();
+    touched_.assign(list_.size(), false);
+    FindInterruptNames();
+    LivenessNames names;
+    names.temporaries.assign(names_.temporaries.begin(), names_.temporaries.end());
+    names.known = [this](const std::string& name) { return names_.AddressOf(name) != kUnknown && !IsNumber(name); };
+    // The library's routines are read as they are (they are what a call reads); the
+    // program's own instructions count as reading everything.
+    names.opaque.assign(list_.size(), false);
+    for (size_t i = 0; i < list_.size(); i++)
+      names.opaque[i] = names_.untouchedLines.count({list_[i].origin.file, list_[i].origin.line}) > 0;
+    live_ = Liveness(list_, names);
+    bool changed = RenameTemporaries();
+    changed |= FoldTemporaryOperands();
+    changed |= FoldConditionalUpdates();
+    changed |= FoldOperationsIntoStores();
+    changed |= DropStoresOfWhatIsThere();
+    changed |= DropDeadInstructions();
+    return changed;
+  }
+
+  static bool IsNumber(const std::string& name) {
+    return !name.empty() && std::isdigit(static_cast<unsigned char>(name[0]));
+  }
+
+  // An entry a liveness rule may change or remove: not the library's or the program's
+  // own lines, not changed by another rule of this round (whose liveness is then stale).
+  bool Free(size_t i) const { return i < list_.size() && !untouched_[i] && !touched_[i] && !removed_[i]; }
+  bool FreeToRemove(size_t i) const { return Free(i) && !fixed_[i]; }
+
+  void Touch(size_t from, size_t to) {
+    for (size_t i = from; i <= to && i < list_.size(); i++) touched_[i] = true;
+  }
+
+  bool LiveAfter(size_t i, int bit) const { return live_.LiveAfter(i, bit); }
+  bool FlagsLiveAfter(size_t i, int flags) const { return live_.AnyLiveAfter(i, FlagBits(flags)); }
+
+  // The next code entry after i when only comments lie between (no label, no banksel).
+  size_t Following(size_t i) const {
+    const size_t next = NextCode(i + 1, false);
+    return next < list_.size() && list_[next].kind == EntryKind::Instruction ? next : list_.size();
+  }
+  // The code entry before i when only comments lie between; list size when there is none.
+  size_t Preceding(size_t i) const {
+    for (size_t k = i; k-- > 0;) {
+      if (list_[k].kind == EntryKind::Comment || list_[k].kind == EntryKind::Empty) continue;
+      return list_[k].kind == EntryKind::Instruction ? k : list_.size();
+    }
+    return list_.size();
+  }
+  bool AfterASkip(size_t i) const {
+    for (size_t k = i; k-- > 0;) {
+      if (!IsCode(list_[k])) continue;
+      return IsSkip(list_[k]);
+    }
+    return false;
+  }
+
+  // A RAM variable the rules may write early or leave alone: a known address, not named
+  // by the interrupt handler (which may look at it at any moment).
+  bool IsQuietRam(const std::string& name) const {
+    const int address = RamAddress(name);
+    return address != kUnknown && !interruptReachesAll_ && !interruptNames_.count(name) &&
+           !interruptAddresses_.count(address);
+  }
+
+  void Rewrite(size_t i, const std::string& mnemonic, const std::string& operands) {
+    list_[i] = ReadInstruction(FormatOutputLine(" " + mnemonic + " " + operands), list_[i].origin, 0);
+  }
+  // The file register as written ("SysTemp1" of "SysTemp1,F").
+  static std::string FileText(const Instruction& e) { return Trim(e.operands.substr(0, e.operands.find(','))); }
+  // The operands with the file register replaced ("SYSTEMP1,F" to "TOTAL,F").
+  static std::string WithFile(const Instruction& e, const std::string& file) {
+    const size_t comma = e.operands.find(',');
+    return comma == std::string::npos ? file : file + e.operands.substr(comma);
+  }
+
+  // The names the interrupt handler's code reaches from the vector at 4: what it reads may
+  // change at any moment for the main program, so no rule writes it earlier.
+  void FindInterruptNames() {
+    interruptNames_.clear();
+    interruptAddresses_.clear();
+    interruptReachesAll_ = false;
+    size_t vector = list_.size();
+    for (size_t i = 0; i < list_.size(); i++)
+      if (list_[i].kind == EntryKind::Directive && list_[i].mnemonic == "org" &&
+          names_.AddressOf(UCase(Trim(list_[i].operands))) == kInterruptVector)
+        vector = i;
+    if (vector == list_.size()) return;
+    std::vector<size_t> work = {vector + 1};
+    std::vector<bool> seen(list_.size(), false);
+    while (!work.empty() && !interruptReachesAll_) {
+      size_t at = work.back();
+      work.pop_back();
+      bool skipped = false;  // the instruction before is a skip: the way goes on past a jump
+      for (; at < list_.size() && !seen[at]; at++) {
+        seen[at] = true;
+        const Instruction& e = list_[at];
+        if (e.kind != EntryKind::Instruction) continue;
+        const bool conditional = skipped;
+        skipped = IsSkip(e);
+        if (TakesFileRegister(e.mnemonic)) {
+          interruptNames_.insert(FileOperand(e));
+          interruptAddresses_.insert(names_.AddressOf(FileOperand(e)));
+        }
+        if (e.mnemonic == "moviw" || e.mnemonic == "movwi" || interruptNames_.count("INDF") ||
+            interruptNames_.count("INDF0") || interruptNames_.count("INDF1"))
+          interruptReachesAll_ = true;
+        if (e.mnemonic == "goto" || e.mnemonic == "call") {
+          auto found = labels_.find(JumpLabel(e));
+          if (found != labels_.end()) work.push_back(found->second);
+          else if (e.operands.find('$') == std::string::npos) interruptReachesAll_ = true;
+          if (e.mnemonic == "goto" && !conditional) break;
+        } else if (EndsFlow(e)) {
+          if (IsComputedJump(e)) interruptReachesAll_ = true;
+          if (!conditional) break;
+        }
+      }
+    }
+  }
+
+  // "movf T,W / movwf X" copying a temporary into a RAM variable, where T was written
+  // from a point P on in a straight run that does not touch X: T becomes X from P on and
+  // the copy goes. W and Z (which the copy sets) and T must not be read after it.
+  bool RenameTemporaries() {
+    bool changed = false;
+    for (size_t c = 0; c < list_.size(); c++) {
+      if (!Is(list_[c], "movf") || !ResultToW(list_[c]) || !FreeToRemove(c)) continue;
+      const std::string temporary = FileOperand(list_[c]);
+      const int bit = live_.TemporaryBit(temporary);
+      const size_t j = Following(c);
+      if (bit < 0 || j >= list_.size() || !Is(list_[j], "movwf") || !FreeToRemove(j)) continue;
+      const std::string target = FileOperand(list_[j]);
+      if (target == temporary || !IsQuietRam(target)) continue;
+      if (LiveAfter(j, kLiveW) || FlagsLiveAfter(j, kZero) || LiveAfter(j, bit)) continue;
+      const size_t start = StartOfTemporary(c, temporary, target);
+      if (start >= list_.size()) continue;
+      for (size_t k = start; k < c; k++)
+        if (list_[k].kind == EntryKind::Instruction && TakesFileRegister(list_[k].mnemonic) &&
+            FileOperand(list_[k]) == temporary)
+          Rewrite(k, list_[k].mnemonic, WithFile(list_[k], FileText(list_[j])));
+      removed_[c] = removed_[j] = changed = true;
+      Touch(start, j);
+    }
+    return changed;
+  }
+
+  // Instructions a renaming scan passes before it gives up.
+  static constexpr int kRenameReach = 48;
+
+  // The store (movwf or clrf) that begins the temporary's value read at entry c, in a
+  // straight run back from c: no label, jump, call, bank change, indirect access or
+  // instruction not understood between, nothing that names the target's byte, and the
+  // store not after a skip; list size when there is none.
+  size_t StartOfTemporary(size_t c, const std::string& temporary, const std::string& target) const {
+    const int targetAddress = RamAddress(target);
+    int steps = kRenameReach;
+    for (size_t k = c; k-- > 0 && steps-- > 0;) {
+      const Instruction& e = list_[k];
+      if (e.kind == EntryKind::Comment || e.kind == EntryKind::Empty) continue;
+      if (e.kind != EntryKind::Instruction || !Free(k) || !PlainInRun(e)) return list_.size();
+      if (!TakesFileRegister(e.mnemonic)) continue;
+      const std::string file = FileOperand(e);
+      if (file == temporary) {
+        if (e.mnemonic != "movwf" && e.mnemonic != "clrf") continue;
+        return AfterASkip(k) ? list_.size() : k;
+      }
+      const int address = names_.AddressOf(file);
+      if (address == kUnknown || IsNumber(file) || file == "INDF" || file == "INDF0" || file == "INDF1" ||
+          (address & 0x7F) == (targetAddress & 0x7F))
+        return list_.size();
+    }
+    return list_.size();
+  }
+
+  // An instruction a renaming may pass: it goes on to the next line (a skip too), works in
+  // the selected bank and reaches no register indirectly.
+  static bool PlainInRun(const Instruction& e) {
+    const std::string& m = e.mnemonic;
+    if (EndsFlow(e) || m == "call" || ChangesBank(e) || e.operands.find('$') != std::string::npos) return false;
+    static const std::set<std::string> kLiteral = {"movlw", "addlw", "andlw", "iorlw", "sublw", "xorlw", "clrw",
+                                                   "nop",   "clrc",  "setc",  "clrz",  "setz",  "clrdc", "setdc",
+                                                   "skpc",  "skpnc", "skpz",  "skpnz", "skpdc", "skpndc"};
+    return TakesFileRegister(m) || kLiteral.count(m) > 0;
+  }
+
+  // "movwf T / movlw k / addwf T,W" becomes "addlw k", and "movwf T / movf Y,W / addwf
+  // T,W" becomes "addwf Y,W", where T is not read after; the same for and, inclusive and
+  // exclusive or, which take their operands either way round and set the same flags.
+  bool FoldTemporaryOperands() {
+    static const std::unordered_map<std::string, std::string> kLiteralForm = {
+        {"addwf", "addlw"}, {"andwf", "andlw"}, {"iorwf", "iorlw"}, {"xorwf", "xorlw"}};
+    bool changed = false;
+    for (size_t i = 0; i < list_.size(); i++) {
+      if (!Is(list_[i], "movwf") || !FreeToRemove(i)) continue;
+      const std::string temporary = FileOperand(list_[i]);
+      const int bit = live_.TemporaryBit(temporary);
+      const size_t load = Following(i);
+      if (bit < 0 || load >= list_.size() || !FreeToRemove(load)) continue;
+      const bool literal = Is(list_[load], "movlw");
+      const bool file = Is(list_[load], "movf") && ResultToW(list_[load]) && FileOperand(list_[load]) != temporary;
+      const size_t op = Following(load);
+      if ((!literal && !file) || op >= list_.size() || !Free(op) || fixed_[op]) continue;
+      auto form = kLiteralForm.find(list_[op].mnemonic);
+      if (form == kLiteralForm.end() || FileOperand(list_[op]) != temporary || !ResultToW(list_[op])) continue;
+      if (LiveAfter(op, bit)) continue;
+      if (literal) Rewrite(op, form->second, list_[load].operands);
+      else Rewrite(op, list_[op].mnemonic, FileText(list_[load]) + ",W");
+      removed_[i] = removed_[load] = changed = true;
+      Touch(i, op);
+    }
+    return changed;
+  }
+
+  // The operations whose result may go to the register instead of W.
+  static bool HasFileResult(const std::string& m) {
+    static const std::set<std::string> kOperations = {"addwf", "andwf", "iorwf", "xorwf", "subwf", "incf",
+                                                      "decf",  "comf",  "rlf",   "rrf",   "swapf", "addwfc",
+                                                      "subwfb", "lslf", "lsrf",  "asrf"};
+    return kOperations.count(m) > 0;
+  }
+
+  // "op X,W / movwf X" becomes "op X,F" where W is not read after.
+  bool FoldOperationsIntoStores() {
+    bool changed = false;
+    for (size_t i = 0; i < list_.size(); i++) {
+      const Instruction& e = list_[i];
+      if (e.kind != EntryKind::Instruction || !HasFileResult(e.mnemonic) || !ResultToW(e) || !Free(i) || fixed_[i])
+        continue;
+      const std::string file = FileOperand(e);
+      const size_t store = Following(i);
+      if (RamAddress(file) == kUnknown || store >= list_.size() || !Is(list_[store], "movwf") ||
+          FileOperand(list_[store]) != file || !FreeToRemove(store) || LiveAfter(store, kLiveW))
+        continue;
+      Rewrite(i, e.mnemonic, FileText(e) + ",F");
+      removed_[store] = changed = true;
+      Touch(i, store);
+    }
+    return changed;
+  }
+
+  // "movf X,W / skip / op X,W / movwf X" (the increment of a word's high byte on a carry)
+  // becomes "skip / op X,F" where W and Z are not read after, the skip does not test Z
+  // and changes no register.
+  bool FoldConditionalUpdates() {
+    bool changed = false;
+    for (size_t i = 0; i < list_.size(); i++) {
+      if (!Is(list_[i], "movf") || !ResultToW(list_[i]) || !FreeToRemove(i)) continue;
+      const std::string file = FileOperand(list_[i]);
+      const size_t skip = Following(i);
+      if (RamAddress(file) == kUnknown || skip >= list_.size() || !Free(skip)) continue;
+      if (!(Is(list_[skip], "btfsc") || Is(list_[skip], "btfss")) || (FlagsRead(list_[skip]) & kZero)) continue;
+      const size_t op = Following(skip);
+      if (op >= list_.size() || !Free(op) || !HasFileResult(list_[op].mnemonic) || !ResultToW(list_[op]) ||
+          FileOperand(list_[op]) != file || TakesW(list_[op]))
+        continue;
+      const size_t store = Following(op);
+      if (store >= list_.size() || !Is(list_[store], "movwf") || FileOperand(list_[store]) != file ||
+          !FreeToRemove(store) || LiveAfter(store, kLiveW) || FlagsLiveAfter(store, kZero))
+        continue;
+      Rewrite(op, list_[op].mnemonic, FileText(list_[op]) + ",F");
+      removed_[i] = removed_[store] = changed = true;
+      Touch(i, store);
+    }
+    return changed;
+  }
+
+  // "movf X,W / movwf X" and "movwf X / movwf X" store what X holds: the store goes.
+  bool DropStoresOfWhatIsThere() {
+    bool changed = false;
+    for (size_t i = 0; i < list_.size(); i++) {
+      if (!Is(list_[i], "movwf") || !FreeToRemove(i)) continue;
+      const std::string file = FileOperand(list_[i]);
+      const size_t load = Preceding(i);
+      if (RamAddress(file) == kUnknown || load >= list_.size() || !Free(load) || AfterASkip(load)) continue;
+      const bool reload = Is(list_[load], "movf") && ResultToW(list_[load]);
+      if (!(reload || Is(list_[load], "movwf")) || FileOperand(list_[load]) != file) continue;
+      removed_[i] = changed = true;
+      Touch(load, i);
+    }
+    return changed;
+  }
+
+  // An instruction whose every result is not read after: a load of W from RAM or of a
+  // literal, a store to a temporary, an operation on a temporary.
+  bool DropDeadInstructions() {
+    bool changed = false;
+    for (size_t i = 0; i < list_.size(); i++) {
+      const Instruction& e = list_[i];
+      if (e.kind != EntryKind::Instruction || !FreeToRemove(i) || !ResultsUnread(i)) continue;
+      removed_[i] = changed = true;
+      Touch(i, i);
+    }
+    return changed;
+  }
+
+  bool ResultsUnread(size_t i) const {
+    const Instruction& e = list_[i];
+    const std::string& m = e.mnemonic;
+    if (FlagsLiveAfter(i, FlagsWritten(e))) return false;
+    static const std::set<std::string> kLiteral = {"movlw", "addlw", "andlw", "iorlw", "sublw", "xorlw", "clrw"};
+    if (kLiteral.count(m)) return !LiveAfter(i, kLiveW);
+    if (!TakesFileRegister(m) || IsSkip(e)) return false;
+    const std::string file = FileOperand(e);
+    if (ResultToW(e))
+      return (IsFileOperation(m) || HasFileResult(m)) && RamAddress(file) != kUnknown && !LiveAfter(i, kLiveW);
+    const int bit = live_.TemporaryBit(file);
+    if (bit < 0 || LiveAfter(i, bit)) return false;
+    return m == "movwf" || m == "clrf" || m == "bcf" || m == "bsf" || HasFileResult(m) || m == "movf";
+  }
+
   int Compact() {
     int words = 0;
     InstructionList kept;
@@ -573,6 +888,36 @@ std::set<std::pair<int, int>> OwnInstructionLines(const CompilerState& s) {
 
 namespace {
 
+// The compiler's scratch bytes: the temporaries of calculations, conditions and array
+// elements, and the working registers of calculations.
+// The names are the compiler's: SYSTEMP and SYSARRAYTEMP with a number, SYSCALCTEMP with
+// A, B or X, each perhaps with a higher byte's suffix (_H, _U, _E).
+bool IsTemporaryName(const std::string& upper) {
+  std::string name = upper;
+  for (const char* suffix : {"_H", "_U", "_E"})
+    if (name.size() > 2 && name.compare(name.size() - 2, 2, suffix) == 0) name.resize(name.size() - 2);
+  auto numbered = [&name](const std::string& stem) {
+    return name.size() > stem.size() && name.compare(0, stem.size(), stem) == 0 &&
+           name.find_first_not_of("0123456789", stem.size()) == std::string::npos;
+  };
+  return numbered("SYSTEMP") || numbered("SYSARRAYTEMP") || name == "SYSCALCTEMPA" || name == "SYSCALCTEMPB" ||
+         name == "SYSCALCTEMPX";
+}
+
+// The temporaries no line of the program names any more (the rules renamed them away)
+// leave the variable table, with their addresses.
+void DropUnnamedTemporaries(CompilerState& s, const std::set<std::string>& temporaries) {
+  std::set<std::string> named;
+  for (const Instruction& e : s.Program)
+    if (IsCode(e)) AddOperandNames(e, named);
+  for (int row = s.Variables.Count(); row >= 1; row--) {
+    const std::string name = UCase(s.Variables.NameAt(row));
+    if (!temporaries.count(name) || named.count(name)) continue;
+    for (int k = row; k < s.Variables.Count(); k++) s.VariableAddresses[k] = s.VariableAddresses[k + 1];
+    s.Variables.RemoveAt(row);
+  }
+}
+
 // How the chip selects banks, for the bank selections the pass narrows.
 BankCore ChipBankCore(const CompilerState& s) {
   BankCore core;
@@ -600,10 +945,14 @@ void OptimisePeephole(CompilerState& s) {
   }
   for (int i = 1; i <= s.Variables.Count(); i++) {
     const int address = s.VariableAddresses[i];
-    if (address > s.SFRTop && !specialAddresses.count(address)) names.ram.emplace(UCase(s.Variables.NameAt(i)), address);
+    if (address <= s.SFRTop || specialAddresses.count(address)) continue;
+    const std::string name = UCase(s.Variables.NameAt(i));
+    names.ram.emplace(name, address);
+    if (IsTemporaryName(name)) names.temporaries.insert(name);
   }
   DropUnusedInterruptVector(s, names);
   ApplyPeephole(s.Program, names);
+  DropUnnamedTemporaries(s, names.temporaries);
   NarrowBankSelections(s.Program, names, ChipBankCore(s));
 }
 

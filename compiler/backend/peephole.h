@@ -40,7 +40,8 @@ struct CompilerState;
 struct PeepholeFacts {
   std::unordered_map<std::string, int> ram;
   std::unordered_map<std::string, int> special;
-  std::set<std::string> everyBank;  // the core registers every bank holds (STATUS, INTCON ...)
+  std::set<std::string> everyBank;
+  std::set<std::string> temporaries;  // the compiler's own scratch bytes (SYSTEMP1, SYSTEMP1_H ...)  // the core registers every bank holds (STATUS, INTCON ...)
   std::set<int> untouchedFiles;                 // LineOrigin::file
   std::set<std::pair<int, int>> untouchedLines;  // LineOrigin::file, LineOrigin::line
 

@@ -28,7 +28,6 @@ SysCalcTempB	equ	171
 SysCalcTempX	equ	172
 SysIFTemp	equ	173
 SysTemp1	equ	174
-SysTemp2	equ	175
 
 ;********************************************************************************
 
@@ -211,11 +210,9 @@ SysForLoop5
 	movlw	2
 	addwf	INDF,W
 	bsf	STATUS,RP0
-	movwf	SysTemp1
+	movwf	SysCalcTempB
 	movf	SysArrayTemp1,W
 	movwf	SysCalcTempA
-	movf	SysTemp1,W
-	movwf	SysCalcTempB
 	bcf	STATUS,RP0
 	call	SYSCOMPNOTEQUAL
 	bsf	STATUS,RP0
@@ -254,11 +251,9 @@ SysForLoop6
 	movlw	1
 	addwf	INDF,W
 	bsf	STATUS,RP0
-	movwf	SysTemp1
+	movwf	SysCalcTempB
 	movf	SysArrayTemp1,W
 	movwf	SysCalcTempA
-	movf	SysTemp1,W
-	movwf	SysCalcTempB
 	bcf	STATUS,RP0
 	call	SYSCOMPNOTEQUAL
 	bsf	STATUS,RP0
@@ -356,12 +351,8 @@ SysForLoop6
 	bsf	STATUS,RP0
 	movf	SysArrayTemp1,W
 	subwf	SysArrayTemp2,W
-	movwf	SysTemp1
-	movf	INDF,W
-	addwf	SysTemp1,W
-	movwf	SysTemp2
-	movf	SysArrayTemp3,W
-	addwf	SysTemp2,W
+	addwf	INDF,W
+	addwf	SysArrayTemp3,W
 	movwf	MIXED
 BASPROGRAMEND		
 	sleep	

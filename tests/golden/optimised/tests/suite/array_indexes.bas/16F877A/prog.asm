@@ -62,7 +62,6 @@ SYSCALCTEMPB_H	equ	78
 SYSCALCTEMPX	equ	79
 SYSCALCTEMPX_H	equ	80
 SYSDIVLOOP	equ	81
-SysTemp1	equ	82
 SysTemp1_H	equ	83
 SysWideTemp1	equ	84
 SysWideTemp1_E	equ	85
@@ -160,7 +159,6 @@ SysForLoop1
 	movlw	227
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
 	addlw	228
 	movwf	FSR
 	movlw	44
@@ -321,9 +319,7 @@ SYSMULT16COUNT
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movlw	7
-	addwf	SysTemp1,W
+	addlw	7
 	movwf	SYSARRAYWORD1
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C

@@ -17,7 +17,6 @@ I	equ	33
 SUM	equ	34
 SysArrayTemp1	equ	35
 SysArrayTemp2	equ	36
-SysTemp1	equ	37
 THIRD	equ	38
 
 ;********************************************************************************
@@ -88,9 +87,7 @@ SystemInitialise
 	bcf	STATUS, IRP
 	movf	SysArrayTemp2,W
 	addwf	SysArrayTemp1,W
-	movwf	SysTemp1
-	movf	INDF,W
-	addwf	SysTemp1,W
+	addwf	INDF,W
 	movwf	SUM
 BASPROGRAMEND		
 	sleep	

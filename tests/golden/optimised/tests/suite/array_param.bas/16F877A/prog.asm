@@ -29,8 +29,6 @@ SysTARGETHandler	equ	45
 SysTARGETHandler_H	equ	46
 SysTemp1	equ	47
 SysTemp1_H	equ	48
-SysTemp2	equ	49
-SysTemp2_H	equ	50
 TOTAL	equ	51
 TOTAL_H	equ	52
 VALUE	equ	53
@@ -166,14 +164,10 @@ SysForLoop1
 	movwf	SysTemp1_H
 	movf	INDF,W
 	addwf	SysTemp1,W
-	movwf	SysTemp2
+	movwf	TOTAL
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C
 	incf	SysTemp1_H,W
-	movwf	SysTemp2_H
-	movf	SysTemp2,W
-	movwf	TOTAL
-	movf	SysTemp2_H,W
 	movwf	TOTAL_H
 ;prog.bas:48: NEXT
 	movlw	6

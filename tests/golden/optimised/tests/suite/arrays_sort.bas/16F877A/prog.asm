@@ -25,8 +25,6 @@ SUM_H	equ	41
 SWAPS	equ	42
 SYSARRAYTEMP1	equ	43
 SysArrayTemp2	equ	44
-SysTemp1	equ	45
-SysTemp1_H	equ	46
 TEMP	equ	47
 
 ;********************************************************************************
@@ -184,16 +182,9 @@ SysForLoop5
 	addlw	229
 	movwf	FSR
 	movf	INDF,W
-	addwf	SUM,W
-	movwf	SysTemp1
-	movf	SUM_H,W
+	addwf	SUM,F
 	btfsc	STATUS,C
-	incf	SUM_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUM
-	movf	SysTemp1_H,W
-	movwf	SUM_H
+	incf	SUM_H,F
 ;prog.bas:42: NEXT
 	movlw	8
 	subwf	K,W

@@ -19,8 +19,6 @@ ONE40	equ	35
 SysArrayTemp1	equ	36
 SysTemp1	equ	37
 SysTemp1_H	equ	38
-SysTemp2	equ	39
-SysTemp2_H	equ	40
 TOTAL	equ	41
 TOTAL_H	equ	42
 TWO30	equ	43
@@ -130,14 +128,10 @@ SysForLoop3
 	movwf	SysTemp1_H
 	movf	INDF,W
 	addwf	SysTemp1,W
-	movwf	SysTemp2
+	movwf	TOTAL
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C
 	incf	SysTemp1_H,W
-	movwf	SysTemp2_H
-	movf	SysTemp2,W
-	movwf	TOTAL
-	movf	SysTemp2_H,W
 	movwf	TOTAL_H
 ;prog.bas:35: IF I < 40 THEN
 	movlw	40
@@ -150,16 +144,9 @@ SysForLoop3
 	movwf	FSR
 	bsf	STATUS, IRP
 	movf	INDF,W
-	addwf	TOTAL,W
-	movwf	SysTemp1
-	movf	TOTAL_H,W
+	addwf	TOTAL,F
 	btfsc	STATUS,C
-	incf	TOTAL_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	TOTAL
-	movf	SysTemp1_H,W
-	movwf	TOTAL_H
+	incf	TOTAL_H,F
 ;prog.bas:37: END IF
 ENDIF3		
 ;prog.bas:38: IF I > 29 THEN

@@ -43,7 +43,6 @@ SYSCALCTEMPX_H	equ	181
 SysDivLoop	equ	182
 SysIFTemp	equ	183
 SysTemp1	equ	184
-SysTemp1_H	equ	185
 TOTAL	equ	186
 TOTAL_H	equ	187
 TV	equ	188
@@ -286,13 +285,11 @@ ENDIF2
 	bcf	STATUS,RP0
 	movf	BQ,W
 	bsf	STATUS,RP0
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
+	bcf	STATUS,C
+	rlf	SYSCALCTEMPA,F
+	bcf	STATUS,C
+	rlf	SYSCALCTEMPA,F
 	bcf	STATUS,RP0
 	movf	BA,W
 	bsf	STATUS,RP0
@@ -323,20 +320,16 @@ ENDIF3
 ;prog.bas:64: IF VR < TOTAL * 2 THEN WLESS = 1
 	bsf	STATUS,RP0
 	movf	TOTAL,W
-	movwf	SysTemp1
+	movwf	SYSCALCTEMPB_H
 	movf	TOTAL_H,W
-	movwf	SysTemp1_H
+	movwf	SYSCALCTEMPB
 	bcf	STATUS,C
-	rlf	SysTemp1,F
-	rlf	SysTemp1_H,F
+	rlf	SYSCALCTEMPB_H,F
+	rlf	SYSCALCTEMPB,F
 	movf	VR,W
 	movwf	SYSCALCTEMPA_H
 	movf	VR_H,W
 	movwf	SYSCALCTEMPA
-	movf	SysTemp1,W
-	movwf	SYSCALCTEMPB_H
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPB
 ;SYSCOMPLESSTHAN16 stands here, in place of its only call:
 ;compare.h:106: SUB SysCompLessThan16
 SYSCOMPLESSTHAN16		
@@ -451,16 +444,9 @@ SysForLoop1
 	incf	I,F
 ;prog.bas:72: SUMMED = SUMMED + I
 	movf	I,W
-	addwf	SUMMED,W
-	movwf	SysTemp1
-	movf	SUMMED_H,W
+	addwf	SUMMED,F
 	btfsc	STATUS,C
-	incf	SUMMED_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMMED
-	movf	SysTemp1_H,W
-	movwf	SUMMED_H
+	incf	SUMMED_H,F
 ;prog.bas:73: NEXT
 	movlw	99
 	subwf	I,W

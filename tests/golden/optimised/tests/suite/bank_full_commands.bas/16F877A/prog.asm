@@ -28,8 +28,6 @@ SLEN	equ	166
 StringPointer	equ	167
 SysARRHandler	equ	168
 SysARRHandler_H	equ	169
-SysTemp1	equ	170
-SysTemp1_H	equ	171
 SysTEXTHandler	equ	172
 SysTEXTHandler_H	equ	173
 SysWaitTempMS	equ	174
@@ -209,16 +207,9 @@ SysCondSysDoLoop_E1_1
 ;prog.bas:48: WCOUNT = WCOUNT + 250
 	movlw	250
 	bsf	STATUS,RP0
-	addwf	WCOUNT,W
-	movwf	SysTemp1
-	movf	WCOUNT_H,W
+	addwf	WCOUNT,F
 	btfsc	STATUS,C
-	incf	WCOUNT_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	WCOUNT
-	movf	SysTemp1_H,W
-	movwf	WCOUNT_H
+	incf	WCOUNT_H,F
 ;prog.bas:49: WSTEP = WSTEP + 1
 	incf	WSTEP,F
 	btfsc	STATUS,Z

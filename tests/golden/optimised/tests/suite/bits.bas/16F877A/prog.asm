@@ -22,7 +22,6 @@ MERGED	equ	38
 ONES	equ	39
 SHIFTED	equ	40
 SHIFTED_H	equ	41
-SysTemp1	equ	42
 TESTS	equ	43
 WALKER	equ	44
 WORK	equ	45
@@ -45,21 +44,15 @@ SystemInitialise
 	movwf	FLAGS
 ;prog.bas:17: MASKED = FLAGS AND 0x0F
 	movlw	15
-	movwf	SysTemp1
-	movf	FLAGS,W
-	andwf	SysTemp1,W
+	andwf	FLAGS,W
 	movwf	MASKED
 ;prog.bas:18: MERGED = FLAGS OR B'00011000'
 	movlw	24
-	movwf	SysTemp1
-	movf	FLAGS,W
-	iorwf	SysTemp1,W
+	iorwf	FLAGS,W
 	movwf	MERGED
 ;prog.bas:19: FLIPPED = FLAGS XOR 255
 	movlw	255
-	movwf	SysTemp1
-	movf	FLAGS,W
-	xorwf	SysTemp1,W
+	xorwf	FLAGS,W
 	movwf	FLIPPED
 ;prog.bas:20: INVERTED = NOT FLAGS
 	comf	FLAGS,W

@@ -112,13 +112,9 @@ RW8	equ	298
 RW9	equ	299
 SUMD	equ	300
 SYSCALCTEMPA	equ	301
-SYSCALCTEMPA_H	equ	302
 SYSCALCTEMPB	equ	303
-SYSCALCTEMPB_H	equ	304
 SYSCALCTEMPX	equ	305
-SYSCALCTEMPX_H	equ	306
 SysTemp1	equ	307
-SysTemp1_H	equ	308
 V1	equ	309
 V2	equ	310
 W1	equ	311
@@ -973,17 +969,11 @@ SysDoLoop_S1
 ;prog.bas:265: W1 = W1 - 100
 	movlw	100
 	banksel	W1
-	subwf	W1,W
-	movwf	SysTemp1
+	subwf	W1,F
 	movlw	0
 	btfss	STATUS,C
 	movlw	1
-	subwf	W1_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	W1
-	movf	SysTemp1_H,W
-	movwf	W1_H
+	subwf	W1_H,F
 ;prog.bas:266: LOOP
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
@@ -1061,16 +1051,9 @@ SysDoLoop_S4
 ;prog.bas:280: W2 = W2 + 37
 	movlw	37
 	bsf	STATUS,RP1
-	addwf	W2,W
-	movwf	SysTemp1
-	movf	W2_H,W
+	addwf	W2,F
 	btfsc	STATUS,C
-	incf	W2_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	W2
-	movf	SysTemp1_H,W
-	movwf	W2_H
+	incf	W2_H,F
 ;prog.bas:281: LOOP WHILE W2 < 1000 AND W2 <> 370
 	movlw	3
 	subwf	W2_H,W
@@ -1429,9 +1412,7 @@ SYSCOMPMORETHAN
 	banksel	SYSCALCTEMPX
 	movwf	SYSCALCTEMPX
 ;prog.bas:338: V1 = (A > B) + 1
-	movwf	SysTemp1
-	movlw	1
-	addwf	SysTemp1,W
+	addlw	1
 	movwf	V1
 ;prog.bas:339: V2 = (A < B) + 1
 	bcf	STATUS,RP1
@@ -1456,9 +1437,7 @@ SYSCOMPLESSTHAN
 	banksel	SYSCALCTEMPX
 	movwf	SYSCALCTEMPX
 ;prog.bas:339: V2 = (A < B) + 1
-	movwf	SysTemp1
-	movlw	1
-	addwf	SysTemp1,W
+	addlw	1
 	movwf	V2
 BASPROGRAMEND		
 	sleep	

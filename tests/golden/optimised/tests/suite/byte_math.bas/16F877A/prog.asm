@@ -46,7 +46,6 @@ SysTemp2	equ	62
 SysTemp2_H	equ	63
 SysTemp3	equ	64
 SysTemp3_H	equ	65
-SysTemp4	equ	66
 TENS	equ	67
 WHOLE	equ	68
 WRAPPED	equ	69
@@ -113,20 +112,13 @@ SystemInitialise
 ;prog.bas:28: AVERAGE = (R1 + R2 + R3 + R4) / 4
 	movf	R2,W
 	addwf	R1,W
-	movwf	SysTemp1
-	movf	R3,W
-	addwf	SysTemp1,W
-	movwf	SysTemp2
-	movf	R4,W
-	addwf	SysTemp2,W
-	movwf	SysTemp3
-	movwf	SysTemp4
-	bcf	STATUS,C
-	rrf	SysTemp4,F
-	bcf	STATUS,C
-	rrf	SysTemp4,F
-	movf	SysTemp4,W
+	addwf	R3,W
+	addwf	R4,W
 	movwf	AVERAGE
+	bcf	STATUS,C
+	rrf	AVERAGE,F
+	bcf	STATUS,C
+	rrf	AVERAGE,F
 ;prog.bas:30: PART = 30
 	movlw	30
 	movwf	PART
@@ -166,14 +158,11 @@ SYSMULT16COUNT
 	goto	SYSMULT16STEP
 ;prog.bas:32: PERCENT = PART * 100 / WHOLE
 	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
+	movwf	SYSCALCTEMPA_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
 	movwf	SYSCALCTEMPA
 	movf	WHOLE,W
 	movwf	SYSCALCTEMPB
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 ;SYSDIVSUB16 stands here, in place of its only call:
 ;math.h:98: SUB SysDivSub16
@@ -220,30 +209,18 @@ SYSDIV16COUNT
 	movwf	SYSCALCTEMPB
 	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movlw	2
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	addwf	SysTemp2,W
+	addlw	2
 	movwf	MIXED
 ;prog.bas:34: BRACKETED = (2 + A) * (BB + 5) + 8
 	movlw	2
-	movwf	SysTemp1
-	movf	A,W
-	addwf	SysTemp1,W
-	movwf	SysTemp2
+	addwf	A,W
+	movwf	SYSCALCTEMPA
 	movlw	5
 	addwf	BB,W
-	movwf	SysTemp3
-	movf	SysTemp2,W
-	movwf	SYSCALCTEMPA
-	movf	SysTemp3,W
 	movwf	SYSCALCTEMPB
 	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp4
-	movlw	8
-	addwf	SysTemp4,W
+	addlw	8
 	movwf	BRACKETED
 ;prog.bas:35: WRAPPED = 150 + 150
 	movlw	44
@@ -267,9 +244,7 @@ SYSDIV16COUNT
 	movwf	SYSCALCTEMPB
 	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
 	subwf	NUMBER,W
-	movwf	SysTemp2
 	movwf	SYSCALCTEMPA
 	movlw	10
 	movwf	SYSCALCTEMPB
@@ -299,8 +274,6 @@ SYSDIV16COUNT
 	movwf	ONES
 ;prog.bas:42: DIGITS = HUNDREDS * 256 + TENS * 16 + ONES
 	movf	HUNDREDS,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
 	movwf	SysTemp1_H
 	clrf	SysTemp1
 	movf	TENS,W

@@ -210,7 +210,6 @@ FN_NEXTA
 	movwf	NEXTA
 ;prog.bas:45: DO WHILE NEXTB + NEXTA(1) < 10
 	addwf	NEXTB,W
-	movwf	SysTemp1
 	movwf	SysCalcTempA
 	movlw	10
 	movwf	SysCalcTempB

@@ -180,9 +180,7 @@ SystemInitialise
 	movwf	FROMCONST_H
 ;prog.bas:56: CONSTPLUS = 300 + XB
 	movlw	44
-	movwf	SysTemp1
-	movf	XB,W
-	addwf	SysTemp1,W
+	addwf	XB,W
 	movwf	CONSTPLUS
 	movlw	1
 	btfsc	STATUS,C
@@ -283,46 +281,31 @@ SYSCOMPGT16DONE
 	clrf	INPLACE
 ;prog.bas:64: INPLACE = INPLACE + AW
 	movf	AW,W
-	addwf	INPLACE,W
-	movwf	SysTemp1
+	addwf	INPLACE,F
 	movf	AW_H,W
 	btfsc	STATUS,C
 	incf	AW_H,W
-	addwf	INPLACE_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	INPLACE
-	movf	SysTemp1_H,W
-	movwf	INPLACE_H
+	addwf	INPLACE_H,F
 ;prog.bas:65: LOWONLY = AW + BW
 	movf	BW,W
 	addwf	AW,W
-	movwf	SysTemp1
-	movf	BW_H,W
+	movwf	LOWONLY
 	btfsc	STATUS,C
 	incf	BW_H,W
-	addwf	AW_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	LOWONLY
 ;prog.bas:66: SHL1 = XB << 1
 	movf	XB,W
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	SHL1
+	bcf	STATUS,C
+	rlf	SHL1,F
 ;prog.bas:67: SHR3 = XB >> 3
 	movf	XB,W
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rrf	SysTemp1,F
-	bcf	STATUS,C
-	rrf	SysTemp1,F
-	bcf	STATUS,C
-	rrf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	SHR3
+	bcf	STATUS,C
+	rrf	SHR3,F
+	bcf	STATUS,C
+	rrf	SHR3,F
+	bcf	STATUS,C
+	rrf	SHR3,F
 ;prog.bas:68: SHRN = XB >> N
 	movf	XB,W
 	movwf	SysTemp1

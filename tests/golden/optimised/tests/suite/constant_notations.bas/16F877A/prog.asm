@@ -18,7 +18,6 @@ HB	equ	34
 LAST	equ	35
 M	equ	36
 N	equ	37
-SysTemp1	equ	38
 V	equ	39
 X	equ	40
 Y	equ	41
@@ -60,9 +59,7 @@ SystemInitialise
 ENDIF1		
 ;prog.bas:20: M = B'11111111' AND 0x0F
 	movlw	15
-	movwf	SysTemp1
-	movlw	255
-	andwf	SysTemp1,W
+	andlw	255
 	movwf	M
 ;prog.bas:21: BB = 4
 	movlw	4

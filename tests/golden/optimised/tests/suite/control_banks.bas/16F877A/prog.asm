@@ -36,13 +36,11 @@ SysDivLoop	equ	174
 SysIFTemp	equ	175
 SYSSELECT2	equ	176
 SysTemp1	equ	177
-SysTemp1_H	equ	178
 SysTemp2	equ	179
 SysTemp2_H	equ	180
 SysTemp3	equ	181
 SysTemp3_H	equ	182
 SysTemp4	equ	183
-SysTemp4_H	equ	184
 TENS	equ	185
 TOTAL	equ	186
 TOTAL_H	equ	187
@@ -176,7 +174,6 @@ ENDIF3
 	call	SYSDIVSUB
 	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
 	movwf	SYSCALCTEMPA
 	clrf	SYSCALCTEMPB
 ;SYSCOMPEQUAL stands here, in place of its only call:
@@ -219,21 +216,17 @@ SysSelectEnd1
 	movwf	FSR
 	movf	I,W
 	bsf	STATUS,RP0
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	rlf	SysTemp1_H,F
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	rlf	SysTemp1_H,F
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	rlf	SysTemp1_H,F
-	movf	SysTemp1,W
 	movwf	SysTemp2
-	movf	SysTemp1_H,W
-	movwf	SysTemp2_H
+	clrf	SysTemp2_H
+	bcf	STATUS,C
+	rlf	SysTemp2,F
+	rlf	SysTemp2_H,F
+	bcf	STATUS,C
+	rlf	SysTemp2,F
+	rlf	SysTemp2_H,F
+	bcf	STATUS,C
+	rlf	SysTemp2,F
+	rlf	SysTemp2_H,F
 	bcf	STATUS,C
 	rrf	SysTemp2_H,F
 	rrf	SysTemp2,F
@@ -247,14 +240,10 @@ SysSelectEnd1
 	movwf	SysTemp3_H
 	movf	INDF,W
 	addwf	SysTemp3,W
-	movwf	SysTemp4
+	movwf	TOTAL
 	movf	SysTemp3_H,W
 	btfsc	STATUS,C
 	incf	SysTemp3_H,W
-	movwf	SysTemp4_H
-	movf	SysTemp4,W
-	movwf	TOTAL
-	movf	SysTemp4_H,W
 	movwf	TOTAL_H
 ;prog.bas:52: NEXT
 	movlw	40
@@ -313,9 +302,7 @@ ENDIF6
 	movf	INDF,W
 	bsf	STATUS,RP0
 	addwf	PR2,W
-	movwf	SysTemp1
-	movlw	1
-	addwf	SysTemp1,W
+	addlw	1
 	movwf	PR2
 ;prog.bas:65: EXIT DO
 	goto	SysDoExit1
@@ -328,11 +315,7 @@ SysSelectEnd2
 	movwf	FSR
 	movf	INDF,W
 	addwf	KINDS,W
-	bsf	STATUS,RP0
-	movwf	SysTemp1
-	movlw	2
-	addwf	SysTemp1,W
-	bcf	STATUS,RP0
+	addlw	2
 	movwf	KINDS
 ;prog.bas:68: LOOP
 	goto	SysDoLoop_S1
@@ -357,21 +340,17 @@ SysForLoop2
 ;prog.bas:73: IF WORDSTEP >> 2 = 75 AND J = 2 THEN
 	bsf	STATUS,RP0
 	movf	WORDSTEP,W
-	movwf	SysTemp1
-	movf	WORDSTEP_H,W
-	movwf	SysTemp1_H
-	bcf	STATUS,C
-	rrf	SysTemp1_H,F
-	rrf	SysTemp1,F
-	bcf	STATUS,C
-	rrf	SysTemp1_H,F
-	rrf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
+	movf	WORDSTEP_H,W
+	movwf	SYSCALCTEMPA_H
+	bcf	STATUS,C
+	rrf	SYSCALCTEMPA_H,F
+	rrf	SYSCALCTEMPA,F
+	bcf	STATUS,C
+	rrf	SYSCALCTEMPA_H,F
+	rrf	SYSCALCTEMPA,F
 	movlw	75
 	movwf	SYSCALCTEMPB
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 	bcf	STATUS,RP0
 	call	SYSCOMPEQUAL16
@@ -396,9 +375,7 @@ SysForLoop2
 	movwf	SysTemp4
 	movf	SysTemp2,W
 	andwf	SysTemp3,W
-	movwf	SysTemp4_H
-	movf	SysTemp4,W
-	iorwf	SysTemp4_H,W
+	iorwf	SysTemp4,W
 	movwf	SysIFTemp
 	bcf	STATUS,RP0
 	btfsc	STATUS, Z
@@ -499,8 +476,6 @@ SYSDIV16COUNT
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
 ;prog.bas:80: REMAIN = SHIFTED MOD 7
-	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	REMAIN
 ;prog.bas:81: LETTERS = 0
@@ -517,9 +492,7 @@ SysForLoop3
 	bcf	STATUS,C
 	rlf	SysTemp1,F
 	movlw	65
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	addwf	SysTemp2,W
+	addwf	SysTemp1,W
 	bcf	STATUS,RP0
 	movwf	CH
 ;prog.bas:85: CASE "A" TO "F"

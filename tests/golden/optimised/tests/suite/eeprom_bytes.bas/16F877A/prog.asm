@@ -23,7 +23,6 @@ SysCalcTempX	equ	39
 SYSEEPROMADDRESS	equ	40
 SYSEEPROMINTCON	equ	41
 SYSEEPROMVALUE	equ	42
-SysTemp1	equ	43
 TOP	equ	44
 
 ;********************************************************************************
@@ -77,9 +76,7 @@ SYSMULTLOOPSTEP
 	goto	SYSMULTLOOPSTEP
 ;prog.bas:11: EEPROMWrite K + 3, K * 7 + 1
 	movf	SysCalcTempX,W
-	movwf	SysTemp1
-	movlw	1
-	addwf	SysTemp1,W
+	addlw	1
 	movwf	SYSEEPROMVALUE
 	call	EEPROMWRITE 
 ;prog.bas:12: NEXT

@@ -71,48 +71,27 @@ SysDoLoop_S1
 	btfss	STATUS, Z
 	goto	ENDIF1
 	movf	K,W
-	addwf	ONES,W
-	movwf	SysTemp1
-	movf	ONES_H,W
+	addwf	ONES,F
 	btfsc	STATUS,C
-	incf	ONES_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	ONES
-	movf	SysTemp1_H,W
-	movwf	ONES_H
+	incf	ONES_H,F
 ENDIF1		
 ;prog.bas:28: IF K <> 1 THEN NOTONES = NOTONES + K
 	decf	K,W
 	btfsc	STATUS, Z
 	goto	ENDIF2
 	movf	K,W
-	addwf	NOTONES,W
-	movwf	SysTemp1
-	movf	NOTONES_H,W
+	addwf	NOTONES,F
 	btfsc	STATUS,C
-	incf	NOTONES_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	NOTONES
-	movf	SysTemp1_H,W
-	movwf	NOTONES_H
+	incf	NOTONES_H,F
 ENDIF2		
 ;prog.bas:29: IF K = 255 THEN TOPS = TOPS + K
 	incf	K,W
 	btfss	STATUS, Z
 	goto	ENDIF3
 	movf	K,W
-	addwf	TOPS,W
-	movwf	SysTemp1
-	movf	TOPS_H,W
+	addwf	TOPS,F
 	btfsc	STATUS,C
-	incf	TOPS_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	TOPS
-	movf	SysTemp1_H,W
-	movwf	TOPS_H
+	incf	TOPS_H,F
 ENDIF3		
 ;prog.bas:30: IF 1 = K OR 255 = K THEN MIRRORED = MIRRORED + K
 	decf	K,W
@@ -123,16 +102,9 @@ ENDIF3
 	goto	ENDIF4
 SysCondENDIF4_1		
 	movf	K,W
-	addwf	MIRRORED,W
-	movwf	SysTemp1
-	movf	MIRRORED_H,W
+	addwf	MIRRORED,F
 	btfsc	STATUS,C
-	incf	MIRRORED_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	MIRRORED
-	movf	SysTemp1_H,W
-	movwf	MIRRORED_H
+	incf	MIRRORED_H,F
 ENDIF4		
 ;prog.bas:31: IF K = 0 THEN
 	movf	K,W
@@ -140,16 +112,11 @@ ENDIF4
 	goto	ENDIF5
 ;prog.bas:32: CHAIN = CHAIN + 1000
 	movlw	232
-	addwf	CHAIN,W
-	movwf	SysTemp1
+	addwf	CHAIN,F
 	movf	CHAIN_H,W
 	btfsc	STATUS,C
 	incf	CHAIN_H,W
 	addlw	3
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	CHAIN
-	movf	SysTemp1_H,W
 	movwf	CHAIN_H
 ;prog.bas:33: ELSE IF K = 1 THEN
 	goto	SysIfEnd1
@@ -169,16 +136,11 @@ ENDIF6
 	goto	ENDIF7
 ;prog.bas:36: CHAIN = CHAIN + 510
 	movlw	254
-	addwf	CHAIN,W
-	movwf	SysTemp1
+	addwf	CHAIN,F
 	movf	CHAIN_H,W
 	btfsc	STATUS,C
 	incf	CHAIN_H,W
 	addlw	1
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	CHAIN
-	movf	SysTemp1_H,W
 	movwf	CHAIN_H
 ;prog.bas:37: END IF
 ENDIF7		
@@ -189,16 +151,9 @@ SysIfEnd1
 	goto	ENDIF8
 ;prog.bas:40: CHAIN = CHAIN + 5
 	movlw	5
-	addwf	CHAIN,W
-	movwf	SysTemp1
-	movf	CHAIN_H,W
+	addwf	CHAIN,F
 	btfsc	STATUS,C
-	incf	CHAIN_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	CHAIN
-	movf	SysTemp1_H,W
-	movwf	CHAIN_H
+	incf	CHAIN_H,F
 ;prog.bas:41: CASE 255
 	goto	SysSelectEnd1
 ENDIF8		
@@ -207,23 +162,14 @@ ENDIF8
 	goto	ENDIF9
 ;prog.bas:42: CHAIN = CHAIN + 250
 	movlw	250
-	addwf	CHAIN,W
-	movwf	SysTemp1
-	movf	CHAIN_H,W
+	addwf	CHAIN,F
 	btfsc	STATUS,C
-	incf	CHAIN_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	CHAIN
-	movf	SysTemp1_H,W
-	movwf	CHAIN_H
+	incf	CHAIN_H,F
 ;prog.bas:43: END SELECT
 ENDIF9		
 SysSelectEnd1		
 ;prog.bas:45: WV = K * 256 + 255
 	movf	K,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
 	movwf	SysTemp1_H
 	clrf	SysTemp1
 	movlw	255
@@ -252,21 +198,12 @@ ENDIF10
 	btfss	STATUS, Z
 	goto	ENDIF11
 	movlw	2
-	addwf	WIDE,W
-	movwf	SysTemp1
-	movf	WIDE_H,W
+	addwf	WIDE,F
 	btfsc	STATUS,C
-	incf	WIDE_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	WIDE
-	movf	SysTemp1_H,W
-	movwf	WIDE_H
+	incf	WIDE_H,F
 ENDIF11		
 ;prog.bas:48: WV = K * 256 + 1
 	movf	K,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
 	movwf	SysTemp1_H
 	clrf	SysTemp1
 	movlw	1
@@ -284,16 +221,9 @@ ENDIF11
 	btfss	STATUS, Z
 	goto	ENDIF12
 	movlw	4
-	addwf	WIDE,W
-	movwf	SysTemp1
-	movf	WIDE_H,W
+	addwf	WIDE,F
 	btfsc	STATUS,C
-	incf	WIDE_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	WIDE
-	movf	SysTemp1_H,W
-	movwf	WIDE_H
+	incf	WIDE_H,F
 ENDIF12		
 ;prog.bas:50: IF WV <> 257 THEN NOTWIDE = NOTWIDE + K
 	decf	WV_H,W
@@ -304,16 +234,9 @@ ENDIF12
 	goto	ENDIF13
 SysCondENDIF13_1		
 	movf	K,W
-	addwf	NOTWIDE,W
-	movwf	SysTemp1
-	movf	NOTWIDE_H,W
+	addwf	NOTWIDE,F
 	btfsc	STATUS,C
-	incf	NOTWIDE_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	NOTWIDE
-	movf	SysTemp1_H,W
-	movwf	NOTWIDE_H
+	incf	NOTWIDE_H,F
 ENDIF13		
 ;prog.bas:51: K = K + 1
 	incf	K,F

@@ -27,17 +27,11 @@ LEFTAT	equ	43
 MIXED	equ	44
 OUTERS	equ	45
 SYSCALCTEMPA	equ	46
-SYSCALCTEMPA_H	equ	47
 SYSCALCTEMPB	equ	48
-SYSCALCTEMPB_H	equ	49
 SYSCALCTEMPX	equ	50
-SYSCALCTEMPX_H	equ	51
 SysTemp1	equ	52
-SysTemp1_H	equ	53
 SysTemp2	equ	54
 SysTemp2_H	equ	55
-SysTemp3	equ	56
-SysTemp3_H	equ	57
 TOPS	equ	58
 WORDSTOP	equ	59
 
@@ -290,16 +284,11 @@ SysForLoop7
 	decf	BIGI,F
 ;prog.bas:84: BIGSUM = BIGSUM + BIGI
 	movf	BIGI,W
-	addwf	BIGSUM,W
-	movwf	SysTemp1
+	addwf	BIGSUM,F
 	movf	BIGI_H,W
 	btfsc	STATUS,C
 	incf	BIGI_H,W
 	addwf	BIGSUM_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	BIGSUM
-	movf	SysTemp1_H,W
 	movwf	BIGSUM_H
 ;prog.bas:85: IF BIGSUM > 4000 THEN EXIT FOR
 	sublw	15
@@ -334,13 +323,9 @@ SysForExit4
 	movwf	SysTemp2_H
 	movlw	1
 	addwf	SysTemp2,W
-	movwf	SysTemp3
-	movf	SysTemp2_H,W
+	movwf	WORDSTOP
 	btfsc	STATUS,C
 	incf	SysTemp2_H,W
-	movwf	SysTemp3_H
-	movf	SysTemp3,W
-	movwf	WORDSTOP
 BASPROGRAMEND		
 	sleep	
 	goto	$

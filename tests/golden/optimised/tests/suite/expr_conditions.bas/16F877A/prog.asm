@@ -25,7 +25,6 @@ SYSCALCTEMPA_H	equ	41
 SYSCALCTEMPB	equ	42
 SYSCALCTEMPB_H	equ	43
 SYSCALCTEMPX	equ	44
-SYSCALCTEMPX_H	equ	45
 SysIFTemp	equ	46
 SysTemp1	equ	47
 TWOCHAR	equ	48
@@ -70,10 +69,7 @@ SystemInitialise
 	btfsc	STATUS, Z
 	goto	ENDIF1
 	movlw	1
-	movwf	SysTemp1
-	movf	TWOCHAR,W
-	iorwf	SysTemp1,W
-	movwf	TWOCHAR
+	iorwf	TWOCHAR,F
 ENDIF1		
 ;prog.bas:19: IF A >= 1 AND BB >= 2 THEN TWOCHAR = TWOCHAR OR 2
 	movf	A,W
@@ -84,10 +80,7 @@ ENDIF1
 	btfss	STATUS, C
 	goto	ENDIF2
 	movlw	2
-	movwf	SysTemp1
-	movf	TWOCHAR,W
-	iorwf	SysTemp1,W
-	movwf	TWOCHAR
+	iorwf	TWOCHAR,F
 ENDIF2		
 ;prog.bas:20: IF A <= 1 OR BB <> 2 THEN TWOCHAR = TWOCHAR OR 4
 	movf	A,W
@@ -100,10 +93,7 @@ ENDIF2
 	goto	ENDIF3
 SysCondENDIF3_1		
 	movlw	4
-	movwf	SysTemp1
-	movf	TWOCHAR,W
-	iorwf	SysTemp1,W
-	movwf	TWOCHAR
+	iorwf	TWOCHAR,F
 ENDIF3		
 ;prog.bas:21: IF PV <> 5 OR QV <> 7 THEN TWOCHAR = TWOCHAR OR 8
 	movlw	5
@@ -116,10 +106,7 @@ ENDIF3
 	goto	ENDIF4
 SysCondENDIF4_1		
 	movlw	8
-	movwf	SysTemp1
-	movf	TWOCHAR,W
-	iorwf	SysTemp1,W
-	movwf	TWOCHAR
+	iorwf	TWOCHAR,F
 ENDIF4		
 ;prog.bas:22: IF A >= 2 OR BB <= 1 THEN TWOCHAR = TWOCHAR OR 64
 	movlw	2
@@ -132,10 +119,7 @@ ENDIF4
 	goto	ENDIF5
 SysCondENDIF5_1		
 	movlw	64
-	movwf	SysTemp1
-	movf	TWOCHAR,W
-	iorwf	SysTemp1,W
-	movwf	TWOCHAR
+	iorwf	TWOCHAR,F
 ENDIF5		
 ;prog.bas:23: IF PV <= 5 AND QV >= 7 AND A <> BB THEN TWOCHAR = TWOCHAR OR 16
 	movf	PV,W
@@ -151,10 +135,7 @@ ENDIF5
 	btfsc	STATUS, Z
 	goto	ENDIF6
 	movlw	16
-	movwf	SysTemp1
-	movf	TWOCHAR,W
-	iorwf	SysTemp1,W
-	movwf	TWOCHAR
+	iorwf	TWOCHAR,F
 ENDIF6		
 ;prog.bas:24: IF PV >= 5 AND QV <= 6 THEN TWOCHAR = TWOCHAR OR 128
 	movlw	5
@@ -166,10 +147,7 @@ ENDIF6
 	btfss	STATUS, C
 	goto	ENDIF7
 	movlw	128
-	movwf	SysTemp1
-	movf	TWOCHAR,W
-	iorwf	SysTemp1,W
-	movwf	TWOCHAR
+	iorwf	TWOCHAR,F
 ENDIF7		
 ;prog.bas:25: IF QV >= PV AND BB <= QV AND PV <> QV THEN TWOCHAR = TWOCHAR OR 32
 	movf	PV,W
@@ -185,10 +163,7 @@ ENDIF7
 	btfsc	STATUS, Z
 	goto	ENDIF8
 	movlw	32
-	movwf	SysTemp1
-	movf	TWOCHAR,W
-	iorwf	SysTemp1,W
-	movwf	TWOCHAR
+	iorwf	TWOCHAR,F
 ENDIF8		
 ;prog.bas:27: FLAGS = 1
 	movlw	1
@@ -206,10 +181,7 @@ ENDIF8
 	btfsc	STATUS, C
 	goto	ENDIF9
 	movlw	1
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF9		
 ;prog.bas:31: IF FLAGS.0 = A THEN BITCMP = BITCMP OR 2
 	clrf	SysTemp1
@@ -220,10 +192,7 @@ ENDIF9
 	btfss	STATUS, Z
 	goto	ENDIF10
 	movlw	2
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF10		
 ;prog.bas:32: IF FLAGS.1 = A THEN BITCMP = BITCMP OR 4
 	clrf	SysTemp1
@@ -234,10 +203,7 @@ ENDIF10
 	btfss	STATUS, Z
 	goto	ENDIF11
 	movlw	4
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF11		
 ;prog.bas:33: IF FLAGS.0 < Z0 THEN BITCMP = BITCMP OR 16
 	clrf	SysTemp1
@@ -248,10 +214,7 @@ ENDIF11
 	btfsc	STATUS, C
 	goto	ENDIF12
 	movlw	16
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF12		
 ;prog.bas:34: IF A = FLAGS.0 THEN BITCMP = BITCMP OR 8
 	clrf	SysTemp1
@@ -262,10 +225,7 @@ ENDIF12
 	btfss	STATUS, Z
 	goto	ENDIF13
 	movlw	8
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF13		
 ;prog.bas:35: IF FLAGS.1 <> A THEN BITCMP = BITCMP OR 32
 	clrf	SysTemp1
@@ -276,10 +236,7 @@ ENDIF13
 	btfsc	STATUS, Z
 	goto	ENDIF14
 	movlw	32
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF14		
 ;prog.bas:36: IF FLAGS.0 > A THEN BITCMP = BITCMP OR 64
 	clrf	SysTemp1
@@ -290,10 +247,7 @@ ENDIF14
 	btfsc	STATUS, C
 	goto	ENDIF15
 	movlw	64
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF15		
 ;prog.bas:38: IF FLAGS.0 > 0 THEN BITCMP = BITCMP OR 128
 	clrf	SysTemp1
@@ -305,10 +259,7 @@ ENDIF15
 	btfsc	STATUS, C
 	goto	ENDIF16
 	movlw	128
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF16		
 ;prog.bas:39: IF FLAGS.0 = 2 THEN BITCMP = BITCMP OR 4
 	clrf	SysTemp1
@@ -319,10 +270,7 @@ ENDIF16
 	btfss	STATUS, Z
 	goto	ENDIF17
 	movlw	4
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF17		
 ;prog.bas:40: IF FLAGS.1 < 1 THEN BITCMP = BITCMP OR 16
 	clrf	SysTemp1
@@ -333,10 +281,7 @@ ENDIF17
 	btfsc	STATUS, C
 	goto	ENDIF18
 	movlw	16
-	movwf	SysTemp1
-	movf	BITCMP,W
-	iorwf	SysTemp1,W
-	movwf	BITCMP
+	iorwf	BITCMP,F
 ENDIF18		
 ;prog.bas:42: FOLDED = 0
 	clrf	FOLDED
@@ -347,10 +292,7 @@ ENDIF18
 	btfsc	STATUS, Z
 	goto	ENDIF19
 	movlw	1
-	movwf	SysTemp1
-	movf	FOLDED,W
-	iorwf	SysTemp1,W
-	movwf	FOLDED
+	iorwf	FOLDED,F
 ENDIF19		
 ;prog.bas:44: IF 1 - 1 THEN FOLDED = FOLDED OR 2
 	clrf	SysIFTemp
@@ -358,10 +300,7 @@ ENDIF19
 	btfsc	STATUS, Z
 	goto	ENDIF20
 	movlw	2
-	movwf	SysTemp1
-	movf	FOLDED,W
-	iorwf	SysTemp1,W
-	movwf	FOLDED
+	iorwf	FOLDED,F
 ENDIF20		
 ;prog.bas:45: IF (2 - 2) * 3 + 4 THEN FOLDED = FOLDED OR 4
 	movlw	1
@@ -370,10 +309,7 @@ ENDIF20
 	btfsc	STATUS, Z
 	goto	ENDIF21
 	movlw	4
-	movwf	SysTemp1
-	movf	FOLDED,W
-	iorwf	SysTemp1,W
-	movwf	FOLDED
+	iorwf	FOLDED,F
 ENDIF21		
 ;prog.bas:46: IF 3 * 0 THEN FOLDED = FOLDED OR 8
 	clrf	SysIFTemp
@@ -381,10 +317,7 @@ ENDIF21
 	btfsc	STATUS, Z
 	goto	ENDIF22
 	movlw	8
-	movwf	SysTemp1
-	movf	FOLDED,W
-	iorwf	SysTemp1,W
-	movwf	FOLDED
+	iorwf	FOLDED,F
 ENDIF22		
 ;prog.bas:48: WV = 0x0100
 	movlw	1
@@ -401,21 +334,16 @@ ENDIF22
 	btfss	STATUS, Z
 	goto	ENDIF23
 	movlw	1
-	movwf	SysTemp1
-	movf	WORDBIT,W
-	iorwf	SysTemp1,W
-	movwf	WORDBIT
+	iorwf	WORDBIT,F
 ENDIF23		
 ;prog.bas:51: IF WV > FLAGS.0 THEN WORDBIT = WORDBIT OR 2
-	clrf	SysTemp1
+	clrf	SYSCALCTEMPB_H
 	btfsc	FLAGS,0
-	incf	SysTemp1,F
+	incf	SYSCALCTEMPB_H,F
 	movf	WV,W
 	movwf	SYSCALCTEMPA_H
 	movf	WV_H,W
 	movwf	SYSCALCTEMPA
-	movf	SysTemp1,W
-	movwf	SYSCALCTEMPB_H
 	clrf	SYSCALCTEMPB
 ;SYSCOMPMORETHAN16 stands here, in place of its only call:
 ;compare.h:121: SUB SysCompMoreThan16
@@ -437,10 +365,7 @@ SYSCOMPGT16DONE
 	btfsc	STATUS, Z
 	goto	ENDIF24
 	movlw	2
-	movwf	SysTemp1
-	movf	WORDBIT,W
-	iorwf	SysTemp1,W
-	movwf	WORDBIT
+	iorwf	WORDBIT,F
 ENDIF24		
 ;prog.bas:52: IF WV.0 = A THEN WORDBIT = WORDBIT OR 4
 	clrf	SysTemp1
@@ -451,10 +376,7 @@ ENDIF24
 	btfss	STATUS, Z
 	goto	ENDIF25
 	movlw	4
-	movwf	SysTemp1
-	movf	WORDBIT,W
-	iorwf	SysTemp1,W
-	movwf	WORDBIT
+	iorwf	WORDBIT,F
 ENDIF25		
 ;prog.bas:54: COUNT = 0
 	clrf	COUNT

@@ -136,7 +136,6 @@ SYSMULTLOOPSTEP
 	goto	SYSMULTLOOPSTEP
 ;prog.bas:34: BRUN = TWENTY * TWENTY / 3
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
 	movwf	SYSCALCTEMPA
 	movlw	3
 	movwf	SYSCALCTEMPB
@@ -237,11 +236,9 @@ SYSDIV8STEP
 	btfss	STATUS, Z
 	bsf	NOTBIT,2
 ;prog.bas:52: NOTBIT.3 = NOT FLAGS.0 = 1
-	clrf	SysTemp1
+	clrf	SYSCALCTEMPA
 	btfsc	FLAGS,0
-	incf	SysTemp1,F
-	movf	SysTemp1,W
-	movwf	SYSCALCTEMPA
+	incf	SYSCALCTEMPA,F
 	movlw	1
 	movwf	SYSCALCTEMPB
 ;SYSCOMPEQUAL stands here, in place of its only call:

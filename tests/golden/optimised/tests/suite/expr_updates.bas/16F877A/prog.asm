@@ -29,15 +29,10 @@ SYSCALCTEMPA_H	equ	45
 SYSCALCTEMPB	equ	46
 SYSCALCTEMPB_H	equ	47
 SYSCALCTEMPX	equ	48
-SYSCALCTEMPX_H	equ	49
 SysTemp1	equ	50
-SysTemp1_H	equ	51
-SysTemp2	equ	52
 SysTemp2_H	equ	53
 SysTemp3	equ	54
 SysTemp3_H	equ	55
-SysTemp4	equ	56
-SysTemp4_H	equ	57
 WBITS	equ	58
 WBITS_H	equ	59
 WBYTE	equ	60
@@ -79,10 +74,7 @@ SystemInitialise
 	movwf	PLUS
 ;prog.bas:28: PLUS += 2 AND 3
 	movlw	3
-	movwf	SysTemp1
-	movlw	2
-	andwf	SysTemp1,W
-	movwf	SysTemp2
+	andlw	2
 	addwf	PLUS,F
 ;prog.bas:29: WMINUS = 1000
 	movlw	3
@@ -91,17 +83,11 @@ SystemInitialise
 	movwf	WMINUS
 ;prog.bas:30: WMINUS -= 3 + 2
 	movlw	5
-	subwf	WMINUS,W
-	movwf	SysTemp1
+	subwf	WMINUS,F
 	movlw	0
 	btfss	STATUS,C
 	movlw	1
-	subwf	WMINUS_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	WMINUS
-	movf	SysTemp1_H,W
-	movwf	WMINUS_H
+	subwf	WMINUS_H,F
 ;prog.bas:31: WPLUS = 1000
 	movlw	3
 	movwf	WPLUS_H
@@ -130,26 +116,18 @@ SYSCOMPEQUAL16
 ;prog.bas:32: WPLUS += FLAGS = 2 AND 1
 	movwf	SysTemp1
 	movlw	1
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
+	andwf	SysTemp1,W
 	movwf	SysTemp3
 	clrf	SysTemp2_H
 	movf	SysTemp1,W
 	andwf	SysTemp2_H,W
 	movwf	SysTemp3_H
 	movf	SysTemp3,W
-	addwf	WPLUS,W
-	movwf	SysTemp4
+	addwf	WPLUS,F
 	movf	SysTemp3_H,W
 	btfsc	STATUS,C
 	incf	SysTemp3_H,W
-	addwf	WPLUS_H,W
-	movwf	SysTemp4_H
-	movf	SysTemp4,W
-	movwf	WPLUS
-	movf	SysTemp4_H,W
-	movwf	WPLUS_H
+	addwf	WPLUS_H,F
 ;prog.bas:33: MINUSNEG = 10
 	movlw	10
 	movwf	MINUSNEG
@@ -179,14 +157,8 @@ SysForLoop1
 	goto	SysForLoop1
 ;prog.bas:41: BUF(A AND 3) = 1
 	movlw	3
-	movwf	SysTemp1
-	movf	A,W
-	andwf	SysTemp1,W
-	movwf	SysTemp2
-	movlw	231
-	movwf	SysTemp3
-	movf	SysTemp2,W
-	addwf	SysTemp3,W
+	andwf	A,W
+	addlw	231
 	movwf	FSR
 	movlw	1
 	movwf	INDF
@@ -205,16 +177,8 @@ SYSCOMPEQUAL
 	movlw	255
 	movwf	SYSCALCTEMPX
 ;prog.bas:42: BUF(BB = 2 AND 2) = 2
-	movwf	SysTemp1
-	movlw	2
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	SysTemp3
-	movlw	231
-	movwf	SysTemp4
-	movf	SysTemp3,W
-	addwf	SysTemp4,W
+	andlw	2
+	addlw	231
 	movwf	FSR
 	movlw	2
 	movwf	INDF
@@ -222,11 +186,7 @@ SYSCOMPEQUAL
 	movlw	254
 	movwf	SysTemp1
 	comf	SysTemp1,W
-	movwf	SysTemp2
-	movlw	231
-	movwf	SysTemp3
-	movf	SysTemp2,W
-	addwf	SysTemp3,W
+	addlw	231
 	movwf	FSR
 	movlw	4
 	movwf	INDF
@@ -243,7 +203,6 @@ SYSCOMPEQUAL
 	movwf	FSR
 	movf	SysArrayTemp1,W
 	iorwf	SysArrayTemp2,W
-	movwf	SysTemp1
 	iorwf	INDF,W
 	movwf	ELEM
 ;prog.bas:46: WSRC = 1000

@@ -37,7 +37,6 @@ SYSFNRESULT2_H	equ	53
 SYSFNRESULT3	equ	54
 SYSFNRESULT4	equ	55
 SysTemp1	equ	56
-SysTemp1_H	equ	57
 WI	equ	58
 WI_H	equ	59
 WRUNS	equ	60
@@ -96,16 +95,9 @@ SysForLoop1
 	clrf	WI_H
 SysForLoop2		
 	movlw	100
-	addwf	WI,W
-	movwf	SysTemp1
-	movf	WI_H,W
+	addwf	WI,F
 	btfsc	STATUS,C
-	incf	WI_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	WI
-	movf	SysTemp1_H,W
-	movwf	WI_H
+	incf	WI_H,F
 ;prog.bas:36: WRUNS = WRUNS + 1
 	incf	WRUNS,F
 	btfsc	STATUS,Z

@@ -17,11 +17,8 @@ C1	equ	33
 C2	equ	34
 FLAGS	equ	35
 SYSCALCTEMPA	equ	36
-SYSCALCTEMPA_H	equ	37
 SYSCALCTEMPB	equ	38
-SYSCALCTEMPB_H	equ	39
 SYSCALCTEMPX	equ	40
-SYSCALCTEMPX_H	equ	41
 SysIFTemp	equ	42
 SysTemp1	equ	43
 WV	equ	44
@@ -51,9 +48,7 @@ SystemInitialise
 	movlw	2
 	movwf	X1
 ;prog.bas:16: X2 = 2.5 + BB
-	movwf	SysTemp1
-	movf	BB,W
-	addwf	SysTemp1,W
+	addwf	BB,W
 	movwf	X2
 ;prog.bas:17: X3 = BB - 3.7
 	movlw	4
@@ -90,11 +85,9 @@ ENDIF1
 ;prog.bas:24: IF 1.5 = BB - 3 THEN C2 = 1
 	movlw	3
 	subwf	BB,W
-	movwf	SysTemp1
+	movwf	SYSCALCTEMPB
 	movlw	2
 	movwf	SYSCALCTEMPA
-	movf	SysTemp1,W
-	movwf	SYSCALCTEMPB
 ;SYSCOMPEQUAL stands here, in place of its only call:
 ;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		

@@ -41,8 +41,6 @@ SYSFNRESULT4_H	equ	57
 SYSFNRESULT5	equ	58
 SYSFNRESULT5_H	equ	59
 SysIFTemp	equ	60
-SysTemp1	equ	61
-SysTemp1_H	equ	62
 
 ;********************************************************************************
 
@@ -91,18 +89,14 @@ SystemInitialise
 	call	FN_HUNDREDS
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT2,W
-	movwf	SysTemp1
+	movwf	SYSCALCTEMPA
 	movf	HUNDREDS_H,W
 	btfsc	STATUS,C
 	incf	HUNDREDS_H,W
 	addwf	SYSFNRESULT2_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA_H
 	movlw	88
 	movwf	SYSCALCTEMPB
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPA_H
 	movlw	2
 	movwf	SYSCALCTEMPB_H
 	call	SYSCOMPEQUAL16
@@ -168,16 +162,9 @@ ADDINSUB
 SysDoLoop_S1		
 ;prog.bas:29: LOOPED = LOOPED + 100
 	movlw	100
-	addwf	LOOPED,W
-	movwf	SysTemp1
-	movf	LOOPED_H,W
+	addwf	LOOPED,F
 	btfsc	STATUS,C
-	incf	LOOPED_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	LOOPED
-	movf	SysTemp1_H,W
-	movwf	LOOPED_H
+	incf	LOOPED_H,F
 ;prog.bas:30: LOOP UNTIL HUNDREDS(2) + HUNDREDS(3) = LOOPED
 	movlw	2
 	movwf	HN
@@ -191,18 +178,14 @@ SysDoLoop_S1
 	call	FN_HUNDREDS
 	movf	HUNDREDS,W
 	addwf	SYSFNRESULT4,W
-	movwf	SysTemp1
+	movwf	SYSCALCTEMPA
 	movf	HUNDREDS_H,W
 	btfsc	STATUS,C
 	incf	HUNDREDS_H,W
 	addwf	SYSFNRESULT4_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA_H
 	movf	LOOPED,W
 	movwf	SYSCALCTEMPB
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPA_H
 	movf	LOOPED_H,W
 	movwf	SYSCALCTEMPB_H
 	call	SYSCOMPEQUAL16

@@ -32,7 +32,6 @@ SysCalcTempB	equ	48
 SysCalcTempX	equ	49
 SYSFNRESULT1	equ	50
 SysIFTemp	equ	51
-SysTemp1	equ	52
 T	equ	53
 TICK	equ	54
 VALUE	equ	55
@@ -87,11 +86,9 @@ SysForLoop2
 ;prog.bas:40: NEXT
 	movlw	1
 	addwf	SYSFNRESULT1,W
-	movwf	SysTemp1
+	movwf	SysCalcTempB
 	movf	J,W
 	movwf	SysCalcTempA
-	movf	SysTemp1,W
-	movwf	SysCalcTempB
 ;SYSCOMPLESSTHAN stands here, in place of its only call:
 ;compare.h:38: SUB SysCompLessThan
 SYSCOMPLESSTHAN		
@@ -124,12 +121,8 @@ SysDoLoop_S1
 	btfsc	STATUS, C
 	goto	SysDoLoop_E1
 ;prog.bas:45: VALUE = VALUE / 2
-	movf	VALUE,W
-	movwf	SysTemp1
 	bcf	STATUS,C
-	rrf	SysTemp1,F
-	movf	SysTemp1,W
-	movwf	VALUE
+	rrf	VALUE,F
 ;prog.bas:46: HALVINGS = HALVINGS + 1
 	incf	HALVINGS,F
 ;prog.bas:44: DO WHILE LARGER(VALUE, 3) > 3
@@ -215,7 +208,7 @@ FN_LARGER
 	movf	X2,W
 	subwf	X1,W
 	btfsc	STATUS, C
-	goto	ENDIF4
+	return	
 	movf	X2,W
 	movwf	LARGER
 ENDIF4		

@@ -24,7 +24,6 @@ SK	equ	40
 SQ	equ	41
 SSV	equ	42
 SW	equ	43
-SysTemp1	equ	44
 SysTemp1_H	equ	45
 V1	equ	46
 V2	equ	47
@@ -78,25 +77,21 @@ SystemInitialise
 	movlw	44
 	movwf	NW
 ;prog.bas:63: NQ = NW / 2
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rrf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	NQ
+	bcf	STATUS,C
+	rrf	NQ,F
 ;prog.bas:64: KW = 300
 	movlw	1
 	movwf	KW_H
 	movlw	44
 	movwf	KW
 ;prog.bas:65: KQ = KW / 2
-	movwf	SysTemp1
+	movwf	KQ
 	movf	KW_H,W
 	movwf	SysTemp1_H
 	bcf	STATUS,C
 	rrf	SysTemp1_H,F
-	rrf	SysTemp1,F
-	movf	SysTemp1,W
-	movwf	KQ
+	rrf	KQ,F
 ;prog.bas:66: SETUP
 ;SETUP stands here, in place of its only call:
 ;prog.bas:67: SUB SETUP
@@ -108,11 +103,9 @@ SETUP
 	movlw	44
 	movwf	SW
 ;prog.bas:85: SQ = SW / 2
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rrf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	SQ
+	bcf	STATUS,C
+	rrf	SQ,F
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -128,9 +128,6 @@ TICK
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
 	movwf	SysTemp1_H
-	movf	SYSCALCTEMPA,W
-	movwf	SysTemp1
-	movwf	SYSCALCTEMPA
 	movf	TICKS,W
 	movwf	SYSCALCTEMPB
 	movf	SysTemp1_H,W
@@ -257,9 +254,7 @@ SysForLoop1
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movlw	7
-	addwf	SysTemp1,W
+	addlw	7
 	movwf	A
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C

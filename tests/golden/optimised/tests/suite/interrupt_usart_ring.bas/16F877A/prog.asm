@@ -69,11 +69,7 @@ RECEIVED
 ;prog.bas:58: HEAD = (HEAD + 1) AND 3
 	movlw	1
 	addwf	HEAD,W
-	movwf	SysTemp1
-	movlw	3
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
+	andlw	3
 	movwf	HEAD
 ;prog.bas:59: GOT = GOT + 1
 	incf	GOT,F
@@ -141,11 +137,7 @@ SysIntOff1
 ;prog.bas:48: HEAD2 = (HEAD + 1) AND 3
 	movlw	1
 	addwf	HEAD,W
-	movwf	SysTemp1
-	movlw	3
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
+	andlw	3
 	movwf	HEAD2
 ;prog.bas:49: OLD2 = RING(HEAD2)
 	addlw	235
@@ -155,11 +147,7 @@ SysIntOff1
 ;prog.bas:50: HEAD2 = (HEAD + 2) AND 3
 	movlw	2
 	addwf	HEAD,W
-	movwf	SysTemp1
-	movlw	3
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
+	andlw	3
 	movwf	HEAD2
 ;prog.bas:51: OLD3 = RING(HEAD2)
 	addlw	235
@@ -169,11 +157,7 @@ SysIntOff1
 ;prog.bas:52: HEAD2 = (HEAD + 3) AND 3
 	movlw	3
 	addwf	HEAD,W
-	movwf	SysTemp1
-	movlw	3
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
+	andlw	3
 	movwf	HEAD2
 ;prog.bas:53: OLD4 = RING(HEAD2)
 	addlw	235

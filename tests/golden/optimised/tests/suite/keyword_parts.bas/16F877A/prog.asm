@@ -30,7 +30,6 @@ STEPS	equ	46
 STEPSIZE	equ	47
 STEPV	equ	48
 SUBTOTAL	equ	49
-SysTemp1	equ	50
 THENCE	equ	51
 TOP	equ	52
 TOTAL	equ	53
@@ -97,9 +96,7 @@ SysDoLoop_E1
 	movwf	SUBTOTAL
 ;prog.bas:44: ENDING = 500 + SUBTOTAL
 	movlw	244
-	movwf	SysTemp1
-	movf	SUBTOTAL,W
-	addwf	SysTemp1,W
+	addwf	SUBTOTAL,W
 	movwf	ENDING
 	movlw	1
 	btfsc	STATUS,C

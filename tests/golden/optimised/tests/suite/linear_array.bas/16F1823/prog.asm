@@ -22,14 +22,10 @@ LAST	equ	37
 SysARRHandler	equ	38
 SysARRHandler_H	equ	39
 SYSCALCTEMPA	equ	40
-SYSCALCTEMPA_H	equ	41
 SYSCALCTEMPB	equ	42
-SYSCALCTEMPB_H	equ	43
 SYSCALCTEMPX	equ	44
-SYSCALCTEMPX_H	equ	45
 SysIFTemp	equ	46
 SysTemp1	equ	112
-SysTemp1_H	equ	113
 SysTemp2	equ	114
 TOTAL	equ	115
 TOTAL_H	equ	116
@@ -121,15 +117,9 @@ SYSCOMPNOTEQUAL
 	movlw	32
 	movwf	FSR0H
 	movf	INDF0,W
-	addwf	TOTAL,W
-	movwf	SysTemp1
+	addwf	TOTAL,F
 	clrw	
-	addwfc	TOTAL_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	TOTAL
-	movf	SysTemp1_H,W
-	movwf	TOTAL_H
+	addwfc	TOTAL_H,F
 ;prog.bas:29: NEXT
 	movlw	95
 	subwf	I,W

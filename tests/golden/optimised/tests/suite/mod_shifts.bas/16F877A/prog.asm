@@ -47,12 +47,9 @@ SysIFTemp	equ	63
 SysTemp1	equ	64
 SysTemp1_H	equ	65
 SysTemp2	equ	66
-SysTemp2_H	equ	67
 SysTemp3	equ	68
 SysTemp3_H	equ	69
 SysTemp4	equ	70
-SysTemp4_H	equ	71
-SysTemp5	equ	72
 W3	equ	73
 WA	equ	74
 WA_H	equ	75
@@ -103,30 +100,24 @@ SystemInitialise
 	movwf	SYSCALCTEMPB
 	call	SYSDIVSUB
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movlw	1
-	addwf	SysTemp1,W
+	addlw	1
 	movwf	R3
 ;prog.bas:38: S1 = X << 2
 	movf	X,W
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	S1
+	bcf	STATUS,C
+	rlf	S1,F
+	bcf	STATUS,C
+	rlf	S1,F
 ;prog.bas:39: S2 = X >> 3
 	movf	X,W
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rrf	SysTemp1,F
-	bcf	STATUS,C
-	rrf	SysTemp1,F
-	bcf	STATUS,C
-	rrf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	S2
+	bcf	STATUS,C
+	rrf	S2,F
+	bcf	STATUS,C
+	rrf	S2,F
+	bcf	STATUS,C
+	rrf	S2,F
 ;prog.bas:40: S3 = 1 << 7
 	movlw	128
 	movwf	S3
@@ -165,22 +156,18 @@ SysShiftTest7
 	movwf	S5
 ;prog.bas:44: S6 = X << 4
 	movf	X,W
-	movwf	SysTemp1
-	swapf	SysTemp1,F
-	movlw	240
-	andwf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	S6
+	swapf	S6,F
+	movlw	240
+	andwf	S6,F
 ;prog.bas:45: S7 = X >> 5
 	movf	X,W
-	movwf	SysTemp1
-	swapf	SysTemp1,F
-	movlw	15
-	andwf	SysTemp1,F
-	bcf	STATUS,C
-	rrf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	S7
+	swapf	S7,F
+	movlw	15
+	andwf	S7,F
+	bcf	STATUS,C
+	rrf	S7,F
 ;prog.bas:46: S8 = X << 8
 	clrf	S8
 ;prog.bas:48: P1 = 3 * 4 >> 1 + 8
@@ -193,15 +180,12 @@ SysShiftTest7
 	movwf	SYSCALCTEMPB
 	call	SYSDIVSUB
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
 	movwf	SysTemp2
 	bcf	STATUS,C
 	rlf	SysTemp2,F
 	movlw	4
 	addwf	SysTemp2,W
-	movwf	SysTemp3
-	movlw	1
-	addwf	SysTemp3,W
+	addlw	1
 	movwf	P2
 ;prog.bas:50: P3 = 2 + 64 >> 6 - 1
 	movlw	2
@@ -219,8 +203,6 @@ SysShiftTest7
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 	call	SYSDIVSUB16
-	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	WQ
 ;prog.bas:53: WS = WA << 3
@@ -238,16 +220,10 @@ SysShiftTest7
 	rlf	WS,F
 	rlf	WS_H,F
 ;prog.bas:54: WB = WA >> 9
-	movf	WA,W
-	movwf	SysTemp1
 	movf	WA_H,W
-	movwf	SysTemp1_H
-	movwf	SysTemp1
-	clrf	SysTemp1_H
-	bcf	STATUS,C
-	rrf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	WB
+	bcf	STATUS,C
+	rrf	WB,F
 ;prog.bas:55: WC = WA << N + WA << N
 	movf	WA,W
 	movwf	SysTemp1
@@ -289,23 +265,21 @@ SysShiftTest9
 	movwf	WC_H
 ;prog.bas:56: WD = WA >> 4
 	movf	WA,W
-	movwf	SysTemp1
+	movwf	WD
 	movf	WA_H,W
 	movwf	SysTemp1_H
 	bcf	STATUS,C
 	rrf	SysTemp1_H,F
-	rrf	SysTemp1,F
+	rrf	WD,F
 	bcf	STATUS,C
 	rrf	SysTemp1_H,F
-	rrf	SysTemp1,F
+	rrf	WD,F
 	bcf	STATUS,C
 	rrf	SysTemp1_H,F
-	rrf	SysTemp1,F
+	rrf	WD,F
 	bcf	STATUS,C
 	rrf	SysTemp1_H,F
-	rrf	SysTemp1,F
-	movf	SysTemp1,W
-	movwf	WD
+	rrf	WD,F
 ;prog.bas:57: WE = WA >> 16
 	clrf	WE
 ;prog.bas:58: W3 = (WA >> N) MOD 100
@@ -332,14 +306,11 @@ SysShiftTest10
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 	call	SYSDIVSUB16
-	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp3_H
 	movf	SYSCALCTEMPX,W
 	movwf	W3
 ;prog.bas:59: IF X MOD 2 = 1 THEN ODD = 1
 	movf	X,W
 	andlw	1
-	movwf	SysTemp1
 	movwf	SYSCALCTEMPA
 	movlw	1
 	movwf	SYSCALCTEMPB
@@ -362,13 +333,10 @@ SYSCOMPEQUAL
 ENDIF1		
 ;prog.bas:60: IF WA MOD 256 = 232 THEN ODD = ODD + 2
 	movf	WA,W
-	movwf	SysTemp1
-	clrf	SysTemp1_H
+	clrf	SYSCALCTEMPA_H
 	movwf	SYSCALCTEMPA
 	movlw	232
 	movwf	SYSCALCTEMPB
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 ;SYSCOMPEQUAL16 stands here, in place of its only call:
 ;compare.h:78: SUB SysCompEqual16
@@ -406,9 +374,7 @@ SysDoLoop_S1
 	movwf	SYSCALCTEMPB
 	call	SYSDIVSUB
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movlw	1
-	addwf	SysTemp1,W
+	addlw	1
 	movwf	DV
 ;prog.bas:67: IF K MOD DV <> K - K / DV * DV THEN BADMOD = BADMOD + 1
 	movf	K,W
@@ -423,20 +389,14 @@ SysDoLoop_S1
 	movf	DV,W
 	movwf	SYSCALCTEMPB
 	call	SYSDIVSUB
-	movf	SYSCALCTEMPA,W
-	movwf	SysTemp2
-	movwf	SYSCALCTEMPA
 	movf	DV,W
 	movwf	SYSCALCTEMPB
 	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp3
 	subwf	K,W
-	movwf	SysTemp4
+	movwf	SYSCALCTEMPB
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
-	movf	SysTemp4,W
-	movwf	SYSCALCTEMPB
 	call	SYSCOMPNOTEQUAL
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
@@ -448,15 +408,11 @@ SysDoLoop_S1
 	movwf	CNT
 ;prog.bas:69: IF K << 1 <> K + K THEN BADSHIFT = BADSHIFT + 1
 	movf	K,W
-	movwf	SysTemp1
+	movwf	SYSCALCTEMPA
 	bcf	STATUS,C
-	rlf	SysTemp1,F
+	rlf	SYSCALCTEMPA,F
 	movf	K,W
 	addwf	K,W
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	movwf	SYSCALCTEMPA
-	movf	SysTemp2,W
 	movwf	SYSCALCTEMPB
 	call	SYSCOMPNOTEQUAL
 	movf	SYSCALCTEMPX,W
@@ -465,17 +421,13 @@ SysDoLoop_S1
 	incf	BADSHIFT,F
 ;prog.bas:70: IF K >> 1 <> K / 2 THEN BADSHIFT = BADSHIFT + 1
 	movf	K,W
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rrf	SysTemp1,F
-	movf	K,W
-	movwf	SysTemp2
-	bcf	STATUS,C
-	rrf	SysTemp2,F
-	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
-	movf	SysTemp2,W
+	bcf	STATUS,C
+	rrf	SYSCALCTEMPA,F
+	movf	K,W
 	movwf	SYSCALCTEMPB
+	bcf	STATUS,C
+	rrf	SYSCALCTEMPB,F
 	call	SYSCOMPNOTEQUAL
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
@@ -512,11 +464,9 @@ SysShiftTest2
 	movwf	SYSCALCTEMPB
 	call	SYSDIVSUB
 	movf	SYSCALCTEMPA,W
-	movwf	SysTemp5
+	movwf	SYSCALCTEMPB
 	movf	SysTemp3,W
 	movwf	SYSCALCTEMPA
-	movf	SysTemp5,W
-	movwf	SYSCALCTEMPB
 	call	SYSCOMPNOTEQUAL
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
@@ -557,11 +507,9 @@ SysShiftTest5
 	movwf	SYSCALCTEMPB
 	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp5
+	movwf	SYSCALCTEMPB
 	movf	SysTemp3,W
 	movwf	SYSCALCTEMPA
-	movf	SysTemp5,W
-	movwf	SYSCALCTEMPB
 	call	SYSCOMPNOTEQUAL
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
@@ -587,16 +535,11 @@ SysDoLoop_E1
 	movwf	WV_H
 SysForLoop1		
 	movlw	229
-	addwf	WV,W
-	movwf	SysTemp1
+	addwf	WV,F
 	movf	WV_H,W
 	btfsc	STATUS,C
 	incf	WV_H,W
 	addlw	3
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	WV
-	movf	SysTemp1_H,W
 	movwf	WV_H
 ;prog.bas:81: M = WV MOD 13 + 3
 	movf	WV,W
@@ -610,16 +553,10 @@ SysForLoop1
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movlw	3
-	addwf	SysTemp1,W
-	movwf	SysTemp2
-	movf	SysTemp1_H,W
+	addlw	3
+	movwf	M
 	btfsc	STATUS,C
 	incf	SysTemp1_H,W
-	movwf	SysTemp2_H
-	movf	SysTemp2,W
-	movwf	M
 ;prog.bas:82: IF WV MOD M <> WV - WV / M * M THEN BADWORD = BADWORD + 1
 	movf	WV,W
 	movwf	SYSCALCTEMPA
@@ -641,15 +578,8 @@ SysForLoop1
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 	call	SYSDIVSUB16
-	movf	SYSCALCTEMPA_H,W
-	movwf	SysTemp2_H
-	movf	SYSCALCTEMPA,W
-	movwf	SysTemp2
-	movwf	SYSCALCTEMPA
 	movf	M,W
 	movwf	SYSCALCTEMPB
-	movf	SysTemp2_H,W
-	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 ;SYSMULTSUB16 stands here, in place of its only call:
 ;math.h:52: SUB SysMultSub16
@@ -679,22 +609,17 @@ SYSMULT16COUNT
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp3_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp3
 	subwf	WV,W
-	movwf	SysTemp4
+	movwf	SYSCALCTEMPB
 	movf	SysTemp3_H,W
 	btfss	STATUS,C
 	incf	SysTemp3_H,W
 	subwf	WV_H,W
-	movwf	SysTemp4_H
+	movwf	SYSCALCTEMPB_H
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
-	movf	SysTemp4,W
-	movwf	SYSCALCTEMPB
 	movf	SysTemp1_H,W
 	movwf	SYSCALCTEMPA_H
-	movf	SysTemp4_H,W
-	movwf	SYSCALCTEMPB_H
 	call	SYSCOMPNOTEQUAL16
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
@@ -741,17 +666,13 @@ SysShiftTest3
 	movwf	SYSCALCTEMPB_H
 	call	SYSDIVSUB16
 	movf	SYSCALCTEMPA_H,W
-	movwf	SysTemp3_H
+	movwf	SYSCALCTEMPB_H
 	movf	SYSCALCTEMPA,W
-	movwf	SysTemp3
+	movwf	SYSCALCTEMPB
 	movf	WT,W
 	movwf	SYSCALCTEMPA
-	movf	SysTemp3,W
-	movwf	SYSCALCTEMPB
 	movf	WT_H,W
 	movwf	SYSCALCTEMPA_H
-	movf	SysTemp3_H,W
-	movwf	SYSCALCTEMPB_H
 	call	SYSCOMPNOTEQUAL16
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
@@ -770,23 +691,19 @@ SysShiftTest3
 	rlf	WT_H,F
 ;prog.bas:86: IF WT <> WV * 4 THEN BADWORD = BADWORD + 1
 	movf	WV,W
-	movwf	SysTemp1
+	movwf	SYSCALCTEMPB
 	movf	WV_H,W
-	movwf	SysTemp1_H
+	movwf	SYSCALCTEMPB_H
 	bcf	STATUS,C
-	rlf	SysTemp1,F
-	rlf	SysTemp1_H,F
+	rlf	SYSCALCTEMPB,F
+	rlf	SYSCALCTEMPB_H,F
 	bcf	STATUS,C
-	rlf	SysTemp1,F
-	rlf	SysTemp1_H,F
+	rlf	SYSCALCTEMPB,F
+	rlf	SYSCALCTEMPB_H,F
 	movf	WT,W
 	movwf	SYSCALCTEMPA
-	movf	SysTemp1,W
-	movwf	SYSCALCTEMPB
 	movf	WT_H,W
 	movwf	SYSCALCTEMPA_H
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPB_H
 	call	SYSCOMPNOTEQUAL16
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp

@@ -26,11 +26,8 @@ N	equ	42
 SCALED	equ	43
 SCALEDUP	equ	44
 SYSCALCTEMPA	equ	45
-SYSCALCTEMPA_H	equ	46
 SYSCALCTEMPB	equ	47
-SYSCALCTEMPB_H	equ	48
 SYSCALCTEMPX	equ	49
-SYSCALCTEMPX_H	equ	50
 SysTemp1	equ	51
 SysTemp1_H	equ	52
 SysWaitTempMS	equ	53
@@ -69,15 +66,13 @@ SysForLoop1
 	incf	N,F
 ;prog.bas:62: ACCUMULATE N * 8
 	movf	N,W
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	AVALUE
+	bcf	STATUS,C
+	rlf	AVALUE,F
+	bcf	STATUS,C
+	rlf	AVALUE,F
+	bcf	STATUS,C
+	rlf	AVALUE,F
 ;ACCUMULATE stands here, in place of its only call:
 ;prog.bas:37: SUB ACCUMULATE(AVALUE)
 ACCUMULATE		
@@ -95,16 +90,9 @@ ACCUMULATE
 	movf	CVALUE,W
 	movwf	SCALED
 ;prog.bas:40: GRAND = GRAND + SCALED
-	addwf	GRAND,W
-	movwf	SysTemp1
-	movf	GRAND_H,W
+	addwf	GRAND,F
 	btfsc	STATUS,C
-	incf	GRAND_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	GRAND
-	movf	SysTemp1_H,W
-	movwf	GRAND_H
+	incf	GRAND_H,F
 ;prog.bas:63: NEXT
 	movlw	3
 	subwf	N,W
@@ -187,7 +175,7 @@ CLIP
 	movf	CVALUE,W
 	subwf	CMAX,W
 	btfsc	STATUS, C
-	goto	ENDIF3
+	return	
 	movf	CMAX,W
 	movwf	CVALUE
 ENDIF3		

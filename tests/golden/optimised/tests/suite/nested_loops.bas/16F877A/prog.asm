@@ -24,8 +24,6 @@ LASTI	equ	40
 PRODUCTS	equ	41
 PRODUCTS_H	equ	42
 SAME	equ	43
-SysTemp1	equ	44
-SysTemp1_H	equ	45
 
 ;********************************************************************************
 
@@ -82,16 +80,9 @@ SysForLoop3
 	incf	K,F
 ;prog.bas:30: PRODUCTS = PRODUCTS + I
 	movf	I,W
-	addwf	PRODUCTS,W
-	movwf	SysTemp1
-	movf	PRODUCTS_H,W
+	addwf	PRODUCTS,F
 	btfsc	STATUS,C
-	incf	PRODUCTS_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	PRODUCTS
-	movf	SysTemp1_H,W
-	movwf	PRODUCTS_H
+	incf	PRODUCTS_H,F
 ;prog.bas:31: NEXT
 	movf	J,W
 	subwf	K,W

@@ -45,8 +45,6 @@ SysTemp1	equ	61
 SysTemp1_H	equ	62
 SysTemp2	equ	63
 SysTemp2_H	equ	64
-SysTemp3	equ	65
-SysTemp3_H	equ	66
 V	equ	67
 V_H	equ	68
 
@@ -160,9 +158,7 @@ SYSMULT16COUNT
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	INDF,W
-	addwf	SysTemp1,W
+	addwf	INDF,W
 	movwf	SysTemp2
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C
@@ -170,15 +166,11 @@ SYSMULT16COUNT
 	movwf	SysTemp2_H
 	movlw	48
 	subwf	SysTemp2,W
-	movwf	SysTemp3
+	movwf	BACK
 	movlw	0
 	btfss	STATUS,C
 	movlw	1
 	subwf	SysTemp2_H,W
-	movwf	SysTemp3_H
-	movf	SysTemp3,W
-	movwf	BACK
-	movf	SysTemp3_H,W
 	movwf	BACK_H
 ;prog.bas:25: NEXT
 	movlw	233
@@ -221,16 +213,9 @@ ENDIF3
 	incf	CHECKED_H,F
 ;prog.bas:31: V = V + 13
 	movlw	13
-	addwf	V,W
-	movwf	SysTemp1
-	movf	V_H,W
+	addwf	V,F
 	btfsc	STATUS,C
-	incf	V_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	V
-	movf	SysTemp1_H,W
-	movwf	V_H
+	incf	V_H,F
 ;prog.bas:32: LOOP UNTIL V < 13
 	movlw	0
 	subwf	V_H,W
@@ -355,14 +340,10 @@ ENDIF5
 	rlf	SysTemp1_H,F
 	movf	DG,W
 	addwf	SysTemp1,W
-	movwf	SysTemp2
+	movwf	BACK
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C
 	incf	SysTemp1_H,W
-	movwf	SysTemp2_H
-	movf	SysTemp2,W
-	movwf	BACK
-	movf	SysTemp2_H,W
 	movwf	BACK_H
 ;prog.bas:46: NEXT
 	movlw	4
@@ -387,16 +368,9 @@ ENDIF7
 	incf	HEXCHECKED_H,F
 ;prog.bas:49: V = V + 7
 	movlw	7
-	addwf	V,W
-	movwf	SysTemp1
-	movf	V_H,W
+	addwf	V,F
 	btfsc	STATUS,C
-	incf	V_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	V
-	movf	SysTemp1_H,W
-	movwf	V_H
+	incf	V_H,F
 ;prog.bas:50: LOOP UNTIL V < 7
 	movlw	0
 	subwf	V_H,W

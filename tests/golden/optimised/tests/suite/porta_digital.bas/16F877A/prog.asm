@@ -15,7 +15,6 @@
 BIT2	equ	32
 I	equ	33
 READBACK	equ	34
-SysTemp1	equ	35
 
 ;********************************************************************************
 
@@ -49,9 +48,7 @@ SystemInitialise
 	bsf	PORTA,2
 ;prog.bas:26: READBACK = PORTA AND 0x0F
 	movlw	15
-	movwf	SysTemp1
-	movf	PORTA,W
-	andwf	SysTemp1,W
+	andwf	PORTA,W
 	movwf	READBACK
 ;prog.bas:27: BIT2 = 0
 	clrf	BIT2

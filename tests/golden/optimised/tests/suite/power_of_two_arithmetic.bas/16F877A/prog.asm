@@ -33,11 +33,7 @@ SYSCALCTEMPA_H	equ	49
 SYSCALCTEMPB	equ	50
 SYSCALCTEMPB_H	equ	51
 SYSCALCTEMPX	equ	52
-SYSCALCTEMPX_H	equ	53
 SysIFTemp	equ	54
-SysTemp1	equ	55
-SysTemp1_H	equ	56
-SysTemp2	equ	57
 TOTAL	equ	58
 TOTAL_H	equ	59
 WD	equ	60
@@ -75,23 +71,19 @@ SystemInitialise
 	movlw	200
 	movwf	X
 ;prog.bas:24: P8 = X * 8
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	P8
+	bcf	STATUS,C
+	rlf	P8,F
+	bcf	STATUS,C
+	rlf	P8,F
+	bcf	STATUS,C
+	rlf	P8,F
 ;prog.bas:25: Q16 = X / 16
 	movf	X,W
-	movwf	SysTemp1
-	swapf	SysTemp1,F
-	movlw	15
-	andwf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	Q16
+	swapf	Q16,F
+	movlw	15
+	andwf	Q16,F
 ;prog.bas:26: M32 = X MOD 32
 	movf	X,W
 	andlw	31
@@ -100,12 +92,7 @@ SystemInitialise
 	movf	X,W
 	movwf	ONE
 ;prog.bas:28: ZERO = (X + 1) * 0
-	movlw	1
-	addwf	X,W
-	movwf	SysTemp1
-	clrf	SysTemp2
-	movf	SysTemp2,W
-	movwf	ZERO
+	clrf	ZERO
 ;prog.bas:29: TOTAL = 1000
 	movlw	3
 	movwf	TOTAL_H
@@ -188,15 +175,13 @@ SysForLoop1
 	goto	SysForLoop1
 ;prog.bas:45: P = K * 8
 	movf	K,W
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	P?
+	bcf	STATUS,C
+	rlf	P?,F
+	bcf	STATUS,C
+	rlf	P?,F
+	bcf	STATUS,C
+	rlf	P?,F
 ;prog.bas:46: IF P <> S THEN BADBYTE = BADBYTE + 1
 	movf	S?,W
 	subwf	P?,W
@@ -204,15 +189,13 @@ SysForLoop1
 	incf	BADBYTE,F
 ;prog.bas:47: IF 8 * K <> S THEN BADBYTE = BADBYTE + 1
 	movf	K,W
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
+	bcf	STATUS,C
+	rlf	SYSCALCTEMPA,F
+	bcf	STATUS,C
+	rlf	SYSCALCTEMPA,F
+	bcf	STATUS,C
+	rlf	SYSCALCTEMPA,F
 	movf	S?,W
 	movwf	SYSCALCTEMPB
 	call	SYSCOMPNOTEQUAL
@@ -241,12 +224,10 @@ SysDoLoop_S2
 SysDoLoop_E2		
 ;prog.bas:55: IF K / 16 <> D THEN BADBYTE = BADBYTE + 1
 	movf	K,W
-	movwf	SysTemp1
-	swapf	SysTemp1,F
-	movlw	15
-	andwf	SysTemp1,F
-	movf	SysTemp1,W
 	movwf	SYSCALCTEMPA
+	swapf	SYSCALCTEMPA,F
+	movlw	15
+	andwf	SYSCALCTEMPA,F
 	movf	D?,W
 	movwf	SYSCALCTEMPB
 	call	SYSCOMPNOTEQUAL
@@ -334,17 +315,11 @@ SysForLoop2
 	incf	I,F
 ;prog.bas:75: WS = WS + WV
 	movf	WV,W
-	addwf	WS,W
-	movwf	SysTemp1
+	addwf	WS,F
 	movf	WV_H,W
 	btfsc	STATUS,C
 	incf	WV_H,W
-	addwf	WS_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	WS
-	movf	SysTemp1_H,W
-	movwf	WS_H
+	addwf	WS_H,F
 ;prog.bas:76: NEXT
 	movlw	8
 	subwf	I,W
@@ -397,17 +372,11 @@ SysCondSysDoLoop_E5_1
 	goto	SysDoLoop_E5
 ;prog.bas:82: WR = WR - 16
 	movlw	16
-	subwf	WR?,W
-	movwf	SysTemp1
+	subwf	WR?,F
 	movlw	0
 	btfss	STATUS,C
 	movlw	1
-	subwf	WR_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	WR?
-	movf	SysTemp1_H,W
-	movwf	WR_H
+	subwf	WR_H,F
 ;prog.bas:83: WD = WD + 1
 	incf	WD,F
 	btfsc	STATUS,Z
@@ -462,30 +431,21 @@ SysCondSysDoLoop_E6_1
 	goto	SysDoLoop_E6
 ;prog.bas:89: WR = WR - 32
 	movlw	32
-	subwf	WR?,W
-	movwf	SysTemp1
+	subwf	WR?,F
 	movlw	0
 	btfss	STATUS,C
 	movlw	1
-	subwf	WR_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	WR?
-	movf	SysTemp1_H,W
-	movwf	WR_H
+	subwf	WR_H,F
 ;prog.bas:90: LOOP
 	goto	SysDoLoop_S6
 SysDoLoop_E6		
 ;prog.bas:91: IF WV MOD 32 <> WR THEN BADWORD = BADWORD + 1
 	movf	WV,W
 	andlw	31
-	movwf	SysTemp1
-	clrf	SysTemp1_H
+	clrf	SYSCALCTEMPA_H
 	movwf	SYSCALCTEMPA
 	movf	WR?,W
 	movwf	SYSCALCTEMPB
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPA_H
 	movf	WR_H,W
 	movwf	SYSCALCTEMPB_H
 	call	SYSCOMPNOTEQUAL16
@@ -525,16 +485,11 @@ SysDoLoop_E6
 	incf	WORDS,F
 ;prog.bas:95: WV = WV + 1999
 	movlw	207
-	addwf	WV,W
-	movwf	SysTemp1
+	addwf	WV,F
 	movf	WV_H,W
 	btfsc	STATUS,C
 	incf	WV_H,W
 	addlw	7
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	WV
-	movf	SysTemp1_H,W
 	movwf	WV_H
 ;prog.bas:96: LOOP UNTIL WV < 1999
 	movlw	7

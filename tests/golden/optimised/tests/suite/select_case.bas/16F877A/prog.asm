@@ -37,7 +37,6 @@ SYSSELECT2	equ	53
 SYSSELECT4	equ	54
 SYSSELECT5	equ	55
 SYSSELECT7	equ	56
-SysTemp1	equ	57
 SysTemp1_H	equ	58
 WIDE	equ	59
 WV	equ	60
@@ -257,9 +256,7 @@ SYSMULT16COUNT
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movlw	100
-	addwf	SysTemp1,W
+	addlw	100
 	movwf	WV
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C

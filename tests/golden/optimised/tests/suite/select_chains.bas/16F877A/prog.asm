@@ -152,9 +152,7 @@ SysCase9_1
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movlw	1
-	addwf	SysTemp1,W
+	addlw	1
 	movwf	SysTemp2
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C
@@ -182,9 +180,7 @@ SysCase9_2
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movlw	2
-	addwf	SysTemp1,W
+	addlw	2
 	movwf	SysTemp2
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C
@@ -212,9 +208,7 @@ SysCase9_3
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	TICKS,W
-	addwf	SysTemp1,W
+	addwf	TICKS,W
 	movwf	SysTemp2
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C
@@ -391,17 +385,11 @@ SysSelectEnd1
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	R?,W
-	addwf	SysTemp1,W
-	movwf	SysTemp2
+	addwf	R?,W
+	movwf	SPARSE
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C
 	incf	SysTemp1_H,W
-	movwf	SysTemp2_H
-	movf	SysTemp2,W
-	movwf	SPARSE
-	movf	SysTemp2_H,W
 	movwf	SPARSE_H
 ;prog.bas:57: SELECT CASE K
 	movf	K, W
@@ -462,17 +450,11 @@ SysSelectEnd2
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	R?,W
-	addwf	SysTemp1,W
-	movwf	SysTemp2
+	addwf	R?,W
+	movwf	SPARSE
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C
 	incf	SysTemp1_H,W
-	movwf	SysTemp2_H
-	movf	SysTemp2,W
-	movwf	SPARSE
-	movf	SysTemp2_H,W
 	movwf	SPARSE_H
 ;prog.bas:69: ZKEY = K
 	movf	K,W
@@ -539,9 +521,7 @@ SysSelectEnd3
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	ZOUT,W
-	addwf	SysTemp1,W
+	addwf	ZOUT,W
 	movwf	SysTemp2
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C
@@ -555,9 +535,7 @@ SysSelectEnd3
 	movwf	BANKED_H
 ;prog.bas:81: SELECT CASE ZKEY XOR 0x5A
 	movlw	90
-	movwf	SysTemp1
-	movf	ZKEY,W
-	xorwf	SysTemp1,W
+	xorwf	ZKEY,W
 	movwf	SYSSELECT4
 	movf	SYSSELECT4, W
 	bcf	STATUS,RP0
@@ -621,9 +599,7 @@ SysSelectEnd4
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	ZOUT,W
-	addwf	SysTemp1,W
+	addwf	ZOUT,W
 	movwf	SysTemp2
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C
@@ -737,17 +713,11 @@ SysSelectEnd5
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	N,W
-	addwf	SysTemp1,W
-	movwf	SysTemp2
+	addwf	N,W
+	movwf	NESTED
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C
 	incf	SysTemp1_H,W
-	movwf	SysTemp2_H
-	movf	SysTemp2,W
-	movwf	NESTED
-	movf	SysTemp2_H,W
 	movwf	NESTED_H
 ;prog.bas:112: K = K + 1
 	incf	K,F

@@ -124,8 +124,6 @@ SysSelectEnd1
 	movf	FAR_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	bsf	PCLATH,3
-	bcf	PCLATH,4
 	call	SYSMULTSUB16
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
@@ -2195,10 +2193,7 @@ SysDoLoop_E2
 	movwf	TABLELOW
 ;prog.bas:1936: TABLEHIGH = TABLEHIGH AND 127
 	movlw	127
-	movwf	SysTemp1
-	movf	TABLEHIGH,W
-	andwf	SysTemp1,W
-	movwf	TABLEHIGH
+	andwf	TABLEHIGH,F
 ;prog.bas:1937: CROSSES = 0
 	clrf	CROSSES
 ;prog.bas:1938: IF TABLEHIGH = 7 THEN
@@ -2234,7 +2229,7 @@ FN_PICK
 	btfsc	STATUS, C
 	call	SysSelectTable3
 	movwf	PICK
-	goto	SysSelectEnd3
+	return	
 SysSelectTable3		
 	movlw	high SysSelectData3
 	movwf	PCLATH
@@ -2253,8 +2248,6 @@ SysSelectData3
 	retlw	12
 	retlw	13
 	retlw	12
-SysSelectEnd3		
-	return	
 		
 ;********************************************************************************
 		
@@ -2264,6 +2257,9 @@ SYSMULTSUB16
 	clrf	SYSCALCTEMPX_H
 	movlw	16
 	movwf	SYSDIVLOOP
+;math.h:58: SysMult16Step:
+	bsf	PCLATH,3
+	bcf	PCLATH,4
 SYSMULT16STEP		
 	bcf	STATUS,0
 	rlf	SYSCALCTEMPX,1

@@ -631,9 +631,7 @@ SysSelectEnd6
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	N,W
-	addwf	SysTemp1,W
+	addwf	N,W
 	movwf	SysTemp2
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C
@@ -793,9 +791,7 @@ SysSelectEnd9
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	WV,W
-	addwf	SysTemp1,W
+	addwf	WV,W
 	movwf	SysTemp2
 	movf	SysTemp1_H,W
 	btfsc	STATUS,C
@@ -1368,9 +1364,9 @@ BASPROGRAMEND
 SysInterruptHandler		
 ;prog.bas:214: ON INTERRUPT Timer0Overflow CALL TICK
 	btfss	INTCON, T0IE
-	goto	SysIntNext1
+	return	
 	btfss	INTCON, T0IF
-	goto	SysIntNext1
+	return	
 	bcf	INTCON, T0IF
 	call	TICK
 SysIntNext1		

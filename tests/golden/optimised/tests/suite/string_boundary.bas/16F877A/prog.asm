@@ -20,8 +20,6 @@ LAST	equ	36
 LENGTH	equ	37
 PAD	equ	38
 StringPointer	equ	39
-SysTemp1	equ	40
-SysTemp1_H	equ	41
 
 ;********************************************************************************
 
@@ -237,16 +235,9 @@ SysForLoop1
 	addlw	201
 	movwf	FSR
 	movf	INDF,W
-	addwf	CHECKSUM,W
-	movwf	SysTemp1
-	movf	CHECKSUM_H,W
+	addwf	CHECKSUM,F
 	btfsc	STATUS,C
-	incf	CHECKSUM_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	CHECKSUM
-	movf	SysTemp1_H,W
-	movwf	CHECKSUM_H
+	incf	CHECKSUM_H,F
 ;prog.bas:100: NEXT
 	movlw	201
 	movwf	FSR

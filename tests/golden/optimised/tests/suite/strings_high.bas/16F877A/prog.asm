@@ -18,8 +18,6 @@ I	equ	34
 PAD	equ	35
 PAD2	equ	36
 StringPointer	equ	37
-SysTemp1	equ	38
-SysTemp1_H	equ	39
 T1	equ	40
 T11	equ	41
 T5	equ	42
@@ -543,16 +541,9 @@ SysForLoop1
 	addlw	227
 	movwf	FSR
 	movf	INDF,W
-	addwf	CHECKSUM,W
-	movwf	SysTemp1
-	movf	CHECKSUM_H,W
+	addwf	CHECKSUM,F
 	btfsc	STATUS,C
-	incf	CHECKSUM_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	CHECKSUM
-	movf	SysTemp1_H,W
-	movwf	CHECKSUM_H
+	incf	CHECKSUM_H,F
 ;prog.bas:174: NEXT
 	movf	TLEN,W
 	subwf	I,W

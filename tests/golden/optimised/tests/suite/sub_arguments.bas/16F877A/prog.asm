@@ -27,8 +27,6 @@ SV	equ	43
 SysCalcTempA	equ	44
 SysCalcTempB	equ	45
 SysCalcTempX	equ	46
-SysTemp1	equ	47
-SysTemp2	equ	48
 
 ;********************************************************************************
 
@@ -89,12 +87,9 @@ SYSCOMPMORETHAN
 ;prog.bas:30: SHOW (A + 2) * 2
 	movlw	2
 	addwf	A,W
-	movwf	SysTemp1
-	movwf	SysTemp2
-	bcf	STATUS,C
-	rlf	SysTemp2,F
-	movf	SysTemp2,W
 	movwf	SV
+	bcf	STATUS,C
+	rlf	SV,F
 	call	SHOW 
 ;prog.bas:31: SCALED = SHOWN
 	movf	SHOWN,W

@@ -58,8 +58,6 @@ R8	equ	74
 R9	equ	75
 SUMUP	equ	76
 SUMUP_H	equ	77
-SysTemp1	equ	78
-SysTemp1_H	equ	79
 
 ;********************************************************************************
 
@@ -211,532 +209,224 @@ SystemInitialise
 	clrf	SUMUP
 ;prog.bas:58: SUMUP = SUMUP + R1
 	movf	R1,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:59: SUMUP = SUMUP + R2
 	movf	R2,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:60: SUMUP = SUMUP + R3
 	movf	R3,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:61: SUMUP = SUMUP + R4
 	movf	R4,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:62: SUMUP = SUMUP + R5
 	movf	R5,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:63: SUMUP = SUMUP + R6
 	movf	R6,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:64: SUMUP = SUMUP + R7
 	movf	R7,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:65: SUMUP = SUMUP + R8
 	movf	R8,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:66: SUMUP = SUMUP + R9
 	movf	R9,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:67: SUMUP = SUMUP + R10
 	movf	R10,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:68: SUMUP = SUMUP + R11
 	movf	R11,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:69: SUMUP = SUMUP + R12
 	movf	R12,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:70: SUMUP = SUMUP + R13
 	movf	R13,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:71: SUMUP = SUMUP + R14
 	movf	R14,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:72: SUMUP = SUMUP + R15
 	movf	R15,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:73: SUMUP = SUMUP + R16
 	movf	R16,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:74: SUMUP = SUMUP + R17
 	movf	R17,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:75: SUMUP = SUMUP + R18
 	movf	R18,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:76: SUMUP = SUMUP + R19
 	movf	R19,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:77: SUMUP = SUMUP + R20
 	movf	R20,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:78: SUMUP = SUMUP + R21
 	movf	R21,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:79: SUMUP = SUMUP + R22
 	movf	R22,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:80: SUMUP = SUMUP + R23
 	movf	R23,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:81: SUMUP = SUMUP + R24
 	movf	R24,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:82: SUMUP = SUMUP + R25
 	movf	R25,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:83: SUMUP = SUMUP + R26
 	movf	R26,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:84: SUMUP = SUMUP + R27
 	movf	R27,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:85: SUMUP = SUMUP + R28
 	movf	R28,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:86: SUMUP = SUMUP + R29
 	movf	R29,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:87: SUMUP = SUMUP + R30
 	movf	R30,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:88: SUMUP = SUMUP + R31
 	movf	R31,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:89: SUMUP = SUMUP + R32
 	movf	R32,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:90: SUMUP = SUMUP + R33
 	movf	R33,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:91: SUMUP = SUMUP + R34
 	movf	R34,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:92: SUMUP = SUMUP + R35
 	movf	R35,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:93: SUMUP = SUMUP + R36
 	movf	R36,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:94: SUMUP = SUMUP + R37
 	movf	R37,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:95: SUMUP = SUMUP + R38
 	movf	R38,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:96: SUMUP = SUMUP + R39
 	movf	R39,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:97: SUMUP = SUMUP + R40
 	movf	R40,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:98: SUMUP = SUMUP + R41
 	movf	R41,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:99: SUMUP = SUMUP + R42
 	movf	R42,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:100: SUMUP = SUMUP + R43
 	movf	R43,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 ;prog.bas:101: SUMUP = SUMUP + R44
 	movf	R44,W
-	addwf	SUMUP,W
-	movwf	SysTemp1
-	movf	SUMUP_H,W
+	addwf	SUMUP,F
 	btfsc	STATUS,C
-	incf	SUMUP_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUMUP
-	movf	SysTemp1_H,W
-	movwf	SUMUP_H
+	incf	SUMUP_H,F
 BASPROGRAMEND		
 	sleep	
 	goto	$

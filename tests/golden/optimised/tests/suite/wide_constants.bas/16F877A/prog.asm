@@ -35,8 +35,6 @@ SysDivLoop	equ	51
 SysIFTemp	equ	52
 SysTemp1	equ	53
 SysTemp1_H	equ	54
-SysTemp2	equ	55
-SysTemp2_H	equ	56
 WP	equ	57
 WP_H	equ	58
 X	equ	59
@@ -66,21 +64,15 @@ SystemInitialise
 ;prog.bas:27: K = (BB + 300) / 3
 	movlw	44
 	addwf	BB,W
-	movwf	SysTemp1
+	movwf	SYSCALCTEMPA
 	movlw	1
 	btfsc	STATUS,C
 	movlw	2
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SYSCALCTEMPA
+	movwf	SYSCALCTEMPA_H
 	movlw	3
 	movwf	SYSCALCTEMPB
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 	call	SYSDIVSUB16
-	movf	SYSCALCTEMPA_H,W
-	movwf	SysTemp2_H
 	movf	SYSCALCTEMPA,W
 	movwf	K
 ;prog.bas:28: X = BB * 300
@@ -92,8 +84,6 @@ SystemInitialise
 	movlw	1
 	movwf	SYSCALCTEMPB_H
 	call	SYSMULTSUB16
-	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
 	movwf	X
 ;prog.bas:29: Y = BB < 300
@@ -123,14 +113,12 @@ SystemInitialise
 ;prog.bas:32: ZZ = BB - 300
 	movlw	44
 	subwf	BB,W
-	movwf	SysTemp1
+	movwf	ZZ
 	clrf	SysTemp1_H
 	btfss	STATUS,C
 	decf	SysTemp1_H,F
 	movlw	1
 	subwf	SysTemp1_H,F
-	movf	SysTemp1,W
-	movwf	ZZ
 ;prog.bas:33: Q = 1000 / BB
 	movlw	232
 	movwf	SYSCALCTEMPA
@@ -140,8 +128,6 @@ SystemInitialise
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
 	call	SYSDIVSUB16
-	movf	SYSCALCTEMPA_H,W
-	movwf	SysTemp1_H
 	movf	SYSCALCTEMPA,W
 	movwf	Q
 ;prog.bas:34: RS = BB * 60 / 4
@@ -151,14 +137,11 @@ SystemInitialise
 	movwf	SYSCALCTEMPB
 	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movwf	SysTemp2
-	bcf	STATUS,C
-	rrf	SysTemp2,F
-	bcf	STATUS,C
-	rrf	SysTemp2,F
-	movf	SysTemp2,W
 	movwf	RS
+	bcf	STATUS,C
+	rrf	RS,F
+	bcf	STATUS,C
+	rrf	RS,F
 ;prog.bas:35: WP = BB * 300
 	movf	BB,W
 	movwf	SYSCALCTEMPA
@@ -187,14 +170,10 @@ SystemInitialise
 ;prog.bas:42: IF BB + 300 > 302 THEN C1 = 1
 	movlw	44
 	addwf	BB,W
-	movwf	SysTemp1
+	movwf	SYSCALCTEMPA_H
 	movlw	1
 	btfsc	STATUS,C
 	movlw	2
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SYSCALCTEMPA_H
-	movf	SysTemp1_H,W
 	movwf	SYSCALCTEMPA
 	movlw	46
 	movwf	SYSCALCTEMPB_H
@@ -215,7 +194,6 @@ ENDIF1
 	movwf	SYSCALCTEMPB
 	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
 	movwf	SYSCALCTEMPA
 	movlw	200
 	movwf	SYSCALCTEMPB
@@ -234,9 +212,7 @@ ENDIF2
 	movlw	1
 	btfsc	STATUS,C
 	movlw	2
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	iorwf	SysTemp1_H,W
+	iorwf	SysTemp1,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
 	goto	ENDIF3
@@ -250,7 +226,6 @@ ENDIF3
 	movwf	SYSCALCTEMPB
 	call	SYSMULTSUBLOOP
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
 	movwf	SYSCALCTEMPA
 	movlw	200
 	movwf	SYSCALCTEMPB
@@ -280,12 +255,9 @@ ENDIF5
 	clrf	SYSCALCTEMPB_H
 	call	SYSMULTSUB16
 	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movwf	SYSCALCTEMPA_H
-	movf	SysTemp1_H,W
 	movwf	SYSCALCTEMPA
+	movf	SYSCALCTEMPX,W
+	movwf	SYSCALCTEMPA_H
 	movlw	43
 	movwf	SYSCALCTEMPB_H
 	movlw	1
@@ -307,9 +279,7 @@ ENDIF6
 	movlw	1
 	btfsc	STATUS,C
 	movlw	2
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	iorwf	SysTemp1_H,W
+	iorwf	SysTemp1,W
 	btfsc	STATUS, Z
 	bcf	PB,1
 	btfss	STATUS, Z

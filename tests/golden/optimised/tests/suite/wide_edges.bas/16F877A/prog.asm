@@ -44,7 +44,6 @@ ROUND_H	equ	60
 ROUND_U	equ	61
 SMALLEST	equ	62
 SMALLEST_H	equ	63
-SysTemp1	equ	64
 SysWideTemp1	equ	65
 SysWideTemp1_E	equ	66
 SysWideTemp1_H	equ	67
@@ -273,10 +272,7 @@ SystemInitialise
 	btfsc	STATUS, C
 	goto	ENDIF1
 	movlw	1
-	movwf	SysTemp1
-	movf	RESULTS,W
-	iorwf	SysTemp1,W
-	movwf	RESULTS
+	iorwf	RESULTS,F
 ENDIF1		
 ;prog.bas:34: IF SMALLEST < BIGGEST THEN RESULTS = RESULTS OR 2
 	movf	SMALLEST,W
@@ -301,10 +297,7 @@ ENDIF1
 	btfsc	STATUS, C
 	goto	ENDIF2
 	movlw	2
-	movwf	SysTemp1
-	movf	RESULTS,W
-	iorwf	SysTemp1,W
-	movwf	RESULTS
+	iorwf	RESULTS,F
 ENDIF2		
 ;prog.bas:35: IF BIGGEST > MINUSONE THEN RESULTS = RESULTS OR 4
 	movf	MINUSONE,W
@@ -329,10 +322,7 @@ ENDIF2
 	btfsc	STATUS, C
 	goto	ENDIF3
 	movlw	4
-	movwf	SysTemp1
-	movf	RESULTS,W
-	iorwf	SysTemp1,W
-	movwf	RESULTS
+	iorwf	RESULTS,F
 ENDIF3		
 ;prog.bas:36: IF MINUSONE <= -1 THEN RESULTS = RESULTS OR 8
 	movlw	255
@@ -356,10 +346,7 @@ ENDIF3
 	btfss	STATUS, C
 	goto	ENDIF4
 	movlw	8
-	movwf	SysTemp1
-	movf	RESULTS,W
-	iorwf	SysTemp1,W
-	movwf	RESULTS
+	iorwf	RESULTS,F
 ENDIF4		
 ;prog.bas:37: IF SMALLEST >= -32768 THEN RESULTS = RESULTS OR 16
 	movf	SMALLEST,W
@@ -379,10 +366,7 @@ ENDIF4
 	btfss	STATUS, C
 	goto	ENDIF5
 	movlw	16
-	movwf	SysTemp1
-	movf	RESULTS,W
-	iorwf	SysTemp1,W
-	movwf	RESULTS
+	iorwf	RESULTS,F
 ENDIF5		
 ;prog.bas:38: IF ALLONES > 65536 THEN RESULTS = RESULTS OR 32
 	clrf	SysWideTemp1
@@ -410,10 +394,7 @@ ENDIF5
 	btfsc	STATUS, C
 	goto	ENDIF6
 	movlw	32
-	movwf	SysTemp1
-	movf	RESULTS,W
-	iorwf	SysTemp1,W
-	movwf	RESULTS
+	iorwf	RESULTS,F
 ENDIF6		
 ;prog.bas:39: IF ROUND = 0 THEN RESULTS = RESULTS OR 64
 	movf	ROUND,W
@@ -431,10 +412,7 @@ ENDIF6
 	btfss	STATUS, Z
 	goto	ENDIF7
 	movlw	64
-	movwf	SysTemp1
-	movf	RESULTS,W
-	iorwf	SysTemp1,W
-	movwf	RESULTS
+	iorwf	RESULTS,F
 ENDIF7		
 ;prog.bas:40: IF WRAPPED <> BIGGEST THEN RESULTS = RESULTS OR 128
 	movf	WRAPPED,W
@@ -450,10 +428,7 @@ ENDIF7
 	btfsc	STATUS, Z
 	goto	ENDIF8
 	movlw	128
-	movwf	SysTemp1
-	movf	RESULTS,W
-	iorwf	SysTemp1,W
-	movwf	RESULTS
+	iorwf	RESULTS,F
 ENDIF8		
 ;prog.bas:41: MORE = 0
 	clrf	MORE
@@ -480,10 +455,7 @@ ENDIF8
 	btfsc	STATUS, C
 	goto	ENDIF9
 	movlw	1
-	movwf	SysTemp1
-	movf	MORE,W
-	iorwf	SysTemp1,W
-	movwf	MORE
+	iorwf	MORE,F
 ENDIF9		
 ;prog.bas:43: IF NOT (SMALLEST > ZERO) THEN MORE = MORE OR 2
 	movf	ZERO,W
@@ -517,10 +489,7 @@ ENDIF9
 	btfsc	STATUS, Z
 	goto	ENDIF10
 	movlw	2
-	movwf	SysTemp1
-	movf	MORE,W
-	iorwf	SysTemp1,W
-	movwf	MORE
+	iorwf	MORE,F
 ENDIF10		
 ;prog.bas:44: IF BACK >= ALLONES AND ONE THEN MORE = MORE OR 4
 	movf	BACK,W
@@ -579,10 +548,7 @@ ENDIF10
 	btfsc	STATUS, Z
 	goto	ENDIF11
 	movlw	4
-	movwf	SysTemp1
-	movf	MORE,W
-	iorwf	SysTemp1,W
-	movwf	MORE
+	iorwf	MORE,F
 ENDIF11		
 BASPROGRAMEND		
 	sleep	

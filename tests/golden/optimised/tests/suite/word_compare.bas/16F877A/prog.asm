@@ -29,8 +29,6 @@ SMALL	equ	45
 SMALL_H	equ	46
 STEPW	equ	47
 STEPW_H	equ	48
-SysTemp1	equ	49
-SysTemp1_H	equ	50
 TIMES	equ	51
 
 ;********************************************************************************
@@ -69,10 +67,7 @@ SysCondENDIF1_1
 	btfsc	STATUS, C
 	goto	ENDIF1
 	movlw	1
-	movwf	SysTemp1
-	movf	RESULTS,W
-	iorwf	SysTemp1,W
-	movwf	RESULTS
+	iorwf	RESULTS,F
 ENDIF1		
 ;prog.bas:23: IF SMALL > BIG THEN RESULTS = RESULTS OR 2
 	movf	SMALL_H,W
@@ -85,10 +80,7 @@ SysCondENDIF2_1
 	btfsc	STATUS, C
 	goto	ENDIF2
 	movlw	2
-	movwf	SysTemp1
-	movf	RESULTS,W
-	iorwf	SysTemp1,W
-	movwf	RESULTS
+	iorwf	RESULTS,F
 ENDIF2		
 ;prog.bas:24: IF SMALL < BIG THEN RESULTS = RESULTS OR 4
 	movf	BIG_H,W
@@ -101,10 +93,7 @@ SysCondENDIF3_1
 	btfsc	STATUS, C
 	goto	ENDIF3
 	movlw	4
-	movwf	SysTemp1
-	movf	RESULTS,W
-	iorwf	SysTemp1,W
-	movwf	RESULTS
+	iorwf	RESULTS,F
 ENDIF3		
 ;prog.bas:25: IF BIG <> 1000 THEN RESULTS = RESULTS OR 8
 	movlw	3
@@ -117,10 +106,7 @@ ENDIF3
 	goto	ENDIF4
 SysCondENDIF4_1		
 	movlw	8
-	movwf	SysTemp1
-	movf	RESULTS,W
-	iorwf	SysTemp1,W
-	movwf	RESULTS
+	iorwf	RESULTS,F
 ENDIF4		
 ;prog.bas:26: IF BIG = 1000 THEN RESULTS = RESULTS OR 16
 	movlw	3
@@ -132,10 +118,7 @@ ENDIF4
 	btfss	STATUS, Z
 	goto	ENDIF5
 	movlw	16
-	movwf	SysTemp1
-	movf	RESULTS,W
-	iorwf	SysTemp1,W
-	movwf	RESULTS
+	iorwf	RESULTS,F
 ENDIF5		
 ;prog.bas:27: IF SMALL <= 998 THEN RESULTS = RESULTS OR 64
 	movf	SMALL_H,W
@@ -148,10 +131,7 @@ SysCondENDIF6_1
 	btfss	STATUS, C
 	goto	ENDIF6
 	movlw	64
-	movwf	SysTemp1
-	movf	RESULTS,W
-	iorwf	SysTemp1,W
-	movwf	RESULTS
+	iorwf	RESULTS,F
 ENDIF6		
 ;prog.bas:28: IF SMALL >= 999 THEN RESULTS = RESULTS OR 32
 	movlw	3
@@ -164,10 +144,7 @@ SysCondENDIF7_1
 	btfss	STATUS, C
 	goto	ENDIF7
 	movlw	32
-	movwf	SysTemp1
-	movf	RESULTS,W
-	iorwf	SysTemp1,W
-	movwf	RESULTS
+	iorwf	RESULTS,F
 ENDIF7		
 ;prog.bas:29: IF BIG >= 1001 THEN RESULTS = RESULTS OR 64
 	movlw	3
@@ -180,10 +157,7 @@ SysCondENDIF8_1
 	btfss	STATUS, C
 	goto	ENDIF8
 	movlw	64
-	movwf	SysTemp1
-	movf	RESULTS,W
-	iorwf	SysTemp1,W
-	movwf	RESULTS
+	iorwf	RESULTS,F
 ENDIF8		
 ;prog.bas:30: IF SMALL <= BIG THEN RESULTS = RESULTS OR 128
 	movf	SMALL_H,W
@@ -196,10 +170,7 @@ SysCondENDIF9_1
 	btfss	STATUS, C
 	goto	ENDIF9
 	movlw	128
-	movwf	SysTemp1
-	movf	RESULTS,W
-	iorwf	SysTemp1,W
-	movwf	RESULTS
+	iorwf	RESULTS,F
 ENDIF9		
 ;prog.bas:32: LOW1 = 0x1234
 	movlw	18
@@ -296,16 +267,11 @@ SysCondSysDoLoop_E1_1
 	goto	SysDoLoop_E1
 ;prog.bas:48: STEPW = STEPW + 700
 	movlw	188
-	addwf	STEPW,W
-	movwf	SysTemp1
+	addwf	STEPW,F
 	movf	STEPW_H,W
 	btfsc	STATUS,C
 	incf	STEPW_H,W
 	addlw	2
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	STEPW
-	movf	SysTemp1_H,W
 	movwf	STEPW_H
 ;prog.bas:49: TIMES = TIMES + 1
 	incf	TIMES,F

@@ -17,8 +17,6 @@ BIGSUM_H	equ	33
 K	equ	34
 START	equ	35
 START_H	equ	36
-SysTemp1	equ	37
-SysTemp1_H	equ	38
 TV	equ	39
 TV_H	equ	40
 TWICE	equ	41
@@ -75,16 +73,9 @@ SysCondSysDoLoop_E1_1
 	goto	SysDoLoop_E1
 ;prog.bas:19: START = START + 100
 	movlw	100
-	addwf	START,W
-	movwf	SysTemp1
-	movf	START_H,W
+	addwf	START,F
 	btfsc	STATUS,C
-	incf	START_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	START
-	movf	SysTemp1_H,W
-	movwf	START_H
+	incf	START_H,F
 ;prog.bas:20: K = K + 1
 	incf	K,F
 ;prog.bas:18: DO WHILE TWICE(START) < 2000

@@ -36,8 +36,6 @@ SYSCALCTEMPB_H	equ	52
 SYSCALCTEMPX	equ	53
 SYSCALCTEMPX_H	equ	54
 SysDivLoop	equ	55
-SysTemp1	equ	56
-SysTemp1_H	equ	57
 TALL	equ	58
 TALL_H	equ	59
 WIDE	equ	60
@@ -68,16 +66,9 @@ SysForLoop1
 	incf	I,F
 ;prog.bas:26: SUM = SUM + READING
 	movf	READING,W
-	addwf	SUM,W
-	movwf	SysTemp1
-	movf	SUM_H,W
+	addwf	SUM,F
 	btfsc	STATUS,C
-	incf	SUM_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	SUM
-	movf	SysTemp1_H,W
-	movwf	SUM_H
+	incf	SUM_H,F
 ;prog.bas:27: READING = READING + 10
 	movlw	10
 	addwf	READING,F
@@ -150,17 +141,11 @@ SysForLoop1
 	movwf	BACK
 ;prog.bas:36: BACK = BACK - 8
 	movlw	8
-	subwf	BACK,W
-	movwf	SysTemp1
+	subwf	BACK,F
 	movlw	0
 	btfss	STATUS,C
 	movlw	1
-	subwf	BACK_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	BACK
-	movf	SysTemp1_H,W
-	movwf	BACK_H
+	subwf	BACK_H,F
 ;prog.bas:37: DIFF = SCALED - 1566
 	movlw	30
 	subwf	SCALED,W

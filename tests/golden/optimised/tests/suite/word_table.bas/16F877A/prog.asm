@@ -42,7 +42,6 @@ SYSCALCTEMPX	equ	58
 SYSCALCTEMPX_H	equ	59
 SYSDIVLOOP	equ	60
 SysTemp1	equ	61
-SysTemp1_H	equ	62
 SysVALUESHandler	equ	63
 SysVALUESHandler_H	equ	64
 TOTAL	equ	65
@@ -258,17 +257,11 @@ SysForLoop3
 	movf	INDF,W
 	movwf	SYSARRAYWORD1_H
 	movf	SYSARRAYWORD1,W
-	addwf	TOTAL,W
-	movwf	SysTemp1
+	addwf	TOTAL,F
 	movf	SYSARRAYWORD1_H,W
 	btfsc	STATUS,C
 	incf	SYSARRAYWORD1_H,W
-	addwf	TOTAL_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	TOTAL
-	movf	SysTemp1_H,W
-	movwf	TOTAL_H
+	addwf	TOTAL_H,F
 ;prog.bas:52: NEXT
 	movlw	9
 	subwf	K,W
