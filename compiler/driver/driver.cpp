@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compiler/backend/banks.h"
+#include "compiler/backend/fsrvalue.h"
 #include "compiler/backend/instructions.h"
 #include "compiler/backend/interruptcontext.h"
 #include "compiler/backend/pages.h"
@@ -182,6 +183,7 @@ void CompileProgram(CompilerState& s) {
   Run(s, UnifySymbolCase);
   // From here on the passes work on the instruction list.
   Run(s, BuildInstructionList);
+  Run(s, TrackIndirectAddress);
   if (s.Verbose) s.console.Print("          Adding bank setting commands ...");
   Run(s, AddBankSelection);
   if (s.Verbose) s.console.EndLine();

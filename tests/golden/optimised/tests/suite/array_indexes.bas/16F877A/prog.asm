@@ -124,21 +124,16 @@ SysForLoop1
 	movlw	7
 	movwf	INDF
 ;prog.bas:39: B(I + 1) = 8
-	movf	I,W
-	addlw	228
-	movwf	FSR
+	incf	FSR,F
 	movlw	8
 	movwf	INDF
 ;prog.bas:40: B(2 + I) = 9
-	movf	I,W
-	addlw	229
-	movwf	FSR
+	incf	FSR,F
 	movlw	9
 	movwf	INDF
 ;prog.bas:41: B(I - 2) = B(I) + B(I + 1)
-	movf	I,W
-	addlw	227
-	movwf	FSR
+	movlw	254
+	addwf	FSR,F
 	movf	INDF,W
 	movwf	SysArrayTemp2
 	movf	I,W
@@ -146,9 +141,8 @@ SysForLoop1
 	movwf	FSR
 	movf	INDF,W
 	movwf	SysArrayTemp3
-	movf	I,W
-	addlw	225
-	movwf	FSR
+	movlw	253
+	addwf	FSR,F
 	movf	SysArrayTemp3,W
 	addwf	SysArrayTemp2,W
 	movwf	INDF

@@ -137,9 +137,8 @@ SysForLoop1
 	movwf	FSR
 	movf	INDF,W
 	movwf	SysArrayTemp1
-	movf	J,W
-	addlw	224
-	movwf	FSR
+	movlw	248
+	addwf	FSR,F
 	movf	SysArrayTemp1,W
 	addwf	TOTAL,W
 	movwf	SysTemp1

@@ -162,11 +162,9 @@ SystemInitialise
 	btfss	STATUS, Z
 	bsf	SIGNED_H,7
 ;prog.bas:44: TOP = BITS.31
-	clrf	SysTemp1
+	clrf	TOP
 	btfsc	BITS_E,7
-	incf	SysTemp1,F
-	movf	SysTemp1,W
-	movwf	TOP
+	incf	TOP,F
 ;prog.bas:45: BIT20 = 0
 	clrf	BIT20
 ;prog.bas:46: BIT21 = 0
