@@ -126,14 +126,19 @@ class IndirectTracker {
   void Run() {
     first_ = std::min(s_.ProgramStart, list_.size());
     highZero_ = IndirectHighStaysZero();
-    Rewrite();
-    Compact();
-    DropTemporaryCopies();
-    Compact();
+    // Loads of known RAM addresses are first left for naming the address; those still
+    // read afterwards may step from the address before.
+    for (bool stepToAddresses : {false, true}) {
+      stepToAddresses_ = stepToAddresses;
+      Rewrite();
+      Compact();
+      DropTemporaryCopies();
+      Compact();
+      if (!stepToAddresses) NameConstantElements();
+      for (int round = 0; round < 64 && DropDeadLoads(); round++) Compact();
+      Compact();
+    }
     DropUnusedTemporaries();
-    NameConstantElements();
-    for (int round = 0; round < 64 && DropDeadLoads(); round++) Compact();
-    Compact();
   }
 
  private:
@@ -382,7 +387,7 @@ class IndirectTracker {
       return true;
     }
     // A known RAM address may be named directly; its load then goes as a whole.
-    if (value.base.empty() && highZero_ && IsPlainRam(value.offset)) return false;
+    if (!stepToAddresses_ && value.base.empty() && highZero_ && IsPlainRam(value.offset)) return false;
     if (delta == 1 || delta == 255) {
       if (!DeadAfter(last, kW | flags | kZ)) return false;
       Replace(entries[0], delta == 1 ? "incf" : "decf", fsr_ + ",F");
@@ -678,6 +683,7 @@ class IndirectTracker {
   const std::string fsr_, indf_;
   size_t first_ = 0;
   bool highZero_ = false;
+  bool stepToAddresses_ = false;  // a load of a known RAM address may become a step
   std::set<int> libraryFiles_;
   std::set<std::pair<int, int>> ownLines_;
   std::set<int> registerAddresses_;

@@ -73,13 +73,11 @@ SystemInitialise
 	movlw	7
 	movwf	INDF
 ;prog.bas:27: SMALL(1) = 10
-	movlw	178
-	movwf	FSR
+	incf	FSR,F
 	movlw	10
 	movwf	INDF
 ;prog.bas:28: SMALL(2) = 30
-	movlw	179
-	movwf	FSR
+	incf	FSR,F
 	movlw	30
 	movwf	INDF
 ;prog.bas:29: SMALL(7) = 99
@@ -180,10 +178,7 @@ SysForLoop1
 	movlw	177
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp1
-	movlw	178
-	movwf	FSR
-	movf	SysArrayTemp1,W
+	incf	FSR,F
 	subwf	INDF,W
 	btfss	STATUS, C
 	incf	BAD,F

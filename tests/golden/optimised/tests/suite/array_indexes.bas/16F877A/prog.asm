@@ -194,33 +194,27 @@ SysForLoop1
 	movf	INDF,W
 	movwf	R0
 ;prog.bas:49: R1 = B(1)
-	movlw	228
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	R1
 ;prog.bas:50: R2 = B(2)
-	movlw	229
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	R2
 ;prog.bas:51: R3 = B(3)
-	movlw	230
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	R3
 ;prog.bas:52: R4 = B(4)
-	movlw	231
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	R4
 ;prog.bas:53: R5 = B(5)
-	movlw	232
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	R5
 ;prog.bas:54: R6 = B(6)
-	movlw	233
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	R6
 ;prog.bas:55: R11 = B(11)
@@ -318,8 +312,7 @@ SysForLoop2
 	movf	SYSARRAYWORD1_H,W
 	movwf	W0_H
 ;prog.bas:63: WSUM = W(0) + W(I)
-	movlw	203
-	movwf	FSR
+	decf	FSR,F
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F

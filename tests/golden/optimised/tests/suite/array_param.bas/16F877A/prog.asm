@@ -61,28 +61,23 @@ SystemInitialise
 	movlw	12
 	movwf	INDF
 ;prog.bas:36: READINGS(2) = 30
-	movlw	234
-	movwf	FSR
+	incf	FSR,F
 	movlw	30
 	movwf	INDF
 ;prog.bas:37: READINGS(3) = 7
-	movlw	235
-	movwf	FSR
+	incf	FSR,F
 	movlw	7
 	movwf	INDF
 ;prog.bas:38: READINGS(4) = 45
-	movlw	236
-	movwf	FSR
+	incf	FSR,F
 	movlw	45
 	movwf	INDF
 ;prog.bas:39: READINGS(5) = 44
-	movlw	237
-	movwf	FSR
+	incf	FSR,F
 	movlw	44
 	movwf	INDF
 ;prog.bas:40: READINGS(6) = 3
-	movlw	238
-	movwf	FSR
+	incf	FSR,F
 	movlw	3
 	movwf	INDF
 ;prog.bas:41: LARGEST READINGS, BIGA, PLACEA

@@ -154,8 +154,7 @@ ENDIF2
 	btfsc	STATUS, C
 	goto	ENDIF3
 ;prog.bas:28: IF NumberText(1) = 48 THEN BADDEC = BADDEC + 1
-	movlw	234
-	movwf	FSR
+	incf	FSR,F
 	movlw	48
 	subwf	INDF,W
 	btfsc	STATUS, Z
