@@ -191,11 +191,25 @@ class IndirectTracker {
       const bool relative = list_[i].kind == EntryKind::Instruction &&
                             (list_[i].mnemonic == "goto" || list_[i].mnemonic == "call") &&
                             RelativeJumpDistance(list_[i].operands, distance);
-      if (!relative && !IsComputedJump(list_[i])) continue;
-      // A computed jump's table follows it; a relative jump reaches that many words.
-      const size_t reach = relative ? static_cast<size_t>(std::abs(distance)) + 2 : 260;
+      if (IsComputedJump(list_[i])) MarkTable(i);
+      if (!relative) continue;
+      // A relative jump reaches that many words either way.
+      const size_t reach = static_cast<size_t>(std::abs(distance)) + 2;
       const size_t low = i > reach + first_ ? i - reach : first_;
       for (size_t k = low; k < list_.size() && k <= i + reach; k++) fixed_[k] = true;
+    }
+  }
+
+  // The table after a computed jump: its entries (retlw or goto) keep their places.
+  void MarkTable(size_t jump) {
+    fixed_[jump] = true;
+    for (size_t k = jump + 1; k < list_.size(); k++) {
+      const Instruction& e = list_[k];
+      if (IsCode(e) && !(e.kind == EntryKind::Instruction && (e.mnemonic == "retlw" || e.mnemonic == "goto"))) {
+        fixed_[k] = true;
+        return;
+      }
+      fixed_[k] = true;
     }
   }
 

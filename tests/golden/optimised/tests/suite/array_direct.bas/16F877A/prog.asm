@@ -221,9 +221,7 @@ SysDoLoop_E1
 	movwf	FSR
 	movf	INDF,W
 	movwf	SysArrayTemp1
-	movlw	178
-	movwf	FSR
-	movf	SysArrayTemp1,W
+	incf	FSR,F
 	addwf	SUM,W
 	movwf	SysTemp1
 	movf	INDF,W
@@ -283,9 +281,6 @@ SysForLoop2
 	movlw	5
 	movwf	INDF
 ;prog.bas:60: IF BIG(20) = 5 THEN MIDBIG = MIDBIG - 1
-	movlw	215
-	movwf	FSR
-	movlw	5
 	subwf	INDF,W
 	btfsc	STATUS, Z
 	decf	MIDBIG,F
@@ -314,10 +309,7 @@ SysForLoop2
 	movlw	3
 	movwf	SYSARRAYWORD1_H
 	movlw	32
-	movwf	SYSARRAYWORD1
-	movlw	172
-	movwf	FSR
-	movf	SYSARRAYWORD1,W
+	incf	FSR,F
 	movwf	INDF
 	incf	FSR, F
 	movf	SYSARRAYWORD1_H,W
@@ -330,8 +322,7 @@ SysForLoop2
 	incf	FSR, F
 	movf	INDF,W
 	movwf	SYSARRAYWORD2_H
-	movlw	172
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	SYSARRAYWORD3
 	incf	FSR, F
@@ -353,8 +344,7 @@ SysForLoop2
 	movlw	1
 	subwf	SysTemp1_H,W
 	movwf	SYSARRAYWORD1_H
-	movlw	174
-	movwf	FSR
+	incf	FSR,F
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
@@ -368,15 +358,13 @@ SysForLoop2
 	incf	FSR, F
 	movf	INDF,W
 	movwf	SYSARRAYWORD1_H
-	movlw	172
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	SYSARRAYWORD2
 	incf	FSR, F
 	movf	INDF,W
 	movwf	SYSARRAYWORD2_H
-	movlw	174
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	SYSARRAYWORD3
 	incf	FSR, F
