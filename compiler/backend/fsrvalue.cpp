@@ -2,10 +2,14 @@
 // fsrvalue.h for the rules).
 #include "compiler/backend/fsrvalue.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compiler/backend/instructions.h"
