@@ -754,8 +754,8 @@ TEST(ArrayPassesOnOddInput, FinishWithoutCrashingOrLooping) {
   };
   for (int trial = 0; trial < 300; trial++) {
     CompilerState s;
-    s.SubroutineTable(++s.SubroutineCount, 1) = "SHOW(A, B(), C AS WORD)";
-    s.SubroutineTable(++s.SubroutineCount, 1) = "SHOWX";
+    s.Subroutines.Declare("SHOW(A, B(), C AS WORD)");
+    s.Subroutines.Declare("SHOWX");
     s.StringTable[++s.StringCount] = "text";
     for (int a = 32; a <= 60; a++) s.VariableAddresses[++s.FreeRamCount] = a;
     Lines program;

@@ -67,8 +67,8 @@ TEST(ArraysInGpsim, ElementsSubroutineArraysAndCopyBackAbove255) {
       "PUTN", "BUF(N) = N", " return",
       "BUMP", "V = V+1", " return"};
   for (const std::string& line : program) s.ProgramLines[++s.ProgramLineCount] = line;
-  s.SubroutineTable(++s.SubroutineCount, 1) = "PUTN(BUF(), N)";
-  s.SubroutineTable(++s.SubroutineCount, 1) = "BUMP(V)";
+  s.Subroutines.Declare("PUTN(BUF(), N)");
+  s.Subroutines.Declare("BUMP(V)");
   // Free RAM: 48 bytes of bank 0 and 16 bytes of bank 2.
   for (int a = 0x20; a <= 0x4F; a++) s.VariableAddresses[++s.FreeRamCount] = a;
   for (int a = 0x110; a <= 0x11F; a++) s.VariableAddresses[++s.FreeRamCount] = a;

@@ -1,6 +1,7 @@
 // The start-up code of real chips, decided from their include files and linker scripts.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,55 @@ TEST(Startup, EachChipGetsTheSetUpItsRegistersNeed) {
       {"12C672", {" call 0x7FF", " banksel OSCCAL", " movwf OSCCAL", " movlw 6", " movwf ADCON1", " banksel TMR0"}},
   };
   for (const StartupCase& c : cases) EXPECT_EQ(StartupLines(ModelOf(c.chip)), c.lines) << c.chip;
+}
+
+struct PortsCase {
+  const char* chip;
+  std::set<char> ports;
+  std::vector<std::string> lines;
+};
+
+// When optimising, only the writes that reach a pin of a port the program uses; a chip
+// the table does not list keeps them all once any port is used.
+TEST(Startup, OnlyTheWritesOfTheUsedPortsStay) {
+  const std::vector<std::string> allOf877A = {" movlw 7", " banksel CMCON", " movwf CMCON",
+                                              " movlw 6", " movwf ADCON1",  " banksel TMR0"};
+  const std::vector<PortsCase> cases = {
+      // ADCON1 on PORTA and PORTE, CMCON on PORTA.
+      {"16F877A", {}, {}},
+      {"16F877A", {'B'}, {}},
+      {"16F877A", {'B', 'C', 'D'}, {}},
+      {"16F877A", {'A'}, allOf877A},
+      {"16F877A", {'E'}, {" movlw 6", " banksel ADCON1", " movwf ADCON1", " banksel TMR0"}},
+      {"16F628A", {'B'}, {}},
+      {"16F628A", {'A', 'B'}, {" movlw 7", " movwf CMCON"}},
+      // ANSEL also reaches RB6 and RB7.
+      {"16F88", {'B'}, {" banksel ANSEL", " clrf ANSEL", " banksel TMR0"}},
+      {"16F88", {'A'}, {" movlw 7", " banksel CMCON", " movwf CMCON", " clrf ANSEL", " banksel TMR0"}},
+      // ANSEL on PORTA and PORTC, ANSELH on PORTB and PORTC.
+      {"16F690", {'A'}, {" banksel ANSEL", " clrf ANSEL", " banksel TMR0"}},
+      {"16F690", {'B'}, {" banksel ANSELH", " clrf ANSELH", " banksel TMR0"}},
+      {"16F690", {'C'}, {" banksel ANSEL", " clrf ANSEL", " clrf ANSELH", " banksel TMR0"}},
+      {"16F887", {'B', 'C'}, {" banksel ANSELH", " clrf ANSELH", " banksel TMR0"}},
+      {"16F887", {'E'}, {" banksel ANSEL", " clrf ANSEL", " banksel TMR0"}},
+      {"16F737", {'B'}, {" movlw 15", " banksel ADCON1", " movwf ADCON1", " banksel TMR0"}},
+      // The enhanced core's ANSELx name their port.
+      {"16F1788", {'B'}, {" banksel ANSELB", " clrf ANSELB", " banksel STATUS"}},
+      {"16F1788", {'A', 'C'}, {" banksel ANSELA", " clrf ANSELA", " clrf ANSELC", " banksel STATUS"}},
+      // Not in the table: everything as soon as a port is used; the calibration always.
+      {"12F675", {}, {" call 0x3FF", " banksel OSCCAL", " movwf OSCCAL", " banksel TMR0"}},
+      {"12F675",
+       {'A'},
+       {" call 0x3FF", " banksel OSCCAL", " movwf OSCCAL", " movlw 7", " banksel CMCON", " movwf CMCON",
+        " banksel ANSEL", " clrf ANSEL", " banksel TMR0"}},
+      {"16C71", {'B'}, {" movlw 3", " banksel ADCON1", " movwf ADCON1", " banksel TMR0"}},
+      {"16F72", {'B', 'C'}, {}},
+  };
+  for (const PortsCase& c : cases) {
+    const std::string ports(c.ports.begin(), c.ports.end());
+    EXPECT_EQ(StartupLines(ModelOf(c.chip), c.chip, PortUse{false, c.ports, {}}), c.lines) << c.chip << " " << ports;
+    EXPECT_EQ(StartupLines(ModelOf(c.chip), c.chip, PortUse::Every()), StartupLines(ModelOf(c.chip))) << c.chip;
+  }
 }
 
 TEST(Startup, BitPositionsComeFromTheBitsSections) {

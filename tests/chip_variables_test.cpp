@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compiler/chip/variables.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -60,10 +61,14 @@ TEST(DimList, EntriesAreSplitAtCommasOutsideBrackets) {
       {", W1", false, {}},
       {"", false, {}},
       {"A B(3)", false, {}},
+      {"DIMMER, CASEY", true, {"DIMMER", "CASEY"}},   // names holding keywords
+      {"ALIAS(4), BASE", true, {"ALIAS(4)", "BASE"}},  // and the word AS
+      {"T(2) , U", true, {"T(2)", "U"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> entries;
-    EXPECT_EQ(SplitDimList(c.list, entries), c.ok) << c.list;
+    const Statement record = ReadStatement("DIM " + c.list + " AS WORD");
+    EXPECT_EQ(DimEntries(record, ReadDimParts(record).list, entries), c.ok) << c.list;
     if (c.ok) {
       EXPECT_EQ(entries, c.entries) << c.list;
     }

@@ -148,7 +148,7 @@ TEST(CliUnix, OutputOptionAndIncludeFolders) {
   TempDir dir;
   dir.Write("parts/led.h", "SUB BLINKLED\n SET PORTB.0 ON\nEND SUB\n");
   dir.Write("lib/TIMING.H", "SUB PAUSE\n WAIT 1 ms\nEND SUB\n");
-  dir.Write("prog.bas", "#CHIP 16F84, 4\n#INCLUDE \"led.h\"\n#INCLUDE <timing.h>\nDIR PORTB.0 OUT\nBLINKLED\nPAUSE\n");
+  dir.Write("prog.bas", "#CHIP 16F84, 4\n#INCLUDE \"led.h\"\n#INCLUDE <timing.h>\nDIR PORTB.0 OUT\nBLINKLED\nPAUSE\nBLINKLED\nPAUSE\n");
   Streams missing = RunApart("prog.bas", dir);
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("prog.bas:2: error: Cannot read "), std::string::npos) << missing.err;

@@ -18,7 +18,7 @@ namespace {
 
 // Cycles from the first write of PORTB to the last, less the writing instruction's own:
 // what the lines between two writes take. -1 when the program did not run.
-long PulseCycles(double mhz, const std::string& lines, long cycleLimit) {
+long PulseCycles(double mhz, const std::string& lines, long cycleLimit, const std::string& switches = "") {
   char clock[32];
   std::snprintf(clock, sizeof clock, "%g", mhz);
   bench::TempDir dir;
@@ -26,7 +26,7 @@ long PulseCycles(double mhz, const std::string& lines, long cycleLimit) {
   options.cycleLimit = cycleLimit;
   options.logWrites = {"portb"};
   bench::Run r = bench::CompileAndSimulate(dir, "#chip 16F84, " + std::string(clock) + "\nDIR PORTB.0 OUT\n" + lines,
-                                           options);
+                                           options, switches);
   EXPECT_TRUE(r.Built()) << lines << r.Diagnosis();
   EXPECT_TRUE(r.CompiledCleanly()) << lines << r.compilation.errorLog;
   std::vector<long> cycles;
@@ -128,6 +128,28 @@ TEST(DelayTiming, VariablePulseLengthsKeepTheirUnit) {
 TEST(DelayTiming, MinutesAtTheSlowestAndFastestClock) {
   const Request minute = {"", "WAIT 1 m", 60e6, Bound::Percent, "Delay_M"};
   for (double mhz : {1.0, 20.0}) Measure(minute, mhz);
+}
+
+// Where a unit is a whole number of cycles, a call of the ms and 10ms routines lasts what
+// the plan says to the cycle, from loading the count to the return: the padding of the
+// optimised routines (goto $+1, loops with padding in each turn) as that written with /O0.
+TEST(DelayTiming, WholeCycleUnitsAreExactToTheCycle) {
+  const struct {
+    const char* wait;
+    const char* routine;
+    int count;
+  } waits[] = {{"WAIT 1 ms", "Delay_MS", 1}, {"WAIT 7 ms", "Delay_MS", 7}, {"WAIT 255 ms", "Delay_MS", 255},
+               {"WAIT 3 10ms", "Delay_10MS", 3}};
+  for (double mhz : {1.0, 4.0, 8.0, 16.0, 20.0})
+    for (const auto& w : waits)
+      for (const char* switches : {"", "/O0"}) {
+        const DelayRoutinePlan plan = PlanDelayRoutine(UnitCycles(w.routine, mhz));
+        ASSERT_EQ(plan.fraction, 0) << w.routine << " at " << mhz;
+        const double wanted = RoutineCallCycles(plan, w.count);
+        const long cycles = PulseCycles(mhz, std::string("SET PORTB.0 ON\n") + w.wait + "\nSET PORTB.0 OFF\n",
+                                        static_cast<long>(wanted) + 100000, switches);
+        EXPECT_EQ(cycles, static_cast<long>(wanted)) << w.wait << " at " << mhz << " MHz " << switches;
+      }
 }
 
 // A turn of the us and 10us routines: whole units of the clock, the fewest that leave

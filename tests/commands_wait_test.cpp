@@ -17,11 +17,10 @@ using testing::Lines;
 
 // The body of a generated routine, found by name in the subroutine store.
 Lines RoutineBody(const CompilerState& s, const std::string& name) {
-  for (int r = 1; r <= s.SubroutineCount; r++) {
-    if (s.SubroutineTable(r, 1) != name) continue;
+  for (const Subroutine& routine : s.Subroutines) {
+    if (routine.declaration != name) continue;
     Lines body;
-    for (int i = ValInt(s.SubroutineTable(r, 2)); i <= ValInt(s.SubroutineTable(r, 3)); i++)
-      body.push_back(s.SubroutineLines[i]);
+    for (int i = routine.first; i <= routine.last; i++) body.push_back(s.SubroutineLines[i]);
     return body;
   }
   return {};
@@ -43,16 +42,16 @@ CompilerState WithDelayRoutines(float mhz, bool optimise = true) {
 
 TEST(AddDelayRoutines, SevenRoutinesInOrderWithTheirRanges) {
   CompilerState s = WithDelayRoutines(4);
-  ASSERT_EQ(s.SubroutineCount, 7);
+  ASSERT_EQ(s.Subroutines.Count(), 7);
   const char* names[] = {"Delay_US", "Delay_10US", "Delay_MS", "Delay_10MS", "Delay_S", "Delay_M", "Delay_H"};
   int expectedFirst = 1;
   for (int r = 1; r <= 7; r++) {
-    EXPECT_EQ(s.SubroutineTable(r, 1), names[r - 1]);
-    EXPECT_EQ(s.SubroutineTable(r, 2), IntText(expectedFirst)) << names[r - 1];
-    EXPECT_EQ(s.SubroutineTable(r, 4), "");
-    expectedFirst = ValInt(s.SubroutineTable(r, 3)) + 1;
+    EXPECT_EQ(s.Subroutines.At(r).declaration, names[r - 1]);
+    EXPECT_EQ(s.Subroutines.At(r).first, expectedFirst) << names[r - 1];
+    EXPECT_EQ(s.Subroutines.At(r).file, 0);
+    expectedFirst = s.Subroutines.At(r).last + 1;
   }
-  EXPECT_EQ(s.SubroutineTable(7, 3), IntText(s.SubroutineLineCount));
+  EXPECT_EQ(s.Subroutines.At(7).last, s.SubroutineLineCount);
   EXPECT_EQ(s.ErrorCount, 0);
 }
 
@@ -67,16 +66,16 @@ TEST(AddDelayRoutines, BodiesAt4MHz) {
   EXPECT_EQ(Lines(ms.begin(), ms.begin() + 3), (Lines{"DMS_TURN", " decfsz SysWaitTempMS, F", " goto DMS_FULL"}));
   EXPECT_EQ(ms.back(), " goto DMS_TURN");
   EXPECT_EQ(std::count(ms.begin(), ms.end(), " return"), 1);
-  // Optimised, the 992 cycles of padding come first and serve every turn; a full turn
-  // adds 3 nops after the test. The two padding loops become one.
+  // Optimised, the 992 cycles of padding come first and serve every turn: one loop of
+  // 198 turns of 5 cycles (a goto $+1 in each, two cycles in one word) and a nop; a full
+  // turn adds 3 cycles after the test. The two padding loops of /O0 become one.
   const Lines shared = RoutineBody(WithDelayRoutines(4), "Delay_MS");
-  ASSERT_GE(shared.size(), 8u);
-  EXPECT_EQ(shared.front(), "DMS_TURN");
-  EXPECT_EQ(Lines(shared.end() - 8, shared.end()),
-            (Lines{" decfsz SysWaitTempMS, F", " goto DMS_FULL", " return", "DMS_FULL", " nop", " nop", " nop",
-                   " goto DMS_TURN"}));
-  EXPECT_EQ(std::count(shared.begin(), shared.end(), "DELAYTEMP2 = 2"), 1) << Text(shared);
+  EXPECT_EQ(shared, (Lines{"DMS_TURN", "DELAYTEMP = 198", "DMS_PAD1", " goto $+1", " decfsz DELAYTEMP, F",
+                           " goto DMS_PAD1", " nop", " decfsz SysWaitTempMS, F", " goto DMS_FULL", " return",
+                           "DMS_FULL", " goto $+1", " nop", " goto DMS_TURN"}))
+      << Text(shared);
   EXPECT_EQ(std::count(ms.begin(), ms.end(), "DELAYTEMP2 = 2"), 2) << Text(ms);
+  EXPECT_EQ(Text(ms).find("$+1"), std::string::npos) << "/O0 pads with nop lines";
   // The us routine divides its count by 16 first: a turn is 16 us.
   const Lines us = RoutineBody(s, "Delay_US");
   for (const char* line : {" swapf SysWaitTempUS, F", " movlw 15", " andwf SysWaitTempUS, F", "DUS_ALL",

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "tests/support/bench.h"
+#include "tests/support/guideprograms.h"
 
 namespace {
 
@@ -66,38 +67,12 @@ std::string TestNameFrom(const std::string& heading, int number) {
 
 std::vector<Example> GuideExamples() {
   std::vector<Example> examples;
-  std::ifstream in(GuidePath());
-  std::string line, heading;
-  int lineNumber = 0, number = 0;
-  bool inBlock = false;
-  Example current;
-  while (std::getline(in, line)) {
-    lineNumber++;
-    if (!inBlock && line.rfind("#", 0) == 0 && line.find(' ') != std::string::npos) {
-      heading = line.substr(line.find(' ') + 1);
-      number = 0;
-    }
-    if (!inBlock && Trimmed(line) == "```basic") {
-      inBlock = true;
-      current = Example{TestNameFrom(heading, ++number), lineNumber, ""};
-    } else if (inBlock && Trimmed(line) == "```") {
-      inBlock = false;
-      examples.push_back(current);
-    } else if (inBlock) {
-      current.source += line + "\n";
-    }
-  }
+  for (const bench::GuideBlock& block : bench::GuideBlocks(GuidePath()))
+    examples.push_back({TestNameFrom(block.heading, block.number), block.line, block.source});
   return examples;
 }
 
-bool HasChipLine(const std::string& source) {
-  static const std::regex chip(R"((^|\n)[ \t]*#chip\b)", std::regex::icase);
-  return std::regex_search(source, chip);
-}
-
-std::string Framed(const std::string& source) {
-  return HasChipLine(source) ? source : "#chip 16F84, 4\n" + source;
-}
+std::string Framed(const std::string& source) { return bench::FramedGuideProgram(source); }
 
 struct Expectation {
   std::string variable;

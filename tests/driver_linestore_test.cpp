@@ -106,8 +106,8 @@ TEST(LineStore, TablesGrowAndReadEmptyPastTheEnd) {
   const CompilerState& view = s;
   EXPECT_EQ(view.ProgramLines[999999], "");
   EXPECT_EQ(view.ProgramLines[-1], "");
-  EXPECT_EQ(view.SubroutineTable(500, 2), "");
-  EXPECT_EQ(view.SubroutineTable(1, 9), "");
+  EXPECT_EQ(view.Subroutines.At(500).first, 0);
+  EXPECT_EQ(view.Subroutines.At(0).declaration, "");
 }
 
 struct Routine { int first, last; };
@@ -118,11 +118,7 @@ CompilerState WithRoutines(std::initializer_list<Routine> routines, int lines) {
     s.SubroutineLines[i] = "S" + IntText(i);
   }
   s.SubroutineLineCount = lines;
-  for (const Routine& r : routines) {
-    s.SubroutineCount++;
-    s.SubroutineTable(s.SubroutineCount, 2) = IntText(r.first);
-    s.SubroutineTable(s.SubroutineCount, 3) = IntText(r.last);
-  }
+  for (const Routine& r : routines) s.Subroutines.Declare("", r.first, r.last);
   return s;
 }
 
@@ -132,20 +128,20 @@ TEST(SubroutineStore, InsertAfterLastLineJoinsThatRoutine) {
   EXPECT_EQ(s.SubroutineLineCount, 13);
   EXPECT_EQ(s.SubroutineLines[11], "NEW");
   EXPECT_EQ(s.SubroutineLines[12], "S11");
-  EXPECT_EQ(s.SubroutineTable(1, 2), "5");
-  EXPECT_EQ(s.SubroutineTable(1, 3), "11");
-  EXPECT_EQ(s.SubroutineTable(2, 2), "12");
-  EXPECT_EQ(s.SubroutineTable(2, 3), "13");
+  EXPECT_EQ(s.Subroutines.At(1).first, 5);
+  EXPECT_EQ(s.Subroutines.At(1).last, 11);
+  EXPECT_EQ(s.Subroutines.At(2).first, 12);
+  EXPECT_EQ(s.Subroutines.At(2).last, 13);
 }
 
 TEST(SubroutineStore, DeleteShrinksRoutinesAtOrAfterPosition) {
   CompilerState s = WithRoutines({{5, 10}, {3, 4}}, 10);
   DeleteSubroutineLine(s, 5);
   EXPECT_EQ(s.SubroutineLineCount, 9);
-  EXPECT_EQ(s.SubroutineTable(1, 2), "5");
-  EXPECT_EQ(s.SubroutineTable(1, 3), "9");
-  EXPECT_EQ(s.SubroutineTable(2, 2), "3");
-  EXPECT_EQ(s.SubroutineTable(2, 3), "4");
+  EXPECT_EQ(s.Subroutines.At(1).first, 5);
+  EXPECT_EQ(s.Subroutines.At(1).last, 9);
+  EXPECT_EQ(s.Subroutines.At(2).first, 3);
+  EXPECT_EQ(s.Subroutines.At(2).last, 4);
   EXPECT_EQ(s.SubroutineLines[10], "");
 }
 

@@ -51,16 +51,10 @@ TEST(DriverPasses, RequiredSubroutinesAreCopiedAndEmptied) {
   s.SubroutineLines[1] = " movlw 1";
   s.SubroutineLines[2] = " movwf X";
   s.SubroutineLineCount = 2;
-  s.SubroutineCount = 1;
-  s.SubroutineTable(1, 1) = "SETX";
-  s.SubroutineTable(1, 2) = "1";
-  s.SubroutineTable(1, 3) = "2";
-  s.RequiredSubroutineCount = 2;
-  s.RequiredSubroutines(1, 1) = "SETX";
-  s.RequiredSubroutines(1, 2) = "1";
+  s.Subroutines.Declare("SETX", 1, 2);
+  s.Subroutines.AppendRequired("SETX", 1);
   // Listed twice: the second copy gets an empty body, as the first emptied the lines.
-  s.RequiredSubroutines(2, 1) = "SETX";
-  s.RequiredSubroutines(2, 2) = "1";
+  s.Subroutines.AppendRequired("SETX", 1);
   AddRequiredSubroutines(s);
   std::vector<std::string> expected = {s.StarLine, ";Subroutines included in program", s.StarLine,
                                        "", "SETX", " movlw 1", " movwf X", " return", "", s.StarLine,
@@ -70,9 +64,7 @@ TEST(DriverPasses, RequiredSubroutinesAreCopiedAndEmptied) {
 
 TEST(DriverPasses, RequiredSubroutineWithoutStoreRowGetsEmptyBody) {
   CompilerState s;
-  s.RequiredSubroutineCount = 1;
-  s.RequiredSubroutines(1, 1) = "SYSMISSING";
-  s.RequiredSubroutines(1, 2) = "0";
+  s.Subroutines.Require("SYSMISSING", 0);
   AddRequiredSubroutines(s);
   EXPECT_EQ(Lines(s), (std::vector<std::string>{s.StarLine, ";Subroutines included in program", s.StarLine,
                                                 "", "SYSMISSING", " return", "", s.StarLine}));
@@ -140,9 +132,8 @@ TEST(DriverPasses, UnknownCommandsAreReported) {
   CompilerState s = WithLines({" movlw 5", "; comment", "", "\tnop", "MAIN:", "GOTO MAIN", "SysIfEnd1",
                                "SHOW", " call SHOW", "Target", " goto Target", "FN_ADD", "SysSelectEnd2",
                                "PRINT X", "FOO", "SELECT X"});
-  s.SubroutineCount = 2;
-  s.SubroutineTable(1, 1) = "SHOW";
-  s.SubroutineTable(2, 1) = "FN_ADD(#NR A, B)";
+  s.Subroutines.Declare("SHOW");
+  s.Subroutines.Declare("FN_ADD(#NR A, B)");
   CheckUnknownCommands(s);
   std::vector<std::string> errors;
   for (int i = 1; i <= s.ErrorCount; i++) errors.push_back(s.ErrorMessages[i]);

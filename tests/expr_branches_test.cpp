@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "compiler/expr/condition.h"
-#include "compiler/frontend/statements.h"
 #include "tests/expr_fixture.h"
 
 namespace kestrel {
@@ -132,21 +131,6 @@ TEST(BranchConditions, ConditionJumpBranchesOnlyWhenOptimising) {
       EXPECT_EQ(code, expected) << condition;
     }
   }
-}
-
-// The usage analysis asks this of IF, DO and LOOP lines; WAIT conditions and
-// assignments keep their routines.
-TEST(BranchConditions, UsageLeavesOutTheRoutinesOnlyForBranchLines) {
-  CompilerState s;
-  DeclareNames(s);
-  EXPECT_TRUE(LineComparesByBranches(s, ReadStatement("IF W < 1000 AND A = B THEN")));
-  EXPECT_TRUE(LineComparesByBranches(s, ReadStatement("DO WHILE A <> 1")));
-  EXPECT_TRUE(LineComparesByBranches(s, ReadStatement("LOOP UNTIL W = V")));
-  EXPECT_FALSE(LineComparesByBranches(s, ReadStatement("WAIT UNTIL A = 1")));
-  EXPECT_FALSE(LineComparesByBranches(s, ReadStatement("IF A + 1 = B THEN")));
-  EXPECT_FALSE(LineComparesByBranches(s, ReadStatement("X = A = B")));
-  s.Optimise = false;
-  EXPECT_FALSE(LineComparesByBranches(s, ReadStatement("IF W < 1000 AND A = B THEN")));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(CalculationGolden, WorkedExamples) {
   const Case cases[] = {
       {"A+B", {" movf B,W", " addwf A,W", " movwf SysTemp1"}, "SysTemp1"},
       {"A*3+1",
-       {" movf A,W", " movwf SysCalcTempA", " movlw 3", " movwf SysCalcTempB", " call SysMultSub",
+       {" movf A,W", " movwf SysCalcTempA", " movlw 3", " movwf SysCalcTempB", " call SysMultSubLoop",
         " movf SysCalcTempX,W", " movwf SysTemp1", " movlw 1", " addwf SysTemp1,W", " movwf SysTemp2"},
        "SysTemp2"},
       {"5-X", {" movlw 5", " movwf SysTemp1", " movf X,W", " subwf SysTemp1,W", " movwf SysTemp2"}, "SysTemp2"},
@@ -329,7 +329,14 @@ TEST(CalculationPowersOfTwo, ShiftsAndMasksInsteadOfTheLibrary) {
                       " incf V_H,W", " movwf SysTemp1_H", " clrf SysTemp2", " clrf SysTemp2_H"},
        "SysTemp2"},
       // not powers of two within the width: the library routine
-      {"A*256", 0, {" movf A,W", " movwf SysCalcTempA", " movlw 0", " movwf SysCalcTempB", " call SysMultSub",
+      {"A*256", 0, {" movf A,W", " movwf SysCalcTempA", " movlw 0", " movwf SysCalcTempB", " call SysMultSubLoop",
+                    " movf SysCalcTempX,W", " movwf SysTemp1"},
+       "SysTemp1"},
+      // the loop turns once per bit of SysCalcTempB: a constant below 128 goes there
+      {"5*A", 0, {" movf A,W", " movwf SysCalcTempA", " movlw 5", " movwf SysCalcTempB", " call SysMultSubLoop",
+                  " movf SysCalcTempX,W", " movwf SysTemp1"},
+       "SysTemp1"},
+      {"200*A", 0, {" movlw 200", " movwf SysCalcTempA", " movf A,W", " movwf SysCalcTempB", " call SysMultSubLoop",
                     " movf SysCalcTempX,W", " movwf SysTemp1"},
        "SysTemp1"},
       {"16/A", 0, {" movlw 16", " movwf SysCalcTempA", " movf A,W", " movwf SysCalcTempB", " call SysDivSub",

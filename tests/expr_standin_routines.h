@@ -9,15 +9,16 @@ namespace kestrel::test {
 
 inline const char* kStandInRoutines = R"(
 SysMultSub
- clrf SysCalcTempX
 SysMultSubLoop
+ clrf SysCalcTempX
+SysMultSubCount
  movf SysCalcTempB,F
  btfsc STATUS,Z
  return
  movf SysCalcTempA,W
  addwf SysCalcTempX,F
  decf SysCalcTempB,F
- goto SysMultSubLoop
+ goto SysMultSubCount
 
 SysMultSub16
  clrf SysCalcTempX

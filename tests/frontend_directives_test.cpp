@@ -90,6 +90,22 @@ TEST_F(Directives, FirstSettingWinsExceptConfigWhichCollects) {
   EXPECT_TRUE(f.Errors().empty());
 }
 
+// A directive counts by its whole name: those whose names only begin with a known one
+// are passed over as any unknown directive is, and take nothing from the known one.
+TEST_F(Directives, NamesThatBeginWithADirectivesNameAreOtherDirectives) {
+  Read({"#OSCCAL 52", "#INTOSC", "#CONFIGURE WDT_ON", "#RAMSIZE 20", "#CHIPSET 16F877A, 20",
+        "#DEFINED LED 5", "#DEFINEX Y': 1", "#IFDEFINED LED", "#OSC XT", "#ENDIFS", "#CHIP 16F84, 4", "X = 1"});
+  EXPECT_EQ(f.s.Oscillator, "XT");
+  EXPECT_EQ(f.s.InterruptSetting, "");
+  EXPECT_EQ(f.s.ConfigSetting, "");
+  EXPECT_EQ(f.s.RAMLimit, 0);
+  EXPECT_EQ(f.s.ChipName, "16F84");
+  const std::vector<Define> expected = {{"CHIPNAME", "16F84", ""}, {"CHIPMHZ", "4", ""}, {"OSC", "XT", ""}};
+  EXPECT_EQ(Defines(), expected);
+  EXPECT_EQ(f.Program(), (Lines{"X = 1"}));
+  EXPECT_TRUE(f.Errors().empty());
+}
+
 TEST_F(Directives, SettingsApplyOnlyFromBlocksThatStay) {
   // In the order of their lines: the first #OSC, #INT and #RAM that apply win, and the
   // #CONFIG lines that apply collect. A block inside a removed block goes with it.

@@ -113,5 +113,53 @@ TEST(Lexer, KeywordsAreWholeTokens) {
   EXPECT_EQ(FindOperator(LexLine("A$ = \"a:b\": X = 1"), ":"), 4);
 }
 
+// The directive a line begins with is the name the lexer reads there, and the same
+// name is the line's first token.
+TEST(Lexer, DirectiveAtIsTheWholeNameTheLineBeginsWith) {
+  struct DirectiveCase {
+    const char* line;
+    const char* directive;
+  };
+  const DirectiveCase cases[] = {
+      {"#IFDEF DEBUG", "#IFDEF"},   {"#IFDEFINED DEBUG", "#IFDEFINED"}, {"#ifdef x", "#ifdef"},
+      {"#ENDIF", "#ENDIF"},         {"#ENDIF_X", "#ENDIF_X"},           {"#OSC(HS)", "#OSC"},
+      {"# IFDEF", ""},              {"#1", ""},                         {" #IFDEF X", ""},
+      {"IFDEF X", ""},              {"", ""},
+  };
+  for (const DirectiveCase& c : cases) {
+    EXPECT_EQ(DirectiveAt(c.line), c.directive) << c.line;
+    const std::vector<Token> tokens = LexLine(c.line);
+    if (*c.directive) {
+      EXPECT_EQ(tokens.at(0).text, c.directive) << c.line;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestrel
+
+namespace kestrel {
+namespace {
+
+// The kept tokens are those LexLine gives, offsets and lengths too, whether the line is
+// the one asked for last, another, or a line changed in place since.
+TEST(LastLineTokens, AnswersAsLexLineForEveryLine) {
+  auto Placed = [](const std::vector<Token>& tokens) {
+    std::string out = Shown(tokens);
+    for (const Token& t : tokens) out += " " + std::to_string(t.offset) + "+" + std::to_string(t.length);
+    return out;
+  };
+  LastLineTokens last;
+  std::string line = "IF A = 1 THEN B = 2";
+  const std::string others[] = {"IF A = 1 THEN B = 2", "movwf PORTB", "", "X = 1: REM note", "X = 1: REM note",
+                                "MAIN:", "IF A = 1 THEN B = 2"};
+  for (const std::string& other : others) EXPECT_EQ(Placed(last.Of(other)), Placed(LexLine(other))) << other;
+  EXPECT_EQ(Placed(last.Of(line)), Placed(LexLine(line)));
+  line.replace(line.find("1"), 1, "12");
+  EXPECT_EQ(Placed(last.Of(line)), Placed(LexLine(line)));
+  line = "ELSE";
+  EXPECT_EQ(Placed(last.Of(line)), Placed(LexLine(line)));
+}
+
 }  // namespace
 }  // namespace kestrel

@@ -37,11 +37,11 @@ TEST_F(Loading, WorkedExampleRowByRow) {
                                 "TEXT() = %STRING1%"}));
   EXPECT_EQ(f.s.StringCount, 1);
   EXPECT_EQ(f.s.StringTable[1], "Hello");
-  ASSERT_EQ(f.s.SubroutineCount, 1);
-  EXPECT_EQ(f.s.SubroutineTable(1, 1), "FLASH(N)");
-  EXPECT_EQ(f.s.SubroutineTable(1, 2), "1");
-  EXPECT_EQ(f.s.SubroutineTable(1, 3), "1");
-  EXPECT_EQ(f.s.SubroutineTable(1, 4), " 1");
+  ASSERT_EQ(f.s.Subroutines.Count(), 1);
+  EXPECT_EQ(f.s.Subroutines.At(1).declaration, "FLASH(N)");
+  EXPECT_EQ(f.s.Subroutines.At(1).first, 1);
+  EXPECT_EQ(f.s.Subroutines.At(1).last, 1);
+  EXPECT_EQ(f.s.Subroutines.At(1).file, 1);
   EXPECT_EQ(f.SubroutineStore(), (Lines{"PULSEOUT LED, N"}));
   EXPECT_TRUE(f.Errors().empty());
 }
@@ -181,8 +181,8 @@ TEST_F(Loading, FunctionWhileWendAndDollarRewriting) {
       "wend\n"
       "Name$ = Other$\n");
   EXPECT_EQ(f.Program(), (Lines{"X = 1", "DO WHILE X < 5", "X = X + 1", "LOOP", "NAME() = OTHER()"}));
-  ASSERT_EQ(f.s.SubroutineCount, 1);
-  EXPECT_EQ(f.s.SubroutineTable(1, 1), "FN_ADD(A, B)");
+  ASSERT_EQ(f.s.Subroutines.Count(), 1);
+  EXPECT_EQ(f.s.Subroutines.At(1).declaration, "FN_ADD(A, B)");
   EXPECT_EQ(f.SubroutineStore(), (Lines{"ADD = A + B", "EXIT SUB"}));
 }
 
@@ -197,18 +197,18 @@ TEST_F(Loading, SubBookkeepingAndItsErrors) {
       "c = 1\n"
       "end sub\n"
       "main = 1\n");
-  ASSERT_EQ(f.s.SubroutineCount, 3);
+  ASSERT_EQ(f.s.Subroutines.Count(), 3);
   // A SUB line is not split: its colon stays in the name.
-  EXPECT_EQ(f.s.SubroutineTable(1, 1), "ONE: X = 1");
-  EXPECT_EQ(f.s.SubroutineTable(1, 2), "1");
-  EXPECT_EQ(f.s.SubroutineTable(1, 3), "");
-  EXPECT_EQ(f.s.SubroutineTable(2, 1), "TWO");
-  EXPECT_EQ(f.s.SubroutineTable(2, 2), "2");
-  EXPECT_EQ(f.s.SubroutineTable(2, 3), "3");
-  EXPECT_EQ(f.s.SubroutineTable(3, 1), "UNCLOSED");
-  EXPECT_EQ(f.s.SubroutineTable(3, 2), "4");
-  EXPECT_EQ(f.s.SubroutineTable(3, 3), "");
-  EXPECT_EQ(f.s.SubroutineTable(3, 4), " 2");
+  EXPECT_EQ(f.s.Subroutines.At(1).declaration, "ONE: X = 1");
+  EXPECT_EQ(f.s.Subroutines.At(1).first, 1);
+  EXPECT_EQ(f.s.Subroutines.At(1).last, 0);
+  EXPECT_EQ(f.s.Subroutines.At(2).declaration, "TWO");
+  EXPECT_EQ(f.s.Subroutines.At(2).first, 2);
+  EXPECT_EQ(f.s.Subroutines.At(2).last, 3);
+  EXPECT_EQ(f.s.Subroutines.At(3).declaration, "UNCLOSED");
+  EXPECT_EQ(f.s.Subroutines.At(3).first, 4);
+  EXPECT_EQ(f.s.Subroutines.At(3).last, 0);
+  EXPECT_EQ(f.s.Subroutines.At(3).file, 2);
   EXPECT_EQ(f.SubroutineStore(), (Lines{"A = 1", "B = 1", "C = 1", "X = 2"}));
   EXPECT_EQ(f.Program(), (Lines{"MAIN = 1"}));
   // Each at its SUB line: the main file by its path as given, the included file as the
@@ -219,7 +219,7 @@ TEST_F(Loading, SubBookkeepingAndItsErrors) {
 
 TEST_F(Loading, EndSubWithoutSubOverwritesTheLastRow) {
   Load("sub A\nx = 1\nend sub\ny = 2\nend sub\n");
-  EXPECT_EQ(f.s.SubroutineTable(1, 3), "1");
+  EXPECT_EQ(f.s.Subroutines.At(1).last, 1);
   EXPECT_EQ(f.Program(), (Lines{"Y = 2"}));
   EXPECT_TRUE(f.Errors().empty());
 }
@@ -283,7 +283,7 @@ TEST_F(Loading, FilesLoadInTableOrderAndMissingOnesAreSkipped) {
   Load("#include \"inc.h\"\n#include \"gone.h\"\nmain = 1\n");
   EXPECT_EQ(f.s.SourceFileCount, 4);
   EXPECT_EQ(f.Program(), (Lines{"MAIN = 1", "INC = 1"}));
-  EXPECT_EQ(f.s.SubroutineTable(1, 4), " 4");
+  EXPECT_EQ(f.s.Subroutines.At(1).file, 4);
   EXPECT_EQ(f.Errors(), (Lines{f.s.SourceFile + ":2: Cannot read " + kestrel::JoinPath(f.dir.path(), "GONE.H")}));
 }
 

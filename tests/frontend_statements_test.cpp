@@ -123,7 +123,13 @@ const StatementCase kCases[] = {
     {" goto SysIfEnd1", "Assembler"},
     {" IF A THEN", "Assembler"},
     {"MOVLW 5", "Assembler"},
-    {"#DEFINE LED PORTB.0", "Directive rest=[LED PORTB.0]"},
+    {"#DEFINE LED PORTB.0", "Directive name=[#DEFINE] rest=[LED PORTB.0]"},
+    {"#OSC HS", "Directive name=[#OSC] rest=[HS]"},
+    {"#OSCCAL 52", "Directive name=[#OSCCAL] rest=[52]"},
+    {"#CONFIG WDT_OFF, PWRTE_ON", "Directive name=[#CONFIG] rest=[WDT_OFF, PWRTE_ON]"},
+    {"ONION = 1", "Assignment target=[ONION] op== expression=[1]"},
+    {"DIMMER = 3", "Assignment target=[DIMMER] op== expression=[3]"},
+    {"DIM DIMMER, CASEY AS WORD", "Dim rest=[DIMMER, CASEY AS WORD]"},
     {"", "Empty"},
     // Letter case does not matter.
     {"for i = 1 to 2", "For variable=[i] start=[1] finish=[2] op=="},
@@ -203,6 +209,85 @@ TEST(StatementRecords, LineStoreKeepsEachRecordUntilItsTextChanges) {
   EXPECT_EQ(lines.StatementAt(9).kind, StatementKind::Empty);
   lines.SetOrigin(2, LineOrigin{1, 7});
   EXPECT_EQ(lines.StatementAt(2).tokens.at(0).origin, (LineOrigin{1, 7}));
+}
+
+// The items of a CASE list as "form[text]": value[1], range[3|5], is[> 7].
+std::string ShownItems(const Statement& st) {
+  std::string out;
+  for (const CaseItem& item : CaseItems(st)) {
+    if (!out.empty()) out += " ";
+    switch (item.form) {
+      case CaseItem::Form::Value: out += "value[" + st.Text(item.value) + "]"; break;
+      case CaseItem::Form::Range: out += "range[" + st.Text(item.value) + "|" + st.Text(item.high) + "]"; break;
+      case CaseItem::Form::Comparison: out += "is[" + st.Text(item.value) + "]"; break;
+    }
+  }
+  return out;
+}
+
+TEST(StatementRecords, CaseItemsAreValuesRangesAndComparisons) {
+  const StatementCase cases[] = {
+      {"CASE 1, 3 TO 5, IS > 7", "value[1] range[3|5] is[> 7]"},
+      {"CASE IS{10", "is[{10]"},
+      {"CASE CASEY", "value[CASEY]"},
+      {"CASE TOTAL, ISLAND", "value[TOTAL] value[ISLAND]"},
+      {"CASE TOP TO TOTAL", "range[TOP|TOTAL]"},
+      {"CASE F(1, 2), 3", "value[F(1, 2)] value[3]"},
+      {"CASE \",\", \"A\"", "value[\",\"] value[\"A\"]"},
+      {"CASE 1, , 2", "value[1] value[] value[2]"},
+      {"CASE 1 TO", "range[1|]"},
+      {"CASE IS", "is[]"},
+      {"CASE 2 ;STARTUP1", "value[2]"},
+      {"case is < 3, 4 to 6", "is[< 3] range[4|6]"},
+      {"CASE ELSE", ""},
+      {"CASE ELSEWHERE", "value[ELSEWHERE]"},
+      {"X = 1", ""},
+  };
+  for (const StatementCase& c : cases) EXPECT_EQ(ShownItems(ReadStatement(c.line)), c.shown) << c.line;
+  EXPECT_TRUE(IsCaseElse(ReadStatement("CASE ELSE")));
+  EXPECT_TRUE(IsCaseElse(ReadStatement("case else ;STARTUP2")));
+  EXPECT_FALSE(IsCaseElse(ReadStatement("CASE ELSEWHERE")));
+  EXPECT_FALSE(IsCaseElse(ReadStatement("CASE ELSE, 1")));
+}
+
+TEST(StatementRecords, DimListAndTypeAroundTheWordAs) {
+  const StatementCase cases[] = {
+      {"DIM A, B AS WORD", "list=[A, B] type=[WORD]"},
+      {"DIM X(8) AS WORD", "list=[X(8)] type=[WORD]"},
+      {"DIM BUF(4)", "list=[BUF(4)]"},
+      {"DIM ALIAS, BASE AS STRING * 4", "list=[ALIAS, BASE] type=[STRING * 4]"},
+      {"DIM DIMMER AS LONG", "list=[DIMMER] type=[LONG]"},
+      {"DIM T AS", "list=[T] type=[]"},
+      {"DIMMER = 3", ""},
+  };
+  for (const StatementCase& c : cases) {
+    const Statement st = ReadStatement(c.line);
+    const DimParts parts = ReadDimParts(st);
+    std::string shown;
+    if (st.kind == StatementKind::Dim) shown = "list=[" + st.Text(parts.list) + "]";
+    if (parts.hasAs) shown += " type=[" + st.Text(parts.type) + "]";
+    EXPECT_EQ(shown, c.shown) << c.line;
+  }
+}
+
+TEST(StatementRecords, OnInterruptByItsWholeWords) {
+  struct OnCase {
+    const char* line;
+    bool onInterrupt;
+  };
+  const OnCase cases[] = {
+      {"ON INTERRUPT TIMER0OVERFLOW CALL TICK", true},
+      {"on interrupt Timer0Overflow call Tick", true},
+      {"ON INTERRUPT", true},
+      {"ONION = 1", false},
+      {"ONION INTERRUPT", false},
+      {"ON INTERRUPTS", false},
+      {"ON = INTERRUPT", false},
+      {"SET ON INTERRUPT", false},
+      {"X = 1 ' ON INTERRUPT", false},
+      {"ON: ", false},
+  };
+  for (const OnCase& c : cases) EXPECT_EQ(IsOnInterrupt(ReadStatement(c.line)), c.onInterrupt) << c.line;
 }
 
 }  // namespace

@@ -81,19 +81,7 @@ struct GoldenProgram {
   bool optimised = false;  // compiled without /O0
 };
 
-std::vector<fs::path> FilesIn(const fs::path& folder, bool recursive) {
-  std::vector<fs::path> files;
-  std::error_code ec;
-  if (recursive) {
-    for (const auto& entry : fs::recursive_directory_iterator(folder, ec))
-      if (entry.is_regular_file()) files.push_back(entry.path());
-  } else {
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-      if (entry.is_regular_file()) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
-}
+using bench::FilesIn;
 
 std::string Relative(const fs::path& path) { return fs::relative(path, SourceRoot()).generic_string(); }
 

@@ -46,8 +46,10 @@ long CyclesAfter(const std::string& output, const std::string& marker) {
   return std::regex_search(rest, m, count) ? std::stol(m[1].str()) : -1;
 }
 
+// The nop keeps BENCHSTART off address 0, where gpsim starts without stopping at an
+// execution break (the optimised start-up code may be empty).
 std::string Program(const BenchCase& c, bool withUse) {
-  return "#chip 16F877A, 4\nDIM BENCHWORD AS WORD\n" + c.setup + "BENCHSTART:\n" + (withUse ? c.statement + "\n" : "") +
+  return "#chip 16F877A, 4\nDIM BENCHWORD AS WORD\nnop\n" + c.setup + "BENCHSTART:\n" + (withUse ? c.statement + "\n" : "") +
          "BENCHEND:\nBENCHRESULT = BENCHRESULT\n";
 }
 

@@ -103,11 +103,12 @@ TEST(CompactSerial, ManyStartsShareTheSetUpRoutine) {
 }
 
 // A program that reads NumberText after SerialPrintNumber finds the digits there, as
-// without optimising: it keeps the routine that fills the text.
+// without optimising: it keeps the routine that fills the text (its label stands where
+// the routine is called, or where its one call placed it).
 TEST(CompactSerial, ReadingNumberTextKeepsTheRoutineThatFillsIt) {
   const std::string program =
       "'@serial portc6 9600\n'@expect serial \"305\\r\\n\"\n'@expect DIGITS = 3\n'@expect FIRST = 51\n"
-      "'@expect LAST = 53\n'@expect asm call NUMBERTOTEXT\n'@expect asm call SYSSERIALNEWLINE\n'@cycles 200000\n"
+      "'@expect LAST = 53\n'@expect asm NUMBERTOTEXT\n'@expect asm call SYSSERIALNEWLINE\n'@cycles 200000\n"
       "#chip 16F877A, 4\nSerialStart 9600\nSerialPrintNumber 305\nSerialNewLine\n"
       "DIGITS = NumberText(0)\nFIRST = NumberText(1)\nLAST = NumberText(3)\nWAIT 5 ms\n";
   for (const std::string& failure : RunSerialCase("", program)) ADD_FAILURE() << failure;
@@ -233,12 +234,13 @@ TEST(CompactAdc, ConstantChannelReadsInEveryPlace) {
 
 // A program that declares SerialPrintNumber or PWMDuty itself has its own routine
 // called, not the compact one; SerialNewLine, which it leaves to the library, still
-// takes the compact form.
+// takes the compact form. PWMStart comes twice, so that its period routine is called and
+// not placed at a single call.
 TEST(CompactForms, TheProgramsOwnRoutinesStandInstead) {
   const std::string program =
       "'@serial portc6 9600\n'@expect serial \"\\r\\n\"\n'@expect PRINTED = 5\n'@expect DUTY = 9\n"
       "'@expect asm call SYSSERIALNEWLINE\n'@expect asm call SYSPWMPERIOD\n'@cycles 200000\n"
-      "#chip 16F877A, 4\nSerialStart 9600\nSerialPrintNumber 5\nSerialNewLine\nPWMStart 1, 4000\n"
+      "#chip 16F877A, 4\nSerialStart 9600\nSerialPrintNumber 5\nSerialNewLine\nPWMStart 1, 4000\nPWMStart 1, 4000\n"
       "PWMDuty 1, 9\nWAIT 5 ms\nEND\n"
       "SUB SerialPrintNumber(V AS WORD)\n  PRINTED = V\nEND SUB\n"
       "SUB PWMDuty(C, L)\n  DUTY = L\nEND SUB\n";

@@ -203,10 +203,10 @@ TEST(HostileInput, FunctionNamesInAssemblerLinesAreNotCalls) {
   // parameters (an error), as did every library instruction naming an operand F or W.
   bench::TempDir dir;
   bench::Compilation c = bench::Compile(
-      dir, kChip + "X = TOTAL(2)\nmovf TOTAL, W\nFUNCTION TOTAL(A)\nTOTAL = A + 1\nEND FUNCTION\n");
+      dir, kChip + "X = TOTAL(2)\nY = TOTAL(3)\nmovf TOTAL, W\nFUNCTION TOTAL(A)\nTOTAL = A + 1\nEND FUNCTION\n");
   ASSERT_FALSE(c.hung);
   EXPECT_EQ(c.run.status, 0) << c.errorLog;
-  EXPECT_EQ(Occurrences(c.asmText, "call\tFN_TOTAL"), 1) << c.asmText;
+  EXPECT_EQ(Occurrences(c.asmText, "call\tFN_TOTAL"), 2) << c.asmText;
 }
 
 TEST(HostileInput, DeepBracketsAreRefusedBeforeTheyExhaustTheStack) {

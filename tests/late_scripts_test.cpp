@@ -37,19 +37,16 @@ TEST(RunScripts, RemovesBlocksFromProgramAndSubroutinesAndRunsThem) {
   CompilerState s;
   Define(s, "CHIPMHZ", "4");
   SetLines(s, {"A = 1", "#SCRIPT", "X = 5", "#ENDSCRIPT", "#SCRIPT", "Y = CHIPMHZ", "#ENDSCRIPT", "B = 2"});
-  s.SubroutineCount = 1;
-  s.SubroutineTable(1, 1) = "INIT";
-  s.SubroutineTable(1, 2) = "1";
-  s.SubroutineTable(1, 3) = "5";
+  s.Subroutines.Declare("INIT", 1, 5);
   const Lines_ store = {"movlw 1", "#SCRIPT", "#SCRIPT", "Z = 7", "#ENDSCRIPT", "NEXT"};
   for (const std::string& line : store) s.SubroutineLines[++s.SubroutineLineCount] = line;
-  s.SubroutineTable(1, 3) = "6";
+  s.Subroutines.SetLast(1, 6);
   RunScripts(s);
   EXPECT_EQ(Lines(s), (Lines_{"A = 1", "B = 2"}));
   EXPECT_EQ(s.SubroutineLineCount, 2);
   EXPECT_EQ(s.SubroutineLines[1], "movlw 1");
   EXPECT_EQ(s.SubroutineLines[2], "NEXT");
-  EXPECT_EQ(s.SubroutineTable(1, 3), "2");
+  EXPECT_EQ(s.Subroutines.At(1).last, 2);
   EXPECT_EQ(DefineValue(s, "X"), "5");
   EXPECT_EQ(DefineValue(s, "Y"), "4");  // defines are substituted into values
   EXPECT_EQ(DefineValue(s, "Z"), "7");

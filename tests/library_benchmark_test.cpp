@@ -46,8 +46,8 @@ TEST(LibraryBenchmark, PrintsCyclesAndSizeOfEveryRoutine) {
     if (name.size() > 3 && (name.substr(name.size() - 2) == "32" || name.substr(name.size() - 3) == "INT")) continue;
     pending.push_back(std::async(std::launch::async, Measure, std::cref(routine)));
   }
-  // Sixteen routines, and the enhanced core's forms of seven of them.
-  ASSERT_EQ(pending.size(), 23u);
+  // Seventeen routines, and the enhanced core's forms of eight of them.
+  ASSERT_EQ(pending.size(), 25u);
   std::map<std::string, Row> rows;
   for (auto& p : pending) {
     Row row = p.get();
@@ -60,6 +60,7 @@ TEST(LibraryBenchmark, PrintsCyclesAndSizeOfEveryRoutine) {
 
   // The targets of the classic PIC16 routines.
   EXPECT_LT(rows["SYSMULTSUB"].worst, 100);
+  EXPECT_LT(rows["SYSMULTSUBLOOP"].worst, 100);
   EXPECT_LT(rows["SYSDIVSUB"].worst, 150);
   EXPECT_LT(rows["SYSMULTSUB16"].worst, 400);
   EXPECT_LT(rows["SYSDIVSUB16"].worst, 500);

@@ -27,6 +27,7 @@ int Crosswise(int word) { return (word & 255) * 256 + (word >> 8); }
 
 const EnhancedForm kForms[] = {
     {"SYSMULTSUB", false, {kX}, [](int a, int b) { return std::vector<int>{(a * b) & 255}; }},
+    {"SYSMULTSUBLOOP", false, {kX}, [](int a, int b) { return std::vector<int>{(a * b) & 255}; }},
     {"SYSMULTSUB16", true, {kX, kXH},
      [](int a, int b) {
        const int product = static_cast<int>((static_cast<long>(a) * b) & 0xFFFF);

@@ -95,7 +95,9 @@ class RoutineBench {
 
   // Compiles and assembles the program; returns what went wrong, empty when nothing.
   std::string Build() {
-    const std::string source = "#chip " + chip_ + ", 4\nTSTART:\n" + routine_ + "\nTDONE:\n" + copies_ +
+    // The nop keeps TSTART off address 0, where gpsim starts without stopping at an
+    // execution break (the optimised start-up code may be empty).
+    const std::string source = "#chip " + chip_ + ", 4\nnop\nTSTART:\n" + routine_ + "\nTDONE:\n" + copies_ +
                                "GOTO TSTART\n";
     bench::Compilation c = bench::Compile(dir_, source);
     if (c.hung || c.asmText.empty() || !c.errorLog.empty() || !c.warnings.empty())

@@ -267,7 +267,8 @@ TEST(PageSelection, SixThousandWordsOverFourPagesOfThe16F1788) {
 // A jump into pages 4 to 7 also sets PCLATH bit 5: movlp 40 for page 5. gpsim keeps only
 // five bits of PCLATH on this chip, so the call is checked in the listing, not run.
 TEST(PageSelection, ACallIntoPageFiveOfThe16F1788SelectsBitFive) {
-  std::string source = "#chip 16F1788, 4\nX = 1\nFARSUB\nX = X + 1\nEND\n";
+  // Called twice, the SUB stays a routine of its own (one call would place it there).
+  std::string source = "#chip 16F1788, 4\nX = 1\nFARSUB\nX = X + 1\nFARSUB\nEND\n";
   for (int i = 0; i < 11000; i++) source += "nop\n";
   source += "SUB FARSUB\n  X = X + 10\nEND SUB\n";
   const Listed listed = CompileAndList(source);
@@ -285,7 +286,9 @@ TEST(PageSelection, ACallIntoPageFiveOfThe16F1788SelectsBitFive) {
 // Measured against the same program with everything in page 0; the nop lines after END
 // never run and only move the SUB into page 1.
 TEST(PageSelection, CostOfACrossPageCallInCycles) {
-  const std::string loop = "#chip 16F877A, 4\nCOUNT = 0\nFOR I = 1 TO 100\nBUMP\nNEXT\nEND\n";
+  // Two calls a turn keep BUMP a routine of its own (one call would place it there); the
+  // second finds PCLATH on BUMP's page already.
+  const std::string loop = "#chip 16F877A, 4\nCOUNT = 0\nFOR I = 1 TO 100\nBUMP\nBUMP\nNEXT\nEND\n";
   const std::string sub = "SUB BUMP\nCOUNT = COUNT + 1\nEND SUB\n";
   std::string padding;
   for (int i = 0; i < 2100; i++) padding += "nop\n";
@@ -294,7 +297,7 @@ TEST(PageSelection, CostOfACrossPageCallInCycles) {
     bench::TempDir dir;
     const bench::Run run = bench::CompileAndRun(dir, loop + (far ? padding : "") + sub, {"COUNT"});
     ASSERT_TRUE(run.Built() && run.CompiledCleanly()) << run.Diagnosis();
-    EXPECT_EQ(run.Variable("COUNT"), 100);
+    EXPECT_EQ(run.Variable("COUNT"), 200);
     EXPECT_EQ(bench::LabelAddress(run.assembly.listing, "BUMP") / kPage, far);
     cycles[far] = run.sim.cycles;
   }
@@ -361,7 +364,7 @@ TEST(PageSelection, LibraryRoutinesAndStringTableInTheLastPage) {
                                    "'@expect LENGTH = 4\n'@expect FIRST = 76\n'@cycles 3000000\n";
   RunInGpsim({source, expectations, {}});
   const Listed listed = CompileAndList(source);
-  for (const char* routine : {"StringLookup1", "Delay_MS", "Delay_US", "SYSMULTSUB", "SYSMULTSUB16", "SYSDIVSUB", "SYSDIVSUB16", "TONE"}) {
+  for (const char* routine : {"StringLookup1", "Delay_MS", "Delay_US", "SYSMULTSUBLOOP", "SYSMULTSUB16", "SYSDIVSUB", "SYSDIVSUB16", "TONE"}) {
     const int address = bench::LabelAddress(listed.listing, routine);
     EXPECT_EQ(address / kPage, 3) << routine << " at " << address;
   }

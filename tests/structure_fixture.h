@@ -21,15 +21,11 @@ struct Program {
     for (const std::string& line : lines) s.ProgramLines[++s.ProgramLineCount] = line;
   }
   // Appends a routine to the store; returns its row. file is the SourceFiles row, or 0
-  // for a generated routine (empty column 4).
+  // for a generated routine.
   int Routine(const std::string& declaration, const std::vector<std::string>& body, int file = 0) {
-    int row = ++s.SubroutineCount;
-    s.SubroutineTable(row, 1) = declaration;
-    s.SubroutineTable(row, 2) = kestrel::IntText(s.SubroutineLineCount + 1);
+    const int first = s.SubroutineLineCount + 1;
     for (const std::string& line : body) s.SubroutineLines[++s.SubroutineLineCount] = line;
-    s.SubroutineTable(row, 3) = kestrel::IntText(s.SubroutineLineCount);
-    s.SubroutineTable(row, 4) = file > 0 ? " " + kestrel::IntText(file) : "";
-    return row;
+    return s.Subroutines.Declare(declaration, first, s.SubroutineLineCount, file);
   }
   void Define(const std::string& name, const std::string& value, const std::string& file = "") {
     s.Constants.Add(name, value, kestrel::ValInt(file));
@@ -59,8 +55,8 @@ struct Program {
   // The body of a store row, as the driver would copy it.
   std::vector<std::string> Body(int row) const {
     std::vector<std::string> lines;
-    int first = kestrel::ValInt(s.SubroutineTable(row, 2));
-    int last = kestrel::ValInt(s.SubroutineTable(row, 3));
+    int first = s.Subroutines.At(row).first;
+    int last = s.Subroutines.At(row).last;
     for (int i = first; i <= last; i++) lines.push_back(s.SubroutineLines[i]);
     return lines;
   }
@@ -69,16 +65,16 @@ struct Program {
     for (int i = 1; i <= s.ErrorCount; i++) errors.push_back(s.ErrorMessages[i]);
     return errors;
   }
-  // RequiredSubroutines as "name row" texts, in table order.
+  // The required routines as "label row" texts, in list order.
   std::vector<std::string> Required() const {
     std::vector<std::string> rows;
-    for (int r = 1; r <= s.RequiredSubroutineCount; r++)
-      rows.push_back(s.RequiredSubroutines(r, 1) + " " + kestrel::Trim(s.RequiredSubroutines(r, 2)));
+    for (const kestrel::RequiredRoutine& entry : s.Subroutines.Required())
+      rows.push_back(entry.label + " " + kestrel::IntText(entry.row));
     return rows;
   }
   std::vector<std::string> RequiredNames() const {
     std::vector<std::string> names;
-    for (int r = 1; r <= s.RequiredSubroutineCount; r++) names.push_back(s.RequiredSubroutines(r, 1));
+    for (const kestrel::RequiredRoutine& entry : s.Subroutines.Required()) names.push_back(entry.label);
     return names;
   }
 };

@@ -114,9 +114,14 @@ TEST(StructureFunctions, FunctionParametersAreNotCopiedBack) {
   int five = p.Routine("FN_FIVE", {"FIVE = 5"}, 1);
   int show = p.Routine("SHOW(X)", {"X = 1"}, 1);
   kestrel::CompileFunctions(p.s);
-  EXPECT_EQ(p.s.SubroutineTable(add, 1), "FN_ADD(#NR A, B)");
-  EXPECT_EQ(p.s.SubroutineTable(five, 1), "FN_FIVE");
-  EXPECT_EQ(p.s.SubroutineTable(show, 1), "SHOW(X)");
+  EXPECT_EQ(p.s.Subroutines.At(add).declaration, "FN_ADD(#NR A, B)");
+  EXPECT_EQ(p.s.Subroutines.At(five).declaration, "FN_FIVE");
+  EXPECT_EQ(p.s.Subroutines.At(show).declaration, "SHOW(X)");
+  // The call pass reads the mark from the record and still finds the function by name.
+  EXPECT_TRUE(p.s.Subroutines.At(add).byValue);
+  EXPECT_EQ(p.s.Subroutines.At(add).parameters, Lines({"A", "B"}));
+  EXPECT_FALSE(p.s.Subroutines.At(show).byValue);
+  EXPECT_EQ(p.s.Subroutines.Find("FN_ADD"), add);
 }
 
 TEST(StructureFunctions, AFunctionWithParametersUsedWithoutThemIsReported) {

@@ -183,6 +183,7 @@ TEST(StructureProgram, WaitsWithExpressionsAndSecondsCallTheirDelayRoutines) {
       "X = 1\n"
       "wait X + 1 ms\n"
       "wait 1 second\n"
+      "wait 1 second\n"
       "DONE = 5\n"
       "end\n";
   bench::TempDir dir;

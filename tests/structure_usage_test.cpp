@@ -35,8 +35,8 @@ void AddLibrary(Program& p, int file) {
 }
 
 int RowOf(const Program& p, const std::string& name) {
-  for (int row = 1; row <= p.s.SubroutineCount; row++)
-    if (p.s.SubroutineTable(row, 1) == name) return row;
+  for (int row = 1; row <= p.s.Subroutines.Count(); row++)
+    if (p.s.Subroutines.At(row).declaration == name) return row;
   return -1;
 }
 

@@ -16,7 +16,7 @@ using Lines = std::vector<std::string>;
 class SubCalls : public ::testing::Test {
  protected:
   void Declare(const std::string& sub) {
-    s.SubroutineTable(++s.SubroutineCount, 1) = sub;
+    s.Subroutines.Declare(sub);
   }
   void AddArray(const std::string& name, const std::string& address, const std::string& marker = "DIM") {
     const int row = marker == "SUB" ? s.Arrays.AddParameter(name, {}) : s.Arrays.AddDeclared(name, 10, {});
@@ -212,8 +212,8 @@ TEST(ArraysAndSubCalls, ArrayArgumentAndElementsInsideSubroutine) {
   const Lines program = {"DIM DATA(8)", " call FILL DATA(), 4", " call SHOWTEXT %STRING1%", "BASPROGRAMEND",
                          "FILL", "BUF(N) = 0", " return", "SHOWTEXT", "X = T(0)", " return"};
   for (const std::string& line : program) s.ProgramLines[++s.ProgramLineCount] = line;
-  s.SubroutineTable(++s.SubroutineCount, 1) = "FILL(BUF(), N)";
-  s.SubroutineTable(++s.SubroutineCount, 1) = "SHOWTEXT(T())";
+  s.Subroutines.Declare("FILL(BUF(), N)");
+  s.Subroutines.Declare("SHOWTEXT(T())");
   s.StringTable[++s.StringCount] = "Hi";
   for (int a = 32; a <= 111; a++) s.VariableAddresses[++s.FreeRamCount] = a;
   CreateArrays(s);

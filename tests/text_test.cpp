@@ -2,6 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace kestrel {
 namespace {
 
@@ -79,6 +88,69 @@ TEST(NumberText, ValReadsLikeBasic) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
   EXPECT_EQ(ValInt("2.5"), 2);
   EXPECT_EQ(ValInt("3.5"), 4);
+}
+
+// Whole numbers are read without the C library; the value must be the one strtod reads
+// from the same digits, also where the shortcut stops (16 digits and more, a point, an
+// exponent) and for a negative zero.
+TEST(NumberText, ValReadsWholeNumbersAsStrtod) {
+  const char* const texts[] = {
+      "0", "-0", "+0", "7", "-7", "+42", "65535", "-32768", "2147483647", "2147483648", "-2147483649",
+      "999999999999999", "1000000000000000", "9007199254740993", "12345678901234567890", "007",
+      "000000000000000000001", "-000", "12AB", "3E2", "3E", "3E+", "12.", "12.0", "4294967295",
+  };
+  for (const char* text : texts) {
+    const double expected = std::strtod(text, nullptr);
+    EXPECT_EQ(Val(text), expected) << text;
+    EXPECT_EQ(std::signbit(Val(text)), std::signbit(expected)) << text;
+  }
+  EXPECT_EQ(ValInt("123456789012"), std::numeric_limits<int>::max());
+  EXPECT_EQ(ValInt("-123456789012"), std::numeric_limits<int>::min());
+}
+
+// The search without case is the search in capitals, for every start (before the text,
+// inside it, at its end and past it), an empty word, and words longer than the text.
+TEST(TextHelpers, InStrNoCaseFindsWhatTheCapitalsShow) {
+  const char* const texts[] = {"", "a", "movwf PortB", "MOVWF portb,f", "abcABCabc", "x_y x_Y", "\t ;Ab"};
+  const char* const finds[] = {"", "a", "B", "abc", "PORTB", "portb,F", "x_y", " ;", "movwf portb, f"};
+  for (const char* text : texts)
+    for (const char* find : finds)
+      for (int start = -1; start <= static_cast<int>(std::string(text).size()) + 2; start++)
+        EXPECT_EQ(InStrNoCase(text, find, start), InStr(UCase(text), UCase(find), start))
+            << '"' << text << "\" \"" << find << "\" " << start;
+  std::string line = "a Bc bc";
+  Replace(line, "BC", "x");
+  EXPECT_EQ(line, "a x bc");
+}
+
+// Every character, the ones above 127 among them, as the C library tells them in the C
+// locale; and the capitals as UpperChar gives them.
+TEST(TextHelpers, WordCharactersAndCapitalsAsTheCLibraryTellsThem) {
+  std::string all;
+  for (int c = 1; c < 256; c++) all += static_cast<char>(c);
+  std::string upper;
+  for (char c : all) {
+    EXPECT_EQ(ContinuesWord(c), std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_') << int(c);
+    upper += UpperChar(c);
+  }
+  EXPECT_EQ(UCase(all), upper);
+}
+
+// The words are those a stream reads one by one, for blanks, TABs, line ends and the
+// other white space, and the first few of them when a count is given.
+TEST(TextHelpers, WhiteSpaceWordsAsAStreamReadsThem) {
+  const char* const texts[] = {"", "   ", "movwf PORTB", "\tmovlw\tLOW TABLE ", "PORTB EQU H'0006'\r",
+                               "a\vb\fc\nd", " ON INTERRUPT Timer0Overflow CALL Tick", "x,y ;z", "\xe9t\xe9 2"};
+  for (const char* text : texts) {
+    std::istringstream in(text);
+    std::vector<std::string> streamed;
+    for (std::string word; in >> word;) streamed.push_back(word);
+    EXPECT_EQ(WhiteSpaceWords(text), streamed) << text;
+    for (size_t most = 0; most <= 3; most++) {
+      const std::vector<std::string> first(streamed.begin(), streamed.begin() + std::min(most, streamed.size()));
+      EXPECT_EQ(WhiteSpaceWords(text, most), first) << text << " " << most;
+    }
+  }
 }
 
 TEST(TextHelpers, SlicesNeverReadOutside) {

@@ -376,7 +376,7 @@ std::set<std::string> ArithmeticRoutines(const std::string& asmText) {
   static const std::set<std::string> kRoutines = {
       "SYSCOMPEQUAL",   "SYSCOMPNOTEQUAL",   "SYSCOMPLESSTHAN",   "SYSCOMPMORETHAN",   "SYSCOMPLESSOREQUAL",
       "SYSCOMPMOREOREQUAL", "SYSCOMPEQUAL16", "SYSCOMPNOTEQUAL16", "SYSCOMPLESSTHAN16", "SYSCOMPMORETHAN16",
-      "SYSCOMPLESSOREQUAL16", "SYSCOMPMOREOREQUAL16", "SYSMULTSUB", "SYSMULTSUB16", "SYSDIVSUB", "SYSDIVSUB16"};
+      "SYSCOMPLESSOREQUAL16", "SYSCOMPMOREOREQUAL16", "SYSMULTSUB", "SYSMULTSUBLOOP", "SYSMULTSUB16", "SYSDIVSUB", "SYSDIVSUB16"};
   std::set<std::string> found;
   for (const std::string& line : SplitLines(asmText))
     if (kRoutines.count(LabelOf(line))) found.insert(LabelOf(line));
@@ -398,7 +398,7 @@ TEST(UsageFromCode, TheCodeGetsTheRoutinesItCalls) {
       {"X = A = 1\n", {"SYSCOMPEQUAL"}, {"SYSCOMPEQUAL"}, "X", 255},
       {"IF W = 700 THEN X = 5\n", {"SYSCOMPEQUAL16"}, {}, "X", 5},
       {"IF A < 300 THEN X = 6\n", {"SYSCOMPLESSTHAN16"}, {"SYSCOMPLESSTHAN16"}, "X", 6},
-      {"X = A * 3\nW = W * 3\n", {"SYSMULTSUB", "SYSMULTSUB16"}, {"SYSMULTSUB", "SYSMULTSUB16"}, "X", 3},
+      {"X = A * 3\nW = W * 3\n", {"SYSMULTSUB", "SYSMULTSUB16"}, {"SYSMULTSUBLOOP", "SYSMULTSUB16"}, "X", 3},
       {"X = D / 3\nW = W / B\n", {"SYSDIVSUB", "SYSDIVSUB16"}, {"SYSDIVSUB", "SYSDIVSUB16"}, "X", 1},
       {"X = C * 8\nY = D / 2\nZ = D MOD 4\n", {"SYSMULTSUB", "SYSDIVSUB"}, {}, "X", 24},
       {"X = D - 2 * A\n", {"SYSMULTSUB"}, {}, "X", 2},

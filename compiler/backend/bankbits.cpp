@@ -96,8 +96,22 @@ class BankBits {
   std::vector<std::vector<int>> skipsTo_;  // per entry: the skips that land there
   std::vector<bool> tableEntry_;           // where a computed jump may land
   std::vector<int> computedJumps_;
+  std::vector<bool> isComputedJump_;  // per entry: whether computedJumps_ holds it
   std::vector<bool> fixed_;
   std::vector<BankState> in_, out_;
+  // The ways into the computed jumps joined, while none of them has changed: every table
+  // entry asks for it, and a long program has many of both.
+  mutable BankState computedJumpsIn_;
+  mutable bool computedJumpsInKnown_ = false;
+
+  BankState ComputedJumpsIn() const {
+    if (!computedJumpsInKnown_) {
+      computedJumpsIn_ = BankState();
+      for (int from : computedJumps_) computedJumpsIn_ = Join(computedJumpsIn_, in_[from]);
+      computedJumpsInKnown_ = true;
+    }
+    return computedJumpsIn_;
+  }
 
   int NameAddress(const std::string& name) const { return facts_.AddressOf(UCase(Trim(name))); }
 
@@ -286,7 +300,7 @@ class BankBits {
     BankState state;
     if (tableEntry_[i]) {
       if (computedJumps_.empty()) return Unknown();
-      for (int from : computedJumps_) state = Join(state, in_[from]);
+      state = ComputedJumpsIn();
     }
     if (FallsInto(i)) state = Join(state, out_[i - 1]);
     for (int from : jumpsTo_[i]) state = Join(state, in_[from]);
@@ -298,12 +312,16 @@ class BankBits {
     const size_t n = list_.size();
     in_.assign(n, BankState());
     out_.assign(n, BankState());
+    isComputedJump_.assign(n, false);
+    for (int from : computedJumps_) isComputedJump_[from] = true;
+    computedJumpsInKnown_ = false;
     for (bool changed = true; changed;) {
       changed = false;
       for (size_t i = 0; i < n; i++) {
         const BankState in = WayIn(i);
         const BankState out = in.reached ? After(list_[i], in) : in;
         if (!(in == in_[i]) || !(out == out_[i])) changed = true;
+        if (!(in == in_[i]) && isComputedJump_[i]) computedJumpsInKnown_ = false;
         in_[i] = in;
         out_[i] = out;
       }

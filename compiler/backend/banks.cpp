@@ -539,20 +539,27 @@ class BankSelector {
   void Insert() {
     CheckRelativeJumps();
     const int bankBits = BankselWords(s_.Chip, s_.MaxRAM);
-    InstructionList& list = s_.Program;
-    InstructionList out;
-    out.reserve(list.size() + list.size() / 8);
-    std::move(list.begin(), list.begin() + first_, std::back_inserter(out));
+    size_t banksels = 0;
     for (int i = 1; i <= n_; i++) {
       if (s_.Verbose) s_.console.PrintAtColumn(60, IntText(static_cast<long long>(i) * 100 / n_) + "%");
-      Instruction& entry = list[first_ + i - 1];
+      const Instruction& entry = Entry(i);
       s_.CurrentOrigin = entry.origin;
       if (conflict_[i]) AddError(s_, "No bank can be selected for the instruction skipped by: " + WrittenText(entry));
-      if (decisions_[i].banksel != kNoName)
-        out.push_back(AddedEntry(" banksel " + names_[decisions_[i].banksel].name, entry.origin, bankBits));
-      out.push_back(std::move(entry));
+      banksels += decisions_[i].banksel != kNoName;
     }
-    list = std::move(out);
+    // In place, from the end: each entry moves down by the banksels in front of it, and
+    // the list of a long program is not held twice.
+    InstructionList& list = s_.Program;
+    list.reserve(list.size() + banksels);
+    list.resize(list.size() + banksels);
+    size_t to = list.size();
+    for (int i = n_; i >= 1 && banksels > 0; i--) {
+      list[--to] = std::move(list[first_ + i - 1]);
+      if (decisions_[i].banksel == kNoName) continue;
+      const LineOrigin origin = list[to].origin;
+      list[--to] = AddedEntry(" banksel " + names_[decisions_[i].banksel].name, origin, bankBits);
+      banksels--;
+    }
   }
 
   CompilerState& s_;

@@ -4,6 +4,7 @@
 // read into its parts once, the BASIC line it came from, and the program words it fills.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +44,23 @@ bool IsComputedJump(const Instruction& entry);  // a write to PCL, or the enhanc
 // Whether an instruction takes W as an operand (movwf, addwf, addlw ...). The compiler's
 // own routines take nothing in W, so calls and returns do not count.
 bool TakesW(const Instruction& entry);
+// How the assembler reads an instruction's operands.
+enum class OperandKind {
+  None,      // nop, return, clrc ...
+  File,      // f or f,d
+  FileOnly,  // f
+  Bit,       // f,b
+  Literal,   // k
+  Jump,      // a program address: a label, a number or $ +- n
+  Indirect,  // the enhanced core's moviw, movwi, addfsr: FSR0++, 2[FSR1] ...
+};
+// The operand kind of an instruction of the 14-bit core or one of gpasm's
+// pseudo-instructions (clrc, tstf, lgoto ...), and with enhanced of those only the
+// enhanced core has (movlb, lslf, brw ...); nothing for any other word, directives
+// included. Letter case ignored.
+std::optional<OperandKind> InstructionOperands(const std::string& mnemonic, bool enhanced);
 // Whether a mnemonic's first operand is a file register (movwf, addwf, bcf, btfsc, and the
-// enhanced core's addwfc, subwfb, lslf, lsrf and asrf).
+// enhanced core's addwfc, subwfb, lslf, lsrf and asrf); not for gpasm's pseudo-instructions.
 bool TakesFileRegister(const std::string& mnemonic);
 // The first operand in capitals, the file register of a file or bit instruction
 // ("DELAYTEMP, F" gives "DELAYTEMP"), and the operand after the comma in capitals (the

@@ -51,7 +51,7 @@ bool NamesLabel(const Instruction& e, const std::string& label) {
       word += e.operands[i];
       continue;
     }
-    named |= UCase(word) == UCase(label);
+    named |= EqualsNoCase(word, label);
     word.clear();
   }
   return named;
@@ -59,7 +59,7 @@ bool NamesLabel(const Instruction& e, const std::string& label) {
 
 }  // namespace
 
-bool MayEnableInterrupts(const InstructionList& list, const PeepholeFacts& facts) {
+bool MayEnableInterrupts(std::span<const Instruction> list, const PeepholeFacts& facts) {
   for (const Instruction& e : list) {
     if (e.kind != EntryKind::Instruction) continue;
     if (e.mnemonic == "retfie") return true;  // sets GIE
@@ -76,7 +76,8 @@ int DropUnusedInterruptVector(CompilerState& s, const PeepholeFacts& facts) {
   InstructionList& list = s.Program;
   size_t org0 = 0, retfie = 0;
   if (!FindPlaceholderVector(list, org0, retfie)) return 0;
-  const InstructionList rest(list.begin() + static_cast<long>(retfie) + 1, list.end());
+  // The entries after the vector, looked at where they stand.
+  const std::span<const Instruction> rest(list.data() + retfie + 1, list.size() - retfie - 1);
   if (MayEnableInterrupts(rest, facts)) return 0;
   for (const Instruction& e : rest)
     if (IsOrg(e) || NamesLabel(e, kPlaceholderLabel)) return 0;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <sstream>
 
 #include "compiler/driver/text.h"
 
@@ -21,14 +20,6 @@ void DeleteFirst(std::string& text, const std::string& find) {
 std::string ReplaceTabs(std::string text) {
   std::replace(text.begin(), text.end(), '\t', ' ');
   return text;
-}
-
-std::vector<std::string> Words(const std::string& line) {
-  std::istringstream in(ReplaceTabs(line));
-  std::vector<std::string> words;
-  std::string word;
-  while (in >> word) words.push_back(word);
-  return words;
 }
 
 // "FOSC_INTOSCIO" -> {"FOSC", "INTOSCIO"}.
@@ -82,7 +73,7 @@ void ReadRegisters(ChipModel& chip, const std::vector<std::string>& lines) {
 
 // The name in a ";----- ADCON1 Bits ----" heading; "" for other lines.
 std::string BitHeadingRegister(const std::string& line) {
-  const std::vector<std::string> words = Words(line);
+  const std::vector<std::string> words = WhiteSpaceWords(line);
   if (words.size() < 3 || Left(words[0], 6) != ";-----" || words[2] != "Bits") return "";
   return words[1];
 }
@@ -95,7 +86,7 @@ void ReadRegisterBits(ChipModel& chip, const std::vector<std::string>& lines) {
       current = BitHeadingRegister(raw);
       continue;
     }
-    const std::vector<std::string> words = Words(raw);
+    const std::vector<std::string> words = WhiteSpaceWords(raw);
     if (current.empty() || words.size() < 3 || UCase(words[1]) != "EQU") continue;
     const long long position = ReadQuotedHex(words[2]);
     if (position >= 0 && position <= 7) chip.bits.push_back({current, words[0], static_cast<int>(position)});
@@ -195,7 +186,7 @@ ConfigWord& WordNamed(ChipModel& chip, const std::string& name) {
 
 // The name in a ";----- CONFIG2 Options ---" heading; "" when it names none.
 std::string HeadingWordName(const std::string& line) {
-  for (const std::string& word : Words(line))
+  for (const std::string& word : WhiteSpaceWords(line))
     if (IsConfigWordName(word)) return word;
   return "";
 }
@@ -315,7 +306,7 @@ void ReadLinkerScript(ChipModel& chip, const std::vector<std::string>& lines) {
   for (std::string line : lines) {
     size_t comment = line.find("//");
     if (comment != std::string::npos) line.erase(comment);
-    const std::vector<std::string> words = Words(line);
+    const std::vector<std::string> words = WhiteSpaceWords(line);
     if (words.empty()) continue;
     const std::string kind = UCase(words[0]);
     std::vector<ScriptRange>* list = kind == "DATABANK"    ? &chip.dataBanks
@@ -389,9 +380,8 @@ long long ReadQuotedHex(std::string text) {
 // as gpasm compares them: in the letter case of the file.
 void ReadSymbols(ChipModel& chip, const std::vector<std::string>& header) {
   for (const std::string& raw : header) {
-    std::istringstream words(raw);
-    std::string name, directive;
-    if (words >> name >> directive && UCase(directive) == "EQU" && name[0] != ';') chip.symbols.insert(name);
+    const std::vector<std::string> words = WhiteSpaceWords(raw, 2);
+    if (words.size() == 2 && UCase(words[1]) == "EQU" && words[0][0] != ';') chip.symbols.insert(words[0]);
   }
 }
 

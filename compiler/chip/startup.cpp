@@ -2,7 +2,9 @@
 #include "compiler/chip/startup.h"
 
 #include <cstdio>
+#include <optional>
 
+#include "compiler/chip/analogports.h"
 #include "compiler/driver/text.h"
 
 namespace kestrel {
@@ -85,6 +87,30 @@ void AddCalibration(const ChipModel& chip, std::vector<std::string>& lines, int&
   bank = osccal->address / kBankSize;
 }
 
+// The ports named and those of the peripherals used; every port (everyPort) for a
+// peripheral whose pins the chip's table does not know.
+PortUse PortsWithPeripherals(const std::string& chipName, const PortUse& use) {
+  PortUse all = use;
+  for (const std::string& peripheral : use.peripherals) {
+    const std::optional<std::string> ports = PortsOfPeripheral(chipName, peripheral);
+    if (!ports) all.everyPort = true;
+    if (ports) all.ports.insert(ports->begin(), ports->end());
+  }
+  return all;
+}
+
+// Whether the program can see a pin the write makes digital: the write's ports from the
+// chip's table, every port for a register it does not list.
+bool PinsInUse(const std::string& chipName, const std::string& reg, const PortUse& use) {
+  if (use.everyPort) return true;
+  if (use.ports.empty()) return false;
+  const std::optional<std::string> ports = PortsOfAnalogControl(chipName, reg);
+  if (!ports) return true;
+  for (char port : *ports)
+    if (use.ports.count(port)) return true;
+  return false;
+}
+
 }  // namespace
 
 int CalibrationWord(const ChipModel& chip) {
@@ -93,7 +119,10 @@ int CalibrationWord(const ChipModel& chip) {
   return CalibrationAddress(chip);
 }
 
-std::vector<std::string> StartupLines(const ChipModel& chip) {
+std::vector<std::string> StartupLines(const ChipModel& chip) { return StartupLines(chip, "", PortUse::Every()); }
+
+std::vector<std::string> StartupLines(const ChipModel& chip, const std::string& chipName, const PortUse& named) {
+  const PortUse use = PortsWithPeripherals(chipName, named);
   std::vector<std::string> lines;
   if (chip.core != ChipCore::MidRange && chip.core != ChipCore::Enhanced) return lines;
   int bank = 0;  // every reset clears the bank bits
@@ -103,7 +132,7 @@ std::vector<std::string> StartupLines(const ChipModel& chip) {
   AddAnalogInputsOff(chip, writes);
   for (const RegisterWrite& write : writes) {
     const ChipRegister* reg = FindRegister(chip, write.name);
-    if (!reg || reg->address < 0) continue;
+    if (!reg || reg->address < 0 || !PinsInUse(chipName, reg->name, use)) continue;
     if (write.value != 0) lines.push_back(" movlw " + IntText(write.value));
     if (reg->address / kBankSize != bank) lines.push_back(" banksel " + reg->name);
     bank = reg->address / kBankSize;

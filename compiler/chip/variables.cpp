@@ -57,10 +57,10 @@ bool IsKnownType(const std::string& type) {
 // The names of "DIM a, b, c AS type": each name gets the type. A list that is not
 // names separated by commas is reported. Arrays ("BUF(8)") go to arrays: the array
 // pass declares them and checks their type.
-bool ReadDeclaredNames(CompilerState& s, const std::string& statement, std::vector<std::string>& names,
-                       std::vector<std::string>& arrays) {
+bool ReadDeclaredNames(CompilerState& s, const std::string& statement, const Statement& record,
+                       std::vector<std::string>& names, std::vector<std::string>& arrays) {
   std::vector<std::string> entries;
-  if (!ReadDimList(s, statement, entries)) return false;
+  if (!ReadDimList(s, statement, record, entries)) return false;
   for (const std::string& entry : entries) (Contains(entry, "(") ? arrays : names).push_back(entry);
   return true;
 }
@@ -73,43 +73,11 @@ std::string ArrayDeclaration(const std::vector<std::string>& arrays, const std::
   return line + " AS " + type;
 }
 
-// The part of a DIM entry before an array's size: the name.
-std::string EntryName(const std::string& entry) {
-  const int open = InStr(entry, "(");
-  return Trim(open > 0 ? Left(entry, open - 1) : entry);
-}
-
 }  // namespace
 
-bool SplitDimList(const std::string& list, std::vector<std::string>& entries) {
-  entries.clear();
-  int depth = 0;
-  std::string entry;
-  // A blank may stand only around or inside the brackets of an array's size. An array
-  // without a name ("(5)") is left to the array declaration, which reports it.
-  auto take = [&]() {
-    const std::string name = EntryName(entry);
-    if (Trim(entry).empty() || Contains(name, " ")) return false;
-    entries.push_back(Trim(entry));
-    entry.clear();
-    return true;
-  };
-  for (char ch : list) {
-    if (ch == '(') depth++;
-    if (ch == ')') depth--;
-    if (ch == ',' && depth == 0) {
-      if (!take()) return false;
-      continue;
-    }
-    entry += ch;
-  }
-  return take();
-}
-
-bool ReadDimList(CompilerState& s, const std::string& statement, std::vector<std::string>& entries) {
-  const int as = InStr(statement, " AS ");
-  const std::string list = as > 0 ? Mid(statement, 5, as - 5) : Mid(statement, 5);
-  if (SplitDimList(list, entries)) return true;
+bool ReadDimList(CompilerState& s, const std::string& statement, const Statement& record,
+                 std::vector<std::string>& entries) {
+  if (DimEntries(record, ReadDimParts(record).list, entries)) return true;
   AddError(s, "Invalid DIM statement: " + statement + ". It takes a name, or names separated by commas");
   return false;
 }
@@ -126,7 +94,8 @@ void FindDeclaredVariables(CompilerState& s) {
     const Statement& record = s.ProgramLines.StatementAt(index);
     const int as = record.kind == StatementKind::Dim && record.tokens[0].text == "DIM" ? record.WordAt("AS") : -1;
     if (as < 0 || record.tokens[as].text != "AS") continue;
-    const size_t typeAt = record.tokens[as].End();  // the record goes with its line
+    const size_t typeAt = record.tokens[as].End();
+    const Statement declaration = record;  // the line's record goes with it
     SetCurrentLine(s, index);
     DeleteLine(s, index);
     index--;
@@ -138,7 +107,7 @@ void FindDeclaredVariables(CompilerState& s) {
       continue;
     }
     std::vector<std::string> names, arrays;
-    if (!ReadDeclaredNames(s, line, names, arrays)) continue;
+    if (!ReadDeclaredNames(s, line, declaration, names, arrays)) continue;
     if (!arrays.empty()) {
       InsertLine(s, ArrayDeclaration(arrays, type), index + 1);
       index++;  // the array pass reads that line; this one goes on after it

@@ -9,13 +9,12 @@
 
 namespace kestrel {
 
-// The entries of the list of a DIM statement, "A, B" or "BUF(8), N", split at the commas
-// outside brackets and trimmed. False when an entry names nothing or holds a blank
-// outside its brackets ("A B", "A,,B", "A,").
-bool SplitDimList(const std::string& list, std::vector<std::string>& entries);
-// The entries of the DIM statement "DIM list [AS type]"; a malformed list is reported,
-// naming the statement, and gives false.
-bool ReadDimList(CompilerState& s, const std::string& statement, std::vector<std::string>& entries);
+struct Statement;  // compiler/frontend/statements.h
+
+// The entries of the DIM statement "DIM list [AS type]" (its text and its record, see
+// DimEntries); a malformed list is reported, naming the statement, and gives false.
+bool ReadDimList(CompilerState& s, const std::string& statement, const Statement& record,
+                 std::vector<std::string>& entries);
 
 // Declares a variable of the type (BYTE, WORD, INTEGER, LONG, STRING...) in the table,
 // with the bytes above its own that the type has (_H; _H, _U and _E for a LONG). A name

@@ -44,12 +44,10 @@ std::vector<std::string> WordArraysDeclaredInLines(const CompilerState& s) {
   std::vector<std::string> names;
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     const Statement& record = s.ProgramLines.StatementAt(i);
-    if (record.kind != StatementKind::Dim || !record.HasWord("AS")) continue;
-    const std::string& line = s.ProgramLines[i];
-    const int as = InStr(line, " AS ");
-    if (as == 0 || Trim(Mid(line, as + 4)) != "WORD") continue;
+    const DimParts parts = ReadDimParts(record);
+    if (!parts.hasAs || record.Text(parts.type) != "WORD") continue;
     std::vector<std::string> entries;
-    if (!SplitDimList(Mid(line, 5, as - 5), entries)) continue;
+    if (!DimEntries(record, parts.list, entries)) continue;
     for (const std::string& entry : entries)
       if (Contains(entry, "(")) names.push_back(Trim(Left(entry, InStr(entry, "(") - 1)));
   }
@@ -130,9 +128,9 @@ bool ReadArraySize(const std::string& afterBracket, int& size) {
 
 // The element type of an array DIM ("DIM BUF(4) AS WORD" gives WORD, "" for bytes);
 // a type arrays cannot hold is reported and gives false.
-bool ReadElementType(CompilerState& s, const std::string& line, std::string& type) {
-  const int as = InStr(line, " AS ");
-  type = as > 0 ? Trim(Mid(line, as + 4)) : "";
+bool ReadElementType(CompilerState& s, const std::string& line, const Statement& record, std::string& type) {
+  const DimParts parts = ReadDimParts(record);
+  type = parts.hasAs ? record.Text(parts.type) : "";
   if (type == "BYTE") type.clear();
   if (ElementTypeWidth(type) > 0) return true;
   AddError(s, "Invalid DIM statement: " + line + ". The elements of an array are BYTE, WORD, INTEGER or LONG");
@@ -1003,12 +1001,12 @@ namespace {
 
 // A DIM line this pass declares: "DIM list" (arrays and bytes), or "DIM list AS type"
 // that holds arrays alone (the variable declarations left the other lines).
-bool IsArrayDim(const std::string& line, const Statement& record) {
+bool IsArrayDim(const Statement& record) {
   if (record.kind != StatementKind::Dim) return false;
-  const int as = InStr(line, " AS ");
-  if (as == 0) return true;
+  const DimParts parts = ReadDimParts(record);
+  if (!parts.hasAs) return true;
   std::vector<std::string> entries;
-  if (!SplitDimList(Mid(line, 5, as - 5), entries)) return false;
+  if (!DimEntries(record, parts.list, entries)) return false;
   return std::all_of(entries.begin(), entries.end(), [](const std::string& e) { return Contains(e, "("); });
 }
 
@@ -1020,11 +1018,12 @@ void CreateArrays(CompilerState& s) {
   int L = 1;
   while (L <= s.ProgramLineCount) {
     const std::string line = s.ProgramLines[L];
-    if (IsArrayDim(line, s.ProgramLines.StatementAt(L))) {
+    const Statement& record = s.ProgramLines.StatementAt(L);
+    if (IsArrayDim(record)) {
       SetCurrentLine(s, L);
       std::vector<std::string> entries;
       std::string type;
-      if (ReadElementType(s, line, type) && ReadDimList(s, line, entries)) {
+      if (ReadElementType(s, line, record, type) && ReadDimList(s, line, record, entries)) {
         for (const std::string& entry : entries) {
           RecordArray(s, entry, type);
           declaredAt.emplace(Trim(Left(entry, InStr(entry, "(") - 1)), s.CurrentOrigin);

@@ -105,8 +105,8 @@ bool IsExit(const Statement& line, const char* kind) {
 // True when name is a FUNCTION of the program: written alone, it calls the function.
 bool IsFunctionName(const CompilerState& s, const std::string& name) {
   const std::string wanted = "FN_" + UCase(name);
-  for (int row = 1; row <= s.SubroutineCount; row++) {
-    const std::string declaration = UCase(Trim(s.SubroutineTable(row, 1)));
+  for (const Subroutine& routine : s.Subroutines) {
+    const std::string declaration = UCase(Trim(routine.declaration));
     const size_t end = declaration.find_first_of(" (");
     if (declaration.substr(0, end) == wanted) return true;
   }
@@ -123,23 +123,24 @@ bool IsPlainVariable(const CompilerState& s, const std::string& text) {
   return !HasRegister(s.Chip, text) && !IsFunctionName(s, text);
 }
 
-// The tests one item of a CASE stands for, each a condition of one comparison: "IS op
-// value", "low TO high" (two tests, both must hold) or a value. Empty when the item is
-// none of them.
-std::vector<std::string> CaseItemTests(const std::string& selector, const std::string& item) {
-  if (item.empty()) return {};
-  if (StartsWithWord(item, "IS")) {
-    const std::string test = Trim(Mid(item, 3));
-    if (test.empty() || std::string("=~<>{}").find(test[0]) == std::string::npos) return {};
-    return {selector + " " + test};
+// The tests one item of a CASE line stands for, each a condition of one comparison: "IS
+// op value", "low TO high" (two tests, both must hold) or a value. Empty when the item
+// is none of them.
+std::vector<std::string> CaseItemTests(const std::string& selector, const Statement& line, const CaseItem& item) {
+  const std::string value = line.Text(item.value);
+  switch (item.form) {
+    case CaseItem::Form::Comparison:
+      if (value.empty() || std::string("=~<>{}").find(value[0]) == std::string::npos) return {};
+      return {selector + " " + value};
+    case CaseItem::Form::Range: {
+      const std::string high = line.Text(item.high);
+      if (value.empty() || high.empty()) return {};
+      return {selector + " } " + AsOneOperand(value, false), selector + " { " + AsOneOperand(high, false)};
+    }
+    case CaseItem::Form::Value: break;
   }
-  const int to = FindWord(item, "TO");
-  if (to > 0) {
-    const std::string low = Trim(Left(item, to - 1)), high = Trim(Mid(item, to + 2));
-    if (low.empty() || high.empty()) return {};
-    return {selector + " } " + AsOneOperand(low, false), selector + " { " + AsOneOperand(high, false)};
-  }
-  return {selector + " = " + AsOneOperand(item, false)};
+  if (value.empty()) return {};
+  return {selector + " = " + AsOneOperand(value, false)};
 }
 
 // The lines that jump to target when all the tests hold: nested IF blocks, each
@@ -361,13 +362,13 @@ class Lowering {
     // it goes after the THEN of each test.
     const size_t marker = line.find(";STARTUP");
     const std::string tail = marker == std::string::npos ? "" : line.substr(marker);
-    const std::string list = Trim(Mid(line.substr(0, marker), 6));
-    const bool otherwise = Upper(list) == "ELSE";
+    const Statement& record = store_.StatementAt(i);
+    const bool otherwise = IsCaseElse(record);
     if (block->sawElse) return Refuse(s_, store_, i, otherwise ? "Second CASE ELSE in one SELECT CASE! Command:" : "CASE after CASE ELSE! Command:");
     std::vector<std::vector<std::string>> items;
     if (!otherwise) {
-      for (const std::string& item : SplitCaseItems(list)) {
-        items.push_back(CaseItemTests(block->selector, item));
+      for (const CaseItem& item : CaseItems(record)) {
+        items.push_back(CaseItemTests(block->selector, record, item));
         if (items.back().empty()) return Refuse(s_, store_, i, "CASE item not understood, expected a value, a TO b or IS and a comparison! Command:");
       }
     }
@@ -454,9 +455,9 @@ void LowerControlFlow(CompilerState& s) {
   Store program(s, false);
   Lowering(s, program, numbers).Walk(1, [&] { return s.ProgramLineCount; });
   Store routines(s, true);
-  for (int row = 1; row <= s.SubroutineCount; row++) {
+  for (int row = 1; row <= s.Subroutines.Count(); row++) {
     Lowering lowering(s, routines, numbers);
-    lowering.Walk(ValInt(s.SubroutineTable(row, 2)), [&] { return ValInt(s.SubroutineTable(row, 3)); });
+    lowering.Walk(s.Subroutines.At(row).first, [&] { return s.Subroutines.At(row).last; });
   }
 }
 

@@ -25,11 +25,24 @@ long long LevelCapacity(int level) {
   return capacity;
 }
 
-void AppendNops(std::vector<std::string>& lines, long long count) {
+std::string NextLabel(const std::string& prefix, int& labelCount) { return prefix + IntText(++labelCount); }
+
+// How the padding is written: nop lines, or (compact, when optimising) "goto $+1", two
+// cycles in one word, for each two cycles, and loops with such padding in each turn. The
+// goto goes by a number of words: one to a label on the next line would be dropped as a
+// jump that goes nowhere.
+struct Padding {
+  bool compact = false;
+  std::string prefix;  // of the loops' labels
+  int* labelCount = nullptr;
+};
+
+void AppendNops(std::vector<std::string>& lines, long long count, const Padding& pad) {
+  for (; pad.compact && count >= 2; count -= 2) lines.push_back(" goto $+1");
   for (long long i = 0; i < count; i++) lines.push_back(" nop");
 }
 
-std::string NextLabel(const std::string& prefix, int& labelCount) { return prefix + IntText(++labelCount); }
+long long PaddingWords(long long cycles, bool compact) { return compact ? cycles / 2 + cycles % 2 : cycles; }
 
 // "counter = k", then a loop of decfsz and goto around body: 2 + k * (body + 3) - 1 cycles.
 void AppendLoop(std::vector<std::string>& lines, int counter, long long k, const std::vector<std::string>& body,
@@ -41,16 +54,42 @@ void AppendLoop(std::vector<std::string>& lines, int counter, long long k, const
   lines.push_back(" goto " + label);
 }
 
-void AppendExactDelay(std::vector<std::string>& lines, long long cycles, int level, const std::string& prefix,
-                      int& labelCount) {
+// The longest padding inside a compact loop turn, in cycles (two gotos to the next line).
+constexpr long long kLongestTurnPadding = 4;
+
+// One loop on DELAYTEMP with `inside` cycles of padding in each turn: 1 + k * (inside + 3)
+// cycles, then the rest as padding. The padding inside is chosen for the fewest words.
+bool AppendCompactLoop(std::vector<std::string>& lines, long long cycles, const Padding& pad) {
+  long long best = -1, bestWords = 0;
+  for (long long inside = 0; inside <= kLongestTurnPadding; inside++) {
+    const long long k = std::min(kLargestLoad, (cycles - 1) / (inside + 3));
+    if (k < 1) continue;
+    const long long words = 4 + PaddingWords(inside, true) + PaddingWords(cycles - 1 - k * (inside + 3), true);
+    if (best < 0 || words < bestWords) best = inside, bestWords = words;
+  }
+  if (best < 0) return false;
+  const long long k = std::min(kLargestLoad, (cycles - 1) / (best + 3));
+  const std::string label = NextLabel(pad.prefix, *pad.labelCount);
+  std::vector<std::string> body;
+  AppendNops(body, best, pad);
+  AppendLoop(lines, 0, k, body, label);
+  AppendNops(lines, cycles - 1 - k * (best + 3), pad);
+  return true;
+}
+
+void AppendExactDelay(std::vector<std::string>& lines, long long cycles, int level, const Padding& pad) {
+  const std::string& prefix = pad.prefix;
+  int& labelCount = *pad.labelCount;
   if (cycles <= 3) {
-    AppendNops(lines, std::max(0LL, cycles));
+    AppendNops(lines, std::max(0LL, cycles), pad);
     return;
   }
+  if (pad.compact && cycles <= 1 + kLargestLoad * (kLongestTurnPadding + 3) && AppendCompactLoop(lines, cycles, pad))
+    return;
   if (level == 1 || cycles <= LevelCapacity(1)) {
     const long long k = std::min(kLargestLoad, (cycles - 1) / 3);
     AppendLoop(lines, 0, k, {}, NextLabel(prefix, labelCount));
-    AppendNops(lines, cycles - (3 * k + 1));
+    AppendNops(lines, cycles - (3 * k + 1), pad);
     return;
   }
   int inner = 1;
@@ -62,9 +101,9 @@ void AppendExactDelay(std::vector<std::string>& lines, long long cycles, int lev
   const long long body = (cycles - 1) / j - 3;
   const long long rest = cycles - 1 - j * (body + 3);
   std::vector<std::string> block;
-  AppendExactDelay(block, body, inner, prefix, labelCount);
+  AppendExactDelay(block, body, inner, pad);
   AppendLoop(lines, inner, j, block, NextLabel(prefix, labelCount));
-  AppendExactDelay(lines, rest, inner, prefix, labelCount);
+  AppendExactDelay(lines, rest, inner, pad);
 }
 
 // ---- the counted routines ----
@@ -125,10 +164,10 @@ void AppendShift(std::vector<std::string>& lines, const std::string& counter, in
 }
 
 std::vector<std::string> CountedRoutine(const std::string& counter, const std::string& prefix,
-                                        const DelayRoutinePlan& p) {
+                                        const DelayRoutinePlan& p, bool compact) {
   const RoutineCycles c = CyclesOf(p);
   int labels = 0;
-  const std::string pad = prefix + "_PAD";
+  const Padding pad{compact, prefix + "_PAD", &labels};
   const std::string turn = prefix + "_TURN", full = prefix + "_FULL", whole = prefix + "_ALL";
   std::vector<std::string> lines;
   if (p.fraction) lines.push_back("SysWaitFraction = 128");
@@ -142,7 +181,7 @@ std::vector<std::string> CountedRoutine(const std::string& counter, const std::s
   lines.push_back(turn);
   lines.push_back(" decfsz " + counter + ", F");
   lines.push_back(" goto " + full);
-  AppendExactDelay(lines, LastTurnPadding(c, p.shift), kLevels, pad, labels);
+  AppendExactDelay(lines, LastTurnPadding(c, p.shift), kLevels, pad);
   lines.push_back(" return");
   lines.push_back(full);
   if (p.fraction) {
@@ -151,13 +190,13 @@ std::vector<std::string> CountedRoutine(const std::string& counter, const std::s
                                     std::string(" btfsc STATUS, C"), " goto " + next, next})
       lines.push_back(line);
   }
-  AppendExactDelay(lines, FullTurnPadding(c), kLevels, pad, labels);
+  AppendExactDelay(lines, FullTurnPadding(c), kLevels, pad);
   lines.push_back(" goto " + turn);
   if (p.shift) {
     // 256 units: one turn fewer is loaded, and the padding stands for it.
     lines.push_back(whole);
     lines.push_back(counter + " = " + IntText((256 >> p.shift) - 1));
-    AppendExactDelay(lines, WholeCountPadding(c), kLevels, pad, labels);
+    AppendExactDelay(lines, WholeCountPadding(c), kLevels, pad);
     lines.push_back(" goto " + turn);
   }
   return lines;
@@ -169,15 +208,16 @@ std::vector<std::string> CountedRoutine(const std::string& counter, const std::s
 // 3 nops and goto back (2); last turn: the caller's load and call (4), padding, decfsz
 // skipping (2), return (2). Both are the turn's length, as in CountedRoutine.
 std::vector<std::string> SharedPaddingRoutine(const std::string& counter, const std::string& prefix,
-                                              const DelayRoutinePlan& p) {
+                                              const DelayRoutinePlan& p, bool compact) {
   const RoutineCycles c = CyclesOf(p);
   int labels = 0;
+  const Padding pad{compact, prefix + "_PAD", &labels};
   const std::string turn = prefix + "_TURN", full = prefix + "_FULL";
   std::vector<std::string> lines = {turn};
-  AppendExactDelay(lines, LastTurnPadding(c, 0), kLevels, prefix + "_PAD", labels);
+  AppendExactDelay(lines, LastTurnPadding(c, 0), kLevels, pad);
   for (const std::string& line : {" decfsz " + counter + ", F", " goto " + full, std::string(" return"), full})
     lines.push_back(line);
-  AppendNops(lines, FullTurnPadding(c) - LastTurnPadding(c, 0));
+  AppendNops(lines, FullTurnPadding(c) - LastTurnPadding(c, 0), pad);
   lines.push_back(" goto " + turn);
   return lines;
 }
@@ -188,11 +228,7 @@ void AddRoutine(CompilerState& s, const std::string& name, const std::vector<std
     s.SubroutineLineCount++;
     s.SubroutineLines[s.SubroutineLineCount] = line;
   }
-  s.SubroutineCount++;
-  s.SubroutineTable(s.SubroutineCount, 1) = name;
-  s.SubroutineTable(s.SubroutineCount, 2) = IntText(first);
-  s.SubroutineTable(s.SubroutineCount, 3) = IntText(s.SubroutineLineCount);
-  s.SubroutineTable(s.SubroutineCount, 4) = "";
+  s.Subroutines.Declare(name, first, s.SubroutineLineCount);
 }
 
 // The fastest clock the routines are worked out for: far above any of these chips.
@@ -202,7 +238,7 @@ constexpr double kFastestClock = 64;
 
 std::vector<std::string> ExactDelayLines(long long cycles, const std::string& labelPrefix, int& labelCount) {
   std::vector<std::string> lines;
-  AppendExactDelay(lines, std::min(cycles, LevelCapacity(kLevels)), kLevels, labelPrefix, labelCount);
+  AppendExactDelay(lines, std::min(cycles, LevelCapacity(kLevels)), kLevels, Padding{false, labelPrefix, &labelCount});
   return lines;
 }
 
@@ -271,8 +307,8 @@ void AddDelayRoutines(CompilerState& s) {
     const DelayRoutinePlan plan = PlanDelayRoutine(UnitCycles(routine.name, mhz));
     const bool shared = s.Optimise && plan.shift == 0 && plan.fraction == 0;
     AddRoutine(s, routine.name,
-               shared ? SharedPaddingRoutine(routine.counter, routine.prefix, plan)
-                      : CountedRoutine(routine.counter, routine.prefix, plan));
+               shared ? SharedPaddingRoutine(routine.counter, routine.prefix, plan, s.Optimise)
+                      : CountedRoutine(routine.counter, routine.prefix, plan, s.Optimise));
   }
   // A second is ten times 100 ms, exact to the cycle: its own loop adds 34 cycles
   // (7 ppm at 20 MHz, 0.014 % at 1 MHz); minutes and hours repeat seconds likewise.

@@ -5,11 +5,11 @@
 #include <cctype>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "compiler/chip/variables.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 #include "compiler/subs/usage.h"
 
@@ -30,28 +30,11 @@ bool FlagIsReadOnly(const InterruptSource& source) {
   return flag == "RCIF" || flag == "TXIF";
 }
 
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  std::string word;
-  while (in >> word) words.push_back(word);
-  return words;
-}
-
-std::string BaseName(const std::string& declaration) {
-  std::string name = declaration.substr(0, declaration.find('('));
-  return Trim(name.substr(0, name.find(' ')));
-}
-
-// The row of the SubroutineTable whose routine has the name (any case), 0 when none.
-int FindRoutineRow(const CompilerState& s, const std::string& name) {
-  for (int row = 1; row <= s.SubroutineCount; row++)
-    if (EqualsNoCase(BaseName(s.SubroutineTable(row, 1)), name)) return row;
-  return 0;
-}
+// The row of the subroutine table whose routine has the name (any case), 0 when none.
+int FindRoutineRow(const CompilerState& s, const std::string& name) { return s.Subroutines.FindBaseNoCase(name); }
 
 bool HasParameters(const CompilerState& s, int row) {
-  const std::string& declaration = s.SubroutineTable(row, 1);
+  const std::string& declaration = s.Subroutines.At(row).declaration;
   const size_t open = declaration.find('(');
   if (open == std::string::npos) return false;
   return !Trim(declaration.substr(open + 1, declaration.find(')', open) - open - 1)).empty();
@@ -59,7 +42,7 @@ bool HasParameters(const CompilerState& s, int row) {
 
 // A routine of the program's own files (the main file or an #INCLUDE), not of the library.
 bool IsUserRoutine(const CompilerState& s, int row) {
-  const int file = ValInt(s.SubroutineTable(row, 4));
+  const int file = s.Subroutines.At(row).file;
   if (file == 1) return true;
   return file > 1 && file < static_cast<int>(s.IncludedAt.size()) && s.IncludedAt[file].Known();
 }
@@ -73,7 +56,7 @@ std::string KnownEvents() {
 // "ON INTERRUPT event CALL sub": its handler, or false after reporting what is wrong.
 bool ReadOnInterrupt(CompilerState& s, const std::string& line, const std::vector<InterruptSource>& sources,
                      InterruptHandler& handler) {
-  const std::vector<std::string> words = Words(line);
+  const std::vector<std::string> words = WhiteSpaceWords(line);
   if (words.size() != 5 || UCase(words[3]) != "CALL") {
     AddError(s, "ON INTERRUPT takes an event and a SUB, as in ON INTERRUPT Timer0Overflow CALL Tick: " + line);
     return false;
@@ -107,7 +90,7 @@ bool ReadOnInterrupt(CompilerState& s, const std::string& line, const std::vecto
       AddError(s, source->event + " has a handler already (" + other.routine + "): " + line);
       return false;
     }
-  handler = {*source, BaseName(s.SubroutineTable(row, 1)), s.CurrentOrigin};
+  handler = {*source, s.Subroutines.At(row).base, s.CurrentOrigin};
   return true;
 }
 
@@ -129,16 +112,17 @@ std::vector<std::string> MaskingLines(bool on, int& count) {
   return {label, " bcf INTCON, GIE", " btfsc INTCON, GIE", " goto " + label};
 }
 
-// The lines a statement stands for, or false when it is none of the interrupt commands.
-bool InterruptCommandLines(CompilerState& s, const std::string& line, const std::vector<InterruptSource>& sources,
-                           int& maskCount, std::vector<std::string>& lines) {
-  const std::string upper = UCase(Trim(line));
-  if (upper == "INTON" || upper == "INTOFF") {
-    lines = MaskingLines(upper == "INTON", maskCount);
-    return true;
-  }
-  const std::vector<std::string> words = Words(upper);
-  if (words.size() < 2 || words[0] != "ON" || words[1] != "INTERRUPT") return false;
+// The lines a statement (the line and its record) stands for, or false when it is none
+// of the interrupt commands.
+bool InterruptCommandLines(CompilerState& s, const Statement& record, const std::string& line,
+                           const std::vector<InterruptSource>& sources, int& maskCount,
+                           std::vector<std::string>& lines) {
+  for (const char* masking : {"INTON", "INTOFF"})
+    if (record.IsCall(masking) && record.arguments.Empty()) {
+      lines = MaskingLines(record.IsCall("INTON"), maskCount);
+      return true;
+    }
+  if (!IsOnInterrupt(record)) return false;
   InterruptHandler handler;
   lines.clear();
   if (ReadOnInterrupt(s, Trim(line), sources, handler)) {
@@ -217,7 +201,8 @@ void ReplaceCommands(CompilerState& s, Lines& lines, int& count, const std::vect
     if (inSubroutines) SetCurrentSubroutineLine(s, i);
     else SetCurrentLine(s, i);
     std::vector<std::string> replacement;
-    if (!InterruptCommandLines(s, lines[i], sources, maskCount, replacement)) continue;
+    const Statement& record = lines.StatementAt(i);
+    if (!InterruptCommandLines(s, record, lines.Get(i), sources, maskCount, replacement)) continue;
     lines[i] = replacement.empty() ? ";" + lines[i] : replacement[0];
     for (size_t k = 1; k < replacement.size(); k++) insert(replacement[k], i + static_cast<int>(k));
     i += static_cast<int>(replacement.size()) - 1;
@@ -244,9 +229,9 @@ void ReadInterruptCommands(CompilerState& s) {
   s.CurrentOrigin = {};
   const int catchAll = FindRoutineRow(s, "INTERRUPT");
   if (catchAll != 0) {
-    s.CurrentOrigin = catchAll < static_cast<int>(s.SubroutineOrigins.size()) ? s.SubroutineOrigins[catchAll] : LineOrigin{};
+    s.CurrentOrigin = s.Subroutines.At(catchAll).origin;
     if (HasParameters(s, catchAll)) AddError(s, "The interrupt handler SUB Interrupt cannot take parameters");
-    else s.InterruptCatchAll = BaseName(s.SubroutineTable(catchAll, 1));
+    else s.InterruptCatchAll = s.Subroutines.At(catchAll).base;
     s.CurrentOrigin = {};
   }
   std::stable_sort(s.InterruptHandlers.begin(), s.InterruptHandlers.end(),
@@ -410,8 +395,8 @@ class ProgramWalk {
 // The library's routines (upper case): rows that no file of the program defines.
 std::set<std::string> LibraryRoutines(const CompilerState& s) {
   std::set<std::string> names;
-  for (int row = 1; row <= s.SubroutineCount; row++)
-    if (!IsUserRoutine(s, row)) names.insert(UCase(BaseName(s.SubroutineTable(row, 1))));
+  for (int row = 1; row <= s.Subroutines.Count(); row++)
+    if (!IsUserRoutine(s, row)) names.insert(UCase(s.Subroutines.At(row).base));
   return names;
 }
 
@@ -423,9 +408,9 @@ bool IsWorkingVariable(const std::string& upper, const std::set<std::string>& li
 // Reports a routine that both sides call, at its SUB line (or its label's line).
 void ReportSharedRoutine(CompilerState& s, const ProgramWalk& walk, const std::string& label) {
   const int row = FindRoutineRow(s, label);
-  const bool known = row > 0 && row < static_cast<int>(s.SubroutineOrigins.size());
-  s.CurrentOrigin = known ? s.SubroutineOrigins[row] : s.ProgramLines.OriginAt(walk.LabelLine(label));
-  const std::string name = row > 0 ? BaseName(s.SubroutineTable(row, 1)) : label;
+  const bool known = row > 0 && s.Subroutines.At(row).origin.Known();
+  s.CurrentOrigin = known ? s.Subroutines.At(row).origin : s.ProgramLines.OriginAt(walk.LabelLine(label));
+  const std::string name = row > 0 ? s.Subroutines.At(row).base : label;
   AddError(s, name + " is called both by the main program and by the interrupt handler: an interrupt during " +
                   "the main program's call would overwrite its variables (call it from one side only)");
   s.CurrentOrigin = {};

@@ -2,8 +2,6 @@
 //
 // FOR loops become plain BASIC (assignments, a label, an IF block and a jump) for the
 // later passes; DO loops are compiled straight into labels, condition code and jumps.
-#include "compiler/commands/loops.h"
-
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -292,13 +290,6 @@ void CompileDoLine(CompilerState& s, int j, int loop, ShiftedLines& shifts, std:
 }
 
 }  // namespace
-
-std::string ForLoopTest(const Statement& forLine) {
-  ForParts p = SplitForLine(forLine);
-  if (!p.hasEquals || !p.hasTo) return std::string();
-  MakeStepDownward(p);
-  return TestAtNext(p);
-}
 
 void CompileForLoops(CompilerState& s) {
   const std::vector<int> nextOf = MatchNexts(s);

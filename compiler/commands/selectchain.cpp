@@ -23,6 +23,7 @@
 
 #include "compiler/commands/selecttable.h"
 #include "compiler/driver/text.h"
+#include "compiler/frontend/statements.h"
 
 namespace kestrel {
 
@@ -47,16 +48,17 @@ std::optional<std::vector<std::string>> SelectAsChain(const std::string& selecto
   std::vector<std::vector<int>> cases;
   bool otherwise = false;
   for (const std::string& line : caseLines) {
-    const std::string list = Trim(Mid(Trim(line.substr(0, line.find(";STARTUP"))), 6));
-    if (EqualsNoCase(list, "ELSE")) {
+    const Statement record = ReadStatement(Trim(line));
+    if (IsCaseElse(record)) {
       if (otherwise) return std::nullopt;
       otherwise = true;
       continue;
     }
     if (otherwise) return std::nullopt;  // a CASE after CASE ELSE: reported by the tests one by one
     std::vector<int> values;
-    for (const std::string& item : SplitCaseItems(list)) {
-      const std::optional<int> value = ByteConstant(item);
+    for (const CaseItem& item : CaseItems(record)) {
+      if (item.form != CaseItem::Form::Value) return std::nullopt;
+      const std::optional<int> value = ByteConstant(record.Text(item.value));
       if (!value) return std::nullopt;
       values.push_back(*value);
     }

@@ -32,6 +32,7 @@
 #include "compiler/driver/text.h"
 #include "compiler/expr/operands.h"
 #include "compiler/frontend/blocks.h"
+#include "compiler/frontend/statements.h"
 
 namespace kestrel {
 
@@ -77,16 +78,15 @@ std::optional<Assignment> ConstantAssignment(const CompilerState& s, const std::
   return Assignment{target, *value};
 }
 
-// The values one CASE item stands for: a constant or a range of constants.
-bool AddItemValues(const std::string& item, std::vector<int>& values) {
-  if (StartsWithWord(item, "IS")) return false;
-  const int to = FindWord(item, "TO");
-  if (to <= 0) {
-    const std::optional<int> value = ByteConstant(item);
+// The values one item of a CASE line stands for: a constant or a range of constants.
+bool AddItemValues(const Statement& line, const CaseItem& item, std::vector<int>& values) {
+  if (item.form == CaseItem::Form::Comparison) return false;
+  if (item.form == CaseItem::Form::Value) {
+    const std::optional<int> value = ByteConstant(line.Text(item.value));
     if (value) values.push_back(*value);
     return value.has_value();
   }
-  const std::optional<int> low = ByteConstant(Left(item, to - 1)), high = ByteConstant(Mid(item, to + 2));
+  const std::optional<int> low = ByteConstant(line.Text(item.value)), high = ByteConstant(line.Text(item.high));
   if (!low || !high || *low > *high) return false;
   for (int v = *low; v <= *high; v++) values.push_back(v);
   return true;
@@ -119,14 +119,14 @@ std::optional<TableShape> ReadShape(const CompilerState& s, const std::vector<st
     if (!assignment) return std::nullopt;
     if (shape.target.empty()) shape.target = assignment->target;
     if (!EqualsNoCase(shape.target, assignment->target) || shape.otherwise) return std::nullopt;
-    const std::string list = Trim(Mid(caseLine, 6));
-    if (EqualsNoCase(list, "ELSE")) {
+    const Statement record = ReadStatement(caseLine);
+    if (IsCaseElse(record)) {
       shape.otherwise = assignment->value;
       continue;
     }
     std::vector<int> values;
-    for (const std::string& item : SplitCaseItems(list))
-      if (!AddItemValues(item, values)) return std::nullopt;
+    for (const CaseItem& item : CaseItems(record))
+      if (!AddItemValues(record, item, values)) return std::nullopt;
     for (int v : values) {
       shape.entries.emplace(v, assignment->value);
       shape.caseValues++;
@@ -192,24 +192,6 @@ std::optional<int> ByteConstant(const std::string& text) {
   const double value = ConstantValue(t);
   if (value < 0 || value > 255 || value != std::floor(value)) return std::nullopt;
   return static_cast<int>(value);
-}
-
-std::vector<std::string> SplitCaseItems(const std::string& list) {
-  std::vector<std::string> items;
-  std::string item;
-  int depth = 0;
-  for (char c : list) {
-    if (c == '(') depth++;
-    if (c == ')') depth--;
-    if (c == ',' && depth == 0) {
-      items.push_back(Trim(item));
-      item.clear();
-    } else {
-      item += c;
-    }
-  }
-  items.push_back(Trim(item));
-  return items;
 }
 
 std::optional<std::vector<std::string>> SelectAsTable(CompilerState& s, const std::string& selector,

@@ -13,9 +13,6 @@ namespace kestrel {
 // A whole constant from 0 to 255 written as a number (decimal, 0x or b'...'), or nothing.
 std::optional<int> ByteConstant(const std::string& text);
 
-// The items of a CASE list, split at the commas outside brackets.
-std::vector<std::string> SplitCaseItems(const std::string& list);
-
 // The lines that stand for the CASE lines of a SELECT (body: the lines after SELECT CASE
 // up to, not including, its END SELECT) as a table read, or nothing when the block is not
 // of that kind or a table would not be shorter. selector is a byte variable the lines may

@@ -3,6 +3,7 @@
 // a handler variable that the caller loads with the array's address.
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <vector>
 
 #include "compiler/commands/arrays.h"
@@ -42,16 +43,6 @@ std::string BracketArguments(const std::string& line) {
   return line;
 }
 
-int SubroutineRow(const CompilerState& s, const std::string& name) {
-  for (int r = 1; r <= s.SubroutineCount; r++) {
-    const std::string& declared = s.SubroutineTable(r, 1);
-    const int open = InStr(declared, "(");
-    const std::string declaredName = Trim(open > 0 ? Left(declared, open - 1) : declared);
-    if (declaredName == name) return r;
-  }
-  return 0;
-}
-
 int ParameterCount(const std::string& text) {
   int count = Contains(text, "(") ? 1 : 0;
   for (char c : text)
@@ -69,18 +60,6 @@ std::string WithoutSpaces(const std::string& text) {
 std::string WithoutFinalBracket(std::string text) {
   if (!text.empty() && text.back() == ')') text.pop_back();
   return text;
-}
-
-// The parts of a parameter list between its commas, trimmed.
-std::vector<std::string> SplitAtCommas(const std::string& list) {
-  std::vector<std::string> parts;
-  std::string rest = list;
-  for (int comma = InStr(rest, ","); comma > 0; comma = InStr(rest, ",")) {
-    parts.push_back(Trim(Left(rest, comma - 1)));
-    rest = Mid(rest, comma + 1);
-  }
-  parts.push_back(Trim(rest));
-  return parts;
 }
 
 bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -120,7 +99,7 @@ bool IsExpressionArgument(const std::string& argument) {
 // the result variable, copied back as any variable.
 bool IsFunctionUse(const CompilerState& s, const std::string& argument, const std::string& routine) {
   const std::string label = "FN_" + Trim(argument);
-  return label != routine && SubroutineRow(s, label) != 0;
+  return label != routine && s.Subroutines.Find(label) != 0;
 }
 
 ArgumentKind Classify(const CompilerState& s, const std::string& argument, const std::string& declaration,
@@ -326,19 +305,16 @@ int PassParameters(CompilerState& s, int L, const std::string& routine) {
 
   const int open = InStr(line, "(");
   const std::string name = WithoutSpaces(Mid(line, 7, open - 7));
-  const int row = SubroutineRow(s, name);
+  const int row = s.Subroutines.Find(name);
   if (row == 0) return L + 1;
-  const std::string declaration = s.SubroutineTable(row, 1);
+  const Subroutine& callee = s.Subroutines.At(row);
+  const std::string declaration = callee.declaration;
+  const std::vector<std::string> parameters = callee.parameters;
+  const bool copyBack = !callee.byValue;
 
   std::string calls = WithoutFinalBracket(Trim(Mid(line, open + 1)));
-  std::string declared = Mid(declaration, InStr(declaration, "(") + 1);
-  if (!Contains(declaration, "(")) declared.clear();
-  const bool copyBack = !Contains(declared, "#NR");
-  if (Contains(declared, "#NR")) Replace(declared, "#NR", "");
-  declared = WithoutFinalBracket(Trim(declared));
-
   // Empty lists on both sides make a plain call; one empty side is a wrong count.
-  const bool noArguments = Trim(calls).empty(), noParameters = Trim(declared).empty();
+  const bool noArguments = Trim(calls).empty(), noParameters = parameters.empty();
   if (ParameterCount(line) != ParameterCount(declaration) || noArguments != noParameters) {
     AddError(s, "Incorrect number of parameters: " + line + ". Correct syntax: " + declaration);
     return L + 1;
@@ -347,7 +323,6 @@ int PassParameters(CompilerState& s, int L, const std::string& routine) {
   if (noArguments) return PassNoArguments(s, L, name);
 
   const std::vector<std::string> arguments = SplitAtCommas(calls);
-  const std::vector<std::string> parameters = SplitAtCommas(declared);
   const int count = static_cast<int>(std::min(arguments.size(), parameters.size()));
   s.SpareList.Clear();
   for (int p = 1; p <= count; p++) {
@@ -370,7 +345,7 @@ void SetSubroutineParameters(CompilerState& s) {
   int L = 1;
   while (L <= s.ProgramLineCount) {
     const std::string& line = s.ProgramLines[L];
-    if (!line.empty() && line[0] != ' ' && SubroutineRow(s, Trim(line)) != 0) routine = Trim(line);
+    if (!line.empty() && line[0] != ' ' && s.Subroutines.Find(Trim(line)) != 0) routine = Trim(line);
     L = PassParameters(s, L, routine);
   }
 }

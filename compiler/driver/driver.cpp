@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <map>
+#include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "compiler/backend/banks.h"
 #include "compiler/backend/fsrvalue.h"
+#include "compiler/backend/inlineonce.h"
 #include "compiler/backend/instructions.h"
 #include "compiler/backend/interruptcontext.h"
 #include "compiler/backend/pages.h"
@@ -145,7 +147,7 @@ void CompileProgram(CompilerState& s) {
     VerboseHeading(s, "Adding string lookup tables ...");
     Run(s, AddStringLookupTables);
   }
-  if (s.RequiredSubroutineCount > 0) {
+  if (s.Subroutines.RequiredCount() > 0) {
     VerboseHeading(s, "Adding required subroutines ...");
     Run(s, AddRequiredSubroutines);
   }
@@ -183,6 +185,7 @@ void CompileProgram(CompilerState& s) {
   Run(s, UnifySymbolCase);
   // From here on the passes work on the instruction list.
   Run(s, BuildInstructionList);
+  Run(s, InlineOnceCalledRoutinesOfProgram);
   Run(s, TrackIndirectAddress);
   if (s.Verbose) s.console.Print("          Adding bank setting commands ...");
   Run(s, AddBankSelection);
@@ -194,6 +197,7 @@ void CompileProgram(CompilerState& s) {
   VerboseStep(s, "Optimising instructions ...");
   Run(s, OptimisePeephole);
   Run(s, TrimInterruptContext);
+  Run(s, InlineInterruptHandler);
   VerboseStep(s, "Adding page selection ...");
   Run(s, AddPageSelection);
   Run(s, CheckProgramSize);
@@ -335,23 +339,22 @@ bool EndsInJump(const CompilerState& s) {
 }
 
 void AddRequiredSubroutines(CompilerState& s) {
-  if (s.RequiredSubroutineCount <= 0) return;
+  if (s.Subroutines.RequiredCount() <= 0) return;
   AppendLine(s, s.StarLine);
   AppendLine(s, ";Subroutines included in program");
   AppendLine(s, s.StarLine);
-  for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
-    const std::string name = s.RequiredSubroutines(r, 1);
+  for (const RequiredRoutine& entry : s.Subroutines.Required()) {
+    const std::string& name = entry.label;
     VerboseStep(s, name);
-    int row = ValInt(s.RequiredSubroutines(r, 2));
-    int first = ValInt(s.SubroutineTable(row, 2));
-    int last = ValInt(s.SubroutineTable(row, 3));
+    const int row = entry.row;
+    int first = s.Subroutines.At(row).first;
+    int last = s.Subroutines.At(row).last;
     AppendLine(s, "");
     // The routine's label and return stand for its SUB line.
-    const bool known = row >= 1 && row < static_cast<int>(s.SubroutineOrigins.size());
-    s.CurrentOrigin = known ? s.SubroutineOrigins[row] : LineOrigin{};
+    s.CurrentOrigin = s.Subroutines.At(row).origin;
     AppendLine(s, name);
     // Row 0 stands for a routine that no file defines: it gets an empty body.
-    if (row >= 1 && row <= s.SubroutineCount) {
+    if (row >= 1 && row <= s.Subroutines.Count()) {
       if (first < 1) first = 1;
       if (last > s.SubroutineLineCount) last = s.SubroutineLineCount;
       for (int i = first; i <= last; i++) {
@@ -368,7 +371,7 @@ void AddRequiredSubroutines(CompilerState& s) {
 
 void ReleaseSubroutineStore(CompilerState& s) {
   s.SubroutineLines.Clear();
-  s.RequiredSubroutines.Clear();
+  s.Subroutines.ClearRequired();
 }
 
 void ExpandPlusMinusEquals(CompilerState& s) {
@@ -517,24 +520,23 @@ void ForEachProgramWord(const CompilerState& s, Visit visit) {
 }
 
 // How often each word (upper case) stands in the program lines.
-std::map<std::string, int> WordCounts(const CompilerState& s) {
-  std::map<std::string, int> counts;
+std::unordered_map<std::string, int> WordCounts(const CompilerState& s) {
+  std::unordered_map<std::string, int> counts;
   ForEachProgramWord(s, [&](const std::string& word, int) { counts[word]++; });
   return counts;
 }
 
 // A line of one word that the compiler did not write as a label: nothing jumps to it,
 // it names no routine, and the system's labels start with "Sys".
-bool IsUnknownWord(const CompilerState& s, const std::string& line, const std::map<std::string, int>& counts) {
+bool IsUnknownWord(const CompilerState& s, const std::string& line,
+                   const std::unordered_map<std::string, int>& counts) {
   const std::string upper = UCase(line);
   if (Left(upper, 3) == "SYS" || upper == "BASPROGRAMEND") return false;
   for (char c : upper)
     if (!ContinuesWord(c)) return false;
   auto found = counts.find(upper);
   if (found != counts.end() && found->second > 1) return false;
-  for (int row = 1; row <= s.SubroutineCount; row++)
-    if (UCase(Trim(s.SubroutineTable(row, 1).substr(0, s.SubroutineTable(row, 1).find('(')))) == upper) return false;
-  return true;
+  return s.Subroutines.FindNoCase(upper) == 0;
 }
 
 constexpr int kMaxBracketDepth = 256;
@@ -564,13 +566,17 @@ void RefuseDeepBracketsIn(CompilerState& s, TextList& lines, int count) {
 // or empty. Anything else is a statement that no pass knew, which gpasm would reject or
 // misread: a one-word line that is no label would become one, and do nothing.
 void CheckUnknownCommands(CompilerState& s) {
-  const std::map<std::string, int> counts = WordCounts(s);
+  // The words of the whole program are counted when a line of one word first asks.
+  std::optional<std::unordered_map<std::string, int>> counts;
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     const std::string& line = s.ProgramLines[i];
     SetCurrentLine(s, i);
     if (line.empty() || line[0] == ' ' || line[0] == '\t' || line[0] == ';') continue;
     if (s.ProgramLines.StatementAt(i).kind == StatementKind::Goto || line.back() == ':') continue;
-    if (line.find_first_of(" \t") == std::string::npos && !IsUnknownWord(s, line, counts)) continue;
+    if (line.find_first_of(" \t") == std::string::npos) {
+      if (!counts) counts = WordCounts(s);
+      if (!IsUnknownWord(s, line, *counts)) continue;
+    }
     AddError(s, "Unknown command: " + line);
   }
 }
@@ -602,19 +608,21 @@ void OptimiseVariableClears(CompilerState& s) {
   const std::string zero = FormatOutputLine(" movlw 0"), store = FormatOutputLine(" movwf ");
   const std::set<std::pair<int, int>> own = OwnInstructionLines(s);
   InstructionList& list = s.Program;
-  InstructionList out;
-  out.reserve(list.size());
+  // In place: entries before kept are the result so far, which never reaches entry i.
+  size_t kept = 0;
   for (size_t i = 0; i < list.size(); i++) {
-    if (i + 1 < list.size() && list[i].text == zero && (out.empty() || !IsSkip(out.back())) &&
+    if (i + 1 < list.size() && list[i].text == zero && (kept == 0 || !IsSkip(list[kept - 1])) &&
         !own.count({list[i].origin.file, list[i].origin.line}) &&
         Left(list[i + 1].text, static_cast<int>(store.size())) == store && !WTakenAfter(list, i + 1)) {
-      out.push_back(ReadInstruction("\tclrf" + list[i + 1].text.substr(store.size() - 1), list[i].origin, 0));
+      Instruction clear = ReadInstruction("\tclrf" + list[i + 1].text.substr(store.size() - 1), list[i].origin, 0);
+      list[kept++] = std::move(clear);
       i++;
       continue;
     }
-    out.push_back(std::move(list[i]));
+    if (kept != i) list[kept] = std::move(list[i]);
+    kept++;
   }
-  list = std::move(out);
+  list.resize(kept);
 }
 
 }  // namespace kestrel

@@ -106,18 +106,16 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
   std::ifstream in(ResolvePath(path), std::ios::binary);
   if (!in) return false;
   std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string line;
+  // Lines end at CR, LF or CR LF; a last line without an end counts when it holds text.
+  size_t start = 0;
   for (size_t i = 0; i < content.size(); i++) {
-    char c = content[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(line);
-      line.clear();
-      if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') i++;
-    } else {
-      line += c;
-    }
+    const char c = content[i];
+    if (c != '\r' && c != '\n') continue;
+    lines.emplace_back(content, start, i - start);
+    if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') i++;
+    start = i + 1;
   }
-  if (!line.empty()) lines.push_back(line);
+  if (start < content.size()) lines.emplace_back(content, start, content.size() - start);
   return true;
 }
 

@@ -49,26 +49,12 @@ void AppendSubroutineLine(CompilerState& s, const std::string& text) {
 
 void InsertSubroutineLine(CompilerState& s, const std::string& text, int position) {
   position = InsertCounted(s.SubroutineLines, s.SubroutineLineCount, text, position, s.CurrentOrigin);
-  for (int j = 1; j <= s.SubroutineCount; j++) {
-    int first = ValInt(s.SubroutineTable(j, 2));
-    int last = ValInt(s.SubroutineTable(j, 3));
-    if (first >= position) first++;
-    if (last > position - 2) last++;
-    s.SubroutineTable(j, 2) = IntText(first);
-    s.SubroutineTable(j, 3) = IntText(last);
-  }
+  s.Subroutines.LineInserted(position);
 }
 
 void DeleteSubroutineLine(CompilerState& s, int position) {
   if (!DeleteCounted(s.SubroutineLines, s.SubroutineLineCount, position)) return;
-  for (int j = 1; j <= s.SubroutineCount; j++) {
-    int first = ValInt(s.SubroutineTable(j, 2));
-    int last = ValInt(s.SubroutineTable(j, 3));
-    if (first > position) first--;
-    if (last >= position) last--;
-    s.SubroutineTable(j, 2) = IntText(first);
-    s.SubroutineTable(j, 3) = IntText(last);
-  }
+  s.Subroutines.LineDeleted(position);
 }
 
 }  // namespace kestrel

@@ -20,7 +20,7 @@ void AppendLine(CompilerState& s, const std::string& text, LineOrigin origin);
 void AppendSubroutineLine(CompilerState& s, const std::string& text);
 
 // As InsertLine and DeleteLine on the subroutine store, keeping the first and last line
-// numbers of every SubroutineTable row right: a line inserted directly after a
+// numbers of every routine of the subroutine table right: a line inserted directly after a
 // routine's last line becomes part of that routine.
 void InsertSubroutineLine(CompilerState& s, const std::string& text, int position);
 void DeleteSubroutineLine(CompilerState& s, int position);

@@ -1,8 +1,10 @@
 #include "compiler/driver/outputcheck.h"
 
 #include <cctype>
+#include <optional>
 #include <sstream>
 
+#include "compiler/backend/instructions.h"
 #include "compiler/chip/memorymap.h"
 #include "compiler/driver/files.h"
 #include "compiler/driver/text.h"
@@ -13,67 +15,51 @@ namespace kestrel {
 
 namespace {
 
-// How gpasm reads a mnemonic's operands.
-enum class Kind {
-  kNoOperand,     // nop, return, clrc ...
-  kFile,          // f or f,d
-  kFileOnly,      // f
-  kBit,           // f,b
-  kLiteral,       // k
-  kJump,          // a program address: a label, a number or $ +- n
-  kSymbolic,      // a directive whose operands are expressions of symbols (org, banksel ...)
-  kFree,          // a directive whose operands are not expressions (list, errorlevel ...)
-  kIndirect,      // the enhanced core's moviw, movwi, addfsr: FSR0++, 2[FSR1] ...
+// How gpasm reads a directive's operands.
+enum class DirectiveKind {
+  kSymbolic,  // expressions of symbols (org, banksel ...)
+  kFree,      // not expressions (list, errorlevel ...)
   kEqu,
   kEnd,
   kCblock,
   kEndc,
 };
 
-const std::map<std::string, Kind>& Mnemonics() {
-  static const std::map<std::string, Kind> table = [] {
-    std::map<std::string, Kind> t;
-    for (const char* m : {"nop", "clrw", "clrwdt", "retfie", "return", "sleep", "option", "clrc", "setc", "clrz",
-                          "setz", "clrdc", "setdc", "skpc", "skpnc", "skpz", "skpnz", "skpdc", "skpndc"})
-      t[m] = Kind::kNoOperand;
-    for (const char* m : {"addwf", "andwf", "comf", "decf", "decfsz", "incf", "incfsz", "iorwf", "movf", "rlf",
-                          "rrf", "subwf", "swapf", "xorwf", "addcf", "subcf", "adddcf", "subdcf"})
-      t[m] = Kind::kFile;
-    for (const char* m : {"clrf", "movwf", "tris", "tstf", "movfw", "negf"}) t[m] = Kind::kFileOnly;
-    for (const char* m : {"bcf", "bsf", "btfsc", "btfss"}) t[m] = Kind::kBit;
-    for (const char* m : {"addlw", "andlw", "iorlw", "movlw", "retlw", "sublw", "xorlw"}) t[m] = Kind::kLiteral;
-    for (const char* m : {"call", "goto", "lcall", "lgoto", "b", "bc", "bz", "bnc", "bnz", "bdc", "bndc"})
-      t[m] = Kind::kJump;
+// How gpasm reads a mnemonic's operands: an instruction's kind (the instruction
+// module's) or a directive's.
+struct Kind {
+  std::optional<OperandKind> operands;  // an instruction's
+  DirectiveKind directive = DirectiveKind::kFree;
+  bool Is(OperandKind k) const { return operands == k; }
+  bool Is(DirectiveKind k) const { return !operands && directive == k; }
+};
+
+// The assembler directives the output may hold, with how gpasm reads their operands;
+// the instructions' operands are the instruction module's.
+const std::map<std::string, DirectiveKind>& Directives() {
+  static const std::map<std::string, DirectiveKind> table = [] {
+    std::map<std::string, DirectiveKind> t;
     for (const char* m : {"org", "banksel", "pagesel", "bankisel", "__config", "dt", "dw", "data", "de", "da",
                           "db", "fill", "res", "constant", "variable", "set", "__idlocs", "__badram", "__maxram"})
-      t[m] = Kind::kSymbolic;
+      t[m] = DirectiveKind::kSymbolic;
     for (const char* m : {"list", "nolist", "include", "#include", "errorlevel", "processor", "radix", "title",
                           "subtitle", "space", "page", "expand", "noexpand", "messg", "#define", "#undefine"})
-      t[m] = Kind::kFree;
-    t["equ"] = Kind::kEqu;
-    t["end"] = Kind::kEnd;
-    t["cblock"] = Kind::kCblock;
-    t["endc"] = Kind::kEndc;
+      t[m] = DirectiveKind::kFree;
+    t["equ"] = DirectiveKind::kEqu;
+    t["end"] = DirectiveKind::kEnd;
+    t["cblock"] = DirectiveKind::kCblock;
+    t["endc"] = DirectiveKind::kEndc;
     return t;
   }();
   return table;
 }
 
-const Kind* MnemonicKind(const std::string& word) {
-  auto found = Mnemonics().find(LCase(word));
-  return found == Mnemonics().end() ? nullptr : &found->second;
-}
-
-// The instructions only the enhanced 14-bit core has.
-const Kind* EnhancedMnemonicKind(const std::string& word) {
-  static const std::map<std::string, Kind> table = {
-      {"movlb", Kind::kLiteral},     {"movlp", Kind::kLiteral},    {"addwfc", Kind::kFile},
-      {"subwfb", Kind::kFile},       {"lslf", Kind::kFile},        {"lsrf", Kind::kFile},
-      {"asrf", Kind::kFile},         {"brw", Kind::kNoOperand},    {"callw", Kind::kNoOperand},
-      {"reset", Kind::kNoOperand},   {"bra", Kind::kJump},         {"moviw", Kind::kIndirect},
-      {"movwi", Kind::kIndirect},    {"addfsr", Kind::kIndirect}};
-  auto found = table.find(LCase(word));
-  return found == table.end() ? nullptr : &found->second;
+// How gpasm reads the operands of an instruction or directive of the chip's core.
+std::optional<Kind> MnemonicKind(const std::string& word, bool enhanced) {
+  if (const std::optional<OperandKind> operands = InstructionOperands(word, enhanced)) return Kind{operands};
+  auto found = Directives().find(LCase(word));
+  if (found == Directives().end()) return std::nullopt;
+  return Kind{std::nullopt, found->second};
 }
 
 // One line as gpasm splits it: label (first column), mnemonic, operands; no comment.
@@ -124,7 +110,7 @@ AsmLine SplitLine(const std::string& raw) {
     line.label = NextWord(text, pos);
     if (!line.label.empty() && line.label.back() == ':') line.label.pop_back();
     // gpasm reads an instruction or directive in the first column as one.
-    if (MnemonicKind(line.label) && LCase(line.label) != "equ") {
+    if (MnemonicKind(line.label, false) && LCase(line.label) != "equ") {
       line.mnemonic = line.label;
       line.mnemonicInFirstColumn = true;
       line.label.clear();
@@ -225,23 +211,21 @@ struct Definitions {
 };
 
 int MinimumOperands(Kind kind) {
-  switch (kind) {
-    case Kind::kFile:
-    case Kind::kFileOnly:
-    case Kind::kLiteral:
-    case Kind::kJump:
+  if (!kind.operands) return 0;
+  switch (*kind.operands) {
+    case OperandKind::File:
+    case OperandKind::FileOnly:
+    case OperandKind::Literal:
+    case OperandKind::Jump:
       return 1;
-    case Kind::kBit:
+    case OperandKind::Bit:
       return 2;
     default:
       return 0;
   }
 }
 
-bool EmitsCode(Kind kind) {
-  return kind == Kind::kNoOperand || kind == Kind::kFile || kind == Kind::kFileOnly || kind == Kind::kBit ||
-         kind == Kind::kLiteral || kind == Kind::kJump || kind == Kind::kIndirect;
-}
+bool EmitsCode(Kind kind) { return kind.operands.has_value(); }
 
 long NumberValue(const std::string& text, bool& ok) {
   const std::string t = TrimBlanks(text);
@@ -273,9 +257,8 @@ class Checker {
 
  private:
   // The instruction or directive, with the enhanced core's own on its chips.
-  const Kind* KindOf(const std::string& mnemonic) const {
-    const Kind* kind = MnemonicKind(mnemonic);
-    return kind || !chip_.enhancedCore ? kind : EnhancedMnemonicKind(mnemonic);
+  std::optional<Kind> KindOf(const std::string& mnemonic) const {
+    return MnemonicKind(mnemonic, chip_.enhancedCore);
   }
 
   // Labels, equ names and cblock names, with the faults of names given two values.
@@ -285,18 +268,18 @@ class Checker {
     endLine_ = parsed_.size();
     for (size_t i = 0; i < parsed_.size(); i++) {
       const AsmLine& line = parsed_[i];
-      const Kind* kind = KindOf(line.mnemonic);
+      const std::optional<Kind> kind = KindOf(line.mnemonic);
       if (inCblock) {
-        if (kind && *kind == Kind::kEndc) inCblock = false;
+        if (kind && kind->Is(DirectiveKind::kEndc)) inCblock = false;
         else DefineCblockNames(i, line);
         continue;
       }
-      if (kind && *kind == Kind::kEnd) {
+      if (kind && kind->Is(DirectiveKind::kEnd)) {
         endLine_ = i + 1;
         break;
       }
-      if (kind && *kind == Kind::kCblock) inCblock = true;
-      if (kind && *kind == Kind::kSymbolic && LCase(line.mnemonic) == "org") {
+      if (kind && kind->Is(DirectiveKind::kCblock)) inCblock = true;
+      if (kind && kind->Is(DirectiveKind::kSymbolic) && LCase(line.mnemonic) == "org") {
         bool ok = false;
         long value = NumberValue(line.operands, ok);
         if (ok) address = static_cast<int>(value);
@@ -316,8 +299,8 @@ class Checker {
     }
   }
 
-  void Define(size_t i, const AsmLine& line, const Kind* kind, int address) {
-    if (kind && *kind == Kind::kEqu) {
+  void Define(size_t i, const AsmLine& line, std::optional<Kind> kind, int address) {
+    if (kind && kind->Is(DirectiveKind::kEqu)) {
       Redefine(i, line.label, TrimBlanks(line.operands));
       return;
     }
@@ -362,19 +345,19 @@ class Checker {
     const AsmLine& line = parsed_[i];
     if (!line.label.empty() && !IsName(line.label)) return line.label + " is not a name the assembler can read";
     if (line.mnemonic.empty()) return "";
-    const Kind* kind = KindOf(line.mnemonic);
+    const std::optional<Kind> kind = KindOf(line.mnemonic);
     if (!kind) faultName_ = line.mnemonic;
     if (!kind) return line.mnemonic + " is not an instruction of the 14-bit core nor an assembler directive";
-    if (*kind == Kind::kEqu) return CheckEqu(line);
+    if (kind->Is(DirectiveKind::kEqu)) return CheckEqu(line);
     if (line.mnemonicInFirstColumn && line.operands.empty())
       return Named(line.mnemonic) + " in the first column is read as an instruction or directive, not as a label";
-    if (*kind == Kind::kFree || *kind == Kind::kEnd || *kind == Kind::kCblock || *kind == Kind::kEndc ||
-        *kind == Kind::kIndirect)
+    if (kind->Is(DirectiveKind::kFree) || kind->Is(DirectiveKind::kEnd) || kind->Is(DirectiveKind::kCblock) ||
+        kind->Is(DirectiveKind::kEndc) || kind->Is(OperandKind::Indirect))
       return "";
     const std::vector<std::string> operands = SplitOperands(line.operands);
     if (static_cast<int>(operands.size()) < MinimumOperands(*kind))
       return line.mnemonic + " lacks an operand";
-    if (*kind == Kind::kJump) return CheckJumpTarget(line);
+    if (kind->Is(OperandKind::Jump)) return CheckJumpTarget(line);
     return CheckSymbols(line.operands);
   }
 

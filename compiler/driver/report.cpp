@@ -49,7 +49,7 @@ void PrintSummary(CompilerState& s) {
   c.PrintLine("          Input lines:" + StrInt(s.InputLineCount + s.SubroutineLineCount) + " (3000 max)");
   c.PrintLine("          Variables:" + StrInt(s.Variables.Count()) + " (300 max)");
   c.PrintLine("          Constants:" + StrInt(s.Constants.Count()) + " (200 max)");
-  c.PrintLine("          Subroutines:" + StrInt(s.SubroutineCount) + " (200 max)");
+  c.PrintLine("          Subroutines:" + StrInt(s.Subroutines.Count()) + " (200 max)");
   c.PrintLine("     Assembly program lines written:" + StrInt(s.ProgramLineCount) + " (4000 max)");
 }
 

@@ -16,6 +16,7 @@
 #include "compiler/driver/console.h"
 #include "compiler/driver/arraytable.h"
 #include "compiler/driver/constanttable.h"
+#include "compiler/driver/subroutinetable.h"
 #include "compiler/driver/tables.h"
 #include "compiler/driver/variabletable.h"
 
@@ -41,13 +42,8 @@ struct CompilerState {
   size_t ProgramStart = 0;  // the first entry of Program made from the program lines
   TextList SubroutineLines;
   int SubroutineLineCount = 0;
-  // 1 name and parameters, 2 first line, 3 last line, 4 source file row (" n")
-  TextGrid<4> SubroutineTable;
-  int SubroutineCount = 0;
-  std::vector<LineOrigin> SubroutineOrigins;  // per row of SubroutineTable: its SUB line
-  // 1 label name, 2 row of SubroutineTable
-  TextGrid<2> RequiredSubroutines;
-  int RequiredSubroutineCount = 0;
+  // The routines of the subroutine store, and those the program needs.
+  SubroutineTable Subroutines;
   // 1 path as opened, 2 start-up routine (";" + name while not needed), 3 the name as
   // the user wrote it (on the command line, in the #INCLUDE, in lowlevel.dat)
   TextGrid<3> SourceFiles;
@@ -56,7 +52,7 @@ struct CompilerState {
   // Per row of SourceFiles: 1 when the file lies in the library folder, 0 when not, -1
   // not yet worked out (IsLibraryFile reads the paths once per file, not once per line).
   mutable std::vector<signed char> LibraryFileRows;
-  // Each DIM of arrays written inside a SUB: its line and the SUB's row of SubroutineTable.
+  // Each DIM of arrays written inside a SUB: its line and the SUB's row of Subroutines.
   std::vector<std::pair<LineOrigin, int>> SubroutineArrayDims;
   TextList StringTable;
   int StringCount = 0;

@@ -113,7 +113,9 @@ void TextList::EraseAt(int index) {
 
 void TextList::Clear() {
   unchanged_ = 0;
-  items_.clear();
+  // The storage goes too: the program's lines are cleared once they are listed as
+  // instructions, and would otherwise stay allocated beside the list.
+  std::vector<Entry>().swap(items_);
   gapStart_ = 0;
   gapLength_ = 0;
 }

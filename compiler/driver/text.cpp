@@ -12,7 +12,8 @@ namespace kestrel {
 char UpperChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 std::string UCase(std::string text) {
-  for (char& c : text) c = UpperChar(c);
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
   return text;
 }
 
@@ -57,7 +58,15 @@ int InStr(const std::string& text, const std::string& find, int start) {
 }
 
 int InStrNoCase(const std::string& text, const std::string& find, int start) {
-  return InStr(UCase(text), UCase(find), start);
+  if (start < 1) start = 1;
+  if (start > static_cast<int>(text.size()) + 1) return 0;
+  const size_t length = find.size();
+  for (size_t at = static_cast<size_t>(start - 1); at + length <= text.size(); at++) {
+    size_t k = 0;
+    while (k < length && UpperChar(text[at + k]) == UpperChar(find[k])) k++;
+    if (k == length) return static_cast<int>(at) + 1;
+  }
+  return 0;
 }
 
 int InStrRev(const std::string& text, const std::string& find) {
@@ -102,7 +111,7 @@ void Replace(std::string& text, const std::string& find, const std::string& repl
     text += repl;
     return;
   }
-  text = text.substr(0, at - 1) + repl + text.substr(at - 1 + find.size());
+  text.replace(static_cast<size_t>(at - 1), find.size(), repl);
 }
 
 bool IsWordDelimiter(char c) {
@@ -139,12 +148,15 @@ bool StandsAloneInExpression(const std::string& text, const std::string& word) {
   return false;
 }
 
-bool ContinuesWord(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+// The letters and digits of the C locale, which the compiler never leaves, without a
+// call into the C library: every character of every line is asked about.
+bool ContinuesWord(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
 
 int FindWord(const std::string& text, const std::string& word, int start) {
   if (word.empty()) return 0;
-  const std::string upper = UCase(text), find = UCase(word);
-  for (int at = InStr(upper, find, start); at > 0; at = InStr(upper, find, at + 1)) {
+  for (int at = InStrNoCase(text, word, start); at > 0; at = InStrNoCase(text, word, at + 1)) {
     const size_t begin = static_cast<size_t>(at - 1), end = begin + word.size();
     if ((begin == 0 || !ContinuesWord(text[begin - 1])) && (end >= text.size() || !ContinuesWord(text[end])))
       return at;
@@ -153,6 +165,20 @@ int FindWord(const std::string& text, const std::string& word, int start) {
 }
 
 bool StartsWithWord(const std::string& text, const std::string& word) { return FindWord(text, word) == 1; }
+
+std::vector<std::string> WhiteSpaceWords(const std::string& text, size_t most) {
+  const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  std::vector<std::string> words;
+  size_t at = 0;
+  while (words.size() < most) {
+    while (at < text.size() && isSpace(text[at])) at++;
+    if (at == text.size()) break;
+    const size_t start = at;
+    while (at < text.size() && !isSpace(text[at])) at++;
+    words.push_back(text.substr(start, at - start));
+  }
+  return words;
+}
 
 // ---- numbers ------------------------------------------------------------------------------
 
@@ -184,12 +210,19 @@ double Val(const std::string& text) {
     if (kind == 'O') return ReadRadix(text, pos + 2, 8);
   }
   std::string number;
+  const bool negative = pos < text.size() && text[pos] == '-';
   if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) number += text[pos++];
   bool digits = false, point = false;
+  int wholeDigits = 0;
+  double whole = 0;
   while (pos < text.size()) {
     char c = text[pos];
     if (c >= '0' && c <= '9') {
       digits = true;
+      if (!point) {
+        wholeDigits++;
+        whole = whole * 10 + (c - '0');
+      }
     } else if (c == '.' && !point) {
       point = true;
     } else {
@@ -200,14 +233,18 @@ double Val(const std::string& text) {
   }
   if (!digits) return 0;
   // An exponent only counts when digits follow it.
+  bool scaled = false;
   if (pos < text.size() && (UpperChar(text[pos]) == 'E' || UpperChar(text[pos]) == 'D')) {
     size_t e = pos + 1;
     std::string exponent = "e";
     if (e < text.size() && (text[e] == '-' || text[e] == '+')) exponent += text[e++];
     size_t firstDigit = e;
     while (e < text.size() && text[e] >= '0' && text[e] <= '9') exponent += text[e++];
-    if (e > firstDigit) number += exponent;
+    scaled = e > firstDigit;
+    if (scaled) number += exponent;
   }
+  // A whole number of up to 15 digits is exact in a double, as strtod would read it.
+  if (!point && !scaled && wholeDigits <= 15) return negative ? -whole : whole;
   double value = std::strtod(number.c_str(), nullptr);
   if (!std::isfinite(value)) return 0;
   return value;

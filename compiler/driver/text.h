@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kestrel {
 
@@ -60,6 +61,9 @@ bool ContinuesWord(char c);
 int FindWord(const std::string& text, const std::string& word, int start = 1);
 // True when text begins with word as a whole word ("GOTO X", "GOTO", not "GOTOEND").
 bool StartsWithWord(const std::string& text, const std::string& word);
+// The runs of characters that white space (blanks, TABs, line ends) separates, as a
+// stream reads them word by word; the first `most` of them only when given.
+std::vector<std::string> WhiteSpaceWords(const std::string& text, size_t most = std::string::npos);
 
 // ---- numbers and text ------------------------------------------------------------------
 

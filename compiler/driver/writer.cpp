@@ -1,5 +1,6 @@
 #include "compiler/driver/writer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <iterator>
@@ -36,7 +37,8 @@ void AppendVariableBlock(const CompilerState& s, const std::function<void(const 
 void AppendInitialisation(const CompilerState& s, const std::function<void(const std::string&)>& out) {
   out(";Various initialisation routines, automatically called by KESTREL");
   out("SystemInitialise");
-  for (const std::string& line : StartupLines(s.Chip)) out(FormatOutputLine(line));
+  const PortUse use = s.Optimise ? FindPortUse(s) : PortUse::Every();
+  for (const std::string& line : StartupLines(s.Chip, s.ChipName, use)) out(FormatOutputLine(line));
   for (int i = 1; i <= s.SourceFileCount; i++) {
     std::string routine = Trim(s.SourceFiles(i, 2));
     if (!routine.empty() && !Contains(routine, ";")) out("\tcall\t" + routine);
@@ -163,6 +165,10 @@ InstructionList ListProgram(const CompilerState& s) {
   InstructionList list;
   const int bankBits = BankselWords(s.Chip, s.MaxRAM);
   AppendCodeBeforeProgram(s, [&](const std::string& line) { list.push_back(ReadInstruction(line, {}, bankBits)); });
+  // Room for the program and about one bank selection in eight lines, which the bank
+  // pass inserts in place: the list is the largest store of a long program.
+  const size_t lines = static_cast<size_t>(std::max(s.ProgramLineCount, 0));
+  list.reserve(list.size() + lines + lines / 8);
   for (int i = 1; i <= s.ProgramLineCount; i++)
     list.push_back(ReadInstruction(FormatOutputLine(s.ProgramLines[i]), s.ProgramLines.OriginAt(i), bankBits));
   return list;

@@ -7,7 +7,6 @@
 #include "compiler/expr/calculation.h"
 #include "compiler/expr/operands.h"
 #include "compiler/expr/tree.h"
-#include "compiler/frontend/statements.h"
 
 namespace kestrel {
 
@@ -275,17 +274,6 @@ class BranchWriter {
   int labels_ = 0;
 };
 
-// The condition of an IF (with its THEN), DO or LOOP line as the command compilers take
-// it; empty when the line has none.
-std::string ConditionOfLine(const Statement& line) {
-  switch (line.kind) {
-    case StatementKind::If: return FindName(line.tokens, "THEN") < 0 ? std::string() : line.Text(line.condition);
-    case StatementKind::Do:
-    case StatementKind::Loop: return line.Text(line.condition);
-    default: return std::string();
-  }
-}
-
 }  // namespace
 
 bool CompilesAsBranches(const CompilerState& s, const std::string& condition) {
@@ -299,12 +287,6 @@ std::vector<std::string> BranchCode(CompilerState& s, const std::string& conditi
   BranchWriter writer(s, target);
   writer.Logic(*tree, jumpWhenTrue, target);
   return writer.Take();
-}
-
-bool LineComparesByBranches(const CompilerState& s, const Statement& line) {
-  if (!s.Optimise) return false;
-  const std::string condition = ConditionOfLine(line);
-  return !Trim(condition).empty() && CompilesAsBranches(s, condition);
 }
 
 }  // namespace kestrel

@@ -10,8 +10,6 @@
 
 namespace kestrel {
 
-struct Statement;  // compiler/frontend/statements.h
-
 // True when the condition (word or character operators, any case) is made only of
 // comparisons of byte and word variables and whole constants (not two constants, and
 // not one whose result is known while compiling), bits of byte and word variables
@@ -24,9 +22,5 @@ bool CompilesAsBranches(const CompilerState& s, const std::string& condition);
 // accepts; its own labels are named after the target.
 std::vector<std::string> BranchCode(CompilerState& s, const std::string& condition, bool jumpWhenTrue,
                                     const std::string& target);
-
-// True when, with optimisation on, the condition of an IF, DO or LOOP line compiles to
-// branches and so calls no comparison routine (the usage analysis asks this).
-bool LineComparesByBranches(const CompilerState& s, const Statement& line);
 
 }  // namespace kestrel

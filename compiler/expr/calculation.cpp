@@ -9,6 +9,8 @@
 
 #include "compiler/chip/chipmodel.h"
 #include "compiler/driver/text.h"
+#include "compiler/expr/calcemit.h"
+#include "compiler/expr/calcsteps.h"
 #include "compiler/expr/operands.h"
 #include "compiler/expr/tree.h"
 
@@ -21,17 +23,6 @@ const std::string kOperatorChars = "{}=~<>*/@[]+-&|#!";
 
 // The precedence classes, highest first: MOD and the shifts go with * and /, left to right.
 const char* const kClasses[] = {"*/@[]", "+-", "=~<>{}", "&|#!"};
-
-// One top-level calculation: the recursive calls for parenthesised groups share it.
-struct Calc {
-  Calc(CompilerState& state, std::string text) : s(state), statement(std::move(text)) {}
-  CompilerState& s;
-  std::string statement;
-  bool failed = false;
-  std::set<std::string> temps;      // temporaries made by this calculation (upper case)
-  std::set<std::string> wordTemps;  // those that hold a 16-bit value
-  std::set<std::string> truthTemps; // those that hold a comparison's truth (255 or 0)
-};
 
 bool Wide(const Calc& c) { return c.s.WordCalculation == 1; }
 
@@ -75,15 +66,6 @@ void Fail(Calc& c, const std::string& what) {
   AddError(c.s, what + ReadableStatement(c.statement));
 }
 
-// A temporary of this calculation is a word when it was made as one; anything else is
-// a word when it is declared so.
-bool IsWordOperand(const Calc& c, const std::string& op) {
-  if (IsConstant(op)) return false;
-  std::string upper = UCase(op);
-  if (c.temps.count(upper)) return c.wordTemps.count(upper) > 0;
-  return VariableType(c.s, op) == "WORD";
-}
-
 // The register that holds a non-constant operand's high byte in 16-bit mode: a word's
 // _H partner; for a truth value its own register (true is 65535 in 16 bits, so that
 // NOT, AND and OR of comparisons stay logical); empty for a byte, whose high byte is 0.
@@ -91,17 +73,6 @@ std::string HighRegister(const Calc& c, const std::string& op) {
   if (IsWordOperand(c, op)) return op + "_H";
   if (c.truthTemps.count(UCase(op))) return op;
   return "";
-}
-
-// An operand is a constant or a plain name.
-bool IsUsableOperand(const std::string& op) {
-  if (op.empty()) return false;
-  if (IsConstant(op)) return true;
-  unsigned char first = static_cast<unsigned char>(op[0]);
-  if (!std::isalpha(first) && first != '_') return false;
-  for (unsigned char ch : op)
-    if (!std::isalnum(ch) && ch != '_') return false;
-  return true;
 }
 
 // Whole values as plain digits, so that no exponent (with its "+" or "-") ever enters
@@ -178,7 +149,7 @@ std::string Fold(Calc& c, char op, const std::string& left, const std::string& r
 
 std::string CoreRoutine(const CompilerState& s, const std::string& routine) {
   static const std::set<std::string> kEnhancedForms = {
-      "SYSMULTSUB",        "SYSMULTSUB16",        "SYSDIVSUB16",          "SYSCOMPLESSTHAN16",
+      "SYSMULTSUB",        "SYSMULTSUBLOOP",      "SYSMULTSUB16",         "SYSDIVSUB16",          "SYSCOMPLESSTHAN16",
       "SYSCOMPMORETHAN16", "SYSCOMPLESSOREQUAL16", "SYSCOMPMOREOREQUAL16"};
   if (!IsEnhancedCore(s.Chip) || !kEnhancedForms.count(UCase(routine))) return routine;
   return routine + (routine == UCase(routine) ? "ENH" : "Enh");
@@ -187,8 +158,25 @@ std::string CoreRoutine(const CompilerState& s, const std::string& routine) {
 namespace {
 
 // "*", "/" and MOD ("@"): MOD is the division's remainder.
-std::string CompileMultiplyDivide(Calc& c, char op, const std::string& left, const std::string& right) {
+// The library routine of "*", "/" and MOD. An optimised byte product takes the loop form,
+// a third of the words of the unrolled one.
+std::string MultiplyDivideRoutine(Calc& c, bool divide) {
+  if (divide) return Wide(c) ? "SysDivSub16" : "SysDivSub";
+  if (Wide(c)) return "SysMultSub16";
+  return c.s.Optimise ? "SysMultSubLoop" : "SysMultSub";
+}
+
+// The loop form turns once per bit of the multiplier B up to its highest set one: a
+// constant factor with fewer than eight bits goes there.
+bool ConstantBelongsInB(Calc& c, const std::string& left, const std::string& right) {
+  return c.s.Optimise && !Wide(c) && IsConstant(left) && !IsConstant(right) && (static_cast<int>(ConstantValue(left)) & 0xFF) < 0x80;
+}
+
+std::string CompileMultiplyDivide(Calc& c, char op, const std::string& leftOperand, const std::string& rightOperand) {
   bool divide = op == '/' || op == '@';
+  const bool swap = !divide && ConstantBelongsInB(c, leftOperand, rightOperand);
+  const std::string& left = swap ? rightOperand : leftOperand;
+  const std::string& right = swap ? leftOperand : rightOperand;
   RegisterWorkingRegisters(c, divide);
   LoadLowInto(c, left, "SysCalcTempA");
   LoadLowInto(c, right, "SysCalcTempB");
@@ -196,7 +184,7 @@ std::string CompileMultiplyDivide(Calc& c, char op, const std::string& left, con
     LoadHighInto(c, left, "SysCalcTempA_H");
     LoadHighInto(c, right, "SysCalcTempB_H");
   }
-  Emit(c, " call " + CoreRoutine(c.s, std::string(divide ? "SysDivSub" : "SysMultSub") + (Wide(c) ? "16" : "")));
+  Emit(c, " call " + CoreRoutine(c.s, MultiplyDivideRoutine(c, divide)));
   std::string t = NewTemp(c);
   std::string result = op == '/' ? "SysCalcTempA" : "SysCalcTempX";
   if (Wide(c)) {
@@ -673,30 +661,8 @@ void CompileOperation(Calc& c, std::string& S, size_t at) {
     CompileOperation(c, S, at + 1);
     return;
   }
-  if (op == '!') {
-    if (!left.empty()) return Fail(c, "Invalid expression: ");
-  } else if (!IsUsableOperand(left)) {
-    return Fail(c, "Invalid expression: ");
-  }
-  if (!IsUsableOperand(right)) return Fail(c, "Invalid expression: ");
-
-  // A variable divided by the constant 0 as much as a constant is.
-  if ((op == '/' || op == '@') && IsConstant(right) && ConstantValue(right) == 0) return Fail(c, "Division by zero: ");
-  std::string result;
-  if (op != '!' && IsConstant(left) && IsConstant(right)) result = Fold(c, op, left, right);
+  const std::string result = CompileOneOperation(c, op, left, right);
   if (c.failed) return;
-  if (result.empty()) {
-    switch (op) {
-      case '*': case '/': case '@':
-        result = IsReducedArithmetic(c.s, op, left, right, Wide(c) ? 16 : 8) ? CompileReducedArithmetic(c, op, left, right)
-                                                                             : CompileMultiplyDivide(c, op, left, right);
-        break;
-      case '[': case ']': result = CompileShift(c, op, left, right); break;
-      case '+': case '-': result = CompileAddSubtract(c, op, left, right); break;
-      case '&': case '|': case '#': case '!': result = CompileBitwise(c, op, left, right); break;
-      default: result = CompileComparison(c, op, left, right); break;
-    }
-  }
   S.replace(leftStart, rightEnd - leftStart, result);
 }
 
@@ -722,16 +688,10 @@ void LoadBitOperands(Calc& c, std::string& S) {
     while (end < S.size() && !IsExpressionOperator(S[end])) end++;
     std::string operand = S.substr(start, end - start);
     if (operand.find('.') != std::string::npos && !IsConstant(operand)) {
-      std::string reg, bit;
-      if (!SplitBitOperand(c.s, operand, reg, bit)) return Fail(c, "Invalid expression: ");
       const bool inverted = IsWholeNotOperand(S, start, end);
+      const std::string t = LoadBitOperand(c, operand, inverted);
+      if (c.failed) return;
       if (inverted) start--;
-      std::string t = NewTemp(c);
-      Emit(c, " clrf " + t);
-      Emit(c, (inverted ? " btfss " : " btfsc ") + reg + "," + bit);
-      Emit(c, " incf " + t + ",F");
-      Register(c.s, reg);
-      Register(c.s, t);
       S = S.substr(0, start) + t + S.substr(end);
       end = start + t.size();
     }
@@ -756,10 +716,7 @@ void FoldNegativeConstants(Calc& c, std::string& S) {
     while (end < S.size() && !IsExpressionOperator(S[end])) end++;
     const std::string number = S.substr(at + 1, end - at - 1);
     if (number.empty() || !IsConstant(number)) continue;
-    const double span = Wide(c) ? 65536 : 256;
-    double v = std::fmod(-std::floor(ConstantValue(number)), span);
-    if (v < 0) v += span;
-    S.replace(at, end - at, NumberText(v));
+    S.replace(at, end - at, NegativeConstantText(c, number));
   }
 }
 
@@ -871,6 +828,72 @@ bool IsWordChar(char ch) {
 
 }  // namespace
 
+void FailCalculation(Calc& c, const std::string& what) { Fail(c, what); }
+
+bool IsUsableOperand(const std::string& op) {
+  if (op.empty()) return false;
+  if (IsConstant(op)) return true;
+  unsigned char first = static_cast<unsigned char>(op[0]);
+  if (!std::isalpha(first) && first != '_') return false;
+  for (unsigned char ch : op)
+    if (!std::isalnum(ch) && ch != '_') return false;
+  return true;
+}
+
+// A temporary of this calculation is a word when it was made as one; anything else is
+// a word when it is declared so.
+bool IsWordOperand(const Calc& c, const std::string& op) {
+  if (IsConstant(op)) return false;
+  std::string upper = UCase(op);
+  if (c.temps.count(upper)) return c.wordTemps.count(upper) > 0;
+  return VariableType(c.s, op) == "WORD";
+}
+
+std::string CompileOneOperation(Calc& c, char op, const std::string& left, const std::string& right) {
+  if (op == '!') {
+    if (!left.empty()) return Fail(c, "Invalid expression: "), "";
+  } else if (!IsUsableOperand(left)) {
+    return Fail(c, "Invalid expression: "), "";
+  }
+  if (!IsUsableOperand(right)) return Fail(c, "Invalid expression: "), "";
+
+  // A variable divided by the constant 0 as much as a constant is.
+  if ((op == '/' || op == '@') && IsConstant(right) && ConstantValue(right) == 0)
+    return Fail(c, "Division by zero: "), "";
+  std::string result;
+  if (op != '!' && IsConstant(left) && IsConstant(right)) result = Fold(c, op, left, right);
+  if (c.failed) return "";
+  if (!result.empty()) return result;
+  switch (op) {
+    case '*': case '/': case '@':
+      return IsReducedArithmetic(c.s, op, left, right, Wide(c) ? 16 : 8) ? CompileReducedArithmetic(c, op, left, right)
+                                                                         : CompileMultiplyDivide(c, op, left, right);
+    case '[': case ']': return CompileShift(c, op, left, right);
+    case '+': case '-': return CompileAddSubtract(c, op, left, right);
+    case '&': case '|': case '#': case '!': return CompileBitwise(c, op, left, right);
+    default: return CompileComparison(c, op, left, right);
+  }
+}
+
+std::string LoadBitOperand(Calc& c, const std::string& operand, bool inverted) {
+  std::string reg, bit;
+  if (!SplitBitOperand(c.s, operand, reg, bit)) return Fail(c, "Invalid expression: "), "";
+  std::string t = NewTemp(c);
+  Emit(c, " clrf " + t);
+  Emit(c, (inverted ? " btfss " : " btfsc ") + reg + "," + bit);
+  Emit(c, " incf " + t + ",F");
+  Register(c.s, reg);
+  Register(c.s, t);
+  return t;
+}
+
+std::string NegativeConstantText(const Calc& c, const std::string& number) {
+  const double span = Wide(c) ? 65536 : 256;
+  double v = std::fmod(-std::floor(ConstantValue(number)), span);
+  if (v < 0) v += span;
+  return NumberText(v);
+}
+
 void RegisterVariable(CompilerState& s, const std::string& name, const std::string& type) {
   s.Variables.Append(name, VarType::Parse(type));
 }
@@ -979,6 +1002,87 @@ std::string AsOneOperand(const std::string& e, bool subtract) {
   return "(" + e + ")";
 }
 
+namespace {
+
+// What a walk left behind: its lines, counters, messages and new variable rows.
+struct WalkTrace {
+  std::vector<std::string> lines;
+  int temps = 0;
+  int shiftLoops = 0;
+  std::vector<std::string> messages;
+  std::vector<std::string> variables;
+  bool failed = false;
+  std::string result;
+  bool wordResult = false;
+  bool truthResult = false;
+};
+
+WalkTrace TraceOf(const Calc& c, const std::string& result, int firstLine, int errorsBefore, int rowsBefore) {
+  const CompilerState& s = c.s;
+  WalkTrace t;
+  for (int i = firstLine + 1; i <= s.CalcLineCount; i++) t.lines.push_back(s.ScratchLines[i]);
+  t.temps = s.SysTempCount;
+  t.shiftLoops = s.ShiftLoopCount;
+  for (int i = errorsBefore + 1; i <= s.ErrorCount; i++) t.messages.push_back(s.ErrorMessages[i]);
+  for (int i = rowsBefore + 1; i <= s.Variables.Count(); i++)
+    t.variables.push_back(s.Variables.NameAt(i) + ":" + s.Variables.TypeAt(i).Text());
+  t.failed = c.failed;
+  t.result = c.failed ? "" : result;
+  t.wordResult = !c.failed && IsWordOperand(c, result);
+  t.truthResult = !c.failed && c.truthTemps.count(UCase(result)) > 0;
+  return t;
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+  std::string out;
+  for (const std::string& item : items) out += item + "\n";
+  return out;
+}
+
+// The first thing in which two traces differ, empty when they agree.
+std::string TraceDifference(const WalkTrace& tree, const WalkTrace& text) {
+  auto differ = [](const std::string& what, const std::string& a, const std::string& b) {
+    return "the " + what + " differ: tree\n" + a + "text\n" + b;
+  };
+  if (tree.lines != text.lines) return differ("lines", Joined(tree.lines), Joined(text.lines));
+  if (tree.messages != text.messages) return differ("messages", Joined(tree.messages), Joined(text.messages));
+  if (tree.variables != text.variables) return differ("variables", Joined(tree.variables), Joined(text.variables));
+  if (tree.temps != text.temps || tree.shiftLoops != text.shiftLoops)
+    return differ("temporary and loop counts", IntText(tree.temps) + " " + IntText(tree.shiftLoops) + "\n",
+                  IntText(text.temps) + " " + IntText(text.shiftLoops) + "\n");
+  if (tree.failed != text.failed || tree.result != text.result || tree.wordResult != text.wordResult ||
+      tree.truthResult != text.truthResult)
+    return differ("results", tree.result + "\n", text.result + "\n");
+  return "";
+}
+
+// Compiles the expression by the tree walk, takes back what it did, compiles it by the
+// text walk and hands the comparison to the sink. The text walk's work is kept.
+void CompareWalks(Calc& c, std::string& expression, int firstLine) {
+  CompilerState& s = c.s;
+  const int temps = s.SysTempCount, shiftLoops = s.ShiftLoopCount, errors = s.ErrorCount;
+  const int rows = s.Variables.Count();
+  const VariableTable variables = s.Variables;
+  WalkComparison comparison;
+  comparison.expression = expression;
+  Calc treeCalc(s, c.statement);
+  std::string treeResult = expression;
+  comparison.treeRead = CompileFromTree(treeCalc, treeResult);
+  WalkTrace tree;
+  if (comparison.treeRead) tree = TraceOf(treeCalc, treeResult, firstLine, errors, rows);
+  for (int i = firstLine + 1; i <= s.CalcLineCount; i++) s.ScratchLines[i].clear();
+  s.CalcLineCount = firstLine;
+  s.SysTempCount = temps;
+  s.ShiftLoopCount = shiftLoops;
+  s.ErrorCount = errors;
+  s.Variables = variables;
+  CompileExpression(c, expression);
+  if (comparison.treeRead) comparison.difference = TraceDifference(tree, TraceOf(c, expression, firstLine, errors, rows));
+  CurrentWalkComparison()(comparison);
+}
+
+}  // namespace
+
 void CompileCalculation(CompilerState& s, std::string& expression) {
   CalculationOutcome outcome;
   CompileCalculation(s, expression, "", outcome);
@@ -999,7 +1103,14 @@ void CompileCalculation(CompilerState& s, std::string& expression, const std::st
   if (expression.empty()) Fail(c, "Invalid expression: ");
   // Each level of brackets is one level of recursion (and a copy of the text inside).
   if (BracketDepth(expression) > kMaxBracketDepth) Fail(c, "Brackets nested too deeply: ");
-  if (!c.failed) CompileExpression(c, expression);
+  if (!c.failed) {
+    if (CurrentWalkComparison()) CompareWalks(c, expression, firstLine);
+    // The tree walk reads every calculation but the forms calcemit.h names, nearly all of
+    // them errors (a minus in front of a variable, a text that does not parse); the text
+    // walk compiles those, a signed bracketed factor after "+ -6 *", and chains of a
+    // thousand operators and more.
+    else if (!CompileFromTree(c, expression)) CompileExpression(c, expression);
+  }
   outcome.failed = c.failed;
   if (c.failed) {
     for (int i = firstLine + 1; i <= s.CalcLineCount; i++) s.ScratchLines[i].clear();

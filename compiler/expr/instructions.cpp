@@ -1,5 +1,7 @@
 #include "compiler/expr/instructions.h"
 
+#include <string_view>
+
 #include "compiler/driver/text.h"
 #include "compiler/frontend/sourcefiles.h"
 
@@ -9,7 +11,7 @@ namespace {
 
 // The mid-range (14-bit) instruction set without GOTO, which stays a BASIC command.
 // RETURN is listed twice; the second entry never matches, since the first wins.
-const char* const kMnemonics[] = {
+constexpr std::string_view kMnemonics[] = {
     "ADDWF", "ANDWF", "CLRF",  "CLRW",  "COMF",   "DECF",  "DECFSZ", "INCF",  "INCFSZ",
     "IORWF", "MOVF",  "MOVWF", "NOP",   "RLF",    "RRF",   "SUBWF",  "SWAPF", "XORWF",
     "BCF",   "BSF",   "BTFSC", "BTFSS", "ADDLW",  "ANDLW", "CALL",   "CLRWDT", "IORLW",
@@ -18,11 +20,11 @@ const char* const kMnemonics[] = {
 
 // The enhanced core's instructions on a file register, which the library's forms for that
 // core use. Only library lines are read so, since a program may name a variable LSLF.
-const char* const kEnhancedMnemonics[] = {"ADDWFC", "SUBWFB", "LSLF", "LSRF", "ASRF"};
+constexpr std::string_view kEnhancedMnemonics[] = {"ADDWFC", "SUBWFB", "LSLF", "LSRF", "ASRF"};
 
 // Instructions without operands that are also taken when they stand alone on a line.
 // RETURN alone is not among them: it is the BASIC RETURN.
-const char* const kAloneMnemonics[] = {"NOP", "CLRW", "CLRWDT", "RETFIE", "SLEEP"};
+constexpr std::string_view kAloneMnemonics[] = {"NOP", "CLRW", "CLRWDT", "RETFIE", "SLEEP"};
 
 // The instructions whose second operand is a destination or a bit number, with gpasm's
 // pseudo-instructions of the same form.
@@ -32,22 +34,22 @@ const char* const kDestinationOrBitMnemonics[] = {
     "addcf", "subcf", "adddcf", "subdcf", "addwfc", "subwfb", "lslf", "lsrf", "asrf",
 };
 
-bool MarkMnemonic(std::string& line, const std::string& mnemonic) {
-  const int length = static_cast<int>(mnemonic.size());
-  if (Left(line, length + 1) != mnemonic + " ") return false;
-  line = " " + LCase(mnemonic) + Mid(line, length + 1);
+bool MarkMnemonic(std::string& line, std::string_view mnemonic) {
+  const size_t length = mnemonic.size();
+  if (line.size() <= length || line[length] != ' ' || line.compare(0, length, mnemonic) != 0) return false;
+  line = " " + LCase(std::string(mnemonic)) + line.substr(length);
   return true;
 }
 
 }  // namespace
 
 void MarkAsmInstruction(CompilerState& s, std::string& line) {
-  for (const char* entry : kMnemonics)
+  for (std::string_view entry : kMnemonics)
     if (MarkMnemonic(line, entry)) return;
   if (IsLibraryFile(s, s.CurrentOrigin.file))
-    for (const char* entry : kEnhancedMnemonics)
+    for (std::string_view entry : kEnhancedMnemonics)
       if (MarkMnemonic(line, entry)) return;
-  for (const char* entry : kAloneMnemonics) {
+  for (std::string_view entry : kAloneMnemonics) {
     if (line == entry) {
       line = " " + LCase(line);
       return;
@@ -57,11 +59,11 @@ void MarkAsmInstruction(CompilerState& s, std::string& line) {
 
 bool IsAsmMnemonic(const std::string& word, bool alone) {
   if (alone) {
-    for (const char* entry : kAloneMnemonics)
+    for (std::string_view entry : kAloneMnemonics)
       if (word == entry) return true;
     return false;
   }
-  for (const char* entry : kMnemonics)
+  for (std::string_view entry : kMnemonics)
     if (word == entry) return true;
   return false;
 }

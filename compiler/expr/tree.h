@@ -69,6 +69,8 @@ struct Node {
   std::vector<Node> children;  // operands, the index of an element, a call's arguments
   std::optional<Rational> constant;  // a number's value (also what folding found)
   int signs = 0;               // the + and - signs written in front of this operand
+  int brackets = 0;            // the pairs of brackets written round this node
+  std::string written;         // BitOf: NAME.N as written
 };
 
 // What the parser needs to know of the names it meets.

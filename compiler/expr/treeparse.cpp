@@ -158,6 +158,7 @@ Node ParseBitOf(Parser& p, const std::string& name) {
   n.ownerType = TypeOf(p, name);
   p.at++;  // the dot
   const Token& number = p.tokens[p.at++];
+  n.written = name + "." + number.text;
   const bool digits = number.text.find_first_not_of("0123456789") == std::string::npos;
   n.bit = digits && number.text.size() <= 2 ? ValInt(number.text) : 99;
   if (n.bit >= BitsOf(n.ownerType == ValueType::Byte ? ValueType::Word : n.ownerType))
@@ -214,6 +215,7 @@ Node ParseGroup(Parser& p) {
   const Token* t = p.Peek();
   if (!p.Failed() && !(t && t->Is(TokenKind::Operator, ")"))) p.Fail("a bracket is not closed");
   p.at++;
+  inside.brackets++;
   return inside;
 }
 

@@ -23,12 +23,11 @@ namespace {
 std::set<std::string> DeclaredArrays(const CompilerState& s) {
   std::set<std::string> arrays;
   for (int i = 1; i <= s.ProgramLineCount; i++) {
-    if (s.ProgramLines.StatementAt(i).kind != StatementKind::Dim) continue;
-    const std::string& line = s.ProgramLines[i];
+    const Statement& record = s.ProgramLines.StatementAt(i);
+    if (record.kind != StatementKind::Dim) continue;
     // The declarations left hold arrays ("DIM BUF(4)", "DIM BUF(4) AS WORD").
-    const int as = InStr(UCase(line), " AS ");
     std::vector<std::string> entries;
-    if (!SplitDimList(as > 0 ? Mid(line, 5, as - 5) : Mid(line, 5), entries)) continue;
+    if (!DimEntries(record, ReadDimParts(record).list, entries)) continue;
     for (const std::string& entry : entries) {
       const int open = InStr(entry, "(");
       if (open > 0) arrays.insert(UCase(Trim(Left(entry, open - 1))));

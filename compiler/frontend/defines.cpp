@@ -1,11 +1,13 @@
 // Define substitution and line splitting: the last two steps of the front end.
 #include "compiler/frontend/defines.h"
 
+#include <bitset>
 #include <cstring>
 #include <vector>
 
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
@@ -114,12 +116,26 @@ bool HoldsSeveralCommands(const std::string& line) {
 
 }  // namespace
 
+namespace {
+
+// The characters a line holds: a define whose name begins with none of them is not in
+// it, and most defines are not in most lines.
+std::bitset<256> CharactersOf(const std::string& line) {
+  std::bitset<256> present;
+  for (char c : line) present.set(static_cast<unsigned char>(c));
+  return present;
+}
+
+}  // namespace
+
 void ReplaceDefinesInLine(CompilerState& s, std::string& line) {
-  for (int k = 1; k <= s.Constants.Count(); k++) {
-    const std::string name = s.Constants.At(k).name;
-    if (name.empty() || line.find(name) == std::string::npos) continue;
-    const std::string value = s.Constants.At(k).value;
-    const int file = s.Constants.At(k).file;
+  std::bitset<256> present = CharactersOf(line);
+  for (const Constant& constant : s.Constants) {
+    const std::string& name = constant.name;
+    if (name.empty() || !present.test(static_cast<unsigned char>(name[0])) || line.find(name) == std::string::npos)
+      continue;
+    const std::string& value = constant.value;
+    const int file = constant.file;
     // A value that names the define itself would never give a stable line. A name
     // holding the stand-in character (binary junk in the source) would be found again
     // in its own stand-in for ever.
@@ -137,28 +153,24 @@ void ReplaceDefinesInLine(CompilerState& s, std::string& line) {
       }
       if (line.size() > kMaxLineLength) break;
     }
-    if (!hidden) continue;
-    for (size_t pos = line.find(kHidden); pos != std::string::npos;
-         pos = line.find(kHidden, pos + name.size()))
-      line.replace(pos, 1, name);
+    if (hidden)
+      for (size_t pos = line.find(kHidden); pos != std::string::npos;
+           pos = line.find(kHidden, pos + name.size()))
+        line.replace(pos, 1, name);
+    present = CharactersOf(line);
   }
 }
 
 namespace {
 
-// "ON INTERRUPT ...": ON is the library's define for 1, but not in this statement; the
-// rest of the line is replaced as usual.
-void ReplaceUntilStableKeepingOnInterrupt(CompilerState& s, std::string& line) {
-  const std::string upper = UCase(line);
-  const size_t on = upper.find_first_not_of(" \t");
-  if (on == std::string::npos || upper.compare(on, 3, "ON ") != 0) return ReplaceUntilStable(s, line);
-  const size_t word = upper.find_first_not_of(" \t", on + 3);
-  if (word == std::string::npos || upper.compare(word, 9, "INTERRUPT") != 0 ||
-      (word + 9 < upper.size() && ContinuesWord(upper[word + 9])))
-    return ReplaceUntilStable(s, line);
-  std::string rest = line.substr(word + 9);
+// "ON INTERRUPT ..." (by the line's record): ON is the library's define for 1, but not
+// in this statement; the rest of the line is replaced as usual.
+void ReplaceUntilStableKeepingOnInterrupt(CompilerState& s, const Statement& record, std::string& line) {
+  if (!IsOnInterrupt(record)) return ReplaceUntilStable(s, line);
+  const size_t kept = record.tokens[record.arguments.first].End();
+  std::string rest = line.substr(kept);
   ReplaceUntilStable(s, rest);
-  line = line.substr(0, word + 9) + rest;
+  line = line.substr(0, kept) + rest;
 }
 
 }  // namespace
@@ -169,13 +181,16 @@ void ReplaceDefines(CompilerState& s) {
   for (int i = 1; i <= programLines; i++) {
     SetCurrentLine(s, i);
     PrintProgress(s, i);
-    ReplaceUntilStableKeepingOnInterrupt(s, s.ProgramLines[i]);
+    // The record first: taking the line for writing after it has the store read it again.
+    const Statement& record = s.ProgramLines.StatementAt(i);
+    ReplaceUntilStableKeepingOnInterrupt(s, record, s.ProgramLines[i]);
   }
   const int subroutineLines = s.SubroutineLineCount;
   for (int i = 1; i <= subroutineLines; i++) {
     SetCurrentSubroutineLine(s, i);
     PrintProgress(s, s.ProgramLineCount + i);
-    ReplaceUntilStableKeepingOnInterrupt(s, s.SubroutineLines[i]);
+    const Statement& record = s.SubroutineLines.StatementAt(i);
+    ReplaceUntilStableKeepingOnInterrupt(s, record, s.SubroutineLines[i]);
   }
 }
 

@@ -6,16 +6,33 @@
 #include "compiler/driver/text.h"
 #include "compiler/expr/constant.h"
 #include "compiler/frontend/ifdefs.h"
+#include "compiler/frontend/statements.h"
 #include "compiler/passes.h"
 
 namespace kestrel {
 
 namespace {
 
-bool IsDirectiveLine(const std::string& line) {
-  if (line.empty() || line[0] != '#') return false;
+// A directive line of the program, read from its record: the directive's name ("#OSC",
+// a whole word: "#OSCCAL" is no #OSC) and the text after the name as written, trimmed
+// (a #DEFINE's file marker "': 1" included). A "#" that no name follows is a directive
+// without a name.
+struct Directive {
+  std::string name, value;
+};
+
+// The directive of a line; false for any other line and for those the later passes read
+// (#IFDEF, #ENDIF, #SCRIPT, #ENDSCRIPT).
+bool ReadDirectiveLine(const Statement& st, const std::string& line, Directive& directive) {
+  if (st.tokens.empty() || line[0] != '#') return false;
+  if (st.kind != StatementKind::Directive) {
+    directive = {"", Trim(line.substr(1))};
+    return true;
+  }
+  const Token& name = st.tokens[st.name.first];
   for (const char* kept : {"#IFDEF", "#ENDIF", "#SCRIPT", "#ENDSCRIPT"})
-    if (StartsWithWord(line, kept)) return false;
+    if (EqualsNoCase(name.text, kept)) return false;
+  directive = {name.text, Trim(line.substr(name.End()))};
   return true;
 }
 
@@ -54,11 +71,10 @@ void FoldDefineValue(DefineLine& define) {
   define.problem = folded.reason;
 }
 
-// #DEFINE name [value]': file. False for a line that names nothing.
-bool ReadDefine(const std::string& line, DefineLine& define) {
+// #DEFINE name [value]': file, from the text after #DEFINE. False for a line that names
+// nothing.
+bool ReadDefine(const std::string& v, DefineLine& define) {
   define.problem.clear();
-  int blank = InStr(line, " ");
-  const std::string v = blank > 0 ? Trim(Mid(line, blank + 1)) : std::string();
   int apostrophe = InStr(v, "'");
   const std::string n = RTrim(apostrophe > 0 ? Left(v, apostrophe - 1) : v);
   std::string name, value, file;
@@ -171,12 +187,11 @@ void ChooseDefines(CompilerState& s, const std::vector<DefineLine>& defines, con
   ReportDefineProblems(s, defines, chosen);
 }
 
-// #CHIP model, MHz: the model loses a "PIC" or "P" in front. Without a comma the
-// whole text is the model and the clock stays 0.
-void ReadChip(CompilerState& s, const std::string& line, const LineOrigin& origin) {
+// #CHIP model, MHz (t, the text after #CHIP): the model loses a "PIC" or "P" in front.
+// Without a comma the whole text is the model and the clock stays 0.
+void ReadChip(CompilerState& s, const std::string& t, const LineOrigin& origin) {
   if (!s.ChipName.empty()) return;
   s.ChipOrigin = origin;
-  const std::string t = Mid(line, 6);
   int comma = InStr(t, ",");
   std::string name;
   if (comma > 0) {
@@ -192,20 +207,21 @@ void ReadChip(CompilerState& s, const std::string& line, const LineOrigin& origi
 }
 
 // #OSC, #INT, #CONFIG or #RAM: the first setting wins, except #CONFIG, which collects.
-void ApplySetting(CompilerState& s, const std::string& line) {
-  if (Left(line, 4) == "#OSC" && s.Oscillator.empty()) s.Oscillator = Trim(Mid(line, 5));
-  if (Left(line, 4) == "#INT" && s.InterruptSetting.empty())
-    s.InterruptSetting = Trim(Mid(line, 5));
-  if (Left(line, 7) == "#CONFIG") {
+// Any other directive is passed over.
+void ApplySetting(CompilerState& s, const Directive& setting) {
+  const std::string& name = setting.name;
+  if (name == "#OSC" && s.Oscillator.empty()) s.Oscillator = setting.value;
+  if (name == "#INT" && s.InterruptSetting.empty()) s.InterruptSetting = setting.value;
+  if (name == "#CONFIG") {
     if (!s.ConfigSetting.empty()) s.ConfigSetting += ",";
-    s.ConfigSetting += Trim(Mid(line, 8));
+    s.ConfigSetting += setting.value;
   }
-  if (Left(line, 4) == "#RAM" && s.RAMLimit == 0) s.RAMLimit = ValInt(Mid(line, 5));
+  if (name == "#RAM" && s.RAMLimit == 0) s.RAMLimit = ValInt(setting.value);
 }
 
 // A setting directive read, with the innermost #IFDEF block around it (-1: none).
 struct SettingLine {
-  std::string line;
+  Directive directive;
   int block = -1;
   LineOrigin origin;
 };
@@ -233,7 +249,7 @@ void ApplySettings(CompilerState& s, const Settings& before, const std::vector<S
   s.OscillatorDefaulted = 0;
   std::vector<signed char> keeps(blocks.size(), -1);
   for (const SettingLine& setting : settings)
-    if (setting.block < 0 || (inBlocks && BlocksStay(s, blocks, keeps, setting.block))) ApplySetting(s, setting.line);
+    if (setting.block < 0 || (inBlocks && BlocksStay(s, blocks, keeps, setting.block))) ApplySetting(s, setting.directive);
   // The default is dropped again when #CONFIG names another of the chip's oscillator
   // settings (INTRC_IO), which only the chip's include file tells.
   if (s.Oscillator.empty() && !Contains(s.ConfigSetting, "_OSC")) {
@@ -251,7 +267,7 @@ void ApplyChips(CompilerState& s, const Settings& before, const std::vector<Sett
   s.ChipOrigin = {};
   std::vector<signed char> keeps(blocks.size(), -1);
   for (const SettingLine& chip : chips)
-    if (chip.block < 0 || (inBlocks && BlocksStay(s, blocks, keeps, chip.block))) ReadChip(s, chip.line, chip.origin);
+    if (chip.block < 0 || (inBlocks && BlocksStay(s, blocks, keeps, chip.block))) ReadChip(s, chip.directive.value, chip.origin);
 }
 
 // The built-in defines (the table's last three rows) name the chip and the oscillator
@@ -295,7 +311,8 @@ void ReadDirectives(CompilerState& s) {
       open.push_back(static_cast<int>(blocks.size()) - 1);
     }
     if (IsEndifLine(line) && !open.empty()) open.pop_back();
-    if (IsDirectiveLine(line)) {
+    Directive directive;
+    if (ReadDirectiveLine(s.ProgramLines.StatementAt(j), line, directive)) {
       const LineOrigin origin = s.ProgramLines.OriginAt(j);
       DeleteLine(s, j);
       j--;
@@ -303,12 +320,12 @@ void ReadDirectives(CompilerState& s) {
       DefineLine define;
       define.block = block;
       define.origin = origin;
-      if (Left(line, 7) == "#DEFINE") {
-        if (ReadDefine(line, define)) defines.push_back(define);
-      } else if (Left(line, 5) == "#CHIP") {
-        chips.push_back({line, block, origin});
+      if (directive.name == "#DEFINE") {
+        if (ReadDefine(directive.value, define)) defines.push_back(define);
+      } else if (directive.name == "#CHIP") {
+        chips.push_back({directive, block, origin});
       } else {
-        settings.push_back({line, block, origin});
+        settings.push_back({directive, block, origin});
       }
     }
     PrintProgress(s, j);

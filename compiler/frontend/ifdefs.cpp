@@ -10,6 +10,7 @@
 
 #include "compiler/driver/linestore.h"
 #include "compiler/frontend/defines.h"
+#include "compiler/frontend/lexer.h"
 #include "compiler/driver/text.h"
 #include "compiler/passes.h"
 
@@ -85,8 +86,8 @@ int MatchingEndif(const CompilerState& s, int start) {
 
 }  // namespace
 
-bool IsIfdefLine(const std::string& line) { return UCase(Left(line, 6)) == "#IFDEF"; }
-bool IsEndifLine(const std::string& line) { return UCase(Left(line, 6)) == "#ENDIF"; }
+bool IsIfdefLine(const std::string& line) { return EqualsNoCase(DirectiveAt(line), "#IFDEF"); }
+bool IsEndifLine(const std::string& line) { return EqualsNoCase(DirectiveAt(line), "#ENDIF"); }
 
 bool IfdefHolds(CompilerState& s, const std::string& line) {
   std::string substituted = line;

@@ -12,6 +12,8 @@ namespace kestrel {
 // still tell whether NAME is defined. Runs just before the defines are substituted.
 void KeepPlainIfdefNames(CompilerState& s);
 
+// Whether a line is an #IFDEF or an #ENDIF: the directive's whole name, letter case
+// ignored ("#IFDEFINED" is neither).
 bool IsIfdefLine(const std::string& line);
 bool IsEndifLine(const std::string& line);
 

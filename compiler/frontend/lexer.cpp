@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "compiler/driver/text.h"
 #include "compiler/expr/instructions.h"
@@ -83,6 +84,18 @@ size_t AssemblerEnd(const std::string& line, size_t at) {
   return end;
 }
 
+// Length of the name or directive name that starts at index at: its first character,
+// then every character that continues a word.
+size_t NameLength(const std::string& line, size_t at) {
+  size_t length = 1;
+  while (at + length < line.size() && ContinuesWord(line[at + length])) length++;
+  return length;
+}
+
+bool StartsDirective(const std::string& line, size_t at) {
+  return line[at] == '#' && at + 1 < line.size() && StartsName(line[at + 1]);
+}
+
 size_t SkipBlanks(const std::string& line, size_t at) {
   while (at < line.size() && IsBlank(line[at])) at++;
   return at;
@@ -129,6 +142,8 @@ namespace {
 // always that operator (a FOR bound A XOR B'0110' becomes A#B'0110').
 std::vector<Token> Lex(const std::string& line, LineOrigin origin, bool statements) {
   std::vector<Token> tokens;
+  // About one token in three characters ("X = A + 1"): most lines need no second allocation.
+  tokens.reserve(line.size() / 3 + 2);
   bool statementStart = statements;
   size_t i = SkipBlanks(line, 0);
   while (i < line.size()) {
@@ -143,9 +158,8 @@ std::vector<Token> Lex(const std::string& line, LineOrigin origin, bool statemen
     } else if (c == '"') {
       t.kind = TokenKind::String;
       t.length = StringAt(line, i);
-    } else if (StartsName(c) || (statementStart && c == '#' && i + 1 < line.size() && StartsName(line[i + 1]))) {
-      size_t length = 1;
-      while (i + length < line.size() && ContinuesWord(line[i + length])) length++;
+    } else if (StartsName(c) || (statementStart && StartsDirective(line, i))) {
+      const size_t length = NameLength(line, i);
       if (statementStart) {
         t = StatementName(line, i, length);
         t.origin = origin;
@@ -157,9 +171,9 @@ std::vector<Token> Lex(const std::string& line, LineOrigin origin, bool statemen
       t.length = OperatorAt(line, i);
     }
     if (t.text.empty()) t.text = line.substr(t.offset, t.length);
-    tokens.push_back(t);
     statementStart = statements && t.Is(TokenKind::Operator, ":");
     i = SkipBlanks(line, t.End());
+    tokens.push_back(std::move(t));
   }
   return tokens;
 }
@@ -167,6 +181,20 @@ std::vector<Token> Lex(const std::string& line, LineOrigin origin, bool statemen
 }  // namespace
 
 std::vector<Token> LexLine(const std::string& line, LineOrigin origin) { return Lex(line, origin, true); }
+
+const std::vector<Token>& LastLineTokens::Of(const std::string& line) {
+  if (!filled_ || line != line_) {
+    tokens_ = LexLine(line);
+    line_ = line;
+    filled_ = true;
+  }
+  return tokens_;
+}
+
+std::string DirectiveAt(const std::string& line) {
+  if (line.empty() || !StartsDirective(line, 0)) return "";
+  return line.substr(0, NameLength(line, 0));
+}
 
 std::vector<Token> LexExpression(const std::string& text, LineOrigin origin) {
   return Lex(text, origin, false);

@@ -47,9 +47,27 @@ std::vector<Token> LexLine(const std::string& line, LineOrigin origin = {});
 // passes' writing), never the start of &H3C or of a directive name.
 std::vector<Token> LexExpression(const std::string& text, LineOrigin origin = {});
 
+// The name of the directive a line begins with as the lexer reads it, as written
+// ("#IFDEF" for "#IFDEF DEBUG", "#IFDEFX" for "#IFDEFX 1"); "" when the line begins with
+// none.
+std::string DirectiveAt(const std::string& line);
+
 // Length of the binary constant b'0101' (either letter case) that starts at index at, 0
 // when none does: a "B" that begins a word, binary digits and the closing quote.
 size_t BinaryConstantAt(const std::string& line, size_t at);
+
+// The tokens of the line last lexed, kept: the steps that each read a statement, and
+// mostly leave it as it was, lex it once. What Of returns is LexLine(line), valid until
+// the next call.
+class LastLineTokens {
+ public:
+  const std::vector<Token>& Of(const std::string& line);
+
+ private:
+  bool filled_ = false;
+  std::string line_;
+  std::vector<Token> tokens_;
+};
 
 // The index of the first comment mark (";" or "'") of a line, npos when none.
 size_t CommentMarkAt(const std::vector<Token>& tokens);

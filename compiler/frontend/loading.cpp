@@ -15,6 +15,11 @@ namespace kestrel {
 
 namespace {
 
+// The statement being rewritten is read by one step after another.
+thread_local LastLineTokens lastLexed;
+
+const std::vector<Token>& TokensOf(const std::string& statement) { return lastLexed.Of(statement); }
+
 struct LoadState {
   int file = 0;   // row of SourceFiles being read
   bool inSub = false;
@@ -30,8 +35,9 @@ void CloseMirroredIfdefs(CompilerState& s, LoadState& load) {
 // Reported at the SUB line of the routine left open (the last one begun).
 void ReportMissingEndSub(CompilerState& s) {
   const LineOrigin current = s.CurrentOrigin;
-  s.CurrentOrigin = s.SubroutineOrigins[s.SubroutineCount];
-  AddError(s, "Subroutine " + s.SubroutineTable(s.SubroutineCount, 1) +
+  const Subroutine& open = s.Subroutines.At(s.Subroutines.Count());
+  s.CurrentOrigin = open.origin;
+  AddError(s, "Subroutine " + open.declaration +
                   " does not have a corresponding END SUB");
   s.CurrentOrigin = current;
 }
@@ -55,7 +61,7 @@ void RestoreLiteralCase(std::string& line, const std::string& raw) {
 // Cuts the line at its first comment mark (";" or "'"), unless the line begins with
 // one: such a line is dropped whole.
 void RemoveComment(std::string& line) {
-  size_t mark = CommentMarkAt(LexLine(line));
+  size_t mark = CommentMarkAt(TokensOf(line));
   if (mark != std::string::npos && mark >= 1) line = line.substr(0, mark);
   line = RTrim(line);
 }
@@ -68,7 +74,7 @@ bool IsRemark(const std::vector<Token>& tokens) {
 
 bool IsDroppedLine(const std::string& line) {
   if (line.empty()) return true;
-  const std::vector<Token> tokens = LexLine(line);
+  const std::vector<Token>& tokens = TokensOf(line);
   return tokens[0].kind == TokenKind::Comment || BeginsWithWords(tokens, line, {"#INCLUDE"}, false);
 }
 
@@ -117,7 +123,7 @@ std::string OpenIfText(const std::string& text, bool closed);
 // A statement of a one-line IF: another one-line IF opens here too, so that it ends
 // where the statement ends (before the outer ELSE).
 std::string OpenStatement(const std::string& text) {
-  const std::vector<Token> tokens = LexLine(text);
+  const std::vector<Token>& tokens = TokensOf(text);
   if (!tokens.empty() && tokens[0].Is(TokenKind::Name, "IF")) return OpenIfText(text, true);
   return text;
 }
@@ -126,7 +132,7 @@ std::string OpenStatement(const std::string& text) {
 // ": END IF", and "IF c THEN a ELSE b" the block with its ELSE; the END IF only when
 // closed. Text that is no one-line IF stays as it is.
 std::string OpenIfText(const std::string& text, bool closed) {
-  const std::vector<Token> tokens = LexLine(text);
+  const std::vector<Token>& tokens = TokensOf(text);
   const int then = FindName(tokens, "THEN"), at = FindName(tokens, "IF");
   if (then < 0 || at < 0 || at > then) return text;
   const size_t thenEnd = tokens[then].End();
@@ -145,7 +151,7 @@ std::string OpenIfText(const std::string& text, bool closed) {
 // THEN opens a block written on one line ("IF A THEN: B = 1: END IF"). "ELSE IF c THEN
 // statement" goes on with the block it stands in, so it gets no END IF of its own.
 void OpenOneLineIf(std::string& statement) {
-  const std::vector<Token> tokens = LexLine(statement);
+  const std::vector<Token>& tokens = TokensOf(statement);
   const bool elseIf = !tokens.empty() && tokens[0].Is(TokenKind::Name, "ELSE");
   statement = OpenIfText(statement, !elseIf);
 }
@@ -153,7 +159,7 @@ void OpenOneLineIf(std::string& statement) {
 // The spellings other BASICs use: ELSEIF is ELSE IF, ENDIF is END IF. "ELSE statement"
 // on a line of a block IF is ELSE and the statement after it.
 void NormaliseIfWords(std::string& statement) {
-  const std::vector<Token> tokens = LexLine(statement);
+  const std::vector<Token>& tokens = TokensOf(statement);
   if (tokens.empty() || tokens[0].kind != TokenKind::Name) return;
   const std::string& first = tokens[0].text;
   const size_t end = tokens[0].End();
@@ -179,7 +185,7 @@ void CodeComparisonOperators(std::string& statement) {
 
 // FUNCTION blocks become SUB blocks, WHILE/WEND becomes DO/LOOP, "$" becomes "()".
 void RewriteBlockWords(std::string& statement) {
-  const std::vector<Token> tokens = LexLine(statement);
+  const std::vector<Token>& tokens = TokensOf(statement);
   if (BeginsWithWords(tokens, statement, {"FUNCTION"}, true)) statement = "SUB FN_" + Trim(Mid(statement, 10));
   else if (IsWords(tokens, statement, {"END", "FUNCTION"})) statement = "END SUB";
   else if (IsWords(tokens, statement, {"EXIT", "FUNCTION"})) statement = "EXIT SUB";
@@ -202,18 +208,13 @@ bool HandleBookkeeping(CompilerState& s, LoadState& load, const std::string& sta
     CloseMirroredIfdefs(s, load);
     load.inSub = true;
     load.subIfdefs.clear();
-    s.SubroutineCount++;
-    s.SubroutineTable(s.SubroutineCount, 1) = Mid(statement, 5);
-    s.SubroutineTable(s.SubroutineCount, 2) = IntText(s.SubroutineLineCount + 1);
-    s.SubroutineTable(s.SubroutineCount, 4) = " " + IntText(load.file);
-    s.SubroutineOrigins.resize(s.SubroutineCount + 1);
-    s.SubroutineOrigins[s.SubroutineCount] = s.CurrentOrigin;
+    s.Subroutines.Declare(Mid(statement, 5), s.SubroutineLineCount + 1, 0, load.file, s.CurrentOrigin);
     return true;
   }
   if (role == BlockRole::Closes) {
     CloseMirroredIfdefs(s, load);
     load.inSub = false;
-    s.SubroutineTable(s.SubroutineCount, 3) = IntText(s.SubroutineLineCount);
+    s.Subroutines.SetLast(s.Subroutines.Count(), s.SubroutineLineCount);
     return true;
   }
   if (BeginsWithWords(record.tokens, statement, {"#STARTUP"}, false)) {
@@ -274,12 +275,8 @@ void RewriteStatements(CompilerState& s, LoadState& load, std::string statement)
   const size_t limit = 4 * statement.size() + 64;
   for (size_t guard = 0; !statement.empty() && guard < limit; guard++) {
     MoveStringLiteral(s, statement);
-    std::vector<Token> tokens = LexLine(statement);
-    if (BeginsWithWords(tokens, statement, {"LET"}, true)) {
-      statement = Mid(statement, 5);
-      tokens = LexLine(statement);
-    }
-    if (IsRemark(tokens)) return;
+    if (BeginsWithWords(TokensOf(statement), statement, {"LET"}, true)) statement = Mid(statement, 5);
+    if (IsRemark(TokensOf(statement))) return;
     NormaliseIfWords(statement);
     OpenOneLineIf(statement);
     CodeComparisonOperators(statement);
@@ -287,7 +284,7 @@ void RewriteStatements(CompilerState& s, LoadState& load, std::string statement)
     Statement record = ReadStatement(statement);
     if (HandleBookkeeping(s, load, statement, record)) return;
     // An assembler line's record has no tokens; its colons still split it.
-    tokens = record.tokens.empty() ? LexLine(statement) : std::move(record.tokens);
+    std::vector<Token> tokens = record.tokens.empty() ? LexLine(statement) : std::move(record.tokens);
     const bool define = BeginsWithWords(tokens, statement, {"#DEFINE"}, false);
     if (define) {
       statement += "': " + IntText(load.file);
@@ -300,7 +297,7 @@ void RewriteStatements(CompilerState& s, LoadState& load, std::string statement)
     const bool dim = BeginsWithWords(tokens, statement, {"DIM"}, true);
     if (!define && (statement.back() != ':' || dim)) SplitAtColon(tokens, statement, rest);
     if (dim && load.inSub && !Contains(statement, " AS "))
-      s.SubroutineArrayDims.push_back({s.CurrentOrigin, s.SubroutineCount});
+      s.SubroutineArrayDims.push_back({s.CurrentOrigin, s.Subroutines.Count()});
     StoreStatement(s, load, statement, toProgram);
     statement = rest;
   }

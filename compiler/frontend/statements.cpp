@@ -158,8 +158,11 @@ class Reader {
       case StatementKind::Exit:
       case StatementKind::Sub:
       case StatementKind::Function:
-      case StatementKind::Dim:
-      case StatementKind::Directive: st_.rest = ToEnd(1); return;
+      case StatementKind::Dim: st_.rest = ToEnd(1); return;
+      case StatementKind::Directive:
+        st_.name = Span(0, 1);
+        st_.rest = ToEnd(1);
+        return;
       case StatementKind::Assignment: return AssignmentParts();
       case StatementKind::Call:
         st_.name = Span(0, 1);
@@ -261,6 +264,98 @@ bool IsTopTestedLoopHead(const Statement& st) {
   if (st.kind == StatementKind::Do) return !st.condition.Empty();
   if (!st.IsCall("WAIT") || st.arguments.end - st.arguments.first < 2) return false;
   return st.PartBeginsWith(st.arguments, "WHILE") || st.PartBeginsWith(st.arguments, "UNTIL");
+}
+
+bool IsOnInterrupt(const Statement& st) {
+  return st.IsCall("ON") && st.PartBeginsWith(st.arguments, "INTERRUPT");
+}
+
+bool IsCaseElse(const Statement& st) {
+  return st.kind == StatementKind::Case && st.expression.end - st.expression.first == 1 &&
+         st.PartBeginsWith(st.expression, "ELSE");
+}
+
+namespace {
+
+bool IsNameToken(const Token& t, const char* word) { return t.kind == TokenKind::Name && EqualsNoCase(t.text, word); }
+
+CaseItem ReadCaseItem(const Statement& st, TokenSpan span) {
+  CaseItem item;
+  if (!span.Empty() && IsNameToken(st.tokens[span.first], "IS")) {
+    item.form = CaseItem::Form::Comparison;
+    item.value = {span.first + 1, span.end};
+    return item;
+  }
+  item.value = span;
+  for (int i = span.first; i < span.end; i++)
+    if (IsNameToken(st.tokens[i], "TO")) {
+      item.form = CaseItem::Form::Range;
+      item.value = {span.first, i};
+      item.high = {i + 1, span.end};
+      break;
+    }
+  return item;
+}
+
+}  // namespace
+
+std::vector<CaseItem> CaseItems(const Statement& st) {
+  if (st.kind != StatementKind::Case || IsCaseElse(st)) return {};
+  std::vector<CaseItem> items;
+  int depth = 0, first = st.expression.first;
+  for (int i = st.expression.first; i < st.expression.end; i++) {
+    const Token& t = st.tokens[i];
+    if (t.Is(TokenKind::Operator, "(")) depth++;
+    if (t.Is(TokenKind::Operator, ")")) depth--;
+    if (t.Is(TokenKind::Operator, ",") && depth == 0) {
+      items.push_back(ReadCaseItem(st, {first, i}));
+      first = i + 1;
+    }
+  }
+  items.push_back(ReadCaseItem(st, {first, st.expression.end}));
+  return items;
+}
+
+DimParts ReadDimParts(const Statement& st) {
+  DimParts parts;
+  if (st.kind != StatementKind::Dim) return parts;
+  parts.list = st.rest;
+  for (int i = st.rest.first; i < st.rest.end; i++)
+    if (st.tokens[i].Is(TokenKind::Name, "AS")) {
+      parts.hasAs = true;
+      parts.list = {st.rest.first, i};
+      parts.type = {i + 1, st.rest.end};
+      break;
+    }
+  return parts;
+}
+
+namespace {
+
+// An entry of a DIM list: its tokens up to its brackets stand without a blank between.
+bool IsDimEntry(const Statement& st, TokenSpan entry) {
+  if (entry.Empty()) return false;
+  if (st.tokens[entry.first].Is(TokenKind::Operator, "(")) return true;
+  for (int i = entry.first + 1; i < entry.end && !st.tokens[i].Is(TokenKind::Operator, "("); i++)
+    if (st.tokens[i].offset != st.tokens[i - 1].End()) return false;
+  return true;
+}
+
+}  // namespace
+
+bool DimEntries(const Statement& st, TokenSpan list, std::vector<std::string>& entries) {
+  entries.clear();
+  int depth = 0, first = list.first;
+  for (int i = list.first; i <= list.end; i++) {
+    const bool end = i == list.end;
+    if (!end && st.tokens[i].Is(TokenKind::Operator, "(")) depth++;
+    if (!end && st.tokens[i].Is(TokenKind::Operator, ")")) depth--;
+    if (!end && !(st.tokens[i].Is(TokenKind::Operator, ",") && depth == 0)) continue;
+    if (!IsDimEntry(st, {first, i})) return false;
+    entries.push_back(st.Text({first, i}));
+    first = i + 1;
+  }
+  return true;
 }
 
 bool IsPlainLine(const std::string& line) {

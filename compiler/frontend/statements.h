@@ -76,6 +76,7 @@ struct Statement {
   //   Assignment: target, expression (op is "=", "+=" or "-=");
   //   Select: expression; Case: expression (the list, or ELSE);
   //   Goto, Gosub: target; Exit, Sub, Function, Dim: rest (after the keyword);
+  //   Directive: name (the directive's word, "#OSC"), rest;
   //   Call: name (the first token), arguments (the rest).
   TokenSpan condition, rest, variable, start, finish, step, target, expression, name, arguments;
   bool until = false;
@@ -99,6 +100,38 @@ struct Statement {
   // True when the part begins with the word (letter case ignored).
   bool PartBeginsWith(TokenSpan span, const char* word) const;
 };
+
+// True for "ON INTERRUPT event CALL sub": a Call named ON whose arguments begin with the
+// word INTERRUPT (ONION = 1 and ON INTERRUPTS are not).
+bool IsOnInterrupt(const Statement& statement);
+
+// One item of a CASE list: a value (CASE 1), a range (CASE 3 TO 5) or a comparison
+// (CASE IS > 7). IS and TO count as whole words only (CASE ISLAND, CASE TOTAL are values).
+struct CaseItem {
+  enum class Form { Value, Range, Comparison };
+  Form form = Form::Value;
+  TokenSpan value;  // Value: the value; Range: the low end; Comparison: what follows IS
+  TokenSpan high;   // Range: the high end
+};
+// True for CASE ELSE.
+bool IsCaseElse(const Statement& statement);
+// The items of a CASE line's list, split at the commas outside brackets and strings; an
+// item with nothing in it (CASE 1, , 2) has an empty value. None for CASE ELSE or a line
+// of any other kind.
+std::vector<CaseItem> CaseItems(const Statement& statement);
+
+// The parts of a DIM line: the list before the word AS (in capitals, as loading writes
+// it) and the type after it, empty without AS.
+struct DimParts {
+  TokenSpan list, type;
+  bool hasAs = false;
+};
+DimParts ReadDimParts(const Statement& statement);
+// The entries of a DIM list, split at the commas outside brackets, each as written
+// ("BUF(8)", "T (2 + 1)"). False when the list is not names separated by commas: an entry
+// is empty, or what stands before its brackets is more than one name ("A B", "A B(3)").
+// An array without a name ("(5)") is left to the array declaration, which reports it.
+bool DimEntries(const Statement& statement, TokenSpan list, std::vector<std::string>& entries);
 
 // A loop head tested at the top, with its condition: DO WHILE c, DO UNTIL c, WAIT WHILE c
 // or WAIT UNTIL c.

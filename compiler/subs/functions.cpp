@@ -41,7 +41,7 @@ namespace {
 constexpr int kMaxUses = 100000;
 
 struct Function {
-  int row = 0;        // row of SubroutineTable
+  int row = 0;        // row of the subroutine table
   std::string name;   // ADD
   bool hasParameters = false;
 };
@@ -56,7 +56,7 @@ constexpr char kCallEnd = '\x0f';
 
 // What the pass knows of every use it took out, by use id.
 struct UseLog {
-  std::vector<int> row;              // the function's row of SubroutineTable
+  std::vector<int> row;              // the function's row of the subroutine table
   std::vector<std::string> written;  // the line the use stood in, as written
 };
 
@@ -107,8 +107,8 @@ std::string WrittenLine(const UseLog& log, const std::string& line) {
 
 std::vector<Function> ListFunctions(const CompilerState& s) {
   std::vector<Function> functions;
-  for (int row = 1; row <= s.SubroutineCount; row++) {
-    const std::string& column = s.SubroutineTable(row, 1);
+  for (int row = 1; row <= s.Subroutines.Count(); row++) {
+    const std::string& column = s.Subroutines.At(row).declaration;
     if (!Contains(column, "FN_")) continue;
     Function f;
     f.row = row;
@@ -152,12 +152,11 @@ size_t ArgumentListLength(const std::string& text) {
   return text.size();
 }
 
-// The row of SubroutineTable whose body holds store line i, 0 when none.
+// The row of the subroutine table whose body holds store line i, 0 when none.
 int OwnerOfLine(const CompilerState& s, int i) {
-  for (int row = 1; row <= s.SubroutineCount; row++) {
-    int first = ValInt(s.SubroutineTable(row, 2));
-    int last = ValInt(s.SubroutineTable(row, 3));
-    if (first <= i && i <= last) return row;
+  for (int row = 1; row <= s.Subroutines.Count(); row++) {
+    const Subroutine& routine = s.Subroutines.At(row);
+    if (routine.first <= i && i <= routine.last) return row;
   }
   return 0;
 }
@@ -166,11 +165,11 @@ int OwnerOfLine(const CompilerState& s, int i) {
 // line (the plain insertion would give a line in front of a routine's first line to
 // the routine before it).
 void InsertInRoutine(CompilerState& s, const std::string& text, int position) {
-  std::vector<std::pair<int, int>> ranges(s.SubroutineCount + 1);
-  for (int row = 1; row <= s.SubroutineCount; row++)
-    ranges[row] = {ValInt(s.SubroutineTable(row, 2)), ValInt(s.SubroutineTable(row, 3))};
+  std::vector<std::pair<int, int>> ranges(s.Subroutines.Count() + 1);
+  for (int row = 1; row <= s.Subroutines.Count(); row++)
+    ranges[row] = {s.Subroutines.At(row).first, s.Subroutines.At(row).last};
   InsertSubroutineLine(s, text, position);
-  for (int row = 1; row <= s.SubroutineCount; row++) {
+  for (int row = 1; row <= s.Subroutines.Count(); row++) {
     auto [first, last] = ranges[row];
     if (first <= position && position <= last) {
       last++;
@@ -178,13 +177,12 @@ void InsertInRoutine(CompilerState& s, const std::string& text, int position) {
       first++;
       last++;
     }
-    s.SubroutineTable(row, 2) = IntText(first);
-    s.SubroutineTable(row, 3) = IntText(last);
+    s.Subroutines.SetLines(row, first, last);
   }
 }
 
 std::string FunctionName(const CompilerState& s, int row) {
-  std::string declaration = Mid(s.SubroutineTable(row, 1), 4);
+  std::string declaration = Mid(s.Subroutines.At(row).declaration, 4);
   return Trim(declaration.substr(0, declaration.find('(')));
 }
 
@@ -270,6 +268,10 @@ void TakeOutSubroutineUses(CompilerState& s, const std::vector<Function>& functi
     if (!MayUseFunctions(s.SubroutineLines[i])) continue;
     SetCurrentSubroutineLine(s, i);
     std::string callText;
+    // The owner (whose own name is no use of itself) is looked up only for a line that
+    // names some function: few do, and the look-up reads the whole routine table.
+    size_t anyUse = 0;
+    if (!FirstUse(functions, 0, s.SubroutineLines[i], anyUse)) continue;
     int owner = OwnerOfLine(s, i);
     while (uses < kMaxUses && TakeOutOneUse(s, functions, owner, log, s.SubroutineLines[i], callText)) {
       InsertInRoutine(s, callText, i);
@@ -280,10 +282,11 @@ void TakeOutSubroutineUses(CompilerState& s, const std::vector<Function>& functi
 
 // Marks a function's parameter list so that the call copies no value back.
 void PassParametersByValue(CompilerState& s, const Function& f) {
-  std::string& declaration = s.SubroutineTable(f.row, 1);
+  std::string declaration = s.Subroutines.At(f.row).declaration;
   if (!f.hasParameters || Contains(declaration, "#NR")) return;
   size_t paren = declaration.find('(');
   declaration.insert(paren + 1, "#NR ");
+  s.Subroutines.SetDeclaration(f.row, declaration);
 }
 
 // True for a use at position in a FOR line's end value or step. The loop tests its end

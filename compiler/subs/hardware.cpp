@@ -78,11 +78,8 @@ bool AnyOwnLine(const CompilerState& s, const std::function<bool(const std::stri
 // True when the program declares a SUB or FUNCTION of the name (in capitals) itself,
 // which then stands in place of the library's.
 bool ProgramDeclares(const CompilerState& s, const std::string& name) {
-  for (int row = 1; row <= s.SubroutineCount; row++) {
-    if (IsLibraryFile(s, ValInt(s.SubroutineTable(row, 4)))) continue;
-    const std::string declaration = s.SubroutineTable(row, 1);
-    if (UCase(Trim(declaration.substr(0, declaration.find_first_of("( ")))) == name) return true;
-  }
+  for (int row : s.Subroutines.RowsWithBaseNoCase(name))
+    if (!IsLibraryFile(s, s.Subroutines.At(row).file)) return true;
   return false;
 }
 
@@ -226,8 +223,8 @@ bool HasPeripheral(const CompilerState& s, const RoutineFamily& f) { return Chip
 
 // The peripheral a library routine needs, nullptr when none.
 const RoutineFamily* PeripheralOf(const CompilerState& s, int row, const std::string& name) {
-  if (row < 1 || row > s.SubroutineCount) return nullptr;
-  if (!IsLibraryFile(s, ValInt(s.SubroutineTable(row, 4)))) return nullptr;
+  if (row < 1 || row > s.Subroutines.Count()) return nullptr;
+  if (!IsLibraryFile(s, s.Subroutines.At(row).file)) return nullptr;
   std::string upper = UCase(name);
   if (Left(upper, 3) == "FN_") upper = upper.substr(3);  // a function's label
   for (const RoutineFamily& p : Families())
@@ -297,10 +294,10 @@ void ReportMissing(CompilerState& s, const RoutineFamily& p, const UseSite& site
 // The first use of a library routine whose name begins with prefix (after FN_).
 UseSite FirstUseOfRoutines(const CompilerState& s, const std::string& prefix) {
   UseSite first;
-  for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
-    const std::string name = s.RequiredSubroutines(r, 1);
-    const int row = ValInt(s.RequiredSubroutines(r, 2));
-    if (row < 1 || row > s.SubroutineCount || !IsLibraryFile(s, ValInt(s.SubroutineTable(row, 4)))) continue;
+  for (const RequiredRoutine& entry : s.Subroutines.Required()) {
+    const std::string& name = entry.label;
+    const int row = entry.row;
+    if (row < 1 || row > s.Subroutines.Count() || !IsLibraryFile(s, s.Subroutines.At(row).file)) continue;
     if (Left(UCase(UsedName(name)), static_cast<int>(prefix.size())) != prefix) continue;
     const UseSite site = FirstUse(s, UsedName(name));
     if (site.index != 0 && (first.index == 0 || site < first)) first = site;
@@ -546,12 +543,12 @@ void CompileSerialStarts(CompilerState& s) {
 void CheckHardwareRoutines(CompilerState& s) {
   // Each missing peripheral: the first line of the program that uses one of its routines.
   std::map<const RoutineFamily*, UseSite> missing;
-  for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
-    const std::string name = s.RequiredSubroutines(r, 1);
-    const RoutineFamily* p = PeripheralOf(s, ValInt(s.RequiredSubroutines(r, 2)), Trim(name));
+  for (int r = 1; r <= s.Subroutines.RequiredCount(); r++) {
+    const std::string name = s.Subroutines.RequiredAt(r).label;
+    const RoutineFamily* p = PeripheralOf(s, s.Subroutines.RequiredAt(r).row, Trim(name));
     if (!p || HasPeripheral(s, *p)) continue;
     // Its body names registers the chip lacks: it stays out (an empty routine).
-    s.RequiredSubroutines(r, 2) = "0";
+    s.Subroutines.LeaveOutBody(r);
     const UseSite site = FirstUse(s, UsedName(name));
     if (site.index == 0) continue;  // called by other routines only
     auto found = missing.find(p);

@@ -12,15 +12,9 @@ namespace kestrel {
 
 namespace {
 
-std::set<int> RequiredRoutineRows(const CompilerState& s) {
-  std::set<int> rows;
-  for (int r = 1; r <= s.RequiredSubroutineCount; r++) rows.insert(ValInt(s.RequiredSubroutines(r, 2)));
-  return rows;
-}
-
 // The origins of the array DIMs inside library SUBs that are not in the program.
 std::set<std::pair<int, int>> UnusedLibraryDims(const CompilerState& s) {
-  const std::set<int> required = RequiredRoutineRows(s);
+  const std::set<int> required = s.Subroutines.RequiredRows();
   std::set<std::pair<int, int>> dims;
   for (const auto& [origin, row] : s.SubroutineArrayDims)
     if (!required.count(row) && IsLibraryFile(s, origin.file)) dims.insert({origin.file, origin.line});

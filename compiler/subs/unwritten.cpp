@@ -1,9 +1,10 @@
 #include "compiler/subs/unwritten.h"
 
+#include <cctype>
 #include <map>
-#include <set>
-#include <sstream>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/outputcheck.h"
@@ -20,15 +21,16 @@ bool ReadInstruction(const std::string& line, std::string& mnemonic, std::string
   std::string body = line;
   for (char& c : body)
     if (c == '\t' || c == ',') c = ' ';
-  std::istringstream words(body);
-  words >> mnemonic >> operand;
+  std::vector<std::string> words = WhiteSpaceWords(body, 2);
+  if (!words.empty()) mnemonic = std::move(words[0]);
+  if (words.size() > 1) operand = std::move(words[1]);
   mnemonic = LCase(mnemonic);
   operand = UCase(operand);
   return !mnemonic.empty() && std::islower(static_cast<unsigned char>(mnemonic[0]));
 }
 
 // The variable a name belongs to: a word's high byte counts as the word.
-std::string OwnerOf(const std::string& upper, const std::set<std::string>& variables) {
+std::string OwnerOf(const std::string& upper, const std::unordered_set<std::string>& variables) {
   if (upper.size() > 2 && upper.compare(upper.size() - 2, 2, "_H") == 0) {
     const std::string base = upper.substr(0, upper.size() - 2);
     if (variables.count(base)) return base;
@@ -45,17 +47,16 @@ bool IsCompilersOwn(const CompilerState& s, const std::string& upper) {
 
 void WarnUnwrittenVariables(CompilerState& s) {
   if (s.ErrorCount > 0) return;
-  std::set<std::string> variables;
+  std::unordered_set<std::string> variables;
   for (const Variable& v : s.Variables) variables.insert(UCase(v.name));
-  std::set<std::string> written;
+  std::unordered_set<std::string> written;
   std::map<std::string, int> firstUse;  // program line of the first instruction on it
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     std::string mnemonic, operand;
     if (!ReadInstruction(s.ProgramLines[i], mnemonic, operand)) continue;
     if (mnemonic == "movlw" && (operand == "LOW" || operand == "HIGH")) {
-      std::istringstream rest(UCase(s.ProgramLines[i]));
-      std::string skip;
-      rest >> skip >> skip >> operand;
+      const std::vector<std::string> words = WhiteSpaceWords(UCase(s.ProgramLines[i]), 3);
+      if (words.size() == 3) operand = words[2];
     }
     if (!variables.count(operand)) continue;
     const std::string owner = OwnerOf(operand, variables);

@@ -44,68 +44,9 @@ std::string FirstWord(const std::string& text) {
   return Trim(word);
 }
 
-std::string BaseName(const CompilerState& s, int row) { return FirstWord(s.SubroutineTable(row, 1)); }
+int FindRoutineExact(const CompilerState& s, const std::string& name) { return s.Subroutines.FindBase(name); }
 
-// The rows of the subroutine table by base name, exact and in capitals, each list in
-// table order. The analysis and KeepSpareRoutines leave the table's declarations as
-// they are, so they look names up here instead of reading every row for every line.
-class RoutineIndex {
- public:
-  explicit RoutineIndex(const CompilerState& s) : base_(static_cast<size_t>(std::max(0, s.SubroutineCount)) + 1) {
-    for (int row = 1; row <= s.SubroutineCount; row++) {
-      base_[row] = BaseName(s, row);
-      exact_.emplace(base_[row], row);  // the first row of a name stays
-      upper_[UCase(base_[row])].push_back(row);
-    }
-  }
-  const std::string& Base(int row) const { return base_[row]; }
-  int Exact(const std::string& name) const {
-    auto found = exact_.find(name);
-    return found == exact_.end() ? 0 : found->second;
-  }
-  const std::vector<int>& RowsNoCase(const std::string& upper) const {
-    static const std::vector<int> none;
-    auto found = upper_.find(upper);
-    return found == upper_.end() ? none : found->second;
-  }
-
- private:
-  std::vector<std::string> base_;
-  std::unordered_map<std::string, int> exact_;
-  std::unordered_map<std::string, std::vector<int>> upper_;
-};
-
-// The index while one is in use (the analysis, KeepSpareRoutines); without one the
-// look-ups read the table.
-const RoutineIndex* activeIndex = nullptr;
-
-class UseRoutineIndex {
- public:
-  explicit UseRoutineIndex(const CompilerState& s) : index_(s) { activeIndex = &index_; }
-  ~UseRoutineIndex() { activeIndex = nullptr; }
-  const RoutineIndex& index() const { return index_; }
-
- private:
-  RoutineIndex index_;
-};
-
-int FindRoutineExact(const CompilerState& s, const std::string& name) {
-  if (activeIndex) return activeIndex->Exact(name);
-  for (int row = 1; row <= s.SubroutineCount; row++)
-    if (BaseName(s, row) == name) return row;
-  return 0;
-}
-
-int FindRoutineNoCase(const CompilerState& s, const std::string& name) {
-  const std::string upper = UCase(name);
-  if (activeIndex) {
-    const std::vector<int>& rows = activeIndex->RowsNoCase(upper);
-    return rows.empty() ? 0 : rows.front();
-  }
-  for (int row = 1; row <= s.SubroutineCount; row++)
-    if (UCase(BaseName(s, row)) == upper) return row;
-  return 0;
-}
+int FindRoutineNoCase(const CompilerState& s, const std::string& name) { return s.Subroutines.FindBaseNoCase(name); }
 
 // The start-up routine of a source file is needed: its ";" goes.
 void ActivateStartup(CompilerState& s, int file) {
@@ -113,6 +54,13 @@ void ActivateStartup(CompilerState& s, int file) {
   std::string& routine = s.SourceFiles(file, 2);
   size_t mark = routine.find(';');
   if (mark != std::string::npos) routine.erase(mark, 1);
+}
+
+// A store routine is called: it is required under its base name, and its file's
+// start-up routine is needed.
+void RequireRow(CompilerState& s, int row) {
+  Require(s, s.Subroutines.At(row).base, row);
+  ActivateStartup(s, s.Subroutines.At(row).file);
 }
 
 // Start-up marker rule: every ";STARTUP" + file number activates that file's start-up
@@ -176,14 +124,11 @@ void ApplyWideArithmeticRule(CompilerState& s, const std::string& line, char op,
 
 // Call rule: a line whose first word names store routines requires them and activates
 // their files' start-up routines; returns true when the line is a call.
-bool ApplyCallRule(CompilerState& s, const RoutineIndex& routines, const std::string& line) {
-  std::string word = UCase(FirstWord(line));
+bool ApplyCallRule(CompilerState& s, const std::string& line) {
+  std::string word = FirstWord(line);
   if (word.empty()) return false;
-  const std::vector<int>& rows = routines.RowsNoCase(word);
-  for (int row : rows) {
-    Require(s, routines.Base(row), row);
-    ActivateStartup(s, ValInt(s.SubroutineTable(row, 4)));
-  }
+  const std::vector<int>& rows = s.Subroutines.RowsWithBaseNoCase(word);
+  for (int row : rows) RequireRow(s, row);
   return !rows.empty();
 }
 
@@ -194,17 +139,14 @@ bool IsAssemblyRoutine(const CompilerState& s, int row);
 // (" call NAME", the program's own assembler) requires it, as a call statement does. A
 // routine written in assembly is left to the late addition (AddRoutinesCalledLate),
 // which adds it when the generated code calls it.
-void ApplyInstructionCallRule(CompilerState& s, const RoutineIndex& routines, const std::string& line) {
+void ApplyInstructionCallRule(CompilerState& s, const std::string& line) {
   const std::string target = CallTarget(line);
   if (target.empty()) return;
-  for (int row : routines.RowsNoCase(UCase(target))) {
-    if (IsAssemblyRoutine(s, row)) continue;
-    Require(s, routines.Base(row), row);
-    ActivateStartup(s, ValInt(s.SubroutineTable(row, 4)));
-  }
+  for (int row : s.Subroutines.RowsWithBaseNoCase(target))
+    if (!IsAssemblyRoutine(s, row)) RequireRow(s, row);
 }
 
-void AnalyseMainProgram(CompilerState& s, const RoutineIndex& routines) {
+void AnalyseMainProgram(CompilerState& s) {
   for (int i = 1; i <= s.ProgramLineCount; i++) ApplyStartupMarkers(s, s.ProgramLines[i]);
 
   // Calls, routine by routine; a rewritten line has no first word any more, so the
@@ -214,19 +156,18 @@ void AnalyseMainProgram(CompilerState& s, const RoutineIndex& routines) {
     const std::string word = UCase(FirstWord(s.ProgramLines[i]));
     if (!word.empty()) linesByWord[word].push_back(i);
   }
-  for (int row = 1; row <= s.SubroutineCount; row++) {
-    const std::string& base = routines.Base(row);
+  for (int row = 1; row <= s.Subroutines.Count(); row++) {
+    const std::string& base = s.Subroutines.At(row).base;
     if (base.empty()) continue;
     auto found = linesByWord.find(UCase(base));
     if (found == linesByWord.end()) continue;
     for (int i : found->second) {
-      Require(s, base, row);
-      ActivateStartup(s, ValInt(s.SubroutineTable(row, 4)));
+      RequireRow(s, row);
       s.ProgramLines[i] = " call " + s.ProgramLines[i];
     }
     linesByWord.erase(found);
   }
-  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyInstructionCallRule(s, routines, s.ProgramLines[i]);
+  for (int i = 1; i <= s.ProgramLineCount; i++) ApplyInstructionCallRule(s, s.ProgramLines[i]);
 
   for (int i = 1; i <= s.ProgramLineCount; i++) {
     ApplyPotRule(s, s.ProgramLines[i]);
@@ -236,9 +177,9 @@ void AnalyseMainProgram(CompilerState& s, const RoutineIndex& routines) {
   for (int i = 1; i <= s.ProgramLineCount; i++) ApplyWideArithmeticRule(s, s.ProgramLines[i], '/', false);
 }
 
-void AnalyseBody(CompilerState& s, const RoutineIndex& routines, int row) {
-  int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
-  int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
+void AnalyseBody(CompilerState& s, int row) {
+  int first = std::max(1, s.Subroutines.At(row).first);
+  int last = std::min(s.SubroutineLineCount, s.Subroutines.At(row).last);
   for (int j = first; j <= last; j++) {
     std::string& line = s.SubroutineLines[j];
     ApplyStartupMarkers(s, line);
@@ -246,8 +187,8 @@ void AnalyseBody(CompilerState& s, const RoutineIndex& routines, int row) {
     ApplyDelayRule(s, UCase(line));
     ApplyWideArithmeticRule(s, line, '*', true);
     ApplyWideArithmeticRule(s, line, '/', true);
-    ApplyInstructionCallRule(s, routines, line);
-    if (ApplyCallRule(s, routines, line)) line = " call " + line;
+    ApplyInstructionCallRule(s, line);
+    if (ApplyCallRule(s, line)) line = " call " + line;
   }
 }
 
@@ -264,50 +205,24 @@ void RequireActiveStartups(CompilerState& s, std::vector<char>& done) {
 
 // The closure: bodies of the listed routines, round after round, until a round lists
 // nothing new. A routine's body is examined once.
-void AnalyseRequiredBodies(CompilerState& s, const RoutineIndex& routines) {
-  std::vector<char> examined(s.SubroutineCount + 1, 0);
+void AnalyseRequiredBodies(CompilerState& s) {
+  std::vector<char> examined(s.Subroutines.Count() + 1, 0);
   std::vector<char> startupsDone;
   int from = 1;
   for (int round = 0; round < kMaxRounds; round++) {
-    const int to = s.RequiredSubroutineCount;
+    const int to = s.Subroutines.RequiredCount();
     for (int r = from; r <= to; r++) {
-      int row = ValInt(s.RequiredSubroutines(r, 2));
-      if (row < 1 || row > s.SubroutineCount || examined[row]) continue;
+      const int row = s.Subroutines.RequiredAt(r).row;
+      if (row < 1 || row > s.Subroutines.Count() || examined[row]) continue;
       examined[row] = 1;
-      AnalyseBody(s, routines, row);
+      AnalyseBody(s, row);
     }
     RequireActiveStartups(s, startupsDone);
-    if (s.RequiredSubroutineCount == to) return;
+    if (s.Subroutines.RequiredCount() == to) return;
     from = to + 1;
   }
 }
 
-// Names compare by character code; a prefix comes first; equal names keep their order.
-void SortRequiredSubroutines(CompilerState& s) {
-  std::vector<std::pair<std::string, std::string>> rows;
-  for (int r = 1; r <= s.RequiredSubroutineCount; r++)
-    rows.emplace_back(std::move(s.RequiredSubroutines(r, 1)), std::move(s.RequiredSubroutines(r, 2)));
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
-    s.RequiredSubroutines(r, 1) = std::move(rows[r - 1].first);
-    s.RequiredSubroutines(r, 2) = std::move(rows[r - 1].second);
-  }
-  // Equal neighbours merge into the later row.
-  int r = 1;
-  while (r < s.RequiredSubroutineCount) {
-    if (s.RequiredSubroutines(r, 1) != s.RequiredSubroutines(r + 1, 1)) {
-      r++;
-      continue;
-    }
-    for (int k = r; k < s.RequiredSubroutineCount; k++) {
-      s.RequiredSubroutines(k, 1) = s.RequiredSubroutines(k + 1, 1);
-      s.RequiredSubroutines(k, 2) = s.RequiredSubroutines(k + 1, 2);
-    }
-    s.RequiredSubroutines(s.RequiredSubroutineCount, 1).clear();
-    s.RequiredSubroutines(s.RequiredSubroutineCount, 2).clear();
-    s.RequiredSubroutineCount--;
-  }
-}
 
 bool IsPlainName(const std::string& text) {
   if (text.empty() || !(std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_')) return false;
@@ -359,21 +274,20 @@ std::vector<std::string> WordParameters(const std::string& declaration) {
 // the word parameter of another (its low byte), which must not become a byte.
 std::set<std::string> IncludedWordParameters(const CompilerState& s) {
   std::set<std::string> names;
-  for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
-    int row = ValInt(s.RequiredSubroutines(r, 2));
-    if (row < 1 || row > s.SubroutineCount) continue;
-    for (const std::string& name : WordParameters(s.SubroutineTable(row, 1))) names.insert(name);
+  for (const RequiredRoutine& entry : s.Subroutines.Required()) {
+    if (entry.row < 1 || entry.row > s.Subroutines.Count()) continue;
+    for (const std::string& name : WordParameters(s.Subroutines.At(entry.row).declaration)) names.insert(name);
   }
   return names;
 }
 
 void RegisterRoutineVariables(CompilerState& s) {
   const std::set<std::string> wordParameters = IncludedWordParameters(s);
-  for (int r = 1; r <= s.RequiredSubroutineCount; r++) {
-    int row = ValInt(s.RequiredSubroutines(r, 2));
-    if (row < 1 || row > s.SubroutineCount) continue;
-    int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
-    int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
+  for (const RequiredRoutine& entry : s.Subroutines.Required()) {
+    const int row = entry.row;
+    if (row < 1 || row > s.Subroutines.Count()) continue;
+    int first = std::max(1, s.Subroutines.At(row).first);
+    int last = std::min(s.SubroutineLineCount, s.Subroutines.At(row).last);
     for (int j = first; j <= last; j++) {
       const std::string operand = FileRegisterOperand(s.SubroutineLines[j]);
       if (operand.empty()) continue;
@@ -398,18 +312,13 @@ bool IsAssemblyLine(const CompilerState& s, const std::string& line) {
 
 // A routine without parameters whose lines are all assembly.
 bool IsAssemblyRoutine(const CompilerState& s, int row) {
-  if (Contains(s.SubroutineTable(row, 1), "(") || BaseName(s, row).empty()) return false;
-  int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
-  int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
+  const Subroutine& routine = s.Subroutines.At(row);
+  if (Contains(routine.declaration, "(") || routine.base.empty()) return false;
+  int first = std::max(1, routine.first);
+  int last = std::min(s.SubroutineLineCount, routine.last);
   for (int j = first; j <= last; j++)
     if (!IsAssemblyLine(s, s.SubroutineLines[j])) return false;
   return true;
-}
-
-std::set<int> RequiredRows(const CompilerState& s) {
-  std::set<int> rows;
-  for (int r = 1; r <= s.RequiredSubroutineCount; r++) rows.insert(ValInt(s.RequiredSubroutines(r, 2)));
-  return rows;
 }
 
 // The label a label line defines, in capitals; empty for other lines.
@@ -493,15 +402,15 @@ void InsertSpareRoutine(CompilerState& s, const CompilerState::SpareRoutine& spa
 
 void KeepSpareRoutines(CompilerState& s) {
   s.SpareRoutines.clear();
-  const UseRoutineIndex routines(s);
-  const std::set<int> required = RequiredRows(s);
-  for (int row = 1; row <= s.SubroutineCount; row++) {
+  const std::set<int> required = s.Subroutines.RequiredRows();
+  for (int row = 1; row <= s.Subroutines.Count(); row++) {
     if (required.count(row) || !IsAssemblyRoutine(s, row)) continue;
     CompilerState::SpareRoutine spare;
-    spare.name = routines.index().Base(row);
-    if (row < static_cast<int>(s.SubroutineOrigins.size())) spare.origin = s.SubroutineOrigins[row];
-    int first = std::max(1, ValInt(s.SubroutineTable(row, 2)));
-    int last = std::min(s.SubroutineLineCount, ValInt(s.SubroutineTable(row, 3)));
+    const Subroutine& routine = s.Subroutines.At(row);
+    spare.name = routine.base;
+    spare.origin = routine.origin;
+    int first = std::max(1, routine.first);
+    int last = std::min(s.SubroutineLineCount, routine.last);
     for (int j = first; j <= last; j++) spare.lines.emplace_back(s.SubroutineLines[j], s.SubroutineLines.OriginAt(j));
     s.SpareRoutines.push_back(std::move(spare));
   }
@@ -531,38 +440,27 @@ void AddRoutinesCalledLate(CompilerState& s) {
   s.SpareRoutines.clear();
 }
 
-void Require(CompilerState& s, const std::string& name, int row) {
-  const CompilerState& listed = s;
-  for (int r = 1; r <= s.RequiredSubroutineCount; r++)
-    if (EqualsNoCase(listed.RequiredSubroutines(r, 1), name)) return;
-  s.RequiredSubroutineCount++;
-  s.RequiredSubroutines(s.RequiredSubroutineCount, 1) = name;
-  s.RequiredSubroutines(s.RequiredSubroutineCount, 2) = IntText(row);
-}
+void Require(CompilerState& s, const std::string& name, int row) { s.Subroutines.Require(name, row); }
 
 namespace {
 
 // The interrupt handlers are called from the handler routine, which no statement
 // names: each is required as a call would require it.
-void RequireInterruptHandlers(CompilerState& s, const RoutineIndex& routines) {
+void RequireInterruptHandlers(CompilerState& s) {
   std::vector<std::string> names;
   for (const InterruptHandler& handler : s.InterruptHandlers) names.push_back(handler.routine);
   if (!s.InterruptCatchAll.empty()) names.push_back(s.InterruptCatchAll);
   for (const std::string& name : names)
-    for (int row : routines.RowsNoCase(UCase(name))) {
-      Require(s, routines.Base(row), row);
-      ActivateStartup(s, ValInt(s.SubroutineTable(row, 4)));
-    }
+    for (int row : s.Subroutines.RowsWithBaseNoCase(name)) RequireRow(s, row);
 }
 
 }  // namespace
 
 void AnalyseSubroutineUsage(CompilerState& s) {
-  const UseRoutineIndex routines(s);
-  RequireInterruptHandlers(s, routines.index());
-  AnalyseMainProgram(s, routines.index());
-  AnalyseRequiredBodies(s, routines.index());
-  SortRequiredSubroutines(s);
+  RequireInterruptHandlers(s);
+  AnalyseMainProgram(s);
+  AnalyseRequiredBodies(s);
+  s.Subroutines.SortRequired();
   // Before the routines' registers become variables: a routine left out names none.
   CheckHardwareRoutines(s);
   RegisterRoutineVariables(s);

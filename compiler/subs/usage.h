@@ -7,7 +7,7 @@
 
 namespace kestrel {
 
-// Lists a needed subroutine in RequiredSubroutines: the label name and the store row
+// Lists a needed subroutine among the required routines of s.Subroutines: its label and store row
 // (0 when the store has no routine of that name). A name already listed (compared
 // without regard to letter case) is not listed again.
 void Require(CompilerState& s, const std::string& name, int row);

@@ -211,3 +211,37 @@ SysDiv16EnhCount:
   rlf SysCalcTempA,1
   rlf SysCalcTempA_H,1
 END SUB
+
+' SysMultSubLoop: the product of SysMultSub in a loop, a third of its words and slower
+' (from 14 to 84 cycles with the call, against 36), which the compiler calls when
+' optimising; and its enhanced form.
+SUB SysMultSubLoop
+  ' From the low bit of B up: X = X + A when the bit is set, then A = A * 2 (addwf with
+  ' W = A). B is shifted right with a zero coming in, and the loop ends when no set bit
+  ' is left in it: a multiplier below 2^n takes n turns (at least one).
+  clrf SysCalcTempX
+SysMultLoopStep:
+  movf SysCalcTempA,0
+  bcf STATUS,0
+  rrf SysCalcTempB,1
+  btfsc STATUS,0
+  addwf SysCalcTempX,1
+  addwf SysCalcTempA,1
+  movf SysCalcTempB,1
+  btfss STATUS,2
+  goto SysMultLoopStep
+END SUB
+
+SUB SysMultSubLoopEnh
+  ' As SysMultSubLoop: lsrf shifts a zero into B without bcf STATUS,0.
+  clrf SysCalcTempX
+SysMultLoopEnhStep:
+  movf SysCalcTempA,0
+  lsrf SysCalcTempB,1
+  btfsc STATUS,0
+  addwf SysCalcTempX,1
+  addwf SysCalcTempA,1
+  movf SysCalcTempB,1
+  btfss STATUS,2
+  goto SysMultLoopEnhStep
+END SUB

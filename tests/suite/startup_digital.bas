@@ -5,6 +5,8 @@
 ' second pin as in pot.bas (it charges at cycle 8000: a reading of 25 to 29); the first
 ' pin is driven high from cycle 2000 and read after that. The 12F675 also loads its
 ' oscillator calibration (the test bench programs retlw 0x94 as the factory would).
+' Optimised, only the writes that reach the ports the program uses stay: the
+' 16F1788's ANSELB keeps its reset value.
 '@chips 16F84 16F628A 16F877A 12F675 16F88 16F1823 16F1788
 '@script stimulus asynchronous_stimulus
 '@script initial_state 0
@@ -37,7 +39,7 @@
 '@on 12F675 16F88: expect ANSEL = 0
 '@on 16F877A: expect ADCON1 = 6
 '@on 16F1823 16F1788: expect ANSELA = 0
-'@on 16F1788: expect ANSELB = 0
+'@on 16F1788: expect ANSELB <> 0
 '@cycles 30000
 #chip 16F84, 4
 #SCRIPT

@@ -18,6 +18,7 @@
 '@expect long LP = 4294967295
 '@expect long LQ2 = 14285
 '@expect long LR2 = 5
+'@expect long LP2 = 4285500
 '@expect long LF = 1431655763
 '@expect integer QF = -3
 '@expect long BIGFOLD = 13369344
@@ -26,7 +27,7 @@
 '@cycles 60000
 #chip 16F628A, 4
 DIM A, B, Q1, R1, Q2, R2, Q3, R3, Q4, AVG, P1, P2, SUM AS INTEGER
-DIM L, M, LQ, LR, LP, LQ2, LR2 AS LONG
+DIM L, M, LQ, LR, LP, LQ2, LR2, LP2 AS LONG
 DIM LF, BIGFOLD AS LONG
 DIM QF AS INTEGER
 A = -7
@@ -58,6 +59,8 @@ LP = L * M
 L = 100000
 LQ2 = L / 7
 LR2 = L MOD 7
+' A second product: the 32-bit routine is called from two places.
+LP2 = LQ2 * 300
 ' Constants are worked out as the code would: (-6) is 4294967290 in 32 bits, and a
 ' product beyond 32 bits keeps its low 32 bits.
 LF = L - L + (-6) / 3

@@ -507,4 +507,18 @@ Run CompileAndRun(const TempDir& dir, const std::string& source, const std::vect
   return r;
 }
 
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder, bool recursive) {
+  std::vector<std::filesystem::path> files;
+  std::error_code ec;
+  if (recursive) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec))
+      if (entry.is_regular_file()) files.push_back(entry.path());
+  } else {
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+      if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 }  // namespace bench

@@ -14,6 +14,7 @@
 // comment lines; see tests/support/cases.h.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -182,5 +183,8 @@ Run CompileAndRun(const TempDir& dir, const std::string& source, const std::vect
 // The same with every simulation option; switches are added to kestrel's command line.
 Run CompileAndSimulate(const TempDir& dir, const std::string& source, const SimOptions& options = {},
                        const std::string& switches = "");
+
+// The files of a folder (and of the folders in it when recursive), sorted by path.
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder, bool recursive);
 
 }  // namespace bench

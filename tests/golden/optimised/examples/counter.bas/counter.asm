@@ -13,10 +13,9 @@
 
 ;Set aside memory locations for variables
 DELAYTEMP	equ	12
-DELAYTEMP2	equ	13
-I	equ	14
-SysWaitTempMS	equ	15
-TOTAL	equ	16
+I	equ	13
+SysWaitTempMS	equ	14
+TOTAL	equ	15
 
 ;********************************************************************************
 
@@ -83,25 +82,18 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		

@@ -15,36 +15,35 @@
 COUNT	equ	32
 COUNT_H	equ	33
 DELAYTEMP	equ	34
-DELAYTEMP2	equ	35
-LCDADDRESS	equ	36
-LCDBITS	equ	37
-LCDBYTE	equ	38
-LCDCOLUMN	equ	39
-LCDHIGH	equ	40
-LCDINDEX	equ	41
-LCDNUMBER	equ	42
-LCDNUMBER_H	equ	43
-LCDOUT	equ	44
-LCDROW	equ	45
-StringPointer	equ	46
-SYSCALCTEMPA	equ	47
-SYSCALCTEMPA_H	equ	48
-SYSCALCTEMPB	equ	49
-SYSCALCTEMPB_H	equ	50
-SYSCALCTEMPX	equ	51
-SYSCALCTEMPX_H	equ	52
-SysDivLoop	equ	53
-SysLCDTEXTHandler	equ	54
-SysLCDTEXTHandler_H	equ	55
-SYSNUMBERCHAR	equ	56
-SYSNUMBERDIGIT	equ	57
-SYSNUMBERLENGTH	equ	58
-SYSNUMBERPOWER	equ	59
-SYSNUMBERPOWER_H	equ	60
-SYSNUMBERVALUE	equ	61
-SYSNUMBERVALUE_H	equ	62
-SysTemp1	equ	63
-SysWaitTempMS	equ	64
+LCDADDRESS	equ	35
+LCDBITS	equ	36
+LCDBYTE	equ	37
+LCDCOLUMN	equ	38
+LCDHIGH	equ	39
+LCDINDEX	equ	40
+LCDNUMBER	equ	41
+LCDNUMBER_H	equ	42
+LCDOUT	equ	43
+LCDROW	equ	44
+StringPointer	equ	45
+SYSCALCTEMPA	equ	46
+SYSCALCTEMPA_H	equ	47
+SYSCALCTEMPB	equ	48
+SYSCALCTEMPB_H	equ	49
+SYSCALCTEMPX	equ	50
+SYSCALCTEMPX_H	equ	51
+SysDivLoop	equ	52
+SysLCDTEXTHandler	equ	53
+SysLCDTEXTHandler_H	equ	54
+SYSNUMBERCHAR	equ	55
+SYSNUMBERDIGIT	equ	56
+SYSNUMBERLENGTH	equ	57
+SYSNUMBERPOWER	equ	58
+SYSNUMBERPOWER_H	equ	59
+SYSNUMBERVALUE	equ	60
+SYSNUMBERVALUE_H	equ	61
+SysTemp1	equ	62
+SysWaitTempMS	equ	63
 
 ;********************************************************************************
 
@@ -55,14 +54,92 @@ SysWaitTempMS	equ	64
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	movwf	CMCON
 
 ;********************************************************************************
 
 ;Start of the main program
 ;lcd_counter.bas:7: LCDInit
-	call	LCDINIT
+;LCDINIT stands here, in place of its only call:
+;lcd.h:33: sub LCDInit
+LCDINIT		
+;lcd.h:34: DIR LCD_RS OUT
+	banksel	TRISB
+	bcf	TRISB,2
+;lcd.h:35: DIR LCD_E OUT
+	bcf	TRISB,3
+;lcd.h:36: DIR LCD_D4 OUT
+	bcf	TRISB,4
+;lcd.h:37: DIR LCD_D5 OUT
+	bcf	TRISB,5
+;lcd.h:38: DIR LCD_D6 OUT
+	bcf	TRISB,6
+;lcd.h:39: DIR LCD_D7 OUT
+	bcf	TRISB,7
+;lcd.h:40: SET LCD_RS OFF
+	banksel	PORTB
+	bcf	PORTB,2
+;lcd.h:41: SET LCD_E OFF
+	bcf	PORTB,3
+;lcd.h:42: WAIT 40 ms
+	movlw	40
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;lcd.h:44: LCDNibble 3
+	movlw	3
+	movwf	LCDBITS
+	call	LCDNIBBLE 
+;lcd.h:45: WAIT 5 ms
+	movlw	5
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;lcd.h:46: LCDNibble 3
+	movlw	3
+	movwf	LCDBITS
+	call	LCDNIBBLE 
+;lcd.h:47: WAIT 1 ms
+	movlw	1
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;lcd.h:48: LCDNibble 3
+	movlw	3
+	movwf	LCDBITS
+	call	LCDNIBBLE 
+;lcd.h:49: WAIT 1 ms
+	movlw	1
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;lcd.h:50: LCDNibble 2
+	movlw	2
+	movwf	LCDBITS
+	call	LCDNIBBLE 
+;lcd.h:51: WAIT 1 ms
+	movlw	1
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;lcd.h:53: LCDCommand 0x28
+	movlw	0X28
+	movwf	LCDBYTE
+	call	LCDCOMMAND 
+;lcd.h:54: LCDCommand 0x0C
+	movlw	0X0C
+	movwf	LCDBYTE
+	call	LCDCOMMAND 
+;lcd.h:55: LCDClear
+;LCDCLEAR stands here, in place of its only call:
+;lcd.h:59: sub LCDClear
+LCDCLEAR		
+;lcd.h:60: LCDCommand 1
+	movlw	1
+	movwf	LCDBYTE
+	call	LCDCOMMAND 
+;lcd.h:61: WAIT 2 ms
+	movlw	2
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;lcd.h:56: LCDCommand 0x06
+	movlw	0X06
+	movwf	LCDBYTE
+	call	LCDCOMMAND 
 ;lcd_counter.bas:8: LCDPrint "Count:"
 	movlw	219
 	movwf	FSR
@@ -132,7 +209,40 @@ SysDoLoop_S1
 	movf	COUNT_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSDIVSUB16
+;SYSDIVSUB16 stands here, in place of its only call:
+;math.h:98: SUB SysDivSub16
+SYSDIVSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSDIV16STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,0
+	btfss	STATUS,2
+	goto	SYSDIV16FITS
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+SYSDIV16FITS		
+	btfss	STATUS,0
+	goto	SYSDIV16COUNT
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,1
+	btfss	STATUS,0
+	decf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,1
+	bsf	STATUS,0
+SYSDIV16COUNT		
+	decfsz	SysDivLoop,1
+	goto	SYSDIV16STEP
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+;lcd_counter.bas:16: LCDPrintNumber COUNT / 10
 	movf	SYSCALCTEMPA_H,W
 	movwf	LCDNUMBER_H
 	movf	SYSCALCTEMPA,W
@@ -199,43 +309,23 @@ SysStringTable2
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		
 ;********************************************************************************
 		
-;lcd.h:59: sub LCDClear
-LCDCLEAR		
-;lcd.h:60: LCDCommand 1
-	movlw	1
-	movwf	LCDBYTE
-	call	LCDCOMMAND 
-;lcd.h:61: WAIT 2 ms
-	movlw	2
-	movwf	SysWaitTempMS
-	call	Delay_MS
-	return	
-		
-;********************************************************************************
 		
 ;lcd.h:94: sub LCDCommand(#NR LCDByte)
 LCDCOMMAND		
@@ -249,79 +339,6 @@ LCDCOMMAND
 		
 ;********************************************************************************
 		
-;lcd.h:33: sub LCDInit
-LCDINIT		
-;lcd.h:34: DIR LCD_RS OUT
-	banksel	TRISB
-	bcf	TRISB,2
-;lcd.h:35: DIR LCD_E OUT
-	bcf	TRISB,3
-;lcd.h:36: DIR LCD_D4 OUT
-	bcf	TRISB,4
-;lcd.h:37: DIR LCD_D5 OUT
-	bcf	TRISB,5
-;lcd.h:38: DIR LCD_D6 OUT
-	bcf	TRISB,6
-;lcd.h:39: DIR LCD_D7 OUT
-	bcf	TRISB,7
-;lcd.h:40: SET LCD_RS OFF
-	banksel	PORTB
-	bcf	PORTB,2
-;lcd.h:41: SET LCD_E OFF
-	bcf	PORTB,3
-;lcd.h:42: WAIT 40 ms
-	movlw	40
-	movwf	SysWaitTempMS
-	call	Delay_MS
-;lcd.h:44: LCDNibble 3
-	movlw	3
-	movwf	LCDBITS
-	call	LCDNIBBLE 
-;lcd.h:45: WAIT 5 ms
-	movlw	5
-	movwf	SysWaitTempMS
-	call	Delay_MS
-;lcd.h:46: LCDNibble 3
-	movlw	3
-	movwf	LCDBITS
-	call	LCDNIBBLE 
-;lcd.h:47: WAIT 1 ms
-	movlw	1
-	movwf	SysWaitTempMS
-	call	Delay_MS
-;lcd.h:48: LCDNibble 3
-	movlw	3
-	movwf	LCDBITS
-	call	LCDNIBBLE 
-;lcd.h:49: WAIT 1 ms
-	movlw	1
-	movwf	SysWaitTempMS
-	call	Delay_MS
-;lcd.h:50: LCDNibble 2
-	movlw	2
-	movwf	LCDBITS
-	call	LCDNIBBLE 
-;lcd.h:51: WAIT 1 ms
-	movlw	1
-	movwf	SysWaitTempMS
-	call	Delay_MS
-;lcd.h:53: LCDCommand 0x28
-	movlw	0X28
-	movwf	LCDBYTE
-	call	LCDCOMMAND 
-;lcd.h:54: LCDCommand 0x0C
-	movlw	0X0C
-	movwf	LCDBYTE
-	call	LCDCOMMAND 
-;lcd.h:55: LCDClear
-	call	LCDCLEAR
-;lcd.h:56: LCDCommand 0x06
-	movlw	0X06
-	movwf	LCDBYTE
-	call	LCDCOMMAND 
-	return	
-		
-;********************************************************************************
 		
 ;lcd.h:64: sub LCDLocate(#NR LCDRow, LCDColumn)
 LCDLOCATE		
@@ -425,7 +442,15 @@ SysForLoop1
 	movwf	FSR
 	movf	INDF,W
 	movwf	LCDBYTE
-	call	LCDWRITE 
+;LCDWRITE stands here, in place of its only call:
+;lcd.h:89: sub LCDWrite(#NR LCDByte)
+LCDWRITE		
+;lcd.h:90: SET LCD_RS ON
+	bsf	PORTB,2
+;lcd.h:91: LCDSendByte LCDByte
+	movf	LCDBYTE,W
+	movwf	LCDOUT
+	call	LCDSENDBYTE 
 ;lcd.h:76: NEXT
 	movlw	0
 	addwf	SysLCDTEXTHandler,W
@@ -445,53 +470,7 @@ LCDPRINTNUMBER
 	movwf	SYSNUMBERVALUE
 	movf	LCDNUMBER_H,W
 	movwf	SYSNUMBERVALUE_H
-	call	NUMBERTOTEXT 
-;lcd.h:81: LCDPrint NumberText()
-	movlw	212
-	movwf	SysLCDTEXTHandler
-	bcf	SysLCDTEXTHandler_H,0
-	call	LCDPRINT 
-	return	
-		
-;********************************************************************************
-		
-;lcd.h:100: sub LCDSendByte(#NR LCDOut)
-LCDSENDBYTE		
-;lcd.h:101: LCDHigh = LCDOut
-	movf	LCDOUT,W
-	movwf	LCDHIGH
-	swapf	LCDHIGH,F
-;lcd.h:103: LCDNibble LCDHigh
-	movf	LCDHIGH,W
-	movwf	LCDBITS
-	call	LCDNIBBLE 
-;lcd.h:104: LCDNibble LCDOut
-	movf	LCDOUT,W
-	movwf	LCDBITS
-	call	LCDNIBBLE 
-;lcd.h:105: WAIT 50 us
-	movlw	16
-	movwf	DELAYTEMP
-SysDelay1		
-	decfsz	DELAYTEMP, F
-	goto	SysDelay1
-	nop	
-	return	
-		
-;********************************************************************************
-		
-;lcd.h:89: sub LCDWrite(#NR LCDByte)
-LCDWRITE		
-;lcd.h:90: SET LCD_RS ON
-	bsf	PORTB,2
-;lcd.h:91: LCDSendByte LCDByte
-	movf	LCDBYTE,W
-	movwf	LCDOUT
-	call	LCDSENDBYTE 
-	return	
-		
-;********************************************************************************
-		
+;NUMBERTOTEXT stands here, in place of its only call:
 ;digits.h:32: SUB NumberToText(#NR SysNumberValue AS WORD)
 NUMBERTOTEXT		
 ;digits.h:35: SysNumberLength = 0
@@ -527,45 +506,42 @@ NUMBERTOTEXT
 	movwf	FSR
 	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
+;lcd.h:81: LCDPrint NumberText()
+	movlw	212
+	movwf	SysLCDTEXTHandler
+	bcf	SysLCDTEXTHandler_H,0
+	call	LCDPRINT 
 	return	
 		
 ;********************************************************************************
 		
-;math.h:98: SUB SysDivSub16
-SYSDIVSUB16		
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
+;lcd.h:100: sub LCDSendByte(#NR LCDOut)
+LCDSENDBYTE		
+;lcd.h:101: LCDHigh = LCDOut
+	movf	LCDOUT,W
+	movwf	LCDHIGH
+	swapf	LCDHIGH,F
+;lcd.h:103: LCDNibble LCDHigh
+	movf	LCDHIGH,W
+	movwf	LCDBITS
+	call	LCDNIBBLE 
+;lcd.h:104: LCDNibble LCDOut
+	movf	LCDOUT,W
+	movwf	LCDBITS
+	call	LCDNIBBLE 
+;lcd.h:105: WAIT 50 us
 	movlw	16
-	movwf	SysDivLoop
-SYSDIV16STEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,0
-	btfss	STATUS,2
-	goto	SYSDIV16FITS
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-SYSDIV16FITS		
-	btfss	STATUS,0
-	goto	SYSDIV16COUNT
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,1
-	btfss	STATUS,0
-	decf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,1
-	bsf	STATUS,0
-SYSDIV16COUNT		
-	decfsz	SysDivLoop,1
-	goto	SYSDIV16STEP
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
+	movwf	DELAYTEMP
+SysDelay1		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay1
+	nop	
 	return	
 		
 ;********************************************************************************
+		
+		
+		
 		
 ;digits.h:44: SUB SysNumberDigitOf(#NR SysNumberPower AS WORD)
 SYSNUMBERDIGITOF		

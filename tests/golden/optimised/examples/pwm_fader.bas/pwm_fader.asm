@@ -13,14 +13,13 @@
 
 ;Set aside memory locations for variables
 DELAYTEMP	equ	32
-DELAYTEMP2	equ	33
-LEVEL	equ	34
-PWMLEVEL	equ	35
-PWMMODE	equ	36
-PWMONTIME	equ	37
-PWMONTIME_H	equ	38
-PWMSTEPS	equ	39
-SysWaitTempMS	equ	40
+LEVEL	equ	33
+PWMLEVEL	equ	34
+PWMMODE	equ	35
+PWMONTIME	equ	36
+PWMONTIME_H	equ	37
+PWMSTEPS	equ	38
+SysWaitTempMS	equ	39
 
 ;********************************************************************************
 
@@ -31,8 +30,6 @@ SysWaitTempMS	equ	40
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	movwf	CMCON
 
 ;********************************************************************************
 
@@ -98,25 +95,18 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		
@@ -125,21 +115,7 @@ DMS_FULL
 ;pwm.h:231: sub SysPWMDuty1(#NR PWMLevel)
 SYSPWMDUTY1		
 ;pwm.h:233: SysPWMScale
-	call	SYSPWMSCALE
-;pwm.h:234: DIR PWM1Pin OUT
-	banksel	TRISB
-	bcf	TRISB,3
-;pwm.h:235: CCPR1L = PWMOnTime_H
-	banksel	PWMONTIME_H
-	movf	PWMONTIME_H,W
-	movwf	CCPR1L
-;pwm.h:236: CCP1CON = PWMMode
-	movf	PWMMODE,W
-	movwf	CCP1CON
-	return	
-		
-;********************************************************************************
-		
+;SYSPWMSCALE stands here, in place of its only call:
 ;pwm.h:249: sub SysPWMScale
 SYSPWMSCALE		
 	movf	PWMLEVEL,W
@@ -167,8 +143,19 @@ SYSPWMSCALESTEP
 	btfsc	PWMONTIME,6
 	iorlw	16
 	movwf	PWMMODE
+;pwm.h:234: DIR PWM1Pin OUT
+	banksel	TRISB
+	bcf	TRISB,3
+;pwm.h:235: CCPR1L = PWMOnTime_H
+	banksel	PWMONTIME_H
+	movf	PWMONTIME_H,W
+	movwf	CCPR1L
+;pwm.h:236: CCP1CON = PWMMode
+	movf	PWMMODE,W
+	movwf	CCP1CON
 	return	
 		
 ;********************************************************************************
+		
 
  END

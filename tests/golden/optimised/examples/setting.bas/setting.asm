@@ -13,13 +13,12 @@
 
 ;Set aside memory locations for variables
 DELAYTEMP	equ	32
-DELAYTEMP2	equ	33
-EEPROMREAD	equ	34
-LEVEL	equ	35
-SYSEEPROMADDRESS	equ	36
-SYSEEPROMINTCON	equ	37
-SYSEEPROMVALUE	equ	38
-SysWaitTempMS	equ	39
+EEPROMREAD	equ	33
+LEVEL	equ	34
+SYSEEPROMADDRESS	equ	35
+SYSEEPROMINTCON	equ	36
+SYSEEPROMVALUE	equ	37
+SysWaitTempMS	equ	38
 
 ;********************************************************************************
 
@@ -53,8 +52,20 @@ SystemInitialise
 ;setting.bas:9: LEVEL = EEPROMRead(0)
 	bcf	STATUS,RP0
 	clrf	SYSEEPROMADDRESS
-	call	FN_EEPROMREAD
-	movf	EEPROMREAD,W
+;FN_EEPROMREAD stands here, in place of its only call:
+;eeprom.h:38: FUNCTION EEPROMRead(SysEEPROMAddress)
+FN_EEPROMREAD		
+;eeprom.h:39: EEADR = SysEEPROMAddress
+	movf	SYSEEPROMADDRESS,W
+	banksel	EEADR
+	movwf	EEADR
+	bcf	EECON1,7
+	bsf	EECON1,0
+	movf	EEDATA,0
+;eeprom.h:43: movwf EEPROMRead
+	banksel	EEPROMREAD
+	movwf	EEPROMREAD
+;setting.bas:9: LEVEL = EEPROMRead(0)
 	movwf	LEVEL
 ;setting.bas:10: IF LEVEL > 7 THEN LEVEL = 3
 	sublw	7
@@ -85,55 +96,7 @@ SysWaitLoop1
 ;setting.bas:17: EEPROMWrite 0, LEVEL
 	clrf	SYSEEPROMADDRESS
 	movwf	SYSEEPROMVALUE
-	call	EEPROMWRITE 
-;setting.bas:18: WAIT 20 ms
-	movlw	20
-	movwf	SysWaitTempMS
-	call	Delay_MS
-;setting.bas:19: WAIT UNTIL PORTA.0 = 0
-SysWaitLoop2		
-	btfsc	PORTA,0
-	goto	SysWaitLoop2
-;setting.bas:20: WAIT 20 ms
-	movlw	20
-	movwf	SysWaitTempMS
-	call	Delay_MS
-;setting.bas:21: LOOP
-	goto	SysDoLoop_S1
-BASPROGRAMEND		
-	sleep	
-	goto	$
-		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-Delay_MS		
-DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
-	movwf	DELAYTEMP
-DMS_PAD1		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
-	nop	
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
-	return	
-DMS_FULL		
-	nop	
-	nop	
-	nop	
-	goto	DMS_TURN
-		
-;********************************************************************************
-		
+;EEPROMWRITE stands here, in place of its only call:
 ;eeprom.h:17: SUB EEPROMWrite(#NR SysEEPROMAddress, SysEEPROMValue)
 EEPROMWRITE		
 ;eeprom.h:18: EEADR = SysEEPROMAddress
@@ -167,24 +130,47 @@ SYSEEPROMWRITING
 	banksel	SYSEEPROMINTCON
 	btfsc	SYSEEPROMINTCON,7
 	bsf	INTCON,7
+;setting.bas:18: WAIT 20 ms
+	movlw	20
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;setting.bas:19: WAIT UNTIL PORTA.0 = 0
+SysWaitLoop2		
+	btfsc	PORTA,0
+	goto	SysWaitLoop2
+;setting.bas:20: WAIT 20 ms
+	movlw	20
+	movwf	SysWaitTempMS
+	call	Delay_MS
+;setting.bas:21: LOOP
+	goto	SysDoLoop_S1
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_MS		
+DMS_TURN		
+	movlw	198
+	movwf	DELAYTEMP
+DMS_PAD1		
+	goto	$+1
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
+DMS_FULL		
+	goto	$+1
+	nop	
+	goto	DMS_TURN
 		
 ;********************************************************************************
 		
-;eeprom.h:38: FUNCTION EEPROMRead(SysEEPROMAddress)
-FN_EEPROMREAD		
-;eeprom.h:39: EEADR = SysEEPROMAddress
-	movf	SYSEEPROMADDRESS,W
-	banksel	EEADR
-	movwf	EEADR
-	bcf	EECON1,7
-	bsf	EECON1,0
-	movf	EEDATA,0
-;eeprom.h:43: movwf EEPROMRead
-	banksel	EEPROMREAD
-	movwf	EEPROMREAD
-	return	
 		
-;********************************************************************************
 
  END

@@ -15,40 +15,39 @@
 CELSIUS	equ	32
 CELSIUS_H	equ	33
 DELAYTEMP	equ	34
-DELAYTEMP2	equ	35
-DELAYTEMP4	equ	36
-READING	equ	37
-READING_H	equ	38
-StringPointer	equ	39
-SYSADCCHANNEL	equ	40
-SYSADCINPUT	equ	41
-SYSADCPINS	equ	42
-SYSADCRESULT	equ	43
-SYSADCRESULT_H	equ	44
-SYSADCRIGHT	equ	45
-SYSADCSELECT	equ	46
-SYSCALCTEMPA	equ	47
-SYSCALCTEMPA_H	equ	48
-SYSCALCTEMPB	equ	49
-SYSCALCTEMPB_H	equ	50
-SYSCALCTEMPX	equ	51
-SYSCALCTEMPX_H	equ	52
-SysDivLoop	equ	53
-SYSSERIALBYTE	equ	54
-SYSSERIALDIGIT	equ	55
-SYSSERIALINDEX	equ	56
-SYSSERIALLENGTH	equ	57
-SYSSERIALPOWER	equ	58
-SYSSERIALPOWER_H	equ	59
-SYSSERIALSTARTED	equ	60
-SYSSERIALVALUE	equ	61
-SYSSERIALVALUE_H	equ	62
-SysSYSSERIALTEXTHandler	equ	63
-SysSYSSERIALTEXTHandler_H	equ	64
-SysTemp1	equ	65
-SysTemp1_H	equ	66
-SysWaitTempMS	equ	67
-SysWaitTempS	equ	68
+DELAYTEMP4	equ	35
+READING	equ	36
+READING_H	equ	37
+StringPointer	equ	38
+SYSADCCHANNEL	equ	39
+SYSADCINPUT	equ	40
+SYSADCPINS	equ	41
+SYSADCRESULT	equ	42
+SYSADCRESULT_H	equ	43
+SYSADCRIGHT	equ	44
+SYSADCSELECT	equ	45
+SYSCALCTEMPA	equ	46
+SYSCALCTEMPA_H	equ	47
+SYSCALCTEMPB	equ	48
+SYSCALCTEMPB_H	equ	49
+SYSCALCTEMPX	equ	50
+SYSCALCTEMPX_H	equ	51
+SysDivLoop	equ	52
+SYSSERIALBYTE	equ	53
+SYSSERIALDIGIT	equ	54
+SYSSERIALINDEX	equ	55
+SYSSERIALLENGTH	equ	56
+SYSSERIALPOWER	equ	57
+SYSSERIALPOWER_H	equ	58
+SYSSERIALSTARTED	equ	59
+SYSSERIALVALUE	equ	60
+SYSSERIALVALUE_H	equ	61
+SysSYSSERIALTEXTHandler	equ	62
+SysSYSSERIALTEXTHandler_H	equ	63
+SysTemp1	equ	64
+SysTemp1_H	equ	65
+SysWaitTempMS	equ	66
+SysWaitTempS	equ	67
 
 ;********************************************************************************
 
@@ -86,133 +85,7 @@ SysDoLoop_S1
 	movwf	SYSADCRESULT
 	movf	READING_H,W
 	movwf	SYSADCRESULT_H
-	call	ADCREAD10 
-	movf	SYSADCRESULT,W
-	movwf	READING
-	movf	SYSADCRESULT_H,W
-	movwf	READING_H
-;thermometer.bas:12: CELSIUS = READING * 49 / 100
-	movf	READING,W
-	movwf	SYSCALCTEMPA
-	movlw	49
-	movwf	SYSCALCTEMPB
-	movf	READING_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
-	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movwf	SYSCALCTEMPA
-	movlw	100
-	movwf	SYSCALCTEMPB
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	call	SYSDIVSUB16
-	movf	SYSCALCTEMPA_H,W
-	movwf	CELSIUS_H
-	movf	SYSCALCTEMPA,W
-	movwf	CELSIUS
-;thermometer.bas:13: SerialPrint "Temperature: "
-	movlw	219
-	movwf	FSR
-	clrf	StringPointer
-SysReadString1		
-	call	StringLookup1
-	movwf	INDF
-	incf	StringPointer, F
-	incf	FSR, F
-	movf	StringPointer, W
-	sublw	14
-	btfss	STATUS, Z
-	goto	SysReadString1
-	movlw	219
-	movwf	SysSYSSERIALTEXTHandler
-	bcf	SysSYSSERIALTEXTHandler_H,0
-	call	SERIALPRINT 
-;thermometer.bas:14: SerialPrintNumber CELSIUS
-	movf	CELSIUS,W
-	movwf	SYSSERIALVALUE
-	movf	CELSIUS_H,W
-	movwf	SYSSERIALVALUE_H
-	call	SYSSERIALPRINTWORD 
-;thermometer.bas:15: SerialPrint " C"
-	movlw	219
-	movwf	FSR
-	clrf	StringPointer
-SysReadString2		
-	call	StringLookup2
-	movwf	INDF
-	incf	StringPointer, F
-	incf	FSR, F
-	movf	StringPointer, W
-	sublw	3
-	btfss	STATUS, Z
-	goto	SysReadString2
-	movlw	219
-	movwf	SysSYSSERIALTEXTHandler
-	bcf	SysSYSSERIALTEXTHandler_H,0
-	call	SERIALPRINT 
-;thermometer.bas:16: SerialNewLine
-	call	SYSSERIALNEWLINE
-;thermometer.bas:17: WAIT 1 s
-	movlw	1
-	movwf	SysWaitTempS
-	call	Delay_S
-;thermometer.bas:18: LOOP
-	goto	SysDoLoop_S1
-BASPROGRAMEND		
-	sleep	
-	goto	$
-		
-;********************************************************************************
-		
-; String Lookup Tables
-StringLookup1		
-	movlw	high SysStringTable1
-	movwf	PCLATH
-	movlw	low SysStringTable1
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
-SysStringTable1		
-	retlw	13
-	retlw	84	;T
-	retlw	101	;e
-	retlw	109	;m
-	retlw	112	;p
-	retlw	101	;e
-	retlw	114	;r
-	retlw	97	;a
-	retlw	116	;t
-	retlw	117	;u
-	retlw	114	;r
-	retlw	101	;e
-	retlw	58	;
-	retlw	32	; 
-	return	
-		
-StringLookup2		
-	movlw	high SysStringTable2
-	movwf	PCLATH
-	movlw	low SysStringTable2
-	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
-	movwf	PCL
-SysStringTable2		
-	retlw	2
-	retlw	32	; 
-	retlw	67	;C
-	return	
-		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
+;ADCREAD10 stands here, in place of its only call:
 ;adc.h:69: SUB ADCRead10(SysADCChannel, SysADCResult AS WORD)
 ADCREAD10		
 ;adc.h:70: SysADCConvert SysADCChannel, 128
@@ -220,106 +93,7 @@ ADCREAD10
 	movwf	SYSADCINPUT
 	movlw	128
 	movwf	SYSADCRIGHT
-	call	SYSADCCONVERT 
-;adc.h:72: SysADCResult = ADRESL
-	banksel	ADRESL
-	movf	ADRESL,W
-	banksel	SYSADCRESULT
-	movwf	SYSADCRESULT
-	clrw	
-	movwf	SYSADCRESULT_H
-;adc.h:73: SysADCResult_H = ADRESH
-	movf	ADRESH,W
-	movwf	SYSADCRESULT_H
-	return	
-		
-;********************************************************************************
-		
-Delay_MS		
-DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
-	movwf	DELAYTEMP
-DMS_PAD1		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
-	nop	
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
-	return	
-DMS_FULL		
-	nop	
-	nop	
-	nop	
-	goto	DMS_TURN
-		
-;********************************************************************************
-		
-Delay_S		
-DS_START		
-	movlw	10
-	movwf	DELAYTEMP4
-DS_OUTER		
-	movlw	100
-	movwf	SysWaitTempMS
-	call	Delay_MS
-	decfsz	DELAYTEMP4, F
-	goto	DS_OUTER
-	decfsz	SysWaitTempS, F
-	goto	DS_START
-	return	
-		
-;********************************************************************************
-		
-;serial.h:86: SUB SerialPrint(SysSerialText())
-SERIALPRINT		
-;serial.h:87: SysSerialLength = SysSerialText(0)
-	movlw	0
-	addwf	SysSYSSERIALTEXTHandler,W
-	movwf	FSR
-	movf	INDF,W
-	movwf	SYSSERIALLENGTH
-;serial.h:88: SysSerialIndex = 0
-	clrf	SYSSERIALINDEX
-;serial.h:89: DO WHILE SysSerialIndex < SysSerialLength
-SysDoLoop_S2		
-	movf	SYSSERIALLENGTH,W
-	subwf	SYSSERIALINDEX,W
-	btfsc	STATUS, C
-	goto	SysDoLoop_E2
-;serial.h:90: SysSerialIndex = SysSerialIndex + 1
-	incf	SYSSERIALINDEX,F
-;serial.h:91: SerialSend SysSerialText(SysSerialIndex)
-	movf	SYSSERIALINDEX,W
-	addwf	SysSYSSERIALTEXTHandler,W
-	movwf	FSR
-	movf	INDF,W
-	movwf	SYSSERIALBYTE
-	call	SERIALSEND 
-;serial.h:92: LOOP
-	goto	SysDoLoop_S2
-SysDoLoop_E2		
-	return	
-		
-;********************************************************************************
-		
-;serial.h:53: SUB SerialSend(#NR SysSerialByte)
-SERIALSEND		
-SYSSERIALSENDWAIT		
-	btfss	PIR1,4
-	goto	SYSSERIALSENDWAIT
-	movf	SYSSERIALBYTE,0
-	movwf	TXREG
-	return	
-		
-;********************************************************************************
-		
+;SYSADCCONVERT stands here, in place of its only call:
 ;adc.h:76: SUB SysADCConvert(#NR SysADCInput, SysADCRight)
 SYSADCCONVERT		
 ;adc.h:81: SysADCSelect = SysADCInput + SysADCInput
@@ -401,10 +175,65 @@ SYSADCCONVERTING
 ;adc.h:119: btfsc ADCON0,SysADCGoBit
 	btfsc	ADCON0,2
 	goto	SYSADCCONVERTING
-	return	
-		
-;********************************************************************************
-		
+;adc.h:72: SysADCResult = ADRESL
+	banksel	ADRESL
+	movf	ADRESL,W
+	banksel	SYSADCRESULT
+	movwf	SYSADCRESULT
+	clrw	
+	movwf	SYSADCRESULT_H
+;adc.h:73: SysADCResult_H = ADRESH
+	movf	ADRESH,W
+	movwf	SYSADCRESULT_H
+;thermometer.bas:11: ADCRead10 0, READING
+	movf	SYSADCRESULT,W
+	movwf	READING
+	movf	SYSADCRESULT_H,W
+	movwf	READING_H
+;thermometer.bas:12: CELSIUS = READING * 49 / 100
+	movf	READING,W
+	movwf	SYSCALCTEMPA
+	movlw	49
+	movwf	SYSCALCTEMPB
+	movf	READING_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+;SYSMULTSUB16 stands here, in place of its only call:
+;math.h:52: SUB SysMultSub16
+SYSMULTSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSMULT16STEP		
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	rlf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16COUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	btfsc	STATUS,0
+	incf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPA_H,0
+	addwf	SYSCALCTEMPX_H,1
+SYSMULT16COUNT		
+	decfsz	SysDivLoop,1
+	goto	SYSMULT16STEP
+;thermometer.bas:12: CELSIUS = READING * 49 / 100
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movwf	SYSCALCTEMPA
+	movlw	100
+	movwf	SYSCALCTEMPB
+	movf	SysTemp1_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+;SYSDIVSUB16 stands here, in place of its only call:
 ;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
@@ -437,36 +266,184 @@ SYSDIV16COUNT
 	goto	SYSDIV16STEP
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
+;thermometer.bas:12: CELSIUS = READING * 49 / 100
+	movf	SYSCALCTEMPA_H,W
+	movwf	CELSIUS_H
+	movf	SYSCALCTEMPA,W
+	movwf	CELSIUS
+;thermometer.bas:13: SerialPrint "Temperature: "
+	movlw	219
+	movwf	FSR
+	clrf	StringPointer
+SysReadString1		
+	call	StringLookup1
+	movwf	INDF
+	incf	StringPointer, F
+	incf	FSR, F
+	movf	StringPointer, W
+	sublw	14
+	btfss	STATUS, Z
+	goto	SysReadString1
+	movlw	219
+	movwf	SysSYSSERIALTEXTHandler
+	bcf	SysSYSSERIALTEXTHandler_H,0
+	call	SERIALPRINT 
+;thermometer.bas:14: SerialPrintNumber CELSIUS
+	movf	CELSIUS,W
+	movwf	SYSSERIALVALUE
+	movf	CELSIUS_H,W
+	movwf	SYSSERIALVALUE_H
+	call	SYSSERIALPRINTWORD 
+;thermometer.bas:15: SerialPrint " C"
+	movlw	219
+	movwf	FSR
+	clrf	StringPointer
+SysReadString2		
+	call	StringLookup2
+	movwf	INDF
+	incf	StringPointer, F
+	incf	FSR, F
+	movf	StringPointer, W
+	sublw	3
+	btfss	STATUS, Z
+	goto	SysReadString2
+	movlw	219
+	movwf	SysSYSSERIALTEXTHandler
+	bcf	SysSYSSERIALTEXTHandler_H,0
+	call	SERIALPRINT 
+;thermometer.bas:16: SerialNewLine
+	call	SYSSERIALNEWLINE
+;thermometer.bas:17: WAIT 1 s
+	movlw	1
+	movwf	SysWaitTempS
+;Delay_S stands here, in place of its only call:
+Delay_S		
+DS_START		
+	movlw	10
+	movwf	DELAYTEMP4
+DS_OUTER		
+	movlw	100
+	movwf	SysWaitTempMS
+	call	Delay_MS
+	decfsz	DELAYTEMP4, F
+	goto	DS_OUTER
+	decfsz	SysWaitTempS, F
+	goto	DS_START
+;thermometer.bas:18: LOOP
+	goto	SysDoLoop_S1
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+		
+; String Lookup Tables
+StringLookup1		
+	movlw	high SysStringTable1
+	movwf	PCLATH
+	movlw	low SysStringTable1
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable1		
+	retlw	13
+	retlw	84	;T
+	retlw	101	;e
+	retlw	109	;m
+	retlw	112	;p
+	retlw	101	;e
+	retlw	114	;r
+	retlw	97	;a
+	retlw	116	;t
+	retlw	117	;u
+	retlw	114	;r
+	retlw	101	;e
+	retlw	58	;
+	retlw	32	; 
+	return	
+		
+StringLookup2		
+	movlw	high SysStringTable2
+	movwf	PCLATH
+	movlw	low SysStringTable2
+	addwf	StringPointer, W
+	btfsc	STATUS, C
+	incf	PCLATH, F
+	movwf	PCL
+SysStringTable2		
+	retlw	2
+	retlw	32	; 
+	retlw	67	;C
+	return	
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+		
+Delay_MS		
+DMS_TURN		
+	movlw	198
+	movwf	DELAYTEMP
+DMS_PAD1		
+	goto	$+1
+	decfsz	DELAYTEMP, F
+	goto	DMS_PAD1
+	nop	
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
+	return	
+DMS_FULL		
+	goto	$+1
+	nop	
+	goto	DMS_TURN
+		
+;********************************************************************************
+		
+		
+;serial.h:86: SUB SerialPrint(SysSerialText())
+SERIALPRINT		
+;serial.h:87: SysSerialLength = SysSerialText(0)
+	movlw	0
+	addwf	SysSYSSERIALTEXTHandler,W
+	movwf	FSR
+	movf	INDF,W
+	movwf	SYSSERIALLENGTH
+;serial.h:88: SysSerialIndex = 0
+	clrf	SYSSERIALINDEX
+;serial.h:89: DO WHILE SysSerialIndex < SysSerialLength
+SysDoLoop_S2		
+	movf	SYSSERIALLENGTH,W
+	subwf	SYSSERIALINDEX,W
+	btfsc	STATUS, C
+	goto	SysDoLoop_E2
+;serial.h:90: SysSerialIndex = SysSerialIndex + 1
+	incf	SYSSERIALINDEX,F
+;serial.h:91: SerialSend SysSerialText(SysSerialIndex)
+	movf	SYSSERIALINDEX,W
+	addwf	SysSYSSERIALTEXTHandler,W
+	movwf	FSR
+	movf	INDF,W
+	movwf	SYSSERIALBYTE
+;SERIALSEND stands here, in place of its only call:
+;serial.h:53: SUB SerialSend(#NR SysSerialByte)
+SERIALSEND		
+SYSSERIALSENDWAIT		
+	btfss	PIR1,4
+	goto	SYSSERIALSENDWAIT
+	movf	SYSSERIALBYTE,0
+	movwf	TXREG
+;serial.h:92: LOOP
+	goto	SysDoLoop_S2
+SysDoLoop_E2		
 	return	
 		
 ;********************************************************************************
 		
-;math.h:52: SUB SysMultSub16
-SYSMULTSUB16		
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SysDivLoop
-SYSMULT16STEP		
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
-	rlf	SYSCALCTEMPB_H,1
-	btfss	STATUS,0
-	goto	SYSMULT16COUNT
-	movf	SYSCALCTEMPA,0
-	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
-	decfsz	SysDivLoop,1
-	goto	SYSMULT16STEP
-	return	
 		
-;********************************************************************************
+		
+		
 		
 ;serial.h:164: SUB SysSerialNewLine
 SYSSERIALNEWLINE		

@@ -148,8 +148,7 @@ D10MS_PAD2
 D10MS_PAD1		
 	decfsz	DELAYTEMP, F
 	goto	D10MS_PAD1
-	nop	
-	nop	
+	goto	$+1
 	decfsz	DELAYTEMP2, F
 	goto	D10MS_PAD2
 	movlw	2
@@ -161,8 +160,7 @@ D10MS_PAD3
 	goto	D10MS_FULL
 	return	
 D10MS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	D10MS_TURN
 		

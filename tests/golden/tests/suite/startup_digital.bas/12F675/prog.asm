@@ -50,10 +50,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:45: DIR INPIN IN
+;prog.bas:47: DIR INPIN IN
 	banksel	TRISIO
 	bsf	TRISIO,0
-;prog.bas:46: POT POTPIN, LEVEL
+;prog.bas:48: POT POTPIN, LEVEL
 	bcf	TRISIO,1
 	banksel	GPIO
 	bcf	GPIO,1
@@ -80,17 +80,17 @@ SysDelay1
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 ENDPOT1		
-;prog.bas:47: READING = 0
+;prog.bas:49: READING = 0
 	clrf	READING
-;prog.bas:48: IF INPIN ON THEN READING = 1
+;prog.bas:50: IF INPIN ON THEN READING = 1
 	btfss	GPIO,0
 	goto	ENDIF2
 	movlw	1
 	movwf	READING
 ENDIF2		
-;prog.bas:49: CHARGED = 0
+;prog.bas:51: CHARGED = 0
 	clrf	CHARGED
-;prog.bas:50: IF POTPIN ON THEN CHARGED = 1
+;prog.bas:52: IF POTPIN ON THEN CHARGED = 1
 	btfss	GPIO,1
 	goto	ENDIF3
 	movlw	1

@@ -46,10 +46,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:43: DIR INPIN IN
+;prog.bas:45: DIR INPIN IN
 	banksel	TRISA
 	bsf	TRISA,0
-;prog.bas:44: POT POTPIN, LEVEL
+;prog.bas:46: POT POTPIN, LEVEL
 	bcf	TRISA,1
 	banksel	PORTA
 	bcf	PORTA,1
@@ -76,17 +76,17 @@ SysDelay1
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 ENDPOT1		
-;prog.bas:45: READING = 0
+;prog.bas:47: READING = 0
 	clrf	READING
-;prog.bas:46: IF INPIN ON THEN READING = 1
+;prog.bas:48: IF INPIN ON THEN READING = 1
 	btfss	PORTA,0
 	goto	ENDIF2
 	movlw	1
 	movwf	READING
 ENDIF2		
-;prog.bas:47: CHARGED = 0
+;prog.bas:49: CHARGED = 0
 	clrf	CHARGED
-;prog.bas:48: IF POTPIN ON THEN CHARGED = 1
+;prog.bas:50: IF POTPIN ON THEN CHARGED = 1
 	btfss	PORTA,1
 	goto	ENDIF3
 	movlw	1

@@ -41,10 +41,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:42: DIR INPIN IN
+;prog.bas:44: DIR INPIN IN
 	banksel	TRISA
 	bsf	TRISA,0
-;prog.bas:43: POT POTPIN, LEVEL
+;prog.bas:45: POT POTPIN, LEVEL
 	bcf	TRISA,1
 	banksel	PORTA
 	bcf	PORTA,1
@@ -71,17 +71,17 @@ SysDelay1
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 ENDPOT1		
-;prog.bas:44: READING = 0
+;prog.bas:46: READING = 0
 	clrf	READING
-;prog.bas:45: IF INPIN ON THEN READING = 1
+;prog.bas:47: IF INPIN ON THEN READING = 1
 	btfss	PORTA,0
 	goto	ENDIF2
 	movlw	1
 	movwf	READING
 ENDIF2		
-;prog.bas:46: CHARGED = 0
+;prog.bas:48: CHARGED = 0
 	clrf	CHARGED
-;prog.bas:47: IF POTPIN ON THEN CHARGED = 1
+;prog.bas:49: IF POTPIN ON THEN CHARGED = 1
 	btfss	PORTA,1
 	goto	ENDIF3
 	movlw	1

@@ -47,10 +47,10 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:44: DIR INPIN IN
+;prog.bas:46: DIR INPIN IN
 	banksel	TRISA
 	bsf	TRISA,0
-;prog.bas:45: POT POTPIN, LEVEL
+;prog.bas:47: POT POTPIN, LEVEL
 	bcf	TRISA,1
 	banksel	PORTA
 	bcf	PORTA,1
@@ -77,17 +77,17 @@ SysDelay1
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 ENDPOT1		
-;prog.bas:46: READING = 0
+;prog.bas:48: READING = 0
 	clrf	READING
-;prog.bas:47: IF INPIN ON THEN READING = 1
+;prog.bas:49: IF INPIN ON THEN READING = 1
 	btfss	PORTA,0
 	goto	ENDIF2
 	movlw	1
 	movwf	READING
 ENDIF2		
-;prog.bas:48: CHARGED = 0
+;prog.bas:50: CHARGED = 0
 	clrf	CHARGED
-;prog.bas:49: IF POTPIN ON THEN CHARGED = 1
+;prog.bas:51: IF POTPIN ON THEN CHARGED = 1
 	btfss	PORTA,1
 	goto	ENDIF3
 	movlw	1

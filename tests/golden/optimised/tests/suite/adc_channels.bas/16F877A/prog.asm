@@ -105,21 +105,7 @@ ADCREAD10
 	movwf	SYSADCINPUT
 	movlw	128
 	movwf	SYSADCRIGHT
-	call	SYSADCCONVERT 
-;adc.h:72: SysADCResult = ADRESL
-	banksel	ADRESL
-	movf	ADRESL,W
-	banksel	SYSADCRESULT
-	movwf	SYSADCRESULT
-	clrw	
-	movwf	SYSADCRESULT_H
-;adc.h:73: SysADCResult_H = ADRESH
-	movf	ADRESH,W
-	movwf	SYSADCRESULT_H
-	return	
-		
-;********************************************************************************
-		
+;SYSADCCONVERT stands here, in place of its only call:
 ;adc.h:76: SUB SysADCConvert(#NR SysADCInput, SysADCRight)
 SYSADCCONVERT		
 ;adc.h:81: SysADCSelect = SysADCInput + SysADCInput
@@ -201,9 +187,20 @@ SYSADCCONVERTING
 ;adc.h:119: btfsc ADCON0,SysADCGoBit
 	btfsc	ADCON0,2
 	goto	SYSADCCONVERTING
+;adc.h:72: SysADCResult = ADRESL
+	banksel	ADRESL
+	movf	ADRESL,W
+	banksel	SYSADCRESULT
+	movwf	SYSADCRESULT
+	clrw	
+	movwf	SYSADCRESULT_H
+;adc.h:73: SysADCResult_H = ADRESH
+	movf	ADRESH,W
+	movwf	SYSADCRESULT_H
 	return	
 		
 ;********************************************************************************
+		
 		
 ;adc.h:160: SUB SysADCGo
 SYSADCGO		

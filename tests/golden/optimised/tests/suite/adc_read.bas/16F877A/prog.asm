@@ -58,7 +58,22 @@ SystemInitialise
 	movlw	129
 	bcf	STATUS,RP0
 	movwf	ADCON0
-	call	SYSADCGO
+;SYSADCGO stands here, in place of its only call:
+;adc.h:160: SUB SysADCGo
+SYSADCGO		
+;adc.h:164: WAIT 20 us
+	movlw	33
+	movwf	DELAYTEMP
+SysDelay2		
+	decfsz	DELAYTEMP, F
+	goto	SysDelay2
+;adc.h:165: bsf ADCON0,SysADCGoBit
+	bsf	ADCON0,2
+SYSADCGOCONVERTING		
+;adc.h:167: btfsc ADCON0,SysADCGoBit
+	btfsc	ADCON0,2
+	goto	SYSADCGOCONVERTING
+;prog.bas:22: SHORT = ADCRead8(0)
 	movf	ADRESH,W
 	movwf	SHORT
 ;prog.bas:23: ADCRead10 0, READING
@@ -67,27 +82,7 @@ SystemInitialise
 	movwf	SYSADCRESULT
 	movf	READING_H,W
 	movwf	SYSADCRESULT_H
-	call	ADCREAD10 
-	movf	SYSADCRESULT,W
-	movwf	READING
-	movf	SYSADCRESULT_H,W
-	movwf	READING_H
-;prog.bas:24: DIGITAL = 0
-	clrf	DIGITAL
-;prog.bas:29: IF PORTA.1 ON THEN DIGITAL = 1
-	btfss	PORTA,1
-	goto	ENDIF1
-	movlw	1
-	movwf	DIGITAL
-ENDIF1		
-BASPROGRAMEND		
-	sleep	
-	goto	$
-		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
+;ADCREAD10 stands here, in place of its only call:
 ;adc.h:69: SUB ADCRead10(SysADCChannel, SysADCResult AS WORD)
 ADCREAD10		
 ;adc.h:70: SysADCConvert SysADCChannel, 128
@@ -95,45 +90,7 @@ ADCREAD10
 	movwf	SYSADCINPUT
 	movlw	128
 	movwf	SYSADCRIGHT
-	call	SYSADCCONVERT 
-;adc.h:72: SysADCResult = ADRESL
-	banksel	ADRESL
-	movf	ADRESL,W
-	banksel	SYSADCRESULT
-	movwf	SYSADCRESULT
-	clrw	
-	movwf	SYSADCRESULT_H
-;adc.h:73: SysADCResult_H = ADRESH
-	movf	ADRESH,W
-	movwf	SYSADCRESULT_H
-	return	
-		
-;********************************************************************************
-		
-Delay_MS		
-DMS_TURN		
-	movlw	7
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	236
-	movwf	DELAYTEMP
-DMS_PAD1		
-	decfsz	DELAYTEMP, F
-	goto	DMS_PAD1
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
-	decfsz	SysWaitTempMS, F
-	goto	DMS_FULL
-	return	
-DMS_FULL		
-	nop	
-	nop	
-	nop	
-	goto	DMS_TURN
-		
-;********************************************************************************
-		
+;SYSADCCONVERT stands here, in place of its only call:
 ;adc.h:76: SUB SysADCConvert(#NR SysADCInput, SysADCRight)
 SYSADCCONVERT		
 ;adc.h:81: SysADCSelect = SysADCInput + SysADCInput
@@ -214,26 +171,61 @@ SYSADCCONVERTING
 ;adc.h:119: btfsc ADCON0,SysADCGoBit
 	btfsc	ADCON0,2
 	goto	SYSADCCONVERTING
-	return	
+;adc.h:72: SysADCResult = ADRESL
+	banksel	ADRESL
+	movf	ADRESL,W
+	banksel	SYSADCRESULT
+	movwf	SYSADCRESULT
+	clrw	
+	movwf	SYSADCRESULT_H
+;adc.h:73: SysADCResult_H = ADRESH
+	movf	ADRESH,W
+	movwf	SYSADCRESULT_H
+;prog.bas:23: ADCRead10 0, READING
+	movf	SYSADCRESULT,W
+	movwf	READING
+	movf	SYSADCRESULT_H,W
+	movwf	READING_H
+;prog.bas:24: DIGITAL = 0
+	clrf	DIGITAL
+;prog.bas:29: IF PORTA.1 ON THEN DIGITAL = 1
+	btfss	PORTA,1
+	goto	ENDIF1
+	movlw	1
+	movwf	DIGITAL
+ENDIF1		
+BASPROGRAMEND		
+	sleep	
+	goto	$
 		
 ;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
 		
-;adc.h:160: SUB SysADCGo
-SYSADCGO		
-;adc.h:164: WAIT 20 us
-	movlw	33
+		
+Delay_MS		
+DMS_TURN		
+	movlw	7
+	movwf	DELAYTEMP2
+DMS_PAD2		
+	movlw	236
 	movwf	DELAYTEMP
-SysDelay2		
+DMS_PAD1		
 	decfsz	DELAYTEMP, F
-	goto	SysDelay2
-;adc.h:165: bsf ADCON0,SysADCGoBit
-	bsf	ADCON0,2
-SYSADCGOCONVERTING		
-;adc.h:167: btfsc ADCON0,SysADCGoBit
-	btfsc	ADCON0,2
-	goto	SYSADCGOCONVERTING
+	goto	DMS_PAD1
+	nop	
+	decfsz	DELAYTEMP2, F
+	goto	DMS_PAD2
+	decfsz	SysWaitTempMS, F
+	goto	DMS_FULL
 	return	
+DMS_FULL		
+	goto	$+1
+	nop	
+	goto	DMS_TURN
 		
 ;********************************************************************************
+		
+		
 
  END

@@ -39,17 +39,13 @@ SysTemp2	equ	175
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:19: FOR I = 0 TO 94
 	movlw	255
+	bsf	STATUS,RP0
 	movwf	I
 SysForLoop1		
 	bsf	STATUS,RP0

@@ -84,12 +84,6 @@ WT_H	equ	93
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -172,9 +166,8 @@ SysForLoop1
 	movf	INDF,W
 	movwf	HELD
 ;prog.bas:46: B(11) = B(I - 3)
-	movf	I,W
-	addlw	224
-	movwf	FSR
+	movlw	251
+	addwf	FSR,F
 	movf	INDF,W
 	movwf	SysArrayTemp2
 	movlw	238
@@ -187,7 +180,59 @@ SysForLoop1
 	bcf	SysARRHandler_H,0
 	movlw	3
 	movwf	N
-	call	SHIFTUP 
+;SHIFTUP stands here, in place of its only call:
+;prog.bas:26: SUB SHIFTUP(ARR(), N)
+SHIFTUP		
+;prog.bas:27: FOR J = N TO 1 STEP -1
+	movlw	1
+	addwf	N,W
+	movwf	J
+SysForLoop3		
+	decf	J,F
+;prog.bas:28: ARR(J) = ARR(J - 1)
+	movf	J,W
+	addwf	SysARRHandler,W
+	addlw	255
+	movwf	FSR
+	movf	INDF,W
+	movwf	SysArrayTemp2
+	movf	J,W
+	addwf	SysARRHandler,W
+	movwf	FSR
+	movf	SysArrayTemp2,W
+	movwf	INDF
+;prog.bas:29: NEXT
+	movf	J,W
+	sublw	1
+	btfss	STATUS, C
+	goto	SysForLoop3
+;prog.bas:30: ARR(0) = ARR(N + 1) + 1
+	movf	N,W
+	addwf	SysARRHandler,W
+	addlw	1
+	movwf	FSR
+	movf	INDF,W
+	movwf	SysArrayTemp2
+	movlw	0
+	addwf	SysARRHandler,W
+	movwf	FSR
+	movlw	1
+	addwf	SysArrayTemp2,W
+	movwf	INDF
+;prog.bas:31: LASTP = ARR(2 + N) + ARR(N - 2)
+	movf	N,W
+	addwf	SysARRHandler,W
+	addlw	2
+	movwf	FSR
+	movf	INDF,W
+	movwf	SysArrayTemp1
+	movf	N,W
+	addwf	SysARRHandler,W
+	addlw	254
+	movwf	FSR
+	movf	INDF,W
+	addwf	SysArrayTemp1,W
+	movwf	LASTP
 ;prog.bas:48: R0 = B(0)
 	movlw	227
 	movwf	FSR
@@ -235,7 +280,31 @@ SysForLoop2
 	clrf	SYSCALCTEMPA_H
 	movlw	1
 	movwf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+;SYSMULTSUB16 stands here, in place of its only call:
+;math.h:52: SUB SysMultSub16
+SYSMULTSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SYSDIVLOOP
+SYSMULT16STEP		
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	rlf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16COUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	btfsc	STATUS,0
+	incf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPA_H,0
+	addwf	SYSCALCTEMPX_H,1
+SYSMULT16COUNT		
+	decfsz	SYSDIVLOOP,1
+	goto	SYSMULT16STEP
+;prog.bas:57: W(I) = I * 300 + 7
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
@@ -552,87 +621,6 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:26: SUB SHIFTUP(ARR(), N)
-SHIFTUP		
-;prog.bas:27: FOR J = N TO 1 STEP -1
-	movlw	1
-	addwf	N,W
-	movwf	J
-SysForLoop3		
-	decf	J,F
-;prog.bas:28: ARR(J) = ARR(J - 1)
-	movf	J,W
-	addwf	SysARRHandler,W
-	addlw	255
-	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp2
-	movf	J,W
-	addwf	SysARRHandler,W
-	movwf	FSR
-	movf	SysArrayTemp2,W
-	movwf	INDF
-;prog.bas:29: NEXT
-	movf	J,W
-	sublw	1
-	btfss	STATUS, C
-	goto	SysForLoop3
-;prog.bas:30: ARR(0) = ARR(N + 1) + 1
-	movf	N,W
-	addwf	SysARRHandler,W
-	addlw	1
-	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp2
-	movlw	0
-	addwf	SysARRHandler,W
-	movwf	FSR
-	movlw	1
-	addwf	SysArrayTemp2,W
-	movwf	INDF
-;prog.bas:31: LASTP = ARR(2 + N) + ARR(N - 2)
-	movf	N,W
-	addwf	SysARRHandler,W
-	addlw	2
-	movwf	FSR
-	movf	INDF,W
-	movwf	SysArrayTemp1
-	movf	N,W
-	addwf	SysARRHandler,W
-	addlw	254
-	movwf	FSR
-	movf	INDF,W
-	addwf	SysArrayTemp1,W
-	movwf	LASTP
-	return	
 		
-;********************************************************************************
-		
-;math.h:52: SUB SysMultSub16
-SYSMULTSUB16		
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SYSDIVLOOP
-SYSMULT16STEP		
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
-	rlf	SYSCALCTEMPB_H,1
-	btfss	STATUS,0
-	goto	SYSMULT16COUNT
-	movf	SYSCALCTEMPA,0
-	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
-	decfsz	SYSDIVLOOP,1
-	goto	SYSMULT16STEP
-	return	
-		
-;********************************************************************************
 
  END

@@ -45,12 +45,6 @@ WHERE	equ	54
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -100,7 +94,30 @@ SystemInitialise
 	movlw	10
 	movwf	START
 	movwf	STEPSIZE
-	call	FILLUP 
+;FILLUP stands here, in place of its only call:
+;prog.bas:16: SUB FILLUP(TARGET(), START, STEPSIZE)
+FILLUP		
+;prog.bas:17: VALUE = START
+	movf	START,W
+	movwf	VALUE
+;prog.bas:18: FOR K = 1 TO 6
+	clrf	K
+SysForLoop2		
+	incf	K,F
+;prog.bas:19: TARGET(K) = VALUE
+	movf	K,W
+	addwf	SysTARGETHandler,W
+	movwf	FSR
+	movf	VALUE,W
+	movwf	INDF
+;prog.bas:20: VALUE = VALUE + STEPSIZE
+	movf	STEPSIZE,W
+	addwf	VALUE,F
+;prog.bas:21: NEXT
+	movlw	6
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop2
 ;prog.bas:43: FIRSTB = OTHERS(1)
 	movlw	225
 	movwf	FSR
@@ -165,32 +182,6 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:16: SUB FILLUP(TARGET(), START, STEPSIZE)
-FILLUP		
-;prog.bas:17: VALUE = START
-	movf	START,W
-	movwf	VALUE
-;prog.bas:18: FOR K = 1 TO 6
-	clrf	K
-SysForLoop2		
-	incf	K,F
-;prog.bas:19: TARGET(K) = VALUE
-	movf	K,W
-	addwf	SysTARGETHandler,W
-	movwf	FSR
-	movf	VALUE,W
-	movwf	INDF
-;prog.bas:20: VALUE = VALUE + STEPSIZE
-	movf	STEPSIZE,W
-	addwf	VALUE,F
-;prog.bas:21: NEXT
-	movlw	6
-	subwf	K,W
-	btfss	STATUS, C
-	goto	SysForLoop2
-	return	
-		
-;********************************************************************************
 		
 ;prog.bas:24: SUB LARGEST(SEARCH(), BEST, WHERE)
 LARGEST		

@@ -69,7 +69,21 @@ SysForLoop1
 	movwf	SysCalcTempA
 	movlw	10
 	movwf	SysCalcTempB
-	call	SYSMULTSUB
+;SYSMULTSUBLOOP stands here, in place of its only call:
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
+	clrf	SysCalcTempX
+SYSMULTLOOPSTEP		
+	movf	SysCalcTempA,0
+	bcf	STATUS,0
+	rrf	SysCalcTempB,1
+	btfsc	STATUS,0
+	addwf	SysCalcTempX,1
+	addwf	SysCalcTempA,1
+	movf	SysCalcTempB,1
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
+;prog.bas:21: A(I) = I * 10 + 1
 	movf	SysCalcTempX,W
 	movwf	SysTemp1
 	movlw	1
@@ -134,13 +148,30 @@ SysForLoop1
 	addwf	SysTemp2,W
 	movwf	OWN
 ;prog.bas:38: Z = A(I + 1)
-	movf	I,W
-	addlw	230
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	Z?
 ;prog.bas:39: FILLB
-	call	FILLB
+;FILLB stands here, in place of its only call:
+;prog.bas:15: SUB FILLB
+FILLB		
+;prog.bas:16: FOR K = 0 TO 3
+	movlw	255
+	movwf	K
+SysForLoop3		
+	incf	K,F
+;prog.bas:17: B(K) = K + 100
+	movf	K,W
+	addlw	224
+	movwf	FSR
+	movlw	100
+	addwf	K,W
+	movwf	INDF
+;prog.bas:18: NEXT
+	movlw	3
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop3
 ;prog.bas:40: AFTERCALL = A(I + 1) - Z + B(3) - 100 + 9
 	movf	I,W
 	addlw	230
@@ -279,65 +310,6 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:15: SUB FILLB
-FILLB		
-;prog.bas:16: FOR K = 0 TO 3
-	movlw	255
-	movwf	K
-SysForLoop3		
-	incf	K,F
-;prog.bas:17: B(K) = K + 100
-	movf	K,W
-	addlw	224
-	movwf	FSR
-	movlw	100
-	addwf	K,W
-	movwf	INDF
-;prog.bas:18: NEXT
-	movlw	3
-	subwf	K,W
-	btfss	STATUS, C
-	goto	SysForLoop3
-	return	
 		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SysCalcTempX
-	movf	SysCalcTempA,0
-	btfsc	SysCalcTempB,7
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,6
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,5
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,4
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,3
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,2
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,1
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,0
-	addwf	SysCalcTempX,1
-	return	
-		
-;********************************************************************************
 
  END

@@ -26,12 +26,6 @@ D?	equ	35
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -50,18 +44,16 @@ SystemInitialise
 	movwf	D?
 	movlw	0
 	movwf	A
-	call	KEEPW
+;prog.bas:19: call KEEPW
+;KEEPW stands here, in place of its only call:
+KEEPW		
+;prog.bas:25: movwf B
+	movwf	B?
 	movlw	0
 ;prog.bas:21: movwf C
 	movwf	C?
 ;prog.bas:22: movwf D
 	movwf	D?
-;prog.bas:23: END
-	goto	BASPROGRAMEND
-KEEPW		
-;prog.bas:25: movwf B
-	movwf	B?
-	return	
 BASPROGRAMEND		
 	sleep	
 	goto	$

@@ -312,7 +312,26 @@ SysIntSaveStatus	equ	126
 	swapf	STATUS, W
 	clrf	STATUS
 	movwf	SysIntSaveStatus
-	call	SysInterruptHandler
+;SysInterruptHandler stands here, in place of its only call:
+SysInterruptHandler		
+;prog.bas:33: ON INTERRUPT Timer0Overflow CALL TICK
+	btfss	INTCON, T0IE
+	goto	SysIntNext1
+	btfss	INTCON, T0IF
+	goto	SysIntNext1
+	bcf	INTCON, T0IF
+;TICK stands here, in place of its only call:
+;prog.bas:61: SUB TICK
+TICK		
+;prog.bas:62: BTICKS = BTICKS + 1
+	bsf	STATUS,RP0
+	incf	BTICKS,F
+;prog.bas:63: DTICKS = DTICKS + 2
+	movlw	2
+	banksel	DTICKS
+	addwf	DTICKS,F
+;prog.bas:33: ON INTERRUPT Timer0Overflow CALL TICK
+SysIntNext1		
 	swapf	SysIntSaveStatus, W
 	movwf	STATUS
 	swapf	SysIntSaveW, F
@@ -323,17 +342,13 @@ SysIntSaveStatus	equ	126
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:28: OPTION_REG = B'10000000'
 	movlw	B'10000000'
+	bsf	STATUS,RP0
 	movwf	OPTION_REG
 ;prog.bas:29: AF00 = 0: AF01 = 1: AF02 = 2: AF03 = 3: AF04 = 4: AF05 = 5: AF06 = 6: AF07 = 7: AF08 = 8: AF09 = 9: AF10 = 10: AF11 = 11: AF12 = 12: AF13 = 13: AF14 = 14: AF15 = 15: AF16 = 16: AF17 = 17: AF18 = 18: AF19 = 19: AF20 = 20: AF21 = 21: AF22 = 22: AF23 = 23
 	bcf	STATUS,RP0
@@ -697,10 +712,14 @@ SysForLoop1
 	movf	BI,W
 	addwf	BCALLS,F
 ;prog.bas:36: ADDUP
-	bcf	STATUS,RP0
-	call	ADDUP
+;ADDUP stands here, in place of its only call:
+;prog.bas:57: SUB ADDUP
+ADDUP		
+;prog.bas:58: DWORK = DWORK + BCALLS
+	movf	BCALLS,W
+	banksel	DWORK
+	addwf	DWORK,F
 ;prog.bas:37: BSUM = BSUM + DWORK
-	bsf	STATUS,RP1
 	movf	DWORK,W
 	banksel	BSUM
 	addwf	BSUM,W
@@ -812,47 +831,11 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
-SysInterruptHandler		
-;prog.bas:33: ON INTERRUPT Timer0Overflow CALL TICK
-	btfss	INTCON, T0IE
-	goto	SysIntNext1
-	btfss	INTCON, T0IF
-	goto	SysIntNext1
-	bcf	INTCON, T0IF
-	call	TICK
-SysIntNext1		
-	return	
 		
 ;********************************************************************************
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:57: SUB ADDUP
-ADDUP		
-;prog.bas:58: DWORK = DWORK + BCALLS
-	bsf	STATUS,RP0
-	movf	BCALLS,W
-	banksel	DWORK
-	addwf	DWORK,F
-;prog.bas:57: SUB ADDUP
-	bcf	STATUS,RP1
-	return	
 		
-;********************************************************************************
-		
-;prog.bas:61: SUB TICK
-TICK		
-;prog.bas:62: BTICKS = BTICKS + 1
-	bsf	STATUS,RP0
-	incf	BTICKS,F
-;prog.bas:63: DTICKS = DTICKS + 2
-	movlw	2
-	banksel	DTICKS
-	addwf	DTICKS,F
-;prog.bas:61: SUB TICK
-	bcf	STATUS,RP1
-	return	
-		
-;********************************************************************************
 
  END

@@ -69,12 +69,6 @@ WSHOWN_H	equ	200
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -102,9 +96,52 @@ SystemInitialise
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	bcf	STATUS,RP0
-	call	SYSDIVSUB16
-	bsf	STATUS,RP0
+;SYSDIVSUB16 stands here, in place of its only call:
+;math.h:98: SUB SysDivSub16
+SYSDIVSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSDIV16STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,0
+;math.h:111: btfss STATUS,2
+	banksel	STATUS
+	btfss	STATUS,2
+	goto	SYSDIV16FITS
+;math.h:113: movf SysCalcTempB,0
+	banksel	SYSCALCTEMPB
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+SYSDIV16FITS		
+;math.h:116: btfss STATUS,0
+	banksel	STATUS
+	btfss	STATUS,0
+	goto	SYSDIV16COUNT
+;math.h:118: movf SysCalcTempB,0
+	banksel	SYSCALCTEMPB
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,1
+	btfss	STATUS,0
+	decf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,1
+;math.h:124: bsf STATUS,0
+	banksel	STATUS
+	bsf	STATUS,0
+SYSDIV16COUNT		
+;math.h:126: decfsz SysDivLoop,1
+	banksel	SysDivLoop
+	decfsz	SysDivLoop,1
+	goto	SYSDIV16STEP
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+;prog.bas:50: VQ = TOTAL / 10
 	movf	SYSCALCTEMPA_H,W
 	movwf	VQ_H
 	movf	SYSCALCTEMPA,W
@@ -117,9 +154,41 @@ SystemInitialise
 	movf	TOTAL_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	bcf	STATUS,RP0
-	call	SYSMULTSUB16
-	bsf	STATUS,RP0
+;SYSMULTSUB16 stands here, in place of its only call:
+;math.h:52: SUB SysMultSub16
+SYSMULTSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSMULT16STEP		
+;math.h:59: bcf STATUS,0
+	banksel	STATUS
+	bcf	STATUS,0
+;math.h:60: rlf SysCalcTempX,1
+	banksel	SYSCALCTEMPX
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	rlf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+;math.h:64: btfss STATUS,0
+	banksel	STATUS
+	btfss	STATUS,0
+	goto	SYSMULT16COUNT
+;math.h:66: movf SysCalcTempA,0
+	banksel	SYSCALCTEMPA
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	btfsc	STATUS,0
+	incf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPA_H,0
+	addwf	SYSCALCTEMPX_H,1
+SYSMULT16COUNT		
+;math.h:73: decfsz SysDivLoop,1
+	banksel	SysDivLoop
+	decfsz	SysDivLoop,1
+	goto	SYSMULT16STEP
+;prog.bas:51: VP = TOTAL * 30
 	movf	SYSCALCTEMPX_H,W
 	movwf	VP_H
 	movf	SYSCALCTEMPX,W
@@ -190,9 +259,20 @@ ENDIF1
 	movwf	SYSCALCTEMPA
 	movf	SysTemp1,W
 	movwf	SYSCALCTEMPB
-	bcf	STATUS,RP0
-	call	SYSCOMPMORETHAN
-	bsf	STATUS,RP0
+;SYSCOMPMORETHAN stands here, in place of its only call:
+;compare.h:48: SUB SysCompMoreThan
+SYSCOMPMORETHAN		
+	movf	SYSCALCTEMPA,0
+	subwf	SYSCALCTEMPB,0
+	movlw	0
+;compare.h:53: btfss STATUS,0
+	banksel	STATUS
+	btfss	STATUS,0
+	movlw	255
+;compare.h:55: movwf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	movwf	SYSCALCTEMPX
+;prog.bas:62: IF BP > BA + 50 THEN MORE = 1
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	bcf	STATUS,RP0
@@ -217,9 +297,20 @@ ENDIF2
 	movf	BA,W
 	bsf	STATUS,RP0
 	movwf	SYSCALCTEMPB
-	bcf	STATUS,RP0
-	call	SYSCOMPEQUAL
-	bsf	STATUS,RP0
+;SYSCOMPEQUAL stands here, in place of its only call:
+;compare.h:18: SUB SysCompEqual
+SYSCOMPEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+;compare.h:23: btfsc STATUS,2
+	banksel	STATUS
+	btfsc	STATUS,2
+	movlw	255
+;compare.h:25: movwf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	movwf	SYSCALCTEMPX
+;prog.bas:63: IF BQ * 4 = BA THEN SAME = 1
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	bcf	STATUS,RP0
@@ -246,9 +337,29 @@ ENDIF3
 	movwf	SYSCALCTEMPB_H
 	movf	SysTemp1_H,W
 	movwf	SYSCALCTEMPB
-	bcf	STATUS,RP0
-	call	SYSCOMPLESSTHAN16
-	bsf	STATUS,RP0
+;SYSCOMPLESSTHAN16 stands here, in place of its only call:
+;compare.h:106: SUB SysCompLessThan16
+SYSCOMPLESSTHAN16		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+;compare.h:110: btfss STATUS,2
+	banksel	STATUS
+	btfss	STATUS,2
+	goto	SYSCOMPLT16DONE
+;compare.h:112: movf SysCalcTempB_H,0
+	banksel	SYSCALCTEMPB_H
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+SYSCOMPLT16DONE		
+	movlw	0
+;compare.h:116: btfss STATUS,0
+	banksel	STATUS
+	btfss	STATUS,0
+	movlw	255
+;compare.h:118: movwf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	movwf	SYSCALCTEMPX
+;prog.bas:64: IF VR < TOTAL * 2 THEN WLESS = 1
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	bcf	STATUS,RP0
@@ -264,9 +375,18 @@ ENDIF4
 	movwf	TV
 	movf	VR_H,W
 	movwf	TV_H
-	bcf	STATUS,RP0
-	call	FN_TWICE
-	bsf	STATUS,RP0
+;FN_TWICE stands here, in place of its only call:
+;prog.bas:35: FUNCTION TWICE(TV AS WORD)
+FN_TWICE		
+;prog.bas:36: TWICE = TV * 2
+	movf	TV,W
+	movwf	TWICE
+	movf	TV_H,W
+	movwf	TWICE_H
+	bcf	STATUS,C
+	rlf	TWICE,F
+	rlf	TWICE_H,F
+;prog.bas:65: DOUBLED = TWICE(VR)
 	movf	TWICE,W
 	bcf	STATUS,RP0
 	movwf	DOUBLED
@@ -278,26 +398,44 @@ ENDIF4
 	movf	BA,W
 	bsf	STATUS,RP0
 	movwf	HV
-	bcf	STATUS,RP0
-	call	FN_HALF
-	bsf	STATUS,RP0
-	movf	HALF,W
+;FN_HALF stands here, in place of its only call:
+;prog.bas:38: FUNCTION HALF(HV)
+FN_HALF		
+;prog.bas:39: HALF = HV / 2
+	movf	HV,W
+	movwf	SysTemp1
+	bcf	STATUS,C
+	rrf	SysTemp1,F
+	movf	SysTemp1,W
+	movwf	HALF
+;prog.bas:66: HALVED = HALF(BA)
 	movwf	HALVED
 ;prog.bas:67: SHOWBYTE 8
 	movlw	8
 	movwf	SB
-	bcf	STATUS,RP0
-	call	SHOWBYTE 
+;SHOWBYTE stands here, in place of its only call:
+;prog.bas:41: SUB SHOWBYTE(SB)
+SHOWBYTE		
+;prog.bas:42: SHOWN = SB + 1
+	movlw	1
+	addwf	SB,W
+	movwf	SHOWN
 ;prog.bas:68: SHOWWORD 0x1234
 	movlw	18
-	bsf	STATUS,RP0
 	movwf	SW_H
 	movlw	52
 	movwf	SW
-	bcf	STATUS,RP0
-	call	SHOWWORD 
+;SHOWWORD stands here, in place of its only call:
+;prog.bas:44: SUB SHOWWORD(SW AS WORD)
+SHOWWORD		
+;prog.bas:45: WSHOWN = SW
+	movf	SW,W
+	movwf	WSHOWN
+	movf	SW_H,W
+	movwf	WSHOWN_H
 ;prog.bas:69: ELEMENT = BIG(89)
 	movlw	126
+	bcf	STATUS,RP0
 	movwf	FSR
 	movf	INDF,W
 	bsf	STATUS,RP0
@@ -348,8 +486,29 @@ SysForLoop2
 	movwf	SYSCALCTEMPA
 	movlw	3
 	movwf	SYSCALCTEMPB
-	bcf	STATUS,RP0
-	call	SYSMULTSUB
+;SYSMULTSUBLOOP stands here, in place of its only call:
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
+	clrf	SYSCALCTEMPX
+SYSMULTLOOPSTEP		
+;math.h:224: movf SysCalcTempA,0
+	banksel	SYSCALCTEMPA
+	movf	SYSCALCTEMPA,0
+;math.h:225: bcf STATUS,0
+	banksel	STATUS
+	bcf	STATUS,0
+;math.h:226: rrf SysCalcTempB,1
+	banksel	SYSCALCTEMPB
+	rrf	SYSCALCTEMPB,1
+	btfsc	STATUS,0
+	addwf	SYSCALCTEMPX,1
+	addwf	SYSCALCTEMPA,1
+	movf	SYSCALCTEMPB,1
+;math.h:231: btfss STATUS,2
+	banksel	STATUS
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
+;prog.bas:76: SMALL(K) = K * 3
 	bsf	STATUS,RP0
 	movf	SYSCALCTEMPX,W
 	movwf	INDF
@@ -397,296 +556,14 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:38: FUNCTION HALF(HV)
-FN_HALF		
-;prog.bas:39: HALF = HV / 2
-	bsf	STATUS,RP0
-	movf	HV,W
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rrf	SysTemp1,F
-	movf	SysTemp1,W
-	movwf	HALF
-;prog.bas:38: FUNCTION HALF(HV)
-	bcf	STATUS,RP0
-	return	
 		
-;********************************************************************************
 		
-;prog.bas:35: FUNCTION TWICE(TV AS WORD)
-FN_TWICE		
-;prog.bas:36: TWICE = TV * 2
-	bsf	STATUS,RP0
-	movf	TV,W
-	movwf	TWICE
-	movf	TV_H,W
-	movwf	TWICE_H
-	bcf	STATUS,C
-	rlf	TWICE,F
-	rlf	TWICE_H,F
-;prog.bas:35: FUNCTION TWICE(TV AS WORD)
-	bcf	STATUS,RP0
-	return	
 		
-;********************************************************************************
 		
-;prog.bas:41: SUB SHOWBYTE(SB)
-SHOWBYTE		
-;prog.bas:42: SHOWN = SB + 1
-	movlw	1
-	bsf	STATUS,RP0
-	addwf	SB,W
-	movwf	SHOWN
-;prog.bas:41: SUB SHOWBYTE(SB)
-	bcf	STATUS,RP0
-	return	
 		
-;********************************************************************************
 		
-;prog.bas:44: SUB SHOWWORD(SW AS WORD)
-SHOWWORD		
-;prog.bas:45: WSHOWN = SW
-	bsf	STATUS,RP0
-	movf	SW,W
-	movwf	WSHOWN
-	movf	SW_H,W
-	movwf	WSHOWN_H
-;prog.bas:44: SUB SHOWWORD(SW AS WORD)
-	bcf	STATUS,RP0
-	return	
 		
-;********************************************************************************
 		
-;compare.h:18: SUB SysCompEqual
-SYSCOMPEQUAL		
-;compare.h:20: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-;compare.h:23: btfsc STATUS,2
-	banksel	STATUS
-	btfsc	STATUS,2
-	movlw	255
-;compare.h:25: movwf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	movwf	SYSCALCTEMPX
-;compare.h:18: SUB SysCompEqual
-	banksel	STATUS
-	return	
 		
-;********************************************************************************
-		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-;compare.h:108: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-;compare.h:110: btfss STATUS,2
-	banksel	STATUS
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
-;compare.h:112: movf SysCalcTempB_H,0
-	banksel	SYSCALCTEMPB_H
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
-	movlw	0
-;compare.h:116: btfss STATUS,0
-	banksel	STATUS
-	btfss	STATUS,0
-	movlw	255
-;compare.h:118: movwf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	movwf	SYSCALCTEMPX
-;compare.h:106: SUB SysCompLessThan16
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-;compare.h:48: SUB SysCompMoreThan
-SYSCOMPMORETHAN		
-;compare.h:50: movf SysCalcTempA,0
-	banksel	SYSCALCTEMPA
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	movlw	0
-;compare.h:53: btfss STATUS,0
-	banksel	STATUS
-	btfss	STATUS,0
-	movlw	255
-;compare.h:55: movwf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	movwf	SYSCALCTEMPX
-;compare.h:48: SUB SysCompMoreThan
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-;math.h:98: SUB SysDivSub16
-SYSDIVSUB16		
-;math.h:100: clrf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SysDivLoop
-SYSDIV16STEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,0
-;math.h:111: btfss STATUS,2
-	banksel	STATUS
-	btfss	STATUS,2
-	goto	SYSDIV16FITS
-;math.h:113: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-SYSDIV16FITS		
-;math.h:116: btfss STATUS,0
-	banksel	STATUS
-	btfss	STATUS,0
-	goto	SYSDIV16COUNT
-;math.h:118: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,1
-	btfss	STATUS,0
-	decf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,1
-;math.h:124: bsf STATUS,0
-	banksel	STATUS
-	bsf	STATUS,0
-SYSDIV16COUNT		
-;math.h:126: decfsz SysDivLoop,1
-	banksel	SysDivLoop
-	decfsz	SysDivLoop,1
-	goto	SYSDIV16STEP
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
-;math.h:98: SUB SysDivSub16
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-;math.h:18: clrf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-;math.h:22: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:23: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-;math.h:26: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:27: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-;math.h:30: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:31: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-;math.h:34: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:35: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-;math.h:38: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:39: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-;math.h:42: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:43: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-;math.h:46: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:47: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
-;math.h:16: SUB SysMultSub
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-;math.h:52: SUB SysMultSub16
-SYSMULTSUB16		
-;math.h:54: clrf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SysDivLoop
-SYSMULT16STEP		
-;math.h:59: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-;math.h:60: rlf SysCalcTempX,1
-	banksel	SYSCALCTEMPX
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
-	rlf	SYSCALCTEMPB_H,1
-;math.h:64: btfss STATUS,0
-	banksel	STATUS
-	btfss	STATUS,0
-	goto	SYSMULT16COUNT
-;math.h:66: movf SysCalcTempA,0
-	banksel	SYSCALCTEMPA
-	movf	SYSCALCTEMPA,0
-	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
-;math.h:73: decfsz SysDivLoop,1
-	banksel	SysDivLoop
-	decfsz	SysDivLoop,1
-	goto	SYSMULT16STEP
-;math.h:52: SUB SysMultSub16
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
 
  END

@@ -18,29 +18,28 @@ COUNT	equ	34
 D1	equ	35
 D2	equ	36
 DELAYTEMP	equ	127
-DELAYTEMP2	equ	160
-FIRST	equ	161
-I	equ	162
-K	equ	163
-N0	equ	164
-N1	equ	165
-RR	equ	166
-SLEN	equ	167
-StringPointer	equ	168
-SysARRHandler	equ	169
-SysARRHandler_H	equ	170
-SysTemp1	equ	171
-SysTemp1_H	equ	172
-SysTEXTHandler	equ	173
-SysTEXTHandler_H	equ	174
-SysWaitTempMS	equ	175
-T	equ	176
-WCOUNT	equ	177
-WCOUNT_H	equ	178
-WSTEP	equ	179
-WSTEP_H	equ	180
-X1	equ	181
-X2	equ	182
+FIRST	equ	160
+I	equ	161
+K	equ	162
+N0	equ	163
+N1	equ	164
+RR	equ	165
+SLEN	equ	166
+StringPointer	equ	167
+SysARRHandler	equ	168
+SysARRHandler_H	equ	169
+SysTemp1	equ	170
+SysTemp1_H	equ	171
+SysTEXTHandler	equ	172
+SysTEXTHandler_H	equ	173
+SysWaitTempMS	equ	174
+T	equ	175
+WCOUNT	equ	176
+WCOUNT_H	equ	177
+WSTEP	equ	178
+WSTEP_H	equ	179
+X1	equ	180
+X2	equ	181
 
 ;********************************************************************************
 
@@ -51,12 +50,6 @@ X2	equ	182
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -74,7 +67,26 @@ SystemInitialise
 	movlw	3
 	bcf	STATUS,RP0
 	movwf	COUNT
-	call	FILLBUF 
+;FILLBUF stands here, in place of its only call:
+;prog.bas:24: SUB FILLBUF(ARR(), COUNT)
+FILLBUF		
+;prog.bas:25: ARR(1) = COUNT
+	movlw	1
+	bsf	STATUS,RP0
+	addwf	SysARRHandler,W
+	bcf	STATUS,RP0
+	movwf	FSR
+	movf	COUNT,W
+	movwf	INDF
+;prog.bas:26: ARR(2) = COUNT + 1
+	movlw	2
+	bsf	STATUS,RP0
+	addwf	SysARRHandler,W
+	bcf	STATUS,RP0
+	movwf	FSR
+	movlw	1
+	addwf	COUNT,W
+	movwf	INDF
 ;prog.bas:37: D1 = VALS(1)
 	movlw	204
 	movwf	FSR
@@ -107,10 +119,28 @@ SysReadString1
 	bsf	STATUS,RP0
 	movwf	SysTEXTHandler
 	bcf	SysTEXTHandler_H,0
+;SAY stands here, in place of its only call:
+;prog.bas:28: SUB SAY(TEXT())
+SAY		
+;prog.bas:29: SLEN = TEXT(0)
+	movlw	0
+	addwf	SysTEXTHandler,W
 	bcf	STATUS,RP0
-	call	SAY 
+	movwf	FSR
+	movf	INDF,W
+	bsf	STATUS,RP0
+	movwf	SLEN
+;prog.bas:30: FIRST = TEXT(1)
+	movlw	1
+	addwf	SysTEXTHandler,W
+	bcf	STATUS,RP0
+	movwf	FSR
+	movf	INDF,W
+	bsf	STATUS,RP0
+	movwf	FIRST
 ;prog.bas:40: NAME = "Bye"
 	movlw	210
+	bcf	STATUS,RP0
 	movwf	FSR
 	bsf	STATUS,RP0
 	clrf	StringPointer
@@ -308,56 +338,26 @@ SysStringTable2
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	bsf	STATUS,RP0
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	bcf	STATUS,RP0
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
 	nop	
-	nop	
 	bsf	STATUS,RP0
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
-	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	bcf	STATUS,RP0
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		
 ;********************************************************************************
 		
-;prog.bas:24: SUB FILLBUF(ARR(), COUNT)
-FILLBUF		
-;prog.bas:25: ARR(1) = COUNT
-	movlw	1
-	bsf	STATUS,RP0
-	addwf	SysARRHandler,W
-	bcf	STATUS,RP0
-	movwf	FSR
-	movf	COUNT,W
-	movwf	INDF
-;prog.bas:26: ARR(2) = COUNT + 1
-	movlw	2
-	bsf	STATUS,RP0
-	addwf	SysARRHandler,W
-	bcf	STATUS,RP0
-	movwf	FSR
-	movlw	1
-	addwf	COUNT,W
-	movwf	INDF
-	return	
-		
-;********************************************************************************
 		
 ;prog.bas:32: FUNCTION ADDUP(X1, X2)
 FN_ADDUP		
@@ -371,29 +371,5 @@ FN_ADDUP
 		
 ;********************************************************************************
 		
-;prog.bas:28: SUB SAY(TEXT())
-SAY		
-;prog.bas:29: SLEN = TEXT(0)
-	movlw	0
-	bsf	STATUS,RP0
-	addwf	SysTEXTHandler,W
-	bcf	STATUS,RP0
-	movwf	FSR
-	movf	INDF,W
-	bsf	STATUS,RP0
-	movwf	SLEN
-;prog.bas:30: FIRST = TEXT(1)
-	movlw	1
-	addwf	SysTEXTHandler,W
-	bcf	STATUS,RP0
-	movwf	FSR
-	movf	INDF,W
-	bsf	STATUS,RP0
-	movwf	FIRST
-;prog.bas:28: SUB SAY(TEXT())
-	bcf	STATUS,RP0
-	return	
-		
-;********************************************************************************
 
  END

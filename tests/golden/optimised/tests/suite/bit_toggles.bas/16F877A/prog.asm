@@ -36,16 +36,12 @@ WIDE_H	equ	45
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:25: DIR PORTB OUT
+	bsf	STATUS,RP0
 	clrf	TRISB
 ;prog.bas:26: PORTB = B'10000010'
 	movlw	B'10000010'

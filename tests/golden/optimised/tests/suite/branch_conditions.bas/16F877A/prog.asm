@@ -147,12 +147,6 @@ WI_H	equ	326
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -1421,11 +1415,20 @@ ENDIF8
 	movf	B?,W
 	bsf	STATUS,RP1
 	movwf	SYSCALCTEMPB
-	bcf	STATUS,RP1
-	bsf	PCLATH,3
-	call	SYSCOMPMORETHAN
-	bsf	STATUS,RP1
-	movf	SYSCALCTEMPX,W
+;SYSCOMPMORETHAN stands here, in place of its only call:
+;compare.h:48: SUB SysCompMoreThan
+SYSCOMPMORETHAN		
+	movf	SYSCALCTEMPA,0
+	subwf	SYSCALCTEMPB,0
+	movlw	0
+;compare.h:53: btfss STATUS,0
+	banksel	STATUS
+	btfss	STATUS,0
+	movlw	255
+;compare.h:55: movwf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	movwf	SYSCALCTEMPX
+;prog.bas:338: V1 = (A > B) + 1
 	movwf	SysTemp1
 	movlw	1
 	addwf	SysTemp1,W
@@ -1439,15 +1442,24 @@ ENDIF8
 	movf	B?,W
 	bsf	STATUS,RP1
 	movwf	SYSCALCTEMPB
-	bcf	STATUS,RP1
-	call	SYSCOMPLESSTHAN
-	bsf	STATUS,RP1
-	movf	SYSCALCTEMPX,W
+;SYSCOMPLESSTHAN stands here, in place of its only call:
+;compare.h:38: SUB SysCompLessThan
+SYSCOMPLESSTHAN		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+;compare.h:43: btfss STATUS,0
+	banksel	STATUS
+	btfss	STATUS,0
+	movlw	255
+;compare.h:45: movwf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	movwf	SYSCALCTEMPX
+;prog.bas:339: V2 = (A < B) + 1
 	movwf	SysTemp1
 	movlw	1
 	addwf	SysTemp1,W
 	movwf	V2
-	bcf	PCLATH,3
 BASPROGRAMEND		
 	sleep	
 	goto	$
@@ -2582,44 +2594,6 @@ SysSelectEnd1
 		
 ;********************************************************************************
 		
-;compare.h:38: SUB SysCompLessThan
-SYSCOMPLESSTHAN		
-;compare.h:40: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-;compare.h:43: btfss STATUS,0
-	banksel	STATUS
-	btfss	STATUS,0
-	movlw	255
-;compare.h:45: movwf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	movwf	SYSCALCTEMPX
-;compare.h:38: SUB SysCompLessThan
-	banksel	STATUS
-	return	
 		
-;********************************************************************************
-		
-;compare.h:48: SUB SysCompMoreThan
-SYSCOMPMORETHAN		
-;compare.h:50: movf SysCalcTempA,0
-	banksel	SYSCALCTEMPA
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	movlw	0
-;compare.h:53: btfss STATUS,0
-	banksel	STATUS
-	btfss	STATUS,0
-	movlw	255
-;compare.h:55: movwf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	movwf	SYSCALCTEMPX
-;compare.h:48: SUB SysCompMoreThan
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
 
  END

@@ -58,12 +58,6 @@ X	equ	67
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -94,7 +88,16 @@ SystemInitialise
 	movwf	SysCalcTempA
 	movlw	23
 	movwf	SysCalcTempB
-	call	SYSCOMPEQUAL
+;SYSCOMPEQUAL stands here, in place of its only call:
+;compare.h:18: SUB SysCompEqual
+SYSCOMPEQUAL		
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempA,0
+	movlw	0
+	btfsc	STATUS,2
+	movlw	255
+	movwf	SysCalcTempX
+;prog.bas:29: IF FB + FA = 23 THEN OK = 1
 	movf	SysCalcTempX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
@@ -115,7 +118,15 @@ ENDIF1
 	movlw	0
 	iorwf	FA,W
 	movwf	P2
-	call	SHOWTWO
+;SHOWTWO stands here, in place of its only call:
+;prog.bas:75: SUB SHOWTWO(P1, P2)
+SHOWTWO		
+;prog.bas:76: P1SEEN = P1
+	movf	P1,W
+	movwf	P1SEEN
+;prog.bas:77: P2SEEN = P2
+	movf	P2,W
+	movwf	P2SEEN
 ;prog.bas:32: CNT2 = CNT
 	movf	CNT,W
 	movwf	CNT2
@@ -154,7 +165,17 @@ ENDIF1
 ;prog.bas:39: CNT = 0
 	clrf	CNT
 ;prog.bas:40: INSUB
-	call	INSUB
+;INSUB stands here, in place of its only call:
+;prog.bas:80: SUB INSUB
+INSUB		
+;prog.bas:81: R5 = FB + FA
+	call	FN_FB
+	movf	FB,W
+	movwf	SYSFNRESULT6
+	call	FN_FA
+	movf	FA,W
+	addwf	SYSFNRESULT6,W
+	movwf	R5
 ;prog.bas:41: CNT5 = CNT
 	movf	CNT,W
 	movwf	CNT5
@@ -166,18 +187,43 @@ ENDIF1
 	clrf	N
 ;prog.bas:45: DO WHILE NEXTB + NEXTA(1) < 10
 SysFnLoop1		
-	call	FN_NEXTB
+;FN_NEXTB stands here, in place of its only call:
+;prog.bas:55: FUNCTION NEXTB
+FN_NEXTB		
+;prog.bas:56: KB = KB + 1
+	incf	KB,F
+;prog.bas:57: NEXTB = KB
+	movf	KB,W
+	movwf	NEXTB
+;prog.bas:45: DO WHILE NEXTB + NEXTA(1) < 10
 	movlw	1
 	movwf	STEPA
 SysDoLoop_S1		
-	call	FN_NEXTA
-	movf	NEXTA,W
+;FN_NEXTA stands here, in place of its only call:
+;prog.bas:50: FUNCTION NEXTA(STEPA)
+FN_NEXTA		
+;prog.bas:51: KA = KA + STEPA
+	movf	STEPA,W
+	addwf	KA,F
+;prog.bas:52: NEXTA = KA
+	movf	KA,W
+	movwf	NEXTA
+;prog.bas:45: DO WHILE NEXTB + NEXTA(1) < 10
 	addwf	NEXTB,W
 	movwf	SysTemp1
 	movwf	SysCalcTempA
 	movlw	10
 	movwf	SysCalcTempB
-	call	SYSCOMPLESSTHAN
+;SYSCOMPLESSTHAN stands here, in place of its only call:
+;compare.h:38: SUB SysCompLessThan
+SYSCOMPLESSTHAN		
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempA,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SysCalcTempX
+;prog.bas:45: DO WHILE NEXTB + NEXTA(1) < 10
 	movf	SysCalcTempX,W
 	movwf	SysIFTemp
 	btfsc	STATUS, Z
@@ -204,7 +250,7 @@ FN_FA
 	movwf	SysCalcTempA
 	movlw	10
 	movwf	SysCalcTempB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SysCalcTempX,W
 	movwf	SysTemp1
 	movlw	1
@@ -224,7 +270,7 @@ FN_FB
 	movwf	SysCalcTempA
 	movlw	10
 	movwf	SysCalcTempB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SysCalcTempX,W
 	movwf	SysTemp1
 	movlw	2
@@ -244,7 +290,7 @@ FN_FC
 	movwf	SysCalcTempA
 	movlw	10
 	movwf	SysCalcTempB
-	call	SYSMULTSUB
+	call	SYSMULTSUBLOOP
 	movf	SysCalcTempX,W
 	movwf	SysTemp1
 	movlw	3
@@ -257,113 +303,25 @@ FN_FC
 		
 ;********************************************************************************
 		
-;prog.bas:50: FUNCTION NEXTA(STEPA)
-FN_NEXTA		
-;prog.bas:51: KA = KA + STEPA
-	movf	STEPA,W
-	addwf	KA,F
-;prog.bas:52: NEXTA = KA
-	movf	KA,W
-	movwf	NEXTA
-	return	
 		
-;********************************************************************************
 		
-;prog.bas:55: FUNCTION NEXTB
-FN_NEXTB		
-;prog.bas:56: KB = KB + 1
-	incf	KB,F
-;prog.bas:57: NEXTB = KB
-	movf	KB,W
-	movwf	NEXTB
-	return	
 		
-;********************************************************************************
 		
-;prog.bas:80: SUB INSUB
-INSUB		
-;prog.bas:81: R5 = FB + FA
-	call	FN_FB
-	movf	FB,W
-	movwf	SYSFNRESULT6
-	call	FN_FA
-	movf	FA,W
-	addwf	SYSFNRESULT6,W
-	movwf	R5
-	return	
 		
-;********************************************************************************
 		
-;prog.bas:75: SUB SHOWTWO(P1, P2)
-SHOWTWO		
-;prog.bas:76: P1SEEN = P1
-	movf	P1,W
-	movwf	P1SEEN
-;prog.bas:77: P2SEEN = P2
-	movf	P2,W
-	movwf	P2SEEN
-	return	
-		
-;********************************************************************************
-		
-;compare.h:18: SUB SysCompEqual
-SYSCOMPEQUAL		
-	movf	SysCalcTempB,0
-	subwf	SysCalcTempA,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SysCalcTempX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:38: SUB SysCompLessThan
-SYSCOMPLESSTHAN		
-	movf	SysCalcTempB,0
-	subwf	SysCalcTempA,0
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SysCalcTempX
-	return	
-		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
 	clrf	SysCalcTempX
+SYSMULTLOOPSTEP		
 	movf	SysCalcTempA,0
-	btfsc	SysCalcTempB,7
-	addwf	SysCalcTempX,1
 	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,6
+	rrf	SysCalcTempB,1
+	btfsc	STATUS,0
 	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,5
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,4
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,3
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,2
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,1
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,0
-	addwf	SysCalcTempX,1
+	addwf	SysCalcTempA,1
+	movf	SysCalcTempB,1
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
 	return	
 		
 ;********************************************************************************

@@ -58,16 +58,12 @@ WORDSTEP_H	equ	189
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:25: SMALLS = 0: MIDDLES = 0: BIGS = 0: TENS = 0: FILLS = 0
+	bsf	STATUS,RP0
 	clrf	SMALLS
 	clrf	MIDDLES
 	bcf	STATUS,RP0
@@ -183,9 +179,20 @@ ENDIF3
 	movwf	SysTemp1
 	movwf	SYSCALCTEMPA
 	clrf	SYSCALCTEMPB
-	bcf	STATUS,RP0
-	call	SYSCOMPEQUAL
-	bsf	STATUS,RP0
+;SYSCOMPEQUAL stands here, in place of its only call:
+;compare.h:18: SUB SysCompEqual
+SYSCOMPEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+;compare.h:23: btfsc STATUS,2
+	banksel	STATUS
+	btfsc	STATUS,2
+	movlw	255
+;compare.h:25: movwf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	movwf	SYSCALCTEMPX
+;prog.bas:44: ELSEIF I MOD 10 = 0 THEN
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	bcf	STATUS,RP0
@@ -444,9 +451,52 @@ SysForExit2
 	movf	SHIFTED_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	bcf	STATUS,RP0
-	call	SYSDIVSUB16
-	bsf	STATUS,RP0
+;SYSDIVSUB16 stands here, in place of its only call:
+;math.h:98: SUB SysDivSub16
+SYSDIVSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SysDivLoop
+SYSDIV16STEP		
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,0
+;math.h:111: btfss STATUS,2
+	banksel	STATUS
+	btfss	STATUS,2
+	goto	SYSDIV16FITS
+;math.h:113: movf SysCalcTempB,0
+	banksel	SYSCALCTEMPB
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,0
+SYSDIV16FITS		
+;math.h:116: btfss STATUS,0
+	banksel	STATUS
+	btfss	STATUS,0
+	goto	SYSDIV16COUNT
+;math.h:118: movf SysCalcTempB,0
+	banksel	SYSCALCTEMPB
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPX,1
+	btfss	STATUS,0
+	decf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPX_H,1
+;math.h:124: bsf STATUS,0
+	banksel	STATUS
+	bsf	STATUS,0
+SYSDIV16COUNT		
+;math.h:126: decfsz SysDivLoop,1
+	banksel	SysDivLoop
+	decfsz	SysDivLoop,1
+	goto	SYSDIV16STEP
+	rlf	SYSCALCTEMPA,1
+	rlf	SYSCALCTEMPA_H,1
+;prog.bas:80: REMAIN = SHIFTED MOD 7
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
@@ -509,25 +559,6 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;compare.h:18: SUB SysCompEqual
-SYSCOMPEQUAL		
-;compare.h:20: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-;compare.h:23: btfsc STATUS,2
-	banksel	STATUS
-	btfsc	STATUS,2
-	movlw	255
-;compare.h:25: movwf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	movwf	SYSCALCTEMPX
-;compare.h:18: SUB SysCompEqual
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
 		
 ;compare.h:78: SUB SysCompEqual16
 SYSCOMPEQUAL16		
@@ -576,56 +607,5 @@ SYSDIV8STEP
 		
 ;********************************************************************************
 		
-;math.h:98: SUB SysDivSub16
-SYSDIVSUB16		
-;math.h:100: clrf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SysDivLoop
-SYSDIV16STEP		
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,0
-;math.h:111: btfss STATUS,2
-	banksel	STATUS
-	btfss	STATUS,2
-	goto	SYSDIV16FITS
-;math.h:113: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,0
-SYSDIV16FITS		
-;math.h:116: btfss STATUS,0
-	banksel	STATUS
-	btfss	STATUS,0
-	goto	SYSDIV16COUNT
-;math.h:118: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPX,1
-	btfss	STATUS,0
-	decf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPX_H,1
-;math.h:124: bsf STATUS,0
-	banksel	STATUS
-	bsf	STATUS,0
-SYSDIV16COUNT		
-;math.h:126: decfsz SysDivLoop,1
-	banksel	SysDivLoop
-	decfsz	SysDivLoop,1
-	goto	SYSDIV16STEP
-	rlf	SYSCALCTEMPA,1
-	rlf	SYSCALCTEMPA_H,1
-;math.h:98: SUB SysDivSub16
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
 
  END

@@ -13,10 +13,9 @@
 
 ;Set aside memory locations for variables
 DELAYTEMP	equ	32
-DELAYTEMP2	equ	33
-I	equ	34
-ROUNDS	equ	35
-SysWaitTempMS	equ	36
+I	equ	33
+ROUNDS	equ	34
+SysWaitTempMS	equ	35
 
 ;********************************************************************************
 
@@ -27,12 +26,6 @@ SysWaitTempMS	equ	36
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -71,25 +64,18 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		

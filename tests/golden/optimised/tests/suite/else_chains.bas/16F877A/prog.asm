@@ -44,12 +44,6 @@ WIDE	equ	53
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -99,8 +93,15 @@ ENDIF1
 ENDIF2		
 	movf	K,W
 	movwf	V
-	call	FN_COUNTED
-	movf	COUNTED,W
+;FN_COUNTED stands here, in place of its only call:
+;prog.bas:24: FUNCTION COUNTED(V)
+FN_COUNTED		
+;prog.bas:25: CALLS = CALLS + 1
+	incf	CALLS,F
+;prog.bas:26: COUNTED = V
+	movf	V,W
+	movwf	COUNTED
+;prog.bas:38: ELSEIF COUNTED(K) > 100 THEN
 	sublw	100
 	btfsc	STATUS, C
 	goto	ENDIF3
@@ -379,15 +380,5 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:24: FUNCTION COUNTED(V)
-FN_COUNTED		
-;prog.bas:25: CALLS = CALLS + 1
-	incf	CALLS,F
-;prog.bas:26: COUNTED = V
-	movf	V,W
-	movwf	COUNTED
-	return	
-		
-;********************************************************************************
 
  END

@@ -61,12 +61,6 @@ WSRC_H	equ	70
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -120,8 +114,20 @@ SystemInitialise
 	movwf	SYSCALCTEMPB
 	clrf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSCOMPEQUAL16
-	movf	SYSCALCTEMPX,W
+;SYSCOMPEQUAL16 stands here, in place of its only call:
+;compare.h:78: SUB SysCompEqual16
+SYSCOMPEQUAL16		
+	movf	SYSCALCTEMPA,0
+	xorwf	SYSCALCTEMPB,0
+	movwf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA_H,0
+	xorwf	SYSCALCTEMPB_H,0
+	iorwf	SYSCALCTEMPX,0
+	movlw	0
+	btfsc	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+;prog.bas:32: WPLUS += FLAGS = 2 AND 1
 	movwf	SysTemp1
 	movlw	1
 	movwf	SysTemp2
@@ -189,8 +195,16 @@ SysForLoop1
 	movwf	SYSCALCTEMPA
 	movlw	2
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPEQUAL
-	movf	SYSCALCTEMPX,W
+;SYSCOMPEQUAL stands here, in place of its only call:
+;compare.h:18: SUB SysCompEqual
+SYSCOMPEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfsc	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+;prog.bas:42: BUF(BB = 2 AND 2) = 2
 	movwf	SysTemp1
 	movlw	2
 	movwf	SysTemp2
@@ -264,8 +278,21 @@ SysForLoop1
 	movf	BB,W
 	movwf	SYSCALCTEMPB_H
 	clrf	SYSCALCTEMPB
-	call	SYSCOMPMORETHAN16
-	movf	SYSCALCTEMPX,W
+;SYSCOMPMORETHAN16 stands here, in place of its only call:
+;compare.h:121: SUB SysCompMoreThan16
+SYSCOMPMORETHAN16		
+	movf	SYSCALCTEMPA,0
+	subwf	SYSCALCTEMPB,0
+	btfss	STATUS,2
+	goto	SYSCOMPGT16DONE
+	movf	SYSCALCTEMPA_H,0
+	subwf	SYSCALCTEMPB_H,0
+SYSCOMPGT16DONE		
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+;prog.bas:54: WBITS.1 = A > BB
 	movwf	SysTemp1
 	movf	SysTemp1,W
 	btfsc	STATUS, Z
@@ -279,8 +306,20 @@ SysForLoop1
 	movwf	SYSCALCTEMPB
 	clrf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSCOMPNOTEQUAL16
-	movf	SYSCALCTEMPX,W
+;SYSCOMPNOTEQUAL16 stands here, in place of its only call:
+;compare.h:92: SUB SysCompNotEqual16
+SYSCOMPNOTEQUAL16		
+	movf	SYSCALCTEMPA,0
+	xorwf	SYSCALCTEMPB,0
+	movwf	SYSCALCTEMPX
+	movf	SYSCALCTEMPA_H,0
+	xorwf	SYSCALCTEMPB_H,0
+	iorwf	SYSCALCTEMPX,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+;prog.bas:55: WBITS.2 = A <> BB
 	movwf	SysTemp1
 	movf	SysTemp1,W
 	btfsc	STATUS, Z
@@ -294,8 +333,21 @@ SysForLoop1
 	movf	BB,W
 	movwf	SYSCALCTEMPB_H
 	clrf	SYSCALCTEMPB
-	call	SYSCOMPLESSTHAN16
-	movf	SYSCALCTEMPX,W
+;SYSCOMPLESSTHAN16 stands here, in place of its only call:
+;compare.h:106: SUB SysCompLessThan16
+SYSCOMPLESSTHAN16		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	btfss	STATUS,2
+	goto	SYSCOMPLT16DONE
+	movf	SYSCALCTEMPB_H,0
+	subwf	SYSCALCTEMPA_H,0
+SYSCOMPLT16DONE		
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SYSCALCTEMPX
+;prog.bas:56: WBITS.3 = A < BB
 	movwf	SysTemp1
 	movf	SysTemp1,W
 	btfsc	STATUS, Z
@@ -313,82 +365,9 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;compare.h:18: SUB SysCompEqual
-SYSCOMPEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
 		
-;********************************************************************************
 		
-;compare.h:78: SUB SysCompEqual16
-SYSCOMPEQUAL16		
-	movf	SYSCALCTEMPA,0
-	xorwf	SYSCALCTEMPB,0
-	movwf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA_H,0
-	xorwf	SYSCALCTEMPB_H,0
-	iorwf	SYSCALCTEMPX,0
-	movlw	0
-	btfsc	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
 		
-;********************************************************************************
 		
-;compare.h:106: SUB SysCompLessThan16
-SYSCOMPLESSTHAN16		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	btfss	STATUS,2
-	goto	SYSCOMPLT16DONE
-	movf	SYSCALCTEMPB_H,0
-	subwf	SYSCALCTEMPA_H,0
-SYSCOMPLT16DONE		
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:121: SUB SysCompMoreThan16
-SYSCOMPMORETHAN16		
-	movf	SYSCALCTEMPA,0
-	subwf	SYSCALCTEMPB,0
-	btfss	STATUS,2
-	goto	SYSCOMPGT16DONE
-	movf	SYSCALCTEMPA_H,0
-	subwf	SYSCALCTEMPB_H,0
-SYSCOMPGT16DONE		
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-		
-;compare.h:92: SUB SysCompNotEqual16
-SYSCOMPNOTEQUAL16		
-	movf	SYSCALCTEMPA,0
-	xorwf	SYSCALCTEMPB,0
-	movwf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA_H,0
-	xorwf	SYSCALCTEMPB_H,0
-	iorwf	SYSCALCTEMPX,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 
  END

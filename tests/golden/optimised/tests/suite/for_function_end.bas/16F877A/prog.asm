@@ -53,12 +53,6 @@ WV	equ	62
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -162,15 +156,7 @@ SysForLoop3
 	btfss	STATUS, C
 	goto	SysForLoop3
 ;prog.bas:44: COUNTINSUB
-	call	COUNTINSUB
-BASPROGRAMEND		
-	sleep	
-	goto	$
-		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
+;COUNTINSUB stands here, in place of its only call:
 ;prog.bas:22: SUB COUNTINSUB
 COUNTINSUB		
 ;prog.bas:23: SUBRUNS = 0
@@ -197,9 +183,14 @@ SysForLoop4
 	subwf	J,W
 	btfss	STATUS, C
 	goto	SysForLoop4
-	return	
+BASPROGRAMEND		
+	sleep	
+	goto	$
 		
 ;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
 		
 ;prog.bas:19: FUNCTION HUNDREDS(HN)
 FN_HUNDREDS		
@@ -210,25 +201,7 @@ FN_HUNDREDS
 	movwf	SYSCALCTEMPB
 	clrf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
-	movf	SYSCALCTEMPX_H,W
-	movwf	HUNDREDS_H
-	movf	SYSCALCTEMPX,W
-	movwf	HUNDREDS
-	return	
-		
-;********************************************************************************
-		
-;prog.bas:16: FUNCTION LIM(LA)
-FN_LIM		
-;prog.bas:17: LIM = LA + 2
-	movlw	2
-	addwf	LA,W
-	movwf	LIM
-	return	
-		
-;********************************************************************************
-		
+;SYSMULTSUB16 stands here, in place of its only call:
 ;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		
 	clrf	SYSCALCTEMPX
@@ -252,8 +225,24 @@ SYSMULT16STEP
 SYSMULT16COUNT		
 	decfsz	SYSDIVLOOP,1
 	goto	SYSMULT16STEP
+;prog.bas:20: HUNDREDS = HN * 100
+	movf	SYSCALCTEMPX_H,W
+	movwf	HUNDREDS_H
+	movf	SYSCALCTEMPX,W
+	movwf	HUNDREDS
 	return	
 		
 ;********************************************************************************
+		
+;prog.bas:16: FUNCTION LIM(LA)
+FN_LIM		
+;prog.bas:17: LIM = LA + 2
+	movlw	2
+	addwf	LA,W
+	movwf	LIM
+	return	
+		
+;********************************************************************************
+		
 
  END

@@ -53,12 +53,6 @@ SysTemp1_H	equ	62
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -145,7 +139,28 @@ SysCondENDIF2_1
 	movwf	ISBIG
 ENDIF2		
 ;prog.bas:26: ADDINSUB
-	call	ADDINSUB
+;ADDINSUB stands here, in place of its only call:
+;prog.bas:18: SUB ADDINSUB
+ADDINSUB		
+;prog.bas:19: INSUB = HUNDREDS(5) + HUNDREDS(6)
+	movlw	5
+	movwf	HN
+	call	FN_HUNDREDS
+	movf	HUNDREDS,W
+	movwf	SYSFNRESULT5
+	movf	HUNDREDS_H,W
+	movwf	SYSFNRESULT5_H
+	movlw	6
+	movwf	HN
+	call	FN_HUNDREDS
+	movf	HUNDREDS,W
+	addwf	SYSFNRESULT5,W
+	movwf	INSUB
+	movf	HUNDREDS_H,W
+	btfsc	STATUS,C
+	incf	HUNDREDS_H,W
+	addwf	SYSFNRESULT5_H,W
+	movwf	INSUB_H
 ;prog.bas:27: LOOPED = 0
 	clrf	LOOPED_H
 	clrf	LOOPED
@@ -204,30 +219,6 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:18: SUB ADDINSUB
-ADDINSUB		
-;prog.bas:19: INSUB = HUNDREDS(5) + HUNDREDS(6)
-	movlw	5
-	movwf	HN
-	call	FN_HUNDREDS
-	movf	HUNDREDS,W
-	movwf	SYSFNRESULT5
-	movf	HUNDREDS_H,W
-	movwf	SYSFNRESULT5_H
-	movlw	6
-	movwf	HN
-	call	FN_HUNDREDS
-	movf	HUNDREDS,W
-	addwf	SYSFNRESULT5,W
-	movwf	INSUB
-	movf	HUNDREDS_H,W
-	btfsc	STATUS,C
-	incf	HUNDREDS_H,W
-	addwf	SYSFNRESULT5_H,W
-	movwf	INSUB_H
-	return	
-		
-;********************************************************************************
 		
 ;prog.bas:15: FUNCTION HUNDREDS(HN)
 FN_HUNDREDS		
@@ -238,7 +229,31 @@ FN_HUNDREDS
 	movwf	SYSCALCTEMPB
 	clrf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+;SYSMULTSUB16 stands here, in place of its only call:
+;math.h:52: SUB SysMultSub16
+SYSMULTSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SYSDIVLOOP
+SYSMULT16STEP		
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	rlf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16COUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	btfsc	STATUS,0
+	incf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPA_H,0
+	addwf	SYSCALCTEMPX_H,1
+SYSMULT16COUNT		
+	decfsz	SYSDIVLOOP,1
+	goto	SYSMULT16STEP
+;prog.bas:16: HUNDREDS = HN * 100
 	movf	SYSCALCTEMPX_H,W
 	movwf	HUNDREDS_H
 	movf	SYSCALCTEMPX,W
@@ -263,31 +278,5 @@ SYSCOMPEQUAL16
 		
 ;********************************************************************************
 		
-;math.h:52: SUB SysMultSub16
-SYSMULTSUB16		
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SYSDIVLOOP
-SYSMULT16STEP		
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
-	rlf	SYSCALCTEMPB_H,1
-	btfss	STATUS,0
-	goto	SYSMULT16COUNT
-	movf	SYSCALCTEMPA,0
-	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
-	decfsz	SYSDIVLOOP,1
-	goto	SYSMULT16STEP
-	return	
-		
-;********************************************************************************
 
  END

@@ -48,12 +48,6 @@ X2	equ	57
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -98,7 +92,16 @@ SysForLoop2
 	movwf	SysCalcTempA
 	movf	SysTemp1,W
 	movwf	SysCalcTempB
-	call	SYSCOMPLESSTHAN
+;SYSCOMPLESSTHAN stands here, in place of its only call:
+;compare.h:38: SUB SysCompLessThan
+SYSCOMPLESSTHAN		
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempA,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SysCalcTempX
+;prog.bas:40: NEXT
 	movf	SysCalcTempX,W
 	movwf	SysIFTemp
 	btfss	STATUS, Z
@@ -179,8 +182,16 @@ SysFnLoop2
 	movlw	7
 	movwf	STEPV
 SysDoLoop_S3		
-	call	FN_NEXTUP
-	movf	NEXTUP,W
+;FN_NEXTUP stands here, in place of its only call:
+;prog.bas:20: FUNCTION NEXTUP(STEPV)
+FN_NEXTUP		
+;prog.bas:21: LEVEL = LEVEL + STEPV
+	movf	STEPV,W
+	addwf	LEVEL,F
+;prog.bas:22: NEXTUP = LEVEL
+	movf	LEVEL,W
+	movwf	NEXTUP
+;prog.bas:56: WAIT UNTIL NEXTUP(7) > 40
 	sublw	40
 	btfss	STATUS, C
 	goto	SysDoLoop_E3
@@ -212,17 +223,6 @@ ENDIF4
 		
 ;********************************************************************************
 		
-;prog.bas:20: FUNCTION NEXTUP(STEPV)
-FN_NEXTUP		
-;prog.bas:21: LEVEL = LEVEL + STEPV
-	movf	STEPV,W
-	addwf	LEVEL,F
-;prog.bas:22: NEXTUP = LEVEL
-	movf	LEVEL,W
-	movwf	NEXTUP
-	return	
-		
-;********************************************************************************
 		
 ;prog.bas:11: FUNCTION SQUARE(N)
 FN_SQUARE		
@@ -231,7 +231,21 @@ FN_SQUARE
 	movwf	SysCalcTempA
 	movf	N,W
 	movwf	SysCalcTempB
-	call	SYSMULTSUB
+;SYSMULTSUBLOOP stands here, in place of its only call:
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
+	clrf	SysCalcTempX
+SYSMULTLOOPSTEP		
+	movf	SysCalcTempA,0
+	bcf	STATUS,0
+	rrf	SysCalcTempB,1
+	btfsc	STATUS,0
+	addwf	SysCalcTempX,1
+	addwf	SysCalcTempA,1
+	movf	SysCalcTempB,1
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
+;prog.bas:12: SQUARE = N * N
 	movf	SysCalcTempX,W
 	movwf	SQUARE
 	return	
@@ -249,54 +263,6 @@ FN_TICK
 		
 ;********************************************************************************
 		
-;compare.h:38: SUB SysCompLessThan
-SYSCOMPLESSTHAN		
-	movf	SysCalcTempB,0
-	subwf	SysCalcTempA,0
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SysCalcTempX
-	return	
 		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SysCalcTempX
-	movf	SysCalcTempA,0
-	btfsc	SysCalcTempB,7
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,6
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,5
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,4
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,3
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,2
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,1
-	addwf	SysCalcTempX,1
-	bcf	STATUS,0
-	rlf	SysCalcTempX,1
-	btfsc	SysCalcTempB,0
-	addwf	SysCalcTempX,1
-	return	
-		
-;********************************************************************************
 
  END

@@ -14,14 +14,13 @@
 ;Set aside memory locations for variables
 ACKS	equ	32
 DELAYTEMP	equ	33
-DELAYTEMP2	equ	34
-FIRST	equ	35
-I2CACK	equ	36
-I2CBYTE	equ	37
-I2CGIVEACK	equ	38
-I2CRECEIVE	equ	39
-SECOND	equ	40
-SysWaitTempMS	equ	41
+FIRST	equ	34
+I2CACK	equ	35
+I2CBYTE	equ	36
+I2CGIVEACK	equ	37
+I2CRECEIVE	equ	38
+SECOND	equ	39
+SysWaitTempMS	equ	40
 
 ;********************************************************************************
 
@@ -94,7 +93,15 @@ SystemInitialise
 	movwf	I2CBYTE
 	call	I2CSEND 
 ;prog.bas:35: I2CRestart
-	call	I2CRESTART
+;I2CRESTART stands here, in place of its only call:
+;i2c.h:67: sub I2CRestart
+I2CRESTART		
+;i2c.h:69: SET SSPCON2.RSEN ON
+	banksel	SSPCON2
+	bsf	SSPCON2,RSEN
+;i2c.h:70: I2CWait
+	banksel	STATUS
+	call	I2CWAIT
 ;prog.bas:36: I2CSend 0xA1
 	movlw	0XA1
 	movwf	I2CBYTE
@@ -125,25 +132,18 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		
@@ -181,17 +181,6 @@ ENDIF1
 		
 ;********************************************************************************
 		
-;i2c.h:67: sub I2CRestart
-I2CRESTART		
-;i2c.h:69: SET SSPCON2.RSEN ON
-	banksel	SSPCON2
-	bsf	SSPCON2,RSEN
-;i2c.h:70: I2CWait
-	banksel	STATUS
-	call	I2CWAIT
-	return	
-		
-;********************************************************************************
 		
 ;i2c.h:96: sub I2CSend(#NR I2CByte)
 I2CSEND		
@@ -222,6 +211,13 @@ ENDIF2
 		
 ;********************************************************************************
 		
+		
+;i2c.h:55: sub I2CStart
+I2CSTART		
+;i2c.h:57: IF SSPCON.5 = 0 THEN I2CSetup
+	btfsc	SSPCON,5
+	goto	ENDIF3
+;I2CSETUP stands here, in place of its only call:
 ;i2c.h:159: sub I2CSetup
 I2CSETUP		
 ;i2c.h:161: DIR I2C_SCL IN
@@ -241,15 +237,8 @@ I2CSETUP
 	movwf	SSPCON
 ;i2c.h:166: SET PIR1.3 OFF
 	bcf	PIR1,3
-	return	
-		
-;********************************************************************************
-		
-;i2c.h:55: sub I2CStart
-I2CSTART		
 ;i2c.h:57: IF SSPCON.5 = 0 THEN I2CSetup
-	btfss	SSPCON,5
-	call	I2CSETUP
+ENDIF3		
 ;i2c.h:59: SET SSPCON2.SEN ON
 	banksel	SSPCON2
 	bsf	SSPCON2,SEN

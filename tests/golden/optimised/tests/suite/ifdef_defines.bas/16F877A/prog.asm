@@ -30,12 +30,6 @@ X	equ	39
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -62,7 +56,12 @@ SystemInitialise
 	movlw	10
 	movwf	SPD
 ;prog.bas:59: SHOW
-	call	SHOW
+;SHOW stands here, in place of its only call:
+;prog.bas:60: SUB SHOW
+SHOW		
+;prog.bas:67: SUBV = INSUB
+	movlw	6
+	movwf	SUBV
 BASPROGRAMEND		
 	sleep	
 	goto	$
@@ -71,13 +70,5 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:60: SUB SHOW
-SHOW		
-;prog.bas:67: SUBV = INSUB
-	movlw	6
-	movwf	SUBV
-	return	
-		
-;********************************************************************************
 
  END

@@ -42,12 +42,6 @@ V6	equ	51
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -104,15 +98,7 @@ SystemInitialise
 	movf	SysTemp1,W
 	movwf	KQ
 ;prog.bas:66: SETUP
-	call	SETUP
-BASPROGRAMEND		
-	sleep	
-	goto	$
-		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
+;SETUP stands here, in place of its only call:
 ;prog.bas:67: SUB SETUP
 SETUP		
 ;prog.bas:80: SK = SUBKEPT
@@ -127,8 +113,13 @@ SETUP
 	rrf	SysTemp1,F
 	movf	SysTemp1,W
 	movwf	SQ
-	return	
+BASPROGRAMEND		
+	sleep	
+	goto	$
 		
 ;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
 
  END

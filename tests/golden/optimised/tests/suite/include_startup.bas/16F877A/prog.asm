@@ -27,12 +27,6 @@ TICKS	equ	36
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 	call	INITCOUNTERS
 
 ;********************************************************************************
@@ -49,7 +43,14 @@ SystemInitialise
 SysForLoop1		
 	incf	I,F
 ;prog.bas:14: COUNTUP
-	call	COUNTUP
+;COUNTUP stands here, in place of its only call:
+;counter_lib.h:13: SUB COUNTUP
+COUNTUP		
+;counter_lib.h:14: TICKS = TICKS + COUNTSTEP
+	movlw	3
+	addwf	TICKS,F
+;counter_lib.h:15: LAPS = LAPS + 1
+	incf	LAPS,F
 ;prog.bas:15: NEXT
 	movlw	12
 	subwf	I,W
@@ -63,16 +64,6 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;counter_lib.h:13: SUB COUNTUP
-COUNTUP		
-;counter_lib.h:14: TICKS = TICKS + COUNTSTEP
-	movlw	3
-	addwf	TICKS,F
-;counter_lib.h:15: LAPS = LAPS + 1
-	incf	LAPS,F
-	return	
-		
-;********************************************************************************
 		
 ;counter_lib.h:8: SUB INITCOUNTERS
 INITCOUNTERS		

@@ -71,12 +71,6 @@ SysWideTemp2_H	equ	80
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -262,7 +256,58 @@ SysForLoop4
 	clrf	SysCalcTempB_H
 	clrf	SysCalcTempB_U
 	clrf	SysCalcTempB_E
-	call	SYSMULTSUB32
+;SYSMULTSUB32 stands here, in place of its only call:
+;longmath.h:38: SUB SysMultSub32
+SYSMULTSUB32		
+	clrf	SysCalcTempX
+	clrf	SysCalcTempX_H
+	clrf	SysCalcTempX_U
+	clrf	SysCalcTempX_E
+SYSMULT32BYTE		
+	movf	SysCalcTempB,0
+	iorwf	SysCalcTempB_H,0
+	iorwf	SysCalcTempB_U,0
+	iorwf	SysCalcTempB_E,0
+	btfsc	STATUS,2
+	goto	SYSMULT32DONE
+	movlw	8
+	movwf	SYSDIVLOOP
+SYSMULT32STEP		
+	rrf	SysCalcTempB,1
+	btfss	STATUS,0
+	goto	SYSMULT32SHIFT
+	movf	SysCalcTempA,0
+	addwf	SysCalcTempX,1
+	movf	SysCalcTempA_H,0
+	btfsc	STATUS,0
+	incfsz	SysCalcTempA_H,0
+	addwf	SysCalcTempX_H,1
+	movf	SysCalcTempA_U,0
+	btfsc	STATUS,0
+	incfsz	SysCalcTempA_U,0
+	addwf	SysCalcTempX_U,1
+	movf	SysCalcTempA_E,0
+	btfsc	STATUS,0
+	incfsz	SysCalcTempA_E,0
+	addwf	SysCalcTempX_E,1
+	bcf	STATUS,0
+SYSMULT32SHIFT		
+	rlf	SysCalcTempA,1
+	rlf	SysCalcTempA_H,1
+	rlf	SysCalcTempA_U,1
+	rlf	SysCalcTempA_E,1
+	decfsz	SYSDIVLOOP,1
+	goto	SYSMULT32STEP
+	movf	SysCalcTempB_H,0
+	movwf	SysCalcTempB
+	movf	SysCalcTempB_U,0
+	movwf	SysCalcTempB_H
+	movf	SysCalcTempB_E,0
+	movwf	SysCalcTempB_U
+	clrf	SysCalcTempB_E
+	goto	SYSMULT32BYTE
+SYSMULT32DONE		
+;prog.bas:39: L(I) = L(I - 1) * 3
 	movf	SysCalcTempX,W
 	movwf	SysWideTemp1
 	movf	SysCalcTempX_H,W
@@ -418,19 +463,7 @@ ENDIF7
 	movwf	BEST
 	movf	FOUNDLOW_H,W
 	movwf	BEST_H
-	call	LOWESTOF 
-	movf	BEST,W
-	movwf	FOUNDLOW
-	movf	BEST_H,W
-	movwf	FOUNDLOW_H
-BASPROGRAMEND		
-	sleep	
-	goto	$
-		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
+;LOWESTOF stands here, in place of its only call:
 ;prog.bas:18: SUB LOWESTOF(VALUES() AS INTEGER, BEST AS INTEGER)
 LOWESTOF		
 ;prog.bas:19: BEST = VALUES(4)
@@ -501,62 +534,19 @@ ENDIF8
 	subwf	K,W
 	btfss	STATUS, C
 	goto	SysForLoop6
-	return	
+;prog.bas:48: LOWESTOF S(), FOUNDLOW
+	movf	BEST,W
+	movwf	FOUNDLOW
+	movf	BEST_H,W
+	movwf	FOUNDLOW_H
+BASPROGRAMEND		
+	sleep	
+	goto	$
 		
 ;********************************************************************************
-		
-;longmath.h:38: SUB SysMultSub32
-SYSMULTSUB32		
-	clrf	SysCalcTempX
-	clrf	SysCalcTempX_H
-	clrf	SysCalcTempX_U
-	clrf	SysCalcTempX_E
-SYSMULT32BYTE		
-	movf	SysCalcTempB,0
-	iorwf	SysCalcTempB_H,0
-	iorwf	SysCalcTempB_U,0
-	iorwf	SysCalcTempB_E,0
-	btfsc	STATUS,2
-	goto	SYSMULT32DONE
-	movlw	8
-	movwf	SYSDIVLOOP
-SYSMULT32STEP		
-	rrf	SysCalcTempB,1
-	btfss	STATUS,0
-	goto	SYSMULT32SHIFT
-	movf	SysCalcTempA,0
-	addwf	SysCalcTempX,1
-	movf	SysCalcTempA_H,0
-	btfsc	STATUS,0
-	incfsz	SysCalcTempA_H,0
-	addwf	SysCalcTempX_H,1
-	movf	SysCalcTempA_U,0
-	btfsc	STATUS,0
-	incfsz	SysCalcTempA_U,0
-	addwf	SysCalcTempX_U,1
-	movf	SysCalcTempA_E,0
-	btfsc	STATUS,0
-	incfsz	SysCalcTempA_E,0
-	addwf	SysCalcTempX_E,1
-	bcf	STATUS,0
-SYSMULT32SHIFT		
-	rlf	SysCalcTempA,1
-	rlf	SysCalcTempA_H,1
-	rlf	SysCalcTempA_U,1
-	rlf	SysCalcTempA_E,1
-	decfsz	SYSDIVLOOP,1
-	goto	SYSMULT32STEP
-	movf	SysCalcTempB_H,0
-	movwf	SysCalcTempB
-	movf	SysCalcTempB_U,0
-	movwf	SysCalcTempB_H
-	movf	SysCalcTempB_E,0
-	movwf	SysCalcTempB_U
-	clrf	SysCalcTempB_E
-	goto	SYSMULT32BYTE
-SYSMULT32DONE		
-	return	
-		
+;Subroutines included in program
 ;********************************************************************************
+		
+		
 
  END

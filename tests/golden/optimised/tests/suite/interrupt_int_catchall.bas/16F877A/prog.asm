@@ -31,7 +31,15 @@ SysIntSaveStatus	equ	126
 	swapf	STATUS, W
 	clrf	STATUS
 	movwf	SysIntSaveStatus
-	call	SysInterruptHandler
+;SysInterruptHandler stands here, in place of its only call:
+SysInterruptHandler		
+;INTERRUPT stands here, in place of its only call:
+;prog.bas:18: SUB INTERRUPT
+INTERRUPT		
+;prog.bas:19: IF INTCON.2 = 1 THEN SEEN = SEEN + 1
+	btfsc	INTCON,2
+	incf	SEEN,F
+	bcf	INTCON, 2
 	swapf	SysIntSaveStatus, W
 	movwf	STATUS
 	swapf	SysIntSaveW, F
@@ -42,12 +50,6 @@ SysIntSaveStatus	equ	126
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;Initialise interrupt
 	clrf	INTCON
@@ -84,22 +86,10 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
-SysInterruptHandler		
-	call	INTERRUPT
-	bcf	INTCON, 2
-	return	
 		
 ;********************************************************************************
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:18: SUB INTERRUPT
-INTERRUPT		
-;prog.bas:19: IF INTCON.2 = 1 THEN SEEN = SEEN + 1
-	btfsc	INTCON,2
-	incf	SEEN,F
-	return	
-		
-;********************************************************************************
 
  END

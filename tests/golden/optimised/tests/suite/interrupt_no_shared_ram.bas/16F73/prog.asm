@@ -51,7 +51,69 @@ SysIntSaveFSR	equ	124
 	movwf	SysIntSaveStatus
 	movf	FSR, W
 	movwf	SysIntSaveFSR
-	call	SysInterruptHandler
+;SysInterruptHandler stands here, in place of its only call:
+SysInterruptHandler		
+	movf	SYSCALCTEMPA, W
+	bsf	STATUS,RP0
+	movwf	SysIntSave1
+	bcf	STATUS,RP0
+	movf	SYSCALCTEMPB, W
+	bsf	STATUS,RP0
+	movwf	SysIntSave2
+	bcf	STATUS,RP0
+	movf	SYSCALCTEMPX, W
+	bsf	STATUS,RP0
+	movwf	SysIntSave3
+;prog.bas:14: ON INTERRUPT Timer0Overflow CALL TICK
+	bcf	STATUS,RP0
+	btfss	INTCON, T0IE
+	goto	SysIntNext1
+	btfss	INTCON, T0IF
+	goto	SysIntNext1
+	bcf	INTCON, T0IF
+;TICK stands here, in place of its only call:
+;prog.bas:28: SUB TICK
+TICK		
+;prog.bas:29: TICKS = TICKS + 1
+	bsf	STATUS,RP0
+	incf	TICKS,F
+;prog.bas:30: HW = TICKS * 3
+	movf	TICKS,W
+	bcf	STATUS,RP0
+	movwf	SYSCALCTEMPA
+	movlw	3
+	movwf	SYSCALCTEMPB
+;SYSMULTSUBLOOP stands here, in place of its only call:
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
+	clrf	SYSCALCTEMPX
+SYSMULTLOOPSTEP		
+	movf	SYSCALCTEMPA,0
+	bcf	STATUS,0
+	rrf	SYSCALCTEMPB,1
+	btfsc	STATUS,0
+	addwf	SYSCALCTEMPX,1
+	addwf	SYSCALCTEMPA,1
+	movf	SYSCALCTEMPB,1
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
+;prog.bas:30: HW = TICKS * 3
+	movf	SYSCALCTEMPX,W
+	movwf	HW
+;prog.bas:14: ON INTERRUPT Timer0Overflow CALL TICK
+SysIntNext1		
+	bsf	STATUS,RP0
+	movf	SysIntSave1, W
+	bcf	STATUS,RP0
+	movwf	SYSCALCTEMPA
+	bsf	STATUS,RP0
+	movf	SysIntSave2, W
+	bcf	STATUS,RP0
+	movwf	SYSCALCTEMPB
+	bsf	STATUS,RP0
+	movf	SysIntSave3, W
+	bcf	STATUS,RP0
+	movwf	SYSCALCTEMPX
 	movf	SysIntSaveFSR, W
 	movwf	FSR
 	swapf	SysIntSaveStatus, W
@@ -64,15 +126,13 @@ SysIntSaveFSR	equ	124
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	6
-	bsf	STATUS,RP0
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:13: OPTION_REG = B'10000000'
 	movlw	B'10000000'
+	bsf	STATUS,RP0
 	movwf	OPTION_REG
 ;prog.bas:14: ON INTERRUPT Timer0Overflow CALL TICK
 	bcf	INTCON, T0IF
@@ -95,7 +155,38 @@ SysForLoop1
 	clrf	SYSCALCTEMPA_H
 	movlw	1
 	movwf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+;SYSMULTSUB16 stands here, in place of its only call:
+;math.h:52: SUB SysMultSub16
+SYSMULTSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+;math.h:57: movwf SysDivLoop
+	banksel	SysDivLoop
+	movwf	SysDivLoop
+SYSMULT16STEP		
+;math.h:59: bcf STATUS,0
+	banksel	STATUS
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	rlf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16COUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	btfsc	STATUS,0
+	incf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPA_H,0
+	addwf	SYSCALCTEMPX_H,1
+SYSMULT16COUNT		
+;math.h:73: decfsz SysDivLoop,1
+	banksel	SysDivLoop
+	decfsz	SysDivLoop,1
+	goto	SYSMULT16STEP
+;prog.bas:20: A = K * 300
+	bcf	STATUS,RP0
 	movf	SYSCALCTEMPX_H,W
 	movwf	A_H
 	movf	SYSCALCTEMPX,W
@@ -108,85 +199,7 @@ SysForLoop1
 	movwf	SYSCALCTEMPA_H
 	movlw	1
 	movwf	SYSCALCTEMPB_H
-	call	SYSDIVSUB16
-	movf	SYSCALCTEMPA_H,W
-	movwf	QQ_H
-	movf	SYSCALCTEMPA,W
-	movwf	QQ
-;prog.bas:22: IF QQ <> K THEN WRONG = WRONG + 1
-	movf	QQ_H,W
-	btfss	STATUS, Z
-	goto	SysCondENDIF1_1
-	movf	K,W
-	subwf	QQ,W
-	btfsc	STATUS, Z
-	goto	ENDIF1
-SysCondENDIF1_1		
-	bsf	STATUS,RP0
-	incf	WRONG,F
-ENDIF1		
-;prog.bas:23: BIG(K) = K
-	bcf	STATUS,RP0
-	movf	K,W
-	addlw	43
-	movwf	FSR
-	movf	K,W
-	movwf	INDF
-;prog.bas:24: NEXT
-	movlw	40
-	subwf	K,W
-	btfss	STATUS, C
-	goto	SysForLoop1
-;prog.bas:25: INTOFF
-SysIntOff1		
-	bcf	INTCON, GIE
-	btfsc	INTCON, GIE
-	goto	SysIntOff1
-BASPROGRAMEND		
-	sleep	
-	goto	$
-		
-;********************************************************************************
-;Interrupt handler: called by the code at the interrupt vector
-SysInterruptHandler		
-	movf	SYSCALCTEMPA, W
-	bsf	STATUS,RP0
-	movwf	SysIntSave1
-	bcf	STATUS,RP0
-	movf	SYSCALCTEMPB, W
-	bsf	STATUS,RP0
-	movwf	SysIntSave2
-	bcf	STATUS,RP0
-	movf	SYSCALCTEMPX, W
-	bsf	STATUS,RP0
-	movwf	SysIntSave3
-;prog.bas:14: ON INTERRUPT Timer0Overflow CALL TICK
-	bcf	STATUS,RP0
-	btfss	INTCON, T0IE
-	goto	SysIntNext1
-	btfss	INTCON, T0IF
-	goto	SysIntNext1
-	bcf	INTCON, T0IF
-	call	TICK
-SysIntNext1		
-	bsf	STATUS,RP0
-	movf	SysIntSave1, W
-	bcf	STATUS,RP0
-	movwf	SYSCALCTEMPA
-	bsf	STATUS,RP0
-	movf	SysIntSave2, W
-	bcf	STATUS,RP0
-	movwf	SYSCALCTEMPB
-	bsf	STATUS,RP0
-	movf	SysIntSave3, W
-	bcf	STATUS,RP0
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
+;SYSDIVSUB16 stands here, in place of its only call:
 ;math.h:98: SUB SysDivSub16
 SYSDIVSUB16		
 	clrf	SYSCALCTEMPX
@@ -227,99 +240,53 @@ SYSDIV16COUNT
 	banksel	SYSCALCTEMPA
 	rlf	SYSCALCTEMPA,1
 	rlf	SYSCALCTEMPA_H,1
-	return	
-		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
-	return	
-		
-;********************************************************************************
-		
-;math.h:52: SUB SysMultSub16
-SYSMULTSUB16		
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-;math.h:57: movwf SysDivLoop
-	banksel	SysDivLoop
-	movwf	SysDivLoop
-SYSMULT16STEP		
-;math.h:59: bcf STATUS,0
-	banksel	STATUS
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
-	rlf	SYSCALCTEMPB_H,1
-	btfss	STATUS,0
-	goto	SYSMULT16COUNT
-	movf	SYSCALCTEMPA,0
-	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
-;math.h:73: decfsz SysDivLoop,1
-	banksel	SysDivLoop
-	decfsz	SysDivLoop,1
-	goto	SYSMULT16STEP
-;math.h:52: SUB SysMultSub16
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
-		
-;prog.bas:28: SUB TICK
-TICK		
-;prog.bas:29: TICKS = TICKS + 1
+;prog.bas:21: QQ = A / 300
+	movf	SYSCALCTEMPA_H,W
+	movwf	QQ_H
+	movf	SYSCALCTEMPA,W
+	movwf	QQ
+;prog.bas:22: IF QQ <> K THEN WRONG = WRONG + 1
+	movf	QQ_H,W
+	btfss	STATUS, Z
+	goto	SysCondENDIF1_1
+	movf	K,W
+	subwf	QQ,W
+	btfsc	STATUS, Z
+	goto	ENDIF1
+SysCondENDIF1_1		
 	bsf	STATUS,RP0
-	incf	TICKS,F
-;prog.bas:30: HW = TICKS * 3
-	movf	TICKS,W
+	incf	WRONG,F
+ENDIF1		
+;prog.bas:23: BIG(K) = K
 	bcf	STATUS,RP0
-	movwf	SYSCALCTEMPA
-	movlw	3
-	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
-	movf	SYSCALCTEMPX,W
-	movwf	HW
-	return	
+	movf	K,W
+	addlw	43
+	movwf	FSR
+	movf	K,W
+	movwf	INDF
+;prog.bas:24: NEXT
+	movlw	40
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:25: INTOFF
+SysIntOff1		
+	bcf	INTCON, GIE
+	btfsc	INTCON, GIE
+	goto	SysIntOff1
+BASPROGRAMEND		
+	sleep	
+	goto	$
 		
 ;********************************************************************************
+;Interrupt handler: called by the code at the interrupt vector
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+		
+		
+		
 
  END

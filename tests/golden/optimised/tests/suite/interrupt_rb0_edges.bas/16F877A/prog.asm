@@ -32,7 +32,31 @@ SysIntSaveStatus	equ	126
 	swapf	STATUS, W
 	clrf	STATUS
 	movwf	SysIntSaveStatus
-	call	SysInterruptHandler
+;SysInterruptHandler stands here, in place of its only call:
+SysInterruptHandler		
+;prog.bas:15: ON INTERRUPT ExtInt0 CALL EDGE
+	btfss	INTCON, INTE
+	goto	SysIntNext1
+	btfss	INTCON, INTF
+	goto	SysIntNext1
+	bcf	INTCON, INTF
+;EDGE stands here, in place of its only call:
+;prog.bas:19: SUB EDGE
+EDGE		
+;prog.bas:20: EDGES = EDGES + 1
+	incf	EDGES,F
+;prog.bas:21: IF EDGES = 5 THEN INTCON.4 = 0
+	movlw	5
+	subwf	EDGES,W
+	btfsc	STATUS, Z
+	bcf	INTCON,4
+;prog.bas:15: ON INTERRUPT ExtInt0 CALL EDGE
+SysIntNext1		
+;INTERRUPT stands here, in place of its only call:
+;prog.bas:24: SUB INTERRUPT
+INTERRUPT		
+;prog.bas:25: ALL = ALL + 1
+	incf	ALL,F
 	swapf	SysIntSaveStatus, W
 	movwf	STATUS
 	swapf	SysIntSaveW, F
@@ -73,41 +97,11 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
-SysInterruptHandler		
-;prog.bas:15: ON INTERRUPT ExtInt0 CALL EDGE
-	btfss	INTCON, INTE
-	goto	SysIntNext1
-	btfss	INTCON, INTF
-	goto	SysIntNext1
-	bcf	INTCON, INTF
-	call	EDGE
-SysIntNext1		
-	call	INTERRUPT
-	return	
 		
 ;********************************************************************************
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:19: SUB EDGE
-EDGE		
-;prog.bas:20: EDGES = EDGES + 1
-	incf	EDGES,F
-;prog.bas:21: IF EDGES = 5 THEN INTCON.4 = 0
-	movlw	5
-	subwf	EDGES,W
-	btfsc	STATUS, Z
-	bcf	INTCON,4
-	return	
 		
-;********************************************************************************
-		
-;prog.bas:24: SUB INTERRUPT
-INTERRUPT		
-;prog.bas:25: ALL = ALL + 1
-	incf	ALL,F
-	return	
-		
-;********************************************************************************
 
  END

@@ -71,7 +71,140 @@ SysIntSaveStatus	equ	126
 	swapf	STATUS, W
 	clrf	STATUS
 	movwf	SysIntSaveStatus
-	call	SysInterruptHandler
+;SysInterruptHandler stands here, in place of its only call:
+SysInterruptHandler		
+	movf	SYSCALCTEMPA, W
+	movwf	SysIntSave1
+	movf	SYSCALCTEMPA_H, W
+	movwf	SysIntSave2
+	movf	SYSCALCTEMPB, W
+	movwf	SysIntSave3
+	movf	SYSCALCTEMPB_H, W
+	movwf	SysIntSave4
+	movf	SYSCALCTEMPX, W
+	movwf	SysIntSave5
+	movf	SYSCALCTEMPX_H, W
+	movwf	SysIntSave6
+	movf	SysDivLoop, W
+	movwf	SysIntSave7
+	movf	SysIFTemp, W
+	movwf	SysIntSave8
+	movf	SysTemp1, W
+	movwf	SysIntSave9
+	movf	SysTemp1_H, W
+	movwf	SysIntSave10
+;prog.bas:28: ON INTERRUPT Timer0Overflow CALL TICK
+	btfss	INTCON, T0IE
+	goto	SysIntNext1
+	btfss	INTCON, T0IF
+	goto	SysIntNext1
+	bcf	INTCON, T0IF
+;TICK stands here, in place of its only call:
+;prog.bas:42: SUB TICK
+TICK		
+;prog.bas:43: TICKS = TICKS + 1
+	incf	TICKS,F
+;prog.bas:44: HW = TICKS * 300
+	movf	TICKS,W
+	movwf	SYSCALCTEMPA
+	movlw	44
+	movwf	SYSCALCTEMPB
+	clrf	SYSCALCTEMPA_H
+	movlw	1
+	movwf	SYSCALCTEMPB_H
+	call	SYSMULTSUB16
+	movf	SYSCALCTEMPX_H,W
+	movwf	HW_H
+	movf	SYSCALCTEMPX,W
+	movwf	HW
+;prog.bas:45: IF HW / 300 <> TICKS THEN HWRONG = HWRONG + 1
+	movwf	SYSCALCTEMPA
+	movlw	44
+	movwf	SYSCALCTEMPB
+	movf	HW_H,W
+	movwf	SYSCALCTEMPA_H
+	movlw	1
+	movwf	SYSCALCTEMPB_H
+	call	SYSDIVSUB16
+	movf	SYSCALCTEMPA_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPA,W
+	movwf	SysTemp1
+	movwf	SYSCALCTEMPA
+	movf	TICKS,W
+	movwf	SYSCALCTEMPB
+	movf	SysTemp1_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	call	SYSCOMPNOTEQUAL16
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF4
+	incf	HWRONG,F
+	btfsc	STATUS,Z
+	incf	HWRONG_H,F
+ENDIF4		
+;prog.bas:46: HB = TICKS * 2
+	movf	TICKS,W
+	movwf	SysTemp1
+	bcf	STATUS,C
+	rlf	SysTemp1,F
+	movf	SysTemp1,W
+	movwf	HB
+;prog.bas:47: IF HB / 2 <> TICKS THEN HWRONG = HWRONG + 1
+	movwf	SysTemp1
+	bcf	STATUS,C
+	rrf	SysTemp1,F
+	movf	SysTemp1,W
+	movwf	SYSCALCTEMPA
+	movf	TICKS,W
+	movwf	SYSCALCTEMPB
+;SYSCOMPNOTEQUAL stands here, in place of its only call:
+;compare.h:28: SUB SysCompNotEqual
+SYSCOMPNOTEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+;prog.bas:47: IF HB / 2 <> TICKS THEN HWRONG = HWRONG + 1
+	movf	SYSCALCTEMPX,W
+	movwf	SysIFTemp
+	btfsc	STATUS, Z
+	goto	ENDIF5
+	incf	HWRONG,F
+	btfsc	STATUS,Z
+	incf	HWRONG_H,F
+ENDIF5		
+;prog.bas:48: IF TICKS = 100 THEN INTCON.5 = 0
+	movlw	100
+	subwf	TICKS,W
+	btfsc	STATUS, Z
+	bcf	INTCON,5
+;prog.bas:28: ON INTERRUPT Timer0Overflow CALL TICK
+SysIntNext1		
+	movf	SysIntSave1, W
+	movwf	SYSCALCTEMPA
+	movf	SysIntSave2, W
+	movwf	SYSCALCTEMPA_H
+	movf	SysIntSave3, W
+	movwf	SYSCALCTEMPB
+	movf	SysIntSave4, W
+	movwf	SYSCALCTEMPB_H
+	movf	SysIntSave5, W
+	movwf	SYSCALCTEMPX
+	movf	SysIntSave6, W
+	movwf	SYSCALCTEMPX_H
+	movf	SysIntSave7, W
+	movwf	SysDivLoop
+	movf	SysIntSave8, W
+	movwf	SysIFTemp
+	movf	SysIntSave9, W
+	movwf	SysTemp1
+	movf	SysIntSave10, W
+	movwf	SysTemp1_H
 	swapf	SysIntSaveStatus, W
 	movwf	STATUS
 	swapf	SysIntSaveW, F
@@ -82,17 +215,13 @@ SysIntSaveStatus	equ	126
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:23: OPTION_REG = B'10000010'
 	movlw	B'10000010'
+	bsf	STATUS,RP0
 	movwf	OPTION_REG
 ;prog.bas:24: TICKS = 0
 	bcf	STATUS,RP0
@@ -234,72 +363,11 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
-SysInterruptHandler		
-	movf	SYSCALCTEMPA, W
-	movwf	SysIntSave1
-	movf	SYSCALCTEMPA_H, W
-	movwf	SysIntSave2
-	movf	SYSCALCTEMPB, W
-	movwf	SysIntSave3
-	movf	SYSCALCTEMPB_H, W
-	movwf	SysIntSave4
-	movf	SYSCALCTEMPX, W
-	movwf	SysIntSave5
-	movf	SYSCALCTEMPX_H, W
-	movwf	SysIntSave6
-	movf	SysDivLoop, W
-	movwf	SysIntSave7
-	movf	SysIFTemp, W
-	movwf	SysIntSave8
-	movf	SysTemp1, W
-	movwf	SysIntSave9
-	movf	SysTemp1_H, W
-	movwf	SysIntSave10
-;prog.bas:28: ON INTERRUPT Timer0Overflow CALL TICK
-	btfss	INTCON, T0IE
-	goto	SysIntNext1
-	btfss	INTCON, T0IF
-	goto	SysIntNext1
-	bcf	INTCON, T0IF
-	call	TICK
-SysIntNext1		
-	movf	SysIntSave1, W
-	movwf	SYSCALCTEMPA
-	movf	SysIntSave2, W
-	movwf	SYSCALCTEMPA_H
-	movf	SysIntSave3, W
-	movwf	SYSCALCTEMPB
-	movf	SysIntSave4, W
-	movwf	SYSCALCTEMPB_H
-	movf	SysIntSave5, W
-	movwf	SYSCALCTEMPX
-	movf	SysIntSave6, W
-	movwf	SYSCALCTEMPX_H
-	movf	SysIntSave7, W
-	movwf	SysDivLoop
-	movf	SysIntSave8, W
-	movwf	SysIFTemp
-	movf	SysIntSave9, W
-	movwf	SysTemp1
-	movf	SysIntSave10, W
-	movwf	SysTemp1_H
-	return	
 		
 ;********************************************************************************
 ;Subroutines included in program
 ;********************************************************************************
 		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 		
 ;compare.h:92: SUB SysCompNotEqual16
 SYSCOMPNOTEQUAL16		
@@ -380,82 +448,5 @@ SYSMULT16COUNT
 		
 ;********************************************************************************
 		
-;prog.bas:42: SUB TICK
-TICK		
-;prog.bas:43: TICKS = TICKS + 1
-	incf	TICKS,F
-;prog.bas:44: HW = TICKS * 300
-	movf	TICKS,W
-	movwf	SYSCALCTEMPA
-	movlw	44
-	movwf	SYSCALCTEMPB
-	clrf	SYSCALCTEMPA_H
-	movlw	1
-	movwf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
-	movf	SYSCALCTEMPX_H,W
-	movwf	HW_H
-	movf	SYSCALCTEMPX,W
-	movwf	HW
-;prog.bas:45: IF HW / 300 <> TICKS THEN HWRONG = HWRONG + 1
-	movwf	SYSCALCTEMPA
-	movlw	44
-	movwf	SYSCALCTEMPB
-	movf	HW_H,W
-	movwf	SYSCALCTEMPA_H
-	movlw	1
-	movwf	SYSCALCTEMPB_H
-	call	SYSDIVSUB16
-	movf	SYSCALCTEMPA_H,W
-	movwf	SysTemp1_H
-	movf	SYSCALCTEMPA,W
-	movwf	SysTemp1
-	movwf	SYSCALCTEMPA
-	movf	TICKS,W
-	movwf	SYSCALCTEMPB
-	movf	SysTemp1_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	call	SYSCOMPNOTEQUAL16
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
-	goto	ENDIF4
-	incf	HWRONG,F
-	btfsc	STATUS,Z
-	incf	HWRONG_H,F
-ENDIF4		
-;prog.bas:46: HB = TICKS * 2
-	movf	TICKS,W
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rlf	SysTemp1,F
-	movf	SysTemp1,W
-	movwf	HB
-;prog.bas:47: IF HB / 2 <> TICKS THEN HWRONG = HWRONG + 1
-	movwf	SysTemp1
-	bcf	STATUS,C
-	rrf	SysTemp1,F
-	movf	SysTemp1,W
-	movwf	SYSCALCTEMPA
-	movf	TICKS,W
-	movwf	SYSCALCTEMPB
-	call	SYSCOMPNOTEQUAL
-	movf	SYSCALCTEMPX,W
-	movwf	SysIFTemp
-	btfsc	STATUS, Z
-	goto	ENDIF5
-	incf	HWRONG,F
-	btfsc	STATUS,Z
-	incf	HWRONG_H,F
-ENDIF5		
-;prog.bas:48: IF TICKS = 100 THEN INTCON.5 = 0
-	movlw	100
-	subwf	TICKS,W
-	btfsc	STATUS, Z
-	bcf	INTCON,5
-	return	
-		
-;********************************************************************************
 
  END

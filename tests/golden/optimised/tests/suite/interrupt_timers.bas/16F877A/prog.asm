@@ -35,7 +35,113 @@ SysIntSaveStatus	equ	126
 	swapf	STATUS, W
 	clrf	STATUS
 	movwf	SysIntSaveStatus
-	call	SysInterruptHandler
+;SysInterruptHandler stands here, in place of its only call:
+SysInterruptHandler		
+;prog.bas:29: ON INTERRUPT Timer0Overflow CALL TIMER0SUB
+	btfss	INTCON, T0IE
+	goto	SysIntNext1
+	btfss	INTCON, T0IF
+	goto	SysIntNext1
+	bcf	INTCON, T0IF
+;TIMER0SUB stands here, in place of its only call:
+;prog.bas:59: SUB TIMER0SUB
+TIMER0SUB		
+;prog.bas:60: T0COUNT = T0COUNT + 1
+	incf	T0COUNT,F
+;prog.bas:29: ON INTERRUPT Timer0Overflow CALL TIMER0SUB
+SysIntNext1		
+;prog.bas:21: ON INTERRUPT Timer1Overflow CALL T1TICK
+	bsf	STATUS,RP0
+	btfss	PIE1, TMR1IE
+	goto	SysIntNext2
+	bcf	STATUS,RP0
+	btfss	PIR1, TMR1IF
+	goto	SysIntNext2
+	bcf	PIR1, TMR1IF
+;T1TICK stands here, in place of its only call:
+;prog.bas:41: SUB T1TICK
+T1TICK		
+;prog.bas:42: T1COUNT = T1COUNT + 1
+	incf	T1COUNT,F
+;prog.bas:21: ON INTERRUPT Timer1Overflow CALL T1TICK
+SysIntNext2		
+;prog.bas:22: ON INTERRUPT Timer2Match CALL T2TICK
+	bsf	STATUS,RP0
+	btfss	PIE1, TMR2IE
+	goto	SysIntNext3
+	bcf	STATUS,RP0
+	btfss	PIR1, TMR2IF
+	goto	SysIntNext3
+	bcf	PIR1, TMR2IF
+;T2TICK stands here, in place of its only call:
+;prog.bas:45: SUB T2TICK
+T2TICK		
+;prog.bas:46: T2COUNT = T2COUNT + 1
+	incf	T2COUNT,F
+;prog.bas:47: IF T2COUNT = 100 THEN PIE1.1 = 0
+	movlw	100
+	subwf	T2COUNT,W
+	btfss	STATUS, Z
+	goto	ENDIF1
+	bsf	STATUS,RP0
+	bcf	PIE1,1
+ENDIF1		
+;prog.bas:22: ON INTERRUPT Timer2Match CALL T2TICK
+SysIntNext3		
+;prog.bas:24: ON INTERRUPT ExtInt0 CALL ELSEWHERE
+	bcf	STATUS,RP0
+	btfss	INTCON, INTE
+	goto	SysIntNext4
+	btfss	INTCON, INTF
+	goto	SysIntNext4
+	bcf	INTCON, INTF
+	call	ELSEWHERE
+SysIntNext4		
+;prog.bas:25: ON INTERRUPT PortBChange CALL ELSEWHERE
+	btfss	INTCON, RBIE
+	goto	SysIntNext5
+	btfss	INTCON, RBIF
+	goto	SysIntNext5
+	bcf	INTCON, RBIF
+	call	ELSEWHERE
+SysIntNext5		
+;prog.bas:23: ON INTERRUPT UsartTXReady CALL TXEMPTY
+	bsf	STATUS,RP0
+	btfss	PIE1, TXIE
+	goto	SysIntNext6
+	bcf	STATUS,RP0
+	btfss	PIR1, TXIF
+	goto	SysIntNext6
+;TXEMPTY stands here, in place of its only call:
+;prog.bas:50: SUB TXEMPTY
+TXEMPTY		
+;prog.bas:51: TXCOUNT = TXCOUNT + 1
+	incf	TXCOUNT,F
+;prog.bas:52: PIE1.4 = 0
+	banksel	PIE1
+	bcf	PIE1,4
+;prog.bas:23: ON INTERRUPT UsartTXReady CALL TXEMPTY
+SysIntNext6		
+;prog.bas:26: ON INTERRUPT CCP1 CALL ELSEWHERE
+	bsf	STATUS,RP0
+	btfss	PIE1, CCP1IE
+	goto	SysIntNext7
+	bcf	STATUS,RP0
+	btfss	PIR1, CCP1IF
+	goto	SysIntNext7
+	bcf	PIR1, CCP1IF
+	call	ELSEWHERE
+SysIntNext7		
+;prog.bas:27: ON INTERRUPT Comparator CALL ELSEWHERE
+	bsf	STATUS,RP0
+	btfss	PIE2, CMIE
+	goto	SysIntNext8
+	bcf	STATUS,RP0
+	btfss	PIR2, CMIF
+	goto	SysIntNext8
+	bcf	PIR2, CMIF
+	call	ELSEWHERE
+SysIntNext8		
 	swapf	SysIntSaveStatus, W
 	movwf	STATUS
 	swapf	SysIntSaveW, F
@@ -149,83 +255,6 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
-SysInterruptHandler		
-;prog.bas:29: ON INTERRUPT Timer0Overflow CALL TIMER0SUB
-	btfss	INTCON, T0IE
-	goto	SysIntNext1
-	btfss	INTCON, T0IF
-	goto	SysIntNext1
-	bcf	INTCON, T0IF
-	call	TIMER0SUB
-SysIntNext1		
-;prog.bas:21: ON INTERRUPT Timer1Overflow CALL T1TICK
-	bsf	STATUS,RP0
-	btfss	PIE1, TMR1IE
-	goto	SysIntNext2
-	bcf	STATUS,RP0
-	btfss	PIR1, TMR1IF
-	goto	SysIntNext2
-	bcf	PIR1, TMR1IF
-	call	T1TICK
-SysIntNext2		
-;prog.bas:22: ON INTERRUPT Timer2Match CALL T2TICK
-	bsf	STATUS,RP0
-	btfss	PIE1, TMR2IE
-	goto	SysIntNext3
-	bcf	STATUS,RP0
-	btfss	PIR1, TMR2IF
-	goto	SysIntNext3
-	bcf	PIR1, TMR2IF
-	call	T2TICK
-SysIntNext3		
-;prog.bas:24: ON INTERRUPT ExtInt0 CALL ELSEWHERE
-	bcf	STATUS,RP0
-	btfss	INTCON, INTE
-	goto	SysIntNext4
-	btfss	INTCON, INTF
-	goto	SysIntNext4
-	bcf	INTCON, INTF
-	call	ELSEWHERE
-SysIntNext4		
-;prog.bas:25: ON INTERRUPT PortBChange CALL ELSEWHERE
-	btfss	INTCON, RBIE
-	goto	SysIntNext5
-	btfss	INTCON, RBIF
-	goto	SysIntNext5
-	bcf	INTCON, RBIF
-	call	ELSEWHERE
-SysIntNext5		
-;prog.bas:23: ON INTERRUPT UsartTXReady CALL TXEMPTY
-	bsf	STATUS,RP0
-	btfss	PIE1, TXIE
-	goto	SysIntNext6
-	bcf	STATUS,RP0
-	btfss	PIR1, TXIF
-	goto	SysIntNext6
-	call	TXEMPTY
-SysIntNext6		
-;prog.bas:26: ON INTERRUPT CCP1 CALL ELSEWHERE
-	bsf	STATUS,RP0
-	btfss	PIE1, CCP1IE
-	goto	SysIntNext7
-	bcf	STATUS,RP0
-	btfss	PIR1, CCP1IF
-	goto	SysIntNext7
-	bcf	PIR1, CCP1IF
-	call	ELSEWHERE
-SysIntNext7		
-;prog.bas:27: ON INTERRUPT Comparator CALL ELSEWHERE
-	bsf	STATUS,RP0
-	btfss	PIE2, CMIE
-	goto	SysIntNext8
-	bcf	STATUS,RP0
-	btfss	PIR2, CMIF
-	goto	SysIntNext8
-	bcf	PIR2, CMIF
-	call	ELSEWHERE
-SysIntNext8		
-	bcf	STATUS,RP0
-	return	
 		
 ;********************************************************************************
 ;Subroutines included in program
@@ -239,51 +268,8 @@ ELSEWHERE
 		
 ;********************************************************************************
 		
-;prog.bas:41: SUB T1TICK
-T1TICK		
-;prog.bas:42: T1COUNT = T1COUNT + 1
-	incf	T1COUNT,F
-	return	
 		
-;********************************************************************************
 		
-;prog.bas:45: SUB T2TICK
-T2TICK		
-;prog.bas:46: T2COUNT = T2COUNT + 1
-	incf	T2COUNT,F
-;prog.bas:47: IF T2COUNT = 100 THEN PIE1.1 = 0
-	movlw	100
-	subwf	T2COUNT,W
-	btfss	STATUS, Z
-	goto	ENDIF1
-	bsf	STATUS,RP0
-	bcf	PIE1,1
-ENDIF1		
-;prog.bas:45: SUB T2TICK
-	bcf	STATUS,RP0
-	return	
 		
-;********************************************************************************
-		
-;prog.bas:59: SUB TIMER0SUB
-TIMER0SUB		
-;prog.bas:60: T0COUNT = T0COUNT + 1
-	incf	T0COUNT,F
-	return	
-		
-;********************************************************************************
-		
-;prog.bas:50: SUB TXEMPTY
-TXEMPTY		
-;prog.bas:51: TXCOUNT = TXCOUNT + 1
-	incf	TXCOUNT,F
-;prog.bas:52: PIE1.4 = 0
-	bsf	STATUS,RP0
-	bcf	PIE1,4
-;prog.bas:50: SUB TXEMPTY
-	bcf	STATUS,RP0
-	return	
-		
-;********************************************************************************
 
  END

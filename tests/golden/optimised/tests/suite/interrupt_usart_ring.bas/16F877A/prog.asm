@@ -44,7 +44,46 @@ SysIntSaveFSR	equ	124
 	movwf	SysIntSaveStatus
 	movf	FSR, W
 	movwf	SysIntSaveFSR
-	call	SysInterruptHandler
+;SysInterruptHandler stands here, in place of its only call:
+SysInterruptHandler		
+	movf	SysTemp1, W
+	movwf	SysIntSave1
+	movf	SysTemp2, W
+	movwf	SysIntSave2
+;prog.bas:44: ON INTERRUPT UsartRX CALL RECEIVED
+	bsf	STATUS,RP0
+	btfss	PIE1, RCIE
+	goto	SysIntNext1
+	bcf	STATUS,RP0
+	btfss	PIR1, RCIF
+	goto	SysIntNext1
+;RECEIVED stands here, in place of its only call:
+;prog.bas:56: SUB RECEIVED
+RECEIVED		
+;prog.bas:57: RING(HEAD) = RCREG
+	movf	HEAD,W
+	addlw	235
+	movwf	FSR
+	movf	RCREG,W
+	movwf	INDF
+;prog.bas:58: HEAD = (HEAD + 1) AND 3
+	movlw	1
+	addwf	HEAD,W
+	movwf	SysTemp1
+	movlw	3
+	movwf	SysTemp2
+	movf	SysTemp1,W
+	andwf	SysTemp2,W
+	movwf	HEAD
+;prog.bas:59: GOT = GOT + 1
+	incf	GOT,F
+;prog.bas:44: ON INTERRUPT UsartRX CALL RECEIVED
+SysIntNext1		
+	banksel	SysIntSave1
+	movf	SysIntSave1, W
+	movwf	SysTemp1
+	movf	SysIntSave2, W
+	movwf	SysTemp2
 	movf	SysIntSaveFSR, W
 	movwf	FSR
 	swapf	SysIntSaveStatus, W
@@ -57,12 +96,6 @@ SysIntSaveFSR	equ	124
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -153,52 +186,10 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
-SysInterruptHandler		
-	movf	SysTemp1, W
-	movwf	SysIntSave1
-	movf	SysTemp2, W
-	movwf	SysIntSave2
-;prog.bas:44: ON INTERRUPT UsartRX CALL RECEIVED
-	bsf	STATUS,RP0
-	btfss	PIE1, RCIE
-	goto	SysIntNext1
-	bcf	STATUS,RP0
-	btfss	PIR1, RCIF
-	goto	SysIntNext1
-	call	RECEIVED
-SysIntNext1		
-	bcf	STATUS,RP0
-	movf	SysIntSave1, W
-	movwf	SysTemp1
-	movf	SysIntSave2, W
-	movwf	SysTemp2
-	return	
 		
 ;********************************************************************************
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:56: SUB RECEIVED
-RECEIVED		
-;prog.bas:57: RING(HEAD) = RCREG
-	movf	HEAD,W
-	addlw	235
-	movwf	FSR
-	movf	RCREG,W
-	movwf	INDF
-;prog.bas:58: HEAD = (HEAD + 1) AND 3
-	movlw	1
-	addwf	HEAD,W
-	movwf	SysTemp1
-	movlw	3
-	movwf	SysTemp2
-	movf	SysTemp1,W
-	andwf	SysTemp2,W
-	movwf	HEAD
-;prog.bas:59: GOT = GOT + 1
-	incf	GOT,F
-	return	
-		
-;********************************************************************************
 
  END

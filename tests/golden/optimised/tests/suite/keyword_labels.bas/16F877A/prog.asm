@@ -24,12 +24,6 @@ SKIPPED	equ	33
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -193,12 +187,10 @@ GOTOTHEN
 ;prog.bas:108: CNT = CNT + 1
 	incf	CNT,F
 ;prog.bas:109: GOSUB GOTOSUB
-	call	GOTOSUB
-	goto	FINISHED
+;GOTOSUB stands here, in place of its only call:
 GOTOSUB		
 ;prog.bas:112: CNT = CNT + 1
 	incf	CNT,F
-	return	
 FINISHED		
 BASPROGRAMEND		
 	sleep	

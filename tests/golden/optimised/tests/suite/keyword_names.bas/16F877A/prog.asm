@@ -51,12 +51,6 @@ WHILEX	equ	60
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -173,7 +167,11 @@ GOTOEND
 ;prog.bas:71: GOSUB GOSUBTASK
 	call	GOSUBTASK
 ;prog.bas:72: GOSUB RETURNTASK
-	call	RETURNTASK
+;RETURNTASK stands here, in place of its only call:
+RETURNTASK		
+;prog.bas:79: RETURNED = RETURNED + 10
+	movlw	10
+	addwf	RETURNED,F
 	goto	DONEALL
 ;prog.bas:74: SKIPPED = 2
 	movlw	2
@@ -181,11 +179,6 @@ GOTOEND
 GOSUBTASK		
 ;prog.bas:76: RETURNED = RETURNED + 1
 	incf	RETURNED,F
-	return	
-RETURNTASK		
-;prog.bas:79: RETURNED = RETURNED + 10
-	movlw	10
-	addwf	RETURNED,F
 	return	
 DONEALL		
 BASPROGRAMEND		

@@ -46,12 +46,6 @@ UNTILX	equ	55
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -212,12 +206,23 @@ SysForExit1
 ;prog.bas:70: ADDTO 5
 	movlw	5
 	movwf	ENDV
-	call	ADDTO 
+;ADDTO stands here, in place of its only call:
+;prog.bas:24: SUB ADDTO(ENDV)
+ADDTO		
+;prog.bas:25: SUBTOTAL = SUBTOTAL + ENDV
+	movf	ENDV,W
+	addwf	SUBTOTAL,F
 ;prog.bas:71: FORMAT = NEXTUP(8)
 	movlw	8
 	movwf	STEPV
-	call	FN_NEXTUP
-	movf	NEXTUP,W
+;FN_NEXTUP stands here, in place of its only call:
+;prog.bas:28: FUNCTION NEXTUP(STEPV)
+FN_NEXTUP		
+;prog.bas:29: NEXTUP = STEPV + STEPV
+	movf	STEPV,W
+	addwf	STEPV,W
+	movwf	NEXTUP
+;prog.bas:71: FORMAT = NEXTUP(8)
 	movwf	FORMAT
 ;prog.bas:72: GOTOS = 0
 	clrf	GOTOS
@@ -236,23 +241,6 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:24: SUB ADDTO(ENDV)
-ADDTO		
-;prog.bas:25: SUBTOTAL = SUBTOTAL + ENDV
-	movf	ENDV,W
-	addwf	SUBTOTAL,F
-	return	
 		
-;********************************************************************************
-		
-;prog.bas:28: FUNCTION NEXTUP(STEPV)
-FN_NEXTUP		
-;prog.bas:29: NEXTUP = STEPV + STEPV
-	movf	STEPV,W
-	addwf	STEPV,W
-	movwf	NEXTUP
-	return	
-		
-;********************************************************************************
 
  END

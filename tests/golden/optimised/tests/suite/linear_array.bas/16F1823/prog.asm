@@ -100,7 +100,16 @@ SysForLoop2
 	movwf	SYSCALCTEMPA
 	movf	SysTemp2,W
 	movwf	SYSCALCTEMPB
-	call	SYSCOMPNOTEQUAL
+;SYSCOMPNOTEQUAL stands here, in place of its only call:
+;compare.h:28: SUB SysCompNotEqual
+SYSCOMPNOTEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+	btfss	STATUS,2
+	movlw	255
+	movwf	SYSCALCTEMPX
+;prog.bas:27: IF BIG(I) <> I * 2 + 7 THEN BAD = BAD + 1
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	btfss	STATUS, Z
@@ -149,7 +158,17 @@ SysForLoop2
 	movwf	AT
 	movlw	99
 	movwf	VALUE
-	call	SETAT 
+;SETAT stands here, in place of its only call:
+;prog.bas:17: SUB SETAT(ARR(), AT, VALUE)
+SETAT		
+;prog.bas:18: ARR(AT) = VALUE
+	movf	AT,W
+	addwf	SysARRHandler,W
+	movwf	FSR0L
+	movf	SysARRHandler_H,W
+	movwf	FSR0H
+	movf	VALUE,W
+	movwf	INDF0
 ;prog.bas:33: CHANGED = BIG(90)
 	movlw	105
 	movwf	FSR0L
@@ -165,30 +184,6 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:17: SUB SETAT(ARR(), AT, VALUE)
-SETAT		
-;prog.bas:18: ARR(AT) = VALUE
-	movf	AT,W
-	addwf	SysARRHandler,W
-	movwf	FSR0L
-	movf	SysARRHandler_H,W
-	movwf	FSR0H
-	movf	VALUE,W
-	movwf	INDF0
-	return	
 		
-;********************************************************************************
-		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-	btfss	STATUS,2
-	movlw	255
-	movwf	SYSCALCTEMPX
-	return	
-		
-;********************************************************************************
 
  END

@@ -40,12 +40,6 @@ Z?	equ	49
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	banksel	CMCON
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	banksel	TMR0
 
 ;********************************************************************************
 
@@ -113,8 +107,14 @@ SystemInitialise
 ;prog.bas:52: TWICE = RD(21)
 	movlw	21
 	movwf	N
-	call	FN_RD
-	movf	RD?,W
+;FN_RD stands here, in place of its only call:
+;prog.bas:64: FUNCTION RD(N)
+FN_RD		
+;prog.bas:65: RD = N + N
+	movf	N,W
+	addwf	N,W
+	movwf	RD?
+;prog.bas:52: TWICE = RD(21)
 	movwf	TWICE
 ;prog.bas:53: SKIPPED = 0
 	clrf	SKIPPED
@@ -149,14 +149,5 @@ FILL?
 		
 ;********************************************************************************
 		
-;prog.bas:64: FUNCTION RD(N)
-FN_RD		
-;prog.bas:65: RD = N + N
-	movf	N,W
-	addwf	N,W
-	movwf	RD?
-	return	
-		
-;********************************************************************************
 
  END

@@ -19,24 +19,23 @@ CLIPPED	equ	35
 CMAX	equ	36
 CVALUE	equ	37
 DELAYTEMP	equ	38
-DELAYTEMP2	equ	39
-GRAND	equ	40
-GRAND_H	equ	41
-LOGGED	equ	42
-N	equ	43
-SCALED	equ	44
-SCALEDUP	equ	45
-SYSCALCTEMPA	equ	46
-SYSCALCTEMPA_H	equ	47
-SYSCALCTEMPB	equ	48
-SYSCALCTEMPB_H	equ	49
-SYSCALCTEMPX	equ	50
-SYSCALCTEMPX_H	equ	51
-SysTemp1	equ	52
-SysTemp1_H	equ	53
-SysWaitTempMS	equ	54
-TIMESTEN	equ	55
-TVALUE	equ	56
+GRAND	equ	39
+GRAND_H	equ	40
+LOGGED	equ	41
+N	equ	42
+SCALED	equ	43
+SCALEDUP	equ	44
+SYSCALCTEMPA	equ	45
+SYSCALCTEMPA_H	equ	46
+SYSCALCTEMPB	equ	47
+SYSCALCTEMPB_H	equ	48
+SYSCALCTEMPX	equ	49
+SYSCALCTEMPX_H	equ	50
+SysTemp1	equ	51
+SysTemp1_H	equ	52
+SysWaitTempMS	equ	53
+TIMESTEN	equ	54
+TVALUE	equ	55
 
 ;********************************************************************************
 
@@ -47,16 +46,12 @@ TVALUE	equ	56
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:55: DIR PORTB 0
+	bsf	STATUS,RP0
 	clrf	TRISB
 ;prog.bas:57: BEEPER = 0
 	bcf	STATUS,RP0
@@ -83,7 +78,33 @@ SysForLoop1
 	rlf	SysTemp1,F
 	movf	SysTemp1,W
 	movwf	AVALUE
-	call	ACCUMULATE 
+;ACCUMULATE stands here, in place of its only call:
+;prog.bas:37: SUB ACCUMULATE(AVALUE)
+ACCUMULATE		
+;prog.bas:38: SCALED = TIMESTEN(AVALUE)
+	movf	AVALUE,W
+	movwf	TVALUE
+	call	FN_TIMESTEN
+	movf	TIMESTEN,W
+	movwf	SCALED
+;prog.bas:39: CLIP SCALED, 150
+	movwf	CVALUE
+	movlw	150
+	movwf	CMAX
+	call	CLIP 
+	movf	CVALUE,W
+	movwf	SCALED
+;prog.bas:40: GRAND = GRAND + SCALED
+	addwf	GRAND,W
+	movwf	SysTemp1
+	movf	GRAND_H,W
+	btfsc	STATUS,C
+	incf	GRAND_H,W
+	movwf	SysTemp1_H
+	movf	SysTemp1,W
+	movwf	GRAND
+	movf	SysTemp1_H,W
+	movwf	GRAND_H
 ;prog.bas:63: NEXT
 	movlw	3
 	subwf	N,W
@@ -119,60 +140,14 @@ SysForLoop1
 	movf	CVALUE,W
 	movwf	CLIPPED
 ;prog.bas:69: GOSUB SIGNAL
-	call	SIGNAL
-	goto	DONE
+;SIGNAL stands here, in place of its only call:
 SIGNAL		
 ;prog.bas:72: FOR B2 = 1 TO 3
 	clrf	B2
 SysForLoop2		
 	incf	B2,F
 ;prog.bas:73: BEEP
-	call	BEEP
-;prog.bas:74: NEXT
-	movlw	3
-	subwf	B2,W
-	btfss	STATUS, C
-	goto	SysForLoop2
-	return	
-DONE		
-BASPROGRAMEND		
-	sleep	
-	goto	$
-		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;prog.bas:37: SUB ACCUMULATE(AVALUE)
-ACCUMULATE		
-;prog.bas:38: SCALED = TIMESTEN(AVALUE)
-	movf	AVALUE,W
-	movwf	TVALUE
-	call	FN_TIMESTEN
-	movf	TIMESTEN,W
-	movwf	SCALED
-;prog.bas:39: CLIP SCALED, 150
-	movwf	CVALUE
-	movlw	150
-	movwf	CMAX
-	call	CLIP 
-	movf	CVALUE,W
-	movwf	SCALED
-;prog.bas:40: GRAND = GRAND + SCALED
-	addwf	GRAND,W
-	movwf	SysTemp1
-	movf	GRAND_H,W
-	btfsc	STATUS,C
-	incf	GRAND_H,W
-	movwf	SysTemp1_H
-	movf	SysTemp1,W
-	movwf	GRAND
-	movf	SysTemp1_H,W
-	movwf	GRAND_H
-	return	
-		
-;********************************************************************************
-		
+;BEEP stands here, in place of its only call:
 ;prog.bas:43: SUB BEEP
 BEEP		
 ;prog.bas:44: PULSEOUT BEEPER, 2 10us
@@ -190,9 +165,21 @@ SysDelay1
 	call	Delay_MS
 ;prog.bas:46: BEEPS = BEEPS + 1
 	incf	BEEPS,F
-	return	
+;prog.bas:74: NEXT
+	movlw	3
+	subwf	B2,W
+	btfss	STATUS, C
+	goto	SysForLoop2
+DONE		
+BASPROGRAMEND		
+	sleep	
+	goto	$
 		
 ;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+		
 		
 ;prog.bas:33: SUB CLIP(CVALUE, CMAX)
 CLIP		
@@ -210,25 +197,18 @@ ENDIF3
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		
@@ -237,63 +217,37 @@ DMS_FULL
 ;prog.bas:24: FUNCTION TIMESTEN(TVALUE)
 FN_TIMESTEN		
 ;prog.bas:25: LOGIT
-	call	LOGIT
+;LOGIT stands here, in place of its only call:
+;prog.bas:29: SUB LOGIT
+LOGIT		
+;prog.bas:30: LOGGED = LOGGED + 1
+	incf	LOGGED,F
 ;prog.bas:26: TIMESTEN = TVALUE * 10
 	movf	TVALUE,W
 	movwf	SYSCALCTEMPA
 	movlw	10
 	movwf	SYSCALCTEMPB
-	call	SYSMULTSUB
+;SYSMULTSUBLOOP stands here, in place of its only call:
+;math.h:218: SUB SysMultSubLoop
+SYSMULTSUBLOOP		
+	clrf	SYSCALCTEMPX
+SYSMULTLOOPSTEP		
+	movf	SYSCALCTEMPA,0
+	bcf	STATUS,0
+	rrf	SYSCALCTEMPB,1
+	btfsc	STATUS,0
+	addwf	SYSCALCTEMPX,1
+	addwf	SYSCALCTEMPA,1
+	movf	SYSCALCTEMPB,1
+	btfss	STATUS,2
+	goto	SYSMULTLOOPSTEP
+;prog.bas:26: TIMESTEN = TVALUE * 10
 	movf	SYSCALCTEMPX,W
 	movwf	TIMESTEN
 	return	
 		
 ;********************************************************************************
 		
-;prog.bas:29: SUB LOGIT
-LOGIT		
-;prog.bas:30: LOGGED = LOGGED + 1
-	incf	LOGGED,F
-	return	
 		
-;********************************************************************************
-		
-;math.h:16: SUB SysMultSub
-SYSMULTSUB		
-	clrf	SYSCALCTEMPX
-	movf	SYSCALCTEMPA,0
-	btfsc	SYSCALCTEMPB,7
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,6
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,5
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,4
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,3
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,2
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,1
-	addwf	SYSCALCTEMPX,1
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	btfsc	SYSCALCTEMPB,0
-	addwf	SYSCALCTEMPX,1
-	return	
-		
-;********************************************************************************
 
  END

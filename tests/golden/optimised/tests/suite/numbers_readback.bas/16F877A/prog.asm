@@ -59,12 +59,6 @@ V_H	equ	68
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -84,7 +78,42 @@ SysDoLoop_S1
 	movwf	SYSNUMBERVALUE
 	movf	V_H,W
 	movwf	SYSNUMBERVALUE_H
-	call	NUMBERTOTEXT 
+;NUMBERTOTEXT stands here, in place of its only call:
+;digits.h:32: SUB NumberToText(#NR SysNumberValue AS WORD)
+NUMBERTOTEXT		
+;digits.h:35: SysNumberLength = 0
+	clrf	SYSNUMBERLENGTH
+;digits.h:36: SysNumberDigitOf 10000
+	movlw	39
+	movwf	SYSNUMBERPOWER_H
+	movlw	16
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:37: SysNumberDigitOf 1000
+	movlw	3
+	movwf	SYSNUMBERPOWER_H
+	movlw	232
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:38: SysNumberDigitOf 100
+	clrf	SYSNUMBERPOWER_H
+	movlw	100
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:39: SysNumberDigitOf 10
+	clrf	SYSNUMBERPOWER_H
+	movlw	10
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:40: SysNumberPut SysNumberValue
+	movf	SYSNUMBERVALUE,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+;digits.h:41: NumberText(0) = SysNumberLength
+	movlw	233
+	movwf	FSR
+	movf	SYSNUMBERLENGTH,W
+	movwf	INDF
 ;prog.bas:22: BACK = 0
 	clrf	BACK_H
 	clrf	BACK
@@ -103,7 +132,31 @@ SysForLoop1
 	movf	BACK_H,W
 	movwf	SYSCALCTEMPA_H
 	clrf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+;SYSMULTSUB16 stands here, in place of its only call:
+;math.h:52: SUB SysMultSub16
+SYSMULTSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SYSDIVLOOP
+SYSMULT16STEP		
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	rlf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16COUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	btfsc	STATUS,0
+	incf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPA_H,0
+	addwf	SYSCALCTEMPX_H,1
+SYSMULT16COUNT		
+	decfsz	SYSDIVLOOP,1
+	goto	SYSMULT16STEP
+;prog.bas:24: BACK = BACK * 10 + NumberText(K) - 48
 	movf	SYSCALCTEMPX_H,W
 	movwf	SysTemp1_H
 	movf	SYSCALCTEMPX,W
@@ -206,10 +259,55 @@ SysDoLoop_S2
 	movwf	SYSHEXVALUE_H
 	movlw	4
 	movwf	SYSHEXWIDTH
-	call	NUMBERTOHEX 
-;prog.bas:40: IF NumberText(0) <> 4 THEN BADHEX = BADHEX + 1
+;NUMBERTOHEX stands here, in place of its only call:
+;digits.h:75: SUB NumberToHex(#NR SysHexValue AS WORD, SysHexWidth)
+NUMBERTOHEX		
+;digits.h:78: SysNumberLength = 0
+	clrf	SYSNUMBERLENGTH
+;digits.h:79: IF SysHexWidth > 4 THEN SysHexWidth = 0
+	movf	SYSHEXWIDTH,W
+	sublw	4
+	btfss	STATUS, C
+	clrf	SYSHEXWIDTH
+;digits.h:80: IF SysHexWidth = 0 THEN SysHexWidth = 4
+	movf	SYSHEXWIDTH,W
+	btfss	STATUS, Z
+	goto	ENDIF9
+	movlw	4
+	movwf	SYSHEXWIDTH
+ENDIF9		
+;digits.h:81: SysHexSkip = 4 - SysHexWidth
+	movlw	4
+	movwf	SysTemp1
+	movf	SYSHEXWIDTH,W
+	subwf	SysTemp1,W
+	movwf	SYSHEXSKIP
+SYSHEXSKIPDIGIT		
+	movf	SYSHEXSKIP,1
+	btfsc	STATUS,2
+	goto	SYSHEXNEXTDIGIT
+;digits.h:86: SysHexDigitUp
+	call	SYSHEXDIGITUP
+	decf	SYSHEXSKIP,1
+	goto	SYSHEXSKIPDIGIT
+SYSHEXNEXTDIGIT		
+	swapf	SYSHEXVALUE_H,0
+	andlw	15
+	movwf	SYSHEXDIGIT
+;digits.h:93: SysNumberPut SysHexDigit
+	movf	SYSHEXDIGIT,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+;digits.h:94: SysHexDigitUp
+	call	SYSHEXDIGITUP
+	decfsz	SYSHEXWIDTH,1
+	goto	SYSHEXNEXTDIGIT
+;digits.h:97: NumberText(0) = SysNumberLength
 	movlw	233
 	movwf	FSR
+	movf	SYSNUMBERLENGTH,W
+	movwf	INDF
+;prog.bas:40: IF NumberText(0) <> 4 THEN BADHEX = BADHEX + 1
 	movlw	4
 	subwf	INDF,W
 	btfss	STATUS, Z
@@ -315,95 +413,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;digits.h:75: SUB NumberToHex(#NR SysHexValue AS WORD, SysHexWidth)
-NUMBERTOHEX		
-;digits.h:78: SysNumberLength = 0
-	clrf	SYSNUMBERLENGTH
-;digits.h:79: IF SysHexWidth > 4 THEN SysHexWidth = 0
-	movf	SYSHEXWIDTH,W
-	sublw	4
-	btfss	STATUS, C
-	clrf	SYSHEXWIDTH
-;digits.h:80: IF SysHexWidth = 0 THEN SysHexWidth = 4
-	movf	SYSHEXWIDTH,W
-	btfss	STATUS, Z
-	goto	ENDIF9
-	movlw	4
-	movwf	SYSHEXWIDTH
-ENDIF9		
-;digits.h:81: SysHexSkip = 4 - SysHexWidth
-	movlw	4
-	movwf	SysTemp1
-	movf	SYSHEXWIDTH,W
-	subwf	SysTemp1,W
-	movwf	SYSHEXSKIP
-SYSHEXSKIPDIGIT		
-	movf	SYSHEXSKIP,1
-	btfsc	STATUS,2
-	goto	SYSHEXNEXTDIGIT
-;digits.h:86: SysHexDigitUp
-	call	SYSHEXDIGITUP
-	decf	SYSHEXSKIP,1
-	goto	SYSHEXSKIPDIGIT
-SYSHEXNEXTDIGIT		
-	swapf	SYSHEXVALUE_H,0
-	andlw	15
-	movwf	SYSHEXDIGIT
-;digits.h:93: SysNumberPut SysHexDigit
-	movf	SYSHEXDIGIT,W
-	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-;digits.h:94: SysHexDigitUp
-	call	SYSHEXDIGITUP
-	decfsz	SYSHEXWIDTH,1
-	goto	SYSHEXNEXTDIGIT
-;digits.h:97: NumberText(0) = SysNumberLength
-	movlw	233
-	movwf	FSR
-	movf	SYSNUMBERLENGTH,W
-	movwf	INDF
-	return	
 		
-;********************************************************************************
-		
-;digits.h:32: SUB NumberToText(#NR SysNumberValue AS WORD)
-NUMBERTOTEXT		
-;digits.h:35: SysNumberLength = 0
-	clrf	SYSNUMBERLENGTH
-;digits.h:36: SysNumberDigitOf 10000
-	movlw	39
-	movwf	SYSNUMBERPOWER_H
-	movlw	16
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:37: SysNumberDigitOf 1000
-	movlw	3
-	movwf	SYSNUMBERPOWER_H
-	movlw	232
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:38: SysNumberDigitOf 100
-	clrf	SYSNUMBERPOWER_H
-	movlw	100
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:39: SysNumberDigitOf 10
-	clrf	SYSNUMBERPOWER_H
-	movlw	10
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:40: SysNumberPut SysNumberValue
-	movf	SYSNUMBERVALUE,W
-	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-;digits.h:41: NumberText(0) = SysNumberLength
-	movlw	233
-	movwf	FSR
-	movf	SYSNUMBERLENGTH,W
-	movwf	INDF
-	return	
-		
-;********************************************************************************
 		
 ;digits.h:100: SUB SysHexDigitUp
 SYSHEXDIGITUP		
@@ -420,32 +430,6 @@ SYSHEXDIGITUP
 		
 ;********************************************************************************
 		
-;math.h:52: SUB SysMultSub16
-SYSMULTSUB16		
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SYSDIVLOOP
-SYSMULT16STEP		
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
-	rlf	SYSCALCTEMPB_H,1
-	btfss	STATUS,0
-	goto	SYSMULT16COUNT
-	movf	SYSCALCTEMPA,0
-	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
-	decfsz	SYSDIVLOOP,1
-	goto	SYSMULT16STEP
-	return	
-		
-;********************************************************************************
 		
 ;digits.h:44: SUB SysNumberDigitOf(#NR SysNumberPower AS WORD)
 SYSNUMBERDIGITOF		

@@ -13,14 +13,13 @@
 
 ;Set aside memory locations for variables
 DELAYTEMP	equ	32
-DELAYTEMP2	equ	33
-I	equ	34
-STEPS	equ	35
-SysTemp1	equ	36
-SysTemp1_H	equ	37
-SysWaitTempMS	equ	38
-TOTAL	equ	39
-TOTAL_H	equ	40
+I	equ	33
+STEPS	equ	34
+SysTemp1	equ	35
+SysTemp1_H	equ	36
+SysWaitTempMS	equ	37
+TOTAL	equ	38
+TOTAL_H	equ	39
 
 ;********************************************************************************
 
@@ -31,12 +30,6 @@ TOTAL_H	equ	40
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -1965,25 +1958,18 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		

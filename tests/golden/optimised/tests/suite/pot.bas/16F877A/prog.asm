@@ -14,9 +14,8 @@
 ;Set aside memory locations for variables
 BAND	equ	32
 DELAYTEMP	equ	33
-DELAYTEMP2	equ	34
-LEVEL	equ	35
-SysWaitTempMS	equ	36
+LEVEL	equ	34
+SysWaitTempMS	equ	35
 
 ;********************************************************************************
 
@@ -27,16 +26,12 @@ SysWaitTempMS	equ	36
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:40: DIR LOWLED OUT
+	bsf	STATUS,RP0
 	bcf	TRISB,1
 ;prog.bas:41: DIR MIDLED OUT
 	bcf	TRISB,2
@@ -131,25 +126,18 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		

@@ -13,9 +13,8 @@
 
 ;Set aside memory locations for variables
 DELAYTEMP	equ	32
-DELAYTEMP2	equ	33
-LENGTH	equ	34
-SysWaitTempMS	equ	35
+LENGTH	equ	33
+SysWaitTempMS	equ	34
 
 ;********************************************************************************
 
@@ -26,12 +25,6 @@ SysWaitTempMS	equ	35
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -81,25 +74,18 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		

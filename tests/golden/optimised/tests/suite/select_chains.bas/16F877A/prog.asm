@@ -75,7 +75,196 @@ SysIntSaveFSR	equ	124
 	movwf	SysIntSaveStatus
 	movf	FSR, W
 	movwf	SysIntSaveFSR
-	call	SysInterruptHandler
+;SysInterruptHandler stands here, in place of its only call:
+SysInterruptHandler		
+	bsf	STATUS,RP0
+	movf	SYSCALCTEMPA, W
+	movwf	SysIntSave1
+	movf	SYSCALCTEMPA_H, W
+	movwf	SysIntSave2
+	movf	SYSCALCTEMPB, W
+	movwf	SysIntSave3
+	movf	SYSCALCTEMPB_H, W
+	movwf	SysIntSave4
+	movf	SYSCALCTEMPX, W
+	movwf	SysIntSave5
+	movf	SYSCALCTEMPX_H, W
+	movwf	SysIntSave6
+	movf	SYSDIVLOOP, W
+	movwf	SysIntSave7
+	movf	SysTemp1, W
+	movwf	SysIntSave8
+	movf	SysTemp1_H, W
+	movwf	SysIntSave9
+	movf	SysTemp2, W
+	movwf	SysIntSave10
+	movf	SysTemp2_H, W
+	movwf	SysIntSave11
+;prog.bas:134: ON INTERRUPT Timer0Overflow CALL TICK
+	bcf	STATUS,RP0
+	btfss	INTCON, T0IE
+	goto	SysIntNext1
+	btfss	INTCON, T0IF
+	goto	SysIntNext1
+	bcf	INTCON, T0IF
+;TICK stands here, in place of its only call:
+;prog.bas:23: SUB TICK
+TICK		
+;prog.bas:24: TICKS = TICKS + 1
+	bsf	STATUS,RP0
+	incf	TICKS,F
+;prog.bas:25: SELECT CASE TICKS
+	movf	TICKS, W
+	xorlw	3
+	bcf	STATUS,RP0
+	btfsc	STATUS, Z
+	goto	SysCase9_1
+	xorlw	10
+	btfsc	STATUS, Z
+	goto	SysCase9_1
+	xorlw	8
+	btfsc	STATUS, Z
+	goto	SysCase9_2
+	xorlw	201
+	btfsc	STATUS, Z
+	goto	SysCase9_3
+	xorlw	206
+	btfsc	STATUS, Z
+	goto	SysCase9_3
+	xorlw	10
+	btfsc	STATUS, Z
+	goto	SysCase9_3
+	goto	SysCase9_Else
+;prog.bas:26: CASE 3, 9
+SysCase9_1		
+;prog.bas:27: HANDLED = HANDLED * 3 + 1
+	bsf	STATUS,RP0
+	movf	HANDLED,W
+	movwf	SYSCALCTEMPA
+	movlw	3
+	movwf	SYSCALCTEMPB
+	movf	HANDLED_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	bcf	STATUS,RP0
+	call	SYSMULTSUB16
+	bsf	STATUS,RP0
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movlw	1
+	addwf	SysTemp1,W
+	movwf	SysTemp2
+	movf	SysTemp1_H,W
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
+	movf	SysTemp2,W
+	movwf	HANDLED
+	movf	SysTemp2_H,W
+	movwf	HANDLED_H
+;prog.bas:28: CASE 1
+	goto	SysSelectEnd9
+SysCase9_2		
+;prog.bas:29: HANDLED = HANDLED * 3 + 2
+	bsf	STATUS,RP0
+	movf	HANDLED,W
+	movwf	SYSCALCTEMPA
+	movlw	3
+	movwf	SYSCALCTEMPB
+	movf	HANDLED_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	bcf	STATUS,RP0
+	call	SYSMULTSUB16
+	bsf	STATUS,RP0
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movlw	2
+	addwf	SysTemp1,W
+	movwf	SysTemp2
+	movf	SysTemp1_H,W
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
+	movf	SysTemp2,W
+	movwf	HANDLED
+	movf	SysTemp2_H,W
+	movwf	HANDLED_H
+;prog.bas:30: CASE 200, 6, 12
+	goto	SysSelectEnd9
+SysCase9_3		
+;prog.bas:31: HANDLED = HANDLED * 3 + TICKS
+	bsf	STATUS,RP0
+	movf	HANDLED,W
+	movwf	SYSCALCTEMPA
+	movlw	3
+	movwf	SYSCALCTEMPB
+	movf	HANDLED_H,W
+	movwf	SYSCALCTEMPA_H
+	clrf	SYSCALCTEMPB_H
+	bcf	STATUS,RP0
+	call	SYSMULTSUB16
+	bsf	STATUS,RP0
+	movf	SYSCALCTEMPX_H,W
+	movwf	SysTemp1_H
+	movf	SYSCALCTEMPX,W
+	movwf	SysTemp1
+	movf	TICKS,W
+	addwf	SysTemp1,W
+	movwf	SysTemp2
+	movf	SysTemp1_H,W
+	btfsc	STATUS,C
+	incf	SysTemp1_H,W
+	movwf	SysTemp2_H
+	movf	SysTemp2,W
+	movwf	HANDLED
+	movf	SysTemp2_H,W
+	movwf	HANDLED_H
+;prog.bas:32: CASE ELSE
+	goto	SysSelectEnd9
+SysCase9_Else		
+;prog.bas:33: HANDLED = HANDLED + 1
+	bsf	STATUS,RP0
+	incf	HANDLED,F
+	btfsc	STATUS,Z
+	incf	HANDLED_H,F
+;prog.bas:34: END SELECT
+SysSelectEnd9		
+;prog.bas:35: IF TICKS = 12 THEN INTCON.5 = 0
+	movlw	12
+	subwf	TICKS,W
+	bcf	STATUS,RP0
+	btfsc	STATUS, Z
+	bcf	INTCON,5
+;prog.bas:134: ON INTERRUPT Timer0Overflow CALL TICK
+SysIntNext1		
+	bsf	STATUS,RP0
+	movf	SysIntSave1, W
+	movwf	SYSCALCTEMPA
+	movf	SysIntSave2, W
+	movwf	SYSCALCTEMPA_H
+	movf	SysIntSave3, W
+	movwf	SYSCALCTEMPB
+	movf	SysIntSave4, W
+	movwf	SYSCALCTEMPB_H
+	movf	SysIntSave5, W
+	movwf	SYSCALCTEMPX
+	movf	SysIntSave6, W
+	movwf	SYSCALCTEMPX_H
+	movf	SysIntSave7, W
+	movwf	SYSDIVLOOP
+	movf	SysIntSave8, W
+	movwf	SysTemp1
+	movf	SysIntSave9, W
+	movwf	SysTemp1_H
+	movf	SysIntSave10, W
+	movwf	SysTemp2
+	movf	SysIntSave11, W
+	movwf	SysTemp2_H
 	movf	SysIntSaveFSR, W
 	movwf	FSR
 	swapf	SysIntSaveStatus, W
@@ -88,12 +277,6 @@ SysIntSaveFSR	equ	124
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -774,64 +957,6 @@ BASPROGRAMEND
 		
 ;********************************************************************************
 ;Interrupt handler: called by the code at the interrupt vector
-SysInterruptHandler		
-	bsf	STATUS,RP0
-	movf	SYSCALCTEMPA, W
-	movwf	SysIntSave1
-	movf	SYSCALCTEMPA_H, W
-	movwf	SysIntSave2
-	movf	SYSCALCTEMPB, W
-	movwf	SysIntSave3
-	movf	SYSCALCTEMPB_H, W
-	movwf	SysIntSave4
-	movf	SYSCALCTEMPX, W
-	movwf	SysIntSave5
-	movf	SYSCALCTEMPX_H, W
-	movwf	SysIntSave6
-	movf	SYSDIVLOOP, W
-	movwf	SysIntSave7
-	movf	SysTemp1, W
-	movwf	SysIntSave8
-	movf	SysTemp1_H, W
-	movwf	SysIntSave9
-	movf	SysTemp2, W
-	movwf	SysIntSave10
-	movf	SysTemp2_H, W
-	movwf	SysIntSave11
-;prog.bas:134: ON INTERRUPT Timer0Overflow CALL TICK
-	bcf	STATUS,RP0
-	btfss	INTCON, T0IE
-	goto	SysIntNext1
-	btfss	INTCON, T0IF
-	goto	SysIntNext1
-	bcf	INTCON, T0IF
-	call	TICK
-SysIntNext1		
-	bsf	STATUS,RP0
-	movf	SysIntSave1, W
-	movwf	SYSCALCTEMPA
-	movf	SysIntSave2, W
-	movwf	SYSCALCTEMPA_H
-	movf	SysIntSave3, W
-	movwf	SYSCALCTEMPB
-	movf	SysIntSave4, W
-	movwf	SYSCALCTEMPB_H
-	movf	SysIntSave5, W
-	movwf	SYSCALCTEMPX
-	movf	SysIntSave6, W
-	movwf	SYSCALCTEMPX_H
-	movf	SysIntSave7, W
-	movwf	SYSDIVLOOP
-	movf	SysIntSave8, W
-	movwf	SysTemp1
-	movf	SysIntSave9, W
-	movwf	SysTemp1_H
-	movf	SysIntSave10, W
-	movwf	SysTemp2
-	movf	SysIntSave11, W
-	movwf	SysTemp2_H
-	bcf	STATUS,RP0
-	return	
 		
 ;********************************************************************************
 ;Subroutines included in program
@@ -878,140 +1003,5 @@ SYSMULT16COUNT
 		
 ;********************************************************************************
 		
-;prog.bas:23: SUB TICK
-TICK		
-;prog.bas:24: TICKS = TICKS + 1
-	bsf	STATUS,RP0
-	incf	TICKS,F
-;prog.bas:25: SELECT CASE TICKS
-	movf	TICKS, W
-	xorlw	3
-	bcf	STATUS,RP0
-	btfsc	STATUS, Z
-	goto	SysCase9_1
-	xorlw	10
-	btfsc	STATUS, Z
-	goto	SysCase9_1
-	xorlw	8
-	btfsc	STATUS, Z
-	goto	SysCase9_2
-	xorlw	201
-	btfsc	STATUS, Z
-	goto	SysCase9_3
-	xorlw	206
-	btfsc	STATUS, Z
-	goto	SysCase9_3
-	xorlw	10
-	btfsc	STATUS, Z
-	goto	SysCase9_3
-	goto	SysCase9_Else
-;prog.bas:26: CASE 3, 9
-SysCase9_1		
-;prog.bas:27: HANDLED = HANDLED * 3 + 1
-	bsf	STATUS,RP0
-	movf	HANDLED,W
-	movwf	SYSCALCTEMPA
-	movlw	3
-	movwf	SYSCALCTEMPB
-	movf	HANDLED_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	bcf	STATUS,RP0
-	call	SYSMULTSUB16
-	bsf	STATUS,RP0
-	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movlw	1
-	addwf	SysTemp1,W
-	movwf	SysTemp2
-	movf	SysTemp1_H,W
-	btfsc	STATUS,C
-	incf	SysTemp1_H,W
-	movwf	SysTemp2_H
-	movf	SysTemp2,W
-	movwf	HANDLED
-	movf	SysTemp2_H,W
-	movwf	HANDLED_H
-;prog.bas:28: CASE 1
-	goto	SysSelectEnd9
-SysCase9_2		
-;prog.bas:29: HANDLED = HANDLED * 3 + 2
-	bsf	STATUS,RP0
-	movf	HANDLED,W
-	movwf	SYSCALCTEMPA
-	movlw	3
-	movwf	SYSCALCTEMPB
-	movf	HANDLED_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	bcf	STATUS,RP0
-	call	SYSMULTSUB16
-	bsf	STATUS,RP0
-	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movlw	2
-	addwf	SysTemp1,W
-	movwf	SysTemp2
-	movf	SysTemp1_H,W
-	btfsc	STATUS,C
-	incf	SysTemp1_H,W
-	movwf	SysTemp2_H
-	movf	SysTemp2,W
-	movwf	HANDLED
-	movf	SysTemp2_H,W
-	movwf	HANDLED_H
-;prog.bas:30: CASE 200, 6, 12
-	goto	SysSelectEnd9
-SysCase9_3		
-;prog.bas:31: HANDLED = HANDLED * 3 + TICKS
-	bsf	STATUS,RP0
-	movf	HANDLED,W
-	movwf	SYSCALCTEMPA
-	movlw	3
-	movwf	SYSCALCTEMPB
-	movf	HANDLED_H,W
-	movwf	SYSCALCTEMPA_H
-	clrf	SYSCALCTEMPB_H
-	bcf	STATUS,RP0
-	call	SYSMULTSUB16
-	bsf	STATUS,RP0
-	movf	SYSCALCTEMPX_H,W
-	movwf	SysTemp1_H
-	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movf	TICKS,W
-	addwf	SysTemp1,W
-	movwf	SysTemp2
-	movf	SysTemp1_H,W
-	btfsc	STATUS,C
-	incf	SysTemp1_H,W
-	movwf	SysTemp2_H
-	movf	SysTemp2,W
-	movwf	HANDLED
-	movf	SysTemp2_H,W
-	movwf	HANDLED_H
-;prog.bas:32: CASE ELSE
-	goto	SysSelectEnd9
-SysCase9_Else		
-;prog.bas:33: HANDLED = HANDLED + 1
-	bsf	STATUS,RP0
-	incf	HANDLED,F
-	btfsc	STATUS,Z
-	incf	HANDLED_H,F
-;prog.bas:34: END SELECT
-SysSelectEnd9		
-;prog.bas:35: IF TICKS = 12 THEN INTCON.5 = 0
-	movlw	12
-	subwf	TICKS,W
-	bcf	STATUS,RP0
-	btfsc	STATUS, Z
-	bcf	INTCON,5
-	return	
-		
-;********************************************************************************
 
  END

@@ -35,12 +35,6 @@ V	equ	44
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 	call	INITCOUNTERS
 
 ;********************************************************************************

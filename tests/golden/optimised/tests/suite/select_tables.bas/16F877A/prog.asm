@@ -112,12 +112,6 @@ SysIntSaveFSR	equ	124
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -1008,9 +1002,20 @@ SysSelectEnd11
 	movwf	SYSCALCTEMPA
 	movf	SysTemp3,W
 	movwf	SYSCALCTEMPB
-	bcf	STATUS,RP0
-	call	SYSCOMPNOTEQUAL
-	bsf	STATUS,RP0
+;SYSCOMPNOTEQUAL stands here, in place of its only call:
+;compare.h:28: SUB SysCompNotEqual
+SYSCOMPNOTEQUAL		
+	movf	SYSCALCTEMPB,0
+	subwf	SYSCALCTEMPA,0
+	movlw	0
+;compare.h:33: btfss STATUS,2
+	banksel	STATUS
+	btfss	STATUS,2
+	movlw	255
+;compare.h:35: movwf SysCalcTempX
+	banksel	SYSCALCTEMPX
+	movwf	SYSCALCTEMPX
+;prog.bas:234: IF MV <> (MK AND 7) + 1 THEN BAD = BAD + 1
 	movf	SYSCALCTEMPX,W
 	movwf	SysIFTemp
 	bcf	STATUS,RP0
@@ -1415,25 +1420,6 @@ SysSelectEnd13
 		
 ;********************************************************************************
 		
-;compare.h:28: SUB SysCompNotEqual
-SYSCOMPNOTEQUAL		
-;compare.h:30: movf SysCalcTempB,0
-	banksel	SYSCALCTEMPB
-	movf	SYSCALCTEMPB,0
-	subwf	SYSCALCTEMPA,0
-	movlw	0
-;compare.h:33: btfss STATUS,2
-	banksel	STATUS
-	btfss	STATUS,2
-	movlw	255
-;compare.h:35: movwf SysCalcTempX
-	banksel	SYSCALCTEMPX
-	movwf	SYSCALCTEMPX
-;compare.h:28: SUB SysCompNotEqual
-	banksel	STATUS
-	return	
-		
-;********************************************************************************
 		
 ;math.h:52: SUB SysMultSub16
 SYSMULTSUB16		

@@ -34,18 +34,25 @@ SysWaitTempMS	equ	43
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:8: SETUP
-	call	SETUP
+;SETUP stands here, in place of its only call:
+;prog.bas:17: SUB SETUP
+SETUP		
+;prog.bas:18: SerialStart 115200
+	bsf	STATUS,RP0
+	bcf	TRISC,6
+	bsf	TRISC,7
+	movlw	10
+	movwf	SPBRG
+	movlw	36
+	movwf	TXSTA
+	movlw	144
+	bcf	STATUS,RP0
+	movwf	RCSTA
 ;prog.bas:10: BIG = 65535
 	movlw	255
 	movwf	BIG_H
@@ -58,7 +65,14 @@ SystemInitialise
 ;prog.bas:12: SerialSend 44
 	movlw	44
 	movwf	SYSSERIALBYTE
-	call	SERIALSEND 
+;SERIALSEND stands here, in place of its only call:
+;serial.h:53: SUB SerialSend(#NR SysSerialByte)
+SERIALSEND		
+SYSSERIALSENDWAIT		
+	btfss	PIR1,4
+	goto	SYSSERIALSENDWAIT
+	movf	SYSSERIALBYTE,0
+	movwf	TXREG
 ;prog.bas:13: SerialPrintNumber 0
 	clrf	SYSSERIALVALUE_H
 	clrf	SYSSERIALVALUE
@@ -92,40 +106,13 @@ DMS_PAD1
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		
 ;********************************************************************************
 		
-;serial.h:53: SUB SerialSend(#NR SysSerialByte)
-SERIALSEND		
-SYSSERIALSENDWAIT		
-	btfss	PIR1,4
-	goto	SYSSERIALSENDWAIT
-	movf	SYSSERIALBYTE,0
-	movwf	TXREG
-	return	
 		
-;********************************************************************************
-		
-;prog.bas:17: SUB SETUP
-SETUP		
-;prog.bas:18: SerialStart 115200
-	bsf	STATUS,RP0
-	bcf	TRISC,6
-	bsf	TRISC,7
-	movlw	10
-	movwf	SPBRG
-	movlw	36
-	movwf	TXSTA
-	movlw	144
-	bcf	STATUS,RP0
-	movwf	RCSTA
-	return	
-		
-;********************************************************************************
 		
 ;serial.h:114: SUB SysSerialPrintWord(#NR SysSerialValue AS WORD)
 SYSSERIALPRINTWORD		
@@ -174,11 +161,7 @@ SYSSERIALRESTORE
 	return	
 	addlw	48
 ;serial.h:161: SysSerialSendW
-	call	SYSSERIALSENDW
-	return	
-		
-;********************************************************************************
-		
+;SYSSERIALSENDW stands here, in place of its only call:
 ;serial.h:172: SUB SysSerialSendW
 SYSSERIALSENDW		
 SYSSERIALSENDWWAIT		
@@ -188,5 +171,6 @@ SYSSERIALSENDWWAIT
 	return	
 		
 ;********************************************************************************
+		
 
  END

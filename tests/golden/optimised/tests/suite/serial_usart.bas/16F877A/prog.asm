@@ -13,39 +13,38 @@
 
 ;Set aside memory locations for variables
 DELAYTEMP	equ	32
-DELAYTEMP2	equ	33
-EMPTY	equ	34
-HB	equ	35
-K	equ	36
-LAST	equ	37
-READY	equ	38
-SERIALREADY	equ	39
-SERIALRECEIVE	equ	40
-StringPointer	equ	41
-SYSHEXDIGIT	equ	42
-SYSHEXSKIP	equ	43
-SYSHEXVALUE	equ	44
-SYSHEXVALUE_H	equ	45
-SYSHEXWIDTH	equ	46
-SysIFTemp	equ	47
-SYSNUMBERCHAR	equ	48
-SYSNUMBERLENGTH	equ	49
-SYSSERIALBYTE	equ	50
-SYSSERIALDIGIT	equ	51
-SYSSERIALHEXVALUE	equ	52
-SYSSERIALHEXVALUE_H	equ	53
-SYSSERIALINDEX	equ	54
-SYSSERIALLENGTH	equ	55
-SYSSERIALPOWER	equ	56
-SYSSERIALPOWER_H	equ	57
-SYSSERIALSTARTED	equ	58
-SYSSERIALVALUE	equ	59
-SYSSERIALVALUE_H	equ	60
-SYSSERIALWIDTH	equ	61
-SysSYSSERIALTEXTHandler	equ	62
-SysSYSSERIALTEXTHandler_H	equ	63
-SysTemp1	equ	64
-SysWaitTempMS	equ	65
+EMPTY	equ	33
+HB	equ	34
+K	equ	35
+LAST	equ	36
+READY	equ	37
+SERIALREADY	equ	38
+SERIALRECEIVE	equ	39
+StringPointer	equ	40
+SYSHEXDIGIT	equ	41
+SYSHEXSKIP	equ	42
+SYSHEXVALUE	equ	43
+SYSHEXVALUE_H	equ	44
+SYSHEXWIDTH	equ	45
+SysIFTemp	equ	46
+SYSNUMBERCHAR	equ	47
+SYSNUMBERLENGTH	equ	48
+SYSSERIALBYTE	equ	49
+SYSSERIALDIGIT	equ	50
+SYSSERIALHEXVALUE	equ	51
+SYSSERIALHEXVALUE_H	equ	52
+SYSSERIALINDEX	equ	53
+SYSSERIALLENGTH	equ	54
+SYSSERIALPOWER	equ	55
+SYSSERIALPOWER_H	equ	56
+SYSSERIALSTARTED	equ	57
+SYSSERIALVALUE	equ	58
+SYSSERIALVALUE_H	equ	59
+SYSSERIALWIDTH	equ	60
+SysSYSSERIALTEXTHandler	equ	61
+SysSYSSERIALTEXTHandler_H	equ	62
+SysTemp1	equ	63
+SysWaitTempMS	equ	64
 
 ;********************************************************************************
 
@@ -56,16 +55,12 @@ SysWaitTempMS	equ	65
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:14: SerialStart 9600
+	bsf	STATUS,RP0
 	bcf	TRISC,6
 	bsf	TRISC,7
 	movlw	25
@@ -150,7 +145,17 @@ SysDoLoop_E1
 SysForLoop1		
 	incf	K,F
 ;prog.bas:27: LAST = SerialReceive
-	call	FN_SERIALRECEIVE
+;FN_SERIALRECEIVE stands here, in place of its only call:
+;serial.h:61: FUNCTION SerialReceive
+FN_SERIALRECEIVE		
+SYSSERIALRECEIVEWAIT		
+;serial.h:63: SysSerialRestart
+	call	SYSSERIALRESTART
+	btfss	PIR1,5
+	goto	SYSSERIALRECEIVEWAIT
+	movf	RCREG,0
+	movwf	SERIALRECEIVE
+;prog.bas:27: LAST = SerialReceive
 	movf	SERIALRECEIVE,W
 	movwf	LAST
 ;prog.bas:28: SerialSend 91
@@ -203,25 +208,18 @@ SysStringTable1
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		
@@ -239,69 +237,7 @@ FN_SERIALREADY
 		
 ;********************************************************************************
 		
-;serial.h:61: FUNCTION SerialReceive
-FN_SERIALRECEIVE		
-SYSSERIALRECEIVEWAIT		
-;serial.h:63: SysSerialRestart
-	call	SYSSERIALRESTART
-	btfss	PIR1,5
-	goto	SYSSERIALRECEIVEWAIT
-	movf	RCREG,0
-	movwf	SERIALRECEIVE
-	return	
 		
-;********************************************************************************
-		
-;digits.h:75: SUB NumberToHex(#NR SysHexValue AS WORD, SysHexWidth)
-NUMBERTOHEX		
-;digits.h:78: SysNumberLength = 0
-	clrf	SYSNUMBERLENGTH
-;digits.h:79: IF SysHexWidth > 4 THEN SysHexWidth = 0
-	movf	SYSHEXWIDTH,W
-	sublw	4
-	btfss	STATUS, C
-	clrf	SYSHEXWIDTH
-;digits.h:80: IF SysHexWidth = 0 THEN SysHexWidth = 4
-	movf	SYSHEXWIDTH,W
-	btfss	STATUS, Z
-	goto	ENDIF3
-	movlw	4
-	movwf	SYSHEXWIDTH
-ENDIF3		
-;digits.h:81: SysHexSkip = 4 - SysHexWidth
-	movlw	4
-	movwf	SysTemp1
-	movf	SYSHEXWIDTH,W
-	subwf	SysTemp1,W
-	movwf	SYSHEXSKIP
-SYSHEXSKIPDIGIT		
-	movf	SYSHEXSKIP,1
-	btfsc	STATUS,2
-	goto	SYSHEXNEXTDIGIT
-;digits.h:86: SysHexDigitUp
-	call	SYSHEXDIGITUP
-	decf	SYSHEXSKIP,1
-	goto	SYSHEXSKIPDIGIT
-SYSHEXNEXTDIGIT		
-	swapf	SYSHEXVALUE_H,0
-	andlw	15
-	movwf	SYSHEXDIGIT
-;digits.h:93: SysNumberPut SysHexDigit
-	movf	SYSHEXDIGIT,W
-	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-;digits.h:94: SysHexDigitUp
-	call	SYSHEXDIGITUP
-	decfsz	SYSHEXWIDTH,1
-	goto	SYSHEXNEXTDIGIT
-;digits.h:97: NumberText(0) = SysNumberLength
-	movlw	212
-	movwf	FSR
-	movf	SYSNUMBERLENGTH,W
-	movwf	INDF
-	return	
-		
-;********************************************************************************
 		
 ;serial.h:86: SUB SerialPrint(SysSerialText())
 SERIALPRINT		
@@ -344,7 +280,75 @@ SERIALPRINTHEX
 	movwf	SYSHEXVALUE_H
 	movf	SYSSERIALWIDTH,W
 	movwf	SYSHEXWIDTH
-	call	NUMBERTOHEX 
+;NUMBERTOHEX stands here, in place of its only call:
+;digits.h:75: SUB NumberToHex(#NR SysHexValue AS WORD, SysHexWidth)
+NUMBERTOHEX		
+;digits.h:78: SysNumberLength = 0
+	clrf	SYSNUMBERLENGTH
+;digits.h:79: IF SysHexWidth > 4 THEN SysHexWidth = 0
+	movf	SYSHEXWIDTH,W
+	sublw	4
+	btfss	STATUS, C
+	clrf	SYSHEXWIDTH
+;digits.h:80: IF SysHexWidth = 0 THEN SysHexWidth = 4
+	movf	SYSHEXWIDTH,W
+	btfss	STATUS, Z
+	goto	ENDIF3
+	movlw	4
+	movwf	SYSHEXWIDTH
+ENDIF3		
+;digits.h:81: SysHexSkip = 4 - SysHexWidth
+	movlw	4
+	movwf	SysTemp1
+	movf	SYSHEXWIDTH,W
+	subwf	SysTemp1,W
+	movwf	SYSHEXSKIP
+SYSHEXSKIPDIGIT		
+	movf	SYSHEXSKIP,1
+	btfsc	STATUS,2
+	goto	SYSHEXNEXTDIGIT
+;digits.h:86: SysHexDigitUp
+	call	SYSHEXDIGITUP
+	decf	SYSHEXSKIP,1
+	goto	SYSHEXSKIPDIGIT
+SYSHEXNEXTDIGIT		
+	swapf	SYSHEXVALUE_H,0
+	andlw	15
+	movwf	SYSHEXDIGIT
+;digits.h:93: SysNumberPut SysHexDigit
+	movf	SYSHEXDIGIT,W
+	movwf	SYSNUMBERCHAR
+;SYSNUMBERPUT stands here, in place of its only call:
+;digits.h:113: SUB SysNumberPut(#NR SysNumberChar)
+SYSNUMBERPUT		
+;digits.h:119: SysNumberChar = SysNumberChar + 48
+	movlw	48
+	addwf	SYSNUMBERCHAR,F
+;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
+	movf	SYSNUMBERCHAR,W
+	sublw	57
+	btfsc	STATUS, C
+	goto	ENDIF4
+	movlw	7
+	addwf	SYSNUMBERCHAR,F
+ENDIF4		
+;digits.h:121: SysNumberLength = SysNumberLength + 1
+	incf	SYSNUMBERLENGTH,F
+;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
+	movf	SYSNUMBERLENGTH,W
+	addlw	212
+	movwf	FSR
+	movf	SYSNUMBERCHAR,W
+	movwf	INDF
+;digits.h:94: SysHexDigitUp
+	call	SYSHEXDIGITUP
+	decfsz	SYSHEXWIDTH,1
+	goto	SYSHEXNEXTDIGIT
+;digits.h:97: NumberText(0) = SysNumberLength
+	movlw	212
+	movwf	FSR
+	movf	SYSNUMBERLENGTH,W
+	movwf	INDF
 ;serial.h:102: SerialPrint NumberText()
 	movlw	212
 	movwf	SysSYSSERIALTEXTHandler
@@ -380,30 +384,6 @@ SYSHEXDIGITUP
 		
 ;********************************************************************************
 		
-;digits.h:113: SUB SysNumberPut(#NR SysNumberChar)
-SYSNUMBERPUT		
-;digits.h:119: SysNumberChar = SysNumberChar + 48
-	movlw	48
-	addwf	SYSNUMBERCHAR,F
-;digits.h:120: IF SysNumberChar > 57 THEN SysNumberChar = SysNumberChar + 7
-	movf	SYSNUMBERCHAR,W
-	sublw	57
-	btfsc	STATUS, C
-	goto	ENDIF4
-	movlw	7
-	addwf	SYSNUMBERCHAR,F
-ENDIF4		
-;digits.h:121: SysNumberLength = SysNumberLength + 1
-	incf	SYSNUMBERLENGTH,F
-;digits.h:122: NumberText(SysNumberLength) = SysNumberChar
-	movf	SYSNUMBERLENGTH,W
-	addlw	212
-	movwf	FSR
-	movf	SYSNUMBERCHAR,W
-	movwf	INDF
-	return	
-		
-;********************************************************************************
 		
 ;serial.h:164: SUB SysSerialNewLine
 SYSSERIALNEWLINE		

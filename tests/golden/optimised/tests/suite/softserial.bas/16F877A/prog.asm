@@ -50,12 +50,6 @@ SysTemp1	equ	59
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -77,7 +71,55 @@ SystemInitialise
 	movwf	SYSSOFTVALUE_H
 	movlw	210
 	movwf	SYSSOFTVALUE
-	call	SOFTSERIALPRINTNUMBER 
+;SOFTSERIALPRINTNUMBER stands here, in place of its only call:
+;softserial.h:583: SUB SoftSerialPrintNumber(#NR SysSoftValue AS WORD)
+SOFTSERIALPRINTNUMBER		
+;softserial.h:584: NumberToText SysSoftValue
+	movf	SYSSOFTVALUE,W
+	movwf	SYSNUMBERVALUE
+	movf	SYSSOFTVALUE_H,W
+	movwf	SYSNUMBERVALUE_H
+;NUMBERTOTEXT stands here, in place of its only call:
+;digits.h:32: SUB NumberToText(#NR SysNumberValue AS WORD)
+NUMBERTOTEXT		
+;digits.h:35: SysNumberLength = 0
+	clrf	SYSNUMBERLENGTH
+;digits.h:36: SysNumberDigitOf 10000
+	movlw	39
+	movwf	SYSNUMBERPOWER_H
+	movlw	16
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:37: SysNumberDigitOf 1000
+	movlw	3
+	movwf	SYSNUMBERPOWER_H
+	movlw	232
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:38: SysNumberDigitOf 100
+	clrf	SYSNUMBERPOWER_H
+	movlw	100
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:39: SysNumberDigitOf 10
+	clrf	SYSNUMBERPOWER_H
+	movlw	10
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:40: SysNumberPut SysNumberValue
+	movf	SYSNUMBERVALUE,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+;digits.h:41: NumberText(0) = SysNumberLength
+	movlw	233
+	movwf	FSR
+	movf	SYSNUMBERLENGTH,W
+	movwf	INDF
+;softserial.h:585: SoftSerialPrint NumberText()
+	movlw	233
+	movwf	SysSYSSOFTTEXTHandler
+	bcf	SysSYSSOFTTEXTHandler_H,0
+	call	SOFTSERIALPRINT 
 ;prog.bas:16: SoftSerialSend 32
 	movlw	32
 	movwf	SYSSOFTBYTE
@@ -88,82 +130,17 @@ SystemInitialise
 	movwf	SYSSOFTHEXVALUE
 	movlw	2
 	movwf	SYSSOFTWIDTH
-	call	SOFTSERIALPRINTHEX 
-;prog.bas:18: SoftSerialNewLine
-	call	SOFTSERIALNEWLINE
-;prog.bas:19: FOR K = 1 TO 3
-	clrf	K
-SysForLoop1		
-	incf	K,F
-;prog.bas:20: LAST = SoftSerialReceive
-	call	FN_SOFTSERIALRECEIVE
-	movf	SOFTSERIALRECEIVE,W
-	movwf	LAST
-;prog.bas:21: SoftSerialSend 91
-	movlw	91
-	movwf	SYSSOFTBYTE
-	call	SOFTSERIALSEND 
-;prog.bas:22: SoftSerialSend LAST + 1
-	movlw	1
-	addwf	LAST,W
-	movwf	SYSSOFTBYTE
-	call	SOFTSERIALSEND 
-;prog.bas:23: SoftSerialSend 93
-	movlw	93
-	movwf	SYSSOFTBYTE
-	call	SOFTSERIALSEND 
-;prog.bas:24: NEXT
-	movlw	3
-	subwf	K,W
-	btfss	STATUS, C
-	goto	SysForLoop1
-BASPROGRAMEND		
-	sleep	
-	goto	$
-		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-;softserial.h:421: FUNCTION SoftSerialReceive
-FN_SOFTSERIALRECEIVE		
-;softserial.h:422: DIR SoftSerialIn IN
-	banksel	TRISB
-	bsf	TRISB,1
-;softserial.h:423: SysSoftBits = 8
-	movlw	8
-	banksel	SYSSOFTBITS
-	movwf	SYSSOFTBITS
-SYSSOFTRECEIVEWAIT		
-;softserial.h:425: IF SoftSerialIn ON THEN GOTO SysSoftReceiveWait
-	btfsc	PORTB,1
-	goto	SYSSOFTRECEIVEWAIT
-;softserial.h:426: movlw SysSoftReceiveHalfCount
-	movlw	18
-	movwf	SYSSOFTCOUNT
-SYSSOFTRECEIVEHALFDELAY		
-	decfsz	SYSSOFTCOUNT,1
-	goto	SYSSOFTRECEIVEHALFDELAY
-SYSSOFTRECEIVENEXT		
-;softserial.h:496: movlw SysSoftReceiveBitCount
-	movlw	32
-	movwf	SYSSOFTCOUNT
-SYSSOFTRECEIVEBITDELAY		
-	decfsz	SYSSOFTCOUNT,1
-	goto	SYSSOFTRECEIVEBITDELAY
-	bcf	STATUS,0
-;softserial.h:566: IF SoftSerialIn ON THEN SET STATUS.0 ON
-	btfsc	PORTB,1
-	bsf	STATUS,0
-	rrf	SYSSOFTBYTE,1
-	decfsz	SYSSOFTBITS,1
-	goto	SYSSOFTRECEIVENEXT
-	movf	SYSSOFTBYTE,0
-	movwf	SOFTSERIALRECEIVE
-	return	
-		
-;********************************************************************************
-		
+;SOFTSERIALPRINTHEX stands here, in place of its only call:
+;softserial.h:588: SUB SoftSerialPrintHex(#NR SysSoftHexValue AS WORD, SysSoftWidth)
+SOFTSERIALPRINTHEX		
+;softserial.h:589: NumberToHex SysSoftHexValue, SysSoftWidth
+	movf	SYSSOFTHEXVALUE,W
+	movwf	SYSHEXVALUE
+	movf	SYSSOFTHEXVALUE_H,W
+	movwf	SYSHEXVALUE_H
+	movf	SYSSOFTWIDTH,W
+	movwf	SYSHEXWIDTH
+;NUMBERTOHEX stands here, in place of its only call:
 ;digits.h:75: SUB NumberToHex(#NR SysHexValue AS WORD, SysHexWidth)
 NUMBERTOHEX		
 ;digits.h:78: SysNumberLength = 0
@@ -211,49 +188,13 @@ SYSHEXNEXTDIGIT
 	movwf	FSR
 	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
-	return	
-		
-;********************************************************************************
-		
-;digits.h:32: SUB NumberToText(#NR SysNumberValue AS WORD)
-NUMBERTOTEXT		
-;digits.h:35: SysNumberLength = 0
-	clrf	SYSNUMBERLENGTH
-;digits.h:36: SysNumberDigitOf 10000
-	movlw	39
-	movwf	SYSNUMBERPOWER_H
-	movlw	16
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:37: SysNumberDigitOf 1000
-	movlw	3
-	movwf	SYSNUMBERPOWER_H
-	movlw	232
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:38: SysNumberDigitOf 100
-	clrf	SYSNUMBERPOWER_H
-	movlw	100
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:39: SysNumberDigitOf 10
-	clrf	SYSNUMBERPOWER_H
-	movlw	10
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:40: SysNumberPut SysNumberValue
-	movf	SYSNUMBERVALUE,W
-	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-;digits.h:41: NumberText(0) = SysNumberLength
+;softserial.h:590: SoftSerialPrint NumberText()
 	movlw	233
-	movwf	FSR
-	movf	SYSNUMBERLENGTH,W
-	movwf	INDF
-	return	
-		
-;********************************************************************************
-		
+	movwf	SysSYSSOFTTEXTHandler
+	bcf	SysSYSSOFTTEXTHandler_H,0
+	call	SOFTSERIALPRINT 
+;prog.bas:18: SoftSerialNewLine
+;SOFTSERIALNEWLINE stands here, in place of its only call:
 ;softserial.h:593: SUB SoftSerialNewLine
 SOFTSERIALNEWLINE		
 ;softserial.h:594: SoftSerialSend 13
@@ -264,9 +205,79 @@ SOFTSERIALNEWLINE
 	movlw	10
 	movwf	SYSSOFTBYTE
 	call	SOFTSERIALSEND 
-	return	
+;prog.bas:19: FOR K = 1 TO 3
+	clrf	K
+SysForLoop1		
+	incf	K,F
+;prog.bas:20: LAST = SoftSerialReceive
+;FN_SOFTSERIALRECEIVE stands here, in place of its only call:
+;softserial.h:421: FUNCTION SoftSerialReceive
+FN_SOFTSERIALRECEIVE		
+;softserial.h:422: DIR SoftSerialIn IN
+	banksel	TRISB
+	bsf	TRISB,1
+;softserial.h:423: SysSoftBits = 8
+	movlw	8
+	banksel	SYSSOFTBITS
+	movwf	SYSSOFTBITS
+SYSSOFTRECEIVEWAIT		
+;softserial.h:425: IF SoftSerialIn ON THEN GOTO SysSoftReceiveWait
+	btfsc	PORTB,1
+	goto	SYSSOFTRECEIVEWAIT
+;softserial.h:426: movlw SysSoftReceiveHalfCount
+	movlw	18
+	movwf	SYSSOFTCOUNT
+SYSSOFTRECEIVEHALFDELAY		
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTRECEIVEHALFDELAY
+SYSSOFTRECEIVENEXT		
+;softserial.h:496: movlw SysSoftReceiveBitCount
+	movlw	32
+	movwf	SYSSOFTCOUNT
+SYSSOFTRECEIVEBITDELAY		
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTRECEIVEBITDELAY
+	bcf	STATUS,0
+;softserial.h:566: IF SoftSerialIn ON THEN SET STATUS.0 ON
+	btfsc	PORTB,1
+	bsf	STATUS,0
+	rrf	SYSSOFTBYTE,1
+	decfsz	SYSSOFTBITS,1
+	goto	SYSSOFTRECEIVENEXT
+	movf	SYSSOFTBYTE,0
+	movwf	SOFTSERIALRECEIVE
+;prog.bas:20: LAST = SoftSerialReceive
+	movf	SOFTSERIALRECEIVE,W
+	movwf	LAST
+;prog.bas:21: SoftSerialSend 91
+	movlw	91
+	movwf	SYSSOFTBYTE
+	call	SOFTSERIALSEND 
+;prog.bas:22: SoftSerialSend LAST + 1
+	movlw	1
+	addwf	LAST,W
+	movwf	SYSSOFTBYTE
+	call	SOFTSERIALSEND 
+;prog.bas:23: SoftSerialSend 93
+	movlw	93
+	movwf	SYSSOFTBYTE
+	call	SOFTSERIALSEND 
+;prog.bas:24: NEXT
+	movlw	3
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+BASPROGRAMEND		
+	sleep	
+	goto	$
 		
 ;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+		
+		
+		
 		
 ;softserial.h:574: SUB SoftSerialPrint(SysSoftText())
 SOFTSERIALPRINT		
@@ -300,41 +311,7 @@ SysDoLoop_E1
 		
 ;********************************************************************************
 		
-;softserial.h:588: SUB SoftSerialPrintHex(#NR SysSoftHexValue AS WORD, SysSoftWidth)
-SOFTSERIALPRINTHEX		
-;softserial.h:589: NumberToHex SysSoftHexValue, SysSoftWidth
-	movf	SYSSOFTHEXVALUE,W
-	movwf	SYSHEXVALUE
-	movf	SYSSOFTHEXVALUE_H,W
-	movwf	SYSHEXVALUE_H
-	movf	SYSSOFTWIDTH,W
-	movwf	SYSHEXWIDTH
-	call	NUMBERTOHEX 
-;softserial.h:590: SoftSerialPrint NumberText()
-	movlw	233
-	movwf	SysSYSSOFTTEXTHandler
-	bcf	SysSYSSOFTTEXTHandler_H,0
-	call	SOFTSERIALPRINT 
-	return	
 		
-;********************************************************************************
-		
-;softserial.h:583: SUB SoftSerialPrintNumber(#NR SysSoftValue AS WORD)
-SOFTSERIALPRINTNUMBER		
-;softserial.h:584: NumberToText SysSoftValue
-	movf	SYSSOFTVALUE,W
-	movwf	SYSNUMBERVALUE
-	movf	SYSSOFTVALUE_H,W
-	movwf	SYSNUMBERVALUE_H
-	call	NUMBERTOTEXT 
-;softserial.h:585: SoftSerialPrint NumberText()
-	movlw	233
-	movwf	SysSYSSOFTTEXTHandler
-	bcf	SysSYSSOFTTEXTHandler_H,0
-	call	SOFTSERIALPRINT 
-	return	
-		
-;********************************************************************************
 		
 ;softserial.h:187: SUB SoftSerialSend(#NR SysSoftByte)
 SOFTSERIALSEND		

@@ -54,8 +54,47 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:14: GOT = SoftSerialReceive
-	call	FN_SOFTSERIALRECEIVE
-	movf	SOFTSERIALRECEIVE,W
+;FN_SOFTSERIALRECEIVE stands here, in place of its only call:
+;softserial.h:421: FUNCTION SoftSerialReceive
+FN_SOFTSERIALRECEIVE		
+;softserial.h:422: DIR SoftSerialIn IN
+	banksel	TRISA
+	bsf	TRISA,3
+;softserial.h:423: SysSoftBits = 8
+	movlw	8
+	banksel	SYSSOFTBITS
+	movwf	SYSSOFTBITS
+SYSSOFTRECEIVEWAIT		
+;softserial.h:425: IF SoftSerialIn ON THEN GOTO SysSoftReceiveWait
+	btfsc	PORTA,3
+	goto	SYSSOFTRECEIVEWAIT
+;softserial.h:426: movlw SysSoftReceiveHalfCount
+	movlw	7
+	movwf	SYSSOFTCOUNT
+SYSSOFTRECEIVEHALFDELAY		
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTRECEIVEHALFDELAY
+	nop	
+	nop	
+SYSSOFTRECEIVENEXT		
+;softserial.h:496: movlw SysSoftReceiveBitCount
+	movlw	11
+	movwf	SYSSOFTCOUNT
+SYSSOFTRECEIVEBITDELAY		
+	decfsz	SYSSOFTCOUNT,1
+	goto	SYSSOFTRECEIVEBITDELAY
+	nop	
+	nop	
+	bcf	STATUS,0
+;softserial.h:566: IF SoftSerialIn ON THEN SET STATUS.0 ON
+	btfsc	PORTA,3
+	bsf	STATUS,0
+	rrf	SYSSOFTBYTE,1
+	decfsz	SYSSOFTBITS,1
+	goto	SYSSOFTRECEIVENEXT
+	movf	SYSSOFTBYTE,0
+	movwf	SOFTSERIALRECEIVE
+;prog.bas:14: GOT = SoftSerialReceive
 	movwf	GOT
 ;prog.bas:16: BIG = 65535
 	movlw	255
@@ -65,7 +104,55 @@ SystemInitialise
 	movwf	SYSSOFTVALUE
 	movf	BIG_H,W
 	movwf	SYSSOFTVALUE_H
-	call	SOFTSERIALPRINTNUMBER 
+;SOFTSERIALPRINTNUMBER stands here, in place of its only call:
+;softserial.h:583: SUB SoftSerialPrintNumber(#NR SysSoftValue AS WORD)
+SOFTSERIALPRINTNUMBER		
+;softserial.h:584: NumberToText SysSoftValue
+	movf	SYSSOFTVALUE,W
+	movwf	SYSNUMBERVALUE
+	movf	SYSSOFTVALUE_H,W
+	movwf	SYSNUMBERVALUE_H
+;NUMBERTOTEXT stands here, in place of its only call:
+;digits.h:32: SUB NumberToText(#NR SysNumberValue AS WORD)
+NUMBERTOTEXT		
+;digits.h:35: SysNumberLength = 0
+	clrf	SYSNUMBERLENGTH
+;digits.h:36: SysNumberDigitOf 10000
+	movlw	39
+	movwf	SYSNUMBERPOWER_H
+	movlw	16
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:37: SysNumberDigitOf 1000
+	movlw	3
+	movwf	SYSNUMBERPOWER_H
+	movlw	232
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:38: SysNumberDigitOf 100
+	clrf	SYSNUMBERPOWER_H
+	movlw	100
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:39: SysNumberDigitOf 10
+	clrf	SYSNUMBERPOWER_H
+	movlw	10
+	movwf	SYSNUMBERPOWER
+	call	SYSNUMBERDIGITOF 
+;digits.h:40: SysNumberPut SysNumberValue
+	movf	SYSNUMBERVALUE,W
+	movwf	SYSNUMBERCHAR
+	call	SYSNUMBERPUT 
+;digits.h:41: NumberText(0) = SysNumberLength
+	movlw	212
+	movwf	FSR
+	movf	SYSNUMBERLENGTH,W
+	movwf	INDF
+;softserial.h:585: SoftSerialPrint NumberText()
+	movlw	212
+	movwf	SysSYSSOFTTEXTHandler
+	bcf	SysSYSSOFTTEXTHandler_H,0
+	call	SOFTSERIALPRINT 
 ;prog.bas:18: SoftSerialPrint " Z="
 	movlw	219
 	movwf	FSR
@@ -113,87 +200,7 @@ SysStringTable1
 ;Subroutines included in program
 ;********************************************************************************
 		
-;softserial.h:421: FUNCTION SoftSerialReceive
-FN_SOFTSERIALRECEIVE		
-;softserial.h:422: DIR SoftSerialIn IN
-	banksel	TRISA
-	bsf	TRISA,3
-;softserial.h:423: SysSoftBits = 8
-	movlw	8
-	banksel	SYSSOFTBITS
-	movwf	SYSSOFTBITS
-SYSSOFTRECEIVEWAIT		
-;softserial.h:425: IF SoftSerialIn ON THEN GOTO SysSoftReceiveWait
-	btfsc	PORTA,3
-	goto	SYSSOFTRECEIVEWAIT
-;softserial.h:426: movlw SysSoftReceiveHalfCount
-	movlw	7
-	movwf	SYSSOFTCOUNT
-SYSSOFTRECEIVEHALFDELAY		
-	decfsz	SYSSOFTCOUNT,1
-	goto	SYSSOFTRECEIVEHALFDELAY
-	nop	
-	nop	
-SYSSOFTRECEIVENEXT		
-;softserial.h:496: movlw SysSoftReceiveBitCount
-	movlw	11
-	movwf	SYSSOFTCOUNT
-SYSSOFTRECEIVEBITDELAY		
-	decfsz	SYSSOFTCOUNT,1
-	goto	SYSSOFTRECEIVEBITDELAY
-	nop	
-	nop	
-	bcf	STATUS,0
-;softserial.h:566: IF SoftSerialIn ON THEN SET STATUS.0 ON
-	btfsc	PORTA,3
-	bsf	STATUS,0
-	rrf	SYSSOFTBYTE,1
-	decfsz	SYSSOFTBITS,1
-	goto	SYSSOFTRECEIVENEXT
-	movf	SYSSOFTBYTE,0
-	movwf	SOFTSERIALRECEIVE
-	return	
 		
-;********************************************************************************
-		
-;digits.h:32: SUB NumberToText(#NR SysNumberValue AS WORD)
-NUMBERTOTEXT		
-;digits.h:35: SysNumberLength = 0
-	clrf	SYSNUMBERLENGTH
-;digits.h:36: SysNumberDigitOf 10000
-	movlw	39
-	movwf	SYSNUMBERPOWER_H
-	movlw	16
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:37: SysNumberDigitOf 1000
-	movlw	3
-	movwf	SYSNUMBERPOWER_H
-	movlw	232
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:38: SysNumberDigitOf 100
-	clrf	SYSNUMBERPOWER_H
-	movlw	100
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:39: SysNumberDigitOf 10
-	clrf	SYSNUMBERPOWER_H
-	movlw	10
-	movwf	SYSNUMBERPOWER
-	call	SYSNUMBERDIGITOF 
-;digits.h:40: SysNumberPut SysNumberValue
-	movf	SYSNUMBERVALUE,W
-	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-;digits.h:41: NumberText(0) = SysNumberLength
-	movlw	212
-	movwf	FSR
-	movf	SYSNUMBERLENGTH,W
-	movwf	INDF
-	return	
-		
-;********************************************************************************
 		
 ;softserial.h:574: SUB SoftSerialPrint(SysSoftText())
 SOFTSERIALPRINT		
@@ -227,22 +234,6 @@ SysDoLoop_E1
 		
 ;********************************************************************************
 		
-;softserial.h:583: SUB SoftSerialPrintNumber(#NR SysSoftValue AS WORD)
-SOFTSERIALPRINTNUMBER		
-;softserial.h:584: NumberToText SysSoftValue
-	movf	SYSSOFTVALUE,W
-	movwf	SYSNUMBERVALUE
-	movf	SYSSOFTVALUE_H,W
-	movwf	SYSNUMBERVALUE_H
-	call	NUMBERTOTEXT 
-;softserial.h:585: SoftSerialPrint NumberText()
-	movlw	212
-	movwf	SysSYSSOFTTEXTHandler
-	bcf	SysSYSSOFTTEXTHandler_H,0
-	call	SOFTSERIALPRINT 
-	return	
-		
-;********************************************************************************
 		
 ;softserial.h:187: SUB SoftSerialSend(#NR SysSoftByte)
 SOFTSERIALSEND		

@@ -27,44 +27,12 @@ SYSSOFTCOUNT	equ	36
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:12: GOT = SoftSerialReceive
-	call	FN_SOFTSERIALRECEIVE
-	movf	SOFTSERIALRECEIVE,W
-	movwf	GOT
-;prog.bas:13: SoftSerialSend 79
-	movlw	79
-	movwf	SYSSOFTBYTE
-	call	SOFTSERIALSEND 
-;prog.bas:14: SoftSerialSend 75
-	movlw	75
-	movwf	SYSSOFTBYTE
-	call	SOFTSERIALSEND 
-;prog.bas:15: SoftSerialSend 32
-	movlw	32
-	movwf	SYSSOFTBYTE
-	call	SOFTSERIALSEND 
-;prog.bas:16: SoftSerialSend GOT
-	movf	GOT,W
-	movwf	SYSSOFTBYTE
-	call	SOFTSERIALSEND 
-BASPROGRAMEND		
-	sleep	
-	goto	$
-		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
+;FN_SOFTSERIALRECEIVE stands here, in place of its only call:
 ;softserial.h:421: FUNCTION SoftSerialReceive
 FN_SOFTSERIALRECEIVE		
 ;softserial.h:422: DIR SoftSerialIn IN
@@ -105,9 +73,33 @@ SYSSOFTRECEIVEBITDELAY
 	goto	SYSSOFTRECEIVENEXT
 	movf	SYSSOFTBYTE,0
 	movwf	SOFTSERIALRECEIVE
-	return	
+;prog.bas:12: GOT = SoftSerialReceive
+	movf	SOFTSERIALRECEIVE,W
+	movwf	GOT
+;prog.bas:13: SoftSerialSend 79
+	movlw	79
+	movwf	SYSSOFTBYTE
+	call	SOFTSERIALSEND 
+;prog.bas:14: SoftSerialSend 75
+	movlw	75
+	movwf	SYSSOFTBYTE
+	call	SOFTSERIALSEND 
+;prog.bas:15: SoftSerialSend 32
+	movlw	32
+	movwf	SYSSOFTBYTE
+	call	SOFTSERIALSEND 
+;prog.bas:16: SoftSerialSend GOT
+	movf	GOT,W
+	movwf	SYSSOFTBYTE
+	call	SOFTSERIALSEND 
+BASPROGRAMEND		
+	sleep	
+	goto	$
 		
 ;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
 		
 ;softserial.h:187: SUB SoftSerialSend(#NR SysSoftByte)
 SOFTSERIALSEND		

@@ -14,10 +14,9 @@
 ;Set aside memory locations for variables
 CHARGED	equ	32
 DELAYTEMP	equ	33
-DELAYTEMP2	equ	34
-LEVEL	equ	35
-READING	equ	36
-SysWaitTempMS	equ	37
+LEVEL	equ	34
+READING	equ	35
+SysWaitTempMS	equ	36
 
 ;********************************************************************************
 
@@ -37,9 +36,9 @@ SystemInitialise
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:44: DIR INPIN IN
+;prog.bas:46: DIR INPIN IN
 	bsf	TRISA,0
-;prog.bas:45: POT POTPIN, LEVEL
+;prog.bas:47: POT POTPIN, LEVEL
 	bcf	TRISA,1
 	bcf	STATUS,RP0
 	bcf	PORTA,1
@@ -65,17 +64,17 @@ SysDelay1
 	goto	SysDoLoop_S1
 SysDoLoop_E1		
 ENDPOT1		
-;prog.bas:46: READING = 0
+;prog.bas:48: READING = 0
 	clrf	READING
-;prog.bas:47: IF INPIN ON THEN READING = 1
+;prog.bas:49: IF INPIN ON THEN READING = 1
 	btfss	PORTA,0
 	goto	ENDIF2
 	movlw	1
 	movwf	READING
 ENDIF2		
-;prog.bas:48: CHARGED = 0
+;prog.bas:50: CHARGED = 0
 	clrf	CHARGED
-;prog.bas:49: IF POTPIN ON THEN CHARGED = 1
+;prog.bas:51: IF POTPIN ON THEN CHARGED = 1
 	btfss	PORTA,1
 	goto	ENDIF3
 	movlw	1
@@ -91,25 +90,18 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		

@@ -36,12 +36,6 @@ UPPERS	equ	45
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -126,7 +120,21 @@ SysReadString2
 	movlw	219
 	movwf	SysMESSAGEHandler
 	bcf	SysMESSAGEHandler_H,0
-	call	SEND 
+;SEND stands here, in place of its only call:
+;prog.bas:17: SUB SEND(MESSAGE())
+SEND		
+;prog.bas:18: SENTLEN = MESSAGE(0)
+	movlw	0
+	addwf	SysMESSAGEHandler,W
+	movwf	FSR
+	movf	INDF,W
+	movwf	SENTLEN
+;prog.bas:19: SENTFIRST = MESSAGE(1)
+	movlw	1
+	addwf	SysMESSAGEHandler,W
+	movwf	FSR
+	movf	INDF,W
+	movwf	SENTFIRST
 ;prog.bas:36: COPY(0) = GREETLEN
 	movlw	209
 	movwf	FSR
@@ -208,22 +216,5 @@ SysStringTable2
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:17: SUB SEND(MESSAGE())
-SEND		
-;prog.bas:18: SENTLEN = MESSAGE(0)
-	movlw	0
-	addwf	SysMESSAGEHandler,W
-	movwf	FSR
-	movf	INDF,W
-	movwf	SENTLEN
-;prog.bas:19: SENTFIRST = MESSAGE(1)
-	movlw	1
-	addwf	SysMESSAGEHandler,W
-	movwf	FSR
-	movf	INDF,W
-	movwf	SENTFIRST
-	return	
-		
-;********************************************************************************
 
  END

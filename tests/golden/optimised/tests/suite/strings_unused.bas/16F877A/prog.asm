@@ -28,12 +28,6 @@ StringPointer	equ	37
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -61,7 +55,27 @@ SysReadString1
 	movf	INDF,W
 	movwf	FIRSTCH
 ;prog.bas:28: CALLED
-	call	CALLED
+;CALLED stands here, in place of its only call:
+;prog.bas:17: SUB CALLED
+CALLED		
+;prog.bas:18: TEXT = "CALL"
+	movlw	233
+	movwf	FSR
+	clrf	StringPointer
+SysReadString3		
+	call	StringLookup2
+	movwf	INDF
+	incf	StringPointer, F
+	incf	FSR, F
+	movf	StringPointer, W
+	sublw	5
+	btfss	STATUS, Z
+	goto	SysReadString3
+;prog.bas:19: CALLEDLEN = TEXT(0)
+	movlw	233
+	movwf	FSR
+	movf	INDF,W
+	movwf	CALLEDLEN
 ;prog.bas:29: TEXT = "BYE"
 	movlw	233
 	movwf	FSR
@@ -141,28 +155,5 @@ SysStringTable5
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:17: SUB CALLED
-CALLED		
-;prog.bas:18: TEXT = "CALL"
-	movlw	233
-	movwf	FSR
-	clrf	StringPointer
-SysReadString3		
-	call	StringLookup2
-	movwf	INDF
-	incf	StringPointer, F
-	incf	FSR, F
-	movf	StringPointer, W
-	sublw	5
-	btfss	STATUS, Z
-	goto	SysReadString3
-;prog.bas:19: CALLEDLEN = TEXT(0)
-	movlw	233
-	movwf	FSR
-	movf	INDF,W
-	movwf	CALLEDLEN
-	return	
-		
-;********************************************************************************
 
  END

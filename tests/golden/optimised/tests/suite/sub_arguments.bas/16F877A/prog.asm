@@ -39,12 +39,6 @@ SysTemp2	equ	48
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -65,8 +59,16 @@ SystemInitialise
 	movwf	SysCalcTempA
 	movlw	2
 	movwf	SysCalcTempB
-	call	SYSCOMPMORETHAN
-	movf	SysCalcTempX,W
+;SYSCOMPMORETHAN stands here, in place of its only call:
+;compare.h:48: SUB SysCompMoreThan
+SYSCOMPMORETHAN		
+	movf	SysCalcTempA,0
+	subwf	SysCalcTempB,0
+	movlw	0
+	btfss	STATUS,0
+	movlw	255
+	movwf	SysCalcTempX
+;prog.bas:26: SHOW A > 2
 	movwf	SV
 	call	SHOW 
 ;prog.bas:27: COMPARED = SHOWN
@@ -108,13 +110,24 @@ SystemInitialise
 	call	SYSCOMPEQUAL
 	movf	SysCalcTempX,W
 	movwf	S2
-	call	SHOWPAIR 
+;SHOWPAIR stands here, in place of its only call:
+;prog.bas:17: SUB SHOWPAIR(S1, S2)
+SHOWPAIR		
+;prog.bas:18: PAIRED = S1 + S2
+	movf	S2,W
+	addwf	S1,W
+	movwf	PAIRED
 ;prog.bas:33: BUMPED = 9
 	movlw	9
 	movwf	BUMPED
 ;prog.bas:34: BUMP BUMPED
 	movwf	BV
-	call	BUMP 
+;BUMP stands here, in place of its only call:
+;prog.bas:20: SUB BUMP(BV)
+BUMP		
+;prog.bas:21: BV = BV + 1
+	incf	BV,F
+;prog.bas:34: BUMP BUMPED
 	movf	BV,W
 	movwf	BUMPED
 BASPROGRAMEND		
@@ -125,13 +138,6 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:20: SUB BUMP(BV)
-BUMP		
-;prog.bas:21: BV = BV + 1
-	incf	BV,F
-	return	
-		
-;********************************************************************************
 		
 ;prog.bas:14: SUB SHOW(SV)
 SHOW		
@@ -142,15 +148,6 @@ SHOW
 		
 ;********************************************************************************
 		
-;prog.bas:17: SUB SHOWPAIR(S1, S2)
-SHOWPAIR		
-;prog.bas:18: PAIRED = S1 + S2
-	movf	S2,W
-	addwf	S1,W
-	movwf	PAIRED
-	return	
-		
-;********************************************************************************
 		
 ;compare.h:18: SUB SysCompEqual
 SYSCOMPEQUAL		
@@ -164,16 +161,5 @@ SYSCOMPEQUAL
 		
 ;********************************************************************************
 		
-;compare.h:48: SUB SysCompMoreThan
-SYSCOMPMORETHAN		
-	movf	SysCalcTempA,0
-	subwf	SysCalcTempB,0
-	movlw	0
-	btfss	STATUS,0
-	movlw	255
-	movwf	SysCalcTempX
-	return	
-		
-;********************************************************************************
 
  END

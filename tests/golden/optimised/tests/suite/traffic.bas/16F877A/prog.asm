@@ -13,11 +13,10 @@
 
 ;Set aside memory locations for variables
 DELAYTEMP	equ	32
-DELAYTEMP2	equ	33
-ROUNDS	equ	34
-SHOWMS	equ	35
-STATE	equ	36
-SysWaitTempMS	equ	37
+ROUNDS	equ	33
+SHOWMS	equ	34
+STATE	equ	35
+SysWaitTempMS	equ	36
 
 ;********************************************************************************
 
@@ -28,16 +27,12 @@ SysWaitTempMS	equ	37
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:31: DIR PORTB 0
+	bsf	STATUS,RP0
 	clrf	TRISB
 ;prog.bas:36: LIGHTS = 0
 	bcf	STATUS,RP0
@@ -132,25 +127,18 @@ BASPROGRAMEND
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		

@@ -45,12 +45,6 @@ TONEVALUE_H	equ	54
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -72,64 +66,7 @@ SysForLoop1
 	clrf	TONELENGTH_H
 	movlw	1
 	movwf	TONELENGTH
-	call	TONE 
-;prog.bas:27: NOTES = NOTES + 1
-	incf	NOTES,F
-;prog.bas:28: PITCH = PITCH + 50
-	movlw	50
-	addwf	PITCH,F
-;prog.bas:29: IF I < 3 THEN Wait 2 10ms
-	movlw	3
-	subwf	I,W
-	btfsc	STATUS, C
-	goto	ENDIF1
-	movlw	2
-	movwf	SysWaitTemp10MS
-	call	Delay_10MS
-ENDIF1		
-;prog.bas:30: NEXT
-	movlw	3
-	subwf	I,W
-	btfss	STATUS, C
-	goto	SysForLoop1
-BASPROGRAMEND		
-	sleep	
-	goto	$
-		
-;********************************************************************************
-;Subroutines included in program
-;********************************************************************************
-		
-Delay_10MS		
-D10MS_TURN		
-	movlw	13
-	movwf	DELAYTEMP2
-D10MS_PAD2		
-	movlw	254
-	movwf	DELAYTEMP
-D10MS_PAD1		
-	decfsz	DELAYTEMP, F
-	goto	D10MS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	D10MS_PAD2
-	movlw	2
-	movwf	DELAYTEMP
-D10MS_PAD3		
-	decfsz	DELAYTEMP, F
-	goto	D10MS_PAD3
-	decfsz	SysWaitTemp10MS, F
-	goto	D10MS_FULL
-	return	
-D10MS_FULL		
-	nop	
-	nop	
-	nop	
-	goto	D10MS_TURN
-		
-;********************************************************************************
-		
+;TONE stands here, in place of its only call:
 ;tone.h:32: sub Tone(#NR ToneValue as word, ToneLength as word)
 TONE		
 ;tone.h:34: dir SoundOut out
@@ -480,8 +417,60 @@ TONETAILBIT2A
 	goto	TONETAILBIT2
 TONETAILBIT2		
 TONEDONE		
-	return	
+;prog.bas:27: NOTES = NOTES + 1
+	incf	NOTES,F
+;prog.bas:28: PITCH = PITCH + 50
+	movlw	50
+	addwf	PITCH,F
+;prog.bas:29: IF I < 3 THEN Wait 2 10ms
+	movlw	3
+	subwf	I,W
+	btfsc	STATUS, C
+	goto	ENDIF1
+	movlw	2
+	movwf	SysWaitTemp10MS
+	call	Delay_10MS
+ENDIF1		
+;prog.bas:30: NEXT
+	movlw	3
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+BASPROGRAMEND		
+	sleep	
+	goto	$
 		
 ;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+Delay_10MS		
+D10MS_TURN		
+	movlw	13
+	movwf	DELAYTEMP2
+D10MS_PAD2		
+	movlw	254
+	movwf	DELAYTEMP
+D10MS_PAD1		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD1
+	goto	$+1
+	decfsz	DELAYTEMP2, F
+	goto	D10MS_PAD2
+	movlw	2
+	movwf	DELAYTEMP
+D10MS_PAD3		
+	decfsz	DELAYTEMP, F
+	goto	D10MS_PAD3
+	decfsz	SysWaitTemp10MS, F
+	goto	D10MS_FULL
+	return	
+D10MS_FULL		
+	goto	$+1
+	nop	
+	goto	D10MS_TURN
+		
+;********************************************************************************
+		
 
  END

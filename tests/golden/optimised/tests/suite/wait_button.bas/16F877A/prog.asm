@@ -25,16 +25,12 @@ STEPS	equ	34
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
 
 ;********************************************************************************
 
 ;Start of the main program
 ;prog.bas:37: DIR BUTTON IN
+	bsf	STATUS,RP0
 	bsf	TRISB,0
 ;prog.bas:38: DIR LED OUT
 	bcf	TRISB,1

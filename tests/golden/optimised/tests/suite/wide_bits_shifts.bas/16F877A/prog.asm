@@ -31,84 +31,83 @@ BITS_E	equ	47
 BITS_H	equ	48
 BITS_U	equ	49
 DELAYTEMP	equ	50
-DELAYTEMP2	equ	51
-DONE	equ	52
-FROMBITS	equ	53
-FROMWIDE	equ	54
-FROMWIDE_E	equ	55
-FROMWIDE_H	equ	56
-FROMWIDE_U	equ	57
-GONE	equ	58
-GONE_E	equ	59
-GONE_H	equ	60
-GONE_U	equ	61
-HUGECOUNT	equ	62
-HUGECOUNT_H	equ	63
-HUNDREDS	equ	64
-HUNDREDS_H	equ	65
-LEFTBY	equ	66
-LEFTBY_H	equ	67
-LENGTH	equ	68
-LENGTH_E	equ	69
-LENGTH_H	equ	70
-LENGTH_U	equ	71
-N	equ	72
-NEGATIVE	equ	73
-ONE	equ	74
-PLUSBIT	equ	75
-PLUSBIT_E	equ	76
-PLUSBIT_H	equ	77
-PLUSBIT_U	equ	78
-ROTL	equ	79
-ROTL_E	equ	80
-ROTL_H	equ	81
-ROTL_U	equ	82
-ROTR	equ	83
-ROTR_H	equ	84
-SETBITS	equ	85
-SETBITS_E	equ	86
-SETBITS_H	equ	87
-SETBITS_U	equ	88
-SHIFTED	equ	89
-SHIFTED_E	equ	90
-SHIFTED_H	equ	91
-SHIFTED_U	equ	92
-SHORT	equ	93
-SHORT_H	equ	94
-SIGNED	equ	95
-SIGNED_H	equ	96
-SysTemp1	equ	97
-SysTemp2	equ	98
-SysTemp2_H	equ	99
-SysTemp3	equ	100
-SysTemp4	equ	101
-SysTemp4_H	equ	102
-SysTemp5	equ	103
-SysTemp5_H	equ	104
-SYSWAITREPEAT	equ	105
-SysWaitTemp10US	equ	106
-SysWaitTempLong	equ	107
-SysWaitTempLong_E	equ	108
-SysWaitTempLong_H	equ	109
-SysWaitTempLong_U	equ	110
-SysWaitTempMS	equ	111
-SysWaitTempWord	equ	112
-SysWaitTempWord_H	equ	113
-SysWideShiftCount	equ	114
-SysWideTemp1	equ	115
-SysWideTemp1_E	equ	116
-SysWideTemp1_H	equ	117
-SysWideTemp1_U	equ	118
-SysWideTemp2	equ	119
-SysWideTemp2_E	equ	120
-SysWideTemp2_H	equ	121
-SysWideTemp2_U	equ	122
-SysWideTemp3	equ	123
-SysWideTemp3_H	equ	124
-SysWideTemp4	equ	125
-SysWideTemp4_H	equ	126
-TOP	equ	127
-UPPER?	equ	160
+DONE	equ	51
+FROMBITS	equ	52
+FROMWIDE	equ	53
+FROMWIDE_E	equ	54
+FROMWIDE_H	equ	55
+FROMWIDE_U	equ	56
+GONE	equ	57
+GONE_E	equ	58
+GONE_H	equ	59
+GONE_U	equ	60
+HUGECOUNT	equ	61
+HUGECOUNT_H	equ	62
+HUNDREDS	equ	63
+HUNDREDS_H	equ	64
+LEFTBY	equ	65
+LEFTBY_H	equ	66
+LENGTH	equ	67
+LENGTH_E	equ	68
+LENGTH_H	equ	69
+LENGTH_U	equ	70
+N	equ	71
+NEGATIVE	equ	72
+ONE	equ	73
+PLUSBIT	equ	74
+PLUSBIT_E	equ	75
+PLUSBIT_H	equ	76
+PLUSBIT_U	equ	77
+ROTL	equ	78
+ROTL_E	equ	79
+ROTL_H	equ	80
+ROTL_U	equ	81
+ROTR	equ	82
+ROTR_H	equ	83
+SETBITS	equ	84
+SETBITS_E	equ	85
+SETBITS_H	equ	86
+SETBITS_U	equ	87
+SHIFTED	equ	88
+SHIFTED_E	equ	89
+SHIFTED_H	equ	90
+SHIFTED_U	equ	91
+SHORT	equ	92
+SHORT_H	equ	93
+SIGNED	equ	94
+SIGNED_H	equ	95
+SysTemp1	equ	96
+SysTemp2	equ	97
+SysTemp2_H	equ	98
+SysTemp3	equ	99
+SysTemp4	equ	100
+SysTemp4_H	equ	101
+SysTemp5	equ	102
+SysTemp5_H	equ	103
+SYSWAITREPEAT	equ	104
+SysWaitTemp10US	equ	105
+SysWaitTempLong	equ	106
+SysWaitTempLong_E	equ	107
+SysWaitTempLong_H	equ	108
+SysWaitTempLong_U	equ	109
+SysWaitTempMS	equ	110
+SysWaitTempWord	equ	111
+SysWaitTempWord_H	equ	112
+SysWideShiftCount	equ	113
+SysWideTemp1	equ	114
+SysWideTemp1_E	equ	115
+SysWideTemp1_H	equ	116
+SysWideTemp1_U	equ	117
+SysWideTemp2	equ	118
+SysWideTemp2_E	equ	119
+SysWideTemp2_H	equ	120
+SysWideTemp2_U	equ	121
+SysWideTemp3	equ	122
+SysWideTemp3_H	equ	123
+SysWideTemp4	equ	124
+SysWideTemp4_H	equ	125
+TOP	equ	126
+UPPER?	equ	127
 
 ;********************************************************************************
 
@@ -119,12 +118,6 @@ UPPER?	equ	160
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -504,11 +497,9 @@ SysShiftTest7
 	movf	SysWideTemp1_H,W
 	movwf	HUGECOUNT_H
 ;prog.bas:67: UPPER = 0
-	bsf	STATUS,RP0
 	clrf	UPPER?
 ;prog.bas:68: N = 31
 	movlw	31
-	bcf	STATUS,RP0
 	movwf	N
 ;prog.bas:69: IF (BITS >> N) = 1 THEN UPPER = 1
 	movf	BITS,W
@@ -541,12 +532,10 @@ SysShiftTest1
 	btfss	STATUS, Z
 	goto	ENDIF4
 	movlw	1
-	bsf	STATUS,RP0
 	movwf	UPPER?
 ENDIF4		
 ;prog.bas:71: FROMWIDE = 255
 	movlw	255
-	bcf	STATUS,RP0
 	movwf	FROMWIDE
 	clrf	FROMWIDE_H
 	clrf	FROMWIDE_U
@@ -829,14 +818,12 @@ BASPROGRAMEND
 		
 Delay_10US		
 D10US_TURN		
-	nop	
-	nop	
+	goto	$+1
 	decfsz	SysWaitTemp10US, F
 	goto	D10US_FULL
 	return	
 D10US_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	D10US_TURN
 		
@@ -844,25 +831,18 @@ D10US_FULL
 		
 Delay_MS		
 DMS_TURN		
-	movlw	2
-	movwf	DELAYTEMP2
-DMS_PAD2		
-	movlw	163
+	movlw	198
 	movwf	DELAYTEMP
 DMS_PAD1		
+	goto	$+1
 	decfsz	DELAYTEMP, F
 	goto	DMS_PAD1
-	nop	
-	nop	
-	decfsz	DELAYTEMP2, F
-	goto	DMS_PAD2
 	nop	
 	decfsz	SysWaitTempMS, F
 	goto	DMS_FULL
 	return	
 DMS_FULL		
-	nop	
-	nop	
+	goto	$+1
 	nop	
 	goto	DMS_TURN
 		

@@ -28,72 +28,76 @@ LF_E	equ	44
 LF_H	equ	45
 LF_U	equ	46
 LP	equ	47
-LP_E	equ	48
-LP_H	equ	49
-LP_U	equ	50
-LQ	equ	51
-LQ2	equ	52
-LQ2_E	equ	53
-LQ2_H	equ	54
-LQ2_U	equ	55
-LQ_E	equ	56
-LQ_H	equ	57
-LQ_U	equ	58
-LR	equ	59
-LR2	equ	60
-LR2_E	equ	61
-LR2_H	equ	62
-LR2_U	equ	63
-LR_E	equ	64
-LR_H	equ	65
-LR_U	equ	66
-L_E	equ	67
-L_H	equ	68
-L_U	equ	69
-M	equ	70
-M_E	equ	71
-M_H	equ	72
-M_U	equ	73
-P1	equ	74
-P1_H	equ	75
-P2	equ	76
-P2_H	equ	77
-Q1	equ	78
-Q1_H	equ	79
-Q2	equ	80
-Q2_H	equ	81
-Q3	equ	82
-Q3_H	equ	83
-Q4	equ	84
-Q4_H	equ	85
-QF	equ	86
-QF_H	equ	87
-R1	equ	88
-R1_H	equ	89
-R2	equ	90
-R2_H	equ	91
-R3	equ	92
-R3_H	equ	93
-SUM	equ	94
-SUM_H	equ	95
-SysCalcTempA	equ	96
-SysCalcTempA_E	equ	97
-SysCalcTempA_H	equ	98
-SysCalcTempA_U	equ	99
-SysCalcTempB	equ	100
-SysCalcTempB_E	equ	101
-SysCalcTempB_H	equ	102
-SysCalcTempB_U	equ	103
-SysCalcTempX	equ	104
-SysCalcTempX_E	equ	105
-SysCalcTempX_H	equ	106
-SysCalcTempX_U	equ	107
-SYSDIVLOOP	equ	108
-SYSINTSIGN	equ	109
-SysWideTemp1	equ	110
-SysWideTemp1_E	equ	111
-SysWideTemp1_H	equ	112
-SysWideTemp1_U	equ	113
+LP2	equ	48
+LP2_E	equ	49
+LP2_H	equ	50
+LP2_U	equ	51
+LP_E	equ	52
+LP_H	equ	53
+LP_U	equ	54
+LQ	equ	55
+LQ2	equ	56
+LQ2_E	equ	57
+LQ2_H	equ	58
+LQ2_U	equ	59
+LQ_E	equ	60
+LQ_H	equ	61
+LQ_U	equ	62
+LR	equ	63
+LR2	equ	64
+LR2_E	equ	65
+LR2_H	equ	66
+LR2_U	equ	67
+LR_E	equ	68
+LR_H	equ	69
+LR_U	equ	70
+L_E	equ	71
+L_H	equ	72
+L_U	equ	73
+M	equ	74
+M_E	equ	75
+M_H	equ	76
+M_U	equ	77
+P1	equ	78
+P1_H	equ	79
+P2	equ	80
+P2_H	equ	81
+Q1	equ	82
+Q1_H	equ	83
+Q2	equ	84
+Q2_H	equ	85
+Q3	equ	86
+Q3_H	equ	87
+Q4	equ	88
+Q4_H	equ	89
+QF	equ	90
+QF_H	equ	91
+R1	equ	92
+R1_H	equ	93
+R2	equ	94
+R2_H	equ	95
+R3	equ	96
+R3_H	equ	97
+SUM	equ	98
+SUM_H	equ	99
+SysCalcTempA	equ	100
+SysCalcTempA_E	equ	101
+SysCalcTempA_H	equ	102
+SysCalcTempA_U	equ	103
+SysCalcTempB	equ	104
+SysCalcTempB_E	equ	105
+SysCalcTempB_H	equ	106
+SysCalcTempB_U	equ	107
+SysCalcTempX	equ	108
+SysCalcTempX_E	equ	109
+SysCalcTempX_H	equ	110
+SysCalcTempX_U	equ	111
+SYSDIVLOOP	equ	112
+SYSINTSIGN	equ	113
+SysWideTemp1	equ	114
+SysWideTemp1_E	equ	115
+SysWideTemp1_H	equ	116
+SysWideTemp1_U	equ	117
 
 ;********************************************************************************
 
@@ -104,26 +108,20 @@ SysWideTemp1_U	equ	113
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
 ;Start of the main program
-;prog.bas:31: A = -7
+;prog.bas:32: A = -7
 	movlw	249
 	movwf	A
 	movlw	255
 	movwf	A_H
-;prog.bas:32: B = 2
+;prog.bas:33: B = 2
 	movlw	2
 	movwf	B?
 	clrf	B_H
-;prog.bas:33: Q1 = A / B
+;prog.bas:34: Q1 = A / B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -141,7 +139,7 @@ SystemInitialise
 	movwf	Q1
 	movf	SysWideTemp1_H,W
 	movwf	Q1_H
-;prog.bas:34: R1 = A MOD B
+;prog.bas:35: R1 = A MOD B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -159,16 +157,16 @@ SystemInitialise
 	movwf	R1
 	movf	SysWideTemp1_H,W
 	movwf	R1_H
-;prog.bas:35: A = 7
+;prog.bas:36: A = 7
 	movlw	7
 	movwf	A
 	clrf	A_H
-;prog.bas:36: B = -2
+;prog.bas:37: B = -2
 	movlw	254
 	movwf	B?
 	movlw	255
 	movwf	B_H
-;prog.bas:37: Q2 = A / B
+;prog.bas:38: Q2 = A / B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -186,7 +184,7 @@ SystemInitialise
 	movwf	Q2
 	movf	SysWideTemp1_H,W
 	movwf	Q2_H
-;prog.bas:38: R2 = A MOD B
+;prog.bas:39: R2 = A MOD B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -204,12 +202,12 @@ SystemInitialise
 	movwf	R2
 	movf	SysWideTemp1_H,W
 	movwf	R2_H
-;prog.bas:39: A = -7
+;prog.bas:40: A = -7
 	movlw	249
 	movwf	A
 	movlw	255
 	movwf	A_H
-;prog.bas:40: Q3 = A / B
+;prog.bas:41: Q3 = A / B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -227,7 +225,7 @@ SystemInitialise
 	movwf	Q3
 	movf	SysWideTemp1_H,W
 	movwf	Q3_H
-;prog.bas:41: R3 = A MOD B
+;prog.bas:42: R3 = A MOD B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -245,15 +243,15 @@ SystemInitialise
 	movwf	R3
 	movf	SysWideTemp1_H,W
 	movwf	R3_H
-;prog.bas:42: A = -32768
+;prog.bas:43: A = -32768
 	clrf	A
 	movlw	128
 	movwf	A_H
-;prog.bas:43: B = -1
+;prog.bas:44: B = -1
 	movlw	255
 	movwf	B?
 	movwf	B_H
-;prog.bas:44: Q4 = A / B
+;prog.bas:45: Q4 = A / B
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -271,12 +269,12 @@ SystemInitialise
 	movwf	Q4
 	movf	SysWideTemp1_H,W
 	movwf	Q4_H
-;prog.bas:45: SUM = -37
+;prog.bas:46: SUM = -37
 	movlw	219
 	movwf	SUM
 	movlw	255
 	movwf	SUM_H
-;prog.bas:46: AVG = SUM / 4
+;prog.bas:47: AVG = SUM / 4
 	movf	SUM,W
 	movwf	SysCalcTempA
 	movf	SUM_H,W
@@ -293,12 +291,12 @@ SystemInitialise
 	movwf	AVG
 	movf	SysWideTemp1_H,W
 	movwf	AVG_H
-;prog.bas:47: A = -300
+;prog.bas:48: A = -300
 	movlw	212
 	movwf	A
 	movlw	254
 	movwf	A_H
-;prog.bas:48: P1 = A * 7
+;prog.bas:49: P1 = A * 7
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -315,12 +313,12 @@ SystemInitialise
 	movwf	P1
 	movf	SysWideTemp1_H,W
 	movwf	P1_H
-;prog.bas:49: A = 300
+;prog.bas:50: A = 300
 	movlw	44
 	movwf	A
 	movlw	1
 	movwf	A_H
-;prog.bas:50: P2 = A * A
+;prog.bas:51: P2 = A * A
 	movf	A,W
 	movwf	SysCalcTempA
 	movf	A_H,W
@@ -338,13 +336,13 @@ SystemInitialise
 	movwf	P2
 	movf	SysWideTemp1_H,W
 	movwf	P2_H
-;prog.bas:51: L = 0xFFFFFFFF
+;prog.bas:52: L = 0xFFFFFFFF
 	movlw	255
 	movwf	L
 	movwf	L_H
 	movwf	L_U
 	movwf	L_E
-;prog.bas:52: LQ = L / 65536
+;prog.bas:53: LQ = L / 65536
 	movf	L,W
 	movwf	SysCalcTempA
 	movf	L_H,W
@@ -375,7 +373,7 @@ SystemInitialise
 	movwf	LQ_U
 	movf	SysWideTemp1_E,W
 	movwf	LQ_E
-;prog.bas:53: LR = L MOD 65536
+;prog.bas:54: LR = L MOD 65536
 	movf	L,W
 	movwf	SysCalcTempA
 	movf	L_H,W
@@ -406,19 +404,19 @@ SystemInitialise
 	movwf	LR_U
 	movf	SysWideTemp1_E,W
 	movwf	LR_E
-;prog.bas:54: L = 65535
+;prog.bas:55: L = 65535
 	movlw	255
 	movwf	L
 	movwf	L_H
 	clrf	L_U
 	clrf	L_E
-;prog.bas:55: M = 65537
+;prog.bas:56: M = 65537
 	movlw	1
 	movwf	M
 	clrf	M_H
 	movwf	M_U
 	clrf	M_E
-;prog.bas:56: LP = L * M
+;prog.bas:57: LP = L * M
 	movf	L,W
 	movwf	SysCalcTempA
 	movf	L_H,W
@@ -452,7 +450,7 @@ SystemInitialise
 	movwf	LP_U
 	movf	SysWideTemp1_E,W
 	movwf	LP_E
-;prog.bas:57: L = 100000
+;prog.bas:58: L = 100000
 	movlw	160
 	movwf	L
 	movlw	134
@@ -460,7 +458,7 @@ SystemInitialise
 	movlw	1
 	movwf	L_U
 	clrf	L_E
-;prog.bas:58: LQ2 = L / 7
+;prog.bas:59: LQ2 = L / 7
 	movf	L,W
 	movwf	SysCalcTempA
 	movf	L_H,W
@@ -491,7 +489,7 @@ SystemInitialise
 	movwf	LQ2_U
 	movf	SysWideTemp1_E,W
 	movwf	LQ2_E
-;prog.bas:59: LR2 = L MOD 7
+;prog.bas:60: LR2 = L MOD 7
 	movf	L,W
 	movwf	SysCalcTempA
 	movf	L_H,W
@@ -522,7 +520,39 @@ SystemInitialise
 	movwf	LR2_U
 	movf	SysWideTemp1_E,W
 	movwf	LR2_E
-;prog.bas:62: LF = L - L + (-6) / 3
+;prog.bas:62: LP2 = LQ2 * 300
+	movf	LQ2,W
+	movwf	SysCalcTempA
+	movf	LQ2_H,W
+	movwf	SysCalcTempA_H
+	movf	LQ2_U,W
+	movwf	SysCalcTempA_U
+	movf	LQ2_E,W
+	movwf	SysCalcTempA_E
+	movlw	44
+	movwf	SysCalcTempB
+	movlw	1
+	movwf	SysCalcTempB_H
+	clrf	SysCalcTempB_U
+	clrf	SysCalcTempB_E
+	call	SYSMULTSUB32
+	movf	SysCalcTempX,W
+	movwf	SysWideTemp1
+	movf	SysCalcTempX_H,W
+	movwf	SysWideTemp1_H
+	movf	SysCalcTempX_U,W
+	movwf	SysWideTemp1_U
+	movf	SysCalcTempX_E,W
+	movwf	SysWideTemp1_E
+	movf	SysWideTemp1,W
+	movwf	LP2
+	movf	SysWideTemp1_H,W
+	movwf	LP2_H
+	movf	SysWideTemp1_U,W
+	movwf	LP2_U
+	movf	SysWideTemp1_E,W
+	movwf	LP2_E
+;prog.bas:65: LF = L - L + (-6) / 3
 	movf	L,W
 	movwf	SysWideTemp1
 	movf	L_H,W
@@ -576,12 +606,12 @@ SystemInitialise
 	movwf	LF_U
 	movf	SysWideTemp1_E,W
 	movwf	LF_E
-;prog.bas:63: QF = (-7) / 2
+;prog.bas:66: QF = (-7) / 2
 	movlw	253
 	movwf	QF
 	movlw	255
 	movwf	QF_H
-;prog.bas:64: BIGFOLD = L - L + ((-32768) * (-408)) MOD (-1)
+;prog.bas:67: BIGFOLD = L - L + ((-32768) * (-408)) MOD (-1)
 	movf	L,W
 	movwf	SysWideTemp1
 	movf	L_H,W
@@ -642,41 +672,6 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;math.h:98: SUB SysDivSub16
-SYSDIVSUB16		
-	clrf	SysCalcTempX
-	clrf	SysCalcTempX_H
-	movlw	16
-	movwf	SYSDIVLOOP
-SYSDIV16STEP		
-	rlf	SysCalcTempA,1
-	rlf	SysCalcTempA_H,1
-	rlf	SysCalcTempX,1
-	rlf	SysCalcTempX_H,1
-	movf	SysCalcTempB_H,0
-	subwf	SysCalcTempX_H,0
-	btfss	STATUS,2
-	goto	SYSDIV16FITS
-	movf	SysCalcTempB,0
-	subwf	SysCalcTempX,0
-SYSDIV16FITS		
-	btfss	STATUS,0
-	goto	SYSDIV16COUNT
-	movf	SysCalcTempB,0
-	subwf	SysCalcTempX,1
-	btfss	STATUS,0
-	decf	SysCalcTempX_H,1
-	movf	SysCalcTempB_H,0
-	subwf	SysCalcTempX_H,1
-	bsf	STATUS,0
-SYSDIV16COUNT		
-	decfsz	SYSDIVLOOP,1
-	goto	SYSDIV16STEP
-	rlf	SysCalcTempA,1
-	rlf	SysCalcTempA_H,1
-	return	
-		
-;********************************************************************************
 		
 ;longmath.h:97: SUB SysDivSub32
 SYSDIVSUB32		
@@ -895,7 +890,39 @@ SYSINTDIVISOR
 	xorwf	SYSINTSIGN,1
 SYSINTDIVIDE		
 ;longmath.h:336: SysDivSub16
-	call	SYSDIVSUB16
+;SYSDIVSUB16 stands here, in place of its only call:
+;math.h:98: SUB SysDivSub16
+SYSDIVSUB16		
+	clrf	SysCalcTempX
+	clrf	SysCalcTempX_H
+	movlw	16
+	movwf	SYSDIVLOOP
+SYSDIV16STEP		
+	rlf	SysCalcTempA,1
+	rlf	SysCalcTempA_H,1
+	rlf	SysCalcTempX,1
+	rlf	SysCalcTempX_H,1
+	movf	SysCalcTempB_H,0
+	subwf	SysCalcTempX_H,0
+	btfss	STATUS,2
+	goto	SYSDIV16FITS
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempX,0
+SYSDIV16FITS		
+	btfss	STATUS,0
+	goto	SYSDIV16COUNT
+	movf	SysCalcTempB,0
+	subwf	SysCalcTempX,1
+	btfss	STATUS,0
+	decf	SysCalcTempX_H,1
+	movf	SysCalcTempB_H,0
+	subwf	SysCalcTempX_H,1
+	bsf	STATUS,0
+SYSDIV16COUNT		
+	decfsz	SYSDIVLOOP,1
+	goto	SYSDIV16STEP
+	rlf	SysCalcTempA,1
+	rlf	SysCalcTempA_H,1
 	btfss	SYSINTSIGN,1
 	goto	SYSINTREMAINDER
 	comf	SysCalcTempA,1

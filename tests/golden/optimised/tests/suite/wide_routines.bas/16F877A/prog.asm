@@ -71,12 +71,6 @@ WIDEABS_U	equ	80
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -107,7 +101,37 @@ SystemInitialise
 	movwf	ACC_U
 	movf	TOTAL_E,W
 	movwf	ACC_E
-	call	ADDOFFSET 
+;ADDOFFSET stands here, in place of its only call:
+;prog.bas:18: SUB ADDOFFSET(DELTA AS INTEGER, ACC AS LONG)
+ADDOFFSET		
+;prog.bas:19: ACC = ACC + DELTA
+	movf	DELTA,W
+	movwf	SysWideTemp1
+	movf	DELTA_H,W
+	movwf	SysWideTemp1_H
+	movlw	0
+	btfsc	DELTA_H,7
+	movlw	255
+	movwf	SysWideTemp1_U
+	movwf	SysWideTemp1_E
+	movf	SysWideTemp1,W
+	addwf	ACC,F
+	movf	SysWideTemp1_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	ACC_H,F
+	movf	SysWideTemp1_U,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	ACC_U,F
+	movf	SysWideTemp1_E,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	ACC_E,F
+;prog.bas:30: ADDOFFSET OFFSET, TOTAL
 	movf	ACC,W
 	movwf	TOTAL
 	movf	ACC_H,W
@@ -127,7 +151,26 @@ SystemInitialise
 	movlw	125
 	movwf	DB?
 	clrf	DB_H
-	call	FN_DIFFERENCE
+;FN_DIFFERENCE stands here, in place of its only call:
+;prog.bas:21: FUNCTION DIFFERENCE(DA AS INTEGER, DB AS INTEGER)
+FN_DIFFERENCE		
+;prog.bas:22: DIFFERENCE = DA - DB
+	movf	DA?,W
+	movwf	SysWideTemp1
+	movf	DA_H,W
+	movwf	SysWideTemp1_H
+	movf	DB?,W
+	subwf	SysWideTemp1,F
+	comf	DB_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	SysWideTemp1_H,F
+	movf	SysWideTemp1,W
+	movwf	DIFFERENCE
+	movf	SysWideTemp1_H,W
+	movwf	DIFFERENCE_H
+;prog.bas:31: DIFF = DIFFERENCE(100, 125)
 	movf	DIFFERENCE,W
 	movwf	DIFF
 	movf	DIFFERENCE_H,W
@@ -136,7 +179,37 @@ SystemInitialise
 	movlw	255
 	movwf	DW_H
 	movwf	DW?
-	call	FN_DOUBLED
+;FN_DOUBLED stands here, in place of its only call:
+;prog.bas:24: FUNCTION DOUBLED(DW AS WORD)
+FN_DOUBLED		
+;prog.bas:25: DOUBLED = DW
+	movf	DW?,W
+	movwf	DOUBLED
+	movf	DW_H,W
+	movwf	DOUBLED_H
+	clrf	DOUBLED_U
+	clrf	DOUBLED_E
+;prog.bas:26: DOUBLED = DOUBLED + DW
+	movf	DW?,W
+	addwf	DOUBLED,F
+	movf	DW_H,W
+	btfsc	STATUS, C
+	addlw	1
+	btfss	STATUS, Z
+	addwf	DOUBLED_H,F
+	movlw	0
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	DOUBLED_U,F
+	movlw	0
+	btfsc	STATUS, C
+	addlw	1
+	iorlw	0
+	btfss	STATUS, Z
+	addwf	DOUBLED_E,F
+;prog.bas:32: SCALED = DOUBLED(65535)
 	movf	DOUBLED,W
 	movwf	SCALED
 	movf	DOUBLED_H,W
@@ -258,92 +331,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:18: SUB ADDOFFSET(DELTA AS INTEGER, ACC AS LONG)
-ADDOFFSET		
-;prog.bas:19: ACC = ACC + DELTA
-	movf	DELTA,W
-	movwf	SysWideTemp1
-	movf	DELTA_H,W
-	movwf	SysWideTemp1_H
-	movlw	0
-	btfsc	DELTA_H,7
-	movlw	255
-	movwf	SysWideTemp1_U
-	movwf	SysWideTemp1_E
-	movf	SysWideTemp1,W
-	addwf	ACC,F
-	movf	SysWideTemp1_H,W
-	btfsc	STATUS, C
-	addlw	1
-	btfss	STATUS, Z
-	addwf	ACC_H,F
-	movf	SysWideTemp1_U,W
-	btfsc	STATUS, C
-	addlw	1
-	btfss	STATUS, Z
-	addwf	ACC_U,F
-	movf	SysWideTemp1_E,W
-	btfsc	STATUS, C
-	addlw	1
-	btfss	STATUS, Z
-	addwf	ACC_E,F
-	return	
 		
-;********************************************************************************
 		
-;prog.bas:21: FUNCTION DIFFERENCE(DA AS INTEGER, DB AS INTEGER)
-FN_DIFFERENCE		
-;prog.bas:22: DIFFERENCE = DA - DB
-	movf	DA?,W
-	movwf	SysWideTemp1
-	movf	DA_H,W
-	movwf	SysWideTemp1_H
-	movf	DB?,W
-	subwf	SysWideTemp1,F
-	comf	DB_H,W
-	btfsc	STATUS, C
-	addlw	1
-	btfss	STATUS, Z
-	addwf	SysWideTemp1_H,F
-	movf	SysWideTemp1,W
-	movwf	DIFFERENCE
-	movf	SysWideTemp1_H,W
-	movwf	DIFFERENCE_H
-	return	
-		
-;********************************************************************************
-		
-;prog.bas:24: FUNCTION DOUBLED(DW AS WORD)
-FN_DOUBLED		
-;prog.bas:25: DOUBLED = DW
-	movf	DW?,W
-	movwf	DOUBLED
-	movf	DW_H,W
-	movwf	DOUBLED_H
-	clrf	DOUBLED_U
-	clrf	DOUBLED_E
-;prog.bas:26: DOUBLED = DOUBLED + DW
-	movf	DW?,W
-	addwf	DOUBLED,F
-	movf	DW_H,W
-	btfsc	STATUS, C
-	addlw	1
-	btfss	STATUS, Z
-	addwf	DOUBLED_H,F
-	movlw	0
-	btfsc	STATUS, C
-	addlw	1
-	iorlw	0
-	btfss	STATUS, Z
-	addwf	DOUBLED_U,F
-	movlw	0
-	btfsc	STATUS, C
-	addlw	1
-	iorlw	0
-	btfss	STATUS, Z
-	addwf	DOUBLED_E,F
-	return	
-		
-;********************************************************************************
 
  END

@@ -65,12 +65,6 @@ T_H	equ	74
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -221,6 +215,30 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
+		
+;longmath.h:370: SUB SysIntToText
+SYSINTTOTEXT		
+;longmath.h:374: SysIntSign = 0
+	clrf	SYSINTSIGN
+	movf	SYSCALCTEMPA,0
+	movwf	SYSNUMBERVALUE
+	movf	SYSCALCTEMPA_H,0
+	movwf	SYSNUMBERVALUE_H
+	btfss	SYSNUMBERVALUE_H,7
+	goto	SYSINTDIGITS
+	incf	SYSINTSIGN,1
+	comf	SYSNUMBERVALUE,1
+	comf	SYSNUMBERVALUE_H,1
+	incf	SYSNUMBERVALUE,1
+	btfsc	STATUS,2
+	incf	SYSNUMBERVALUE_H,1
+SYSINTDIGITS		
+;longmath.h:388: NumberToText SysNumberValue
+	movf	SYSNUMBERVALUE,W
+	movwf	SYSNUMBERVALUE
+	movf	SYSNUMBERVALUE_H,W
+	movwf	SYSNUMBERVALUE_H
+;NUMBERTOTEXT stands here, in place of its only call:
 ;digits.h:32: SUB NumberToText(#NR SysNumberValue AS WORD)
 NUMBERTOTEXT		
 ;digits.h:35: SysNumberLength = 0
@@ -256,33 +274,6 @@ NUMBERTOTEXT
 	movwf	FSR
 	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
-	return	
-		
-;********************************************************************************
-		
-;longmath.h:370: SUB SysIntToText
-SYSINTTOTEXT		
-;longmath.h:374: SysIntSign = 0
-	clrf	SYSINTSIGN
-	movf	SYSCALCTEMPA,0
-	movwf	SYSNUMBERVALUE
-	movf	SYSCALCTEMPA_H,0
-	movwf	SYSNUMBERVALUE_H
-	btfss	SYSNUMBERVALUE_H,7
-	goto	SYSINTDIGITS
-	incf	SYSINTSIGN,1
-	comf	SYSNUMBERVALUE,1
-	comf	SYSNUMBERVALUE_H,1
-	incf	SYSNUMBERVALUE,1
-	btfsc	STATUS,2
-	incf	SYSNUMBERVALUE_H,1
-SYSINTDIGITS		
-;longmath.h:388: NumberToText SysNumberValue
-	movf	SYSNUMBERVALUE,W
-	movwf	SYSNUMBERVALUE
-	movf	SYSNUMBERVALUE_H,W
-	movwf	SYSNUMBERVALUE_H
-	call	NUMBERTOTEXT 
 ;longmath.h:389: IF SysIntSign = 0 THEN EXIT SUB
 	movf	SYSINTSIGN,W
 	btfsc	STATUS, Z

@@ -58,12 +58,6 @@ WHERE	equ	67
 
 ;Various initialisation routines, automatically called by KESTREL
 SystemInitialise
-	movlw	7
-	bsf	STATUS,RP0
-	movwf	CMCON
-	movlw	6
-	movwf	ADCON1
-	bcf	STATUS,RP0
 
 ;********************************************************************************
 
@@ -81,7 +75,31 @@ SysForLoop1
 	clrf	SYSCALCTEMPA_H
 	movlw	1
 	movwf	SYSCALCTEMPB_H
-	call	SYSMULTSUB16
+;SYSMULTSUB16 stands here, in place of its only call:
+;math.h:52: SUB SysMultSub16
+SYSMULTSUB16		
+	clrf	SYSCALCTEMPX
+	clrf	SYSCALCTEMPX_H
+	movlw	16
+	movwf	SYSDIVLOOP
+SYSMULT16STEP		
+	bcf	STATUS,0
+	rlf	SYSCALCTEMPX,1
+	rlf	SYSCALCTEMPX_H,1
+	rlf	SYSCALCTEMPB,1
+	rlf	SYSCALCTEMPB_H,1
+	btfss	STATUS,0
+	goto	SYSMULT16COUNT
+	movf	SYSCALCTEMPA,0
+	addwf	SYSCALCTEMPX,1
+	btfsc	STATUS,0
+	incf	SYSCALCTEMPX_H,1
+	movf	SYSCALCTEMPA_H,0
+	addwf	SYSCALCTEMPX_H,1
+SYSMULT16COUNT		
+	decfsz	SYSDIVLOOP,1
+	goto	SYSMULT16STEP
+;prog.bas:37: PICK = K * 370
 	movf	SYSCALCTEMPX_H,W
 	movwf	PICK_H
 	movf	SYSCALCTEMPX,W
@@ -413,7 +431,62 @@ SysCondENDIF7_1
 	movwf	BEST_H
 	movf	BIGAT,W
 	movwf	WHERE
-	call	LARGESTOF 
+;LARGESTOF stands here, in place of its only call:
+;prog.bas:19: SUB LARGESTOF(VALUES() AS WORD, BEST AS WORD, WHERE)
+LARGESTOF		
+;prog.bas:20: BEST = 0
+	clrf	BEST_H
+	clrf	BEST
+;prog.bas:21: WHERE = 0
+	clrf	WHERE
+;prog.bas:22: FOR K = 0 TO 9
+	movlw	255
+	movwf	K
+SysForLoop8		
+	incf	K,F
+;prog.bas:23: IF VALUES(K) > BEST THEN
+	bcf	STATUS, C
+	rlf	K,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
+	movf	INDF,W
+	movwf	SYSARRAYWORD1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD1_H
+	subwf	BEST_H,W
+	btfss	STATUS, Z
+	goto	SysCondENDIF10_1
+	movf	SYSARRAYWORD1,W
+	subwf	BEST,W
+SysCondENDIF10_1		
+	btfsc	STATUS, C
+	goto	ENDIF10
+;prog.bas:24: BEST = VALUES(K)
+	bcf	STATUS, C
+	rlf	K,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
+	movf	INDF,W
+	movwf	SYSARRAYWORD1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	BEST
+	movf	SYSARRAYWORD1_H,W
+	movwf	BEST_H
+;prog.bas:25: WHERE = K
+	movf	K,W
+	movwf	WHERE
+;prog.bas:26: END IF
+ENDIF10		
+;prog.bas:27: NEXT
+	movlw	9
+	subwf	K,W
+	btfss	STATUS, C
+	goto	SysForLoop8
+;prog.bas:70: LARGESTOF TABLE(), BIGGEST, BIGAT
 	movf	WHERE,W
 	movwf	BIGAT
 	movf	BEST,W
@@ -426,7 +499,41 @@ SysCondENDIF7_1
 	bcf	SysVALUESHandler_H,0
 	movlw	1
 	movwf	AT
-	call	DOUBLEIT 
+;DOUBLEIT stands here, in place of its only call:
+;prog.bas:30: SUB DOUBLEIT(VALUES() AS WORD, AT)
+DOUBLEIT		
+;prog.bas:31: PICK = VALUES(AT)
+	bcf	STATUS, C
+	rlf	AT,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
+	movf	INDF,W
+	movwf	SYSARRAYWORD1
+	incf	FSR, F
+	movf	INDF,W
+	movwf	SYSARRAYWORD1_H
+	movf	SYSARRAYWORD1,W
+	movwf	PICK
+	movf	SYSARRAYWORD1_H,W
+	movwf	PICK_H
+;prog.bas:32: VALUES(AT) = PICK + PICK
+	movf	PICK,W
+	addwf	PICK,W
+	movwf	SYSARRAYWORD1
+	movf	PICK_H,W
+	btfsc	STATUS,C
+	incf	PICK_H,W
+	addwf	PICK_H,W
+	movwf	SYSARRAYWORD1_H
+	bcf	STATUS, C
+	rlf	AT,W
+	addwf	SysVALUESHandler,W
+	movwf	FSR
+	movf	SYSARRAYWORD1,W
+	movwf	INDF
+	incf	FSR, F
+	movf	SYSARRAYWORD1_H,W
+	movwf	INDF
 ;prog.bas:72: DOUBLED = TABLE(1)
 	movlw	221
 	movwf	FSR
@@ -492,127 +599,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:30: SUB DOUBLEIT(VALUES() AS WORD, AT)
-DOUBLEIT		
-;prog.bas:31: PICK = VALUES(AT)
-	bcf	STATUS, C
-	rlf	AT,W
-	addwf	SysVALUESHandler,W
-	movwf	FSR
-	movf	INDF,W
-	movwf	SYSARRAYWORD1
-	incf	FSR, F
-	movf	INDF,W
-	movwf	SYSARRAYWORD1_H
-	movf	SYSARRAYWORD1,W
-	movwf	PICK
-	movf	SYSARRAYWORD1_H,W
-	movwf	PICK_H
-;prog.bas:32: VALUES(AT) = PICK + PICK
-	movf	PICK,W
-	addwf	PICK,W
-	movwf	SYSARRAYWORD1
-	movf	PICK_H,W
-	btfsc	STATUS,C
-	incf	PICK_H,W
-	addwf	PICK_H,W
-	movwf	SYSARRAYWORD1_H
-	bcf	STATUS, C
-	rlf	AT,W
-	addwf	SysVALUESHandler,W
-	movwf	FSR
-	movf	SYSARRAYWORD1,W
-	movwf	INDF
-	incf	FSR, F
-	movf	SYSARRAYWORD1_H,W
-	movwf	INDF
-	return	
 		
-;********************************************************************************
 		
-;prog.bas:19: SUB LARGESTOF(VALUES() AS WORD, BEST AS WORD, WHERE)
-LARGESTOF		
-;prog.bas:20: BEST = 0
-	clrf	BEST_H
-	clrf	BEST
-;prog.bas:21: WHERE = 0
-	clrf	WHERE
-;prog.bas:22: FOR K = 0 TO 9
-	movlw	255
-	movwf	K
-SysForLoop8		
-	incf	K,F
-;prog.bas:23: IF VALUES(K) > BEST THEN
-	bcf	STATUS, C
-	rlf	K,W
-	addwf	SysVALUESHandler,W
-	movwf	FSR
-	movf	INDF,W
-	movwf	SYSARRAYWORD1
-	incf	FSR, F
-	movf	INDF,W
-	movwf	SYSARRAYWORD1_H
-	subwf	BEST_H,W
-	btfss	STATUS, Z
-	goto	SysCondENDIF10_1
-	movf	SYSARRAYWORD1,W
-	subwf	BEST,W
-SysCondENDIF10_1		
-	btfsc	STATUS, C
-	goto	ENDIF10
-;prog.bas:24: BEST = VALUES(K)
-	bcf	STATUS, C
-	rlf	K,W
-	addwf	SysVALUESHandler,W
-	movwf	FSR
-	movf	INDF,W
-	movwf	SYSARRAYWORD1
-	incf	FSR, F
-	movf	INDF,W
-	movwf	SYSARRAYWORD1_H
-	movf	SYSARRAYWORD1,W
-	movwf	BEST
-	movf	SYSARRAYWORD1_H,W
-	movwf	BEST_H
-;prog.bas:25: WHERE = K
-	movf	K,W
-	movwf	WHERE
-;prog.bas:26: END IF
-ENDIF10		
-;prog.bas:27: NEXT
-	movlw	9
-	subwf	K,W
-	btfss	STATUS, C
-	goto	SysForLoop8
-	return	
-		
-;********************************************************************************
-		
-;math.h:52: SUB SysMultSub16
-SYSMULTSUB16		
-	clrf	SYSCALCTEMPX
-	clrf	SYSCALCTEMPX_H
-	movlw	16
-	movwf	SYSDIVLOOP
-SYSMULT16STEP		
-	bcf	STATUS,0
-	rlf	SYSCALCTEMPX,1
-	rlf	SYSCALCTEMPX_H,1
-	rlf	SYSCALCTEMPB,1
-	rlf	SYSCALCTEMPB_H,1
-	btfss	STATUS,0
-	goto	SYSMULT16COUNT
-	movf	SYSCALCTEMPA,0
-	addwf	SYSCALCTEMPX,1
-	btfsc	STATUS,0
-	incf	SYSCALCTEMPX_H,1
-	movf	SYSCALCTEMPA_H,0
-	addwf	SYSCALCTEMPX_H,1
-SYSMULT16COUNT		
-	decfsz	SYSDIVLOOP,1
-	goto	SYSMULT16STEP
-	return	
-		
-;********************************************************************************
 
  END
