@@ -57,7 +57,7 @@ int EquAddress(const std::string& asmText, const std::string& name) {
 // The compiler gives an array no equ line: its address is the constant that the
 // statement writing it (the source line as the .asm quotes it, such as "VALUES(0) = 57")
 // puts into FSR last (loaded or added before the move to FSR), with the IRP bit set
-// before it; -1 when the code shows none.
+// before it, or the address it stores to directly; -1 when the code shows none.
 int ArrayAddressFromCode(const std::string& asmText, const std::string& statement) {
   std::istringstream lines(asmText);
   std::string line;
@@ -66,6 +66,8 @@ int ArrayAddressFromCode(const std::string& asmText, const std::string& statemen
   static const std::regex movlw(R"(^\s+(?:movlw|addlw)\s+(\d+)\s*$)");
   static const std::regex toFsr(R"(^\s+movwf\s+FSR\s*$)");
   static const std::regex bank(R"(^\s+(bsf|bcf)\s+STATUS,\s*IRP\s*$)");
+  // An element of a constant index may be stored to by its address.
+  static const std::regex direct(R"(^\s+(?:movwf|clrf)\s+(\d+)\s*$)");
   while (std::getline(lines, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.rfind(";", 0) == 0 && line.find(".bas:") != std::string::npos) {
@@ -78,6 +80,7 @@ int ArrayAddressFromCode(const std::string& asmText, const std::string& statemen
     if (std::regex_search(line, m, movlw)) pending = std::stoi(m[1].str());
     else if (std::regex_search(line, m, bank)) irp = m[1].str() == "bsf" ? 0x100 : 0;
     else if (std::regex_search(line, toFsr) && pending >= 0) address = irp + pending;
+    else if (std::regex_search(line, m, direct)) address = std::stoi(m[1].str());
   }
   return address;
 }

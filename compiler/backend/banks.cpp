@@ -179,6 +179,30 @@ class BankSelector {
     return rows;
   }
 
+  // When optimising, the RAM byte an instruction names by its address (an array element
+  // the indirect address pass reaches directly); -1 for any other operand. Numbers of
+  // registers, and those of the program's own instructions, are left as written.
+  int NumberedRamAddress(const Instruction& entry) const {
+    if (!s_.Optimise || !TakesFileRegister(entry.mnemonic)) return -1;
+    const std::string file = FileOperand(entry);
+    if (file.empty() || file.find_first_not_of("0123456789") != std::string::npos || file.size() > 4) return -1;
+    const int address = std::stoi(file);
+    if ((address & 0x7F) < 0x20) return -1;
+    for (const ChipRegister& r : s_.Chip.registers)
+      if (r.address == address) return -1;
+    return address;
+  }
+
+  // The row of a RAM byte named by its address, added the first time it is asked for.
+  size_t AddressRow(int address) {
+    auto found = addressRows_.find(address);
+    if (found != addressRows_.end()) return found->second;
+    const std::string name = IntText(address);
+    names_.push_back({name, BankBase(s_.Chip, address), IsCommonRam(s_.Chip, address), name});
+    addressRows_.emplace(address, names_.size() - 1);
+    return names_.size() - 1;
+  }
+
   int BankOfName(const std::string& name) const {
     const std::string upper = UCase(name);
     for (int32_t i = 0; i < statusName_; i++)
@@ -215,6 +239,8 @@ class BankSelector {
         AddRows(registerIndex_, word, registerRows);
         AddRows(variableIndex_, word, variableRows);
       });
+      const int address = NumberedRamAddress(entry);
+      if (address >= 0) variableRows.push_back(AddressRow(address));
       f.firstName = static_cast<uint32_t>(namePool_.size());
       for (size_t row : SortedUnique(registerRows)) {
         namePool_.push_back(Pooled(row));
@@ -548,6 +574,7 @@ class BankSelector {
   std::unordered_map<std::string, int> upperLabels_;  // first label of each upper-cased name
   NameIndex registerIndex_;
   NameIndex variableIndex_;
+  std::map<int, size_t> addressRows_;  // RAM bytes named by their address
   std::vector<int32_t> fromStart_, fromLines_;  // jumps and skips arriving at each entry
   std::vector<int16_t> in_, out_;
   std::vector<uint8_t> changes_;

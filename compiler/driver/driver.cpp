@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "compiler/backend/banks.h"
+#include "compiler/backend/fsrvalue.h"
 #include "compiler/backend/inlineonce.h"
 #include "compiler/backend/instructions.h"
 #include "compiler/backend/interruptcontext.h"
@@ -185,6 +186,7 @@ void CompileProgram(CompilerState& s) {
   // From here on the passes work on the instruction list.
   Run(s, BuildInstructionList);
   Run(s, InlineOnceCalledRoutinesOfProgram);
+  Run(s, TrackIndirectAddress);
   if (s.Verbose) s.console.Print("          Adding bank setting commands ...");
   Run(s, AddBankSelection);
   if (s.Verbose) s.console.EndLine();

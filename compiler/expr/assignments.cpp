@@ -348,6 +348,9 @@ int CompileBitAssignment(CompilerState& s, int L, const std::string& destination
   Register(s, reg);
   const std::string target = reg + "," + bit;
   s.FoundCount++;
+  // When optimising, a bit set to the NOT of itself flips with one exclusive or.
+  if (s.Optimise && UCase(expression) == "!" + UCase(destination))
+    return PutLines(s, L, {" movlw " + IntText(1 << number), " xorwf " + reg + ",F"});
   if (IsWholeConstant(expression))
     return PutLines(s, L, {(ConstantValue(expression) != 0 ? " bsf " : " bcf ") + target});
 
@@ -377,6 +380,19 @@ int CompileBitAssignment(CompilerState& s, int L, const std::string& destination
   }
   lines.insert(lines.end(), {" btfsc STATUS, Z", " bcf " + target, " btfss STATUS, Z", " bsf " + target});
   return PutLines(s, L, lines);
+}
+
+// When optimising, "V = X.n" into a byte variable V of RAM (not a register, whose clearing
+// a reader could see, and not X's own byte) is cleared and counted up when the bit is set.
+bool CompileByteFromBit(CompilerState& s, int L, const std::string& destination, const std::string& expression) {
+  std::string reg, bit;
+  if (!s.Optimise || FindRegister(s.Chip, destination) != nullptr || !SplitBitOperand(s, expression, reg, bit) ||
+      UCase(reg) == UCase(destination) || DestinationType(s, destination) != "BYTE")
+    return false;
+  Register(s, reg);
+  s.FoundCount++;
+  PutLines(s, L, {" clrf " + destination, " btfsc " + reg + "," + bit, " incf " + destination + ",F"});
+  return true;
 }
 
 // An assignment with an INTEGER or LONG destination or operand. A calculation that
@@ -418,6 +434,7 @@ int CompileAssignmentLine(CompilerState& s, int L) {
     std::vector<std::string> lines = ConstantLines(s, destination, expression, type, handled);
     return handled ? PutLines(s, L, lines) : L;
   }
+  if (CompileByteFromBit(s, L, destination, expression)) return L + 2;
   if (VariableType(s, destination) == "BYTE" &&
       (expression == destination + "+1" || expression == destination + "-1")) {
     s.ProgramLines[L] = (expression == destination + "+1" ? " incf " : " decf ") + destination + ",F";

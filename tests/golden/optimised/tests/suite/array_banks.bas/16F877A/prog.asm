@@ -116,23 +116,15 @@ SysForLoop3
 	movlw	1
 	bsf	STATUS,RP0
 	addwf	I,W
+	bcf	STATUS,RP0
 	movwf	INDF
 ;prog.bas:27: C(I) = C(I) - 1
-	movf	I,W
-	addlw	21
-	bcf	STATUS,RP0
-	movwf	FSR
 	bsf	STATUS, IRP
 	movf	INDF,W
 	bsf	STATUS,RP0
 	movwf	SysArrayTemp2
 	bcf	STATUS,RP0
 	bsf	STATUS, IRP
-	bsf	STATUS,RP0
-	movf	I,W
-	addlw	21
-	bcf	STATUS,RP0
-	movwf	FSR
 	movlw	1
 	bsf	STATUS,RP0
 	subwf	SysArrayTemp2,W
@@ -159,10 +151,9 @@ SysForLoop4
 	movf	INDF,W
 	bsf	STATUS,RP0
 	movwf	SysArrayTemp1
-	movf	I,W
-	addlw	21
+	movlw	242
 	bcf	STATUS,RP0
-	movwf	FSR
+	addwf	FSR,F
 	bsf	STATUS, IRP
 	movf	INDF,W
 	bsf	STATUS,RP0
@@ -202,10 +193,8 @@ SysForLoop5
 	movf	INDF,W
 	bsf	STATUS,RP0
 	movwf	SysArrayTemp1
-	movf	I,W
-	addlw	32
 	bcf	STATUS,RP0
-	movwf	FSR
+	decf	FSR,F
 	bcf	STATUS, IRP
 	movlw	2
 	addwf	INDF,W
@@ -243,10 +232,8 @@ SysForLoop6
 	movf	INDF,W
 	bsf	STATUS,RP0
 	movwf	SysArrayTemp1
-	movf	I,W
-	addlw	144
 	bcf	STATUS,RP0
-	movwf	FSR
+	incf	FSR,F
 	bsf	STATUS, IRP
 	movlw	1
 	addwf	INDF,W
@@ -328,10 +315,9 @@ SysForLoop6
 	movf	INDF,W
 	bsf	STATUS,RP0
 	movwf	SysArrayTemp1
-	movf	I,W
-	addlw	142
+	movlw	150
 	bcf	STATUS,RP0
-	movwf	FSR
+	addwf	FSR,F
 	bsf	STATUS, IRP
 	movf	INDF,W
 	bsf	STATUS,RP0

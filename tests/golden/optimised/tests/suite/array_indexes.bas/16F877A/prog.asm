@@ -117,21 +117,16 @@ SysForLoop1
 	movlw	7
 	movwf	INDF
 ;prog.bas:39: B(I + 1) = 8
-	movf	I,W
-	addlw	228
-	movwf	FSR
+	incf	FSR,F
 	movlw	8
 	movwf	INDF
 ;prog.bas:40: B(2 + I) = 9
-	movf	I,W
-	addlw	229
-	movwf	FSR
+	incf	FSR,F
 	movlw	9
 	movwf	INDF
 ;prog.bas:41: B(I - 2) = B(I) + B(I + 1)
-	movf	I,W
-	addlw	227
-	movwf	FSR
+	movlw	254
+	addwf	FSR,F
 	movf	INDF,W
 	movwf	SysArrayTemp2
 	movf	I,W
@@ -139,9 +134,8 @@ SysForLoop1
 	movwf	FSR
 	movf	INDF,W
 	movwf	SysArrayTemp3
-	movf	I,W
-	addlw	225
-	movwf	FSR
+	movlw	253
+	addwf	FSR,F
 	movf	SysArrayTemp3,W
 	addwf	SysArrayTemp2,W
 	movwf	INDF
@@ -170,9 +164,8 @@ SysForLoop1
 	movf	INDF,W
 	movwf	HELD
 ;prog.bas:46: B(11) = B(I - 3)
-	movf	I,W
-	addlw	224
-	movwf	FSR
+	movlw	251
+	addwf	FSR,F
 	movf	INDF,W
 	movwf	SysArrayTemp2
 	movlw	238
@@ -244,33 +237,27 @@ SysForLoop3
 	movf	INDF,W
 	movwf	R0
 ;prog.bas:49: R1 = B(1)
-	movlw	228
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	R1
 ;prog.bas:50: R2 = B(2)
-	movlw	229
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	R2
 ;prog.bas:51: R3 = B(3)
-	movlw	230
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	R3
 ;prog.bas:52: R4 = B(4)
-	movlw	231
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	R4
 ;prog.bas:53: R5 = B(5)
-	movlw	232
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	R5
 ;prog.bas:54: R6 = B(6)
-	movlw	233
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	R6
 ;prog.bas:55: R11 = B(11)
@@ -390,8 +377,7 @@ SYSMULT16COUNT
 	movf	SYSARRAYWORD1_H,W
 	movwf	W0_H
 ;prog.bas:63: WSUM = W(0) + W(I)
-	movlw	203
-	movwf	FSR
+	decf	FSR,F
 	movf	INDF,W
 	movwf	SYSARRAYWORD1
 	incf	FSR, F

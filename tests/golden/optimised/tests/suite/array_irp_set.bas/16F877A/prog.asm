@@ -40,15 +40,13 @@ SystemInitialise
 	movwf	INDF
 ;prog.bas:10: T(1) = 20
 	bcf	STATUS, IRP
-	movlw	237
-	movwf	FSR
+	incf	FSR,F
 	movlw	20
 	movwf	INDF
 	bsf	STATUS, IRP
 ;prog.bas:12: T(2) = 30
 	bcf	STATUS, IRP
-	movlw	238
-	movwf	FSR
+	incf	FSR,F
 	movlw	30
 	movwf	INDF
 	bsf	STATUS, IRP
@@ -70,9 +68,8 @@ SystemInitialise
 	movf	INDF,W
 	movwf	THIRD
 ;prog.bas:18: SUM = T(I - 1) + T(I) + T(2)
-	movf	I,W
-	addlw	235
-	movwf	FSR
+	movlw	254
+	addwf	FSR,F
 	bcf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1

@@ -53,28 +53,23 @@ SystemInitialise
 	movlw	12
 	movwf	INDF
 ;prog.bas:36: READINGS(2) = 30
-	movlw	234
-	movwf	FSR
+	incf	FSR,F
 	movlw	30
 	movwf	INDF
 ;prog.bas:37: READINGS(3) = 7
-	movlw	235
-	movwf	FSR
+	incf	FSR,F
 	movlw	7
 	movwf	INDF
 ;prog.bas:38: READINGS(4) = 45
-	movlw	236
-	movwf	FSR
+	incf	FSR,F
 	movlw	45
 	movwf	INDF
 ;prog.bas:39: READINGS(5) = 44
-	movlw	237
-	movwf	FSR
+	incf	FSR,F
 	movlw	44
 	movwf	INDF
 ;prog.bas:40: READINGS(6) = 3
-	movlw	238
-	movwf	FSR
+	incf	FSR,F
 	movlw	3
 	movwf	INDF
 ;prog.bas:41: LARGEST READINGS, BIGA, PLACEA
@@ -152,9 +147,8 @@ SysForLoop1
 	movwf	FSR
 	movf	INDF,W
 	movwf	SysArrayTemp1
-	movf	J,W
-	addlw	224
-	movwf	FSR
+	movlw	248
+	addwf	FSR,F
 	movf	SysArrayTemp1,W
 	addwf	TOTAL,W
 	movwf	SysTemp1

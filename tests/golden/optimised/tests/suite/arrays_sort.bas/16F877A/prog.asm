@@ -139,8 +139,7 @@ ENDIF3
 	movf	INDF,W
 	movwf	FIRST
 ;prog.bas:33: SECOND = VALUES(2)
-	movlw	231
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	SECOND
 ;prog.bas:34: LAST = VALUES(8)

@@ -58,9 +58,6 @@ SysForLoop1
 	movwf	INDF
 ;prog.bas:24: SECOND(I) = I + 83
 	bsf	STATUS, IRP
-	movf	I,W
-	addlw	179
-	movwf	FSR
 	movlw	83
 	addwf	I,W
 	movwf	INDF
@@ -115,9 +112,6 @@ SysForLoop3
 	bcf	STATUS, IRP
 	movf	INDF,W
 	movwf	SysArrayTemp1
-	movf	I,W
-	addlw	179
-	movwf	FSR
 	bsf	STATUS, IRP
 	movf	SysArrayTemp1,W
 	addwf	TOTAL,W
@@ -139,9 +133,8 @@ SysForLoop3
 	btfsc	STATUS, C
 	goto	ENDIF3
 ;prog.bas:36: TOTAL = TOTAL + THIRD(I)
-	movf	I,W
-	addlw	71
-	movwf	FSR
+	movlw	148
+	addwf	FSR,F
 	bsf	STATUS, IRP
 	movf	INDF,W
 	addwf	TOTAL,F

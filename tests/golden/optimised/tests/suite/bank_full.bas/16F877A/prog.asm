@@ -521,11 +521,6 @@ SysForLoop3
 	btfsc	STATUS, C
 	goto	ENDIF7
 ;prog.bas:80: IF SMALL(K) < 36 THEN COUNTED = COUNTED + 1
-	bsf	STATUS,RP0
-	movf	K,W
-	addlw	227
-	bcf	STATUS,RP0
-	movwf	FSR
 	movlw	36
 	subwf	INDF,W
 	btfss	STATUS, C

@@ -91,8 +91,7 @@ FILLBUF
 	movf	INDF,W
 	movwf	D1
 ;prog.bas:38: D2 = VALS(2)
-	movlw	205
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	D2
 ;prog.bas:39: SAY "Hi"
@@ -158,10 +157,8 @@ SysReadString2
 	btfss	STATUS, Z
 	goto	SysReadString2
 ;prog.bas:41: N0 = NAME(0)
-	movlw	210
-	movwf	FSR
-	movf	INDF,W
 	bsf	STATUS,RP0
+	movf	210,W
 	movwf	N0
 ;prog.bas:42: N1 = NAME(1)
 	movlw	211

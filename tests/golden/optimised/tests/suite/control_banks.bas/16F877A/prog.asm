@@ -310,10 +310,8 @@ ENDIF6
 ENDIF7		
 SysSelectEnd2		
 ;prog.bas:67: KINDS = KINDS + FILL(1) + 2
-	movlw	38
 	bcf	STATUS,RP0
-	movwf	FSR
-	movf	INDF,W
+	movf	38,W
 	addwf	KINDS,W
 	addlw	2
 	movwf	KINDS

@@ -54,8 +54,7 @@ SystemInitialise
 	movlw	7
 	movwf	INDF
 ;prog.bas:30: LIST(1) = 50
-	movlw	236
-	movwf	FSR
+	incf	FSR,F
 	movlw	50
 	movwf	INDF
 ;prog.bas:31: CALLS = 0

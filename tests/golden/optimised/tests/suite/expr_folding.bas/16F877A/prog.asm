@@ -183,14 +183,7 @@ SYSDIV8STEP
 	bcf	STATUS,RP0
 	movwf	PORTB
 ;prog.bas:45: PORTB.0 = NOT PORTB.0
-	clrf	SysTemp1
-	btfss	PORTB,0
-	incf	SysTemp1,F
-	movf	SysTemp1,W
-	btfsc	STATUS, Z
-	bcf	PORTB,0
-	btfss	STATUS, Z
-	bsf	PORTB,0
+	xorwf	PORTB,F
 ;prog.bas:46: PORTB.1 = NOT PORTB.0
 	clrf	SysTemp1
 	btfss	PORTB,0

@@ -195,12 +195,10 @@ SYSCOMPEQUAL
 	movwf	FSR
 	movf	INDF,W
 	movwf	SysArrayTemp1
-	movlw	233
-	movwf	FSR
+	decf	FSR,F
 	movf	INDF,W
 	movwf	SysArrayTemp2
-	movlw	232
-	movwf	FSR
+	decf	FSR,F
 	movf	SysArrayTemp1,W
 	iorwf	SysArrayTemp2,W
 	iorwf	INDF,W

@@ -199,8 +199,7 @@ ENDIF2
 	btfsc	STATUS, C
 	goto	ENDIF3
 ;prog.bas:28: IF NumberText(1) = 48 THEN BADDEC = BADDEC + 1
-	movlw	234
-	movwf	FSR
+	incf	FSR,F
 	movlw	48
 	subwf	INDF,W
 	btfsc	STATUS, Z
@@ -294,8 +293,6 @@ SYSHEXNEXTDIGIT
 	movf	SYSNUMBERLENGTH,W
 	movwf	INDF
 ;prog.bas:40: IF NumberText(0) <> 4 THEN BADHEX = BADHEX + 1
-	movlw	233
-	movwf	FSR
 	movlw	4
 	subwf	INDF,W
 	btfss	STATUS, Z

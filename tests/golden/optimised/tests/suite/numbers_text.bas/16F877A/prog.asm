@@ -80,8 +80,7 @@ SystemInitialise
 	movf	INDF,W
 	movwf	MAXLEN
 ;prog.bas:34: MAX1 = NumberText(1)
-	movlw	234
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	MAX1
 ;prog.bas:35: MAX5 = NumberText(5)
@@ -99,8 +98,7 @@ SystemInitialise
 	movf	INDF,W
 	movwf	ZEROLEN
 ;prog.bas:38: ZERO1 = NumberText(1)
-	movlw	234
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	ZERO1
 ;prog.bas:39: NumberToText 1005
@@ -120,13 +118,11 @@ SystemInitialise
 	movf	INDF,W
 	movwf	MID2
 ;prog.bas:42: MID3 = NumberText(3)
-	movlw	236
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	MID3
 ;prog.bas:43: MID4 = NumberText(4)
-	movlw	237
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	MID4
 ;prog.bas:44: BV = 200
@@ -143,8 +139,7 @@ SystemInitialise
 	movf	INDF,W
 	movwf	BYTELEN
 ;prog.bas:47: BYTE1 = NumberText(1)
-	movlw	234
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	BYTE1
 ;prog.bas:49: NumberToHex 0x1A2F, 4
@@ -161,23 +156,19 @@ SystemInitialise
 	movf	INDF,W
 	movwf	HEXLEN
 ;prog.bas:51: HEX1 = NumberText(1)
-	movlw	234
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	HEX1
 ;prog.bas:52: HEX2 = NumberText(2)
-	movlw	235
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	HEX2
 ;prog.bas:53: HEX3 = NumberText(3)
-	movlw	236
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	HEX3
 ;prog.bas:54: HEX4 = NumberText(4)
-	movlw	237
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	HEX4
 ;prog.bas:55: NumberToHex 0x1A2F, 2
@@ -194,13 +185,11 @@ SystemInitialise
 	movf	INDF,W
 	movwf	HEX2LEN
 ;prog.bas:57: HEX21 = NumberText(1)
-	movlw	234
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	HEX21
 ;prog.bas:58: HEX22 = NumberText(2)
-	movlw	235
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	HEX22
 ;prog.bas:59: NumberToHex 0x1A2F, 1
@@ -217,8 +206,7 @@ SystemInitialise
 	movf	INDF,W
 	movwf	HEX1LEN
 ;prog.bas:61: HEX11 = NumberText(1)
-	movlw	234
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	HEX11
 ;prog.bas:62: NumberToHex 0x0A2F, 9
@@ -235,8 +223,7 @@ SystemInitialise
 	movf	INDF,W
 	movwf	HEXWIDELEN
 ;prog.bas:64: HEXWIDE1 = NumberText(1)
-	movlw	234
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	HEXWIDE1
 BASPROGRAMEND		

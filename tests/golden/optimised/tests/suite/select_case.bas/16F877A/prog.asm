@@ -203,12 +203,10 @@ SysSelectEnd2
 	movwf	FSR
 	movlw	4
 	movwf	INDF
-	movlw	237
-	movwf	FSR
+	incf	FSR,F
 	movlw	9
 	movwf	INDF
-	movlw	238
-	movwf	FSR
+	incf	FSR,F
 	movlw	4
 	movwf	INDF
 ;prog.bas:61: WIDE = 0

@@ -214,8 +214,7 @@ SysReadString1
 	movf	INDF,W
 	movwf	LENGTH
 ;prog.bas:95: FIRST = MSG(1)
-	movlw	202
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	FIRST
 ;prog.bas:96: LAST = MSG(37)

@@ -150,9 +150,8 @@ SysForLoop2
 	movwf	FSR
 	movf	INDF,W
 	movwf	SysArrayTemp2
-	movf	I,W
-	addlw	209
-	movwf	FSR
+	movlw	10
+	addwf	FSR,F
 	movf	SysArrayTemp2,W
 	movwf	INDF
 ;prog.bas:39: NEXT

@@ -505,8 +505,7 @@ SysReadString2
 	movf	INDF,W
 	movwf	TLEN
 ;prog.bas:166: T1 = TEXT(1)
-	movlw	228
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	T1
 ;prog.bas:167: T5 = TEXT(5)

@@ -51,8 +51,7 @@ SysReadString1
 	movf	INDF,W
 	movwf	FIRSTLEN
 ;prog.bas:24: FIRSTCH = TEXT(1)
-	movlw	234
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	FIRSTCH
 ;prog.bas:28: CALLED

@@ -85,13 +85,11 @@ SystemInitialise
 	movf	INDF,W
 	movwf	N0
 ;prog.bas:22: N1 = NumberText(1)
-	movlw	228
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	N1
 ;prog.bas:23: N2 = NumberText(2)
-	movlw	229
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	N2
 ;prog.bas:24: N6 = NumberText(6)
@@ -114,8 +112,7 @@ SystemInitialise
 	movf	INDF,W
 	movwf	P0
 ;prog.bas:28: P1 = NumberText(1)
-	movlw	228
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	P1
 ;prog.bas:29: L = 0xFFFFFFFF
@@ -140,8 +137,7 @@ SystemInitialise
 	movf	INDF,W
 	movwf	M0
 ;prog.bas:32: M1 = NumberText(1)
-	movlw	228
-	movwf	FSR
+	incf	FSR,F
 	movf	INDF,W
 	movwf	M1
 ;prog.bas:33: M10 = NumberText(10)

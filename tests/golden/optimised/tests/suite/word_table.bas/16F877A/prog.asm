@@ -208,16 +208,14 @@ SysForLoop2
 	btfsc	STATUS,C
 	incf	SYSARRAYWORD2_H,W
 	movwf	SYSARRAYWORD1_H
-	movlw	225
-	movwf	FSR
+	decf	FSR,F
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
 	movf	SYSARRAYWORD1_H,W
 	movwf	INDF
 ;prog.bas:48: TABLE(3) = TABLE(3) - 1
-	movlw	225
-	movwf	FSR
+	decf	FSR,F
 	movf	INDF,W
 	movwf	SYSARRAYWORD2
 	incf	FSR, F
@@ -231,8 +229,7 @@ SysForLoop2
 	movlw	1
 	subwf	SYSARRAYWORD2_H,W
 	movwf	SYSARRAYWORD1_H
-	movlw	225
-	movwf	FSR
+	decf	FSR,F
 	movf	SYSARRAYWORD1,W
 	movwf	INDF
 	incf	FSR, F
