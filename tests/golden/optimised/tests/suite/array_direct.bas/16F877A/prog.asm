@@ -33,11 +33,8 @@ SYSARRAYWORD2_H	equ	49
 SYSARRAYWORD3	equ	50
 SYSARRAYWORD3_H	equ	51
 SYSCALCTEMPA	equ	52
-SYSCALCTEMPA_H	equ	53
 SYSCALCTEMPB	equ	54
-SYSCALCTEMPB_H	equ	55
 SYSCALCTEMPX	equ	56
-SYSCALCTEMPX_H	equ	57
 SysTemp1	equ	58
 SysTemp1_H	equ	59
 SysTemp2	equ	60
@@ -140,9 +137,7 @@ SysForLoop1
 	movwf	SysTemp1
 	movf	SysArrayTemp2,W
 	subwf	SysTemp1,W
-	movwf	SysTemp2
-	movf	SysArrayTemp3,W
-	addwf	SysTemp2,W
+	addwf	SysArrayTemp3,W
 	movwf	SysTemp3
 	movf	INDF,W
 	subwf	SysTemp3,W
@@ -216,12 +211,8 @@ SysDoLoop_E1
 	movf	INDF,W
 	incf	FSR,F
 	addwf	SUM,W
-	movwf	SysTemp1
-	movf	INDF,W
-	addwf	SysTemp1,W
-	movwf	SysTemp2
-	movlw	11
-	addwf	SysTemp2,W
+	addwf	INDF,W
+	addlw	11
 	movwf	SUM
 ;prog.bas:54: FOR I = 0 TO 43
 	movlw	255
@@ -252,9 +243,7 @@ SYSMULTLOOPSTEP
 	goto	SYSMULTLOOPSTEP
 ;prog.bas:55: BIG(I) = I * 3 + 24
 	movf	SYSCALCTEMPX,W
-	movwf	SysTemp1
-	movlw	24
-	addwf	SysTemp1,W
+	addlw	24
 	movwf	INDF
 ;prog.bas:56: NEXT
 	movlw	43
@@ -401,10 +390,6 @@ SYSMULTLOOPSTEP
 	incf	FSR, F
 	movf	INDF,W
 	movwf	SYSARRAYWORD1_H
-	movf	SYSARRAYWORD1,W
-	movwf	SysTemp1
-	movf	SYSARRAYWORD1_H,W
-	movwf	SysTemp1_H
 	movwf	SysTemp1
 	clrf	SysTemp1_H
 	movwf	WHIGH

@@ -30,7 +30,6 @@ SysCalcTempB	equ	46
 SysCalcTempX	equ	47
 SysTemp1	equ	48
 SysTemp2	equ	49
-SysTemp3	equ	50
 SysTemp4	equ	51
 UPDOWN	equ	52
 X	equ	53
@@ -85,9 +84,7 @@ SYSMULTLOOPSTEP
 	goto	SYSMULTLOOPSTEP
 ;prog.bas:21: A(I) = I * 10 + 1
 	movf	SysCalcTempX,W
-	movwf	SysTemp1
-	movlw	1
-	addwf	SysTemp1,W
+	addlw	1
 	movwf	INDF
 ;prog.bas:22: NEXT
 	movlw	9
@@ -115,9 +112,7 @@ SYSMULTLOOPSTEP
 	movwf	SysArrayTemp1
 	movf	X,W
 	subwf	SysArrayTemp1,W
-	movwf	SysTemp1
-	movf	INDF,W
-	addwf	SysTemp1,W
+	addwf	INDF,W
 	movwf	SysTemp2
 	movlw	8
 	subwf	SysTemp2,W
@@ -143,9 +138,7 @@ SYSMULTLOOPSTEP
 	movwf	SysTemp1
 	movf	Y,W
 	subwf	SysTemp1,W
-	movwf	SysTemp2
-	movlw	21
-	addwf	SysTemp2,W
+	addlw	21
 	movwf	OWN
 ;prog.bas:38: Z = A(I + 1)
 	incf	FSR,F
@@ -182,15 +175,11 @@ SysForLoop3
 	movwf	FSR
 	movf	Z?,W
 	subwf	SysArrayTemp1,W
-	movwf	SysTemp1
-	movf	INDF,W
-	addwf	SysTemp1,W
+	addwf	INDF,W
 	movwf	SysTemp2
 	movlw	100
 	subwf	SysTemp2,W
-	movwf	SysTemp3
-	movlw	9
-	addwf	SysTemp3,W
+	addlw	9
 	movwf	AFTERCALL
 ;prog.bas:41: SWAPS = 0
 	clrf	SWAPS
@@ -255,15 +244,11 @@ ENDIF3
 	decf	FSR,F
 	movf	SysArrayTemp2,W
 	addwf	SysArrayTemp1,W
-	movwf	SysTemp1
-	movf	SysArrayTemp3,W
-	addwf	SysTemp1,W
+	addwf	SysArrayTemp3,W
 	movwf	SysTemp2
 	movf	SysArrayTemp4,W
 	subwf	SysTemp2,W
-	movwf	SysTemp3
-	movf	SysArrayTemp5,W
-	addwf	SysTemp3,W
+	addwf	SysArrayTemp5,W
 	movwf	SysTemp4
 	movf	INDF,W
 	subwf	SysTemp4,W
@@ -287,15 +272,11 @@ ENDIF3
 	movlw	234
 	movwf	FSR
 	movf	INDF,W
-	movwf	SysArrayTemp2
-	movlw	1
-	addwf	SysArrayTemp2,W
+	addlw	1
 	movwf	INDF
 ;prog.bas:57: A(5) = A(5) + 1
 	movf	INDF,W
-	movwf	SysArrayTemp2
-	movlw	1
-	addwf	SysArrayTemp2,W
+	addlw	1
 	movwf	INDF
 ;prog.bas:58: IF A(5) <> 63 THEN BAD = BAD + 1
 	movlw	63

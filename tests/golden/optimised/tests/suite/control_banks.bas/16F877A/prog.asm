@@ -36,11 +36,13 @@ SysDivLoop	equ	174
 SysIFTemp	equ	175
 SYSSELECT2	equ	176
 SysTemp1	equ	177
+SysTemp1_H	equ	178
 SysTemp2	equ	179
 SysTemp2_H	equ	180
 SysTemp3	equ	181
 SysTemp3_H	equ	182
 SysTemp4	equ	183
+SysTemp4_H	equ	184
 TENS	equ	185
 TOTAL	equ	186
 TOTAL_H	equ	187
@@ -216,17 +218,21 @@ SysSelectEnd1
 	movwf	FSR
 	movf	I,W
 	bsf	STATUS,RP0
+	movwf	SysTemp1
+	clrf	SysTemp1_H
+	bcf	STATUS,C
+	rlf	SysTemp1,F
+	rlf	SysTemp1_H,F
+	bcf	STATUS,C
+	rlf	SysTemp1,F
+	rlf	SysTemp1_H,F
+	bcf	STATUS,C
+	rlf	SysTemp1,F
+	rlf	SysTemp1_H,F
+	movf	SysTemp1,W
 	movwf	SysTemp2
-	clrf	SysTemp2_H
-	bcf	STATUS,C
-	rlf	SysTemp2,F
-	rlf	SysTemp2_H,F
-	bcf	STATUS,C
-	rlf	SysTemp2,F
-	rlf	SysTemp2_H,F
-	bcf	STATUS,C
-	rlf	SysTemp2,F
-	rlf	SysTemp2_H,F
+	movf	SysTemp1_H,W
+	movwf	SysTemp2_H
 	bcf	STATUS,C
 	rrf	SysTemp2_H,F
 	rrf	SysTemp2,F
@@ -240,10 +246,14 @@ SysSelectEnd1
 	movwf	SysTemp3_H
 	movf	INDF,W
 	addwf	SysTemp3,W
-	movwf	TOTAL
+	movwf	SysTemp4
 	movf	SysTemp3_H,W
 	btfsc	STATUS,C
 	incf	SysTemp3_H,W
+	movwf	SysTemp4_H
+	movf	SysTemp4,W
+	movwf	TOTAL
+	movf	SysTemp4_H,W
 	movwf	TOTAL_H
 ;prog.bas:52: NEXT
 	movlw	40
@@ -313,7 +323,11 @@ SysSelectEnd2
 	bcf	STATUS,RP0
 	movf	38,W
 	addwf	KINDS,W
-	addlw	2
+	bsf	STATUS,RP0
+	movwf	SysTemp1
+	movlw	2
+	addwf	SysTemp1,W
+	bcf	STATUS,RP0
 	movwf	KINDS
 ;prog.bas:68: LOOP
 	goto	SysDoLoop_S1

@@ -159,11 +159,9 @@ SystemInitialise
 SysForLoop1		
 	incf	N,F
 ;prog.bas:43: BITIN = PAT_H.7
-	clrf	SysTemp1
+	clrf	BITIN
 	btfsc	PAT_H,7
-	incf	SysTemp1,F
-	movf	SysTemp1,W
-	movwf	BITIN
+	incf	BITIN,F
 ;prog.bas:44: LASTBIT = PAT_H.7
 	clrf	LASTBIT
 	btfsc	PAT_H,7
