@@ -8,6 +8,7 @@
 #include "compiler/chip/variables.h"
 #include "compiler/chip/indirect.h"
 #include "compiler/commands/arrays.h"
+#include "compiler/commands/interrupts.h"
 #include "compiler/driver/linestore.h"
 #include "compiler/driver/text.h"
 #include "compiler/expr/calculation.h"
@@ -384,9 +385,11 @@ int CompileBitAssignment(CompilerState& s, int L, const std::string& destination
 
 // When optimising, "V = X.n" into a byte variable V of RAM (not a register, whose clearing
 // a reader could see, and not X's own byte) is cleared and counted up when the bit is set.
+// Not in a program with an interrupt handler, which could read V between the two writes.
 bool CompileByteFromBit(CompilerState& s, int L, const std::string& destination, const std::string& expression) {
   std::string reg, bit;
-  if (!s.Optimise || FindRegister(s.Chip, destination) != nullptr || !SplitBitOperand(s, expression, reg, bit) ||
+  if (!s.Optimise || HandlesInterrupts(s) || FindRegister(s.Chip, destination) != nullptr ||
+      !SplitBitOperand(s, expression, reg, bit) ||
       UCase(reg) == UCase(destination) || DestinationType(s, destination) != "BYTE")
     return false;
   Register(s, reg);

@@ -159,9 +159,11 @@ SystemInitialise
 SysForLoop1		
 	incf	N,F
 ;prog.bas:43: BITIN = PAT_H.7
-	clrf	BITIN
+	clrf	SysTemp1
 	btfsc	PAT_H,7
-	incf	BITIN,F
+	incf	SysTemp1,F
+	movf	SysTemp1,W
+	movwf	BITIN
 ;prog.bas:44: LASTBIT = PAT_H.7
 	clrf	LASTBIT
 	btfsc	PAT_H,7
