@@ -38,6 +38,21 @@ TEST(Cli, MissingSourceWritesNothing) {
   EXPECT_EQ(listing.output, "");
 }
 
+// An assembler file given as the program would be its own output: it stays as it was.
+TEST(Cli, OutputNeverOverwritesTheProgram) {
+  TempDir dir;
+  const std::string program = " movlw 5\n";
+  dir.Write("hand.asm", program);
+  dir.Write("prog.bas", "#CHIP 16F84, 4\n");
+  for (const char* command : {"hand.asm", "prog.bas -o prog.bas", "prog.bas /O:./prog.bas"}) {
+    auto r = RunCommand(Kestrel(command), dir.path());
+    EXPECT_EQ(r.status, 1) << command << "\n" << r.output;
+    EXPECT_NE(r.output.find("would be written over the program itself"), std::string::npos) << r.output;
+  }
+  EXPECT_EQ(dir.Read("hand.asm"), program);
+  EXPECT_EQ(dir.Read("prog.bas"), "#CHIP 16F84, 4\n");
+}
+
 TEST(Cli, OutputBesideSourceInTypedCaseWithCrLf) {
   TempDir dir;
   dir.Write("demo/blink.bas", "#CHIP 16F84, 4\n");

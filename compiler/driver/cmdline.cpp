@@ -1,9 +1,12 @@
 #include "compiler/driver/cmdline.h"
 
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "compiler/driver/files.h"
 #include "compiler/driver/text.h"
+#include "compiler/driver/writer.h"
 
 namespace kestrel {
 
@@ -230,6 +233,13 @@ bool EndsBeforeCompiling(CompilerState& s, const Arguments& a, int& exitStatus) 
   return true;
 }
 
+// The assembler file named (or made from the program's name, as "prog.asm" compiled is)
+// is the program's own file: writing it would destroy the program.
+bool OutputIsTheProgram(const CompilerState& s) {
+  std::error_code error;
+  return std::filesystem::equivalent(ResolvePath(s.SourcePath), OutputFilePath(s), error) && !error;
+}
+
 }  // namespace
 
 bool ParseCommandLine(CompilerState& s, const std::vector<std::string>& args, int& exitStatus) {
@@ -266,6 +276,13 @@ bool ParseCommandLine(CompilerState& s, const std::vector<std::string>& args, in
   if (!FileExists(s.SourcePath)) {
     s.console.PrintLine();
     s.diagnostics.PrintLine("Cannot find " + s.SourceFile + "!");
+    exitStatus = 1;
+    return false;
+  }
+  if (OutputIsTheProgram(s)) {
+    s.console.PrintLine();
+    s.diagnostics.PrintLine("The output file " + s.OutputFile + " would be written over the program itself; name "
+                            "another with -o");
     exitStatus = 1;
     return false;
   }
