@@ -196,6 +196,9 @@ void CompileProgram(CompilerState& s) {
   Run(s, OptimiseVariableClears);
   VerboseStep(s, "Optimising instructions ...");
   Run(s, OptimisePeephole);
+  // Again: the peephole may have left a routine that now ends at its first return. The
+  // body runs as it did from the call, in the same banks, so the selections stand.
+  Run(s, InlineOnceCalledRoutinesOfProgram);
   Run(s, TrimInterruptContext);
   Run(s, InlineInterruptHandler);
   VerboseStep(s, "Adding page selection ...");

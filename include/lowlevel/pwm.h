@@ -231,23 +231,23 @@ end sub
 sub SysPWMDuty1(#NR PWMLevel)
 #ifdef HW_CCP1
   SysPWMScale
+  movwf CCP1CON
   DIR PWM1Pin OUT
   CCPR1L = PWMOnTime_H
-  CCP1CON = PWMMode
 #endif
 end sub
 
 sub SysPWMDuty2(#NR PWMLevel)
 #ifdef HW_CCP2
   SysPWMScale
+  movwf CCP2CON
   DIR PWM2Pin OUT
   CCPR2L = PWMOnTime_H
-  CCP2CON = PWMMode
 #endif
 end sub
 
 sub SysPWMScale
-  ' PWMOnTime:PWMOnTime_H = PWMLevel * (PR2 + 1), as PWMDuty's; PWMMode = 12 (PWM) with
+  ' PWMOnTime:PWMOnTime_H = PWMLevel * (PR2 + 1), as PWMDuty's; W = 12 (PWM mode) with
   ' the duty's two low bits (bits 7 and 6 of PWMOnTime) in bits 5 and 4. The product is
   ' PWMLevel * PR2 by shifts to the right: the level's bits leave PWMOnTime at the
   ' bottom while the product's come in at the top. PWMOnTime_H starts as the level,
@@ -271,6 +271,5 @@ SysPWMScaleStep:
   iorlw 32
   btfsc PWMOnTime,6
   iorlw 16
-  movwf PWMMode
 #endif
 end sub

@@ -15,11 +15,10 @@
 DELAYTEMP	equ	32
 LEVEL	equ	33
 PWMLEVEL	equ	34
-PWMMODE	equ	35
-PWMONTIME	equ	36
-PWMONTIME_H	equ	37
-PWMSTEPS	equ	38
-SysWaitTempMS	equ	39
+PWMONTIME	equ	35
+PWMONTIME_H	equ	36
+PWMSTEPS	equ	37
+SysWaitTempMS	equ	38
 
 ;********************************************************************************
 
@@ -142,17 +141,14 @@ SYSPWMSCALESTEP
 	iorlw	32
 	btfsc	PWMONTIME,6
 	iorlw	16
-	movwf	PWMMODE
-;pwm.h:234: DIR PWM1Pin OUT
+	movwf	CCP1CON
+;pwm.h:235: DIR PWM1Pin OUT
 	banksel	TRISB
 	bcf	TRISB,3
-;pwm.h:235: CCPR1L = PWMOnTime_H
+;pwm.h:236: CCPR1L = PWMOnTime_H
 	banksel	PWMONTIME_H
 	movf	PWMONTIME_H,W
 	movwf	CCPR1L
-;pwm.h:236: CCP1CON = PWMMode
-	movf	PWMMODE,W
-	movwf	CCP1CON
 	return	
 		
 ;********************************************************************************

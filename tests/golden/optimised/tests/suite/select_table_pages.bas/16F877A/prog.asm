@@ -116,7 +116,20 @@ SysSelectEnd1
 ;prog.bas:43: FAR = FAR * 3 + PICK(K)
 	movf	K,W
 	movwf	CODE?
-	call	FN_PICK
+;FN_PICK stands here, in place of its only call:
+;prog.bas:16: FUNCTION PICK(CODE)
+	bcf	PCLATH,3
+FN_PICK		
+;prog.bas:17: SELECT CASE CODE
+	movlw	20
+	subwf	CODE?, W
+	sublw	7
+	movlw	14
+	bsf	PCLATH,3
+	btfsc	STATUS, C
+	call	SysSelectTable3
+	movwf	PICK
+;prog.bas:43: FAR = FAR * 3 + PICK(K)
 	movf	FAR,W
 	movwf	SYSCALCTEMPA
 	movlw	3
@@ -2219,17 +2232,7 @@ BASPROGRAMEND
 ;Subroutines included in program
 ;********************************************************************************
 		
-;prog.bas:16: FUNCTION PICK(CODE)
-FN_PICK		
 ;prog.bas:17: SELECT CASE CODE
-	movlw	20
-	subwf	CODE?, W
-	sublw	7
-	movlw	14
-	btfsc	STATUS, C
-	call	SysSelectTable3
-	movwf	PICK
-	return	
 SysSelectTable3		
 	movlw	high SysSelectData3
 	movwf	PCLATH
