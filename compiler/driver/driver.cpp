@@ -14,6 +14,7 @@
 #include "compiler/backend/instructions.h"
 #include "compiler/backend/interruptcontext.h"
 #include "compiler/backend/pages.h"
+#include "compiler/backend/tailcalls.h"
 #include "compiler/backend/peephole.h"
 #include "compiler/chip/memorymap.h"
 #include "compiler/commands/interrupts.h"
@@ -199,6 +200,7 @@ void CompileProgram(CompilerState& s) {
   // Again: the peephole may have left a routine that now ends at its first return. The
   // body runs as it did from the call, in the same banks, so the selections stand.
   Run(s, InlineOnceCalledRoutinesOfProgram);
+  Run(s, ShortenRoutineEnds);
   Run(s, TrimInterruptContext);
   Run(s, InlineInterruptHandler);
   VerboseStep(s, "Adding page selection ...");

@@ -334,8 +334,7 @@ LCDCOMMAND
 ;lcd.h:96: LCDSendByte LCDByte
 	movf	LCDBYTE,W
 	movwf	LCDOUT
-	call	LCDSENDBYTE 
-	return	
+	goto	LCDSENDBYTE
 		
 ;********************************************************************************
 		
@@ -377,8 +376,7 @@ ENDIF3
 	movf	LCDADDRESS,W
 	iorwf	SysTemp1,W
 	movwf	LCDBYTE
-	call	LCDCOMMAND 
-	return	
+	goto	LCDCOMMAND
 		
 ;********************************************************************************
 		
@@ -510,8 +508,7 @@ NUMBERTOTEXT
 	movlw	212
 	movwf	SysLCDTEXTHandler
 	bcf	SysLCDTEXTHandler_H,0
-	call	LCDPRINT 
-	return	
+	goto	LCDPRINT
 		
 ;********************************************************************************
 		
@@ -581,8 +578,7 @@ ENDIF5
 ;digits.h:72: SysNumberPut SysNumberDigit
 	movf	SYSNUMBERDIGIT,W
 	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-	return	
+	goto	SYSNUMBERPUT
 		
 ;********************************************************************************
 		

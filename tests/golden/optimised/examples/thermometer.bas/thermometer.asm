@@ -452,7 +452,6 @@ SYSSERIALNEWLINE
 	call	SYSSERIALSENDW
 	movlw	10
 	goto	SYSSERIALSENDW
-	return	
 		
 ;********************************************************************************
 		
@@ -503,8 +502,7 @@ SYSSERIALRESTORE
 	return	
 	addlw	48
 ;serial.h:161: SysSerialSendW
-	call	SYSSERIALSENDW
-	return	
+	goto	SYSSERIALSENDW
 		
 ;********************************************************************************
 		

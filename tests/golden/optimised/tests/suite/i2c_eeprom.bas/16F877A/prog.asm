@@ -176,8 +176,7 @@ ENDIF1
 	bsf	SSPCON2,ACKEN
 ;i2c.h:135: I2CWait
 	banksel	STATUS
-	call	I2CWAIT
-	return	
+	goto	I2CWAIT
 		
 ;********************************************************************************
 		
@@ -244,8 +243,7 @@ ENDIF3
 	bsf	SSPCON2,SEN
 ;i2c.h:60: I2CWait
 	banksel	STATUS
-	call	I2CWAIT
-	return	
+	goto	I2CWAIT
 		
 ;********************************************************************************
 		
@@ -256,8 +254,7 @@ I2CSTOP
 	bsf	SSPCON2,PEN
 ;i2c.h:83: I2CWait
 	banksel	STATUS
-	call	I2CWAIT
-	return	
+	goto	I2CWAIT
 		
 ;********************************************************************************
 		

@@ -443,8 +443,7 @@ ENDIF10
 ;digits.h:72: SysNumberPut SysNumberDigit
 	movf	SYSNUMBERDIGIT,W
 	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-	return	
+	goto	SYSNUMBERPUT
 		
 ;********************************************************************************
 		

@@ -377,8 +377,7 @@ ENDIF3
 ;digits.h:72: SysNumberPut SysNumberDigit
 	movf	SYSNUMBERDIGIT,W
 	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-	return	
+	goto	SYSNUMBERPUT
 		
 ;********************************************************************************
 		

@@ -353,8 +353,7 @@ ENDIF4
 	movlw	212
 	movwf	SysSYSSERIALTEXTHandler
 	bcf	SysSYSSERIALTEXTHandler_H,0
-	call	SERIALPRINT 
-	return	
+	goto	SERIALPRINT
 		
 ;********************************************************************************
 		
@@ -392,7 +391,6 @@ SYSSERIALNEWLINE
 	call	SYSSERIALSENDW
 	movlw	10
 	goto	SYSSERIALSENDW
-	return	
 		
 ;********************************************************************************
 		
@@ -443,8 +441,7 @@ SYSSERIALRESTORE
 	return	
 	addlw	48
 ;serial.h:161: SysSerialSendW
-	call	SYSSERIALSENDW
-	return	
+	goto	SYSSERIALSENDW
 		
 ;********************************************************************************
 		

@@ -426,8 +426,7 @@ ENDIF6
 ;digits.h:72: SysNumberPut SysNumberDigit
 	movf	SYSNUMBERDIGIT,W
 	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-	return	
+	goto	SYSNUMBERPUT
 		
 ;********************************************************************************
 		

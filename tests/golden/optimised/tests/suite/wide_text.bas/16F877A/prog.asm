@@ -363,8 +363,7 @@ ENDIF2
 ;longmath.h:504: SysNumberPut SysLongDigit
 	movf	SYSLONGDIGIT,W
 	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-	return	
+	goto	SYSNUMBERPUT
 		
 ;********************************************************************************
 		
@@ -493,8 +492,7 @@ ENDIF3
 ;digits.h:72: SysNumberPut SysNumberDigit
 	movf	SYSNUMBERDIGIT,W
 	movwf	SYSNUMBERCHAR
-	call	SYSNUMBERPUT 
-	return	
+	goto	SYSNUMBERPUT
 		
 ;********************************************************************************
 		
