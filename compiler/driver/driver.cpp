@@ -116,6 +116,15 @@ void RunCommandPasses(CompilerState& s) {
   Run(s, DropUncalledRoutines);
 }
 
+// The peephole pass may leave a routine that now ends at its first return, so routines
+// are placed at their one call again. The body runs as it did from the call, in the same
+// banks, so the selections stand; the peephole pass then reads the joins once more.
+void PlaceRoutinesAgain(CompilerState& s) {
+  const size_t entries = s.Program.size();
+  InlineOnceCalledRoutinesOfProgram(s);
+  if (s.Program.size() != entries) OptimisePeephole(s);
+}
+
 }  // namespace
 
 void CompileProgram(CompilerState& s) {
@@ -197,9 +206,7 @@ void CompileProgram(CompilerState& s) {
   Run(s, OptimiseVariableClears);
   VerboseStep(s, "Optimising instructions ...");
   Run(s, OptimisePeephole);
-  // Again: the peephole may have left a routine that now ends at its first return. The
-  // body runs as it did from the call, in the same banks, so the selections stand.
-  Run(s, InlineOnceCalledRoutinesOfProgram);
+  Run(s, PlaceRoutinesAgain);
   Run(s, ShortenRoutineEnds);
   Run(s, TrimInterruptContext);
   Run(s, InlineInterruptHandler);
