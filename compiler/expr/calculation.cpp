@@ -516,6 +516,23 @@ void ShiftOnePlace(Calc& c, const std::vector<std::string>& bytes, bool toLeft) 
   }
 }
 
+// Shifted by count (3 to 7) places through the carry without clearing it first: the bits
+// that leave one end come in at the other, into the count end bits of the byte there,
+// which a mask then clears. Two words fewer than clearing the carry at each place, and
+// the mask goes altogether where the byte is not read again (a word halved into a byte).
+void RotateAndMask(Calc& c, const std::vector<std::string>& bytes, bool toLeft, long long count) {
+  for (long long k = 0; k < count; k++) {
+    if (toLeft) {
+      for (const std::string& b : bytes) Emit(c, " rlf " + b + ",F");
+    } else {
+      for (auto b = bytes.rbegin(); b != bytes.rend(); ++b) Emit(c, " rrf " + *b + ",F");
+    }
+  }
+  const int mask = toLeft ? (0xFF << count) & 0xFF : 0xFF >> count;
+  Emit(c, " movlw " + IntText(mask));
+  Emit(c, " andwf " + (toLeft ? bytes.front() : bytes.back()) + ",F");
+}
+
 // t (and t_H in 16 bits) shifted by the constant count, which is less than the width of
 // the calculation: a whole byte moves at once, four
 // places of a byte are a swap and a mask, the rest go one by one.
@@ -537,6 +554,7 @@ void ShiftByConstant(Calc& c, const std::string& t, bool toLeft, long long count
     Emit(c, " andwf " + bytes[0] + ",F");
     count -= 4;
   }
+  if (count >= 3 && c.s.Optimise && !IsEnhancedCore(c.s.Chip)) return RotateAndMask(c, bytes, toLeft, count);
   for (long long k = 0; k < count; k++) ShiftOnePlace(c, bytes, toLeft);
 }
 

@@ -279,18 +279,16 @@ SYSDIV16COUNT
 	movf	TENS,W
 	movwf	SysTemp2
 	clrf	SysTemp2_H
-	bcf	STATUS,C
 	rlf	SysTemp2,F
 	rlf	SysTemp2_H,F
-	bcf	STATUS,C
 	rlf	SysTemp2,F
 	rlf	SysTemp2_H,F
-	bcf	STATUS,C
 	rlf	SysTemp2,F
 	rlf	SysTemp2_H,F
-	bcf	STATUS,C
 	rlf	SysTemp2,F
 	rlf	SysTemp2_H,F
+	movlw	240
+	andwf	SysTemp2,F
 	movf	SysTemp2,W
 	addwf	SysTemp1,W
 	movwf	SysTemp3

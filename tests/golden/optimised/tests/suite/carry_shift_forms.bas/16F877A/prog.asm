@@ -300,12 +300,11 @@ SYSCOMPGT16DONE
 ;prog.bas:67: SHR3 = XB >> 3
 	movf	XB,W
 	movwf	SHR3
-	bcf	STATUS,C
 	rrf	SHR3,F
-	bcf	STATUS,C
 	rrf	SHR3,F
-	bcf	STATUS,C
 	rrf	SHR3,F
+	movlw	31
+	andwf	SHR3,F
 ;prog.bas:68: SHRN = XB >> N
 	movf	XB,W
 	movwf	SysTemp1
@@ -341,15 +340,14 @@ SysShiftTest2
 	movwf	WSHL3
 	movf	AW_H,W
 	movwf	WSHL3_H
-	bcf	STATUS,C
 	rlf	WSHL3,F
 	rlf	WSHL3_H,F
-	bcf	STATUS,C
 	rlf	WSHL3,F
 	rlf	WSHL3_H,F
-	bcf	STATUS,C
 	rlf	WSHL3,F
 	rlf	WSHL3_H,F
+	movlw	248
+	andwf	WSHL3,F
 ;prog.bas:71: WSHR2 = AW >> 2
 	movf	AW,W
 	movwf	WSHR2

@@ -220,15 +220,14 @@ SysSelectEnd1
 	bsf	STATUS,RP0
 	movwf	SysTemp1
 	clrf	SysTemp1_H
-	bcf	STATUS,C
 	rlf	SysTemp1,F
 	rlf	SysTemp1_H,F
-	bcf	STATUS,C
 	rlf	SysTemp1,F
 	rlf	SysTemp1_H,F
-	bcf	STATUS,C
 	rlf	SysTemp1,F
 	rlf	SysTemp1_H,F
+	movlw	248
+	andwf	SysTemp1,F
 	movf	SysTemp1,W
 	movwf	SysTemp2
 	movf	SysTemp1_H,W
@@ -409,18 +408,16 @@ ENDIF8
 	movwf	SHIFTED
 	movf	WORDSTEP_H,W
 	movwf	SHIFTED_H
-	bcf	STATUS,C
 	rlf	SHIFTED,F
 	rlf	SHIFTED_H,F
-	bcf	STATUS,C
 	rlf	SHIFTED,F
 	rlf	SHIFTED_H,F
-	bcf	STATUS,C
 	rlf	SHIFTED,F
 	rlf	SHIFTED_H,F
-	bcf	STATUS,C
 	rlf	SHIFTED,F
 	rlf	SHIFTED_H,F
+	movlw	240
+	andwf	SHIFTED,F
 ;prog.bas:77: EXIT FOR
 	goto	SysForExit2
 ;prog.bas:78: END IF

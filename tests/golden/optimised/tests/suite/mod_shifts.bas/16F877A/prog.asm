@@ -112,12 +112,11 @@ SystemInitialise
 ;prog.bas:39: S2 = X >> 3
 	movf	X,W
 	movwf	S2
-	bcf	STATUS,C
 	rrf	S2,F
-	bcf	STATUS,C
 	rrf	S2,F
-	bcf	STATUS,C
 	rrf	S2,F
+	movlw	31
+	andwf	S2,F
 ;prog.bas:40: S3 = 1 << 7
 	movlw	128
 	movwf	S3
@@ -210,15 +209,14 @@ SysShiftTest7
 	movwf	WS
 	movf	WA_H,W
 	movwf	WS_H
-	bcf	STATUS,C
 	rlf	WS,F
 	rlf	WS_H,F
-	bcf	STATUS,C
 	rlf	WS,F
 	rlf	WS_H,F
-	bcf	STATUS,C
 	rlf	WS,F
 	rlf	WS_H,F
+	movlw	248
+	andwf	WS,F
 ;prog.bas:54: WB = WA >> 9
 	movf	WA_H,W
 	movwf	WB
@@ -268,16 +266,12 @@ SysShiftTest9
 	movwf	WD
 	movf	WA_H,W
 	movwf	SysTemp1_H
-	bcf	STATUS,C
 	rrf	SysTemp1_H,F
 	rrf	WD,F
-	bcf	STATUS,C
 	rrf	SysTemp1_H,F
 	rrf	WD,F
-	bcf	STATUS,C
 	rrf	SysTemp1_H,F
 	rrf	WD,F
-	bcf	STATUS,C
 	rrf	SysTemp1_H,F
 	rrf	WD,F
 ;prog.bas:57: WE = WA >> 16

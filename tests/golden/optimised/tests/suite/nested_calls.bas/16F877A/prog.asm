@@ -67,12 +67,11 @@ SysForLoop1
 ;prog.bas:62: ACCUMULATE N * 8
 	movf	N,W
 	movwf	AVALUE
-	bcf	STATUS,C
 	rlf	AVALUE,F
-	bcf	STATUS,C
 	rlf	AVALUE,F
-	bcf	STATUS,C
 	rlf	AVALUE,F
+	movlw	248
+	andwf	AVALUE,F
 ;ACCUMULATE stands here, in place of its only call:
 ;prog.bas:37: SUB ACCUMULATE(AVALUE)
 ACCUMULATE		

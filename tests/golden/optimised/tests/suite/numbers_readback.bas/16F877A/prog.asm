@@ -323,18 +323,16 @@ ENDIF5
 	movwf	SysTemp1
 	movf	BACK_H,W
 	movwf	SysTemp1_H
-	bcf	STATUS,C
 	rlf	SysTemp1,F
 	rlf	SysTemp1_H,F
-	bcf	STATUS,C
 	rlf	SysTemp1,F
 	rlf	SysTemp1_H,F
-	bcf	STATUS,C
 	rlf	SysTemp1,F
 	rlf	SysTemp1_H,F
-	bcf	STATUS,C
 	rlf	SysTemp1,F
 	rlf	SysTemp1_H,F
+	movlw	240
+	andwf	SysTemp1,F
 	movf	DG,W
 	addwf	SysTemp1,W
 	movwf	BACK

@@ -72,12 +72,11 @@ SystemInitialise
 	movwf	X
 ;prog.bas:24: P8 = X * 8
 	movwf	P8
-	bcf	STATUS,C
 	rlf	P8,F
-	bcf	STATUS,C
 	rlf	P8,F
-	bcf	STATUS,C
 	rlf	P8,F
+	movlw	248
+	andwf	P8,F
 ;prog.bas:25: Q16 = X / 16
 	movf	X,W
 	movwf	Q16
@@ -92,6 +91,8 @@ SystemInitialise
 	movf	X,W
 	movwf	ONE
 ;prog.bas:28: ZERO = (X + 1) * 0
+	movlw	1
+	addwf	X,W
 	clrf	ZERO
 ;prog.bas:29: TOTAL = 1000
 	movlw	3
@@ -102,15 +103,14 @@ SystemInitialise
 	movwf	AVG
 	movf	TOTAL_H,W
 	movwf	AVG_H
-	bcf	STATUS,C
 	rrf	AVG_H,F
 	rrf	AVG,F
-	bcf	STATUS,C
 	rrf	AVG_H,F
 	rrf	AVG,F
-	bcf	STATUS,C
 	rrf	AVG_H,F
 	rrf	AVG,F
+	movlw	31
+	andwf	AVG_H,F
 ;prog.bas:31: WV = 50000
 	movlw	195
 	movwf	WV_H
@@ -120,32 +120,29 @@ SystemInitialise
 	movwf	WP
 	movf	WV_H,W
 	movwf	WP_H
-	bcf	STATUS,C
 	rlf	WP,F
 	rlf	WP_H,F
-	bcf	STATUS,C
 	rlf	WP,F
 	rlf	WP_H,F
-	bcf	STATUS,C
 	rlf	WP,F
 	rlf	WP_H,F
+	movlw	248
+	andwf	WP,F
 ;prog.bas:33: WQ = WV / 16
 	movf	WV,W
 	movwf	WQ
 	movf	WV_H,W
 	movwf	WQ_H
-	bcf	STATUS,C
 	rrf	WQ_H,F
 	rrf	WQ,F
-	bcf	STATUS,C
 	rrf	WQ_H,F
 	rrf	WQ,F
-	bcf	STATUS,C
 	rrf	WQ_H,F
 	rrf	WQ,F
-	bcf	STATUS,C
 	rrf	WQ_H,F
 	rrf	WQ,F
+	movlw	15
+	andwf	WQ_H,F
 ;prog.bas:34: WM = WV MOD 32
 	movf	WV,W
 	andlw	31
@@ -176,12 +173,11 @@ SysForLoop1
 ;prog.bas:45: P = K * 8
 	movf	K,W
 	movwf	P?
-	bcf	STATUS,C
 	rlf	P?,F
-	bcf	STATUS,C
 	rlf	P?,F
-	bcf	STATUS,C
 	rlf	P?,F
+	movlw	248
+	andwf	P?,F
 ;prog.bas:46: IF P <> S THEN BADBYTE = BADBYTE + 1
 	movf	S?,W
 	subwf	P?,W
@@ -190,12 +186,11 @@ SysForLoop1
 ;prog.bas:47: IF 8 * K <> S THEN BADBYTE = BADBYTE + 1
 	movf	K,W
 	movwf	SYSCALCTEMPA
-	bcf	STATUS,C
 	rlf	SYSCALCTEMPA,F
-	bcf	STATUS,C
 	rlf	SYSCALCTEMPA,F
-	bcf	STATUS,C
 	rlf	SYSCALCTEMPA,F
+	movlw	248
+	andwf	SYSCALCTEMPA,F
 	movf	S?,W
 	movwf	SYSCALCTEMPB
 	call	SYSCOMPNOTEQUAL
@@ -330,15 +325,14 @@ SysForLoop2
 	movwf	WP
 	movf	WV_H,W
 	movwf	WP_H
-	bcf	STATUS,C
 	rlf	WP,F
 	rlf	WP_H,F
-	bcf	STATUS,C
 	rlf	WP,F
 	rlf	WP_H,F
-	bcf	STATUS,C
 	rlf	WP,F
 	rlf	WP_H,F
+	movlw	248
+	andwf	WP,F
 ;prog.bas:78: IF WP <> WS THEN BADWORD = BADWORD + 1
 	movf	WS_H,W
 	subwf	WP_H,W
@@ -389,18 +383,16 @@ SysDoLoop_E5
 	movwf	WQ
 	movf	WV_H,W
 	movwf	WQ_H
-	bcf	STATUS,C
 	rrf	WQ_H,F
 	rrf	WQ,F
-	bcf	STATUS,C
 	rrf	WQ_H,F
 	rrf	WQ,F
-	bcf	STATUS,C
 	rrf	WQ_H,F
 	rrf	WQ,F
-	bcf	STATUS,C
 	rrf	WQ_H,F
 	rrf	WQ,F
+	movlw	15
+	andwf	WQ_H,F
 ;prog.bas:86: IF WQ <> WD THEN BADWORD = BADWORD + 1
 	movf	WD_H,W
 	subwf	WQ_H,W
@@ -510,32 +502,29 @@ SysDoLoop_E4
 	movwf	WP
 	movf	WV_H,W
 	movwf	WP_H
-	bcf	STATUS,C
 	rlf	WP,F
 	rlf	WP_H,F
-	bcf	STATUS,C
 	rlf	WP,F
 	rlf	WP_H,F
-	bcf	STATUS,C
 	rlf	WP,F
 	rlf	WP_H,F
+	movlw	248
+	andwf	WP,F
 ;prog.bas:99: WQ = WV / 16
 	movf	WV,W
 	movwf	WQ
 	movf	WV_H,W
 	movwf	WQ_H
-	bcf	STATUS,C
 	rrf	WQ_H,F
 	rrf	WQ,F
-	bcf	STATUS,C
 	rrf	WQ_H,F
 	rrf	WQ,F
-	bcf	STATUS,C
 	rrf	WQ_H,F
 	rrf	WQ,F
-	bcf	STATUS,C
 	rrf	WQ_H,F
 	rrf	WQ,F
+	movlw	15
+	andwf	WQ_H,F
 ;prog.bas:100: WM = WV MOD 32
 	movf	WV,W
 	andlw	31
