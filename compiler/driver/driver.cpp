@@ -15,6 +15,7 @@
 #include "compiler/backend/interruptcontext.h"
 #include "compiler/backend/pages.h"
 #include "compiler/backend/peephole.h"
+#include "compiler/backend/resetstate.h"
 #include "compiler/chip/memorymap.h"
 #include "compiler/commands/interrupts.h"
 #include "compiler/chip/otherchips.h"
@@ -186,6 +187,7 @@ void CompileProgram(CompilerState& s) {
   // From here on the passes work on the instruction list.
   Run(s, BuildInstructionList);
   Run(s, InlineOnceCalledRoutinesOfProgram);
+  Run(s, DropWritesOfResetState);
   Run(s, TrackIndirectAddress);
   if (s.Verbose) s.console.Print("          Adding bank setting commands ...");
   Run(s, AddBankSelection);
