@@ -16,6 +16,7 @@
 #include "compiler/backend/pages.h"
 #include "compiler/backend/tailcalls.h"
 #include "compiler/backend/peephole.h"
+#include "compiler/backend/resetstate.h"
 #include "compiler/chip/memorymap.h"
 #include "compiler/commands/interrupts.h"
 #include "compiler/chip/otherchips.h"
@@ -196,6 +197,7 @@ void CompileProgram(CompilerState& s) {
   // From here on the passes work on the instruction list.
   Run(s, BuildInstructionList);
   Run(s, InlineOnceCalledRoutinesOfProgram);
+  Run(s, DropWritesOfResetState);
   Run(s, TrackIndirectAddress);
   if (s.Verbose) s.console.Print("          Adding bank setting commands ...");
   Run(s, AddBankSelection);

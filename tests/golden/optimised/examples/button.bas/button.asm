@@ -29,9 +29,9 @@ SystemInitialise
 
 ;Start of the main program
 ;button.bas:5: DIR PORTA.0 IN
-	banksel	TRISA
-	bsf	TRISA,0
+;bsf TRISA,0 left out: every reset sets it so
 ;button.bas:6: DIR PORTB.0 OUT
+	banksel	TRISB
 	bcf	TRISB,0
 ;button.bas:7: DO
 SysDoLoop_S1		

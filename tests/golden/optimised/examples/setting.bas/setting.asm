@@ -48,7 +48,7 @@ SystemInitialise
 	bsf	STATUS,RP0
 	clrf	TRISB
 ;setting.bas:8: DIR PORTA.0 IN
-	bsf	TRISA,0
+;bsf TRISA,0 left out: every reset sets it so
 ;setting.bas:9: LEVEL = EEPROMRead(0)
 	bcf	STATUS,RP0
 	clrf	SYSEEPROMADDRESS

@@ -37,7 +37,7 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:46: DIR INPIN IN
-	bsf	TRISA,0
+;bsf TRISA,0 left out: every reset sets it so
 ;prog.bas:47: POT POTPIN, LEVEL
 	bcf	TRISA,1
 	bcf	STATUS,RP0

@@ -35,7 +35,7 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:13: DIR PORTA.0 IN
-	bsf	TRISA,0
+;bsf TRISA,0 left out: every reset sets it so
 ;prog.bas:14: DIR PORTA.1 OUT
 	bcf	TRISA,1
 ;prog.bas:15: WAIT 3 ms

@@ -30,11 +30,11 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:15: DIR PORTB.5 IN
-	bsf	STATUS,RP0
-	bsf	TRISB,5
+;bsf TRISB,5 left out: every reset sets it so
 ;prog.bas:16: DIR PORTB.6 IN
-	bsf	TRISB,6
+;bsf TRISB,6 left out: every reset sets it so
 ;prog.bas:17: DIR PORTB.4 OUT
+	bsf	STATUS,RP0
 	bcf	TRISB,4
 ;prog.bas:18: DIR PORTB.7 OUT
 	bcf	TRISB,7

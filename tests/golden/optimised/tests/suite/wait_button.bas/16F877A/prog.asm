@@ -30,9 +30,9 @@ SystemInitialise
 
 ;Start of the main program
 ;prog.bas:37: DIR BUTTON IN
-	bsf	STATUS,RP0
-	bsf	TRISB,0
+;bsf TRISB,0 left out: every reset sets it so
 ;prog.bas:38: DIR LED OUT
+	bsf	STATUS,RP0
 	bcf	TRISB,1
 ;prog.bas:39: SET LED OFF
 	bcf	STATUS,RP0

@@ -1,0 +1,171 @@
+;Program compiled by KESTREL, which is the best language for PICs, ever!
+;Please report any problems with this program to kestrel-bugs@kestrel-basic.org
+;KESTREL Version: 0.1 22/12/2026
+
+;********************************************************************************
+
+;Set up the assembler options (Chip type, clock source, other bits and pieces)
+ LIST p=16F877A, r=DEC
+#include <p16f877a.inc>
+ __CONFIG _HS_OSC & _WDT_OFF & _LVP_OFF
+
+;********************************************************************************
+
+;Set aside memory locations for variables
+AGAIN	equ	32
+FIRST	equ	33
+FIRSTSUB	equ	34
+HIGH5	equ	35
+I	equ	36
+INSIDE	equ	37
+LIT	equ	38
+LOWDIRS	equ	39
+SEEN	equ	40
+SysTemp1	equ	41
+
+;********************************************************************************
+
+;Reset vector: no interrupt is ever enabled, the initialisation starts here
+	ORG	0
+
+;********************************************************************************
+
+;Various initialisation routines, automatically called by KESTREL
+SystemInitialise
+
+;********************************************************************************
+
+;Start of the main program
+;prog.bas:31: DIR PINS.0 IN
+;bsf TRISB,0 left out: every reset sets it so
+;prog.bas:32: DIR PINS IN
+;movwf TRISB left out: every reset sets it so
+;prog.bas:33: FIRST = DIRS.0
+	clrf	FIRST
+	bsf	STATUS,RP0
+	btfss	TRISB,0
+	goto	SysBankSkip1
+	bcf	STATUS,RP0
+	incf	FIRST,F
+SysBankSkip1		
+;prog.bas:34: DIR PINS.1 OUT
+	bsf	STATUS,RP0
+	bcf	TRISB,1
+;prog.bas:35: DIR PINS.1 IN
+	bsf	TRISB,1
+;prog.bas:36: AGAIN = DIRS.1
+	bcf	STATUS,RP0
+	clrf	AGAIN
+	bsf	STATUS,RP0
+	btfss	TRISB,1
+	goto	SysBankSkip2
+	bcf	STATUS,RP0
+	incf	AGAIN,F
+SysBankSkip2		
+;prog.bas:37: SEEN = 0
+	bcf	STATUS,RP0
+	clrf	SEEN
+;prog.bas:38: LIT = 0
+	clrf	LIT
+;prog.bas:39: FOR I = 1 TO 3
+	clrf	I
+SysForLoop1		
+	incf	I,F
+;prog.bas:40: DIR PINS.2 IN
+	bsf	STATUS,RP0
+	bsf	TRISB,2
+;prog.bas:41: SEEN = SEEN + DIRS.2
+	bcf	STATUS,RP0
+	clrf	SysTemp1
+	bsf	STATUS,RP0
+	btfss	TRISB,2
+	goto	SysBankSkip3
+	bcf	STATUS,RP0
+	incf	SysTemp1,F
+SysBankSkip3		
+	bcf	STATUS,RP0
+	movf	SysTemp1,W
+	addwf	SEEN,F
+;prog.bas:42: DIR PINS.2 OUT
+	bsf	STATUS,RP0
+	bcf	TRISB,2
+;prog.bas:43: SET PINS.2 ON
+	bcf	STATUS,RP0
+	bsf	PORTB,2
+;prog.bas:44: LIT = LIT + PINS.2
+	clrf	SysTemp1
+	btfsc	PORTB,2
+	incf	SysTemp1,F
+	movf	SysTemp1,W
+	addwf	LIT,F
+;prog.bas:45: NEXT
+	movlw	3
+	subwf	I,W
+	btfss	STATUS, C
+	goto	SysForLoop1
+;prog.bas:46: DIR PINS.2 IN
+	bsf	STATUS,RP0
+	bsf	TRISB,2
+;prog.bas:47: MAKEINPUT
+	bcf	STATUS,RP0
+	call	MAKEINPUT
+;prog.bas:48: FIRSTSUB = DIRS.4
+	clrf	FIRSTSUB
+	bsf	STATUS,RP0
+	btfss	TRISB,4
+	goto	SysBankSkip4
+	bcf	STATUS,RP0
+	incf	FIRSTSUB,F
+SysBankSkip4		
+;prog.bas:49: DIR PINS.4 OUT
+	bsf	STATUS,RP0
+	bcf	TRISB,4
+;prog.bas:50: MAKEINPUT
+	bcf	STATUS,RP0
+	call	MAKEINPUT
+;prog.bas:51: INSIDE = DIRS.4
+	clrf	INSIDE
+	bsf	STATUS,RP0
+	btfss	TRISB,4
+	goto	SysBankSkip5
+	bcf	STATUS,RP0
+	incf	INSIDE,F
+SysBankSkip5		
+;prog.bas:52: DIR PINS.5 OUT
+	bsf	STATUS,RP0
+	bcf	TRISB,5
+;prog.bas:53: SET PINS.5 ON
+	bcf	STATUS,RP0
+	bsf	PORTB,5
+;prog.bas:54: HIGH5 = PINS.5
+	clrf	HIGH5
+	btfsc	PORTB,5
+	incf	HIGH5,F
+;prog.bas:55: LOWDIRS = DIRS AND 0x3F
+	movlw	63
+	movwf	SysTemp1
+	bsf	STATUS,RP0
+	movf	TRISB,W
+	bcf	STATUS,RP0
+	andwf	SysTemp1,W
+	movwf	LOWDIRS
+BASPROGRAMEND		
+	sleep	
+	goto	$
+		
+;********************************************************************************
+;Subroutines included in program
+;********************************************************************************
+		
+;prog.bas:57: SUB MAKEINPUT
+MAKEINPUT		
+;prog.bas:58: DIR PINS.4 IN
+	bsf	STATUS,RP0
+	bsf	TRISB,4
+;prog.bas:57: SUB MAKEINPUT
+	bcf	STATUS,RP0
+	return	
+		
+;********************************************************************************
+
+ END
