@@ -99,13 +99,14 @@ TEST(ResetState, TheIndexOfTheProgramMovesWithTheDroppedLoads) {
 }
 
 // The chip's own file decides the direction bits: the 16F877A's TRISE also holds
-// PSPMODE, so writing 255 to it is kept, while TRISC's 255 goes; /O0 keeps both.
+// PSPMODE, so DIR PORTE IN sets its direction bits alone, which is kept, while TRISC's
+// 255 goes; /O0 keeps both.
 TEST(ResetState, TheChipFileNamesTheDirectionBits) {
   const std::string source = "#chip 16F877A, 4\nDIR PORTC IN\nDIR PORTE IN\nDIR PORTB.0 IN\nX = PORTB\n";
   bench::TempDir dir;
   const std::string code = bench::Compile(dir, source).asmText;
   EXPECT_EQ(code.find("\tmovwf\tTRISC"), std::string::npos) << code;
-  EXPECT_NE(code.find("\tmovwf\tTRISE"), std::string::npos) << code;
+  EXPECT_NE(code.find("\tmovlw\t7\r\n\tiorwf\tTRISE,F"), std::string::npos) << code;
   EXPECT_EQ(code.find("\tbsf\tTRISB,0"), std::string::npos) << code;
   const std::string plain = bench::Compile(dir, source, "prog.bas", "/O0").asmText;
   EXPECT_NE(plain.find("TRISC"), std::string::npos);

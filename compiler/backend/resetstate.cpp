@@ -261,15 +261,10 @@ std::map<int, DirectionRegister> DirectionRegisters(const ChipModel& chip) {
   for (const ChipRegister& r : chip.registers) {
     const std::string name = UCase(r.name);
     if (!IsDirectionRegisterName(name) || r.address < 0) continue;
+    const DirectionBits bits = DirectionBitsOf(chip, name);
     DirectionRegister d;
-    bool otherBits = false, anyBit = false;
-    for (const RegisterBit& b : chip.bits) {
-      if (UCase(b.registerName) != name || b.position < 0 || b.position > 7) continue;
-      anyBit = true;
-      if (UCase(b.name) == name + std::to_string(b.position)) d.resetOnes |= 1 << b.position;
-      else otherBits = true;
-    }
-    d.wholeByte = anyBit && !otherBits;
+    d.resetOnes = bits.mask;
+    d.wholeByte = bits.mask != 0 && !bits.otherBits;
     if (d.resetOnes != 0) directions[r.address] = d;
   }
   return directions;

@@ -412,6 +412,17 @@ int BitPosition(const ChipModel& chip, const std::string& registerName, const st
   return -1;
 }
 
+DirectionBits DirectionBitsOf(const ChipModel& chip, const std::string& trisName) {
+  DirectionBits bits;
+  const std::string name = UCase(trisName);
+  for (const RegisterBit& b : chip.bits) {
+    if (!EqualsNoCase(b.registerName, name) || b.position < 0 || b.position > 7) continue;
+    if (EqualsNoCase(b.name, name + std::to_string(b.position))) bits.mask |= 1 << b.position;
+    else bits.otherBits = true;
+  }
+  return bits;
+}
+
 namespace {
 
 // An event and the bit names that enable and flag it on the chips that have it.

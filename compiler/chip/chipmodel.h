@@ -94,6 +94,15 @@ bool HasRegister(const ChipModel& chip, const std::string& name);
 // no such bit (any letter case).
 int BitPosition(const ChipModel& chip, const std::string& registerName, const std::string& bitName);
 
+// The bits of a TRIS register that the include file names as direction bits (TRISE0,
+// TRISE1 ...), and whether it names other bits of it too (the 16F877A's TRISE also holds
+// PSPMODE, IBF, OBF and IBOV). A register whose bits go unnamed has neither.
+struct DirectionBits {
+  int mask = 0;
+  bool otherBits = false;
+};
+DirectionBits DirectionBitsOf(const ChipModel& chip, const std::string& trisName);
+
 // An interrupt source of the chip: the event's name as programs write it, the register
 // and bit (as the include file spells them) that enable it and that flag it, and
 // whether it is a peripheral interrupt, which also needs PEIE (its enable bit lies

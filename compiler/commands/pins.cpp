@@ -126,8 +126,16 @@ void CompileDirPin(CompilerState& s, int L) {
   AddVariableName(s, tris);
   if (bit.empty() && !instruction.empty()) {
     // A port without a bit number (DIR PORTB OUT) sets the whole port: the bit form
-    // would leave an instruction without its bit.
-    s.ProgramLines[L] = instruction == " bsf " ? " movlw 255" : " movlw 0";
+    // would leave an instruction without its bit. Where the register holds other bits
+    // than the directions (PSPMODE in the 16F877A's TRISE), only the direction bits change.
+    const bool in = instruction == " bsf ";
+    const DirectionBits bits = DirectionBitsOf(s.Chip, tris);
+    if (bits.mask != 0 && bits.otherBits) {
+      s.ProgramLines[L] = " movlw " + IntText(in ? bits.mask : 0xFF & ~bits.mask);
+      InsertLine(s, (in ? " iorwf " : " andwf ") + tris + ",F", L + 1);
+      return;
+    }
+    s.ProgramLines[L] = in ? " movlw 255" : " movlw 0";
     InsertLine(s, " movwf " + tris, L + 1);
     return;
   }
