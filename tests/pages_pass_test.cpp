@@ -100,6 +100,24 @@ TEST(PageSelectionPass, RoutineSetsItsOwnPageBackBeforeReturning) {
                                                "bsf PCLATH,4", "return"}));
 }
 
+// Laid out as written, SUB1 ends with its call into page 1 and its return on page 0's
+// last word: selecting page 0 there would push the return into page 1. Page 1 is set
+// again instead, so that the return and PCLATH agree; SUB1, now across the boundary,
+// starts on page 1 in the next layout, and every caller sets its page back.
+TEST(PageSelectionPass, ReturnOnAPagesLastWordAfterACallIntoTheNextPage) {
+  CompilerState s;
+  FourPages(s);
+  Program(s, Join({{" ORG 0", "MAIN", " call SUB1", " goto MAIN", " call SUB2", "BASPROGRAMEND", " goto $", "SUB1"},
+                   Nops(2039), {" call SUB3", " return", "SUB2"}, Nops(10), {" return", "SUB3", " return"}}));
+  AddPageSelection(s);
+  EXPECT_EQ(Code(s), (std::vector<std::string>{"org 0", "MAIN", "bsf PCLATH,3", "call SUB1", "bcf PCLATH,3",
+                                               "goto MAIN", "bsf PCLATH,4", "call SUB2", "bcf PCLATH,4",
+                                               "BASPROGRAMEND", "goto $", "org 2048", "SUB1", "bcf PCLATH,3",
+                                               "bsf PCLATH,4", "call SUB3", "bsf PCLATH,3", "bcf PCLATH,4", "return",
+                                               "org 4096", "SUB2", "return", "SUB3", "return"}));
+  EXPECT_EQ(s.ErrorCount, 0);
+}
+
 TEST(PageSelectionPass, InterruptEntryStartsWithThePageUnknown) {
   CompilerState s;
   FourPages(s);

@@ -7,7 +7,8 @@
 //   boundary, where the program counter moves on but PCLATH does not);
 // - before a return PCLATH names the return's own page, so a routine that lies in one
 //   page and only jumps within itself gives back its page; after a call to it PCLATH is
-//   known, and no restoring is needed until the next jump to another page;
+//   known, and no restoring is needed until the next jump to another page (a return on
+//   a page's last word that the selection pushes into the next page selects that one);
 // - the interrupt entry starts with the page unknown (the handler's own entry code sets
 //   PCLATH); a computed jump (a write to PCL, or brw) goes into a table that needs no selection.
 // Inserted lines move labels, so the pass lays the program out, selects, and repeats
@@ -213,13 +214,7 @@ class PageSelector {
       page_ = kUnknownPage;
       return;
     }
-    if (fallsThrough_ && !inTable_) {
-      // The selection may itself reach into the next page: then it selects that one.
-      int target = PageOf(address_);
-      const int words = std::max(SelectionWords(page_, target), leastWords_[site_]);
-      target = PageOf(address_ + words);
-      if (page_ != target || words > 0) Select(page_, target, e.origin, words);
-    }
+    if (fallsThrough_ && !inTable_) SelectPageOfNext(e.origin);
     placed_.emplace(e.label, PageOf(address_));
     if (!inTable_) page_ = PageOf(address_);
     Append(e, false);
@@ -246,9 +241,7 @@ class PageSelector {
       return;
     }
     if (IsRelativeJump(e) || e.mnemonic == "return" || e.mnemonic == "retlw") {
-      const int own = PageOf(address_ + SelectionWords(page_, PageOf(address_)));
-      if (page_ != own || leastWords_[site_] > 0) Select(page_, own, e.origin);
-      page_ = own;
+      page_ = SelectPageOfNext(e.origin);
       Append(e, false);
       return;
     }
@@ -259,6 +252,18 @@ class PageSelector {
     if (skipped) page_ = Merge(before, page_);
     Append(e, false);
     if (IsComputedJump(e)) inTable_ = true;
+  }
+
+  // Selects the page that the instruction about to be appended lands on, and returns it.
+  // The selection may itself push that instruction into the next page: then it selects
+  // that one, setting a bit again where none differs, so that the instruction and
+  // PCLATH agree (a return at a page's last word after a call into the next page).
+  int SelectPageOfNext(LineOrigin origin) {
+    int target = PageOf(address_);
+    const int words = std::max(SelectionWords(page_, target), leastWords_[site_]);
+    target = PageOf(address_ + words);
+    if (page_ != target || words > 0) Select(page_, target, origin, words);
+    return target;
   }
 
   int AfterPclathWrite(const Instruction& e, int page) const {
