@@ -87,10 +87,16 @@ TEST(TableCarry, AtTheEdgeOfABlock) {
   EXPECT_EQ(Dropped(program).code, expected);
 }
 
-TEST(TableCarry, SelectTablesToo) {
+TEST(TableCarry, SelectTablesAndBankSelectionsToo) {
   // Nine words up to the entries, seven once the carry has gone: 10 entries from 0xF6.
   EXPECT_EQ(Dropped(Nops(239) + SelectTable(1, 10)).dropped, 1);
   EXPECT_EQ(Dropped(Nops(240) + SelectTable(1, 10)).dropped, 0);
+  // The index in bank 1: its selection before the add, bank 0 again after it.
+  std::string banked = StringTable(1, 16);
+  banked.replace(banked.find(" addwf"), 0, " bsf STATUS, RP0\n");
+  banked.replace(banked.find(" btfsc"), 0, " bcf STATUS, RP0\n");
+  EXPECT_EQ(Dropped(Nops(233) + banked).dropped, 1);
+  EXPECT_EQ(Dropped(Nops(234) + banked).dropped, 0);
 }
 
 TEST(TableCarry, EachTableWhereTheDropsBeforeItLeaveIt) {

@@ -94,29 +94,35 @@ struct Table {
   int entries = 0;  // the retlw lines
 };
 
+// The entry before k, bank selections passed over: they leave W and C as they are.
+size_t PreviousWork(const InstructionList& list, size_t k) {
+  size_t i = PreviousEntry(list, k);
+  while (i != kNone && SelectsBank(list[i])) i = PreviousEntry(list, i);
+  return i;
+}
+
 // Whether the jump's lead-in stands before entry `from`: PCLATH set to the table's high
 // byte, then W to its low byte plus the index, C the carry of that add (bank selections
-// between the add and the skip).
+// anywhere between).
 bool LeadInBefore(const InstructionList& list, size_t from, const std::string& label) {
-  size_t k = PreviousEntry(list, from);
-  while (k != kNone && SelectsBank(list[k])) k = PreviousEntry(list, k);
-  if (k == kNone) return false;
-  size_t before = PreviousEntry(list, k);
+  const size_t add = PreviousWork(list, from);
+  if (add == kNone) return false;
+  size_t before = PreviousWork(list, add);
   if (before == kNone) return false;
-  if (IsInstruction(list[k], "addwf") && SecondOperand(list[k]) == "W") {
+  if (IsInstruction(list[add], "addwf") && SecondOperand(list[add]) == "W") {
     // movlw low T / addwf X, W
     if (!IsLiteralOf(list[before], "movlw", "LOW", label)) return false;
-  } else if (IsLiteralOf(list[k], "addlw", "LOW", label)) {
+  } else if (IsLiteralOf(list[add], "addlw", "LOW", label)) {
     // movlw k / subwf X, W / addlw low T
     if (!IsInstruction(list[before], "subwf") || SecondOperand(list[before]) != "W") return false;
-    before = PreviousEntry(list, before);
+    before = PreviousWork(list, before);
     if (before == kNone || !IsInstruction(list[before], "movlw")) return false;
   } else {
     return false;
   }
-  const size_t pclath = PreviousEntry(list, before);
+  const size_t pclath = PreviousWork(list, before);
   if (pclath == kNone || !IsInstruction(list[pclath], "movwf") || FileOperand(list[pclath]) != "PCLATH") return false;
-  const size_t high = PreviousEntry(list, pclath);
+  const size_t high = PreviousWork(list, pclath);
   return high != kNone && IsLiteralOf(list[high], "movlw", "HIGH", label);
 }
 
