@@ -17,6 +17,7 @@
 #include "compiler/backend/tailcalls.h"
 #include "compiler/backend/peephole.h"
 #include "compiler/backend/resetstate.h"
+#include "compiler/backend/tablecarry.h"
 #include "compiler/chip/memorymap.h"
 #include "compiler/commands/interrupts.h"
 #include "compiler/chip/otherchips.h"
@@ -214,6 +215,8 @@ void CompileProgram(CompilerState& s) {
   Run(s, InlineInterruptHandler);
   VerboseStep(s, "Adding page selection ...");
   Run(s, AddPageSelection);
+  // Last to move code: table addresses are final only now.
+  Run(s, DropTableCarriesOfProgram);
   Run(s, CheckProgramSize);
 
   VerboseHeading(s, "Writing output to " + s.OutputFile + " ...");

@@ -270,8 +270,6 @@ StringLookup1
 	movwf	PCLATH
 	movlw	low SysStringTable1
 	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysStringTable1		
 	retlw	6
@@ -288,8 +286,6 @@ StringLookup2
 	movwf	PCLATH
 	movlw	low SysStringTable2
 	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysStringTable2		
 	retlw	8

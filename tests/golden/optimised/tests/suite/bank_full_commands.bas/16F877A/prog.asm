@@ -297,8 +297,6 @@ StringLookup1
 	bsf	STATUS,RP0
 	addwf	StringPointer, W
 	bcf	STATUS,RP0
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysStringTable1		
 	retlw	2
@@ -313,8 +311,6 @@ StringLookup2
 	bsf	STATUS,RP0
 	addwf	StringPointer, W
 	bcf	STATUS,RP0
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysStringTable2		
 	retlw	3

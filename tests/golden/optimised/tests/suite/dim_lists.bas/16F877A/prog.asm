@@ -145,8 +145,6 @@ StringLookup1
 	movwf	PCLATH
 	movlw	low SysStringTable1
 	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysStringTable1		
 	retlw	2
@@ -159,8 +157,6 @@ StringLookup2
 	movwf	PCLATH
 	movlw	low SysStringTable2
 	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysStringTable2		
 	retlw	3

@@ -63,8 +63,6 @@ SysSelectTable1
 	movlw	3
 	subwf	K, W
 	addlw	low SysSelectData1
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysSelectData1		
 	retlw	12
@@ -119,8 +117,6 @@ SysSelectTable2
 	movlw	17
 	subwf	SYSSELECT2, W
 	addlw	low SysSelectData2
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysSelectData2		
 	retlw	5
@@ -142,8 +138,6 @@ SysSelectTable3
 	movlw	16
 	subwf	K, W
 	addlw	low SysSelectData3
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysSelectData3		
 	retlw	4

@@ -199,8 +199,6 @@ SysSelectTable1
 	subwf	K, W
 	addlw	low SysSelectData1
 	bcf	STATUS,RP0
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysSelectData1		
 	retlw	1
@@ -261,8 +259,6 @@ SysSelectTable2
 	subwf	K, W
 	addlw	low SysSelectData2
 	bcf	STATUS,RP0
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysSelectData2		
 	retlw	10
@@ -324,8 +320,6 @@ SysSelectTable3
 	subwf	ZKEY, W
 	addlw	low SysSelectData3
 	bcf	STATUS,RP0
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysSelectData3		
 	retlw	8
@@ -396,8 +390,6 @@ SysSelectTable4
 	subwf	SYSSELECT4, W
 	addlw	low SysSelectData4
 	bcf	STATUS,RP0
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysSelectData4		
 	retlw	129
@@ -462,8 +454,6 @@ SysSelectTable5
 	subwf	SYSSELECT5, W
 	addlw	low SysSelectData5
 	bcf	STATUS,RP0
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysSelectData5		
 	retlw	1
@@ -538,8 +528,6 @@ SysSelectTable7
 	bsf	STATUS,RP0
 	addwf	SYSSELECT7, W
 	bcf	STATUS,RP0
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysSelectData7		
 	retlw	1
@@ -602,8 +590,6 @@ SysSelectTable8
 	subwf	K, W
 	addlw	low SysSelectData8
 	bcf	STATUS,RP0
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysSelectData8		
 	retlw	6
@@ -971,8 +957,6 @@ SysSelectTable11
 	bsf	STATUS,RP0
 	addwf	SYSSELECT11, W
 	bcf	STATUS,RP0
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysSelectData11		
 	retlw	1
@@ -1396,8 +1380,6 @@ SysSelectTable13
 	bsf	STATUS,RP0
 	addwf	NUMBER, W
 	bcf	STATUS,RP0
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysSelectData13		
 	retlw	63
@@ -1482,8 +1464,6 @@ SysSelectTable14
 	subwf	TICKS, W
 	addlw	low SysSelectData14
 	bcf	STATUS,RP0
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysSelectData14		
 	retlw	5

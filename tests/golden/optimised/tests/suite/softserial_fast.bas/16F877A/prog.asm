@@ -186,8 +186,6 @@ StringLookup1
 	movwf	PCLATH
 	movlw	low SysStringTable1
 	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysStringTable1		
 	retlw	3

@@ -181,8 +181,6 @@ StringLookup1
 	movwf	PCLATH
 	movlw	low SysStringTable1
 	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysStringTable1		
 	retlw	8
@@ -201,8 +199,6 @@ StringLookup2
 	movwf	PCLATH
 	movlw	low SysStringTable2
 	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysStringTable2		
 	retlw	4

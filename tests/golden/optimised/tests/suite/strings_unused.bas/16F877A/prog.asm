@@ -111,8 +111,6 @@ StringLookup2
 	movwf	PCLATH
 	movlw	low SysStringTable2
 	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysStringTable2		
 	retlw	4
@@ -127,8 +125,6 @@ StringLookup3
 	movwf	PCLATH
 	movlw	low SysStringTable3
 	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysStringTable3		
 	retlw	2
@@ -141,8 +137,6 @@ StringLookup5
 	movwf	PCLATH
 	movlw	low SysStringTable5
 	addwf	StringPointer, W
-	btfsc	STATUS, C
-	incf	PCLATH, F
 	movwf	PCL
 SysStringTable5		
 	retlw	3
