@@ -6,6 +6,7 @@
 #include <iterator>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "compiler/driver/text.h"
@@ -157,8 +158,8 @@ const InstructionForm* FindForm(const std::string& mnemonic) {
       {"asrf", K::File, true, false},       {"brw", K::None, true, false},        {"callw", K::None, true, false},
       {"reset", K::None, true, false},      {"bra", K::Jump, true, false},        {"moviw", K::Indirect, true, false},
       {"movwi", K::Indirect, true, false},  {"addfsr", K::Indirect, true, false}};
-  static const std::map<std::string, const InstructionForm*> kByMnemonic = [] {
-    std::map<std::string, const InstructionForm*> table;
+  static const std::unordered_map<std::string_view, const InstructionForm*> kByMnemonic = [] {
+    std::unordered_map<std::string_view, const InstructionForm*> table;
     for (const InstructionForm& form : kForms) table[form.mnemonic] = &form;
     return table;
   }();
@@ -184,7 +185,7 @@ bool TakesFileRegister(const std::string& mnemonic) {
 
 bool TakesW(const Instruction& entry) {
   if (entry.kind != EntryKind::Instruction) return false;
-  static const std::set<std::string> kReaders = {"movwf", "addwf", "andwf", "iorwf", "xorwf", "subwf", "addlw",
+  static const std::unordered_set<std::string_view> kReaders = {"movwf", "addwf", "andwf", "iorwf", "xorwf", "subwf", "addlw",
                                                  "andlw", "iorlw", "xorlw", "sublw", "addwfc", "subwfb", "movwi",
                                                  "tris", "option"};
   return kReaders.count(entry.mnemonic) > 0;
@@ -224,6 +225,11 @@ std::string FileOperand(const Instruction& entry) {
   return InCapitals(TrimmedView(operands.substr(0, operands.find(','))));
 }
 
+bool FileOperandIs(const Instruction& entry, std::string_view upper) {
+  const std::string_view operands = entry.operands;
+  return IsInCapitals(TrimmedView(operands.substr(0, operands.find(','))), upper);
+}
+
 std::string SecondOperand(const Instruction& entry) {
   const std::string_view operands = entry.operands;
   const size_t comma = operands.find(',');
@@ -233,6 +239,10 @@ std::string SecondOperand(const Instruction& entry) {
 std::string WrittenRegister(const Instruction& entry) {
   if (entry.kind != EntryKind::Instruction || !WritesFileRegister(entry)) return "";
   return FileOperand(entry);
+}
+
+bool WritesRegister(const Instruction& entry, std::string_view upper) {
+  return entry.kind == EntryKind::Instruction && WritesFileRegister(entry) && FileOperandIs(entry, upper);
 }
 
 bool EndsFlow(const Instruction& entry) {

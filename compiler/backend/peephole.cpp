@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "compiler/backend/bankbits.h"
 #include "compiler/backend/liveness.h"
@@ -40,7 +42,7 @@ bool IsBitInstruction(const std::string& m) { return m == "bcf" || m == "bsf" ||
 bool WritesPcl(const Instruction& e) { return e.kind == EntryKind::Instruction && WrittenRegister(e) == "PCL"; }
 
 // The names an entry's operands hold, in capitals ("SysTemp1,F" gives SYSTEMP1 and F).
-void AddOperandNames(const Instruction& e, std::set<std::string>& names) {
+void AddOperandNames(const Instruction& e, std::unordered_set<std::string>& names) {
   for (std::string& name : NamesInOperands(e.operands)) names.insert(std::move(name));
 }
 
@@ -288,7 +290,7 @@ class Peephole {
   }
 
   static bool WritesW(const Instruction& e) {
-    static const std::set<std::string> kLiteral = {"addlw", "andlw", "iorlw", "sublw", "xorlw",
+    static const std::unordered_set<std::string_view> kLiteral = {"addlw", "andlw", "iorlw", "sublw", "xorlw",
                                                    "clrw",  "movfw", "moviw"};
     if (kLiteral.count(e.mnemonic)) return true;
     if (IsBitInstruction(e.mnemonic) || e.mnemonic == "movwf" || e.mnemonic == "clrf") return false;
@@ -423,7 +425,7 @@ class Peephole {
   // no register, or only one that every bank holds, and changes no bank.
   bool WorksInNoBank(const Instruction& e) const {
     if (e.kind != EntryKind::Instruction || e.mnemonic == "call" || EndsFlow(e) || ChangesBank(e)) return false;
-    static const std::set<std::string> kNoRegister = {
+    static const std::unordered_set<std::string_view> kNoRegister = {
         "movlw", "addlw", "andlw", "iorlw", "sublw", "xorlw", "clrw",  "nop",  "clrwdt", "clrc", "setc",
         "clrz",  "setz",  "clrdc", "setdc", "skpc",  "skpnc", "skpz", "skpnz", "skpdc",  "skpndc", "movlp"};
     if (kNoRegister.count(e.mnemonic)) return true;
@@ -471,9 +473,8 @@ class Peephole {
   // baseline and enhanced cores.
   static bool ChangesBank(const Instruction& e) {
     if (e.kind == EntryKind::Instruction && e.mnemonic == "movlb") return true;
-    const std::string written = WrittenRegister(e);
-    if (written == "FSR" || written == "BSR") return true;
-    if (written != "STATUS") return false;
+    if (WritesRegister(e, "FSR") || WritesRegister(e, "BSR")) return true;
+    if (!WritesRegister(e, "STATUS")) return false;
     return !((e.mnemonic == "bcf" || e.mnemonic == "bsf") && FlagOfBit(SecondOperand(e)) != 0);
   }
 
@@ -482,17 +483,20 @@ class Peephole {
   // goto that led there returns itself now). A jump table reaches no further than its
   // next label.
   bool DropUnreachedReturns() {
-    std::set<std::string> named;
-    for (const Instruction& e : list_)
-      if (IsCode(e)) AddOperandNames(e, named);
+    std::unordered_set<std::string> named;  // read only when some label may go
+    bool namesRead = false;
     bool changed = false;
     for (size_t i = 0; i < list_.size(); i++) {
       const Instruction& e = list_[i];
-      if (e.kind != EntryKind::Label || named.count(UCase(e.label)) || !Removable(i) || untouched_[i] ||
-          !LeftForGood(i))
-        continue;
+      if (e.kind != EntryKind::Label || !Removable(i) || untouched_[i] || !LeftForGood(i)) continue;
       const size_t at = NextCode(i + 1, false);
       if (at >= list_.size() || !Is(list_[at], "return") || !Removable(at) || untouched_[at]) continue;
+      if (!namesRead) {
+        for (const Instruction& code : list_)
+          if (IsCode(code)) AddOperandNames(code, named);
+        namesRead = true;
+      }
+      if (named.count(UCase(e.label))) continue;
       removed_[i] = removed_[at] = changed = true;
     }
     return changed;
@@ -701,7 +705,7 @@ class Peephole {
   static bool PlainInRun(const Instruction& e) {
     const std::string& m = e.mnemonic;
     if (EndsFlow(e) || m == "call" || ChangesBank(e) || e.operands.find('$') != std::string::npos) return false;
-    static const std::set<std::string> kLiteral = {"movlw", "addlw", "andlw", "iorlw", "sublw", "xorlw", "clrw",
+    static const std::unordered_set<std::string_view> kLiteral = {"movlw", "addlw", "andlw", "iorlw", "sublw", "xorlw", "clrw",
                                                    "nop",   "clrc",  "setc",  "clrz",  "setz",  "clrdc", "setdc",
                                                    "skpc",  "skpnc", "skpz",  "skpnz", "skpdc", "skpndc"};
     return TakesFileRegister(m) || kLiteral.count(m) > 0;
@@ -737,7 +741,7 @@ class Peephole {
 
   // The operations whose result may go to the register instead of W.
   static bool HasFileResult(const std::string& m) {
-    static const std::set<std::string> kOperations = {"addwf", "andwf", "iorwf", "xorwf", "subwf", "incf",
+    static const std::unordered_set<std::string_view> kOperations = {"addwf", "andwf", "iorwf", "xorwf", "subwf", "incf",
                                                       "decf",  "comf",  "rlf",   "rrf",   "swapf", "addwfc",
                                                       "subwfb", "lslf", "lsrf",  "asrf"};
     return kOperations.count(m) > 0;
@@ -821,7 +825,7 @@ class Peephole {
     const Instruction& e = list_[i];
     const std::string& m = e.mnemonic;
     if (FlagsLiveAfter(i, FlagsWritten(e))) return false;
-    static const std::set<std::string> kLiteral = {"movlw", "addlw", "andlw", "iorlw", "sublw", "xorlw", "clrw"};
+    static const std::unordered_set<std::string_view> kLiteral = {"movlw", "addlw", "andlw", "iorlw", "sublw", "xorlw", "clrw"};
     if (kLiteral.count(m)) return !LiveAfter(i, kLiveW);
     if (!TakesFileRegister(m) || IsSkip(e)) return false;
     const std::string file = FileOperand(e);
@@ -907,7 +911,7 @@ bool IsTemporaryName(const std::string& upper) {
 // The temporaries no line of the program names any more (the rules renamed them away)
 // leave the variable table, with their addresses.
 void DropUnnamedTemporaries(CompilerState& s, const std::set<std::string>& temporaries) {
-  std::set<std::string> named;
+  std::unordered_set<std::string> named;
   for (const Instruction& e : s.Program)
     if (IsCode(e)) AddOperandNames(e, named);
   for (int row = s.Variables.Count(); row >= 1; row--) {
