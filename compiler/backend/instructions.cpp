@@ -112,6 +112,8 @@ bool IsSkip(const Instruction& entry) {
   static constexpr std::string_view kSkips[] = {"btfsc", "btfss", "decfsz", "incfsz", "skpc",
                                                 "skpnc", "skpz",  "skpnz",  "skpdc",  "skpndc"};
   const std::string_view m = entry.mnemonic;
+  // Every skip begins with b, d, i or s: most instructions go without a search.
+  if (m.empty() || (m[0] != 'b' && m[0] != 'd' && m[0] != 'i' && m[0] != 's')) return false;
   return std::find(std::begin(kSkips), std::end(kSkips), m) != std::end(kSkips);
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "compiler/driver/text.h"
@@ -63,38 +64,61 @@ bool ResultToW(const Instruction& e) {
   return d == "W" || d == "0";
 }
 
-int FlagsRead(const Instruction& e) {
-  const std::string& m = e.mnemonic;
-  const bool status = FileOperandIs(e, "STATUS");
-  if (m == "btfsc" || m == "btfss") return status ? FlagOfBit(SecondOperand(e)) : 0;
-  if (m == "bcf" || m == "bsf") return 0;
-  if (status) return kEveryFlag;
-  if (m == "rlf" || m == "rrf") return kCarryFlag;
-  if (m == "skpz" || m == "skpnz") return kZeroFlag;
-  if (m == "skpc" || m == "skpnc") return kCarryFlag;
-  if (m == "skpdc" || m == "skpndc") return kDigitCarryFlag;
-  if (m == "addwfc" || m == "subwfb") return kCarryFlag;
-  static const std::unordered_set<std::string_view> kFlagBlind = {
-      "addwf", "andwf", "clrf", "clrw", "comf", "decf", "decfsz", "incf", "incfsz", "iorwf", "movf", "movwf",
-      "nop", "subwf", "swapf", "xorwf", "addlw", "andlw", "call", "clrwdt", "goto", "iorlw", "movlw", "retfie",
-      "retlw", "return", "sleep", "sublw", "xorlw", "clrc", "setc", "clrz", "setz", "clrdc", "setdc", "movfw", "tstf",
+namespace {
+
+// What a table of flags by mnemonic holds for the bit instructions, whose flags their
+// operands decide.
+constexpr int kTestsABit = -1, kSetsABit = -2;
+
+// The flags each mnemonic reads when its file register is not STATUS; every flag for
+// one not in the table.
+int FlagsReadByMnemonic(const std::string& m) {
+  constexpr int C = kCarryFlag, DC = kDigitCarryFlag, Z = kZeroFlag;
+  static const std::unordered_map<std::string_view, int> kReads = {
+      {"btfsc", kTestsABit}, {"btfss", kTestsABit}, {"bcf", kSetsABit}, {"bsf", kSetsABit},
+      {"rlf", C}, {"rrf", C}, {"skpz", Z}, {"skpnz", Z}, {"skpc", C}, {"skpnc", C}, {"skpdc", DC}, {"skpndc", DC},
+      {"addwfc", C}, {"subwfb", C},
+      // the instructions blind to the flags
+      {"addwf", 0}, {"andwf", 0}, {"clrf", 0}, {"clrw", 0}, {"comf", 0}, {"decf", 0}, {"decfsz", 0}, {"incf", 0},
+      {"incfsz", 0}, {"iorwf", 0}, {"movf", 0}, {"movwf", 0}, {"nop", 0}, {"subwf", 0}, {"swapf", 0},
+      {"xorwf", 0}, {"addlw", 0}, {"andlw", 0}, {"call", 0}, {"clrwdt", 0}, {"goto", 0}, {"iorlw", 0},
+      {"movlw", 0}, {"retfie", 0}, {"retlw", 0}, {"return", 0}, {"sleep", 0}, {"sublw", 0}, {"xorlw", 0},
+      {"clrc", 0}, {"setc", 0}, {"clrz", 0}, {"setz", 0}, {"clrdc", 0}, {"setdc", 0}, {"movfw", 0}, {"tstf", 0},
       // the enhanced core's own
-      "movlb", "movlp", "lslf", "lsrf", "asrf", "moviw", "movwi", "addfsr"};
-  return kFlagBlind.count(m) ? 0 : kEveryFlag;
+      {"movlb", 0}, {"movlp", 0}, {"lslf", 0}, {"lsrf", 0}, {"asrf", 0}, {"moviw", 0}, {"movwi", 0},
+      {"addfsr", 0}};
+  auto found = kReads.find(m);
+  return found == kReads.end() ? kEveryFlag : found->second;
+}
+
+// The flags each mnemonic sets; none for one not in the table.
+int FlagsWrittenByMnemonic(const std::string& m) {
+  constexpr int C = kCarryFlag, DC = kDigitCarryFlag, Z = kZeroFlag, All = kEveryFlag;
+  static const std::unordered_map<std::string_view, int> kWrites = {
+      {"bcf", kSetsABit}, {"bsf", kSetsABit},
+      {"addwf", All}, {"subwf", All}, {"addlw", All}, {"sublw", All}, {"addwfc", All}, {"subwfb", All},
+      {"lslf", C | Z}, {"lsrf", C | Z}, {"asrf", C | Z},
+      {"andwf", Z}, {"clrf", Z}, {"clrw", Z}, {"comf", Z}, {"decf", Z}, {"incf", Z}, {"iorwf", Z}, {"movf", Z},
+      {"xorwf", Z}, {"andlw", Z}, {"iorlw", Z}, {"xorlw", Z}, {"movfw", Z}, {"tstf", Z}, {"clrz", Z},
+      {"setz", Z}, {"moviw", Z},
+      {"rlf", C}, {"rrf", C}, {"clrc", C}, {"setc", C}, {"clrdc", DC}, {"setdc", DC}};
+  auto found = kWrites.find(m);
+  return found == kWrites.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+int FlagsRead(const Instruction& e) {
+  const int read = FlagsReadByMnemonic(e.mnemonic);
+  if (read == kTestsABit) return FileOperandIs(e, "STATUS") ? FlagOfBit(SecondOperand(e)) : 0;
+  if (read == kSetsABit) return 0;
+  return FileOperandIs(e, "STATUS") ? kEveryFlag : read;
 }
 
 int FlagsWritten(const Instruction& e) {
-  const std::string& m = e.mnemonic;
-  if (m == "bcf" || m == "bsf") return FileOperandIs(e, "STATUS") ? FlagOfBit(SecondOperand(e)) : 0;
-  if (m == "addwf" || m == "subwf" || m == "addlw" || m == "sublw" || m == "addwfc" || m == "subwfb") return kEveryFlag;
-  if (m == "lslf" || m == "lsrf" || m == "asrf") return kCarryFlag | kZeroFlag;
-  static const std::unordered_set<std::string_view> kZeroOnly = {"andwf", "clrf",  "clrw",  "comf",  "decf", "incf",
-                                                  "iorwf", "movf",  "xorwf", "andlw", "iorlw", "xorlw",
-                                                  "movfw", "tstf",  "clrz",  "setz",  "moviw"};
-  if (kZeroOnly.count(m)) return kZeroFlag;
-  if (m == "rlf" || m == "rrf" || m == "clrc" || m == "setc") return kCarryFlag;
-  if (m == "clrdc" || m == "setdc") return kDigitCarryFlag;
-  return 0;
+  const int written = FlagsWrittenByMnemonic(e.mnemonic);
+  if (written == kSetsABit) return FileOperandIs(e, "STATUS") ? FlagOfBit(SecondOperand(e)) : 0;
+  return written;
 }
 
 bool IsFileOperation(const std::string& m) {

@@ -1,5 +1,6 @@
 #include "compiler/backend/peephole.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <set>
@@ -39,7 +40,7 @@ bool IsBanksel(const Instruction& e) { return e.kind == EntryKind::Directive && 
 
 bool IsBitInstruction(const std::string& m) { return m == "bcf" || m == "bsf" || m == "btfsc" || m == "btfss"; }
 
-bool WritesPcl(const Instruction& e) { return e.kind == EntryKind::Instruction && WrittenRegister(e) == "PCL"; }
+bool WritesPcl(const Instruction& e) { return WritesRegister(e, "PCL"); }
 
 // The names an entry's operands hold, in capitals ("SysTemp1,F" gives SYSTEMP1 and F).
 void AddOperandNames(const Instruction& e, std::unordered_set<std::string>& names) {
@@ -472,9 +473,9 @@ class Peephole {
   // A write to the bank bits of STATUS, or to FSR and BSR, which select banks on the
   // baseline and enhanced cores.
   static bool ChangesBank(const Instruction& e) {
-    if (e.kind == EntryKind::Instruction && e.mnemonic == "movlb") return true;
-    if (WritesRegister(e, "FSR") || WritesRegister(e, "BSR")) return true;
-    if (!WritesRegister(e, "STATUS")) return false;
+    if (e.kind != EntryKind::Instruction) return false;
+    if (e.mnemonic == "movlb") return true;
+    if (!WritesRegister(e, "STATUS")) return WritesRegister(e, "FSR") || WritesRegister(e, "BSR");
     return !((e.mnemonic == "bcf" || e.mnemonic == "bsf") && FlagOfBit(SecondOperand(e)) != 0);
   }
 
@@ -837,6 +838,7 @@ class Peephole {
   }
 
   int Compact() {
+    if (std::find(removed_.begin(), removed_.end(), true) == removed_.end()) return 0;
     int words = 0;
     InstructionList kept;
     kept.reserve(list_.size());
