@@ -1,7 +1,8 @@
 // The liveness over instruction lists: what it reads for each instruction text once is
 // what it finds when it works each entry out afresh, on a small list where the same
-// texts stand in different places and on the golden corpus's generated programs; and the
-// answers that decide the peephole's rules on the small list.
+// texts stand in different places (where a table keyed on the mnemonic alone would go
+// wrong) and on the golden corpus's generated programs; and the answers that decide the
+// peephole's rules on the small list.
 #include "compiler/backend/liveness.h"
 
 #include <gtest/gtest.h>
@@ -112,16 +113,19 @@ TEST(Liveness, ByTextAgreesWithEachEntryAfreshWhereTextsRepeat) {
 }
 
 TEST(Liveness, ByTextAgreesWithEachEntryAfreshOnTheGoldenPrograms) {
-  int programs = 0;
+  int programs = 0, deadSomewhere = 0;
   for (const auto& entry : fs::recursive_directory_iterator(std::string(KESTREL_SOURCE_DIR) + "/tests/golden")) {
     if (entry.path().extension() != ".asm") continue;
     std::ifstream in(entry.path());
     std::stringstream text;
     text << in.rdbuf();
-    ExpectSameLiveness(ReadList(text.str()), entry.path().string());
+    deadSomewhere += ExpectSameLiveness(ReadList(text.str()), entry.path().string());
     programs++;
   }
   EXPECT_GT(programs, 100);
+  // W and the flags are dead after many entries (whole programs keep their temporaries
+  // live: the small list above is where those differ).
+  EXPECT_GT(deadSomewhere, programs);
 }
 
 }  // namespace
