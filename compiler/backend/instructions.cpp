@@ -210,7 +210,7 @@ bool IsInCapitals(std::string_view text, std::string_view upper) {
 }
 
 // Whether an instruction writes its file register: movwf, clrf, bcf, bsf, or a result to F.
-bool WritesFileRegister(const Instruction& entry) {
+bool WritesItsFileRegister(const Instruction& entry) {
   const std::string_view m = entry.mnemonic;
   if (m == "movwf" || m == "clrf" || m == "bcf" || m == "bsf") return true;
   const std::string_view operands = entry.operands;
@@ -239,12 +239,16 @@ std::string SecondOperand(const Instruction& entry) {
 }
 
 std::string WrittenRegister(const Instruction& entry) {
-  if (entry.kind != EntryKind::Instruction || !WritesFileRegister(entry)) return "";
+  if (entry.kind != EntryKind::Instruction || !WritesItsFileRegister(entry)) return "";
   return FileOperand(entry);
 }
 
+bool WritesFileRegister(const Instruction& entry) {
+  return entry.kind == EntryKind::Instruction && WritesItsFileRegister(entry);
+}
+
 bool WritesRegister(const Instruction& entry, std::string_view upper) {
-  return entry.kind == EntryKind::Instruction && WritesFileRegister(entry) && FileOperandIs(entry, upper);
+  return entry.kind == EntryKind::Instruction && WritesItsFileRegister(entry) && FileOperandIs(entry, upper);
 }
 
 bool EndsFlow(const Instruction& entry) {
@@ -258,7 +262,7 @@ bool IsComputedJump(const Instruction& entry) {
   if (entry.kind != EntryKind::Instruction) return false;
   const std::string_view m = entry.mnemonic;
   if (m == "brw") return true;
-  if (m == "bcf" || m == "bsf" || !WritesFileRegister(entry)) return false;
+  if (m == "bcf" || m == "bsf" || !WritesItsFileRegister(entry)) return false;
   const std::string_view operands = entry.operands;
   return IsInCapitals(TrimmedView(operands.substr(0, operands.find(','))), "PCL");
 }

@@ -74,6 +74,8 @@ bool FileOperandIs(const Instruction& entry, std::string_view upper);
 // The register an instruction writes (movwf, clrf, bcf, bsf, or a result to F), upper
 // case; "" when it writes W or nothing.
 std::string WrittenRegister(const Instruction& entry);
+// Whether it writes a file register: WrittenRegister(entry) != "" without a copy.
+bool WritesFileRegister(const Instruction& entry);
 // Whether it writes upper: WrittenRegister(entry) == upper without a copy (upper not "").
 bool WritesRegister(const Instruction& entry, std::string_view upper);
 // The distance in words of a relative jump's operand: "$+3", "$-2" or "$" (blanks

@@ -209,7 +209,8 @@ int Liveness::TemporaryBit(const std::string& name) const {
 // takes its address: an indirect access may then reach it.
 bool Liveness::TakesTemporaryAddress(const InstructionList& list) const {
   for (const Instruction& e : list) {
-    if (!IsCode(e) || (e.kind == EntryKind::Instruction && TakesFileRegister(e.mnemonic))) continue;
+    if (!IsCode(e) || e.operands.empty() || (e.kind == EntryKind::Instruction && TakesFileRegister(e.mnemonic)))
+      continue;
     if (e.mnemonic == "banksel" || e.mnemonic == "bankisel") continue;
     if (NamesATemporary(e.operands)) return true;
   }

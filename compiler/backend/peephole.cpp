@@ -475,7 +475,8 @@ class Peephole {
   static bool ChangesBank(const Instruction& e) {
     if (e.kind != EntryKind::Instruction) return false;
     if (e.mnemonic == "movlb") return true;
-    if (!WritesRegister(e, "STATUS")) return WritesRegister(e, "FSR") || WritesRegister(e, "BSR");
+    if (!WritesFileRegister(e)) return false;
+    if (!FileOperandIs(e, "STATUS")) return FileOperandIs(e, "FSR") || FileOperandIs(e, "BSR");
     return !((e.mnemonic == "bcf" || e.mnemonic == "bsf") && FlagOfBit(SecondOperand(e)) != 0);
   }
 
