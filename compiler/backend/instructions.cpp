@@ -6,6 +6,7 @@
 #include <iterator>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "compiler/driver/text.h"
@@ -111,6 +112,8 @@ bool IsSkip(const Instruction& entry) {
   static constexpr std::string_view kSkips[] = {"btfsc", "btfss", "decfsz", "incfsz", "skpc",
                                                 "skpnc", "skpz",  "skpnz",  "skpdc",  "skpndc"};
   const std::string_view m = entry.mnemonic;
+  // Every skip begins with b, d, i or s: most instructions go without a search.
+  if (m.empty() || (m[0] != 'b' && m[0] != 'd' && m[0] != 'i' && m[0] != 's')) return false;
   return std::find(std::begin(kSkips), std::end(kSkips), m) != std::end(kSkips);
 }
 
@@ -157,8 +160,8 @@ const InstructionForm* FindForm(const std::string& mnemonic) {
       {"asrf", K::File, true, false},       {"brw", K::None, true, false},        {"callw", K::None, true, false},
       {"reset", K::None, true, false},      {"bra", K::Jump, true, false},        {"moviw", K::Indirect, true, false},
       {"movwi", K::Indirect, true, false},  {"addfsr", K::Indirect, true, false}};
-  static const std::map<std::string, const InstructionForm*> kByMnemonic = [] {
-    std::map<std::string, const InstructionForm*> table;
+  static const std::unordered_map<std::string_view, const InstructionForm*> kByMnemonic = [] {
+    std::unordered_map<std::string_view, const InstructionForm*> table;
     for (const InstructionForm& form : kForms) table[form.mnemonic] = &form;
     return table;
   }();
@@ -184,7 +187,7 @@ bool TakesFileRegister(const std::string& mnemonic) {
 
 bool TakesW(const Instruction& entry) {
   if (entry.kind != EntryKind::Instruction) return false;
-  static const std::set<std::string> kReaders = {"movwf", "addwf", "andwf", "iorwf", "xorwf", "subwf", "addlw",
+  static const std::unordered_set<std::string_view> kReaders = {"movwf", "addwf", "andwf", "iorwf", "xorwf", "subwf", "addlw",
                                                  "andlw", "iorlw", "xorlw", "sublw", "addwfc", "subwfb", "movwi",
                                                  "tris", "option"};
   return kReaders.count(entry.mnemonic) > 0;
@@ -207,7 +210,7 @@ bool IsInCapitals(std::string_view text, std::string_view upper) {
 }
 
 // Whether an instruction writes its file register: movwf, clrf, bcf, bsf, or a result to F.
-bool WritesFileRegister(const Instruction& entry) {
+bool WritesItsFileRegister(const Instruction& entry) {
   const std::string_view m = entry.mnemonic;
   if (m == "movwf" || m == "clrf" || m == "bcf" || m == "bsf") return true;
   const std::string_view operands = entry.operands;
@@ -224,6 +227,11 @@ std::string FileOperand(const Instruction& entry) {
   return InCapitals(TrimmedView(operands.substr(0, operands.find(','))));
 }
 
+bool FileOperandIs(const Instruction& entry, std::string_view upper) {
+  const std::string_view operands = entry.operands;
+  return IsInCapitals(TrimmedView(operands.substr(0, operands.find(','))), upper);
+}
+
 std::string SecondOperand(const Instruction& entry) {
   const std::string_view operands = entry.operands;
   const size_t comma = operands.find(',');
@@ -231,8 +239,16 @@ std::string SecondOperand(const Instruction& entry) {
 }
 
 std::string WrittenRegister(const Instruction& entry) {
-  if (entry.kind != EntryKind::Instruction || !WritesFileRegister(entry)) return "";
+  if (entry.kind != EntryKind::Instruction || !WritesItsFileRegister(entry)) return "";
   return FileOperand(entry);
+}
+
+bool WritesFileRegister(const Instruction& entry) {
+  return entry.kind == EntryKind::Instruction && WritesItsFileRegister(entry);
+}
+
+bool WritesRegister(const Instruction& entry, std::string_view upper) {
+  return entry.kind == EntryKind::Instruction && WritesItsFileRegister(entry) && FileOperandIs(entry, upper);
 }
 
 bool EndsFlow(const Instruction& entry) {
@@ -246,7 +262,7 @@ bool IsComputedJump(const Instruction& entry) {
   if (entry.kind != EntryKind::Instruction) return false;
   const std::string_view m = entry.mnemonic;
   if (m == "brw") return true;
-  if (m == "bcf" || m == "bsf" || !WritesFileRegister(entry)) return false;
+  if (m == "bcf" || m == "bsf" || !WritesItsFileRegister(entry)) return false;
   const std::string_view operands = entry.operands;
   return IsInCapitals(TrimmedView(operands.substr(0, operands.find(','))), "PCL");
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler/driver/tables.h"
@@ -67,9 +68,16 @@ bool TakesFileRegister(const std::string& mnemonic);
 // destination or the bit: "F", "W", "RP0"), "" when there is none.
 std::string FileOperand(const Instruction& entry);
 std::string SecondOperand(const Instruction& entry);
+// Whether the first operand is upper, letter case ignored: FileOperand(entry) == upper
+// without a copy.
+bool FileOperandIs(const Instruction& entry, std::string_view upper);
 // The register an instruction writes (movwf, clrf, bcf, bsf, or a result to F), upper
 // case; "" when it writes W or nothing.
 std::string WrittenRegister(const Instruction& entry);
+// Whether it writes a file register: WrittenRegister(entry) != "" without a copy.
+bool WritesFileRegister(const Instruction& entry);
+// Whether it writes upper: WrittenRegister(entry) == upper without a copy (upper not "").
+bool WritesRegister(const Instruction& entry, std::string_view upper);
 // The distance in words of a relative jump's operand: "$+3", "$-2" or "$" (blanks
 // allowed); false for any other operand.
 bool RelativeJumpDistance(const std::string& operand, int& distance);

@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <set>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "compiler/driver/text.h"
 
@@ -13,13 +16,13 @@ constexpr int kFirstFlagBit = 1;  // carry, digit carry, zero follow W
 constexpr int kFirstTemporaryBit = 4;
 
 bool IsLiteralOperation(const std::string& m) {
-  static const std::set<std::string> kLiteral = {"addlw", "andlw", "iorlw", "sublw", "xorlw"};
+  static const std::unordered_set<std::string_view> kLiteral = {"addlw", "andlw", "iorlw", "sublw", "xorlw"};
   return kLiteral.count(m) > 0;
 }
 
 // The mnemonics whose effect on W, the flags and the file register the analysis knows.
 bool IsUnderstood(const std::string& m) {
-  static const std::set<std::string> kOthers = {
+  static const std::unordered_set<std::string_view> kOthers = {
       "movlw", "clrw",  "nop",   "clrwdt", "sleep", "clrc",  "setc",  "clrz", "setz", "clrdc", "setdc",
       "skpc",  "skpnc", "skpz",  "skpnz",  "skpdc", "skpndc", "movfw", "tstf", "goto", "call",  "return",
       "retlw", "retfie", "movlb", "movlp", "moviw", "movwi", "addfsr"};
@@ -29,8 +32,8 @@ bool IsUnderstood(const std::string& m) {
 bool IsIndirect(const Instruction& e) {
   const std::string& m = e.mnemonic;
   if (m == "moviw" || m == "movwi") return true;
-  const std::string file = FileOperand(e);
-  return TakesFileRegister(m) && (file == "INDF" || file == "INDF0" || file == "INDF1");
+  return TakesFileRegister(m) &&
+         (FileOperandIs(e, "INDF") || FileOperandIs(e, "INDF0") || FileOperandIs(e, "INDF1"));
 }
 
 }  // namespace
@@ -61,48 +64,71 @@ bool ResultToW(const Instruction& e) {
   return d == "W" || d == "0";
 }
 
-int FlagsRead(const Instruction& e) {
-  const std::string& m = e.mnemonic;
-  const bool status = FileOperand(e) == "STATUS";
-  if (m == "btfsc" || m == "btfss") return status ? FlagOfBit(SecondOperand(e)) : 0;
-  if (m == "bcf" || m == "bsf") return 0;
-  if (status) return kEveryFlag;
-  if (m == "rlf" || m == "rrf") return kCarryFlag;
-  if (m == "skpz" || m == "skpnz") return kZeroFlag;
-  if (m == "skpc" || m == "skpnc") return kCarryFlag;
-  if (m == "skpdc" || m == "skpndc") return kDigitCarryFlag;
-  if (m == "addwfc" || m == "subwfb") return kCarryFlag;
-  static const std::set<std::string> kFlagBlind = {
-      "addwf", "andwf", "clrf", "clrw", "comf", "decf", "decfsz", "incf", "incfsz", "iorwf", "movf", "movwf",
-      "nop", "subwf", "swapf", "xorwf", "addlw", "andlw", "call", "clrwdt", "goto", "iorlw", "movlw", "retfie",
-      "retlw", "return", "sleep", "sublw", "xorlw", "clrc", "setc", "clrz", "setz", "clrdc", "setdc", "movfw", "tstf",
+namespace {
+
+// What a table of flags by mnemonic holds for the bit instructions, whose flags their
+// operands decide.
+constexpr int kTestsABit = -1, kSetsABit = -2;
+
+// The flags each mnemonic reads when its file register is not STATUS; every flag for
+// one not in the table.
+int FlagsReadByMnemonic(const std::string& m) {
+  constexpr int C = kCarryFlag, DC = kDigitCarryFlag, Z = kZeroFlag;
+  static const std::unordered_map<std::string_view, int> kReads = {
+      {"btfsc", kTestsABit}, {"btfss", kTestsABit}, {"bcf", kSetsABit}, {"bsf", kSetsABit},
+      {"rlf", C}, {"rrf", C}, {"skpz", Z}, {"skpnz", Z}, {"skpc", C}, {"skpnc", C}, {"skpdc", DC}, {"skpndc", DC},
+      {"addwfc", C}, {"subwfb", C},
+      // the instructions blind to the flags
+      {"addwf", 0}, {"andwf", 0}, {"clrf", 0}, {"clrw", 0}, {"comf", 0}, {"decf", 0}, {"decfsz", 0}, {"incf", 0},
+      {"incfsz", 0}, {"iorwf", 0}, {"movf", 0}, {"movwf", 0}, {"nop", 0}, {"subwf", 0}, {"swapf", 0},
+      {"xorwf", 0}, {"addlw", 0}, {"andlw", 0}, {"call", 0}, {"clrwdt", 0}, {"goto", 0}, {"iorlw", 0},
+      {"movlw", 0}, {"retfie", 0}, {"retlw", 0}, {"return", 0}, {"sleep", 0}, {"sublw", 0}, {"xorlw", 0},
+      {"clrc", 0}, {"setc", 0}, {"clrz", 0}, {"setz", 0}, {"clrdc", 0}, {"setdc", 0}, {"movfw", 0}, {"tstf", 0},
       // the enhanced core's own
-      "movlb", "movlp", "lslf", "lsrf", "asrf", "moviw", "movwi", "addfsr"};
-  return kFlagBlind.count(m) ? 0 : kEveryFlag;
+      {"movlb", 0}, {"movlp", 0}, {"lslf", 0}, {"lsrf", 0}, {"asrf", 0}, {"moviw", 0}, {"movwi", 0},
+      {"addfsr", 0}};
+  auto found = kReads.find(m);
+  return found == kReads.end() ? kEveryFlag : found->second;
+}
+
+// The flags each mnemonic sets; none for one not in the table.
+int FlagsWrittenByMnemonic(const std::string& m) {
+  constexpr int C = kCarryFlag, DC = kDigitCarryFlag, Z = kZeroFlag, All = kEveryFlag;
+  static const std::unordered_map<std::string_view, int> kWrites = {
+      {"bcf", kSetsABit}, {"bsf", kSetsABit},
+      {"addwf", All}, {"subwf", All}, {"addlw", All}, {"sublw", All}, {"addwfc", All}, {"subwfb", All},
+      {"lslf", C | Z}, {"lsrf", C | Z}, {"asrf", C | Z},
+      {"andwf", Z}, {"clrf", Z}, {"clrw", Z}, {"comf", Z}, {"decf", Z}, {"incf", Z}, {"iorwf", Z}, {"movf", Z},
+      {"xorwf", Z}, {"andlw", Z}, {"iorlw", Z}, {"xorlw", Z}, {"movfw", Z}, {"tstf", Z}, {"clrz", Z},
+      {"setz", Z}, {"moviw", Z},
+      {"rlf", C}, {"rrf", C}, {"clrc", C}, {"setc", C}, {"clrdc", DC}, {"setdc", DC}};
+  auto found = kWrites.find(m);
+  return found == kWrites.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+int FlagsRead(const Instruction& e) {
+  const int read = FlagsReadByMnemonic(e.mnemonic);
+  if (read == kTestsABit) return FileOperandIs(e, "STATUS") ? FlagOfBit(SecondOperand(e)) : 0;
+  if (read == kSetsABit) return 0;
+  return FileOperandIs(e, "STATUS") ? kEveryFlag : read;
 }
 
 int FlagsWritten(const Instruction& e) {
-  const std::string& m = e.mnemonic;
-  if (m == "bcf" || m == "bsf") return FileOperand(e) == "STATUS" ? FlagOfBit(SecondOperand(e)) : 0;
-  if (m == "addwf" || m == "subwf" || m == "addlw" || m == "sublw" || m == "addwfc" || m == "subwfb") return kEveryFlag;
-  if (m == "lslf" || m == "lsrf" || m == "asrf") return kCarryFlag | kZeroFlag;
-  static const std::set<std::string> kZeroOnly = {"andwf", "clrf",  "clrw",  "comf",  "decf", "incf",
-                                                  "iorwf", "movf",  "xorwf", "andlw", "iorlw", "xorlw",
-                                                  "movfw", "tstf",  "clrz",  "setz",  "moviw"};
-  if (kZeroOnly.count(m)) return kZeroFlag;
-  if (m == "rlf" || m == "rrf" || m == "clrc" || m == "setc") return kCarryFlag;
-  if (m == "clrdc" || m == "setdc") return kDigitCarryFlag;
-  return 0;
+  const int written = FlagsWrittenByMnemonic(e.mnemonic);
+  if (written == kSetsABit) return FileOperandIs(e, "STATUS") ? FlagOfBit(SecondOperand(e)) : 0;
+  return written;
 }
 
 bool IsFileOperation(const std::string& m) {
-  static const std::set<std::string> kFileOperations = {"movf", "comf",   "decf",   "incf", "rlf",  "rrf",
+  static const std::unordered_set<std::string_view> kFileOperations = {"movf", "comf",   "decf",   "incf", "rlf",  "rrf",
                                                         "swapf", "decfsz", "incfsz", "lslf", "lsrf", "asrf"};
   return kFileOperations.count(m) > 0;
 }
 
 bool LeavesW(const std::string& m) {
-  static const std::set<std::string> kLeaveW = {
+  static const std::unordered_set<std::string_view> kLeaveW = {
       "bcf",  "bsf",  "btfsc", "btfss", "clrf",  "nop",  "clrwdt", "goto", "call",   "return", "sleep",  "clrc",
       "setc", "clrz", "setz",  "clrdc", "setdc", "skpc", "skpnc",  "skpz", "skpnz",  "skpdc",  "skpndc", "tstf",
       "movlb", "movlp", "addfsr"};
@@ -129,7 +155,8 @@ LiveSet FlagBits(int flags) {
   return bits;
 }
 
-Liveness::Liveness(const InstructionList& list, const LivenessNames& names) {
+Liveness::Liveness(const InstructionList& list, const LivenessNames& names, EffectCache cache)
+    : cacheEffects_(cache == EffectCache::kByText) {
   for (const std::string& name : names.temporaries) {
     const int bit = kFirstTemporaryBit + static_cast<int>(temporaryBits_.size());
     if (bit >= kMaxTracked) break;
@@ -170,6 +197,7 @@ Liveness::Liveness(const InstructionList& list, const LivenessNames& names) {
   }
   list_ = nullptr;
   labels_ = nullptr;
+  localEffects_.clear();
 }
 
 int Liveness::TemporaryBit(const std::string& name) const {
@@ -181,10 +209,27 @@ int Liveness::TemporaryBit(const std::string& name) const {
 // takes its address: an indirect access may then reach it.
 bool Liveness::TakesTemporaryAddress(const InstructionList& list) const {
   for (const Instruction& e : list) {
-    if (!IsCode(e) || (e.kind == EntryKind::Instruction && TakesFileRegister(e.mnemonic))) continue;
+    if (!IsCode(e) || e.operands.empty() || (e.kind == EntryKind::Instruction && TakesFileRegister(e.mnemonic)))
+      continue;
     if (e.mnemonic == "banksel" || e.mnemonic == "bankisel") continue;
-    for (const std::string& name : NamesInOperands(e.operands))
+    if (NamesATemporary(e.operands)) return true;
+  }
+  return false;
+}
+
+// Whether an operand text holds a tracked temporary's name (NamesInOperands without a
+// list of copies).
+bool Liveness::NamesATemporary(const std::string& operands) const {
+  std::string& name = key_;
+  name.clear();
+  for (size_t k = 0; k <= operands.size(); k++) {
+    const char c = k < operands.size() ? operands[k] : ' ';
+    if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+      name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    } else if (!name.empty()) {
       if (temporaryBits_.count(name)) return true;
+      name.clear();
+    }
   }
   return false;
 }
@@ -202,11 +247,10 @@ Liveness::Effect Liveness::EffectOf(const InstructionList& list, size_t i, const
     effect.next = i + 1;
   } else if (!opaque && e.mnemonic == "goto" && Trim(e.operands) == "$") {
     effect.next = i;  // the loop that ends the program reads nothing
-  } else if (opaque || !IsUnderstood(e.mnemonic) || e.operands.find('$') != std::string::npos) {
+  } else if (opaque || e.operands.find('$') != std::string::npos || !AddLocalEffect(e, names, effect)) {
     effect.read = everything_;
     effect.next = i + 1;
   } else {
-    AddInstructionEffect(e, names, effect);
     AddFlow(list, i, labels, effect);
   }
   if (effect.next >= list.size() && effect.next != kNowhere) {
@@ -214,6 +258,32 @@ Liveness::Effect Liveness::EffectOf(const InstructionList& list, size_t i, const
     effect.readsEverythingAfter = true;
   }
   return effect;
+}
+
+bool Liveness::AddLocalEffect(const Instruction& e, const LivenessNames& names, Effect& effect) const {
+  if (!cacheEffects_ || e.mnemonic == "call") {
+    if (!IsUnderstood(e.mnemonic)) return false;
+    AddInstructionEffect(e, names, effect);
+    return true;
+  }
+  key_.assign(e.mnemonic);
+  key_ += '\n';
+  key_ += e.operands;
+  auto found = localEffects_.find(key_);
+  if (found == localEffects_.end()) {
+    LocalEffect local;
+    local.understood = IsUnderstood(e.mnemonic);
+    if (local.understood) {
+      Effect computed;
+      AddInstructionEffect(e, names, computed);
+      local.read = computed.read;
+      local.written = computed.written;
+    }
+    found = localEffects_.emplace(key_, local).first;
+  }
+  effect.read = found->second.read;
+  effect.written = found->second.written;
+  return found->second.understood;
 }
 
 void Liveness::AddInstructionEffect(const Instruction& e, const LivenessNames& names, Effect& effect) const {

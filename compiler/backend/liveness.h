@@ -66,10 +66,14 @@ struct LivenessNames {
   std::vector<bool> opaque;
 };
 
+// How the constructor finds what an instruction reads and writes: once for each text
+// ("movf SysTemp1,W" anywhere), or afresh at every entry (the tests compare the two).
+enum class EffectCache { kByText, kNone };
+
 class Liveness {
  public:
   Liveness() = default;
-  Liveness(const InstructionList& list, const LivenessNames& names);
+  Liveness(const InstructionList& list, const LivenessNames& names, EffectCache cache = EffectCache::kByText);
 
   // Whether bit may be read after entry runs (on the way on from it).
   bool LiveAfter(size_t entry, int bit) const { return entry >= after_.size() || after_[entry].test(bit); }
@@ -97,9 +101,22 @@ class Liveness {
   const std::unordered_map<std::string, size_t>* labels_ = nullptr;
   mutable std::unordered_map<std::string, LiveSet> routineTemporaries_;
 
+  // While the constructor runs: what each instruction text reads and writes, apart from
+  // where it goes on (which its place decides), and a buffer for looking it up.
+  struct LocalEffect {
+    bool understood = false;
+    LiveSet read, written;
+  };
+  bool cacheEffects_ = true;
+  mutable std::unordered_map<std::string, LocalEffect> localEffects_;
+  mutable std::string key_;
+
   LiveSet wAndFlags_;
   Effect EffectOf(const InstructionList& list, size_t i, const LivenessNames& names,
                   const std::unordered_map<std::string, size_t>& labels) const;
+  // Adds what e reads and writes; false for an instruction the analysis does not understand.
+  bool AddLocalEffect(const Instruction& e, const LivenessNames& names, Effect& effect) const;
+  bool NamesATemporary(const std::string& operands) const;
   void AddInstructionEffect(const Instruction& e, const LivenessNames& names, Effect& effect) const;
   void AddFlow(const InstructionList& list, size_t i, const std::unordered_map<std::string, size_t>& labels,
                Effect& effect) const;

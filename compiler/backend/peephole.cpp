@@ -1,8 +1,11 @@
 #include "compiler/backend/peephole.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <set>
+#include <string_view>
+#include <unordered_set>
 
 #include "compiler/backend/bankbits.h"
 #include "compiler/backend/liveness.h"
@@ -37,10 +40,10 @@ bool IsBanksel(const Instruction& e) { return e.kind == EntryKind::Directive && 
 
 bool IsBitInstruction(const std::string& m) { return m == "bcf" || m == "bsf" || m == "btfsc" || m == "btfss"; }
 
-bool WritesPcl(const Instruction& e) { return e.kind == EntryKind::Instruction && WrittenRegister(e) == "PCL"; }
+bool WritesPcl(const Instruction& e) { return WritesRegister(e, "PCL"); }
 
 // The names an entry's operands hold, in capitals ("SysTemp1,F" gives SYSTEMP1 and F).
-void AddOperandNames(const Instruction& e, std::set<std::string>& names) {
+void AddOperandNames(const Instruction& e, std::unordered_set<std::string>& names) {
   for (std::string& name : NamesInOperands(e.operands)) names.insert(std::move(name));
 }
 
@@ -288,7 +291,7 @@ class Peephole {
   }
 
   static bool WritesW(const Instruction& e) {
-    static const std::set<std::string> kLiteral = {"addlw", "andlw", "iorlw", "sublw", "xorlw",
+    static const std::unordered_set<std::string_view> kLiteral = {"addlw", "andlw", "iorlw", "sublw", "xorlw",
                                                    "clrw",  "movfw", "moviw"};
     if (kLiteral.count(e.mnemonic)) return true;
     if (IsBitInstruction(e.mnemonic) || e.mnemonic == "movwf" || e.mnemonic == "clrf") return false;
@@ -423,7 +426,7 @@ class Peephole {
   // no register, or only one that every bank holds, and changes no bank.
   bool WorksInNoBank(const Instruction& e) const {
     if (e.kind != EntryKind::Instruction || e.mnemonic == "call" || EndsFlow(e) || ChangesBank(e)) return false;
-    static const std::set<std::string> kNoRegister = {
+    static const std::unordered_set<std::string_view> kNoRegister = {
         "movlw", "addlw", "andlw", "iorlw", "sublw", "xorlw", "clrw",  "nop",  "clrwdt", "clrc", "setc",
         "clrz",  "setz",  "clrdc", "setdc", "skpc",  "skpnc", "skpz", "skpnz", "skpdc",  "skpndc", "movlp"};
     if (kNoRegister.count(e.mnemonic)) return true;
@@ -470,10 +473,10 @@ class Peephole {
   // A write to the bank bits of STATUS, or to FSR and BSR, which select banks on the
   // baseline and enhanced cores.
   static bool ChangesBank(const Instruction& e) {
-    if (e.kind == EntryKind::Instruction && e.mnemonic == "movlb") return true;
-    const std::string written = WrittenRegister(e);
-    if (written == "FSR" || written == "BSR") return true;
-    if (written != "STATUS") return false;
+    if (e.kind != EntryKind::Instruction) return false;
+    if (e.mnemonic == "movlb") return true;
+    if (!WritesFileRegister(e)) return false;
+    if (!FileOperandIs(e, "STATUS")) return FileOperandIs(e, "FSR") || FileOperandIs(e, "BSR");
     return !((e.mnemonic == "bcf" || e.mnemonic == "bsf") && FlagOfBit(SecondOperand(e)) != 0);
   }
 
@@ -482,17 +485,20 @@ class Peephole {
   // goto that led there returns itself now). A jump table reaches no further than its
   // next label.
   bool DropUnreachedReturns() {
-    std::set<std::string> named;
-    for (const Instruction& e : list_)
-      if (IsCode(e)) AddOperandNames(e, named);
+    std::unordered_set<std::string> named;  // read only when some label may go
+    bool namesRead = false;
     bool changed = false;
     for (size_t i = 0; i < list_.size(); i++) {
       const Instruction& e = list_[i];
-      if (e.kind != EntryKind::Label || named.count(UCase(e.label)) || !Removable(i) || untouched_[i] ||
-          !LeftForGood(i))
-        continue;
+      if (e.kind != EntryKind::Label || !Removable(i) || untouched_[i] || !LeftForGood(i)) continue;
       const size_t at = NextCode(i + 1, false);
       if (at >= list_.size() || !Is(list_[at], "return") || !Removable(at) || untouched_[at]) continue;
+      if (!namesRead) {
+        for (const Instruction& code : list_)
+          if (IsCode(code)) AddOperandNames(code, named);
+        namesRead = true;
+      }
+      if (named.count(UCase(e.label))) continue;
       removed_[i] = removed_[at] = changed = true;
     }
     return changed;
@@ -701,7 +707,7 @@ class Peephole {
   static bool PlainInRun(const Instruction& e) {
     const std::string& m = e.mnemonic;
     if (EndsFlow(e) || m == "call" || ChangesBank(e) || e.operands.find('$') != std::string::npos) return false;
-    static const std::set<std::string> kLiteral = {"movlw", "addlw", "andlw", "iorlw", "sublw", "xorlw", "clrw",
+    static const std::unordered_set<std::string_view> kLiteral = {"movlw", "addlw", "andlw", "iorlw", "sublw", "xorlw", "clrw",
                                                    "nop",   "clrc",  "setc",  "clrz",  "setz",  "clrdc", "setdc",
                                                    "skpc",  "skpnc", "skpz",  "skpnz", "skpdc", "skpndc"};
     return TakesFileRegister(m) || kLiteral.count(m) > 0;
@@ -737,7 +743,7 @@ class Peephole {
 
   // The operations whose result may go to the register instead of W.
   static bool HasFileResult(const std::string& m) {
-    static const std::set<std::string> kOperations = {"addwf", "andwf", "iorwf", "xorwf", "subwf", "incf",
+    static const std::unordered_set<std::string_view> kOperations = {"addwf", "andwf", "iorwf", "xorwf", "subwf", "incf",
                                                       "decf",  "comf",  "rlf",   "rrf",   "swapf", "addwfc",
                                                       "subwfb", "lslf", "lsrf",  "asrf"};
     return kOperations.count(m) > 0;
@@ -821,7 +827,7 @@ class Peephole {
     const Instruction& e = list_[i];
     const std::string& m = e.mnemonic;
     if (FlagsLiveAfter(i, FlagsWritten(e))) return false;
-    static const std::set<std::string> kLiteral = {"movlw", "addlw", "andlw", "iorlw", "sublw", "xorlw", "clrw"};
+    static const std::unordered_set<std::string_view> kLiteral = {"movlw", "addlw", "andlw", "iorlw", "sublw", "xorlw", "clrw"};
     if (kLiteral.count(m)) return !LiveAfter(i, kLiveW);
     if (!TakesFileRegister(m) || IsSkip(e)) return false;
     const std::string file = FileOperand(e);
@@ -833,6 +839,7 @@ class Peephole {
   }
 
   int Compact() {
+    if (std::find(removed_.begin(), removed_.end(), true) == removed_.end()) return 0;
     int words = 0;
     InstructionList kept;
     kept.reserve(list_.size());
@@ -907,7 +914,7 @@ bool IsTemporaryName(const std::string& upper) {
 // The temporaries no line of the program names any more (the rules renamed them away)
 // leave the variable table, with their addresses.
 void DropUnnamedTemporaries(CompilerState& s, const std::set<std::string>& temporaries) {
-  std::set<std::string> named;
+  std::unordered_set<std::string> named;
   for (const Instruction& e : s.Program)
     if (IsCode(e)) AddOperandNames(e, named);
   for (int row = s.Variables.Count(); row >= 1; row--) {
