@@ -11,6 +11,7 @@
 #include "compiler/backend/liveness.h"
 #include "compiler/backend/vectors.h"
 #include "compiler/chip/chipmodel.h"
+#include "compiler/commands/interrupts.h"
 #include "compiler/driver/state.h"
 #include "compiler/driver/text.h"
 #include "compiler/driver/writer.h"
@@ -178,7 +179,10 @@ class Peephole {
 
   // Whether a label's first instruction is a return: a goto there returns at once. The
   // bank is the same either way (a goto selects none), so the bank a return expects holds.
+  // Not the interrupt handler's own labels: the handler may yet be placed in the vector,
+  // where the way to its end is a jump and a return would be none.
   bool ReturnsAtLabel(const std::string& label) const {
+    if (UCase(label).rfind(UCase(kInterruptNextLabel), 0) == 0) return false;
     auto found = labels_.find(label);
     if (found == labels_.end()) return false;
     const size_t at = NextCode(found->second, true);

@@ -16,6 +16,7 @@
 namespace kestrel {
 
 const char* const kInterruptHandlerLabel = "SysInterruptHandler";
+const char* const kInterruptNextLabel = "SysIntNext";
 
 namespace {
 
@@ -252,7 +253,7 @@ void AppendInterruptHandler(CompilerState& s) {
   int next = 0;
   bool timer0Handled = false;
   for (const InterruptHandler& h : s.InterruptHandlers) {
-    const std::string skip = "SysIntNext" + IntText(++next);
+    const std::string skip = kInterruptNextLabel + IntText(++next);
     s.CurrentOrigin = h.origin;
     AppendLine(s, " btfss " + h.source.enableRegister + ", " + h.source.enableBit);
     AppendLine(s, " goto " + skip);

@@ -19,6 +19,9 @@ namespace kestrel {
 
 // The label of the handler routine that the entry code calls.
 extern const char* const kInterruptHandlerLabel;
+// The labels in the handler that its tests of each source skip to begin with this; the
+// last of them stands before the handler's return.
+extern const char* const kInterruptNextLabel;
 
 // True when the program handles interrupts in BASIC (an ON INTERRUPT line or a SUB
 // Interrupt), so that the interrupt vector holds the entry code.

@@ -1348,9 +1348,9 @@ BASPROGRAMEND
 SysInterruptHandler		
 ;prog.bas:214: ON INTERRUPT Timer0Overflow CALL TICK
 	btfss	INTCON, T0IE
-	return	
+	goto	SysIntNext1
 	btfss	INTCON, T0IF
-	return	
+	goto	SysIntNext1
 	bcf	INTCON, T0IF
 	call	TICK
 SysIntNext1		
