@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -73,7 +74,7 @@ bool ResultToW(const Instruction& e) {
 int ReadsOf(const Instruction& e) {
   const std::string& m = e.mnemonic;
   int reads = TakesW(e) ? kW : 0;
-  const bool status = FileOperand(e) == "STATUS";
+  const bool status = FileOperandIs(e, "STATUS");
   if (m == "btfsc" || m == "btfss") return reads | (status ? FlagOfBit(SecondOperand(e)) : 0);
   if (m == "bcf" || m == "bsf") return reads;
   if (IsOneOf(m, {"rlf", "rrf", "addwfc", "subwfb"})) reads |= kC;
@@ -81,23 +82,42 @@ int ReadsOf(const Instruction& e) {
   return reads;
 }
 
-// The flags and W an instruction sets, whatever they held.
+// What an instruction's mnemonic sets, whatever they held: W always (a literal or W form),
+// W when its result goes to W, and the flags.
+struct MnemonicWrites {
+  bool w = false;
+  bool wWhenToW = false;
+  int flags = 0;
+};
+
+const MnemonicWrites* WritesOfMnemonic(const std::string& m) {
+  static const std::unordered_map<std::string, MnemonicWrites> kTable = [] {
+    std::unordered_map<std::string, MnemonicWrites> table;
+    for (const char* name : {"movlw", "addlw", "sublw", "andlw", "iorlw", "xorlw", "clrw", "moviw"}) table[name].w = true;
+    for (const char* name : {"addwf", "andwf", "comf", "decf", "incf", "iorwf", "movf", "rlf", "rrf", "subwf", "swapf",
+                             "xorwf", "addwfc", "subwfb", "lslf", "lsrf", "asrf"})
+      table[name].wWhenToW = true;
+    for (const char* name : {"addwf", "addlw", "andwf", "andlw", "clrf", "clrw", "comf", "decf", "incf", "iorwf", "iorlw",
+                             "movf", "subwf", "sublw", "xorwf", "xorlw", "moviw", "addwfc", "subwfb", "lslf", "lsrf",
+                             "asrf"})
+      table[name].flags |= kZ;
+    for (const char* name : {"addwf", "addlw", "subwf", "sublw", "rlf", "rrf", "addwfc", "subwfb", "lslf", "lsrf", "asrf"})
+      table[name].flags |= kC;
+    for (const char* name : {"addwf", "addlw", "subwf", "sublw", "addwfc", "subwfb"}) table[name].flags |= kDC;
+    return table;
+  }();
+  const auto found = kTable.find(m);
+  return found == kTable.end() ? nullptr : &found->second;
+}
+
 int WritesOf(const Instruction& e) {
   const std::string& m = e.mnemonic;
-  int writes = 0;
-  if (IsOneOf(m, {"movlw", "addlw", "sublw", "andlw", "iorlw", "xorlw", "clrw", "moviw"})) writes |= kW;
-  if (IsOneOf(m, {"addwf", "andwf", "comf", "decf", "incf", "iorwf", "movf", "rlf", "rrf", "subwf", "swapf",
-                  "xorwf", "addwfc", "subwfb", "lslf", "lsrf", "asrf"}) &&
-      ResultToW(e))
-    writes |= kW;
-  if (IsOneOf(m, {"addwf", "addlw", "andwf", "andlw", "clrf", "clrw", "comf", "decf", "incf", "iorwf", "iorlw",
-                  "movf", "subwf", "sublw", "xorwf", "xorlw", "moviw", "addwfc", "subwfb", "lslf", "lsrf", "asrf"}))
-    writes |= kZ;
-  if (IsOneOf(m, {"addwf", "addlw", "subwf", "sublw", "rlf", "rrf", "addwfc", "subwfb", "lslf", "lsrf", "asrf"}))
-    writes |= kC;
-  if (IsOneOf(m, {"addwf", "addlw", "subwf", "sublw", "addwfc", "subwfb"})) writes |= kDC;
-  if ((m == "bcf" || m == "bsf") && FileOperand(e) == "STATUS") writes |= FlagOfBit(SecondOperand(e));
-  return writes;
+  if ((m == "bcf" || m == "bsf") && FileOperandIs(e, "STATUS")) return FlagOfBit(SecondOperand(e));
+  const MnemonicWrites* writes = WritesOfMnemonic(m);
+  if (!writes) return 0;
+  int result = writes->flags;
+  if (writes->w || (writes->wWhenToW && ResultToW(e))) result |= kW;
+  return result;
 }
 
 bool IsCall(const Instruction& e) { return e.kind == EntryKind::Instruction && e.mnemonic == "call"; }
