@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "compiler/backend/instructions.h"
+#include "compiler/backend/liveness.h"
 #include "compiler/driver/text.h"
 
 namespace kestrel {
@@ -14,23 +15,8 @@ namespace {
 
 constexpr int kFirstPageWords = 0x800;
 
-// The names an entry's operands hold, in capitals ("FSR, W" gives FSR and W).
-std::vector<std::string> OperandNames(const Instruction& entry) {
-  std::vector<std::string> names;
-  std::string name;
-  for (char c : entry.operands + " ") {
-    if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
-      name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    } else if (!name.empty()) {
-      names.push_back(name);
-      name.clear();
-    }
-  }
-  return names;
-}
-
 bool Names(const Instruction& entry, const std::string& upper) {
-  const std::vector<std::string> names = OperandNames(entry);
+  const std::vector<std::string> names = NamesInOperands(entry.operands);
   return std::find(names.begin(), names.end(), upper) != names.end();
 }
 

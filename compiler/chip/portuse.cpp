@@ -1,11 +1,13 @@
 #include "compiler/chip/portuse.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "compiler/backend/instructions.h"
+#include "compiler/backend/liveness.h"
 #include "compiler/chip/analogports.h"
 #include "compiler/driver/text.h"
 #include "compiler/driver/writer.h"
@@ -61,21 +63,12 @@ bool LetsPinIn(const ChipModel& chip, const Instruction& entry, const std::strin
   return bit < 0 || ((1 << bit) & pinBits) != 0;
 }
 
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
 // The names in an operand text, in capitals (numbers are no names).
 std::vector<std::string> Names(const std::string& operands) {
-  std::vector<std::string> names;
-  for (size_t at = 0; at < operands.size();) {
-    if (!IsNameChar(operands[at])) {
-      at++;
-      continue;
-    }
-    size_t end = at;
-    while (end < operands.size() && IsNameChar(operands[end])) end++;
-    if (!std::isdigit(static_cast<unsigned char>(operands[at]))) names.push_back(UCase(operands.substr(at, end - at)));
-    at = end;
-  }
+  std::vector<std::string> names = NamesInOperands(operands);
+  names.erase(std::remove_if(names.begin(), names.end(),
+                             [](const std::string& n) { return std::isdigit(static_cast<unsigned char>(n[0])); }),
+              names.end());
   return names;
 }
 
