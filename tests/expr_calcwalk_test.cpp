@@ -256,13 +256,36 @@ void ExpectWalksAgree(const std::vector<Program>& programs, const std::vector<st
   for (const auto& [expression, count] : unread) std::cout << "  " << expression << " (" << count << ")\n";
 }
 
-// The held programs in two tests, unoptimised and optimised, so that each stays well
-// inside the test time limit on a loaded machine.
-TEST(CalculationWalks, AgreeOnEveryCalculationOfTheHeldProgramsUnoptimised) { ExpectWalksAgree(HeldPrograms(), {"/O0"}); }
+// Every kShards-th program from the shard's own on: each shard stays well inside the
+// test time limit on a loaded machine and under the sanitizers, and together they take
+// every program.
+constexpr size_t kShards = 8;
 
-TEST(CalculationWalks, AgreeOnEveryCalculationOfTheHeldProgramsOptimised) { ExpectWalksAgree(HeldPrograms(), {""}); }
+std::vector<Program> ShardOf(const std::vector<Program>& programs, size_t shard) {
+  std::vector<Program> part;
+  for (size_t i = shard; i < programs.size(); i += kShards) part.push_back(programs[i]);
+  return part;
+}
 
-TEST(CalculationWalks, AgreeOnEveryCalculationOfRandomPrograms) { ExpectWalksAgree(RandomPrograms(), {"/O0", ""}); }
+class CalculationWalksShard : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(CalculationWalksShard, AgreeOnTheHeldProgramsUnoptimised) {
+  ExpectWalksAgree(ShardOf(HeldPrograms(), GetParam()), {"/O0"});
+}
+
+TEST_P(CalculationWalksShard, AgreeOnTheHeldProgramsOptimised) {
+  ExpectWalksAgree(ShardOf(HeldPrograms(), GetParam()), {""});
+}
+
+TEST_P(CalculationWalksShard, AgreeOnRandomProgramsUnoptimised) {
+  ExpectWalksAgree(ShardOf(RandomPrograms(), GetParam()), {"/O0"});
+}
+
+TEST_P(CalculationWalksShard, AgreeOnRandomProgramsOptimised) {
+  ExpectWalksAgree(ShardOf(RandomPrograms(), GetParam()), {""});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, CalculationWalksShard, ::testing::Range(size_t{0}, kShards));
 
 }  // namespace
 }  // namespace kestrel
