@@ -5,15 +5,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "compiler/backend/instructions.h"
+#include "compiler/backend/liveness.h"
 #include "compiler/backend/peephole.h"
 #include "compiler/chip/chipmodel.h"
 #include "compiler/driver/text.h"
@@ -23,9 +22,9 @@
 namespace kestrel {
 namespace {
 
-// W and the STATUS flags, as bits of a mask.
-constexpr int kZ = 1, kC = 2, kDC = 4, kW = 8;
-constexpr int kFlags = kZ | kC | kDC;
+// W and the STATUS flags, as bits of a mask: the liveness module's flag bits and W.
+constexpr int kZ = kZeroFlag, kC = kCarryFlag, kDC = kDigitCarryFlag, kW = 8;
+constexpr int kFlags = kEveryFlag;
 // Instructions a search for the next read of W or a flag follows before it gives up.
 constexpr int kSearchLimit = 40;
 
@@ -51,74 +50,11 @@ bool ReadNumber(const std::string& text, int& value) {
   return true;
 }
 
-bool IsOneOf(const std::string& m, std::initializer_list<const char*> names) {
-  for (const char* name : names)
-    if (m == name) return true;
-  return false;
-}
+// The flags and W an instruction reads, and those it sets whatever they held, as the
+// liveness module reads them.
+int ReadsOf(const Instruction& e) { return (TakesW(e) ? kW : 0) | FlagsRead(e); }
 
-// The flag a bit operand of STATUS names, 0 for the other bits.
-int FlagOfBit(const std::string& bit) {
-  if (bit == "Z" || bit == "2") return kZ;
-  if (bit == "C" || bit == "0") return kC;
-  if (bit == "DC" || bit == "1") return kDC;
-  return 0;
-}
-
-bool ResultToW(const Instruction& e) {
-  const std::string d = SecondOperand(e);
-  return d == "W" || d == "0";
-}
-
-// The flags and W an instruction reads.
-int ReadsOf(const Instruction& e) {
-  const std::string& m = e.mnemonic;
-  int reads = TakesW(e) ? kW : 0;
-  const bool status = FileOperandIs(e, "STATUS");
-  if (m == "btfsc" || m == "btfss") return reads | (status ? FlagOfBit(SecondOperand(e)) : 0);
-  if (m == "bcf" || m == "bsf") return reads;
-  if (IsOneOf(m, {"rlf", "rrf", "addwfc", "subwfb"})) reads |= kC;
-  if (status && TakesFileRegister(m)) reads |= kFlags;
-  return reads;
-}
-
-// What an instruction's mnemonic sets, whatever they held: W always (a literal or W form),
-// W when its result goes to W, and the flags.
-struct MnemonicWrites {
-  bool w = false;
-  bool wWhenToW = false;
-  int flags = 0;
-};
-
-const MnemonicWrites* WritesOfMnemonic(const std::string& m) {
-  static const std::unordered_map<std::string, MnemonicWrites> kTable = [] {
-    std::unordered_map<std::string, MnemonicWrites> table;
-    for (const char* name : {"movlw", "addlw", "sublw", "andlw", "iorlw", "xorlw", "clrw", "moviw"}) table[name].w = true;
-    for (const char* name : {"addwf", "andwf", "comf", "decf", "incf", "iorwf", "movf", "rlf", "rrf", "subwf", "swapf",
-                             "xorwf", "addwfc", "subwfb", "lslf", "lsrf", "asrf"})
-      table[name].wWhenToW = true;
-    for (const char* name : {"addwf", "addlw", "andwf", "andlw", "clrf", "clrw", "comf", "decf", "incf", "iorwf", "iorlw",
-                             "movf", "subwf", "sublw", "xorwf", "xorlw", "moviw", "addwfc", "subwfb", "lslf", "lsrf",
-                             "asrf"})
-      table[name].flags |= kZ;
-    for (const char* name : {"addwf", "addlw", "subwf", "sublw", "rlf", "rrf", "addwfc", "subwfb", "lslf", "lsrf", "asrf"})
-      table[name].flags |= kC;
-    for (const char* name : {"addwf", "addlw", "subwf", "sublw", "addwfc", "subwfb"}) table[name].flags |= kDC;
-    return table;
-  }();
-  const auto found = kTable.find(m);
-  return found == kTable.end() ? nullptr : &found->second;
-}
-
-int WritesOf(const Instruction& e) {
-  const std::string& m = e.mnemonic;
-  if ((m == "bcf" || m == "bsf") && FileOperandIs(e, "STATUS")) return FlagOfBit(SecondOperand(e));
-  const MnemonicWrites* writes = WritesOfMnemonic(m);
-  if (!writes) return 0;
-  int result = writes->flags;
-  if (writes->w || (writes->wWhenToW && ResultToW(e))) result |= kW;
-  return result;
-}
+int WritesOf(const Instruction& e) { return (ChangesW(e) ? kW : 0) | FlagsWritten(e); }
 
 bool IsCall(const Instruction& e) { return e.kind == EntryKind::Instruction && e.mnemonic == "call"; }
 
